@@ -1,0 +1,35 @@
+include(GoogleTest)
+
+# One test executable per subsystem folder: every *.cpp below DIR (recursively).
+# battle_test_dir(NAME DIR [EXCLUDE regex] LIBS libs...)
+function(battle_test_dir name dir)
+  cmake_parse_arguments(T "" "EXCLUDE" "LIBS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  if(T_EXCLUDE)
+    list(FILTER srcs EXCLUDE REGEX "${T_EXCLUDE}")
+  endif()
+  if(NOT srcs)
+    return()
+  endif()
+  add_executable(${name} ${srcs})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "ASAN_OPTIONS=alloc_dealloc_mismatch=0:detect_leaks=1")
+endfunction()
+
+# A fuzz target: SOURCE defines LLVMFuzzerTestOneInput. With BATTLE_FUZZ it links libFuzzer;
+# otherwise a small driver replays files. Either way ctest replays the seed corpus CORPUS.
+function(battle_fuzz_target name source corpus)
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  if(BATTLE_FUZZ)
+    add_executable(${name} ${source})
+    target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+    add_test(NAME ${name}.corpus COMMAND ${name} -runs=0 ${corpus})
+  else()
+    add_executable(${name} ${source} ${PROJECT_SOURCE_DIR}/tests/support/fuzz_replay_main.cpp)
+    add_test(NAME ${name}.corpus COMMAND ${name} ${corpus})
+  endif()
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  set_tests_properties(${name}.corpus PROPERTIES ENVIRONMENT "ASAN_OPTIONS=alloc_dealloc_mismatch=0")
+endfunction()

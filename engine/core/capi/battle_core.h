@@ -1,0 +1,145 @@
+/* The battle engine's C interface: the only way in for a host. */
+#ifndef BATTLE_CORE_H
+#define BATTLE_CORE_H
+
+#include <stdint.h>
+
+#if defined(BATTLECORE_BUILDING)
+#define BATTLECORE_API __attribute__((visibility("default")))
+#else
+#define BATTLECORE_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Host callback words 2 to 15 (strings are valid only during the call). */
+typedef void (*BattleCoreReleaseDataCallback)(void* data);                            /* 2 */
+typedef int (*BattleCoreLoadResourceCallback)(int type_code, const char* path, int priority,
+                                              void** data_out, int* size_out);        /* 3 */
+typedef void (*BattleCoreReleaseEngineResourceCallback)(int host_asset_id);         /* 4 */
+typedef void (*BattleCoreNamedValueCallback)(int, const char*, float);              /* 5 */
+typedef void (*BattleCoreNamedValue2Callback)(int, const char*, float, float);      /* 6 */
+typedef void (*BattleCoreMessageCallback)(const char*);                             /* 7 */
+typedef uint32_t (*BattleCoreGetInputCallback)(int player);                         /* 8 */
+typedef void (*BattleCoreNotify3Callback)(int, int, int);                           /* 9-11 */
+typedef void (*BattleCoreNotify2Callback)(int, int);                                /* 12 */
+typedef void (*BattleCoreFrameCallback)(void);                                      /* 13, 14 */
+typedef void (*BattleCoreEventCallback)(const char* name, int value, const void* payload,
+                                        int payload_size, int a, int b);            /* 15 */
+typedef int (*BattleCoreUnusedCallback)(int);
+
+/* Versus-link callbacks. */
+typedef void (*BattleCoreNetworkStatusCallback)(int status);
+typedef void (*BattleCoreNetworkReceiveCallback)(const void* data, int size);
+typedef void (*BattleCoreNetworkNotifyCallback)(void);
+
+/* Lifetime, update and mode. */
+BATTLECORE_API void BattleCoreEngineCreate(void);
+BATTLECORE_API void BattleCoreEngineDestroy(void);
+BATTLECORE_API int BattleCoreEngineUpdate(int step_flag, int unused, float delta_seconds);
+BATTLECORE_API void BattleCoreEngineSetScreenSize(int width, int height);
+BATTLECORE_API void BattleCoreEngineRequestMode(int mode);
+BATTLECORE_API int BattleCoreEngineIsTaskReady(void);
+BATTLECORE_API void BattleCoreEngineSendEvent(int message_id, const void* data, int size);
+BATTLECORE_API void BattleCoreEngineGetCameraData(float* position4, float* rotation4, float* fov);
+BATTLECORE_API void* BattleCoreEngineFindObject(int id);
+BATTLECORE_API void BattleCoreEngineRemoveObject(int id);
+BATTLECORE_API int BattleCoreNetworkGetState(void);
+
+/* Host interface, callbacks and load requests. */
+BATTLECORE_API void BattleCoreRegisterInterface(unsigned char asynchronous);
+BATTLECORE_API void BattleCoreUnregisterInterface(void);
+BATTLECORE_API void BattleCoreSetReleaseDataCallback(BattleCoreReleaseDataCallback fn);
+BATTLECORE_API void BattleCoreSetLoadResourceCallback(BattleCoreLoadResourceCallback fn);
+BATTLECORE_API void BattleCoreSetReleaseEngineResourceCallback(BattleCoreReleaseEngineResourceCallback fn);
+BATTLECORE_API void BattleCoreSetNamedValueCallback(BattleCoreNamedValueCallback fn);
+BATTLECORE_API void BattleCoreSetNamedValue2Callback(BattleCoreNamedValue2Callback fn);
+BATTLECORE_API void BattleCoreSetMessageCallback(BattleCoreMessageCallback fn);
+BATTLECORE_API void BattleCoreSetGetInputCallback(BattleCoreGetInputCallback fn);
+BATTLECORE_API void BattleCoreSetNotifyCallbackA(BattleCoreNotify3Callback fn);
+BATTLECORE_API void BattleCoreSetNotifyCallbackB(BattleCoreNotify3Callback fn);
+BATTLECORE_API void BattleCoreSetNotifyCallbackC(BattleCoreNotify3Callback fn);
+BATTLECORE_API void BattleCoreSetNotifyCallbackD(BattleCoreNotify2Callback fn);
+BATTLECORE_API void BattleCoreSetFrameBeginCallback(BattleCoreFrameCallback fn);
+BATTLECORE_API void BattleCoreSetFrameEndCallback(BattleCoreFrameCallback fn);
+BATTLECORE_API void BattleCoreSetEventCallback(BattleCoreEventCallback fn);
+BATTLECORE_API void BattleCoreSetUnusedCallback(BattleCoreUnusedCallback fn);
+/* Safe on any thread. */
+BATTLECORE_API int BattleCorePollResourceRequest(int* type_code_out, const char** path_out, int* priority_out);
+BATTLECORE_API void BattleCoreCompleteResourceRequest(int request_id, int status, const void* data, int length);
+BATTLECORE_API void BattleCoreStopResourceRequests(void);
+
+/* Game queries. */
+BATTLECORE_API float BattleCoreGameGetRoundTime(void);
+BATTLECORE_API float BattleCoreGameGetSpeed(void);
+BATTLECORE_API void BattleCoreGameSetSpeed(float speed);
+BATTLECORE_API int BattleCoreGameIsStalled(void);
+BATTLECORE_API int BattleCoreGameGetWinner(void);
+BATTLECORE_API void BattleCoreGameGetSettings(int* out5);
+BATTLECORE_API int BattleCoreGameGetRoundNumber(void);
+BATTLECORE_API int BattleCoreGameIsBattleActive(void);
+
+/* Player queries (player 0 or 1). */
+BATTLECORE_API const void* BattleCorePlayerGetBoneTransforms(int player, int* count_out);
+BATTLECORE_API int BattleCorePlayerGetBoneMap(int player, int* buffer, int capacity);
+BATTLECORE_API const char* BattleCorePlayerGetBoneName(int player, int bone_index);
+BATTLECORE_API float BattleCorePlayerGetHp(int player);
+BATTLECORE_API float BattleCorePlayerGetMaxHp(int player);
+BATTLECORE_API int BattleCorePlayerGetCostumeId(int player);
+BATTLECORE_API const void* BattleCorePlayerGetSkillInfo(int player, int slot_index);
+BATTLECORE_API int BattleCorePlayerGetSkillCount(int player);
+BATTLECORE_API void BattleCorePlayerSetCpuControl(int player, int on);
+BATTLECORE_API void BattleCorePlayerChangeCpuAi(int player, int management_group, int action_set);
+BATTLECORE_API int BattleCorePlayerIsModelVisible(int player);
+BATTLECORE_API int BattleCorePlayerGetSurgeGauge(int player);
+BATTLECORE_API int BattleCorePlayerGetSurgeGaugeMax(int player);
+BATTLECORE_API int BattleCorePlayerGetComboDamage(int player);
+BATTLECORE_API int BattleCorePlayerGetComboValue(int player);
+BATTLECORE_API int BattleCorePlayerGetCharacterId(int player);
+BATTLECORE_API const void* BattleCorePlayerGetRecordList(int player, int* count_out);
+BATTLECORE_API const int* BattleCorePlayerGetIntList(int player, int* count_out);
+BATTLECORE_API int BattleCorePlayerIsSurgeBlowReady(int player);
+BATTLECORE_API float BattleCorePlayerGetMotionValue(int player);
+BATTLECORE_API const unsigned char* BattleCorePlayerGetStatusFlags(int player, int* count_out);
+BATTLECORE_API void BattleCorePlayerGetModelBounds(int player, void* record16_out);
+BATTLECORE_API int BattleCorePlayerIsModelFlag2(int player);
+BATTLECORE_API int BattleCorePlayerGetRoundsWon(int player);
+BATTLECORE_API const void* BattleCorePlayerGetBuffInfo(int player, int buff_slot);
+
+/* Versus link. */
+BATTLECORE_API void BattleCoreNetworkCreateManager(void);
+BATTLECORE_API void BattleCoreNetworkDestroyManager(void);
+BATTLECORE_API void BattleCoreNetworkStart(int unused);
+BATTLECORE_API void BattleCoreNetworkUpdate(void);
+BATTLECORE_API int BattleCoreNetworkIsConnected(int unused);
+BATTLECORE_API int BattleCoreNetworkGetSessionState(void);
+BATTLECORE_API int BattleCoreNetworkGetPathState(void);
+BATTLECORE_API const void* BattleCoreNetworkGetPathData(int index, int* size_out);
+BATTLECORE_API void BattleCoreNetworkSetPathData(const void* bytes, int length);
+BATTLECORE_API void BattleCoreNetworkBeginOperation(int argument);
+BATTLECORE_API void BattleCoreNetworkEndOperation(void);
+BATTLECORE_API void BattleCoreNetworkResetPaths(void);
+BATTLECORE_API void BattleCoreNetworkSendFreeString(const void* bytes, int length);
+BATTLECORE_API const void* BattleCoreNetworkReceiveFreeString(int* flag_out, int* length_out);
+BATTLECORE_API void BattleCoreNetworkSendRematch(void);
+BATTLECORE_API int BattleCoreNetworkIsRematchAgreed(void);
+BATTLECORE_API int BattleCoreNetworkGetStageId(void);
+BATTLECORE_API void BattleCoreNetworkCancel(void);
+BATTLECORE_API void BattleCoreNetworkDisconnect(void);
+BATTLECORE_API void BattleCoreNetworkSetStatusCallback(BattleCoreNetworkStatusCallback fn);
+BATTLECORE_API void BattleCoreNetworkSetContext(BattleCoreNetworkReceiveCallback fn);
+BATTLECORE_API void BattleCoreNetworkSetDataCallback(BattleCoreNetworkNotifyCallback fn);
+
+/* CPU AI data. */
+BATTLECORE_API void BattleCoreSetCpuAiTable(const void* records, int count);
+BATTLECORE_API void BattleCoreSetCpuAiManagementTable(const void* records, int count);
+BATTLECORE_API void BattleCoreSetCpuAiActionTable(const void* records, int count);
+BATTLECORE_API void BattleCoreSetCpuAiParameters(const void* block16);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* BATTLE_CORE_H */

@@ -1,0 +1,31 @@
+#include "core/data_file_factories.h"
+
+#include "core/game_parameter_manager.h"
+#include "core/resource/bone_resource_data.h"
+#include "core/resource/camera_param_data_file_handle.h"
+#include "core/resource/customize_item_connect_data_resource.h"
+#include "core/resource/event_sequence_data_resource.h"
+#include "core/resource/resource_handle.h"
+#include "core/resource/swing_bone_ignore_data_file_handle.h"
+#include "core/resource/type_codes.h"
+
+namespace {
+
+// The swing-bone module's codes: the swing-bone list and the animation library's data.
+void registerAnimationResourceFactories() {
+    vesk::RegisterResourceDataFactory<SwingBoneIgnoreDataFileHandle>(vesk::kTypeSwingBoneIgnore);
+    vesk::RegisterResourceDataFactory<vesk::ResourceDataGeneral>(vesk::kTypeAnimation);
+    vesk::RegisterResourceDataFactory<vesk::BoneResourceData>(vesk::kTypeBone);
+    vesk::RegisterResourceDataFactory<vesk::ResourceDataGeneral>(vesk::kTypeHelperBone);
+    vesk::RegisterResourceDataFactory<vesk::ResourceDataGeneral>(vesk::kTypeSwingBone);
+}
+
+}  // namespace
+
+void registerDataFileFactories() {
+    registerAnimationResourceFactories();
+    vesk::RegisterResourceDataFactory<CameraParamDataFileHandle>(vesk::kTypeCameraParam);
+    vesk::RegisterResourceDataFactory<EventSequenceDataResource>(vesk::kTypeEventSequence);
+    vesk::RegisterResourceDataFactory<GameParameterResourceData>(vesk::kTypeGameParameter);
+    vesk::RegisterResourceDataFactory<CustomizeItemConnectDataResource>(vesk::kTypeCustomizeItemConnect);
+}

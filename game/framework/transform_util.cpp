@@ -1,0 +1,53 @@
+#include "game/framework/transform_util.h"
+
+#include "platform/core/debug.h"
+#include "platform/core/game_object.h"
+
+void TransformUtil::SetPositionX(platform::Transform& transform, float value) {
+    platform::Vector3 p = transform.position();
+    p.x = value;
+    transform.setPosition(p);
+}
+
+void TransformUtil::SetPositionY(platform::Transform& transform, float value) {
+    platform::Vector3 p = transform.position();
+    p.y = value;
+    transform.setPosition(p);
+}
+
+void TransformUtil::SetPositionZ(platform::Transform& transform, float value) {
+    platform::Vector3 p = transform.position();
+    p.z = value;
+    transform.setPosition(p);
+}
+
+platform::Vector3 TransformUtil::GetWorldScale(const platform::Transform& transform,
+                                               const platform::Transform* stop) {
+    platform::Vector3 scale = transform.localScale();
+    for (const platform::Transform* t = transform.parent(); t && t != stop; t = t->parent()) {
+        scale = platform::Vector3::Scale(scale, t->localScale());
+    }
+    return scale;
+}
+
+platform::Vector3 TransformUtil::DivideComponents(const platform::Vector3& a, const platform::Vector3& b) {
+    return {a.x / b.x, a.y / b.y, a.z / b.z};
+}
+
+platform::Vector3 TransformUtil::MultiplyComponents(const platform::Vector3& a, const platform::Vector3& b) {
+    return platform::Vector3::Scale(a, b);
+}
+
+platform::Transform* TransformUtil::FindChildRecursive(const platform::Transform& transform,
+                                                       std::string_view name, bool activeOnly) {
+    if (platform::Transform* direct = transform.Find(name)) return direct;
+    for (int i = 0; i < transform.childCount(); ++i) {
+        platform::Transform* match = FindChildRecursive(transform.GetChild(i), name, false);
+        if (match && (!activeOnly || match->gameObject().activeInHierarchy())) return match;
+    }
+    return nullptr;
+}
+
+void TransformUtil::LogMarker() {
+    platform::Debug::Log("----- marker -----");
+}

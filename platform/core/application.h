@@ -1,0 +1,20 @@
+#pragma once
+// Facts about the running application (the runtime instance).
+#include <cstdint>
+#include <string>
+
+namespace platform {
+
+class Application {
+public:
+    // The data directory chosen at start-up; empty when no runtime runs.
+    static std::string dataPath();
+    // A runtime runs and is not shutting down.
+    static bool isPlaying();
+    // The runtime is shutting down: objects are being destroyed for good.
+    static bool isQuitting();
+    // Distinguishes successive runtime instances in one process (0: none running).
+    static std::uint64_t runId();
+};
+
+}  // namespace platform

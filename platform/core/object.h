@@ -1,0 +1,124 @@
+#pragma once
+// Base of every runtime object, and Ref<T>: the handle game code keeps. A handle reads as null once its
+// object is destroyed, so "a destroyed object counts as absent" holds in every presence test.
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <vector>
+
+namespace platform {
+
+class Runtime;
+template <class T>
+class Ref;
+
+// Access through a handle whose object is gone.
+class MissingReferenceError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
+class Object {
+public:
+    Object();
+    virtual ~Object();
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+
+    int GetInstanceID() const { return instanceId_; }
+    // Destroy was called; the object still exists until the end of the frame.
+    bool destroyPending() const { return destroyPending_; }
+
+    // Destroys the object (with a game object: its components and children) at the end of the frame.
+    static void Destroy(Object* object);
+    static void Destroy(Object& object) { Destroy(&object); }
+    template <class T>
+    static void Destroy(const Ref<T>& object) {
+        Destroy(object.get());
+    }
+    static void DestroyImmediate(Object* object);
+    template <class T>
+    static void DestroyImmediate(const Ref<T>& object) {
+        DestroyImmediate(object.get());
+    }
+    // Keeps a game object's whole hierarchy (from its root) across single-mode scene loads.
+    static void DontDestroyOnLoad(Object* object);
+
+    // Objects of type T on active game objects, in creation order.
+    template <class T>
+    static std::vector<Ref<T>> FindObjectsOfType();
+    template <class T>
+    static Ref<T> FindObjectOfType();
+
+    // The token that handles watch; it is released when the object is destroyed.
+    std::weak_ptr<const void> lifeToken() const { return life_; }
+
+private:
+    friend class Runtime;
+    static std::vector<Object*> ActiveObjects();
+
+    int instanceId_;
+    bool destroyPending_ = false;
+    std::shared_ptr<const void> life_;
+};
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(T* object) : object_(object) {
+        if (object) life_ = static_cast<const Object*>(object)->lifeToken();
+    }
+    Ref(T& object) : Ref(&object) {}
+    template <class U>
+    requires(std::is_convertible_v<U*, T*> && !std::is_same_v<U, T>) Ref(const Ref<U>& other)
+        : Ref(static_cast<T*>(other.get())) {}
+
+    // The object, or null once it is destroyed.
+    T* get() const { return life_.expired() ? nullptr : object_; }
+    explicit operator bool() const { return get() != nullptr; }
+    T* operator->() const { return &**this; }
+    T& operator*() const {
+        T* object = get();
+        if (!object) throw MissingReferenceError("the object behind this handle is missing or destroyed");
+        return *object;
+    }
+
+    // Another view of the same object, or null when it is not a U.
+    template <class U>
+    Ref<U> as() const {
+        return Ref<U>(dynamic_cast<U*>(get()));
+    }
+
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
+    template <class U>
+    friend bool operator==(const Ref& a, const Ref<U>& b) {
+        return a.get() == b.get();
+    }
+    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+
+private:
+    T* object_ = nullptr;
+    std::weak_ptr<const void> life_;
+};
+
+template <class T>
+std::vector<Ref<T>> Object::FindObjectsOfType() {
+    std::vector<Ref<T>> found;
+    for (Object* object : ActiveObjects()) {
+        if (auto* match = dynamic_cast<T*>(object)) found.push_back(match);
+    }
+    return found;
+}
+
+template <class T>
+Ref<T> Object::FindObjectOfType() {
+    for (Object* object : ActiveObjects()) {
+        if (auto* match = dynamic_cast<T*>(object)) return match;
+    }
+    return nullptr;
+}
+
+}  // namespace platform

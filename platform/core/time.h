@@ -1,0 +1,25 @@
+#pragma once
+// Frame timing of the running runtime. All zero (time scale 1) when no runtime runs.
+#include <chrono>
+
+namespace platform {
+
+class Time {
+public:
+    // Scaled seconds of this frame: the unscaled delta times the time scale.
+    static float deltaTime();
+    static float unscaledDeltaTime();
+    static float timeScale();
+    // Negative scales are refused with an error.
+    static void setTimeScale(float scale);
+    // Frames run so far; the first frame is 1.
+    static int frameCount();
+    // Scaled seconds since start-up, at the start of this frame.
+    static double time();
+    static double unscaledTime();
+    static double realtimeSinceStartup();
+    // The runtime clock's calendar time (the machine's when no runtime runs).
+    static std::chrono::system_clock::time_point wallClock();
+};
+
+}  // namespace platform

@@ -1,0 +1,111 @@
+#include "platform/core/transform.h"
+
+#include <algorithm>
+
+#include "platform/core/debug.h"
+#include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
+
+namespace platform {
+namespace {
+
+Vector3 DivideSafe(const Vector3& a, const Vector3& b, const Vector3& fallback) {
+    return {b.x != 0.0f ? a.x / b.x : fallback.x, b.y != 0.0f ? a.y / b.y : fallback.y,
+            b.z != 0.0f ? a.z / b.z : fallback.z};
+}
+
+}  // namespace
+
+Transform& Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return *t;
+}
+
+Transform& Transform::GetChild(int index) const {
+    if (index < 0 || index >= childCount())
+        throw std::out_of_range("Transform::GetChild: index out of range");
+    return *children_[static_cast<std::size_t>(index)];
+}
+
+Transform* Transform::Find(std::string_view nameOrPath) const {
+    const Transform* current = this;
+    while (!nameOrPath.empty()) {
+        const std::size_t slash = nameOrPath.find('/');
+        const std::string_view part = nameOrPath.substr(0, slash);
+        nameOrPath = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+        if (part.empty()) continue;
+        const Transform* next = nullptr;
+        for (const Transform* child : current->children_) {
+            if (child->gameObject().name() == part) {
+                next = child;
+                break;
+            }
+        }
+        if (!next) return nullptr;
+        current = next;
+    }
+    return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+    if (parent == parent_) return;
+    for (const Transform* a = parent; a; a = a->parent_) {
+        if (a == this) {
+            Debug::LogError("SetParent: '" + gameObject().name() +
+                            "' cannot become a child of itself or its descendant");
+            return;
+        }
+    }
+    GameObject& object = gameObject();
+    const bool wasActive = object.activeInHierarchy();
+    const Vector3 worldPosition = position();
+    const Quaternion worldRotation = rotation();
+    const Vector3 worldScale = lossyScale();
+
+    if (parent_) {
+        auto& siblings = parent_->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent) parent->children_.push_back(this);
+
+    if (worldPositionStays) {
+        localPosition_ = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;
+        localRotation_ = parent ? parent->rotation().inverse() * worldRotation : worldRotation;
+        localScale_ = parent ? DivideSafe(worldScale, parent->lossyScale(), localScale_) : worldScale;
+    }
+    if (Runtime* runtime = Runtime::current()) runtime->reparented(object, wasActive);
+}
+
+Vector3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(const Vector3& world) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+    return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(const Quaternion& world) {
+    localRotation_ = parent_ ? parent_->rotation().inverse() * world : world;
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+    const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+    return parent_ ? parent_->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+    const Vector3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
+    return DivideSafe(localRotation_.inverse() * (inParent - localPosition_), localScale_, Vector3::zero());
+}
+
+Vector3 Transform::lossyScale() const {
+    return parent_ ? Vector3::Scale(parent_->lossyScale(), localScale_) : localScale_;
+}
+
+}  // namespace platform

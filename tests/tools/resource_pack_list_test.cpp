@@ -1,0 +1,289 @@
+// Pack lists loaded by the resource manager's list loader from packs built by the pack writer.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../engine/core/resource/fake_loader.h"
+#include "battle_core.h"
+#include "core/resource/resource_handle.h"
+#include "core/resource/resource_list.h"
+#include "core/resource/resource_manager.h"
+#include "test_host.h"
+#include "tools/datatool/pack_writer.h"
+
+namespace {
+
+using datatool::PackRecordSource;
+using datatool::PackStorage;
+using datatool::PackWriter;
+using resource_test::FakeLoader;
+using resource_test::waitUntil;
+using vesk::ResourceData;
+using vesk::ResourceDataGeneral;
+using vesk::ResourceHandleBase;
+using vesk::ResourceList;
+using vesk::ResourceManager;
+
+constexpr uint32_t kMotion = vesk::makeTypeCode("MHD");
+constexpr uint32_t kAttack = vesk::makeTypeCode("ATD");
+constexpr uint32_t kHitReaction = vesk::makeTypeCode("YRD");
+constexpr int kPriority = 100;
+constexpr const char* kPackPath = "packfile/000/test";
+
+std::string text(const ResourceData& resource) {
+    const auto& general = dynamic_cast<const ResourceDataGeneral&>(resource);
+    return std::string(reinterpret_cast<const char*>(general.getData()), general.getSize());
+}
+
+std::vector<std::string> names(const ResourceList& list) {
+    std::vector<std::string> result;
+    for (unsigned i = 0; i < list.GetResourceNum(); ++i) result.push_back(list.GetResource(i)->name);
+    return result;
+}
+
+PackRecordSource record(std::string name, std::string data, PackStorage storage = PackStorage::kCompressed) {
+    PackRecordSource source;
+    source.typeCode = kAttack;
+    source.name = std::move(name);
+    source.data.assign(data.begin(), data.end());
+    source.storage = storage;
+    return source;
+}
+
+// A distinct class, to see which factory made a record.
+class TaggedData : public ResourceDataGeneral {};
+
+// Refuses records whose bytes begin with "bad".
+class PickyData : public ResourceDataGeneral {
+public:
+    bool attach(std::shared_ptr<uint8_t[]> bytes, uint64_t size) override {
+        if (size >= 3 && std::memcmp(bytes.get(), "bad", 3) == 0) return false;
+        return ResourceDataGeneral::attach(std::move(bytes), size);
+    }
+};
+
+class ResourcePackListTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(ResourceManager::getInstance(), nullptr);
+        manager = ResourceManager::createInstance();
+        loader.install(*manager);
+    }
+    void TearDown() override { ResourceManager::destroyInstance(); }
+
+    // The list of the pack at a path, once its loader is done with it.
+    ResourceList loadList(const std::vector<uint8_t>& image) {
+        loader.answer(vesk::kPackFileType, kPackPath, image);
+        return loadAnsweredList(kPackPath);
+    }
+    ResourceList loadAnsweredList(const std::string& path) {
+        ResourceList list;
+        EXPECT_EQ(list.Load(path.c_str(), 0, kPriority), 1);
+        EXPECT_TRUE(waitUntil([&] { return list.GetState() >= ResourceList::kLoaded; }));
+        return list;
+    }
+
+    FakeLoader loader;
+    ResourceManager* manager = nullptr;
+};
+
+TEST_F(ResourcePackListTest, EveryRecordOfASoundPackLoadsInFileOrder) {
+    for (bool scrambled : {true, false}) {
+        SCOPED_TRACE(scrambled ? "scrambled" : "plain");
+        PackWriter writer;
+        writer.options().scrambled = scrambled;
+        writer.add("MHD", "alpha", std::string_view("motion bytes"));
+        writer.add("ATD", "beta", std::string_view("attack bytes"), PackStorage::kStored);
+        writer.add("YRD", "gamma", std::string_view(""));
+        const ResourceList list = loadList(writer.build());
+
+        ASSERT_EQ(list.GetState(), ResourceList::kLoaded);
+        ASSERT_EQ(names(list), (std::vector<std::string>{"alpha", "beta", "gamma"}));
+        const uint32_t types[] = {kMotion, kAttack, kHitReaction};
+        const char* contents[] = {"motion bytes", "attack bytes", ""};
+        for (unsigned i = 0; i < 3; ++i) {
+            ResourceHandleBase<ResourceData> resource = list.GetResource(i);
+            EXPECT_EQ(resource.getType(), types[i]);
+            EXPECT_EQ(resource->getState(), ResourceData::kLoaded);
+            EXPECT_EQ(resource->path, "");
+            EXPECT_EQ(text(*resource), contents[i]);
+        }
+        // The records are cached under their names.
+        ResourceHandleBase<ResourceDataGeneral> cached;
+        cached.Load("any/dir/alpha", kMotion, kPriority);
+        EXPECT_EQ(cached.get(), list.GetResource(0u).get());
+    }
+    // The raw pack leaves the cache once read: each list asked the host for it again.
+    EXPECT_EQ(loader.calls(),
+              (std::vector<FakeLoader::Call>(2, {vesk::kPackFileType, kPackPath, kPriority})));
+}
+
+// Corrupt records are left out without failing the list; the sound ones around them still load.
+TEST_F(ResourcePackListTest, CorruptRecordsAreLeftOut) {
+    struct Case {
+        const char* what;
+        void (*damage)(PackRecordSource&);
+    };
+    const Case cases[] = {
+        {"wrong checksum", [](PackRecordSource& r) { r.faults.wrongChecksum = true; }},
+        {"data that does not inflate to its size", [](PackRecordSource& r) { r.faults.unpackedSize = 7; }},
+        {"a unit that is not a resource", [](PackRecordSource& r) { r.tag = 0x0BADF00D; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PackWriter writer;
+        writer.add(record("first", "first bytes"));
+        PackRecordSource damaged = record("damaged", std::string(300, 'd'));
+        c.damage(damaged);
+        writer.add(std::move(damaged));
+        writer.add(record("last", "last bytes"));
+        const ResourceList list = loadList(writer.build());
+        EXPECT_EQ(list.GetState(), ResourceList::kLoaded);
+        EXPECT_EQ(names(list), (std::vector<std::string>{"first", "last"}));
+        EXPECT_FALSE(list.GetResource(kAttack, "damaged"));
+    }
+}
+
+TEST_F(ResourcePackListTest, ARecordStoredWholeIsCopiedNotInflated) {
+    // Not a zlib stream: inflating it would fail.
+    const std::string raw = "\x01\x02plain bytes, no zlib header";
+    PackWriter writer;
+    writer.add(record("raw", raw, PackStorage::kStored));
+    const ResourceList list = loadList(writer.build());
+    ASSERT_EQ(list.GetState(), ResourceList::kLoaded);
+    EXPECT_EQ(text(*list.GetResource(kAttack, "raw")), raw);
+}
+
+PackRecordSource zeroLengthUnit() {
+    PackRecordSource unit = record("zero", "zero");
+    unit.faults.unitLength = 0;
+    return unit;
+}
+
+// Whatever is wrong with the pack as a whole fails the list, promptly and with nothing in it.
+TEST_F(ResourcePackListTest, ARefusedPackFailsTheList) {
+    struct Case {
+        const char* what;
+        void (*damage)(PackWriter&);
+    };
+    const Case cases[] = {
+        {"bad header checksum", [](PackWriter& w) { w.options().faults.wrongKeyWord = true; }},
+        {"zero unit length", [](PackWriter& w) { w.add(zeroLengthUnit()); }},
+        {"zero unit length under a count of 2^32 - 1",
+         [](PackWriter& w) {
+             w.add(zeroLengthUnit());
+             w.options().faults.recordCount = 0xFFFFFFFFu;
+         }},
+        {"image cut inside a record", [](PackWriter& w) { w.options().faults.truncateTo = 300; }},
+        {"image shorter than a header", [](PackWriter& w) { w.options().faults.truncateTo = 100; }},
+        {"not a pack", nullptr},
+        {"nothing at the host", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = std::string("packfile/") + c.what;
+        PackWriter writer;
+        writer.add(record("first", std::string(1000, 'f'), PackStorage::kStored));
+        if (c.damage) {
+            c.damage(writer);
+            loader.answer(vesk::kPackFileType, path, writer.build());
+        } else if (std::string_view(c.what) == "not a pack") {
+            loader.answer(vesk::kPackFileType, path, std::vector<uint8_t>(200, 'x'));
+        }
+
+        const ResourceList list = loadAnsweredList(path);
+        EXPECT_EQ(list.GetState(), ResourceList::kFailed);
+        EXPECT_EQ(list.GetResourceNum(), 0u);
+    }
+}
+
+// The cache keeps the first object of a name; the list's own object must not evict it either.
+TEST_F(ResourcePackListTest, ARecordWhoseNameIsCachedKeepsTheCachedEntry) {
+    loader.answer(kAttack, "beta", {'h', 'o', 's', 't'});
+    ResourceHandleBase<ResourceDataGeneral> requested;
+    requested.Load("beta", kAttack, kPriority);
+    ASSERT_TRUE(waitUntil([&] { return requested.getStatus() == ResourceData::kLoaded; }));
+
+    PackWriter writer;
+    writer.add(record("beta", "pack"));
+    ResourceList list = loadList(writer.build());
+    ASSERT_EQ(list.GetState(), ResourceList::kLoaded);
+    ResourceHandleBase<ResourceData> listed = list.GetResource(kAttack, "beta");
+    ASSERT_TRUE(listed);
+    EXPECT_NE(listed.get(), requested.get());
+    EXPECT_EQ(text(*listed), "pack");
+    listed.reset();
+    list.Release();
+
+    ResourceHandleBase<ResourceDataGeneral> again;
+    again.Load("beta", kAttack, kPriority);
+    EXPECT_EQ(again.get(), requested.get());
+    EXPECT_EQ(loader.calls().size(), 2u);
+}
+
+TEST_F(ResourcePackListTest, RecordsAreMadeByTheFactoryOfTheirTypeCode) {
+    vesk::RegisterResourceDataFactory<TaggedData>(kMotion);
+    // The first registration of a code stays.
+    vesk::RegisterResourceDataFactory<PickyData>(kMotion);
+    PackWriter writer;
+    writer.add("MHD", "motion", std::string_view("m"));
+    writer.add("ATD", "attack", std::string_view("a"));
+    {
+        const ResourceList list = loadList(writer.build());
+        ASSERT_EQ(list.GetState(), ResourceList::kLoaded);
+        EXPECT_NE(dynamic_cast<TaggedData*>(list.GetResource(kMotion, "motion").get()), nullptr);
+        EXPECT_EQ(typeid(*list.GetResource(kAttack, "attack")), typeid(ResourceDataGeneral));
+    }
+    // An empty factory removes the code's factory.
+    manager->registerFactory(kMotion, nullptr);
+    const ResourceList list = loadList(writer.build());
+    EXPECT_EQ(typeid(*list.GetResource(kMotion, "motion")), typeid(ResourceDataGeneral));
+}
+
+TEST_F(ResourcePackListTest, ARecordRefusedByItsClassFailsTheListButTheOthersStayLoaded) {
+    vesk::RegisterResourceDataFactory<PickyData>(kAttack);
+    PackWriter writer;
+    writer.add(record("good", "good bytes"));
+    writer.add(record("refused", "bad bytes"));
+    writer.add(record("after", "after bytes"));
+    const ResourceList list = loadList(writer.build());
+
+    EXPECT_EQ(list.GetState(), ResourceList::kFailed);
+    ASSERT_EQ(names(list), (std::vector<std::string>{"good", "refused", "after"}));
+    EXPECT_EQ(list.GetResource(kAttack, "refused")->getState(), ResourceData::kFailed);
+    EXPECT_EQ(list.GetResource(kAttack, "after")->getState(), ResourceData::kLoaded);
+    // Loaded records are cached; the refused one is not.
+    ResourceHandleBase<ResourceData> good, refused;
+    good.Load("good", kAttack, kPriority);
+    EXPECT_EQ(good.get(), list.GetResource(kAttack, "good").get());
+    refused.Load("refused", kAttack, kPriority);
+    EXPECT_NE(refused.get(), list.GetResource(kAttack, "refused").get());
+}
+
+// The whole way: the engine installs the host's functions and the host answers through the C API.
+TEST(ResourcePackListThroughHost, APackFromTheHostLoadsInEitherLoadMode) {
+    for (TestHost::Mode mode : {TestHost::Mode::Synchronous, TestHost::Mode::Asynchronous}) {
+        SCOPED_TRACE(mode == TestHost::Mode::Synchronous ? "synchronous" : "asynchronous");
+        TestHost host(mode);
+        struct EngineGuard {
+            ~EngineGuard() { BattleCoreEngineDestroy(); }
+        } engine;
+        host.startWorker();
+        PackWriter writer;
+        writer.add("MHD", "alpha", std::string_view("from the host"));
+        host.addResource(static_cast<int>(vesk::kPackFileType), kPackPath, writer.build());
+
+        ResourceList list;
+        ASSERT_EQ(list.Load(kPackPath, 0, kPriority), 1);
+        ASSERT_TRUE(waitUntil([&] { return list.GetState() >= ResourceList::kLoaded; }));
+        EXPECT_EQ(list.GetState(), ResourceList::kLoaded);
+        ASSERT_EQ(names(list), (std::vector<std::string>{"alpha"}));
+        EXPECT_EQ(text(*list.GetResource(0u)), "from the host");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "tools/datatool/record_source.h"
+
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "tools/datatool/record_container_writer.h"
+#include "tools/datatool/record_presentation_writers.h"
+
+namespace datatool {
+
+std::vector<uint8_t> buildRecordFile(const nlohmann::json& source) {
+    if (!source.is_object() || !source.contains("format") || !source["format"].is_string()) {
+        throw std::invalid_argument("a record source is an object with a \"format\"");
+    }
+    const std::string format = source["format"].get<std::string>();
+    if (format == "container") return recordContainerFromSource(source).build();
+    if (format == "sbi") return writeSwingBoneIgnore(swingBoneIgnoreFromJson(source));
+    if (format == "cid") return writeCustomizeItemConnect(customizeItemConnectFromJson(source));
+    if (format == "cprm") return writeCameraParam(cameraParamFromJson(source));
+    if (format == "esq") return writeEventSequences(eventSequencesFromJson(source));
+    throw std::invalid_argument("unknown record format \"" + format + "\"");
+}
+
+std::vector<uint8_t> buildRecordFileFromSource(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    nlohmann::json source;
+    try {
+        source = nlohmann::json::parse(in);
+    } catch (const nlohmann::json::exception& error) {
+        throw std::invalid_argument(path.string() + ": " + error.what());
+    }
+    return buildRecordFile(source);
+}
+
+}  // namespace datatool

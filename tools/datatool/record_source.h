@@ -1,0 +1,17 @@
+#pragma once
+// One record file from its readable source: a JSON object whose "format" names the writer
+// ("container", "sbi", "cid", "cprm" or "esq"); the other keys are that writer's source (see
+// record_container_writer.h and record_presentation_writers.h).
+#include <cstdint>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+namespace datatool {
+
+// Throws std::invalid_argument with the reason for a source it cannot write.
+std::vector<uint8_t> buildRecordFile(const nlohmann::json& source);
+// Also throws std::runtime_error for a file that cannot be read.
+std::vector<uint8_t> buildRecordFileFromSource(const std::filesystem::path& path);
+
+}  // namespace datatool
