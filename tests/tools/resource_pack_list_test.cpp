@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../engine/core/resource/fake_loader.h"
+#include "fake_loader.h"
 #include "battle_core.h"
 #include "core/resource/resource_handle.h"
 #include "core/resource/resource_list.h"
