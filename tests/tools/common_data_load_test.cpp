@@ -17,8 +17,10 @@
 #include "core/resource/customize_item_connect_data_resource.h"
 #include "core/resource/swing_bone_ignore_data_file_handle.h"
 #include "core/resource/type_codes.h"
+#include "presentation/anim/model_bone_data.h"
 #include "test_host.h"
 #include "tools/datatool/pack_writer.h"
+#include "tools/datatool/vbn_writer.h"
 #include "tools/datatool/record_container_writer.h"
 #include "tools/datatool/record_presentation_writers.h"
 
@@ -79,6 +81,14 @@ std::vector<uint8_t> swingBones() {
     return datatool::writeSwingBoneIgnore(source);
 }
 
+// A two-bone camera skeleton.
+std::vector<uint8_t> cameraBones() {
+    datatool::VbnSource source;
+    source.bones.push_back({.name = "camera_root"});
+    source.bones.push_back({.name = "camera_eye", .parent = 0, .id = 1, .translation = {0.0f, 1.5f, -4.0f}});
+    return datatool::writeBoneData(source);
+}
+
 const std::string kGameParam = R"({"card_point_time": 2, "big_chara": [200]})";
 
 // The five common packs, record by record, so that a case can damage one of them.
@@ -91,7 +101,7 @@ struct CommonData {
         packs[CommonResourceSet::kCommonListPath]
             .add("GPRD", "GameParam", kGameParam)
             .add("CPRM", "camera_param", cameraBlock())
-            .add("VBN", "camerabone", bytesOf("bones"))
+            .add("VBN", "camerabone", cameraBones())
             .add("ESQ", "evseq_char_000", eventSequences())
             .add("BFTB", "buff_table", R"([{"id": 1}])")
             .add("YRD", "common", hitReactions());
@@ -174,9 +184,9 @@ TEST_F(CommonDataLoadTest, CommonResourcesAreBoundAndOutliveTheirPacks) {
     EXPECT_EQ(std::vector<uint8_t>(set().cameraParam->getData(), set().cameraParam->getData() + 2640),
               cameraBlock());
     ASSERT_TRUE(set().cameraBone);
-    EXPECT_EQ(
-        std::string(reinterpret_cast<const char*>(set().cameraBone->getData()), set().cameraBone->getSize()),
-        "bones");
+    ASSERT_NE(set().cameraBone->getModelBoneData(), nullptr);
+    EXPECT_EQ(set().cameraBone->getModelBoneData()->getBoneCount(), 2u);
+    EXPECT_EQ(set().cameraBone->getModelBoneData()->findBone("camera_eye"), 1u);
     ASSERT_TRUE(set().eventSequence);
     const std::vector<uint8_t> sequences = eventSequences();
     EXPECT_EQ(std::vector<uint8_t>(set().eventSequence->getData(),

@@ -4,10 +4,10 @@
 
 namespace vesk {
 
-DataFileView::DataFileView(const uint8_t* data, uint64_t size) : data_(data), size_(data ? size : 0) {
+DataFileView::DataFileView(const uint8_t* data, uint64_t size) : ByteView(data, size) {
     // One scan finds the last zero byte; a string ends inside exactly when it starts at or before it.
-    for (uint64_t i = size_; i > 0; --i) {
-        if (data_[i - 1] == 0) {
+    for (uint64_t i = this->size(); i > 0; --i) {
+        if (this->data()[i - 1] == 0) {
             lastZero_ = i - 1;
             break;
         }

@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/byte_view.h"
+
 namespace vesk {
 
 // Data files are little-endian and their offsets become addresses in place.
@@ -20,35 +22,16 @@ static_assert(std::endian::native == std::endian::little, "the data files assume
 // An offset field that is absent, before and after relocation.
 inline constexpr int64_t kAbsentOffset = -1;
 
-// Bounds-checked reads at absolute offsets of one buffer. Nothing is read outside it.
-class DataFileView {
+// Bounds-checked reads of one data file, which also knows where strings may end.
+class DataFileView : public BattleCore::ByteView {
 public:
     DataFileView() = default;
     DataFileView(const uint8_t* data, uint64_t size);
 
-    const uint8_t* data() const { return data_; }
-    uint64_t size() const { return size_; }
-
-    // True when [offset, offset + length) lies inside the buffer.
-    bool contains(uint64_t offset, uint64_t length) const {
-        return offset <= size_ && length <= size_ - offset;
-    }
-    bool readU16(uint64_t offset, uint16_t& value) const { return read(offset, value); }
-    bool readU32(uint64_t offset, uint32_t& value) const { return read(offset, value); }
-    bool readI64(uint64_t offset, int64_t& value) const { return read(offset, value); }
     // True when a zero-terminated string starts at offset and its terminator lies inside.
     bool holdsString(uint64_t offset) const { return lastZero_ && offset <= *lastZero_; }
 
 private:
-    template <class T>
-    bool read(uint64_t offset, T& value) const {
-        if (!contains(offset, sizeof(T))) return false;
-        std::memcpy(&value, data_ + offset, sizeof(T));
-        return true;
-    }
-
-    const uint8_t* data_ = nullptr;
-    uint64_t size_ = 0;
     std::optional<uint64_t> lastZero_;
 };
 

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <new>
 
+#include "core/byte_view.h"
 #include "core/sys/random_generator.h"
 
 namespace vesk {
@@ -34,51 +35,11 @@ void storeWord(uint8_t* bytes, uint32_t word) {
     std::memcpy(bytes, &word, sizeof word);
 }
 
-// Bounds-checked reading over a byte span: a read that does not fit fails and moves nothing.
-class ByteCursor {
-public:
-    explicit ByteCursor(std::span<const uint8_t> bytes) : bytes_(bytes) {}
-
-    size_t position() const { return position_; }
-    size_t remaining() const { return bytes_.size() - position_; }
-
-    bool seek(size_t position) {
-        if (position > bytes_.size()) return false;
-        position_ = position;
-        return true;
-    }
-
-    bool readWord(uint32_t& word) {
-        if (remaining() < sizeof word) return false;
-        word = loadWord(bytes_.data() + position_);
-        position_ += sizeof word;
-        return true;
-    }
-
-    bool readBytes(size_t count, std::span<const uint8_t>& bytes) {
-        if (count > remaining()) return false;
-        bytes = bytes_.subspan(position_, count);
-        position_ += count;
-        return true;
-    }
-
-    // A zero-terminated text whose field (text and terminator) is padded to a multiple of align.
-    bool readPaddedText(size_t align, std::string_view& text) {
-        const std::span<const uint8_t> rest = bytes_.subspan(position_);
-        const auto terminator = std::find(rest.begin(), rest.end(), uint8_t{0});
-        if (terminator == rest.end()) return false;
-        const auto length = static_cast<size_t>(terminator - rest.begin());
-        const size_t field = (length + align) / align * align;
-        std::span<const uint8_t> bytes;
-        if (!readBytes(field, bytes)) return false;
-        text = std::string_view(reinterpret_cast<const char*>(bytes.data()), length);
-        return true;
-    }
-
-private:
-    std::span<const uint8_t> bytes_;
-    size_t position_ = 0;
-};
+// Pack words are little-endian.
+BattleCore::ByteCursor packCursor(std::span<const uint8_t> bytes) {
+    return BattleCore::ByteCursor(
+        BattleCore::ByteView(bytes.data(), bytes.size(), std::endian::native == std::endian::big));
+}
 
 bool unitLengthFits(uint32_t length, size_t available) {
     return length >= kPackMinUnitLength && length % 4 == 0 && length <= available;
@@ -122,24 +83,24 @@ struct PackHeader {
 // The first kPackMinImageSize bytes of an image, as they stand.
 PackHeader readHeader(std::span<const uint8_t, kPackMinImageSize> bytes) {
     PackHeader header;
-    ByteCursor cursor(bytes);
-    cursor.readWord(header.signature);
-    cursor.readWord(header.keyWord);
-    cursor.readWord(header.tag);
-    cursor.readWord(header.length);
-    cursor.readWord(header.recordCount);
+    BattleCore::ByteCursor cursor = packCursor(bytes);
+    cursor.read(header.signature);
+    cursor.read(header.keyWord);
+    cursor.read(header.tag);
+    cursor.read(header.length);
+    cursor.read(header.recordCount);
     return header;
 }
 
 // The resource fields of a plain unit (its length already checked against the image).
 bool parseResourceRecord(std::span<const uint8_t> unit, PackRecord& record) {
-    ByteCursor cursor(unit);
+    BattleCore::ByteCursor cursor = packCursor(unit);
     uint32_t tag = 0;
     uint32_t length = 0;
     uint32_t storedSize = 0;
-    if (!cursor.readWord(record.checksum) || !cursor.readWord(tag) || !cursor.readWord(length) ||
-        !cursor.readWord(record.typeCode) || !cursor.readWord(storedSize) ||
-        !cursor.readWord(record.unpackedSize)) {
+    if (!cursor.read(record.checksum) || !cursor.read(tag) || !cursor.read(length) ||
+        !cursor.read(record.typeCode) || !cursor.read(storedSize) ||
+        !cursor.read(record.unpackedSize)) {
         return false;
     }
     return cursor.readPaddedText(4, record.name) && cursor.readBytes(storedSize, record.stored) &&
@@ -242,12 +203,12 @@ PackRecordWalker::Status PackRecordWalker::fail() {
 
 PackRecordWalker::Status PackRecordWalker::next(PackRecord& record) {
     if (malformed_) return Status::kMalformed;
-    ByteCursor cursor(std::span<const uint8_t>(image_, size_));
+    BattleCore::ByteCursor cursor = packCursor(std::span<const uint8_t>(image_, size_));
     while (unitsLeft_ > 0) {
         uint32_t keyWord = 0, tag = 0, length = 0;
         std::span<const uint8_t> unit;
-        if (!cursor.seek(position_) || !cursor.readWord(keyWord) || !cursor.readWord(tag) ||
-            !cursor.readWord(length) || !unitLengthFits(length, size_ - position_) ||
+        if (!cursor.seek(position_) || !cursor.read(keyWord) || !cursor.read(tag) ||
+            !cursor.read(length) || !unitLengthFits(length, size_ - position_) ||
             !cursor.seek(position_) || !cursor.readBytes(length, unit)) {
             return fail();
         }

@@ -1,0 +1,248 @@
+#include "presentation/anim/animation_sampler.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+
+#include "presentation/anim/kv_animation.h"
+
+namespace kvAnimation {
+namespace {
+
+using namespace animstatus;
+
+static_assert(std::bit_cast<uint32_t>(CAnimationSampler::kLinearDot) == 0x3F7FFFFEu);
+
+constexpr vgVector kUnitScale{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr vgVector kOrigin{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr vgQuaternion kIdentity{};
+
+template <class T>
+bool isFinite(const T& value) {
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z) &&
+           std::isfinite(value.w);
+}
+
+bool isFinite3(const vgVector& value) {
+    return std::isfinite(value.x) && std::isfinite(value.y) && std::isfinite(value.z);
+}
+
+vgVector lerp(const vgVector& a, const vgVector& b, float t) {
+    const float u = 1.0f - t;
+    return {u * a.x + t * b.x, u * a.y + t * b.y, u * a.z + t * b.z, 1.0f};
+}
+
+// The caller's value as a point (w = 1), or fallback when it is not finite either.
+vgVector pointOr(const vgVector& value, const vgVector& fallback) {
+    return isFinite3(value) ? vgVector{value.x, value.y, value.z, 1.0f} : fallback;
+}
+
+uint32_t* allocateMap(uint32_t count) {
+    return static_cast<uint32_t*>(allocate(std::size_t{count} * sizeof(uint32_t), kAllocationAlignment));
+}
+
+}  // namespace
+
+void* CAnimationSampler::operator new(std::size_t size) noexcept {
+    return allocate(size, kAllocationAlignment);
+}
+void* CAnimationSampler::operator new[](std::size_t size) noexcept {
+    return allocate(size, kAllocationAlignment);
+}
+void CAnimationSampler::operator delete(void* pointer) noexcept {
+    kvAnimation::free(pointer);
+}
+void CAnimationSampler::operator delete[](void* pointer) noexcept {
+    kvAnimation::free(pointer);
+}
+
+CAnimationSampler::~CAnimationSampler() {
+    mapLength_ = 0;
+    kvAnimation::free(map_);
+}
+
+uint32_t CAnimationSampler::copyFrom(const CAnimationSampler& other) {
+    if (&other == this) return kOk;
+    uint32_t* map = nullptr;
+    if (other.mapLength_ > 0) {
+        map = allocateMap(other.mapLength_);
+        if (!map) return kOutOfMemory;
+        std::memcpy(map, other.map_, std::size_t{other.mapLength_} * sizeof(uint32_t));
+    }
+    kvAnimation::free(map_);
+    map_ = map;
+    mapLength_ = other.mapLength_;
+    animation_ = other.animation_;
+    data_ = other.data_ ? &animation_ : nullptr;
+    rootBone_ = other.rootBone_;
+    time_ = other.time_;
+    keyA_ = other.keyA_;
+    keyB_ = other.keyB_;
+    return kOk;
+}
+
+uint32_t CAnimationSampler::setMapLength(uint32_t count) {
+    uint32_t* map = nullptr;
+    if (count > 0) {
+        // The new map first, so that a failure keeps the old one.
+        map = allocateMap(count);
+        if (!map) return kOutOfMemory;
+        std::fill_n(map, count, kNoBone);
+    }
+    kvAnimation::free(map_);
+    map_ = map;
+    mapLength_ = count;
+    return kOk;
+}
+
+uint32_t CAnimationSampler::setMapEntry(uint32_t track, uint32_t bone) {
+    if (track >= mapLength_) return kTrackOutOfRange;
+    map_[track] = bone;
+    return kOk;
+}
+
+uint32_t CAnimationSampler::attach(void* block, std::size_t size) {
+    const uint32_t status = animation_.attach(block, size);
+    if (failed(status)) {
+        data_ = nullptr;
+        return status;
+    }
+    data_ = &animation_;
+    std::fill_n(map_, mapLength_, kNoBone);
+    return kOk;
+}
+
+void CAnimationSampler::setFrameTime(float time) {
+    time_ = time;
+    const uint32_t frameCount = getFrameCount();
+    if (frameCount == 0) {
+        keyA_ = keyB_ = 0;
+        return;
+    }
+    const float last = static_cast<float>(frameCount - 1);
+    const auto frameAt = [last](float at) {
+        // Written so that a time that is not a number gives frame 0.
+        if (!(at > 0.0f)) return 0u;
+        return static_cast<uint32_t>(std::min(at, last));
+    };
+    keyA_ = frameAt(time);
+    keyB_ = frameAt(time + 1.0f);
+}
+
+float CAnimationSampler::weightAt(float time, uint32_t keyA) {
+    const float t = time - static_cast<float>(keyA);
+    if (!(t > 0.0f)) return 0.0f;
+    return std::min(t, 1.0f);
+}
+
+vgQuaternion CAnimationSampler::slerp(const vgQuaternion& a, const vgQuaternion& b, float t) {
+    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    vgQuaternion c = b;
+    if (d < 0.0f) {
+        c = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    const float u = 1.0f - t;
+    if (d > kLinearDot) {
+        return {u * a.x + t * c.x, u * a.y + t * c.y, u * a.z + t * c.z, u * a.w + t * c.w};
+    }
+    const float s = std::sqrt(1.0f - d * d);
+    const float angle = std::asin(s);
+    const float ka = std::sin(u * angle) / s;
+    const float kc = std::sin(t * angle) / s;
+    return {a.x * ka + c.x * kc, a.y * ka + c.y * kc, a.z * ka + c.z * kc, a.w * ka + c.w * kc};
+}
+
+void CAnimationSampler::interpolate(float t, const vgVector (&translation)[2],
+                                    const vgQuaternion (&rotation)[2], const vgVector (&scale)[2],
+                                    vgVector* outTranslation, vgQuaternion* outRotation,
+                                    vgVector* outScale) const {
+    const vgVector bindScale = *outScale;
+    const vgVector moved = lerp(translation[0], translation[1], t);
+    const vgQuaternion turned = slerp(rotation[0], rotation[1], t);
+    vgVector scaled = lerp(scale[0], scale[1], t);
+    scaled.x *= bindScale.x;
+    scaled.y *= bindScale.y;
+    scaled.z *= bindScale.z;
+    // Each output falls back on its own: the caller's bind value, or the identity rotation.
+    *outTranslation = isFinite(moved) ? moved : pointOr(*outTranslation, kOrigin);
+    *outRotation = isFinite(turned) ? turned : kIdentity;
+    *outScale = isFinite(scaled) ? scaled : pointOr(bindScale, kUnitScale);
+}
+
+uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translation, vgQuaternion* rotation,
+                                            vgVector* scale) const {
+    if (!data_) return kNoData;
+    if (track >= animation_.getTrackCount()) return kTrackOutOfRange;
+    if (!translation || !rotation || !scale) return kNullArgument;
+    vgVector translations[2] = {*translation, *translation};
+    vgQuaternion rotations[2];
+    vgVector scales[2] = {kUnitScale, kUnitScale};
+    // A key frame out of range decodes nothing: that frame keeps the starting values.
+    animation_.getTransform(keyA_, track, &translations[0], &rotations[0], &scales[0]);
+    animation_.getTransform(keyB_, track, &translations[1], &rotations[1], &scales[1]);
+    interpolate(weightAt(time_, keyA_), translations, rotations, scales, translation, rotation, scale);
+    return kOk;
+}
+
+uint32_t CAnimationSampler::sampleTrack(vgVector* translation, vgQuaternion* rotation, vgVector* scale,
+                                        const uint8_t* header, uint32_t keyA, const uint8_t* frameDataA,
+                                        uint32_t keyB, const uint8_t* frameDataB, float time,
+                                        uint32_t track) const {
+    if (!data_) return kNoData;
+    if (!translation || !rotation || !scale) return kNullArgument;
+    vgVector translations[2] = {*translation, *translation};
+    vgQuaternion rotations[2];
+    vgVector scales[2] = {kUnitScale, kUnitScale};
+    if (const uint32_t status = animation_.readFrameTransform(&translations[0], &rotations[0], &scales[0],
+                                                              keyA, track, header, frameDataA);
+        status != kOk) {
+        return status;
+    }
+    if (const uint32_t status = animation_.readFrameTransform(&translations[1], &rotations[1], &scales[1],
+                                                              keyB, track, header, frameDataB);
+        status != kOk) {
+        return status;
+    }
+    interpolate(weightAt(time, keyA), translations, rotations, scales, translation, rotation, scale);
+    return kOk;
+}
+
+uint32_t CAnimationSampler::sampleTranslation(vgVector* translation, uint32_t track) const {
+    if (!data_) return kNoData;
+    if (track >= animation_.getTrackCount()) return kTrackOutOfRange;
+    if (!translation) return kNullArgument;
+    vgVector translations[2] = {*translation, *translation};
+    animation_.getTranslation(keyA_, track, &translations[0]);
+    animation_.getTranslation(keyB_, track, &translations[1]);
+    const vgVector moved = lerp(translations[0], translations[1], weightAt(time_, keyA_));
+    *translation = isFinite(moved) ? moved : pointOr(*translation, kOrigin);
+    return kOk;
+}
+
+uint32_t CAnimationSampler::sampleRotation(vgQuaternion* rotation, uint32_t track) const {
+    if (!data_) return kNoData;
+    if (track >= animation_.getTrackCount()) return kTrackOutOfRange;
+    if (!rotation) return kNullArgument;
+    vgQuaternion rotations[2];
+    animation_.getRotation(keyA_, track, &rotations[0]);
+    animation_.getRotation(keyB_, track, &rotations[1]);
+    const vgQuaternion turned = slerp(rotations[0], rotations[1], weightAt(time_, keyA_));
+    *rotation = isFinite(turned) ? turned : kIdentity;
+    return kOk;
+}
+
+uint32_t CAnimationSampler::sampleExtra(vgVector* out, uint32_t track) const {
+    if (!data_) return kNoData;
+    if (track >= animation_.getTrackCount()) return kTrackOutOfRange;
+    if (!out) return kNullArgument;
+    vgVector extras[2] = {CAnimationDataVer::kNoExtraValue, CAnimationDataVer::kNoExtraValue};
+    animation_.getExtra(keyA_, track, &extras[0]);
+    animation_.getExtra(keyB_, track, &extras[1]);
+    const vgVector value = lerp(extras[0], extras[1], weightAt(time_, keyA_));
+    *out = isFinite(value) ? value : CAnimationDataVer::kNoExtraValue;
+    return kOk;
+}
+
+}  // namespace kvAnimation

@@ -1,0 +1,113 @@
+#pragma once
+// One animation with its playback position: reads the two stored frames around the current time and
+// interpolates translation and scale linearly and rotation spherically. Also keeps the map from the
+// animation's tracks to the model's bone indices.
+#include <cstddef>
+#include <cstdint>
+
+#include "presentation/anim/anim_math.h"
+#include "presentation/anim/animation_data.h"
+
+namespace kvAnimation {
+
+class CAnimationSampler {
+public:
+    // A track bound to no bone.
+    static constexpr uint32_t kNoBone = 0x0FFFFFFF;
+
+    CAnimationSampler() = default;
+    // Frees the map.
+    ~CAnimationSampler();
+    // Copying allocates a map, which may fail: use copyFrom.
+    CAnimationSampler(const CAnimationSampler&) = delete;
+    CAnimationSampler& operator=(const CAnimationSampler&) = delete;
+
+    static void* operator new(std::size_t size) noexcept;
+    static void* operator new[](std::size_t size) noexcept;
+    static void operator delete(void* pointer) noexcept;
+    static void operator delete[](void* pointer) noexcept;
+
+    // Takes over other's animation, position, root bone and map. kOutOfMemory leaves this sampler as
+    // it was.
+    uint32_t copyFrom(const CAnimationSampler& other);
+
+    // Replaces the map with count entries of kNoBone (count 0 leaves no map). kOutOfMemory keeps the
+    // old map.
+    uint32_t setMapLength(uint32_t count);
+    uint32_t getMapLength() const { return mapLength_; }
+    // kNoBone past the map.
+    uint32_t getMapEntry(uint32_t track) const { return track < mapLength_ ? map_[track] : kNoBone; }
+    // kTrackOutOfRange past the map.
+    uint32_t setMapEntry(uint32_t track, uint32_t bone);
+    const uint32_t* getMap() const { return map_; }
+
+    // Attaches the block to the embedded animation data (see CAnimationDataVer::attach). A failure
+    // leaves nothing attached here and is returned; success resets every map entry to kNoBone.
+    uint32_t attach(void* block, std::size_t size);
+    // Null while nothing is attached.
+    const CAnimationData* getAnimation() const { return data_; }
+    const uint8_t* getData() const { return data_ ? data_->getData() : nullptr; }
+    uint32_t getFrameCount() const { return data_ ? data_->getFrameCount() : 0; }
+    uint32_t getTrackCount() const { return data_ ? data_->getTrackCount() : 0; }
+
+    float getTime() const { return time_; }
+    void setTime(float time) { time_ = time; }
+    uint32_t getKeyA() const { return keyA_; }
+    uint32_t getKeyB() const { return keyB_; }
+    void setKeyFrames(uint32_t keyA, uint32_t keyB) {
+        keyA_ = keyA;
+        keyB_ = keyB;
+    }
+    // Sets the time and the key frames around it: key A = frame of min(max(time, 0), last frame), key B
+    // = the frame of min(max(time + 1, 0), last frame), both truncated; both 0 without an animation. A
+    // time that is not a number counts as 0.
+    void setFrameTime(float time);
+    uint32_t getRootBone() const { return rootBone_; }
+    void setRootBone(uint32_t bone) { rootBone_ = bone; }
+
+    // Interpolated values of one track at the current time, starting from the caller's translation
+    // and scale (the bone's bind values): an absent translation keeps the caller's, the scale is the
+    // animated one times the caller's, an absent rotation is the identity. w of translation and scale
+    // is 1. Values that would not be finite give the caller's values and the identity. kNoData,
+    // kTrackOutOfRange or kNullArgument with nothing written.
+    uint32_t sampleTransform(uint32_t track, vgVector* translation, vgQuaternion* rotation,
+                             vgVector* scale) const;
+    uint32_t sampleTranslation(vgVector* translation, uint32_t track) const;
+    uint32_t sampleRotation(vgQuaternion* rotation, uint32_t track) const;
+    // Linear; an absent extra gives CAnimationDataVer::kNoExtraValue; w is 1.
+    uint32_t sampleExtra(vgVector* out, uint32_t track) const;
+    uint32_t hasTranslation(uint32_t track) const { return data_ ? data_->hasTranslation(track) : 0; }
+
+    // sampleTransform for callers that already hold the block (getData) and the key data of both
+    // frames (block + getFrameOffset of each key) and give the time themselves.
+    uint32_t sampleTrack(vgVector* translation, vgQuaternion* rotation, vgVector* scale,
+                         const uint8_t* header, uint32_t keyA, const uint8_t* frameDataA, uint32_t keyB,
+                         const uint8_t* frameDataB, float time, uint32_t track) const;
+
+    // The library's rotation interpolation: b is negated when the dot product is negative; above
+    // kLinearDot the quaternions are blended linearly (not normalised); otherwise by sines over the
+    // angle asin(sqrt(1 - d²)).
+    static constexpr float kLinearDot = 0.9999999f;
+    static vgQuaternion slerp(const vgQuaternion& a, const vgQuaternion& b, float t);
+
+private:
+    // The interpolation weight at time between key A and key B: time - key A, kept within [0, 1] (both
+    // keys are the same frame whenever it would leave that range); not a number gives 0.
+    static float weightAt(float time, uint32_t keyA);
+    void interpolate(float t, const vgVector (&translation)[2], const vgQuaternion (&rotation)[2],
+                     const vgVector (&scale)[2], vgVector* outTranslation, vgQuaternion* outRotation,
+                     vgVector* outScale) const;
+
+    // Points at animation_ once an attach succeeded; null otherwise.
+    const CAnimationData* data_ = nullptr;
+    CAnimationDataVer animation_;
+    uint32_t rootBone_ = 0;
+    float time_ = 0.0f;
+    uint32_t keyA_ = 0;
+    uint32_t keyB_ = 1;
+    uint32_t mapLength_ = 0;
+    // mapLength_ bone indices on the library heap.
+    uint32_t* map_ = nullptr;
+};
+
+}  // namespace kvAnimation

@@ -1,0 +1,46 @@
+#pragma once
+// Vector and quaternion arithmetic of the pose and the blenders.
+#include "presentation/anim/anim_math.h"
+
+namespace kvAnimation::blend_math {
+
+// A weight below this counts as zero; one within it of 1 counts as full (the float 0x358637BD).
+inline constexpr float kWeightEpsilon = 1e-6f;
+// Above this cosine slerp interpolates linearly (the float 0x3F7FFFFE).
+inline constexpr float kLinearSlerpDot = 0.9999999f;
+
+inline bool isZeroWeight(float weight) {
+    return weight < kWeightEpsilon;
+}
+inline bool isFullWeight(float weight) {
+    return 1.0f - weight < kWeightEpsilon;
+}
+
+inline float dot(const vgQuaternion& a, const vgQuaternion& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
+// The Hamilton product a ⊗ b.
+inline vgQuaternion multiply(const vgQuaternion& a, const vgQuaternion& b) {
+    return {a.w * b.x + a.x * b.w + a.y * b.z - a.z * b.y, a.w * b.y - a.x * b.z + a.y * b.w + a.z * b.x,
+            a.w * b.z + a.x * b.y - a.y * b.x + a.z * b.w, a.w * b.w - a.x * b.x - a.y * b.y - a.z * b.z};
+}
+inline vgQuaternion conjugate(const vgQuaternion& q) {
+    return {-q.x, -q.y, -q.z, q.w};
+}
+inline vgQuaternion negate(const vgQuaternion& q) {
+    return {-q.x, -q.y, -q.z, -q.w};
+}
+// Unit length; the identity for a zero or non-finite length.
+vgQuaternion normalize(const vgQuaternion& q);
+// Along the shorter arc (b negated when the cosine is negative); linear above kLinearSlerpDot.
+vgQuaternion slerp(const vgQuaternion& a, const vgQuaternion& b, float t);
+// The two-term sine form as it stands, with no sign correction; the caller has ruled out cosines
+// near ±1.
+vgQuaternion slerpUncorrected(const vgQuaternion& a, const vgQuaternion& b, float d, float t);
+// (1 - t) a + t b for x, y, z; w = 1.
+inline vgVector lerp(const vgVector& a, const vgVector& b, float t) {
+    const float u = 1.0f - t;
+    return {u * a.x + t * b.x, u * a.y + t * b.y, u * a.z + t * b.z, 1.0f};
+}
+
+}  // namespace kvAnimation::blend_math

@@ -1,0 +1,312 @@
+// The animation sampler: key frames from time, interpolation between them, the track map, and its
+// behaviour on missing data, degenerate values and an exhausted heap.
+#include "presentation/anim/animation_sampler.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "tools/datatool/omo_writer.h"
+#include "presentation/anim/kv_animation.h"
+
+namespace {
+
+using datatool::OmoChannel;
+using datatool::OmoSource;
+using datatool::OmoTrack;
+using datatool::OmoValue;
+using kvAnimation::CAnimationDataVer;
+using kvAnimation::CAnimationSampler;
+using kvAnimation::vgQuaternion;
+using kvAnimation::vgVector;
+namespace status = kvAnimation::animstatus;
+
+constexpr float kPi = 3.14159265f;
+
+OmoValue aboutZ(float angle) {
+    return {0.0f, 0.0f, std::sin(angle / 2), std::cos(angle / 2)};
+}
+
+// Track 0: translation, rotation about Z and scale, exact floats, changing every frame. Track 1:
+// rotation only. Track 2: extra only.
+OmoSource exactSource(uint32_t frames) {
+    OmoSource source;
+    source.frameCount = frames;
+    OmoTrack moving, turning, extra;
+    moving.boneId = 1;
+    turning.boneId = 2;
+    extra.boneId = 3;
+    moving.components[0] = OmoChannel{0, {}};
+    moving.components[1] = OmoChannel{0, {}};
+    moving.components[2] = OmoChannel{0, {}};
+    turning.components[1] = OmoChannel{0, {}};
+    extra.components[3] = OmoChannel{0, {}};
+    for (uint32_t f = 0; f < frames; ++f) {
+        const float k = static_cast<float>(f);
+        moving.components[0]->frames.push_back({k, 2.0f * k, -k, 1.0f});
+        moving.components[1]->frames.push_back(aboutZ(0.25f * k));
+        moving.components[2]->frames.push_back({1.0f + k, 1.0f, 2.0f, 1.0f});
+        turning.components[1]->frames.push_back(aboutZ(0.5f * k));
+        extra.components[3]->frames.push_back({0.5f + 0.125f * k, 0.75f, k, 7.0f});
+    }
+    source.tracks = {moving, turning, extra};
+    return source;
+}
+
+class AnimationSampler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        kvAnimation::initialize();
+        ASSERT_NE(kvAnimation::createHeap(kvAnimation::kDefaultHeapSize, nullptr), nullptr);
+    }
+    void TearDown() override {
+        while (kvAnimation::finalize() != 0) {
+        }
+    }
+
+    // Attaches a block built from source; the block stays with the fixture.
+    CAnimationSampler& attached(const OmoSource& source) {
+        block_ = datatool::writeOmo(source);
+        EXPECT_EQ(sampler_.attach(block_.data(), block_.size()), status::kOk);
+        return sampler_;
+    }
+
+    std::vector<uint8_t> block_;
+    CAnimationSampler sampler_;
+};
+
+void expectNear(const vgVector& v, float x, float y, float z, float w) {
+    EXPECT_NEAR(v.x, x, 1e-5f);
+    EXPECT_NEAR(v.y, y, 1e-5f);
+    EXPECT_NEAR(v.z, z, 1e-5f);
+    EXPECT_EQ(v.w, w);
+}
+
+void expectRotationNear(const vgQuaternion& q, const OmoValue& expected) {
+    EXPECT_NEAR(q.x, expected[0], 1e-5f);
+    EXPECT_NEAR(q.y, expected[1], 1e-5f);
+    EXPECT_NEAR(q.z, expected[2], 1e-5f);
+    EXPECT_NEAR(q.w, expected[3], 1e-5f);
+}
+
+TEST_F(AnimationSampler, KeyFramesFollowTheTime) {
+    struct Case {
+        float time;
+        uint32_t keyA, keyB;
+    };
+    const Case cases[] = {{2.25f, 2, 3}, {0.0f, 0, 1},  {3.999f, 3, 4}, {4.0f, 4, 4},
+                          {7.5f, 4, 4},  {-0.5f, 0, 0}, {-3.0f, 0, 0},  {std::nanf(""), 0, 0}};
+    CAnimationSampler& sampler = attached(exactSource(5));
+    for (const Case& c : cases) {
+        sampler.setFrameTime(c.time);
+        EXPECT_EQ(sampler.getKeyA(), c.keyA) << c.time;
+        EXPECT_EQ(sampler.getKeyB(), c.keyB) << c.time;
+    }
+    CAnimationSampler empty;
+    empty.setFrameTime(3.0f);
+    EXPECT_EQ(empty.getKeyA(), 0u);
+    EXPECT_EQ(empty.getKeyB(), 0u);
+}
+
+TEST_F(AnimationSampler, InterpolatesBetweenTheTwoKeyFrames) {
+    CAnimationSampler& sampler = attached(exactSource(5));
+    sampler.setFrameTime(2.25f);
+    vgVector translation{9.0f, 9.0f, 9.0f, 0.0f};
+    vgQuaternion rotation;
+    vgVector scale{2.0f, 3.0f, 4.0f, 0.0f};
+    ASSERT_EQ(sampler.sampleTransform(0, &translation, &rotation, &scale), status::kOk);
+    expectNear(translation, 2.25f, 4.5f, -2.25f, 1.0f);
+    expectRotationNear(rotation, aboutZ(0.25f * 2.25f));
+    expectNear(scale, 3.25f * 2.0f, 3.0f, 8.0f, 1.0f);
+
+    vgVector extra;
+    ASSERT_EQ(sampler.sampleExtra(&extra, 2), status::kOk);
+    expectNear(extra, 0.5f + 0.125f * 2.25f, 0.75f, 2.25f, 1.0f);
+    vgQuaternion alone;
+    ASSERT_EQ(sampler.sampleRotation(&alone, 1), status::kOk);
+    expectRotationNear(alone, aboutZ(0.5f * 2.25f));
+}
+
+TEST_F(AnimationSampler, PastTheLastFrameGivesTheLastFrameExactly) {
+    CAnimationSampler& sampler = attached(exactSource(5));
+    sampler.setFrameTime(7.5f);
+    vgVector translation, scale{1.0f, 1.0f, 1.0f, 1.0f};
+    vgQuaternion rotation;
+    ASSERT_EQ(sampler.sampleTransform(0, &translation, &rotation, &scale), status::kOk);
+    EXPECT_EQ(translation.x, 4.0f);
+    EXPECT_EQ(translation.y, 8.0f);
+    EXPECT_EQ(scale.x, 5.0f);
+    const OmoValue last = aboutZ(1.0f);
+    EXPECT_EQ(rotation.z, last[2]);
+    EXPECT_EQ(rotation.w, last[3]);
+}
+
+TEST_F(AnimationSampler, MissingComponentsKeepTheBindValues) {
+    CAnimationSampler& sampler = attached(exactSource(3));
+    sampler.setFrameTime(1.5f);
+    vgVector translation{0.5f, 0.25f, 0.125f, 0.0f};
+    vgQuaternion rotation;
+    vgVector scale{2.0f, 3.0f, 4.0f, 0.0f};
+    ASSERT_EQ(sampler.sampleTransform(2, &translation, &rotation, &scale), status::kOk);
+    expectNear(translation, 0.5f, 0.25f, 0.125f, 1.0f);
+    expectRotationNear(rotation, {0.0f, 0.0f, 0.0f, 1.0f});
+    expectNear(scale, 2.0f, 3.0f, 4.0f, 1.0f);
+
+    vgVector extra;
+    ASSERT_EQ(sampler.sampleExtra(&extra, 0), status::kOk);
+    const vgVector& fallback = CAnimationDataVer::kNoExtraValue;
+    expectNear(extra, fallback.x, fallback.y, fallback.z, 1.0f);
+}
+
+TEST(AnimationSamplerSlerp, TakesTheShortPathAndBlendsNearlyEqualRotationsLinearly) {
+    const vgQuaternion identity;
+    const vgQuaternion flipped{0.0f, 0.0f, 0.0f, -1.0f};
+    const vgQuaternion quarter{0.0f, 0.0f, std::sin(kPi / 4), std::cos(kPi / 4)};
+    const vgQuaternion quarterFlipped{-quarter.x, -quarter.y, -quarter.z, -quarter.w};
+
+    // Dot -1: the same rotation, so the negated second one equals the first.
+    const vgQuaternion same = CAnimationSampler::slerp(identity, flipped, 0.3f);
+    EXPECT_EQ(same.w, 1.0f);
+    EXPECT_EQ(same.z, 0.0f);
+    const vgQuaternion half = CAnimationSampler::slerp(identity, quarterFlipped, 0.5f);
+    EXPECT_NEAR(half.z, std::sin(kPi / 8), 1e-6f);
+    EXPECT_NEAR(half.w, std::cos(kPi / 8), 1e-6f);
+    // Above the threshold the blend is linear and not normalised.
+    const vgQuaternion near{0.0f, 0.0f, 0.0003f, 0.99999995f};
+    const vgQuaternion linear = CAnimationSampler::slerp(identity, near, 0.5f);
+    EXPECT_EQ(linear.z, 0.5f * 0.0003f);
+    EXPECT_EQ(linear.w, 0.5f * 1.0f + 0.5f * 0.99999995f);
+}
+
+TEST_F(AnimationSampler, SampleTrackMatchesSampleTransform) {
+    CAnimationSampler& sampler = attached(exactSource(6));
+    sampler.setFrameTime(3.7f);
+    const uint8_t* header = sampler.getData();
+    const auto& data = *sampler.getAnimation();
+    vgVector t1{1.0f, 1.0f, 1.0f, 1.0f}, s1{2.0f, 2.0f, 2.0f, 1.0f}, t2 = t1, s2 = s1;
+    vgQuaternion r1, r2;
+    ASSERT_EQ(sampler.sampleTransform(0, &t1, &r1, &s1), status::kOk);
+    ASSERT_EQ(sampler.sampleTrack(&t2, &r2, &s2, header, 3, header + data.getFrameOffset(3), 4,
+                                  header + data.getFrameOffset(4), 3.7f, 0),
+              status::kOk);
+    EXPECT_EQ(std::memcmp(&t1, &t2, sizeof t1), 0);
+    EXPECT_EQ(std::memcmp(&r1, &r2, sizeof r1), 0);
+    EXPECT_EQ(std::memcmp(&s1, &s2, sizeof s1), 0);
+
+    // Frame data that is not the key's is refused, and nothing is written.
+    const vgVector before = t2;
+    EXPECT_EQ(sampler.sampleTrack(&t2, &r2, &s2, header, 3, header + data.getFrameOffset(4), 4,
+                                  header + data.getFrameOffset(4), 3.7f, 0),
+              status::kNullArgument);
+    EXPECT_EQ(std::memcmp(&t2, &before, sizeof before), 0);
+}
+
+TEST_F(AnimationSampler, FailedAttachLeavesNothingToSample) {
+    CAnimationSampler& sampler = attached(exactSource(3));
+    OmoSource damaged = exactSource(3);
+    damaged.faults.truncateTo = 40;
+    std::vector<uint8_t> bad = datatool::writeOmo(damaged);
+    EXPECT_EQ(sampler.attach(bad.data(), bad.size()), status::kCorruptBlock);
+    EXPECT_EQ(sampler.getAnimation(), nullptr);
+    EXPECT_EQ(sampler.getData(), nullptr);
+
+    vgVector v{1.0f, 2.0f, 3.0f, 4.0f};
+    vgQuaternion q;
+    EXPECT_EQ(sampler.sampleTransform(0, &v, &q, &v), status::kNoData);
+    EXPECT_EQ(sampler.sampleTranslation(&v, 0), status::kNoData);
+    EXPECT_EQ(sampler.sampleRotation(&q, 0), status::kNoData);
+    EXPECT_EQ(sampler.sampleExtra(&v, 0), status::kNoData);
+    EXPECT_EQ(sampler.sampleTrack(&v, &q, &v, nullptr, 0, nullptr, 0, nullptr, 0.0f, 0), status::kNoData);
+    EXPECT_EQ(sampler.hasTranslation(0), 0u);
+    EXPECT_EQ(v.x, 1.0f);
+}
+
+TEST_F(AnimationSampler, TrackOutOfRangeWritesNothing) {
+    CAnimationSampler& sampler = attached(exactSource(3));
+    vgVector v{1.0f, 2.0f, 3.0f, 4.0f};
+    vgQuaternion q{0.5f, 0.5f, 0.5f, 0.5f};
+    EXPECT_EQ(sampler.sampleTransform(3, &v, &q, &v), status::kTrackOutOfRange);
+    EXPECT_EQ(sampler.sampleRotation(&q, 3), status::kTrackOutOfRange);
+    EXPECT_EQ(v.x, 1.0f);
+    EXPECT_EQ(q.x, 0.5f);
+}
+
+// Degenerate values never come out as NaN: a time that is not a number samples key A, and values
+// that overflow fall back on the bind values and the identity.
+TEST_F(AnimationSampler, DegenerateInputGivesFixedFallbacks) {
+    const float big = std::numeric_limits<float>::max();
+    OmoSource source;
+    source.frameCount = 2;
+    OmoTrack track;
+    track.components[0] = OmoChannel{0, {{big, 0.0f, 0.0f, 1.0f}, {big, 0.0f, 0.0f, 1.0f}}};
+    track.components[1] = OmoChannel{0, {{big, big, 0.0f, 0.0f}, {-big, big, 0.0f, 0.0f}}};
+    track.components[2] = OmoChannel{0, {{big, 1.0f, 1.0f, 1.0f}, {big, 1.0f, 1.0f, 1.0f}}};
+    source.tracks = {track};
+    CAnimationSampler& sampler = attached(source);
+    sampler.setFrameTime(0.5f);
+    vgVector translation{0.5f, 0.5f, 0.5f, 0.0f};
+    vgQuaternion rotation;
+    vgVector scale{4.0f, 1.0f, 1.0f, 0.0f};
+    ASSERT_EQ(sampler.sampleTransform(0, &translation, &rotation, &scale), status::kOk);
+    expectNear(translation, big, 0.0f, 0.0f, 1.0f);  // finite values pass through
+    expectRotationNear(rotation, {0.0f, 0.0f, 0.0f, 1.0f});
+    expectNear(scale, 4.0f, 1.0f, 1.0f, 1.0f);
+
+    CAnimationSampler& exact = attached(exactSource(3));
+    exact.setTime(std::nanf(""));
+    exact.setKeyFrames(1, 2);
+    vgVector t{0.0f, 0.0f, 0.0f, 1.0f}, s{1.0f, 1.0f, 1.0f, 1.0f};
+    vgQuaternion r;
+    ASSERT_EQ(exact.sampleTransform(0, &t, &r, &s), status::kOk);
+    expectNear(t, 1.0f, 2.0f, -1.0f, 1.0f);
+}
+
+TEST_F(AnimationSampler, MapIsResetByAttachAndKeptWhenTheHeapRunsOut) {
+    ASSERT_EQ(sampler_.setMapLength(3), status::kOk);
+    ASSERT_EQ(sampler_.setMapEntry(1, 17), status::kOk);
+    EXPECT_EQ(sampler_.setMapEntry(3, 17), status::kTrackOutOfRange);
+    EXPECT_EQ(sampler_.getMapEntry(1), 17u);
+    EXPECT_EQ(sampler_.getMapEntry(3), CAnimationSampler::kNoBone);
+
+    EXPECT_EQ(sampler_.setMapLength(0x00FFFFFF), status::kOutOfMemory);
+    EXPECT_EQ(sampler_.getMapLength(), 3u);
+    EXPECT_EQ(sampler_.getMapEntry(1), 17u);
+
+    attached(exactSource(2));
+    EXPECT_EQ(sampler_.getMapEntry(1), CAnimationSampler::kNoBone);
+}
+
+TEST_F(AnimationSampler, CopyTakesTheAnimationAndTheMapOrNothing) {
+    CAnimationSampler& source = attached(exactSource(4));
+    ASSERT_EQ(source.setMapLength(2), status::kOk);
+    source.setMapEntry(0, 5);
+    source.setFrameTime(1.5f);
+    source.setRootBone(3);
+
+    CAnimationSampler copy;
+    ASSERT_EQ(copy.copyFrom(source), status::kOk);
+    EXPECT_EQ(copy.getMapEntry(0), 5u);
+    EXPECT_EQ(copy.getRootBone(), 3u);
+    EXPECT_NE(copy.getAnimation(), source.getAnimation());
+    vgVector a, b;
+    ASSERT_EQ(source.sampleTranslation(&a, 0), status::kOk);
+    ASSERT_EQ(copy.sampleTranslation(&b, 0), status::kOk);
+    EXPECT_EQ(a.x, b.x);
+
+    // With no heap left, the copy keeps what it had.
+    std::vector<void*> taken;
+    for (std::size_t size = kvAnimation::kDefaultHeapSize; size >= 16; size /= 2) {
+        while (void* block = kvAnimation::allocate(size, 16)) taken.push_back(block);
+    }
+    CAnimationSampler other;
+    EXPECT_EQ(other.copyFrom(source), status::kOutOfMemory);
+    EXPECT_EQ(other.getAnimation(), nullptr);
+    EXPECT_EQ(other.getMapLength(), 0u);
+    for (void* block : taken) kvAnimation::free(block);
+}
+
+}  // namespace
