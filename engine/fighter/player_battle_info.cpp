@@ -1,40 +1,241 @@
 #include "fighter/player_battle_info.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <cstring>
+#include <utility>
 
-PlayerSetupRecord PlayerSetupRecord::fromPayload(const void* data, uint32_t size) {
+#include "core/capi/ext_interface.h"
+#include "core/sys/random_generator.h"
+#include "fighter/mastery_tree_data.h"
+#include "versus/cpu_ai_data_resource.h"
+
+namespace {
+
+constexpr int32_t kVersusInputDelay = 3;
+
+// Debug traces print nothing in this build; the text is kept as it is issued.
+constexpr const char* kCpuNotFoundTrace = "NOT FOUND CPU_MANAGEMENT_GROUP_ID = %d && CPU_ACTION_SET_ID=%d";
+void debugTrace(const char* format, int32_t a, int32_t b) {
+    (void)format;
+    (void)a;
+    (void)b;
+}
+
+const char* hostText(uint64_t pointer) {
+    return reinterpret_cast<const char*>(static_cast<uintptr_t>(pointer));
+}
+
+// The effect text behind a host pointer, parsed into pairs; zeros when the pointer is not set or
+// the text is longer than the bound.
+MasteryTreeData::Pairs readEffectText(uint64_t pointer) {
+    MasteryTreeData::Pairs pairs{};
+    const char* text = hostText(pointer);
+    if (text == nullptr) return pairs;
+    const size_t length = strnlen(text, PlayerBattleInfo::kMaxEffectTextLength + 1);
+    if (length <= PlayerBattleInfo::kMaxEffectTextLength) MasteryTreeData::parse(text, length, pairs);
+    return pairs;
+}
+
+// A uniform value in 0..d (d >= 1) drawn the way both devices of a versus match draw it: the
+// lowest bits of one 31-bit draw, drawing again while the value exceeds d.
+uint32_t drawUpTo(RandomGenerator& generator, uint32_t d) {
+    const uint32_t mask = (1u << std::bit_width(d)) - 1u;
+    uint32_t value = 0;
+    do {
+        value = static_cast<uint32_t>(generator.next()) & mask;
+    } while (value > d);
+    return value;
+}
+
+bool finitePair(const PlayerSetupLayout::StatPair& pair) {
+    return std::isfinite(pair.flat) && std::isfinite(pair.percent);
+}
+
+bool knownSkill(const PlayerSetupLayout::SkillRecord& skill) {
+    if (skill.id == 0) return true;  // an empty entry: its values are never used
+    const bool knownCategory =
+        skill.category <= SkillInfo::kLastCategory || skill.category == SkillInfo::kNoCategory;
+    return knownCategory && skill.cost >= 1 && skill.cost <= PlayerBattleInfo::kMaxSkillCost;
+}
+
+}  // namespace
+
+std::optional<PlayerSetupRecord> PlayerSetupRecord::fromPayload(const void* data, size_t size) {
+    if (data == nullptr || size < kSize) return std::nullopt;
     PlayerSetupRecord record;
-    if (data != nullptr && size >= kSize) std::memcpy(record.bytes.data(), data, kSize);
+    std::memcpy(&record.fields, data, kSize);
     return record;
 }
 
-int32_t PlayerSetupRecord::readInt32(uint32_t offset) const {
-    if (offset > kSize - sizeof(int32_t)) return 0;
-    int32_t value = 0;
-    std::memcpy(&value, bytes.data() + offset, sizeof(value));
-    return value;
-}
-
-float PlayerSetupRecord::readFloat(uint32_t offset) const {
-    if (offset > kSize - sizeof(float)) return 0.0f;
-    float value = 0.0f;
-    std::memcpy(&value, bytes.data() + offset, sizeof(value));
-    return value;
-}
+PlayerBattleInfo::PlayerBattleInfo() : randomSeed(engineRandom.next()) {}
 
 void PlayerBattleInfo::applySetup(const PlayerSetupRecord& record) {
-    characterId = record.readInt32(PlayerSetupRecord::kCharacterIdOffset);
-    modelVariant = record.readInt32(PlayerSetupRecord::kModelVariantOffset);
-    attribute = static_cast<int8_t>(record.readInt32(PlayerSetupRecord::kAttributeOffset) & 0xFF);
-    recordType = record.readInt32(PlayerSetupRecord::kRecordTypeOffset);
-    buffValue = record.readInt32(PlayerSetupRecord::kBuffValueOffset);
-    hp = record.readFloat(PlayerSetupRecord::kHpOffset);
-    maxHp = record.readFloat(PlayerSetupRecord::kMaxHpOffset);
-    specialDamageBonus = record.readInt32(PlayerSetupRecord::kSpecialDamageBonusOffset);
-    teamValue = record.readInt32(PlayerSetupRecord::kTeamValueOffset);
-    skillSlotCount = record.readInt32(PlayerSetupRecord::kSkillSlotCountOffset);
-    for (int i = 0; i < kCustomizeItemCount; ++i) {
-        customizeItems[i] =
-            record.readInt32(PlayerSetupRecord::kCustomizeItemsOffset + static_cast<uint32_t>(i) * 4);
+    const PlayerSetupLayout::SetupRecord& setup = record.fields;
+    characterId = setup.characterId;
+    modelVariant = setup.modelVariant;
+    attribute = static_cast<int8_t>(setup.attribute & 0xFF);
+    recordType = setup.recordType;
+    buffValue = setup.buffValue;
+    hp = setup.hp;
+    maxHp = setup.maxHp;
+    specialDamageBonus = setup.specialDamageBonus;
+    teamValue = setup.teamValue;
+    skillSlotCount = std::clamp(setup.skillSlotCount, kMinSkillSlots, kMaxSkillSlots);
+
+    name.clear();
+    if (const char* text = hostText(setup.name)) name.assign(text, strnlen(text, kMaxNameLength));
+
+    recordStats = readEffectText(setup.effectText);
+    const MasteryTreeData::Pairs second = readEffectText(setup.secondEffectText);
+    for (size_t i = 0; i < secondEffectValues.size(); ++i)
+        secondEffectValues[i] = second[kSecondEffectPairs[i]];
+
+    for (int i = 0; i < kSkillCount; ++i) skills[i] = SkillInfo::fromHostRecord(setup.skills[i]);
+    std::copy(std::begin(setup.customizeItems), std::end(setup.customizeItems), customizeItems.begin());
+}
+
+PlayerBattleInfo::VersusPayload PlayerBattleInfo::buildPacket(int32_t stageId, int32_t stageSubId) const {
+    VersusPayload payload{};
+    payload.characterId = characterId;
+    payload.modelVariant = modelVariant;
+    payload.attribute = attribute;
+    payload.recordType = recordType;
+    payload.buffValue = buffValue;
+    payload.stageId = stageId;
+    payload.stageSubId = stageSubId;
+    payload.randomSeed = randomSeed;
+    payload.hp = hp;
+    payload.maxHp = maxHp;
+    payload.specialDamageBonus = static_cast<int16_t>(specialDamageBonus);
+    payload.teamValue = static_cast<int16_t>(teamValue);
+    payload.skillSlotCount = skillSlotCount;
+    std::copy(recordStats.begin(), recordStats.end(), payload.recordStats);
+    std::copy(secondEffectValues.begin(), secondEffectValues.end(), payload.secondEffectValues);
+    for (int i = 0; i < kSkillCount; ++i) payload.skills[i] = skills[i].toRecord();
+    std::copy(customizeItems.begin(), customizeItems.end(), payload.customizeItems);
+    return payload;
+}
+
+PlayerBattleInfo::PacketResult PlayerBattleInfo::checkPacket(const VersusPayload& payload) {
+    if (payload.characterId < 0 || payload.characterId >= kCharacterIdLimit) {
+        return PacketResult::CharacterOutOfRange;
     }
+    // Written so that a NaN fails every comparison.
+    const bool hpValid = std::isfinite(payload.maxHp) && payload.maxHp > 0.0f && payload.hp > 0.0f &&
+                         payload.hp <= payload.maxHp;
+    if (!hpValid) return PacketResult::HitPointsInvalid;
+    if (!std::all_of(std::begin(payload.recordStats), std::end(payload.recordStats), finitePair) ||
+        !std::all_of(std::begin(payload.secondEffectValues), std::end(payload.secondEffectValues),
+                     finitePair)) {
+        return PacketResult::StatsNotFinite;
+    }
+    if (!std::all_of(std::begin(payload.skills), std::end(payload.skills), knownSkill)) {
+        return PacketResult::SkillInvalid;
+    }
+    return PacketResult::Applied;
+}
+
+PlayerBattleInfo::PacketResult PlayerBattleInfo::applyPacket(const void* data, size_t size) {
+    if (data == nullptr || size < sizeof(VersusPayload)) return PacketResult::TooShort;
+    VersusPayload payload;
+    std::memcpy(&payload, data, sizeof(payload));
+    const PacketResult result = checkPacket(payload);
+    if (result != PacketResult::Applied) return result;
+
+    characterId = payload.characterId;
+    modelVariant = payload.modelVariant;
+    attribute = static_cast<int8_t>(payload.attribute & 0xFF);
+    recordType = payload.recordType;
+    buffValue = payload.buffValue;
+    hp = payload.hp;
+    maxHp = payload.maxHp;
+    randomSeed = payload.randomSeed;
+    specialDamageBonus = payload.specialDamageBonus;
+    teamValue = payload.teamValue;
+    skillSlotCount = std::clamp(payload.skillSlotCount, kMinSkillSlots, kMaxSkillSlots);
+    std::copy(std::begin(payload.recordStats), std::end(payload.recordStats), recordStats.begin());
+    std::copy(std::begin(payload.secondEffectValues), std::end(payload.secondEffectValues),
+              secondEffectValues.begin());
+    for (int i = 0; i < kSkillCount; ++i) skills[i] = SkillInfo::fromRecord(payload.skills[i]);
+    std::copy(std::begin(payload.customizeItems), std::end(payload.customizeItems), customizeItems.begin());
+    return PacketResult::Applied;
+}
+
+SkillDeck PlayerBattleInfo::dealDeck(int32_t seed) const {
+    SkillDeck deck = skills;
+    const int count = dealtSkillCount(deck);
+    if (!shuffleFlag || count < 2) return deck;
+    RandomGenerator generator(seed);
+    for (int i = 0; i + 1 < count; ++i) {
+        const uint32_t j = drawUpTo(generator, static_cast<uint32_t>(count - 1 - i));
+        if (j != 0) std::swap(deck[i], deck[i + j]);
+    }
+    return deck;
+}
+
+SkillDeck PlayerBattleInfo::deckForFighter() const {
+    SkillDeck deck = dealDeck(randomSeed);
+    for (SkillInfo& skill : deck) skill.applyCostModifiers(recordStats);
+    return deck;
+}
+
+SkillDeck PlayerBattleInfo::dealForRound() {
+    RandomGenerator generator(randomSeed);
+    randomSeed = generator.next();
+    return dealDeck(randomSeed);
+}
+
+PlayerBattleInfo::InputPlan PlayerBattleInfo::planInput(int32_t playerIndex,
+                                                        const CpuAIDataResource* cpuData) const {
+    using Source = InputPlan::Source;
+    InputPlan plan;
+    switch (inputKind) {
+        case kInputHost:
+        case kInputHostAlt:
+            plan.source = Source::Host;
+            plan.hostPlayer = playerIndex;
+            plan.playerControlled = 1;
+            break;
+        case kInputCpu:
+        case kInputCpuAlt:
+            plan.playerControlled = 0;
+            if (cpuManagementGroup == kNoCpuGroup) {
+                plan.source = Source::Host;
+                plan.hostPlayer = 1;
+                break;
+            }
+            plan.hostPlayer = playerIndex;
+            if (cpuData != nullptr && !cpuData->findByManagementGroup(cpuManagementGroup).empty() &&
+                !cpuData->findByActionSet(cpuActionSet).empty()) {
+                plan.source = Source::Cpu;
+                break;
+            }
+            debugTrace(kCpuNotFoundTrace, cpuManagementGroup, cpuActionSet);
+            plan.source = Source::Random;
+            plan.randomEnabled = cpuManagementGroup != 0;
+            break;
+        case kInputVersusSender:
+            plan.source = Source::VersusSender;
+            plan.hostPlayer = 0;  // the local touch input
+            plan.hostInputDelay = 0;
+            plan.fighterInputDelay = kVersusInputDelay;
+            plan.playerControlled = 1;
+            break;
+        case kInputVersusReceiver:
+            plan.source = Source::VersusReceiver;
+            plan.fighterInputDelay = kVersusInputDelay;
+            plan.playerControlled = 1;
+            break;
+        default:
+            break;
+    }
+    return plan;
+}
+
+std::shared_ptr<BattleCore::CharacterInput> PlayerBattleInfo::createInput(const InputPlan& plan,
+                                                                          BattleCoreExtInterface* host) {
+    if (plan.source != InputPlan::Source::Host || host == nullptr) return nullptr;
+    return host->getCharacterInput(plan.hostPlayer);
 }

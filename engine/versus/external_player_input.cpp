@@ -15,18 +15,23 @@ uint32_t ExternalPlayerInput::getKeyLevel() const {
     return wordAt(currentFrame_ - delay_);
 }
 
-// The frame-before tests are unsigned on purpose: at frame 0 the difference wraps, and with delay 0
-// the wrapped index lands on frame 0's own word, so nothing counts as pressed or released.
+// The frame-before tests are unsigned on purpose: at frame 0 the difference wraps and the branch
+// that compares with the frame before is taken.
 uint32_t ExternalPlayerInput::getKeyTrigger() const {
     const uint32_t level = getKeyLevel();
     if (currentFrame_ - 1 < delay_) return level;
-    return level & ~wordAt(currentFrame_ - delay_ - 1);
+    return level & ~wordBeforeDelayed();
 }
 
 uint32_t ExternalPlayerInput::getKeyOffTrigger() const {
     const uint32_t level = getKeyLevel();
     if (currentFrame_ - 1 < delay_) return 0;
-    return wordAt(currentFrame_ - delay_ - 1) & ~level;
+    return wordBeforeDelayed() & ~level;
+}
+
+uint32_t ExternalPlayerInput::wordBeforeDelayed() const {
+    if (currentFrame_ == 0) return getKeyLevel();
+    return wordAt(currentFrame_ - delay_ - 1);
 }
 
 bool ExternalPlayerInput::isAnyKeyTriggered() {

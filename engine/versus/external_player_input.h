@@ -11,9 +11,10 @@ class ExternalPlayerInput final : public BattleCore::CharacterInput {
 public:
     using KeyReader = std::function<uint32_t()>;
 
-    // The versus inputs share these bounds: a delay of 16 still finds its word in the ring.
-    static constexpr uint32_t kRingSize = 17;
+    // The versus inputs share these bounds. At the largest delay the ring still holds the delayed
+    // word and the one before it next to the newest word, so triggers and releases stay exact.
     static constexpr uint32_t kMaxDelay = 16;
+    static constexpr uint32_t kRingSize = kMaxDelay + 2;
 
     // An empty reader reads as no keys.
     ExternalPlayerInput(int playerIndex, KeyReader keyReader);
@@ -36,6 +37,9 @@ public:
 
 private:
     uint32_t wordAt(uint32_t frame) const { return ring_[frame % kRingSize]; }
+    // The word of the frame before the delayed one. Frame 0 has none and compares with its own
+    // level, so nothing counts as pressed or released there.
+    uint32_t wordBeforeDelayed() const;
 
     int playerIndex_;
     KeyReader keyReader_;

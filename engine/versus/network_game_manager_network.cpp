@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "fighter/player_battle_info.h"
 #include "presentation/event_manager.h"
@@ -72,21 +73,23 @@ void NetworkGameManagerNetwork::ReleaseBattle() {
     remotePlayer_.reset();
 }
 
-// Only this device's player comes from the host; the peer's record arrives over the link.
+// Only this device's player comes from the host; the peer's record arrives over the link. A missing
+// or short message is ignored.
 void NetworkGameManagerNetwork::onSetPlayer(const void* data, uint32_t size) {
-    const PlayerSetupRecord record = PlayerSetupRecord::fromPayload(data, size);
-    if (record.playerIndex() != 0) return;
+    const std::optional<PlayerSetupRecord> record = PlayerSetupRecord::fromPayload(data, size);
+    if (!record || record->playerIndex() != 0) return;
     auto info = std::make_shared<PlayerBattleInfo>();
     info->inputKind = PlayerBattleInfo::kInputVersusSender;
     localPlayer_ = info;
-    info->applySetup(record);
+    info->applySetup(*record);
 }
 
-// The host side decides the stage; the other side takes it from the host's battle record.
+// The host side decides the stage; the other side takes it from the host's battle record. A
+// missing or short message keeps the stage.
 void NetworkGameManagerNetwork::onSetStage(const void* data, uint32_t size) {
-    if (!hostFlag_) return;
     int32_t values[2] = {0, 0};
-    if (data != nullptr && size >= sizeof(values)) std::memcpy(values, data, sizeof(values));
+    if (!hostFlag_ || data == nullptr || size < sizeof(values)) return;
+    std::memcpy(values, data, sizeof(values));
     stageId_ = values[0];
     stageParam_ = values[1];
 }

@@ -64,6 +64,47 @@ TEST_F(ExternalInputTest, FramesSelectRingEntriesAcrossTheWrap) {
     EXPECT_EQ(input.getKeyOffTrigger(), (0x100u + 36) & ~(0x100u + 37));
 }
 
+// Key words whose keys change at different rates: key k toggles every k + 1 frames, so every
+// key is pressed and released at frames of its own.
+uint32_t keyWordOfFrame(uint32_t frame) {
+    uint32_t word = 0;
+    for (uint32_t key = 0; key < 24; ++key) {
+        if ((frame / (key + 1)) % 2 == 1) word |= 1u << key;
+    }
+    return word;
+}
+
+class ExternalInputEveryDelayTest : public ExternalInputTest,
+                                    public ::testing::WithParamInterface<uint32_t> {};
+
+// Against the whole history: the keys of frame f - delay, compared with those of the frame before
+// (all held keys count as pressed for the first delayed frame, nothing at all before it and at
+// frame 0 without a delay).
+TEST_P(ExternalInputEveryDelayTest, ReportsEachKeyOfTheDelayedFrameExactly) {
+    const uint32_t delay = GetParam();
+    input.setDelay(static_cast<int32_t>(delay));
+    for (uint32_t frame = 0; frame < 80; ++frame) {
+        step(frame, keyWordOfFrame(frame));
+        uint32_t level = 0, trigger = 0, release = 0;
+        if (frame >= delay) {
+            level = keyWordOfFrame(frame - delay);
+            if (frame == delay) {
+                trigger = frame == 0 ? 0 : level;
+            } else {
+                const uint32_t before = keyWordOfFrame(frame - delay - 1);
+                trigger = level & ~before;
+                release = before & ~level;
+            }
+        }
+        ASSERT_EQ(input.getKeyLevel(), level) << "frame " << frame;
+        ASSERT_EQ(input.getKeyTrigger(), trigger) << "frame " << frame;
+        ASSERT_EQ(input.getKeyOffTrigger(), release) << "frame " << frame;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Delays, ExternalInputEveryDelayTest,
+                         ::testing::Range(0u, ExternalPlayerInput::kMaxDelay + 1));
+
 struct DelayCase {
     int32_t requested;
     uint32_t stored;

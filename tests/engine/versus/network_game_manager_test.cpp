@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fighter/player_battle_info.h"
+#include "player_record_builder.h"
 #include "presentation/event_manager.h"
 #include "versus/network_game_manager_local.h"
 #include "versus/network_game_manager_network.h"
@@ -17,14 +18,10 @@ namespace {
 constexpr int32_t kSetPlayer = 1;
 constexpr int32_t kSetStage = 7;
 
-// A player-setup payload with the given int32 words written at their byte offsets.
-std::vector<uint8_t> setupPayload(std::initializer_list<std::pair<uint32_t, int32_t>> words,
+// A set-up payload for the player with the character; the CPU fields as given.
+std::vector<uint8_t> setupPayload(int32_t player, int32_t character, int32_t cpuGroup = 0, int32_t cpuSet = 0,
                                   size_t size = PlayerSetupRecord::kSize) {
-    std::vector<uint8_t> bytes(size, 0);
-    for (const auto& [offset, value] : words) {
-        if (offset + sizeof(value) <= size) std::memcpy(bytes.data() + offset, &value, sizeof(value));
-    }
-    return bytes;
+    return PlayerSetupBuilder().playerIndex(player).characterId(character).cpu(cpuGroup, cpuSet).bytes(size);
 }
 
 // Each case starts without a manager and with a fresh event manager.
@@ -106,7 +103,7 @@ TEST_F(ManagerTest, LocalIsConnectedAndClosesOnlyWhenAsked) {
 
 TEST_F(ManagerTest, LocalSetPlayerFillsTheRecordOfThePayloadsSide) {
     NetworkGameManager* manager = create(0);
-    post(kSetPlayer, setupPayload({{0, 1}, {4, 12}, {16, 7}, {20, 9}, {24, 3}}));
+    post(kSetPlayer, PlayerSetupBuilder().playerIndex(1).characterId(12).cpu(7, 9).recordType(3).bytes());
     std::shared_ptr<PlayerBattleInfo> remote = manager->GetRemotePlayerInfo();
     ASSERT_NE(remote, nullptr);
     EXPECT_EQ(manager->GetLocalPlayerInfo(), nullptr);
@@ -116,7 +113,7 @@ TEST_F(ManagerTest, LocalSetPlayerFillsTheRecordOfThePayloadsSide) {
     EXPECT_EQ(remote->characterId, 12);
     EXPECT_EQ(remote->recordType, 3);
 
-    post(kSetPlayer, setupPayload({{0, 0}, {4, 21}, {16, 7}, {20, 9}}));
+    post(kSetPlayer, setupPayload(0, 21, 7, 9));
     std::shared_ptr<PlayerBattleInfo> local = manager->GetLocalPlayerInfo();
     ASSERT_NE(local, nullptr);
     EXPECT_EQ(local->inputKind, PlayerBattleInfo::kInputHost);
@@ -128,41 +125,74 @@ TEST_F(ManagerTest, LocalSetPlayerFillsTheRecordOfThePayloadsSide) {
 
 TEST_F(ManagerTest, LocalSetPlayerReplacesTheRecord) {
     NetworkGameManager* manager = create(0);
-    post(kSetPlayer, setupPayload({{0, 1}, {4, 3}}));
+    post(kSetPlayer, setupPayload(1, 3));
     std::shared_ptr<PlayerBattleInfo> first = manager->GetRemotePlayerInfo();
-    post(kSetPlayer, setupPayload({{0, 1}, {4, 5}}));
+    post(kSetPlayer, setupPayload(1, 5));
     ASSERT_NE(manager->GetRemotePlayerInfo(), first);
     EXPECT_EQ(manager->GetRemotePlayerInfo()->characterId, 5);
     EXPECT_EQ(first->characterId, 3) << "a holder of the old record keeps it";
 }
 
-TEST_F(ManagerTest, LocalSetPlayerTakesAShortPayloadAsZeros) {
-    NetworkGameManager* manager = create(0);
-    // Exactly 511 bytes on the heap, so an over-read would show under the address sanitizer.
-    post(kSetPlayer, setupPayload({{0, 1}, {4, 12}}, PlayerSetupRecord::kSize - 1));
-    EXPECT_EQ(manager->GetRemotePlayerInfo(), nullptr);
-    ASSERT_NE(manager->GetLocalPlayerInfo(), nullptr);
-    EXPECT_EQ(manager->GetLocalPlayerInfo()->characterId, 0);
+// A set-up message that cannot be a player's record: the size handed to the handler and the player
+// index it names. A null payload is one of them.
+struct MalformedSetPlayerCase {
+    const char* what;
+    size_t size;
+    int32_t player;
+    bool null;
+};
 
-    events->dispatch(kSetPlayer, nullptr, PlayerSetupRecord::kSize);
-    EXPECT_EQ(manager->GetRemotePlayerInfo(), nullptr);
-    EXPECT_EQ(manager->GetLocalPlayerInfo()->inputKind, PlayerBattleInfo::kInputHost);
+class ManagerMalformedSetPlayerTest : public ManagerTest,
+                                      public ::testing::WithParamInterface<MalformedSetPlayerCase> {};
+
+TEST_P(ManagerMalformedSetPlayerTest, IsIgnoredByBothKinds) {
+    const MalformedSetPlayerCase& c = GetParam();
+    for (int32_t type : {0, 1}) {
+        NetworkGameManager* manager = create(type);
+        post(kSetPlayer, setupPayload(0, 21));
+        if (type == 0) post(kSetPlayer, setupPayload(1, 22));
+        const std::shared_ptr<PlayerBattleInfo> local = manager->GetLocalPlayerInfo();
+        const std::shared_ptr<PlayerBattleInfo> remote = manager->GetRemotePlayerInfo();
+
+        // An exact-size heap copy, so an over-read shows under the address sanitizer.
+        const std::vector<uint8_t> payload = setupPayload(c.player, 30, 0, 0, c.size);
+        events->dispatch(kSetPlayer, c.null ? nullptr : payload.data(), static_cast<uint32_t>(c.size));
+
+        EXPECT_EQ(manager->GetLocalPlayerInfo(), local) << c.what << ", type " << type;
+        EXPECT_EQ(manager->GetRemotePlayerInfo(), remote) << c.what << ", type " << type;
+        EXPECT_EQ(local->characterId, 21) << c.what << ", type " << type;
+        NetworkGameManager::destroyInstance();
+    }
 }
 
-TEST_F(ManagerTest, LocalSetStageTakesTwoValuesOrZeros) {
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ManagerMalformedSetPlayerTest,
+    ::testing::Values(MalformedSetPlayerCase{"one byte short", PlayerSetupRecord::kSize - 1, 0, false},
+                      MalformedSetPlayerCase{"a few bytes", 64, 0, false},
+                      MalformedSetPlayerCase{"no payload", PlayerSetupRecord::kSize, 0, true},
+                      MalformedSetPlayerCase{"no payload, no size", 0, 0, true},
+                      MalformedSetPlayerCase{"side 2", PlayerSetupRecord::kSize, 2, false},
+                      MalformedSetPlayerCase{"side -1", PlayerSetupRecord::kSize, -1, false}));
+
+TEST_F(ManagerTest, SetPlayerTakesALongerPayloadsLeadingRecord) {
+    NetworkGameManager* manager = create(0);
+    post(kSetPlayer, setupPayload(0, 21, 0, 0, PlayerSetupRecord::kSize + 16));
+    ASSERT_NE(manager->GetLocalPlayerInfo(), nullptr);
+    EXPECT_EQ(manager->GetLocalPlayerInfo()->characterId, 21);
+}
+
+TEST_F(ManagerTest, LocalSetStageTakesTwoValuesAndIgnoresAShortMessage) {
     NetworkGameManager* manager = create(0);
     const std::vector<int32_t> stage = {12, 34};
     events->dispatch(kSetStage, stage.data(), 8);
     EXPECT_EQ(manager->GetStageId(), 12);
     EXPECT_EQ(manager->GetStageParam(), 34);
 
-    events->dispatch(kSetStage, stage.data(), 7);
-    EXPECT_EQ(manager->GetStageId(), 0);
-    EXPECT_EQ(manager->GetStageParam(), 0);
-
-    events->dispatch(kSetStage, stage.data(), 8);
+    const std::vector<int32_t> other = {56, 78};
+    events->dispatch(kSetStage, other.data(), 7);
     events->dispatch(kSetStage, nullptr, 8);
-    EXPECT_EQ(manager->GetStageId(), 0);
+    EXPECT_EQ(manager->GetStageId(), 12);
+    EXPECT_EQ(manager->GetStageParam(), 34);
 }
 
 TEST_F(ManagerTest, DeletionRemovesTheHandlersByName) {
@@ -175,7 +205,7 @@ TEST_F(ManagerTest, DeletionRemovesTheHandlersByName) {
         NetworkGameManager::destroyInstance();
         EXPECT_EQ(events->handlerCount(), 1u) << type;
         // A dispatch after the deletion must not reach the deleted manager.
-        post(kSetPlayer, setupPayload({{0, 1}}));
+        post(kSetPlayer, setupPayload(1, 3));
         post(kSetStage, std::vector<uint8_t>(8, 1));
         events->removeHandler(other);
     }
@@ -223,22 +253,17 @@ TEST_F(ManagerTest, NetworkWithoutSessionAnswersAsALinkThatNeverCameUp) {
 
 TEST_F(ManagerTest, NetworkSetPlayerTakesOnlyThisDevicesPlayer) {
     NetworkGameManager* manager = create(1);
-    post(kSetPlayer, setupPayload({{0, 1}, {4, 12}}));
+    post(kSetPlayer, setupPayload(1, 12));
     EXPECT_EQ(manager->GetLocalPlayerInfo(), nullptr);
     EXPECT_EQ(manager->GetRemotePlayerInfo(), nullptr);
 
-    post(kSetPlayer, setupPayload({{0, 0}, {4, 12}, {16, 7}}));
+    post(kSetPlayer, setupPayload(0, 12, 7, 9));
     std::shared_ptr<PlayerBattleInfo> local = manager->GetLocalPlayerInfo();
     ASSERT_NE(local, nullptr);
     EXPECT_EQ(local->inputKind, PlayerBattleInfo::kInputVersusSender);
     EXPECT_EQ(local->characterId, 12);
     EXPECT_EQ(local->cpuManagementGroup, 0);
     EXPECT_EQ(manager->GetRemotePlayerInfo(), nullptr);
-
-    // A short payload counts as player 0 with zeros.
-    post(kSetPlayer, setupPayload({{0, 1}, {4, 30}}, 64));
-    ASSERT_NE(manager->GetLocalPlayerInfo(), local);
-    EXPECT_EQ(manager->GetLocalPlayerInfo()->characterId, 0);
 }
 
 TEST_F(ManagerTest, NetworkOperatingSideFollowsBeginAndEnd) {
@@ -254,7 +279,7 @@ TEST_F(ManagerTest, NetworkOperatingSideFollowsBeginAndEnd) {
 TEST_F(ManagerTest, NetworkReleaseBattleDropsHandlersAndRecordsButStays) {
     create(1);
     auto* manager = static_cast<NetworkGameManagerNetwork*>(NetworkGameManager::getInstance());
-    post(kSetPlayer, setupPayload({{0, 0}}));
+    post(kSetPlayer, setupPayload(0, 1));
     ASSERT_NE(manager->GetLocalPlayerInfo(), nullptr);
     manager->ReleaseBattle();
     EXPECT_EQ(manager->GetLocalPlayerInfo(), nullptr);
@@ -268,7 +293,7 @@ TEST_F(ManagerTest, NetworkReleaseBattleDropsHandlersAndRecordsButStays) {
 TEST_F(ManagerTest, NetworkResetForRematchForgetsTheMatch) {
     create(1);
     auto* manager = static_cast<NetworkGameManagerNetwork*>(NetworkGameManager::getInstance());
-    post(kSetPlayer, setupPayload({{0, 0}}));
+    post(kSetPlayer, setupPayload(0, 1));
     manager->stopFlag = true;
     manager->sessionEnded = 1;
     manager->ResetForRematch();
