@@ -84,8 +84,14 @@ std::vector<uint8_t> swingBones() {
 // A two-bone camera skeleton.
 std::vector<uint8_t> cameraBones() {
     datatool::VbnSource source;
-    source.bones.push_back({.name = "camera_root"});
-    source.bones.push_back({.name = "camera_eye", .parent = 0, .id = 1, .translation = {0.0f, 1.5f, -4.0f}});
+    datatool::VbnBone root;
+    root.name = "camera_root";
+    datatool::VbnBone eye;
+    eye.name = "camera_eye";
+    eye.parent = 0;
+    eye.id = 1;
+    eye.translation = {0.0f, 1.5f, -4.0f};
+    source.bones = {root, eye};
     return datatool::writeBoneData(source);
 }
 

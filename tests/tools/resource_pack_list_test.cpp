@@ -236,12 +236,14 @@ TEST_F(ResourcePackListTest, RecordsAreMadeByTheFactoryOfTheirTypeCode) {
         const ResourceList list = loadList(writer.build());
         ASSERT_EQ(list.GetState(), ResourceList::kLoaded);
         EXPECT_NE(dynamic_cast<TaggedData*>(list.GetResource(kMotion, "motion").get()), nullptr);
-        EXPECT_EQ(typeid(*list.GetResource(kAttack, "attack")), typeid(ResourceDataGeneral));
+        const auto attack = list.GetResource(kAttack, "attack");
+        EXPECT_EQ(typeid(*attack), typeid(ResourceDataGeneral));
     }
     // An empty factory removes the code's factory.
     manager->registerFactory(kMotion, nullptr);
     const ResourceList list = loadList(writer.build());
-    EXPECT_EQ(typeid(*list.GetResource(kMotion, "motion")), typeid(ResourceDataGeneral));
+    const auto motion = list.GetResource(kMotion, "motion");
+    EXPECT_EQ(typeid(*motion), typeid(ResourceDataGeneral));
 }
 
 TEST_F(ResourcePackListTest, ARecordRefusedByItsClassFailsTheListButTheOthersStayLoaded) {

@@ -4,8 +4,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/datatool/hhd_source.h"
+#include "tools/datatool/hhd_writer.h"
 #include "tools/datatool/record_container_writer.h"
 #include "tools/datatool/record_presentation_writers.h"
+#include "tools/datatool/vbn_source.h"
+#include "tools/datatool/vbn_writer.h"
 
 namespace datatool {
 
@@ -19,6 +23,8 @@ std::vector<uint8_t> buildRecordFile(const nlohmann::json& source) {
     if (format == "cid") return writeCustomizeItemConnect(customizeItemConnectFromJson(source));
     if (format == "cprm") return writeCameraParam(cameraParamFromJson(source));
     if (format == "esq") return writeEventSequences(eventSequencesFromJson(source));
+    if (format == "vbn") return writeBoneData(boneDataFromJson(source));
+    if (format == "hhd") return writeHumanHitData(humanHitDataFromJson(source));
     throw std::invalid_argument("unknown record format \"" + format + "\"");
 }
 

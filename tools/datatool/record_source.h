@@ -1,7 +1,7 @@
 #pragma once
 // One record file from its readable source: a JSON object whose "format" names the writer
-// ("container", "sbi", "cid", "cprm" or "esq"); the other keys are that writer's source (see
-// record_container_writer.h and record_presentation_writers.h).
+// ("container", "sbi", "cid", "cprm", "esq", "vbn" or "hhd"); the other keys are that writer's
+// source (see record_container_writer.h, record_presentation_writers.h, vbn_source.h, hhd_source.h).
 #include <cstdint>
 #include <filesystem>
 #include <nlohmann/json.hpp>

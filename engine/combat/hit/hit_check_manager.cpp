@@ -1,0 +1,234 @@
+#include "combat/hit/hit_check_manager.h"
+
+#include "combat/hit/hit_callback.h"
+#include "combat/hit/hit_group.h"
+
+namespace {
+
+HitCheckManager* g_hitCheckManager = nullptr;
+
+// Visits the entries in ascending id order. The walk moves on by key, so a callback that removes the
+// entry at hand (or any other) does not leave it on a dead iterator.
+template <class Map, class Visit>
+void forEachEntry(Map& map, Visit visit) {
+    for (auto it = map.begin(); it != map.end();) {
+        const uint32_t id = it->first;
+        visit(id, it->second);
+        it = map.upper_bound(id);
+    }
+}
+
+bool anyBits(uint32_t mask, uint32_t bits) {
+    return (mask & bits) != 0;
+}
+
+// Each side's checkMask meets the other's sideMask.
+bool sidesMeet(const CHitGroup& a, const CHitGroup& b) {
+    return anyBits(a.getCheckMask(), b.getSideMask()) && anyBits(b.getCheckMask(), a.getSideMask());
+}
+
+// Both callbacks hear of the contact, each with its own group first.
+void report(CHitGroup& a, CHitGroup& b) {
+    if (a.isCallbackEnabled() && a.getCallback()) a.getCallback()->onHit(a, b);
+    if (b.isCallbackEnabled() && b.getCallback()) b.getCallback()->onHit(b, a);
+}
+
+}  // namespace
+
+HitCheckManager* HitCheckManager::getInstance() {
+    return g_hitCheckManager;
+}
+
+HitCheckManager* HitCheckManager::createInstance() {
+    if (!g_hitCheckManager) g_hitCheckManager = new HitCheckManager();
+    return g_hitCheckManager;
+}
+
+void HitCheckManager::destroyInstance() {
+    delete g_hitCheckManager;
+    g_hitCheckManager = nullptr;
+}
+
+uint32_t HitCheckManager::add(Category category, CHitGroup* group, const float* timeFactor) {
+    if (!group) return kNoId;
+    const uint32_t id = idCounter_;
+    group->registeredId_ = static_cast<int32_t>(id);
+    groups_[category].try_emplace(id, Entry{group, timeFactor});
+    categories_.try_emplace(id, category);
+    setNextId(id + 1);
+    return id;
+}
+
+uint32_t HitCheckManager::addGroup(int32_t category, CHitGroup* group, const float* timeFactor) {
+    if (category < 0 || category >= kCategoryCount) return kNoId;
+    return add(static_cast<Category>(category), group, timeFactor);
+}
+
+bool HitCheckManager::removeGroup(uint32_t id) {
+    const auto found = categories_.find(id);
+    if (found == categories_.end()) return false;
+    groups_[found->second].erase(id);
+    categories_.erase(found);
+    return true;
+}
+
+CHitGroup* HitCheckManager::findGroup(uint32_t id) const {
+    const auto found = categories_.find(id);
+    if (found == categories_.end()) return nullptr;
+    const GroupMap& map = groups_[found->second];
+    const auto entry = map.find(id);
+    return entry == map.end() ? nullptr : entry->second.group;
+}
+
+int32_t HitCheckManager::findCategory(uint32_t id) const {
+    const auto found = categories_.find(id);
+    return found == categories_.end() ? -1 : found->second;
+}
+
+size_t HitCheckManager::getGroupCount(int32_t category) const {
+    return category >= 0 && category < kCategoryCount ? groups_[category].size() : 0;
+}
+
+void HitCheckManager::setCheckFlag(int32_t category, bool flag) {
+    if (category >= 0 && category < kCategoryCount && category != kExtra8) checkFlags_[category] = flag;
+}
+
+bool HitCheckManager::getCheckFlag(int32_t category) const {
+    return category >= 0 && category < kCategoryCount && checkFlags_[category];
+}
+
+// Place, resize, tell the callback a pass begins (enabled or not), clear the latest results. Disabled
+// groups are refreshed too: they only take part in no test.
+void HitCheckManager::refresh(Category category, float scale) {
+    forEachEntry(groups_[category], [scale](uint32_t, Entry& entry) {
+        CHitGroup& group = *entry.group;
+        group.updateWorldMatrices();
+        group.updateShapes(entry.timeFactor ? scale * *entry.timeFactor : scale);
+        if (CHitCallBackBase* callback = group.getCallback()) callback->onUpdate();
+        group.resetResults();
+    });
+}
+
+// The push bodies have moved since the push pass; their sizes have not changed.
+void HitCheckManager::placePushGroups() {
+    forEachEntry(groups_[kPush], [](uint32_t, Entry& entry) { entry.group->updateWorldMatrices(); });
+}
+
+template <class Condition>
+void HitCheckManager::check(Category first, Category second, bool collect, Condition condition) {
+    GroupMap& firsts = groups_[first];
+    GroupMap& seconds = groups_[second];
+    forEachEntry(firsts, [&](uint32_t idA, Entry& a) {
+        CHitGroup& groupA = *a.group;
+        for (auto it = seconds.begin(); it != seconds.end();) {
+            const uint32_t idB = it->first;
+            CHitGroup& groupB = *it->second.group;
+            if (condition(groupA, groupB) && groupA.hitTest(&groupB, collect)) {
+                report(groupA, groupB);
+                // A callback took A out: it has nothing more to meet in this check.
+                if (!firsts.contains(idA)) return;
+            }
+            it = seconds.upper_bound(idB);
+        }
+    });
+}
+
+// Every ordered pair, so two push bodies in contact are reported twice per pass.
+void HitCheckManager::checkPushPairs() {
+    check(kPush, kPush, true, [](const CHitGroup& a, const CHitGroup& b) { return &a != &b; });
+}
+
+void HitCheckManager::checkPushAgainst5() {
+    if (!flags(kExtra5, kPush)) return;
+    check(kPush, kExtra5, true, [](const CHitGroup& a, const CHitGroup& b) {
+        return anyBits(a.getCheckMask(), kCategory5ContactBit) && anyBits(b.getCheckMask(), kBodySideBits);
+    });
+}
+
+void HitCheckManager::checkStageContact() {
+    if (!flags(kStageContact, kStage)) return;
+    check(kStageContact, kStage, true, [](const CHitGroup& a, const CHitGroup& b) {
+        return anyBits(a.getCheckMask(), kStageContactBit) && anyBits(b.getCheckMask(), kStageContactBit);
+    });
+}
+
+// An attack never clashes with the groups its clash area lists, its own striking area among them.
+void HitCheckManager::checkAttackClash() {
+    check(kAttack, kClash, true, [](const CHitGroup& a, const CHitGroup& b) {
+        return !a.isIgnoring(static_cast<uint32_t>(b.getRegisteredId())) &&
+               !b.isIgnoring(static_cast<uint32_t>(a.getRegisteredId())) &&
+               anyBits(a.getCheckMask(), kClashSideBits) && anyBits(b.getCheckMask(), kClashSideBits) &&
+               sidesMeet(a, b);
+    });
+}
+
+void HitCheckManager::check5AgainstClash() {
+    check(kExtra5, kClash, true, [](const CHitGroup& a, const CHitGroup& b) {
+        return anyBits(a.getCheckMask(), kClashSideBits) && anyBits(b.getCheckMask(), kCategory5ContactBit);
+    });
+}
+
+void HitCheckManager::checkAttackOnBody() {
+    check(kAttack, kBody, true, [](const CHitGroup& a, const CHitGroup& b) {
+        return anyBits(a.getCheckMask(), kBodySideBits) && anyBits(b.getCheckMask(), kClashSideBits) &&
+               sidesMeet(a, b);
+    });
+}
+
+void HitCheckManager::check5Against6() {
+    if (!flags(kExtra6, kPush)) return;
+    check(kExtra5, kExtra6, true, [](const CHitGroup& a, const CHitGroup& b) {
+        return anyBits(a.getCheckMask(), kCategory6ContactBit) &&
+               anyBits(b.getCheckMask(), kCategory5ContactBit);
+    });
+}
+
+void HitCheckManager::checkPushAgainst6() {
+    if (!flags(kExtra6, kPush)) return;
+    check(kPush, kExtra6, false, [](const CHitGroup& a, const CHitGroup& b) {
+        return anyBits(a.getCheckMask(), kCategory6ContactBit) && anyBits(b.getCheckMask(), kBodySideBits);
+    });
+}
+
+void HitCheckManager::checkClashAgainst8() {
+    check(kClash, kExtra8, true, [](const CHitGroup& a, const CHitGroup& b) {
+        return anyBits(a.getCheckMask(), kCategory8ContactBit) && anyBits(b.getCheckMask(), kClashSideBits);
+    });
+}
+
+void HitCheckManager::runPushPass(float scale) {
+    refresh(kPush, scale);
+    if (checkFlags_[kPush]) checkPushPairs();
+}
+
+void HitCheckManager::runStagePass(float scale) {
+    refresh(kStageContact, scale);
+    refresh(kStage, scale);
+    refresh(kExtra5, scale);
+    placePushGroups();
+    checkPushAgainst5();
+    checkStageContact();
+}
+
+void HitCheckManager::runPushRecheck() {
+    placePushGroups();
+    checkPushAgainst5();
+}
+
+void HitCheckManager::runAttackPass(float scale) {
+    refresh(kAttack, scale);
+    refresh(kBody, scale);
+    refresh(kExtra6, scale);
+    refresh(kClash, scale);
+    refresh(kExtra8, scale);
+    if (checkFlags_[kAttack]) {
+        if (checkFlags_[kClash]) {
+            checkAttackClash();
+            check5AgainstClash();
+        }
+        if (checkFlags_[kBody]) checkAttackOnBody();
+    }
+    check5Against6();
+    checkPushAgainst6();
+    checkClashAgainst8();
+}
