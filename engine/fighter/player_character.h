@@ -1,0 +1,317 @@
+#pragma once
+// One of the two fighters of a battle: its position and rotation, status store, hit points and
+// gauges, skill deck and hand, the character's loaded resources, the input that feeds it keys and
+// the link to its opponent. The player record creates and binds it, the round flow places and
+// resets it, the two-fighter step drives it through the per-frame slots below, and the host reads
+// its fields through the player interface.
+//
+// Lengths are world units along the stage's x axis; angles are fractions of a turn; time is counted
+// in frames, and every per-frame slot receives the time scale of the frame.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/math_types.h"
+#include "core/sys/random_generator.h"
+#include "fighter/character_resource_set.h"
+#include "fighter/player_setup_layout.h"
+#include "fighter/player_status.h"
+#include "fighter/skill_info.h"
+#include "presentation/anim/anim_math.h"
+
+namespace BattleCore {
+class CharacterInput;
+}
+
+namespace external_component {
+class CAnimationComponent;
+}
+
+// Position, rotation and status of anything that moves in the battle.
+class Character {
+public:
+    Character() = default;
+    Character(const Character&) = delete;
+    Character& operator=(const Character&) = delete;
+    virtual ~Character();
+
+    virtual void setPosition(const BattleCore::Vector& value) { position = value; }
+    virtual BattleCore::Vector getPosition() const { return position; }
+    virtual void setRotation(const BattleCore::Vector& value) { rotation = value; }
+    virtual BattleCore::Vector getRotation() const { return rotation; }
+    virtual PlayerStatus* getStatus() { return status.get(); }
+    virtual const PlayerStatus* getStatus() const { return status.get(); }
+    virtual void update(float timeScale) = 0;
+    virtual void outputPose() = 0;
+
+    BattleCore::Vector position{0.0f, 0.0f, 0.0f, 1.0f};
+    // Pitch, yaw and roll in turns.
+    BattleCore::Vector rotation{0.0f, 0.0f, 0.0f, 0.0f};
+    std::unique_ptr<PlayerStatus> status;
+};
+
+class PlayerCharacter : public Character {
+public:
+    using Vector = BattleCore::Vector;
+    using Matrix = kvAnimation::vgMatrix44;
+    using RecordStats = SkillInfo::RecordStats;
+    using SecondEffectValues =
+        std::array<PlayerSetupLayout::StatPair, PlayerSetupLayout::kSecondEffectPairCount>;
+
+    static constexpr float kTurn = 6.2831855f;
+    static constexpr float kDefaultHp = 400.0f;
+    static constexpr float kDefaultGravity = -0.0027240694f;
+    static constexpr float kDefaultWallDistance = 17.0f;
+    // A bone index naming no bone.
+    static constexpr int32_t kNoBone = 0x0FFFFFFF;
+    // The state key of a motion state with id -1.
+    static constexpr int64_t kNoStateKey = 0x00000000FFFFFFFF;
+    static constexpr int32_t kDefaultSkillSlots = 3;
+    static constexpr int32_t kMaxSkillSlots = 9;
+    static constexpr size_t kDeckCapacity = 10;
+    static constexpr size_t kHandCapacity = 5;
+    static constexpr size_t kIntListCapacity = 8;
+    static constexpr int32_t kDefaultGaugeMax = 100;
+    // The animation component: two animations per layer, twelve layers.
+    static constexpr int kAnimationsPerLayer = 2;
+    static constexpr int kAnimationLayers = 12;
+    static constexpr const char* kEnemyAnimations = "enemy";
+    static constexpr const char* kCommonAnimations = "000";
+    static constexpr const char* kCameraSuffix = "_CAM";
+
+    // Velocity, gravity and friction of the fighter's body.
+    struct Physics {
+        Vector velocity{0.0f, 0.0f, 0.0f, 1.0f};
+        // Added once to the following step's displacement.
+        Vector pendingDisplacement{0.0f, 0.0f, 0.0f, 1.0f};
+        float gravity = kDefaultGravity;
+        float frictionFactor = 1.0f;
+        // Applied to gravity while falling.
+        float fallFactor = 1.0f;
+        uint8_t grounded = 0;
+        uint8_t frictionEnabled = 0;
+    };
+
+    // Where the fighter looks: a point that follows the opponent, and the yaws the extension
+    // functions read.
+    struct TurnTracker {
+        Vector lookPoint{0.0f, 0.0f, 0.0f, 1.0f};
+        Vector targetPoint{0.0f, 0.0f, 0.0f, 1.0f};
+        float opponentYaw = 0.0f;
+        float angleToTarget = 0.0f;
+        float rate = 1.0f;
+        float distanceToLook = 0.0f;
+        float angleToLook = 0.0f;
+        int32_t opponentComboCount = 0;
+        std::array<float, 3> yaws{};
+    };
+
+    // A position of the hand and the card it holds.
+    struct SkillSlot {
+        SkillInfo skill{};
+        int32_t deckIndex = -1;
+        int32_t charge = 0;
+        float timer = 0.0f;
+
+        bool isEmpty() const { return skill.id == 0; }
+        bool isReady() const { return !isEmpty() && charge >= skill.cost; }
+    };
+
+    // A fighter of the player index with every member at its start value, the motion state reset.
+    explicit PlayerCharacter(int32_t playerIndex);
+    // Releases the resources first.
+    ~PlayerCharacter() override;
+
+    // Moves the body, the ground reference and the displayed position to the point.
+    void setPosition(const Vector& value) override;
+    // Turns the fighter to the given yaw, keeping the offset between its yaw and the motion's yaw;
+    // the motion yaw and the tracker follow.
+    void setRotation(const Vector& value) override;
+    // The per-frame slots. Each does its work only while the own resources are loaded and the
+    // fighter is active (postUpdate and updateAttacks: only while loaded).
+    void update(float timeScale) override;
+    void outputPose() override;
+    virtual const Matrix* getBoneMatrices() const;
+    virtual void preUpdate(float timeScale);
+    // Ends the step: drops the received hits and this step's push-back and landing request.
+    virtual void postUpdate();
+    // With the flag set and a push-back pending, moves the fighter back against its facing by it and
+    // answers the displacement; otherwise (0, 0, 0, 1).
+    virtual Vector applyPushBack(bool apply);
+    virtual void updateAttacks();
+    virtual void classifyHits(bool classify);
+    virtual void resolveHits();
+    // Keeps an input the fighter does not own; null clears it.
+    virtual void setInput(BattleCore::CharacterInput* source);
+    virtual void setInput(std::shared_ptr<BattleCore::CharacterInput> source);
+
+    // The motion state back to its start: hit points, counters, positions, deck, status.
+    void resetMotion();
+    // Unbinds the character: resources, animations, bones and sequences.
+    void releaseResources();
+    // At the creation of the fighters and at every round start: status, hits, physics, animation.
+    void resetState();
+    // Each further round: resetState, then hit points, counters, hand, gauge and buff requests.
+    void resetForRound();
+    void clearReceivedHits();
+
+    // Binds the fighter to a loaded set: its resources, skeleton, bones, model scale, and has the
+    // host instance the model, voices and items. False, with nothing changed, while the set is not
+    // loaded.
+    bool bindResources(const CharacterResourceSet& set);
+    // Takes a loaded copy of the opponent's set and registers its motions as "enemy". False, with
+    // nothing changed, while the set is not loaded.
+    bool adoptOpponentResources(const CharacterResourceSet& set);
+    bool isResourceLoaded();
+
+    // Moves the displayed position, the body, the ground reference and the centre by the vector.
+    void translate(const Vector& offset);
+    // Any of the hit-reaction bits 8 to 11, else the held bit 12.
+    bool isInDamage() const;
+    // The game parameter, 17 without game parameters.
+    float getWallDistance() const;
+
+    // The deck as the player record deals it; the hand is left as it is.
+    void setDeck(const SkillDeck& skills);
+    // Fills the empty slots of the hand from the deck in order; never while the hand is fixed.
+    void refillHand();
+    // The input's delay in frames; nothing without an input.
+    void setInputDelay(int32_t frames);
+
+    // The model's display flags, once the own set is loaded with a model.
+    void setModelVisible(bool on);
+    void setModelFlag2(bool on);
+    void setModelHighlight(const std::array<float, 4>& colour);
+    // The fighter is no longer moved by the wall hand-over.
+    void setWallPushLock();
+    // Shots start from the fighter's first joint whatever part they name.
+    int32_t getPartJointIndex(const char* /*partName*/) const { return 0; }
+
+    int32_t playerIndex;
+    int32_t characterId = -1;
+    // 3 or more: the fighter has a special gauge.
+    int32_t recordType = 1;
+    float frameCount = 0.0f;
+    float scaledFrameCount = 0.0f;
+    // The fighter's own time factor; 0 or less counts as frozen.
+    float speedRate = 1.0f;
+    float scaledTime = 0.0f;
+    float hp = kDefaultHp;
+    float startHp = kDefaultHp;
+    float maxHp = kDefaultHp;
+    // Used up by damage before hp.
+    float barrier = 0.0f;
+    uint8_t isBigCharacter = 0;
+    // The ground reference moved by root motion; the wall and distance limits act on it.
+    Vector basePosition{0.0f, 0.0f, 0.0f, 1.0f};
+    Vector anchorPosition{0.0f, 0.0f, 0.0f, 1.0f};
+    float motionYaw = 0.0f;
+    float lastScriptYaw = 0.0f;
+    // The skeleton root in the world.
+    Vector bodyPosition{0.0f, 0.0f, 0.0f, 1.0f};
+    Vector velocity{0.0f, 0.0f, 0.0f, 1.0f};
+    float facing = 0.0f;
+    std::array<float, 3> extraRotation{};
+    std::vector<Matrix> previousPose;
+    uint8_t inputEnabled = 1;
+    uint8_t active = 1;
+    float pushBack = 0.0f;
+    uint8_t landRequest = 0;
+    uint8_t autoTurn = 1;
+    RandomGenerator random{RandomGenerator::kStartupSeed};
+    TurnTracker turnTracker;
+    Physics physics;
+    int64_t gravityOwner = kNoStateKey;
+    Matrix linkMatrix;
+    std::array<float, 3> centrePosition{};
+
+    std::vector<SkillInfo> deck;
+    int32_t deckReadPosition = 0;
+    std::vector<SkillSlot> hand;
+    int32_t skillSlotCount = kDefaultSkillSlots;
+    // Not 0: the hand is never refilled.
+    int32_t fixedHand = 0;
+    uint8_t timeCardPoints = 0;
+    int32_t cardUseCount = 0;
+    SkillInfo currentSkill{0, 1};
+    int32_t lastCardHit = -1;
+
+    int32_t specialGauge = 0;
+    // -1: no gauge.
+    int32_t specialGaugeMax = kDefaultGaugeMax;
+    uint8_t pinchFilled = 0;
+    uint8_t specialReady = 0;
+    uint8_t specialEnabled = 1;
+    int32_t comboCount = 0;
+    int32_t airComboCount = 0;
+    int32_t comboActive = 0;
+    int32_t comboHits = 0;
+    uint8_t resetComboHits = 0;
+    int32_t skillHits = 0;
+    uint8_t guardLoop = 0;
+    uint8_t downLatch = 0;
+    // -1 none, 1 heavy, other values light.
+    int32_t downKind = -1;
+    uint8_t shiftEffectPending = 0;
+    float modelScale = 1.0f;
+    uint8_t rootFacing = 1;
+    std::vector<std::string> sequenceQueue;
+    std::vector<std::string> lateSequenceQueue;
+    int32_t cardUsed = -1;
+    uint8_t noDamageHit = 0;
+    int32_t recoveryFrames = 0;
+    int32_t frameAdvantage = 0;
+    uint8_t advantageMeasured = 0;
+    uint8_t measureRecovery = 0;
+    uint8_t buffsEnabled = 0;
+    // The following pose output settles the pose.
+    uint8_t poseReset = 0;
+    std::array<std::vector<int32_t>, 2> buffRequests;
+    // When a combo ends, hp returns to startHp.
+    uint8_t refillHp = 0;
+    uint8_t damaged = 0;
+    uint8_t surgeLatch = 0;
+    uint8_t motionChanged = 0;
+    uint8_t attribute = 0;
+    // Share of previousPose in the motion-switch blend; 0 = no blend.
+    float blendWeight = 0.0f;
+    PlayerCharacter* opponent = nullptr;
+
+    int32_t rootBone = 0;
+    int32_t moveBone = 0;
+    int32_t throwBone = -1;
+    int32_t centreBone = 0;
+    int32_t neckBone = 0;
+    int32_t weaponBone01 = kNoBone;
+    int32_t weaponBone09 = kNoBone;
+
+    std::shared_ptr<external_component::CAnimationComponent> animation;
+    CharacterResourceSet resources;
+    CharacterResourceSet opponentResources;
+    std::shared_ptr<BattleCore::CharacterInput> input;
+    std::vector<uint32_t> boneParents;
+
+    float pendingDamage = 0.0f;
+    // Damage values of the hits taken in this step.
+    std::vector<int32_t> intList;
+    int32_t eventSequenceId = -1;
+    // Percent damage bonus while the special move is ready.
+    int32_t specialDamageBonus = 0;
+    // Into the player record, which outlives the fighter.
+    const RecordStats* recordStats = nullptr;
+    const SecondEffectValues* secondEffectValues = nullptr;
+    // The input comes from a player (the host or the versus link).
+    uint8_t playerControlled = 0;
+    float wallCorrection = 0.0f;
+    int32_t roundsWon = 0;
+    int32_t roundsToWin = 1;
+
+private:
+    // Whether the per-frame slots run.
+    bool isLoadedAndActive() { return active != 0 && isResourceLoaded(); }
+    // The hand size a slot count asks for, kept within what a hand can hold.
+    size_t handSize() const;
+    void bindBones();
+};

@@ -1,0 +1,64 @@
+#pragma once
+// The skeleton animation component of a fighter, as far as the fighter reaches it today: until a
+// skeleton is bound, every query answers its "no skeleton" value and every pose operation does
+// nothing. Binding, playing and posing come with the component's full implementation.
+#include <cstdint>
+#include <string>
+
+#include "presentation/anim/anim_math.h"
+
+namespace vesk {
+class ResourceList;
+}
+
+namespace external_component {
+
+class CAnimationComponent {
+public:
+    static constexpr uint32_t kNoBone = 0x0FFFFFFF;
+    // Status answers of the operations that need a skeleton.
+    static constexpr int kOk = 0;
+    static constexpr int kMissing = 1;
+
+    CAnimationComponent(int animationsPerLayer, int layerCount);
+    CAnimationComponent(const CAnimationComponent&) = delete;
+    CAnimationComponent& operator=(const CAnimationComponent&) = delete;
+
+    int animationsPerLayer() const { return animationsPerLayer_; }
+    int layerCount() const { return layerCount_; }
+    bool isBound() const { return false; }
+
+    void setWorldMatrix(const kvAnimation::vgMatrix44& matrix) { world_ = matrix; }
+    const kvAnimation::vgMatrix44& worldMatrix() const { return world_; }
+
+    // Takes the first loaded bone data of the lists whose name does not end in the suffix as the
+    // skeleton; false while none can be bound.
+    bool bindSkeleton(const vesk::ResourceList& lists, const std::string& name, const char* excludedSuffix,
+                      float scale);
+    int registerAnimations(const vesk::ResourceList& list, const std::string& setName);
+    void unregisterAnimations(const std::string& setName);
+    void clearAnimations();
+
+    // Weights to 0, no animation on any layer.
+    void resetLayers();
+    // Runs the secondary motion count times and evaluates the pose; nothing while inactive.
+    void settle(int count);
+
+    // The evaluated pose, 64 bytes per bone; null without a skeleton.
+    const kvAnimation::vgMatrix44* getOutputMatrices() const { return nullptr; }
+    // The bound lines' matrices; null while no animation is bound.
+    const kvAnimation::vgMatrix44* getAnimationMatrices() const { return nullptr; }
+    // -1 while no animation is bound.
+    int getBoneCount() const { return -1; }
+    // kNoBone while the skeleton has no bone of that name.
+    uint32_t getBoneIndex(const char* name) const;
+    int getSkeletonBoneCount() const { return 0; }
+    uint32_t getBoneParent(int bone) const;
+
+private:
+    int animationsPerLayer_;
+    int layerCount_;
+    kvAnimation::vgMatrix44 world_;
+};
+
+}  // namespace external_component
