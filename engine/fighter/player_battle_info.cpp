@@ -7,13 +7,21 @@
 #include <utility>
 
 #include "core/capi/ext_interface.h"
+#include "core/engine.h"
+#include "core/resource/common_resource_set.h"
 #include "core/sys/random_generator.h"
 #include "fighter/mastery_tree_data.h"
+#include "fighter/player_character.h"
+#include "fighter/player_interface_impl.h"
 #include "versus/cpu_ai_data_resource.h"
 
 namespace {
 
 constexpr int32_t kVersusInputDelay = 3;
+// A record type from which the fighter has a special gauge, and that gauge's size.
+constexpr int32_t kSpecialGaugeRecordType = 3;
+constexpr int32_t kSpecialGaugeMax = 100;
+constexpr int32_t kNoSpecialGauge = -1;
 
 // Debug traces print nothing in this build; the text is kept as it is issued.
 constexpr const char* kCpuNotFoundTrace = "NOT FOUND CPU_MANAGEMENT_GROUP_ID = %d && CPU_ACTION_SET_ID=%d";
@@ -69,7 +77,11 @@ std::optional<PlayerSetupRecord> PlayerSetupRecord::fromPayload(const void* data
     return record;
 }
 
-PlayerBattleInfo::PlayerBattleInfo() : randomSeed(engineRandom.next()) {}
+PlayerBattleInfo::PlayerBattleInfo()
+    : randomSeed(engineRandom.next()),
+      queryInterface_(std::make_unique<PlayerInterfaceImpl>(this, &characterResources)) {}
+
+PlayerBattleInfo::~PlayerBattleInfo() = default;
 
 void PlayerBattleInfo::applySetup(const PlayerSetupRecord& record) {
     const PlayerSetupLayout::SetupRecord& setup = record.fields;
@@ -94,6 +106,7 @@ void PlayerBattleInfo::applySetup(const PlayerSetupRecord& record) {
 
     for (int i = 0; i < kSkillCount; ++i) skills[i] = SkillInfo::fromHostRecord(setup.skills[i]);
     std::copy(std::begin(setup.customizeItems), std::end(setup.customizeItems), customizeItems.begin());
+    queryInterface_->rebuildSkillList(skills.data(), kSkillCount);
 }
 
 PlayerBattleInfo::VersusPayload PlayerBattleInfo::buildPacket(int32_t stageId, int32_t stageSubId) const {
@@ -160,6 +173,7 @@ PlayerBattleInfo::PacketResult PlayerBattleInfo::applyPacket(const void* data, s
               secondEffectValues.begin());
     for (int i = 0; i < kSkillCount; ++i) skills[i] = SkillInfo::fromRecord(payload.skills[i]);
     std::copy(std::begin(payload.customizeItems), std::end(payload.customizeItems), customizeItems.begin());
+    queryInterface_->rebuildSkillList(skills.data(), kSkillCount);
     return PacketResult::Applied;
 }
 
@@ -238,4 +252,50 @@ std::shared_ptr<BattleCore::CharacterInput> PlayerBattleInfo::createInput(const 
                                                                           BattleCoreExtInterface* host) {
     if (plan.source != InputPlan::Source::Host || host == nullptr) return nullptr;
     return host->getCharacterInput(plan.hostPlayer);
+}
+
+bool PlayerBattleInfo::loadCharacterResources() {
+    if (characterId == -1) return false;
+    return characterResources.load(characterId, modelVariant, customizeItems);
+}
+
+bool PlayerBattleInfo::isLoaded() {
+    if (!characterResources.isLoaded()) return false;
+    CommonResourceSet* common = CommonResourceSet::getInstance();
+    return common == nullptr || common->checkLoadComplete();
+}
+
+void PlayerBattleInfo::releaseResources() {
+    characterResources.release();
+}
+
+std::shared_ptr<PlayerCharacter> PlayerBattleInfo::createCharacter(int32_t playerIndex,
+                                                                   const CpuAIDataResource* cpuData) {
+    if (characterId == -1 || !isLoaded()) return nullptr;
+    auto fighter = std::make_shared<PlayerCharacter>(playerIndex);
+    if (!fighter->bindResources(characterResources)) return nullptr;
+
+    fighter->maxHp = maxHp;
+    fighter->hp = std::min(hp, maxHp);
+    fighter->startHp = fighter->hp;
+    fighter->barrier = 0.0f;
+    fighter->random.seed(randomSeed);
+    fighter->attribute = static_cast<uint8_t>(attribute);
+    fighter->recordType = recordType;
+    fighter->specialDamageBonus = specialDamageBonus;
+    fighter->skillSlotCount = skillSlotCount;
+    fighter->fixedHand = fixedHand;
+    fighter->refillHp = refillHp ? 1 : 0;
+    fighter->recordStats = &recordStats;
+    fighter->secondEffectValues = &secondEffectValues;
+    fighter->specialGaugeMax = recordType >= kSpecialGaugeRecordType ? kSpecialGaugeMax : kNoSpecialGauge;
+    fighter->setDeck(deckForFighter());
+    queryInterface_->setFighter(fighter);
+
+    const InputPlan plan = planInput(playerIndex, cpuData);
+    const BattleCore::Engine* engine = BattleCore::Engine::getInstance();
+    fighter->setInput(createInput(plan, engine ? engine->getInterfaceObject() : nullptr));
+    if (plan.fighterInputDelay >= 0) fighter->setInputDelay(plan.fighterInputDelay);
+    if (plan.playerControlled >= 0) fighter->playerControlled = static_cast<uint8_t>(plan.playerControlled);
+    return fighter;
 }

@@ -9,11 +9,14 @@
 #include <optional>
 #include <string>
 
+#include "fighter/character_resource_set.h"
 #include "fighter/player_setup_layout.h"
 #include "fighter/skill_info.h"
 
 class BattleCoreExtInterface;
 class CpuAIDataResource;
+class PlayerCharacter;
+class PlayerInterfaceImpl;
 
 namespace BattleCore {
 class CharacterInput;
@@ -35,6 +38,8 @@ struct PlayerSetupRecord {
 
 class PlayerBattleInfo {
 public:
+    using PlayerInterfaceImpl = ::PlayerInterfaceImpl;
+
     // Input kinds: how the fighter is driven.
     static constexpr int32_t kInputHost = 0;
     static constexpr int32_t kInputCpu = 1;
@@ -98,7 +103,8 @@ public:
 
     // Initial values; the random seed is drawn from engineRandom.
     PlayerBattleInfo();
-    // Fighters keep pointers into the record: it is never copied.
+    ~PlayerBattleInfo();
+    // Fighters and the query interface keep pointers into the record: it is never copied.
     PlayerBattleInfo(const PlayerBattleInfo&) = delete;
     PlayerBattleInfo& operator=(const PlayerBattleInfo&) = delete;
 
@@ -133,6 +139,21 @@ public:
     static std::shared_ptr<BattleCore::CharacterInput> createInput(const InputPlan& plan,
                                                                    BattleCoreExtInterface* host);
 
+    // Starts (or confirms) the load of the character in the model variant with the customize
+    // items; false without a character.
+    bool loadCharacterResources();
+    // The character set and, when one exists, the common resource set have loaded.
+    bool isLoaded();
+    void releaseResources();
+    // The fighter for the player index, set up from the record and bound to its resources; null
+    // without a character or before the resources have loaded. Host inputs come from the engine's
+    // interface object; the CPU data decides between CPU and random input.
+    std::shared_ptr<PlayerCharacter> createCharacter(int32_t playerIndex,
+                                                     const CpuAIDataResource* cpuData = nullptr);
+
+    // Never null while the record exists.
+    PlayerInterfaceImpl* getPlayerInterface() const { return queryInterface_.get(); }
+
     int32_t inputKind = kInputHost;
     int32_t cpuManagementGroup = 0;  // -1: none
     int32_t cpuActionSet = 0;
@@ -155,4 +176,8 @@ public:
     SecondEffectValues secondEffectValues{};
     SkillDeck skills{};
     std::array<int32_t, kCustomizeItemCount> customizeItems{};
+    CharacterResourceSet characterResources;
+
+private:
+    std::unique_ptr<PlayerInterfaceImpl> queryInterface_;
 };

@@ -4,6 +4,7 @@
 
 #include "core/game_info_interface.h"
 #include "fighter/player_battle_info.h"
+#include "fighter/player_interface_impl.h"
 #include "presentation/event_manager.h"
 #include "presentation/event_queue.h"
 #include "presentation/voice_controller.h"
@@ -79,21 +80,64 @@ void BattleSequencer::registerHandlers() {
         roundSeconds_ = seconds;
     });
     add(kMessageRequestFinish, [this](int32_t, const void*, uint32_t) { sceneReady_ = 1; });
-    // Player mode and switch act on the records, which the battle takes once it loads.
-    add(kMessageSetPlayerMode, [](int32_t, const void*, uint32_t) {});
-    add(kMessageSetPlayerSwitch, [](int32_t, const void*, uint32_t) {});
+    // Player mode and switch act on the records the battle has taken; before that nothing.
+    add(kMessageSetPlayerMode, [this](int32_t, const void* data, uint32_t size) {
+        int32_t side, value;
+        readTwoInts(data, size, side, value);
+        if (PlayerBattleInfo* record = recordOfSide(side)) {
+            record->fixedHand = value;
+            record->shuffleFlag = value == 0;
+        }
+    });
+    add(kMessageSetPlayerSwitch, [this](int32_t, const void* data, uint32_t size) {
+        int32_t side, value;
+        readTwoInts(data, size, side, value);
+        if (PlayerBattleInfo* record = recordOfSide(side)) record->refillHp = value != 0;
+    });
+}
+
+void BattleSequencer::takeStart(NetworkGameManager& manager) {
+    localIndex_ = manager.GetLocalPlayerIndex();
+    manager.SendBattleInfo();
+    started_ = true;
+}
+
+void BattleSequencer::takePlayers(const NetworkGameManager& manager) {
+    std::shared_ptr<PlayerBattleInfo> local = manager.GetLocalPlayerInfo();
+    std::shared_ptr<PlayerBattleInfo> remote = manager.GetRemotePlayerInfo();
+    if (!local || !remote) return;
+    localPlayer_ = std::move(local);
+    remotePlayer_ = std::move(remote);
+    localPlayer_->loadCharacterResources();
+    remotePlayer_->loadCharacterResources();
+}
+
+PlayerBattleInfo* BattleSequencer::recordOfSide(int32_t side) const {
+    if (side != 0 && side != 1) return nullptr;
+    return side == localIndex_ ? localPlayer_.get() : remotePlayer_.get();
 }
 
 void BattleSequencer::update() {
-    if (NetworkGameManager* manager = NetworkGameManager::getInstance()) manager->Update();
+    if (NetworkGameManager* manager = NetworkGameManager::getInstance()) {
+        manager->Update();
+        if (startRequested_ && !started_) takeStart(*manager);
+        if (started_ && !localPlayer_) takePlayers(*manager);
+    }
     if (EventQueue* queue = EventQueue::getInstance()) queue->flush();
 }
 
-bool BattleSequencer::isReady() const { return false; }
+bool BattleSequencer::isReady() const {
+    return false;
+}
 
-BattleCore::PlayerInterface* BattleSequencer::getPlayerInterface(int) const { return nullptr; }
+BattleCore::PlayerInterface* BattleSequencer::getPlayerInterface(int side) const {
+    const PlayerBattleInfo* record = side == localIndex_ ? localPlayer_.get() : remotePlayer_.get();
+    return record ? record->getPlayerInterface() : nullptr;
+}
 
-BattleCore::GameInfoInterface* BattleSequencer::getGameInfo() const { return gameInfo_.get(); }
+BattleCore::GameInfoInterface* BattleSequencer::getGameInfo() const {
+    return gameInfo_.get();
+}
 
 void BattleSequencer::getCameraData(float*, float*, float*) {}
 void BattleSequencer::playCameraAnimation(const char*, int, int, int) {}

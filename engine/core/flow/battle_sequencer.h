@@ -5,6 +5,7 @@
 #include <deque>
 #include <memory>
 
+class NetworkGameManager;
 class PlayerBattleInfo;
 
 namespace BattleCore {
@@ -48,6 +49,12 @@ public:
 
 private:
     void registerHandlers();
+    // Takes the start once requested: the side played here and the local record sent to the peer.
+    void takeStart(NetworkGameManager& manager);
+    // Takes both records once the manager has them and starts their character loads.
+    void takePlayers(const NetworkGameManager& manager);
+    // The record of the side; null when the side is not 0 or 1 or its record is absent.
+    PlayerBattleInfo* recordOfSide(int32_t side) const;
 
     int32_t mode_;
     int32_t localIndex_ = 0;
@@ -59,4 +66,5 @@ private:
     std::deque<uint32_t> handlerHandles_;
     uint8_t sceneReady_ = 0;
     bool startRequested_ = false;
+    bool started_ = false;
 };
