@@ -14,6 +14,9 @@
 #include "fighter/player_character.h"
 #include "fighter/player_interface_impl.h"
 #include "versus/cpu_ai_data_resource.h"
+#include "versus/cpu_player_input.h"
+#include "versus/network_player_input.h"
+#include "versus/random_player_input.h"
 
 namespace {
 
@@ -221,6 +224,8 @@ PlayerBattleInfo::InputPlan PlayerBattleInfo::planInput(int32_t playerIndex,
                 break;
             }
             plan.hostPlayer = playerIndex;
+            plan.cpuManagementGroup = cpuManagementGroup;
+            plan.cpuActionSet = cpuActionSet;
             if (cpuData != nullptr && !cpuData->findByManagementGroup(cpuManagementGroup).empty() &&
                 !cpuData->findByActionSet(cpuActionSet).empty()) {
                 plan.source = Source::Cpu;
@@ -249,9 +254,31 @@ PlayerBattleInfo::InputPlan PlayerBattleInfo::planInput(int32_t playerIndex,
 }
 
 std::shared_ptr<BattleCore::CharacterInput> PlayerBattleInfo::createInput(const InputPlan& plan,
-                                                                          BattleCoreExtInterface* host) {
-    if (plan.source != InputPlan::Source::Host || host == nullptr) return nullptr;
-    return host->getCharacterInput(plan.hostPlayer);
+                                                                          BattleCoreExtInterface* host,
+                                                                          PlayerCharacter* fighter) {
+    using Source = InputPlan::Source;
+    if (plan.source == Source::None) return nullptr;
+    if (plan.source == Source::VersusReceiver) return std::make_shared<NetworkPlayerInputReceiver>();
+
+    std::shared_ptr<BattleCore::CharacterInput> hostInput =
+        host ? host->getCharacterInput(plan.hostPlayer) : nullptr;
+    if (hostInput && plan.hostInputDelay >= 0) hostInput->setDelay(plan.hostInputDelay);
+    switch (plan.source) {
+        case Source::Host:
+            return hostInput;
+        case Source::Cpu:
+            return std::make_shared<CpuPlayerInput>(CPU_PLAYER_INPUT_CREATE_DESC{
+                plan.cpuManagementGroup, plan.cpuActionSet, fighter, std::move(hostInput)});
+        case Source::Random: {
+            auto input = std::make_shared<RandomPlayerInput>(std::move(hostInput));
+            input->setEnabled(plan.randomEnabled);
+            return input;
+        }
+        case Source::VersusSender:
+            return std::make_shared<NetworkPlayerInputSender>(std::move(hostInput));
+        default:
+            return nullptr;
+    }
 }
 
 bool PlayerBattleInfo::loadCharacterResources() {
@@ -294,7 +321,7 @@ std::shared_ptr<PlayerCharacter> PlayerBattleInfo::createCharacter(int32_t playe
 
     const InputPlan plan = planInput(playerIndex, cpuData);
     const BattleCore::Engine* engine = BattleCore::Engine::getInstance();
-    fighter->setInput(createInput(plan, engine ? engine->getInterfaceObject() : nullptr));
+    fighter->setInput(createInput(plan, engine ? engine->getInterfaceObject() : nullptr, fighter.get()));
     if (plan.fighterInputDelay >= 0) fighter->setInputDelay(plan.fighterInputDelay);
     if (plan.playerControlled >= 0) fighter->playerControlled = static_cast<uint8_t>(plan.playerControlled);
     return fighter;

@@ -99,6 +99,9 @@ public:
         int32_t fighterInputDelay = -1;
         // The fighter's playerControlled: 1 or 0; -1 leaves it.
         int32_t playerControlled = -1;
+        // CPU only: the AI the CPU input runs.
+        int32_t cpuManagementGroup = 0;
+        int32_t cpuActionSet = 0;
     };
 
     // Initial values; the random seed is drawn from engineRandom.
@@ -134,10 +137,12 @@ public:
     // The input source for the player's fighter. The CPU data decides between a CPU and a random
     // source; without it a CPU kind falls back to the random source.
     InputPlan planInput(int32_t playerIndex, const CpuAIDataResource* cpuData) const;
-    // Builds the planned source. Host sources come from the host interface (null without one).
-    // The CPU, random and versus sources are not built here yet: null.
+    // Builds the planned source. Host sources, and the host input the CPU, random and sender
+    // sources wrap, come from the host interface (null without one). fighter is the CPU input's
+    // owner. Null for no source.
     static std::shared_ptr<BattleCore::CharacterInput> createInput(const InputPlan& plan,
-                                                                   BattleCoreExtInterface* host);
+                                                                   BattleCoreExtInterface* host,
+                                                                   PlayerCharacter* fighter = nullptr);
 
     // Starts (or confirms) the load of the character in the model variant with the customize
     // items; false without a character.

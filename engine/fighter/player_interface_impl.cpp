@@ -11,6 +11,8 @@
 #include "fighter/skill_info.h"
 #include "presentation/anim/anim_math.h"
 #include "presentation/chara_model_controller.h"
+#include "versus/cpu_player_input.h"
+#include "versus/random_player_input.h"
 
 namespace {
 
@@ -214,24 +216,57 @@ int PlayerInterfaceImpl::getSkillCount() {
 }
 
 // The CPU and random inputs arrive with the CPU opponent; until then no fighter has one.
-void PlayerInterfaceImpl::setCpuControl(int /*on*/) {}
+namespace {
 
-void PlayerInterfaceImpl::changeCpuAi(int /*managementGroup*/, int /*actionSet*/) {}
+// The fighter's input as the kind the CPU queries and controls address; null for another kind.
+template <class Input>
+Input* inputOfType(const PlayerCharacter* fighter, int32_t inputType) {
+    if (!fighter || !fighter->input || fighter->input->getInputType() != inputType) return nullptr;
+    return dynamic_cast<Input*>(fighter->input.get());
+}
+
+CpuPlayerInput* cpuInput(const PlayerCharacter* fighter) {
+    return inputOfType<CpuPlayerInput>(fighter, BattleCore::CharacterInput::kTypeCpu);
+}
+
+}  // namespace
+
+void PlayerInterfaceImpl::setCpuControl(int on) {
+    const std::shared_ptr<PlayerCharacter> fighter = this->fighter();
+    if (CpuPlayerInput* cpu = cpuInput(fighter.get())) {
+        cpu->setEnabled(on == 1);
+    } else if (auto* random = inputOfType<RandomPlayerInput>(fighter.get(), BattleCore::CharacterInput::kTypeRandom)) {
+        random->setEnabled(on == 1);
+    }
+}
+
+void PlayerInterfaceImpl::changeCpuAi(int managementGroup, int actionSet) {
+    const std::shared_ptr<PlayerCharacter> fighter = this->fighter();
+    if (CpuPlayerInput* cpu = cpuInput(fighter.get())) cpu->changeAi(managementGroup, actionSet);
+}
 
 int PlayerInterfaceImpl::getCpuActionId() {
-    return -1;
+    const std::shared_ptr<PlayerCharacter> fighter = this->fighter();
+    const CpuPlayerInput* cpu = cpuInput(fighter.get());
+    return cpu ? cpu->getActionId() : -1;
 }
 
 int PlayerInterfaceImpl::getCpuCommandId() {
-    return -1;
+    const std::shared_ptr<PlayerCharacter> fighter = this->fighter();
+    const CpuPlayerInput* cpu = cpuInput(fighter.get());
+    return cpu ? cpu->getCommandId() : -1;
 }
 
 int PlayerInterfaceImpl::getCpuConditionId() {
-    return -1;
+    const std::shared_ptr<PlayerCharacter> fighter = this->fighter();
+    const CpuPlayerInput* cpu = cpuInput(fighter.get());
+    return cpu ? cpu->getConditionId() : -1;
 }
 
 int PlayerInterfaceImpl::isCpuBusy() {
-    return 0;
+    const std::shared_ptr<PlayerCharacter> fighter = this->fighter();
+    const CpuPlayerInput* cpu = cpuInput(fighter.get());
+    return cpu && cpu->isBusy() ? 1 : 0;
 }
 
 int PlayerInterfaceImpl::getSkillCategory(int slot) {

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "core/game_info_interface.h"
+#include "core/resource/common_resource_set.h"
 #include "fighter/player_battle_info.h"
+#include "fighter/player_character.h"
 #include "fighter/player_interface_impl.h"
 #include "presentation/event_manager.h"
 #include "presentation/event_queue.h"
@@ -48,6 +50,8 @@ BattleSequencer::BattleSequencer(Config config) : mode_(config.mode) {
 
 BattleSequencer::~BattleSequencer() {
     battleType = -1;
+    localFighter_.reset();
+    remoteFighter_.reset();
     localPlayer_.reset();
     remotePlayer_.reset();
     if (EventQueue* queue = EventQueue::getInstance()) queue->flush();
@@ -112,6 +116,16 @@ void BattleSequencer::takePlayers(const NetworkGameManager& manager) {
     remotePlayer_->loadCharacterResources();
 }
 
+void BattleSequencer::createFighters() {
+    CommonResourceSet* common = CommonResourceSet::getInstance();
+    if (common && !common->checkLoadComplete()) return;
+    if (!localPlayer_->isLoaded() || !remotePlayer_->isLoaded()) return;
+    const CpuAIDataResource* cpuData = common ? common->cpuAiData.get() : nullptr;
+    localFighter_ = localPlayer_->createCharacter(localIndex_, cpuData);
+    remoteFighter_ = remotePlayer_->createCharacter(1 - localIndex_, cpuData);
+    fightersCreated_ = true;
+}
+
 PlayerBattleInfo* BattleSequencer::recordOfSide(int32_t side) const {
     if (side != 0 && side != 1) return nullptr;
     return side == localIndex_ ? localPlayer_.get() : remotePlayer_.get();
@@ -123,6 +137,7 @@ void BattleSequencer::update() {
         if (startRequested_ && !started_) takeStart(*manager);
         if (started_ && !localPlayer_) takePlayers(*manager);
     }
+    if (localPlayer_ && !fightersCreated_) createFighters();
     if (EventQueue* queue = EventQueue::getInstance()) queue->flush();
 }
 

@@ -7,6 +7,7 @@
 
 class NetworkGameManager;
 class PlayerBattleInfo;
+class PlayerCharacter;
 
 namespace BattleCore {
 class GameInfoInterface;
@@ -53,6 +54,8 @@ private:
     void takeStart(NetworkGameManager& manager);
     // Takes both records once the manager has them and starts their character loads.
     void takePlayers(const NetworkGameManager& manager);
+    // Creates both fighters once both records and the common data have loaded.
+    void createFighters();
     // The record of the side; null when the side is not 0 or 1 or its record is absent.
     PlayerBattleInfo* recordOfSide(int32_t side) const;
 
@@ -61,10 +64,14 @@ private:
     int32_t repeatAfterWin_ = 0;
     std::shared_ptr<PlayerBattleInfo> localPlayer_;
     std::shared_ptr<PlayerBattleInfo> remotePlayer_;
+    // Bound to the records' resources: released before them.
+    std::shared_ptr<PlayerCharacter> localFighter_;
+    std::shared_ptr<PlayerCharacter> remoteFighter_;
     std::unique_ptr<BattleCore::GameInfoInterface> gameInfo_;
     int32_t roundSeconds_ = -1;
     std::deque<uint32_t> handlerHandles_;
     uint8_t sceneReady_ = 0;
     bool startRequested_ = false;
     bool started_ = false;
+    bool fightersCreated_ = false;
 };

@@ -7,7 +7,10 @@
 #include "fighter/player_battle_info.h"
 #include "null_ext_interface.h"
 #include "versus/cpu_ai_data_resource.h"
+#include "versus/cpu_player_input.h"
 #include "versus/external_player_input.h"
+#include "versus/network_player_input.h"
+#include "versus/random_player_input.h"
 
 namespace {
 
@@ -110,15 +113,101 @@ TEST(PlayerInputPlan, AHostSourceIsTheHostsInputOfThePlannedPlayer) {
     EXPECT_EQ(PlayerBattleInfo::createInput(info.planInput(0, nullptr), nullptr), nullptr) << "no host";
 }
 
-TEST(PlayerInputPlan, SourcesOfTheirOwnAreNotBuiltHere) {
-    RecordingHost host;
-    PlayerBattleInfo::InputPlan plan;
-    for (Source source :
-         {Source::None, Source::Cpu, Source::Random, Source::VersusSender, Source::VersusReceiver}) {
-        plan.source = source;
-        EXPECT_EQ(PlayerBattleInfo::createInput(plan, &host), nullptr);
+// Each planned source is built as its own kind; the wrapping ones wrap the planned host input.
+TEST(PlayerInputPlan, EachSourceIsBuiltAsItsKindAroundThePlannedHostInput) {
+    using Input = BattleCore::CharacterInput;
+    struct Case {
+        const char* what;
+        int32_t kind;
+        int32_t group;
+        int32_t inputType;
+        std::vector<int> hostPlayers;
+    };
+    const CpuAIDataResource data = cpuData();
+    const Case cases[] = {
+        {"cpu", PlayerBattleInfo::kInputCpu, 7, Input::kTypeCpu, {1}},
+        {"random", PlayerBattleInfo::kInputCpuAlt, 8, Input::kTypeRandom, {1}},
+        {"sender: the local touch input", PlayerBattleInfo::kInputVersusSender, 7, Input::kTypeExternal, {0}},
+        {"receiver: no host input",
+         PlayerBattleInfo::kInputVersusReceiver,
+         7,
+         Input::kTypeNetworkReceiver,
+         {}},
+    };
+    for (const Case& c : cases) {
+        RecordingHost host;
+        PlayerBattleInfo info;
+        info.inputKind = c.kind;
+        info.cpuManagementGroup = c.group;
+        info.cpuActionSet = 3;
+        const auto input = PlayerBattleInfo::createInput(info.planInput(1, &data), &host);
+        ASSERT_NE(input, nullptr) << c.what;
+        EXPECT_EQ(input->getInputType(), c.inputType) << c.what;
+        EXPECT_EQ(host.players, c.hostPlayers) << c.what;
+        EXPECT_EQ(input->getKeyLevel(), 0u) << c.what;
+        EXPECT_TRUE(input->isFrameAvailable()) << c.what;
     }
-    EXPECT_TRUE(host.players.empty());
+}
+
+TEST(PlayerInputPlan, TheCpuInputRunsTheRecordsAiWithNoActionYet) {
+    const CpuAIDataResource data = cpuData();
+    PlayerBattleInfo info;
+    info.inputKind = PlayerBattleInfo::kInputCpu;
+    info.cpuManagementGroup = 7;
+    info.cpuActionSet = 3;
+    RecordingHost host;
+    const auto input = std::dynamic_pointer_cast<CpuPlayerInput>(
+        PlayerBattleInfo::createInput(info.planInput(0, &data), &host));
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->desc().managementGroup, 7);
+    EXPECT_EQ(input->desc().actionSet, 3);
+    EXPECT_NE(input->desc().hostInput, nullptr);
+    EXPECT_EQ(input->getActionId(), -1);
+    EXPECT_FALSE(input->isBusy());
+    input->setEnabled(false);
+    input->changeAi(9, 4);
+    EXPECT_FALSE(input->isEnabled()) << "changing the AI keeps the control flag";
+    EXPECT_EQ(input->desc().managementGroup, 9);
+}
+
+// A random source for management group 0 starts switched off.
+TEST(PlayerInputPlan, TheRandomInputStartsOnUnlessTheGroupIsZero) {
+    for (const int32_t group : {8, 0}) {
+        PlayerBattleInfo info;
+        info.inputKind = PlayerBattleInfo::kInputCpu;
+        info.cpuManagementGroup = group;
+        RecordingHost host;
+        const auto input = std::dynamic_pointer_cast<RandomPlayerInput>(
+            PlayerBattleInfo::createInput(info.planInput(0, nullptr), &host));
+        ASSERT_NE(input, nullptr) << group;
+        EXPECT_EQ(input->isEnabled(), group != 0);
+        EXPECT_NE(input->hostInput(), nullptr);
+    }
+}
+
+// The sender reports the keys of the host input it wraps, whose delay it set to 0.
+TEST(PlayerInputPlan, TheSenderReportsTheWrappedHostKeys) {
+    uint32_t word = 0;
+    auto hostInput = std::make_shared<ExternalPlayerInput>(0, [&] { return word; });
+    NetworkPlayerInputSender sender(hostInput);
+    word = 0x10;
+    sender.setFrame(0);
+    sender.update();
+    word = 0x30;
+    sender.setFrame(1);
+    sender.update();
+    EXPECT_EQ(sender.getKeyLevel(), 0x30u);
+    EXPECT_EQ(sender.getKeyTrigger(), 0x20u);
+
+    PlayerBattleInfo info;
+    info.inputKind = PlayerBattleInfo::kInputVersusSender;
+    struct DelayHost : NullExtInterface {
+        std::shared_ptr<BattleCore::CharacterInput> getCharacterInput(int) override { return input; }
+        std::shared_ptr<ExternalPlayerInput> input = std::make_shared<ExternalPlayerInput>(0, nullptr);
+    } host;
+    host.input->setDelay(5);
+    ASSERT_NE(PlayerBattleInfo::createInput(info.planInput(0, nullptr), &host), nullptr);
+    EXPECT_EQ(host.input->getDelay(), 0u);
 }
 
 }  // namespace

@@ -17,6 +17,9 @@
 #include "fighter/player_battle_info.h"
 #include "fighter/player_character.h"
 #include "presentation/chara_model_controller.h"
+#include "versus/cpu_player_input.h"
+#include "versus/external_player_input.h"
+#include "versus/random_player_input.h"
 
 namespace {
 
@@ -399,6 +402,37 @@ TEST(BoneTransform, AMatrixWithoutScaleHasTheIdentityRotation) {
     const float flat[4][4] = {{1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     for (float component : PlayerInterfaceImpl::toTransform(flat).rotation)
         EXPECT_TRUE(std::isfinite(component));
+}
+
+}  // namespace
+
+namespace {
+
+// CPU control reaches a CPU input and a random input; any other input ignores it.
+TEST_F(PlayerInterfaceTest, CpuControlSwitchesTheCpuOrRandomInputOnly) {
+    auto fighter = attachFighter();
+    auto cpu = std::make_shared<CpuPlayerInput>(CPU_PLAYER_INPUT_CREATE_DESC{1, 2, fighter.get(), nullptr});
+    fighter->input = cpu;
+    query_.setCpuControl(0);
+    EXPECT_FALSE(cpu->isEnabled());
+    query_.setCpuControl(1);
+    EXPECT_TRUE(cpu->isEnabled());
+    query_.setCpuControl(2);  // only 1 means on
+    EXPECT_FALSE(cpu->isEnabled());
+    EXPECT_EQ(query_.getCpuActionId(), -1);
+    EXPECT_EQ(query_.isCpuBusy(), 0);
+
+    auto random = std::make_shared<RandomPlayerInput>(nullptr);
+    fighter->input = random;
+    query_.setCpuControl(1);
+    EXPECT_TRUE(random->isEnabled());
+    query_.setCpuControl(0);
+    EXPECT_FALSE(random->isEnabled());
+
+    fighter->input = std::make_shared<ExternalPlayerInput>(0, [] { return 0u; });
+    query_.setCpuControl(1);  // a host input has no CPU to switch
+    query_.changeCpuAi(3, 4);
+    EXPECT_EQ(query_.getCpuCommandId(), -1);
 }
 
 }  // namespace
