@@ -16,7 +16,7 @@
 #include "core/resource/common_resource_set.h"
 #include "core/resource/resource_manager.h"
 #include "core/resource/type_codes.h"
-#include "player_record_builder.h"
+#include "tools/datatool/player_record_builder.h"
 #include "test_host.h"
 #include "tools/datatool/pack_writer.h"
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "player_record_builder.h"
+#include "tools/datatool/player_record_builder.h"
 
 namespace {
 

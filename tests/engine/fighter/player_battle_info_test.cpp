@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/sys/random_generator.h"
-#include "player_record_builder.h"
+#include "tools/datatool/player_record_builder.h"
 
 namespace {
 

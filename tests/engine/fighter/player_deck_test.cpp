@@ -7,7 +7,7 @@
 
 #include "core/sys/random_generator.h"
 #include "fighter/player_battle_info.h"
-#include "player_record_builder.h"
+#include "tools/datatool/player_record_builder.h"
 
 namespace {
 

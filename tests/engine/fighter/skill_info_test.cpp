@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "player_record_builder.h"
+#include "tools/datatool/player_record_builder.h"
 
 namespace {
 

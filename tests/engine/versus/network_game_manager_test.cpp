@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "fighter/player_battle_info.h"
-#include "player_record_builder.h"
+#include "tools/datatool/player_record_builder.h"
 #include "presentation/event_manager.h"
 #include "versus/network_game_manager_local.h"
 #include "versus/network_game_manager_network.h"

@@ -9,7 +9,7 @@
 #include "battle_core.h"
 #include "fighter/player_battle_info.h"
 #include "fighter/player_interface_impl.h"
-#include "player_record_builder.h"
+#include "tools/datatool/player_record_builder.h"
 #include "test_host.h"
 #include "versus/network_game_manager.h"
 

@@ -1,4 +1,4 @@
-#include "player_record_builder.h"
+#include "tools/datatool/player_record_builder.h"
 
 #include <algorithm>
 #include <cstdio>

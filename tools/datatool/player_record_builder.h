@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "fighter/player_setup_layout.h"
+#include "engine/fighter/player_setup_layout.h"
 
 // One effect of a JSON effect text.
 struct EffectEntry {
