@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "battle_core.h"
+#include "engine/fighter/player_setup_layout.h"
 
 namespace {
 
@@ -63,7 +64,11 @@ private:
     std::map<std::string, std::vector<uint8_t>> files_;
 };
 
-// Answers every pending load request; a file the data folder lacks is answered as a failure.
+constexpr int kPackType = 0x44525000;  // "DRP"
+int g_nextAssetId = 100;
+
+// Answers every pending load request: packs from the data folder (a missing one fails), engine
+// assets (model, voice bank, stage) with the id of the asset the host would instance.
 int serveRequests(DataFiles& files) {
     int served = 0;
     for (;;) {
@@ -72,6 +77,13 @@ int serveRequests(DataFiles& files) {
         int id = BattleCorePollResourceRequest(&type, &path, &priority);
         if (id < 0) return served;
         std::string name = path ? path : "";
+        if (type != kPackType) {
+            int assetId = g_nextAssetId++;
+            std::printf("  load request %d: engine asset \"%s\" -> host asset %d\n", id, name.c_str(), assetId);
+            BattleCoreCompleteResourceRequest(id, 0, &assetId, sizeof assetId);
+            ++served;
+            continue;
+        }
         const std::vector<uint8_t>* bytes = files.find(name);
         bool found = bytes != nullptr;
         std::printf("  load request %d: %s \"%s\" priority %d -> %s\n", id, typeText(type).c_str(), name.c_str(),
@@ -127,16 +139,42 @@ int main(int argc, char** argv) {
     }
     std::printf("mode 4 ready=%d after %d frames, %d steps\n", BattleCoreEngineIsTaskReady(), frames, steps);
 
-    std::printf("request mode 3 (battle without intro)\n");
+    std::printf("request mode 3 (battle without intro), set up both players with character 2, start\n");
     BattleCoreEngineRequestMode(3);
+    for (int side = 0; side < 2; ++side) {
+        PlayerSetupLayout::SetupRecord record{};
+        record.playerIndex = side;
+        record.characterId = 2;
+        record.recordType = 1;
+        record.hp = side == 0 ? 400.0f : 450.0f;
+        record.maxHp = 450.0f;
+        record.skillSlotCount = 3;
+        for (int i = 0; i < PlayerSetupLayout::kSkillCount; ++i) {
+            record.skills[i].id = 100 + i;
+            record.skills[i].cost = 100;
+            record.skills[i].category = 1 + i % 3;
+        }
+        BattleCoreEngineSendEvent(1, &record, sizeof record);
+    }
     int32_t params[2] = {0, 99};
     BattleCoreEngineSendEvent(6, params, sizeof(params));
     BattleCoreEngineSendEvent(2, nullptr, 0);
     steps = 0;
-    for (int i = 0; i < 30; ++i) steps += runFrame(1.0f / 30.0f, files);
-    std::printf("battle: %d steps, ready=%d, round time %.1f, winner %d, network state %d\n", steps,
-                BattleCoreEngineIsTaskReady(), BattleCoreGameGetRoundTime(), BattleCoreGameGetWinner(),
-                BattleCoreNetworkGetState());
+    frames = 0;
+    while (BattleCorePlayerGetHp(1) <= 0.0f && frames < 300) {
+        steps += runFrame(1.0f / 30.0f, files);
+        ++frames;
+    }
+    std::printf("battle after %d frames (%d steps): ready=%d, round time %.1f, winner %d, network state %d\n",
+                frames, steps, BattleCoreEngineIsTaskReady(), BattleCoreGameGetRoundTime(),
+                BattleCoreGameGetWinner(), BattleCoreNetworkGetState());
+    for (int side = 0; side < 3; ++side) {
+        int skills = 0;
+        BattleCorePlayerGetRecordList(side, &skills);
+        std::printf("  player %d: character %d, hp %.0f / %.0f, hand %d, skill list %d\n", side,
+                    BattleCorePlayerGetCharacterId(side), BattleCorePlayerGetHp(side),
+                    BattleCorePlayerGetMaxHp(side), BattleCorePlayerGetSkillCount(side), skills);
+    }
 
     std::printf("request mode -1 (none)\n");
     BattleCoreEngineRequestMode(-1);
