@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_skeleton.h"
 #include "presentation/anim/animation_line.h"
 #include "presentation/anim/blend_fade.h"
 #include "presentation/anim/blender_pose.h"
@@ -18,42 +19,15 @@
 #include "presentation/anim/model_bone_data.h"
 #include "presentation/anim/pose.h"
 #include "tools/datatool/omo_writer.h"
-#include "tools/datatool/vbn_writer.h"
 
 namespace {
 
-constexpr uint32_t kBones = 60;
+constexpr uint32_t kBones = bench::kSkeletonBones;
 constexpr uint32_t kFrames = 30;
 constexpr uint32_t kPackedTranslation = 2;
 constexpr uint32_t kPackedRotation = 4;
 
-// A spine of 12 bones with two arms and two legs of 12 bones each; bone ids are the indices.
-std::vector<uint8_t> skeletonBytes() {
-    datatool::VbnSource source;
-    auto add = [&](std::string name, uint32_t parent, float x, float turn) {
-        datatool::VbnBone bone;
-        bone.name = std::move(name);
-        bone.parent = parent;
-        bone.id = static_cast<uint32_t>(source.bones.size());
-        bone.translation = {x, 0.1f, 0.0f};
-        bone.rotation = {0.05f, turn, -turn};
-        source.bones.push_back(bone);
-        return bone.id;
-    };
-    uint32_t spine = add("spine_0", datatool::kBoneDataNoParent, 0.0f, 0.0f);
-    for (int i = 1; i < 12; ++i) spine = add("spine_" + std::to_string(i), spine, 0.0f, 0.01f * i);
-    for (const char* limb : {"arm", "leg"}) {
-        for (const char* side : {"L", "R"}) {
-            const float sign = side[0] == 'L' ? 1.0f : -1.0f;
-            uint32_t parent = spine;
-            for (int i = 0; i < 12; ++i) {
-                parent = add(std::string(limb) + std::to_string(i) + "_" + side, parent, 0.1f * sign,
-                             0.02f * sign * i);
-            }
-        }
-    }
-    return datatool::writeBoneData(source);
-}
+using bench::skeletonBytes;
 
 // Every bone moves and turns along its own phase.
 std::vector<uint8_t> animationBytes(float phase) {
