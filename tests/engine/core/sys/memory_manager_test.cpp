@@ -171,6 +171,7 @@ TEST_F(MemoryManagerInstance, InstanceOutlivesDestroyWhileReferenced) {
     EXPECT_NE(MemoryManager::getInstance(), held);
 }
 
+// Asserts through the sanitizer runs: a race on the manager reference is a TSan or ASan report.
 TEST_F(MemoryManagerInstance, AllocationRacesWithCreateAndDestroy) {
     std::atomic<bool> stop{false};
     std::vector<std::thread> workers;
