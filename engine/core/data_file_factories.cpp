@@ -1,5 +1,7 @@
 #include "core/data_file_factories.h"
 
+#include "combat/attack/attack_data.h"
+#include "combat/attack/attack_hit_data.h"
 #include "core/game_parameter_manager.h"
 #include "core/resource/bone_resource_data.h"
 #include "core/resource/camera_param_data_file_handle.h"
@@ -8,6 +10,9 @@
 #include "core/resource/resource_handle.h"
 #include "core/resource/swing_bone_ignore_data_file_handle.h"
 #include "core/resource/type_codes.h"
+#include "fighter/buff_table.h"
+#include "fighter/motion/motion_head_data.h"
+#include "fighter/yarare_data.h"
 
 namespace {
 
@@ -24,8 +29,13 @@ void registerAnimationResourceFactories() {
 
 void registerDataFileFactories() {
     registerAnimationResourceFactories();
+    vesk::RegisterResourceDataFactory<PlayerAttackDataFileHandle>(vesk::kTypeAttackData);
+    vesk::RegisterResourceDataFactory<PlayerAttackHitDataFileHandle>(vesk::kTypeAttackHitData);
+    vesk::RegisterResourceDataFactory<PlayerYarareDataFileHandle>(vesk::kTypeHitReaction);
     vesk::RegisterResourceDataFactory<CameraParamDataFileHandle>(vesk::kTypeCameraParam);
     vesk::RegisterResourceDataFactory<EventSequenceDataResource>(vesk::kTypeEventSequence);
     vesk::RegisterResourceDataFactory<GameParameterResourceData>(vesk::kTypeGameParameter);
+    vesk::RegisterResourceDataFactory<BuffTableResourceData>(vesk::kTypeBuffTable);
     vesk::RegisterResourceDataFactory<CustomizeItemConnectDataResource>(vesk::kTypeCustomizeItemConnect);
+    vesk::RegisterResourceDataFactory<CharacterMotHeadDataFileHandle>(vesk::kTypeMotionHead);
 }

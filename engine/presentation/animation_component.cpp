@@ -17,7 +17,33 @@ void CAnimationComponent::unregisterAnimations(const std::string&) {}
 
 void CAnimationComponent::clearAnimations() {}
 
+int CAnimationComponent::playAnimation(const std::string&, const std::string&, int, float) {
+    return kMissing;
+}
+
+int CAnimationComponent::setLayerTargetWeight(int, float) {
+    return kMissing;
+}
+
+int CAnimationComponent::setLayerPrimaryRate(int, float) {
+    return kMissing;
+}
+
+int CAnimationComponent::setLayerSecondaryRate(int, float) {
+    return kMissing;
+}
+
+void CAnimationComponent::clearLayer(int) {}
+
 void CAnimationComponent::resetLayers() {}
+
+float CAnimationComponent::getAnimationLength(const std::string&, const std::string&) const {
+    return 0.0f;
+}
+
+void CAnimationComponent::calcPoseUpTo(int) {}
+
+void CAnimationComponent::evaluatePose() {}
 
 void CAnimationComponent::settle(int) {}
 

@@ -1,7 +1,8 @@
 #pragma once
 // The skeleton animation component of a fighter, as far as the fighter reaches it today: until a
 // skeleton is bound, every query answers its "no skeleton" value and every pose operation does
-// nothing. Binding, playing and posing come with the component's full implementation.
+// nothing. Binding, playing and posing come with the component's full implementation; the layer and
+// pose operations that the motion lines drive are virtual so that a test can stand in for a skeleton.
 #include <cstdint>
 #include <string>
 
@@ -19,8 +20,10 @@ public:
     // Status answers of the operations that need a skeleton.
     static constexpr int kOk = 0;
     static constexpr int kMissing = 1;
+    static constexpr int kBadLayer = 2;
 
     CAnimationComponent(int animationsPerLayer, int layerCount);
+    virtual ~CAnimationComponent() = default;
     CAnimationComponent(const CAnimationComponent&) = delete;
     CAnimationComponent& operator=(const CAnimationComponent&) = delete;
 
@@ -28,7 +31,8 @@ public:
     int layerCount() const { return layerCount_; }
     bool isBound() const { return false; }
 
-    void setWorldMatrix(const kvAnimation::vgMatrix44& matrix) { world_ = matrix; }
+    // Copies the world matrix used by the following pose evaluation.
+    virtual void setWorldMatrix(const kvAnimation::vgMatrix44& matrix) { world_ = matrix; }
     const kvAnimation::vgMatrix44& worldMatrix() const { return world_; }
 
     // Takes the first loaded bone data of the lists whose name does not end in the suffix as the
@@ -39,20 +43,39 @@ public:
     void unregisterAnimations(const std::string& setName);
     void clearAnimations();
 
+    // kOk when the animation started on the layer at the frame (both layer rates back to 1);
+    // kMissing when the skeleton, the set or the animation is missing, and nothing changes.
+    virtual int playAnimation(const std::string& setName, const std::string& animationName, int layer,
+                              float startFrame);
+    // The layer's blend target, used at once by the next evaluation; kMissing without skeleton.
+    virtual int setLayerTargetWeight(int layer, float weight);
+    // The layer's two rates; kMissing without skeleton, kBadLayer outside the layer count.
+    virtual int setLayerPrimaryRate(int layer, float value);
+    virtual int setLayerSecondaryRate(int layer, float value);
+    // Stops the layer and drops its animation; nothing for a layer outside the layer count.
+    virtual void clearLayer(int layer);
     // Weights to 0, no animation on any layer.
-    void resetLayers();
+    virtual void resetLayers();
+    // Length in frames; 0 when the skeleton, the set or the animation is missing.
+    virtual float getAnimationLength(const std::string& setName, const std::string& animationName) const;
+
+    // Evaluates bones 0 to `bone` into the output buffer; nothing while inactive.
+    virtual void calcPoseUpTo(int bone);
+    // Evaluates the full pose with the stored world matrix; nothing while inactive.
+    virtual void evaluatePose();
     // Runs the secondary motion count times and evaluates the pose; nothing while inactive.
     void settle(int count);
 
     // The evaluated pose, 64 bytes per bone; null without a skeleton.
-    const kvAnimation::vgMatrix44* getOutputMatrices() const { return nullptr; }
+    virtual const kvAnimation::vgMatrix44* getOutputMatrices() const { return nullptr; }
     // The bound lines' matrices; null while no animation is bound.
     const kvAnimation::vgMatrix44* getAnimationMatrices() const { return nullptr; }
     // -1 while no animation is bound.
     int getBoneCount() const { return -1; }
     // kNoBone while the skeleton has no bone of that name.
     uint32_t getBoneIndex(const char* name) const;
-    int getSkeletonBoneCount() const { return 0; }
+    // Number of matrices in the output buffer; 0 without a skeleton.
+    virtual int getSkeletonBoneCount() const { return 0; }
     uint32_t getBoneParent(int bone) const;
 
 private:

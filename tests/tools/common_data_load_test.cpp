@@ -19,6 +19,7 @@
 #include "core/resource/type_codes.h"
 #include "presentation/anim/model_bone_data.h"
 #include "test_host.h"
+#include "tools/datatool/mhd_writer.h"
 #include "tools/datatool/pack_writer.h"
 #include "tools/datatool/vbn_writer.h"
 #include "tools/datatool/record_container_writer.h"
@@ -113,7 +114,7 @@ struct CommonData {
             .add("YRD", "common", hitReactions());
         packs[CommonResourceSet::kItemConnectListPath].add("CID", "CI_204", itemConnect());
         packs[CommonResourceSet::kCommonCharacterListPath]
-            .add("MHD", "000", bytesOf("common motion script"))
+            .add("MHD", "000", datatool::writeMotionHead({.text = "script = {}"}))
             .add("SBI", "000_swing", swingBones());
     }
 

@@ -1,5 +1,6 @@
 // The record writers against the engine's data classes: files written by the data builder are
 // attached as the resource loader would attach them.
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -175,7 +176,10 @@ TEST_P(RecordContainerDamage, FailsWithNothingKept) {
     std::vector<uint8_t> bytes = container(c.records, options);
     bytes.resize(bytes.size() - static_cast<size_t>(c.truncateBy));
     vesk::DataFileContainer file;
-    EXPECT_FALSE(file.attach(shared(bytes), bytes.size(), readerLayout()));
+    std::shared_ptr<uint8_t[]> held = shared(bytes);
+    EXPECT_FALSE(file.attach(held, bytes.size(), readerLayout()));
+    // A refused file is left as it arrived, not half relocated.
+    EXPECT_TRUE(std::equal(bytes.begin(), bytes.end(), held.get())) << "a refused file was rewritten";
     EXPECT_FALSE(file.attached());
     EXPECT_EQ(file.recordCount(), 0u);
     EXPECT_TRUE(file.nameIndex().empty());

@@ -276,7 +276,8 @@ TEST(ResourcePackListThroughHost, APackFromTheHostLoadsInEitherLoadMode) {
         } engine;
         host.startWorker();
         PackWriter writer;
-        writer.add("MHD", "alpha", std::string_view("from the host"));
+        // A type without a data class, so the record stays the bytes the host sent.
+        writer.add("RAW", "alpha", std::string_view("from the host"));
         host.addResource(static_cast<int>(vesk::kPackFileType), kPackPath, writer.build());
 
         ResourceList list;

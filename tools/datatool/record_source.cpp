@@ -4,12 +4,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/datatool/attack_data_writer.h"
 #include "tools/datatool/hhd_source.h"
 #include "tools/datatool/hhd_writer.h"
+#include "tools/datatool/mhd_writer.h"
 #include "tools/datatool/record_container_writer.h"
 #include "tools/datatool/record_presentation_writers.h"
 #include "tools/datatool/vbn_source.h"
 #include "tools/datatool/vbn_writer.h"
+#include "tools/datatool/yarare_writer.h"
 
 namespace datatool {
 
@@ -25,6 +28,10 @@ std::vector<uint8_t> buildRecordFile(const nlohmann::json& source) {
     if (format == "esq") return writeEventSequences(eventSequencesFromJson(source));
     if (format == "vbn") return writeBoneData(boneDataFromJson(source));
     if (format == "hhd") return writeHumanHitData(humanHitDataFromJson(source));
+    if (format == "mhd") return writeMotionHead(motionHeadFromJson(source));
+    if (format == "yrd") return writeYarareData(yarareDataFromJson(source));
+    if (format == "atd") return attackDataFromJson(source).build();
+    if (format == "ath") return attackHitDataFromJson(source).build();
     throw std::invalid_argument("unknown record format \"" + format + "\"");
 }
 
@@ -36,6 +43,10 @@ std::vector<uint8_t> buildRecordFileFromSource(const std::filesystem::path& path
         source = nlohmann::json::parse(in);
     } catch (const nlohmann::json::exception& error) {
         throw std::invalid_argument(path.string() + ": " + error.what());
+    }
+    // A motion head's script file sits beside its source.
+    if (source.is_object() && source.value("format", "") == "mhd") {
+        return writeMotionHead(motionHeadFromJson(source, path.parent_path()));
     }
     return buildRecordFile(source);
 }

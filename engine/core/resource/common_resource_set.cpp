@@ -62,18 +62,18 @@ bool CommonResourceSet::checkLoadComplete() {
     }
 
     // A missing name binds an empty handle; nothing fails here.
-    hitReaction = commonList.GetResource(vesk::kTypeHitReaction, "common");
+    hitReaction.bind(commonList.GetResource(vesk::kTypeHitReaction, "common"));
     cameraParam.bind(commonList.GetResource(vesk::kTypeCameraParam, "camera_param"));
     cameraBone.bind(commonList.GetResource(vesk::kTypeBone, "camerabone"));
     eventSequence.bind(commonList.GetResource(vesk::kTypeEventSequence, "evseq_char_000"));
-    buffTable = commonList.GetResource(vesk::kTypeBuffTable, "buff_table");
+    buffTable.bind(commonList.GetResource(vesk::kTypeBuffTable, "buff_table"));
     if (!cpuAiData) cpuAiData = std::make_shared<CpuAIDataResource>();
     if (GameParameterManager* parameters = GameParameterManager::getInstance()) {
         GameParameterResourceHandle file;
         file.bind(commonList.GetResource(vesk::kTypeGameParameter, "GameParam"));
         parameters->apply(file);
     }
-    commonMotion = commonCharacterList.GetResource(vesk::kTypeMotionHead, "000");
+    commonMotion.bind(commonCharacterList.GetResource(vesk::kTypeMotionHead, "000"));
 
     // The bound resources stay alive through their handles.
     commonList.Release();

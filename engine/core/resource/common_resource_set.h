@@ -9,6 +9,9 @@
 #include "core/resource/event_sequence_data_resource.h"
 #include "core/resource/resource_handle.h"
 #include "core/resource/resource_list.h"
+#include "fighter/buff_table.h"
+#include "fighter/motion/motion_head_data.h"
+#include "fighter/yarare_data.h"
 
 class CpuAIDataResource;
 
@@ -42,16 +45,14 @@ public:
 
     vesk::ResourceList motionList0;
     vesk::ResourceList motionList1;
-    // The hit reactions, buff table and common motion script are held untyped until their data
-    // classes exist.
-    vesk::ResourceHandleBase<vesk::ResourceData> hitReaction;  // "common" ("YRD")
+    PlayerYarareResourceHandle hitReaction;                    // "common" ("YRD")
     CameraParamDataResourceHandle cameraParam;                 // "camera_param"
     vesk::BoneResourceHandle cameraBone;                       // "camerabone"
     EventSequenceResourceHandle eventSequence;                 // "evseq_char_000"
     std::shared_ptr<CpuAIDataResource> cpuAiData;
-    vesk::ResourceHandleBase<vesk::ResourceData> buffTable;  // "buff_table" ("BFTB")
+    BuffTableResourceHandle buffTable;                         // "buff_table" ("BFTB")
     vesk::ResourceList itemConnectList;
-    vesk::ResourceHandleBase<vesk::ResourceData> commonMotion;  // "000" ("MHD")
+    CharacterMotHeadResourceHandle commonMotion;  // "000" ("MHD")
     // Dropped once everything is bound out of them.
     vesk::ResourceList commonList;
     vesk::ResourceList commonCharacterList;

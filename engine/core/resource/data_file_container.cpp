@@ -1,6 +1,7 @@
 #include "core/resource/data_file_container.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace vesk {
 
@@ -70,6 +71,9 @@ bool DataFileContainer::attach(std::shared_ptr<uint8_t[]> bytes, uint64_t size, 
                 }
             }
         }
+        // Kept so a refused file goes back to the bytes it arrived with.
+        uint8_t* table = bytes.get() + tableOffset;
+        const std::vector<uint8_t> original(table, table + uint64_t{count} * layout.recordSize);
         uint8_t* base = bytes.get() + dataOffset;
         for (uint32_t i = 0; i < count; ++i) {
             uint8_t* record = bytes.get() + tableOffset + uint64_t{i} * layout.recordSize;
@@ -82,7 +86,10 @@ bool DataFileContainer::attach(std::shared_ptr<uint8_t[]> bytes, uint64_t size, 
             const uint8_t* record = bytes.get() + tableOffset + uint64_t{i} * layout.recordSize;
             for (uint32_t field : layout.stringFields) {
                 const uint8_t* text = relocatedAddress(record + field);
-                if (text && !relocated.holdsString(static_cast<uint64_t>(text - bytes.get()))) return false;
+                if (text && !relocated.holdsString(static_cast<uint64_t>(text - bytes.get()))) {
+                    std::copy(original.begin(), original.end(), table);
+                    return false;
+                }
             }
         }
     }

@@ -1,0 +1,52 @@
+#pragma once
+// What the attack and attack-hit files share: an attach that vets the whole file on the bytes as
+// they were handed over, so that a refused file is never left half relocated, and a reader of one
+// relocated record's fields.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "core/byte_view.h"
+#include "core/resource/data_file_container.h"
+
+namespace AttackRecordFile {
+
+// True when the container would take these bytes under layout: header, version, a record table
+// inside the file, every string offset inside the data area, and every string terminated inside
+// the file once the offsets have become addresses. Writes nothing.
+bool check(const uint8_t* bytes, uint64_t size, const vesk::RecordLayout& layout);
+
+// check, then the container's attach. False, with the bytes untouched and the container empty,
+// for a file that check refuses.
+bool attach(vesk::DataFileContainer& file, std::shared_ptr<uint8_t[]> bytes, uint64_t size,
+            const vesk::RecordLayout& layout);
+
+// Reads the fields of one record of an attached container through the checked reader; a field
+// that does not fit the record reads zero.
+class Reader {
+public:
+    Reader(const uint8_t* record, uint32_t recordSize) : view_(record, recordSize) {}
+
+    template <class T>
+    T value(uint32_t offset) const {
+        T result{};
+        view_.read(offset, result);
+        return result;
+    }
+
+    template <class T, size_t N>
+    std::array<T, N> values(uint32_t offset) const {
+        std::array<T, N> result{};
+        for (size_t i = 0; i < N; ++i) result[i] = value<T>(static_cast<uint32_t>(offset + i * sizeof(T)));
+        return result;
+    }
+
+    // A relocated string field: null when it is absent.
+    const char* text(uint32_t offset) const;
+
+private:
+    BattleCore::ByteView view_;
+};
+
+}  // namespace AttackRecordFile

@@ -1,0 +1,154 @@
+#include "fighter/motion/ex_func.h"
+
+namespace {
+
+// Handler code is C++ with live objects of its own, so nothing reached from it may raise a Lua
+// error: the allocating operations run protected and a failure only drops the value.
+int pushStringBody(lua_State* L) {
+    const char* text = static_cast<const char*>(lua_touserdata(L, 1));
+    lua_pushstring(L, text);
+    return 1;
+}
+
+int toStringBody(lua_State* L) {
+    lua_tolstring(L, 1, nullptr);
+    return 1;
+}
+
+}  // namespace
+
+BattleCore::CharacterInput* CharacterMotHead::ExFuncInfo::getInput() const {
+    const CallContext* context = getCallContext();
+    return context != nullptr ? context->input : nullptr;
+}
+
+bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::hasArgument(int index, const void* out) const {
+    return out != nullptr && index >= 0 && index < argumentCount_;
+}
+
+bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getInt(int index, int* out) const {
+    if (!hasArgument(index, out) || lua_isnumber(L_, index + 1) == 0) {
+        return false;
+    }
+    // A number with a fraction converts to 0, as Lua's integer conversion gives it.
+    *out = static_cast<int>(lua_tointegerx(L_, index + 1, nullptr));
+    return true;
+}
+
+bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getUInt(int index, unsigned* out) const {
+    if (!hasArgument(index, out) || lua_isnumber(L_, index + 1) == 0) {
+        return false;
+    }
+    *out = static_cast<unsigned>(lua_tointegerx(L_, index + 1, nullptr));
+    return true;
+}
+
+bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getFloat(int index, float* out) const {
+    if (!hasArgument(index, out) || lua_isnumber(L_, index + 1) == 0) {
+        return false;
+    }
+    *out = static_cast<float>(lua_tonumberx(L_, index + 1, nullptr));
+    return true;
+}
+
+bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getString(int index, const char** out) const {
+    if (!hasArgument(index, out)) {
+        return false;
+    }
+    const int slot = index + 1;
+    const int type = lua_type(L_, slot);
+    if (type == LUA_TSTRING) {
+        *out = lua_tolstring(L_, slot, nullptr);
+        return true;
+    }
+    if (type != LUA_TNUMBER || !lua_checkstack(L_, 2)) {
+        return false;
+    }
+    // The number becomes its text in the argument's own slot, which keeps the text alive.
+    lua_pushcfunction(L_, toStringBody);
+    lua_pushvalue(L_, slot);
+    if (lua_pcall(L_, 1, 1, 0) != LUA_OK) {
+        lua_pop(L_, 1);
+        return false;
+    }
+    lua_replace(L_, slot);
+    *out = lua_tolstring(L_, slot, nullptr);
+    return true;
+}
+
+bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getBool(int index, bool* out) const {
+    if (!hasArgument(index, out) || !lua_isboolean(L_, index + 1)) {
+        return false;
+    }
+    *out = lua_toboolean(L_, index + 1) != 0;
+    return true;
+}
+
+bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::roomForResult() const {
+    return lua_checkstack(L_, 1) != 0;
+}
+
+void CharacterMotHead::ScriptEngine::ExFuncInfoImpl::pushInt(int value) {
+    if (!roomForResult()) return;
+    lua_pushinteger(L_, value);
+    ++results_;
+}
+
+void CharacterMotHead::ScriptEngine::ExFuncInfoImpl::pushUInt(unsigned value) {
+    if (!roomForResult()) return;
+    lua_pushinteger(L_, static_cast<lua_Integer>(value));
+    ++results_;
+}
+
+void CharacterMotHead::ScriptEngine::ExFuncInfoImpl::pushFloat(float value) {
+    if (!roomForResult()) return;
+    lua_pushnumber(L_, value);
+    ++results_;
+}
+
+void CharacterMotHead::ScriptEngine::ExFuncInfoImpl::pushString(const char* text) {
+    if (!lua_checkstack(L_, 3)) return;
+    if (text == nullptr) {
+        lua_pushnil(L_);
+        ++results_;
+        return;
+    }
+    lua_pushcfunction(L_, pushStringBody);
+    lua_pushlightuserdata(L_, const_cast<char*>(text));
+    if (lua_pcall(L_, 1, 1, 0) != LUA_OK) {
+        lua_pop(L_, 1);
+        return;
+    }
+    ++results_;
+}
+
+void CharacterMotHead::ScriptEngine::ExFuncInfoImpl::pushBool(bool value) {
+    if (!roomForResult()) return;
+    lua_pushboolean(L_, value ? 1 : 0);
+    ++results_;
+}
+
+namespace MotionScriptApi {
+
+int callExFunc(lua_State* L, CharacterMotHead::CallContext* context) {
+    if (context == nullptr || context->engine == nullptr) {
+        return 0;
+    }
+    const CharacterMotHead::ExFuncHandler handler = context->engine->exFuncHandler();
+    if (handler == nullptr) {
+        return 0;
+    }
+    const int base = lua_gettop(L);
+    CharacterMotHead::ScriptEngine::ExFuncInfoImpl info(L, context, context->state);
+    handler(info, context->engine->exFuncContext());
+    // Only what the handler pushed through the view counts; anything else it left is dropped.
+    const int results = info.resultCount();
+    const int pushed = lua_gettop(L) - base;
+    if (pushed != results || results < 0) {
+        lua_settop(L, base);
+        return 0;
+    }
+    return results;
+}
+
+}  // namespace MotionScriptApi

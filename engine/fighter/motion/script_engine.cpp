@@ -1,0 +1,1132 @@
+#include "fighter/motion/script_engine.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <thread>
+
+#include "core/sys/memory_manager.h"
+#include "fighter/motion/chunk_digest.h"
+#include "fighter/motion/motion_script_api.h"
+
+using Engine = CharacterMotHead::ScriptEngine;
+
+namespace {
+
+constexpr std::size_t kPoolChunkAlignment = 4;
+constexpr std::size_t kLargeAlignment = 8;
+constexpr std::size_t kInitialAlignment = 8;
+constexpr int kBaseParamFields = 30;
+constexpr auto kBusyPoll = std::chrono::microseconds(100);
+
+// ---- allocator -------------------------------------------------------------------------------------
+
+// The allocator the state is created with, before the pool takes over.
+void* initialAlloc(void*, void* pointer, std::size_t, std::size_t newSize) {
+    if (newSize == 0) {
+        vesk::MemoryManager::freeAligned(pointer);
+        return nullptr;
+    }
+    return vesk::MemoryManager::reallocAligned(pointer, newSize, kInitialAlignment);
+}
+
+void* readPointer(const uint8_t* at) {
+    void* value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+void writePointer(uint8_t* at, void* value) {
+    std::memcpy(at, &value, sizeof value);
+}
+
+bool inChunk(const Engine::Pool& pool, const void* pointer) {
+    const auto address = reinterpret_cast<uintptr_t>(pointer);
+    const uint8_t* chunk = pool.newestChunk;
+    std::size_t size = pool.newestChunkSize;
+    while (chunk) {
+        const auto start = reinterpret_cast<uintptr_t>(chunk);
+        if (address >= start && address < start + (size - Engine::kChunkTrailerSize)) return true;
+        const uint8_t* trailer = chunk + size - Engine::kChunkTrailerSize;
+        std::memcpy(&size, trailer + sizeof(void*), sizeof size);
+        chunk = static_cast<const uint8_t*>(readPointer(trailer));
+    }
+    return false;
+}
+
+uint8_t* largeHeader(void* pointer) {
+    return static_cast<uint8_t*>(pointer) - Engine::kLargeHeaderSize;
+}
+
+bool isLarge(void* pointer) {
+    uint32_t magic;
+    std::memcpy(&magic, largeHeader(pointer), sizeof magic);
+    return magic == Engine::kLargeMagic;
+}
+
+uint64_t largeCapacity(void* pointer) {
+    uint64_t capacity;
+    std::memcpy(&capacity, largeHeader(pointer) + 8, sizeof capacity);
+    return capacity;
+}
+
+bool growPool(Engine::Pool& pool) {
+    uint32_t count = pool.blocksPerChunk;
+    std::size_t size = pool.blockSize * count + Engine::kChunkTrailerSize;
+    auto* chunk = static_cast<uint8_t*>(vesk::MemoryManager::allocAligned(size, kPoolChunkAlignment));
+    if (!chunk && count >= 5) {
+        pool.blocksPerChunk = count /= 2;
+        size = pool.blockSize * count + Engine::kChunkTrailerSize;
+        chunk = static_cast<uint8_t*>(vesk::MemoryManager::allocAligned(size, kPoolChunkAlignment));
+    }
+    if (!chunk) return false;
+    if (pool.blocksPerChunkCap == 0) {
+        pool.blocksPerChunk = count * 2;
+    } else if (count < pool.blocksPerChunkCap) {
+        pool.blocksPerChunk = std::min(pool.blocksPerChunkCap, count * 2);
+    }
+    // Linked so that the lowest block is handed out first.
+    for (uint32_t i = count; i-- > 0;) {
+        uint8_t* block = chunk + std::size_t{i} * pool.blockSize;
+        writePointer(block, pool.freeList);
+        pool.freeList = block;
+    }
+    uint8_t* trailer = chunk + size - Engine::kChunkTrailerSize;
+    writePointer(trailer, pool.newestChunk);
+    std::memcpy(trailer + sizeof(void*), &pool.newestChunkSize, sizeof pool.newestChunkSize);
+    pool.newestChunk = chunk;
+    pool.newestChunkSize = size;
+    return true;
+}
+
+void* allocLarge(std::size_t size) {
+    const std::size_t total = (size + 79) & ~std::size_t{63};
+    auto* header = static_cast<uint8_t*>(vesk::MemoryManager::allocAligned(total, kLargeAlignment));
+    if (!header) return nullptr;
+    const uint32_t magic = Engine::kLargeMagic;
+    const uint64_t capacity = (total - Engine::kLargeHeaderSize) & ~uint64_t{15};
+    std::memcpy(header, &magic, sizeof magic);
+    std::memcpy(header + 8, &capacity, sizeof capacity);
+    return header + Engine::kLargeHeaderSize;
+}
+
+void* allocBlock(Engine::Pool& pool, std::size_t size) {
+    if (size <= pool.blockSize && (pool.freeList || growPool(pool))) {
+        auto* block = static_cast<uint8_t*>(pool.freeList);
+        pool.freeList = readPointer(block);
+        return block;
+    }
+    return allocLarge(size);
+}
+
+void freeBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize) {
+    if (!pointer) return;
+    if (inChunk(pool, pointer)) {
+        writePointer(static_cast<uint8_t*>(pointer), pool.freeList);
+        pool.freeList = pointer;
+    } else if (isLarge(pointer)) {
+        const uint32_t freed = Engine::kFreedMagic;
+        std::memcpy(largeHeader(pointer), &freed, sizeof freed);
+        vesk::MemoryManager::freeAligned(largeHeader(pointer));
+    } else if (pool.previousAlloc) {
+        pool.previousAlloc(pool.previousUser, pointer, oldSize, 0);
+    }
+}
+
+void* reallocBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize, std::size_t newSize) {
+    const bool pooled = inChunk(pool, pointer);
+    if (!pooled && !isLarge(pointer)) {
+        // A block of the allocator the state was created with.
+        if (!pool.previousAlloc) return nullptr;
+        void* fresh = allocBlock(pool, newSize);
+        // A shrink never fails: the old block is big enough.
+        if (!fresh) return newSize <= oldSize ? pointer : nullptr;
+        std::memcpy(fresh, pointer, std::min(oldSize, newSize));
+        pool.previousAlloc(pool.previousUser, pointer, oldSize, 0);
+        return fresh;
+    }
+    const uint64_t capacity = pooled ? pool.blockSize : largeCapacity(pointer);
+    if (capacity >= newSize) return pointer;
+    void* fresh = allocBlock(pool, newSize);
+    if (!fresh) return nullptr;
+    std::memcpy(fresh, pointer, std::min(oldSize, newSize));
+    freeBlock(pool, pointer, oldSize);
+    return fresh;
+}
+
+void freeChunks(Engine::Pool& pool) {
+    uint8_t* chunk = pool.newestChunk;
+    std::size_t size = pool.newestChunkSize;
+    while (chunk) {
+        const uint8_t* trailer = chunk + size - Engine::kChunkTrailerSize;
+        uint8_t* previous = static_cast<uint8_t*>(readPointer(trailer));
+        std::memcpy(&size, trailer + sizeof(void*), sizeof size);
+        vesk::MemoryManager::freeAligned(chunk);
+        chunk = previous;
+    }
+    pool.newestChunk = nullptr;
+    pool.newestChunkSize = 0;
+    pool.freeList = nullptr;
+}
+
+// ---- hardened library functions --------------------------------------------------------------------
+// Plain C-style Lua functions: they hold no C++ object, so raising errors from them is safe.
+
+int emptyFunction(lua_State*) {
+    return 0;
+}
+
+// load(chunk [, chunkname [, mode [, env]]]) with the mode forced to text.
+int textOnlyLoad(lua_State* L) {
+    if (lua_gettop(L) < 3) lua_settop(L, 3);
+    lua_pushliteral(L, "t");
+    lua_replace(L, 3);
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// setmetatable without finalizers: a looping __gc could not be stopped by the instruction budget.
+int setmetatableWithoutFinalizer(lua_State* L) {
+    if (lua_type(L, 2) == LUA_TTABLE) {
+        lua_pushliteral(L, "__gc");
+        lua_pushnil(L);
+        lua_rawset(L, 2);
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// The collector belongs to the engine: scripts may only read it.
+int readOnlyCollectgarbage(lua_State* L) {
+    const char* option = luaL_optstring(L, 1, "collect");
+    if (std::strcmp(option, "count") == 0 || std::strcmp(option, "isrunning") == 0) {
+        lua_pushvalue(L, lua_upvalueindex(1));
+        lua_insert(L, 1);
+        lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+        return lua_gettop(L);
+    }
+    lua_pushinteger(L, 0);
+    return 1;
+}
+
+// Repetition items of a pattern (*, +, - and ? after a single-character class).
+int patternRepetitions(const char* pattern, std::size_t length) {
+    int count = 0;
+    for (std::size_t i = 0; i < length; ++i) {
+        const char c = pattern[i];
+        if (c == '%') {
+            ++i;
+        } else if (c == '[') {
+            ++i;
+            if (i < length && pattern[i] == '^') ++i;
+            if (i < length) ++i;  // a first ']' is a member of the set
+            while (i < length && pattern[i] != ']') {
+                if (pattern[i] == '%') ++i;
+                ++i;
+            }
+        } else if (c == '*' || c == '+' || c == '-' || c == '?') {
+            if (i > 0) ++count;
+        }
+    }
+    return count;
+}
+
+bool hasPatternSpecials(const char* pattern, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i) {
+        if (std::strchr("^$*+?.([%-", pattern[i])) return true;
+    }
+    return false;
+}
+
+// string.find/match/gmatch/gsub with bounded work: a pattern match runs inside one C function where
+// the instruction budget cannot stop it.
+int boundedPatternCall(lua_State* L) {
+    const bool isFind = lua_toboolean(L, lua_upvalueindex(2)) != 0;
+    std::size_t subjectLength = 0;
+    std::size_t patternLength = 0;
+    const char* subject = lua_tolstring(L, 1, &subjectLength);
+    const char* pattern = lua_tolstring(L, 2, &patternLength);
+    const bool plain =
+        isFind && (lua_toboolean(L, 4) || (pattern && !hasPatternSpecials(pattern, patternLength)));
+    if (subject && pattern && !plain) {
+        if (subjectLength > Engine::kMaxPatternSubject) {
+            return luaL_error(L, "pattern subject too long (%d bytes, at most %d)",
+                              static_cast<int>(subjectLength), static_cast<int>(Engine::kMaxPatternSubject));
+        }
+        if (patternRepetitions(pattern, patternLength) > Engine::kMaxPatternRepetitions) {
+            return luaL_error(L, "pattern has too many repetitions (at most %d)",
+                              Engine::kMaxPatternRepetitions);
+        }
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// string.rep of an empty text (and separator) is empty, however many times: stock Lua would still
+// loop that many times inside one C function.
+int boundedRep(lua_State* L) {
+    std::size_t length = 0;
+    std::size_t separator = 0;
+    luaL_checklstring(L, 1, &length);
+    luaL_optlstring(L, 3, "", &separator);
+    if (length + separator == 0) {
+        lua_pushliteral(L, "");
+        return 1;
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+// table.move copies element by element inside one C function: its count is bounded.
+int boundedMove(lua_State* L) {
+    const lua_Integer first = luaL_checkinteger(L, 2);
+    const lua_Integer last = luaL_checkinteger(L, 3);
+    if (last >= first &&
+        (first <= 0 ? last > first + Engine::kMaxTableMove : last - first > Engine::kMaxTableMove)) {
+        return luaL_error(L, "table.move of too many elements (at most %d)",
+                          static_cast<int>(Engine::kMaxTableMove));
+    }
+    lua_pushvalue(L, lua_upvalueindex(1));
+    lua_insert(L, 1);
+    lua_call(L, lua_gettop(L) - 1, LUA_MULTRET);
+    return lua_gettop(L);
+}
+
+void wrapGlobal(lua_State* L, int table, const char* name, lua_CFunction wrapper, int extraUpvalue = -1) {
+    lua_pushstring(L, name);
+    lua_rawget(L, table);
+    int upvalues = 1;
+    if (extraUpvalue >= 0) {
+        lua_pushboolean(L, extraUpvalue);
+        ++upvalues;
+    }
+    lua_pushcclosure(L, wrapper, upvalues);
+    lua_pushstring(L, name);
+    lua_insert(L, -2);
+    lua_rawset(L, table);
+}
+
+int baseParamWrite(lua_State* L) {
+    const char* key = lua_tostring(L, 2);
+    return luaL_error(L, "BaseParam.%sには書き込み出来ません", key ? key : luaL_typename(L, 2));
+}
+
+void pushGlobals(lua_State* L) {
+    lua_rawgeti(L, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+}
+
+// globals[name], raw.
+void pushGlobal(lua_State* L, const char* name) {
+    pushGlobals(L);
+    lua_pushstring(L, name);
+    lua_rawget(L, -2);
+    lua_remove(L, -2);
+}
+
+// globals[name] = value at the top (popped), raw.
+void setGlobal(lua_State* L, const char* name) {
+    pushGlobals(L);
+    lua_pushstring(L, name);
+    lua_pushvalue(L, -3);
+    lua_rawset(L, -3);
+    lua_pop(L, 2);
+}
+
+// table[field], raw; nil when table is not a table.
+void pushField(lua_State* L, int table, const char* field) {
+    table = lua_absindex(L, table);
+    if (lua_type(L, table) != LUA_TTABLE) {
+        lua_pushnil(L);
+        return;
+    }
+    lua_pushstring(L, field);
+    lua_rawget(L, table);
+}
+
+// ---- protected operations --------------------------------------------------------------------------
+// Each body runs inside lua_pcall with its operation record as light userdata at index 1. A body
+// returns nothing, or one value: the error of a call it made itself in protected mode, which the
+// engine then records. Bodies hold no C++ object that a Lua error could skip.
+
+struct SetupOp {
+    Engine* engine;
+    Engine::Pool* pool;
+    int globalvarRef;
+    int localvarRef;
+};
+
+int setupBody(lua_State* L) {
+    auto* op = static_cast<SetupOp*>(lua_touserdata(L, 1));
+    luaL_requiref(L, "_G", luaopen_base, 1);
+    lua_pop(L, 1);
+    luaL_requiref(L, LUA_MATHLIBNAME, luaopen_math, 1);
+    lua_pop(L, 1);
+    luaL_requiref(L, LUA_STRLIBNAME, luaopen_string, 1);
+    lua_pop(L, 1);
+    luaL_requiref(L, LUA_TABLIBNAME, luaopen_table, 1);
+    lua_pop(L, 1);
+
+    // The pool takes over from here; what Lua already holds stays with the first allocator.
+    op->pool->previousAlloc = lua_getallocf(L, &op->pool->previousUser);
+    const std::size_t held = static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNT, 0)) * 1024 +
+                             static_cast<std::size_t>(lua_gc(L, LUA_GCCOUNTB, 0));
+    op->pool->inUse.store(held, std::memory_order_relaxed);
+    lua_setallocf(L, &Engine::allocator_for_lua, op->pool);
+
+    pushGlobals(L);
+    const int globals = lua_gettop(L);
+    lua_pushliteral(L, "dofile");
+    lua_pushnil(L);
+    lua_rawset(L, globals);
+    lua_pushliteral(L, "loadfile");
+    lua_pushnil(L);
+    lua_rawset(L, globals);
+    wrapGlobal(L, globals, "load", textOnlyLoad);
+    wrapGlobal(L, globals, "setmetatable", setmetatableWithoutFinalizer);
+    wrapGlobal(L, globals, "collectgarbage", readOnlyCollectgarbage);
+    pushField(L, globals, LUA_STRLIBNAME);
+    const int strings = lua_gettop(L);
+    if (lua_type(L, strings) == LUA_TTABLE) {
+        wrapGlobal(L, strings, "find", boundedPatternCall, 1);
+        wrapGlobal(L, strings, "match", boundedPatternCall, 0);
+        wrapGlobal(L, strings, "gmatch", boundedPatternCall, 0);
+        wrapGlobal(L, strings, "gsub", boundedPatternCall, 0);
+        wrapGlobal(L, strings, "rep", boundedRep);
+    }
+    pushField(L, globals, LUA_TABLIBNAME);
+    if (lua_type(L, -1) == LUA_TTABLE) wrapGlobal(L, lua_gettop(L), "move", boundedMove);
+    lua_settop(L, globals - 1);
+
+    MotionScriptApi::registerFunctions(L);
+
+    // BaseParam: readable, not writable.
+    lua_newtable(L);
+    lua_newtable(L);
+    lua_createtable(L, 0, kBaseParamFields);
+    lua_setfield(L, -2, "__index");
+    lua_pushcfunction(L, baseParamWrite);
+    lua_setfield(L, -2, "__newindex");
+    lua_pushboolean(L, 1);
+    lua_setfield(L, -2, "__metatable");
+    lua_setmetatable(L, -2);
+    setGlobal(L, "BaseParam");
+
+    lua_pushliteral(L, "globalvar");
+    op->globalvarRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    lua_pushliteral(L, "localvar");
+    op->localvarRef = luaL_ref(L, LUA_REGISTRYINDEX);
+
+    // The context slot always holds a value (false = no call), so storing a context never allocates.
+    lua_pushboolean(L, 0);
+    lua_rawsetp(L, LUA_REGISTRYINDEX, L);
+
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    lua_gc(L, LUA_GCSETPAUSE, Engine::kGcPause);
+    lua_gc(L, LUA_GCSETSTEPMUL, Engine::kGcStepMultiplier);
+    return 0;
+}
+
+struct ChunkOp {
+    const CharacterMotHeadDataFileHandle* file;
+    const char* chunkName;
+    const char* mode;
+};
+
+// Loads and runs the chunk of a data file, leaving its first result on the stack.
+void runChunkBody(lua_State* L, const ChunkOp& op) {
+    if (op.file->isConverted()) {
+        // A data table: built through the C API, nothing runs.
+        op.file->pushTable(L);
+        return;
+    }
+    const std::string_view text = op.file->chunk();
+    if (luaL_loadbufferx(L, text.data(), text.size(), op.chunkName, op.mode) != LUA_OK) lua_error(L);
+    lua_call(L, 0, 1);
+}
+
+int chunkBody(lua_State* L) {
+    runChunkBody(L, *static_cast<ChunkOp*>(lua_touserdata(L, 1)));
+    return 0;
+}
+
+// Calls script.hdrOnTick___common_script__, protected.
+int initialisationBody(lua_State* L) {
+    pushGlobal(L, Engine::kScriptGlobal);
+    pushField(L, -1, Engine::kCommonTick);
+    if (lua_type(L, -1) != LUA_TFUNCTION) return 0;
+    return lua_pcall(L, 0, 0, 0) == LUA_OK ? 0 : 1;
+}
+
+struct StoreOp {
+    const char* name;
+};
+
+// globals[name] = script; script = nil; the two common handlers get an empty function when missing.
+int storeBody(lua_State* L) {
+    auto* op = static_cast<StoreOp*>(lua_touserdata(L, 1));
+    lua_settop(L, 1);
+    pushGlobal(L, Engine::kScriptGlobal);
+    setGlobal(L, op->name);
+    if (std::strcmp(op->name, Engine::kScriptGlobal) != 0) {
+        lua_pushnil(L);
+        setGlobal(L, Engine::kScriptGlobal);
+    }
+    pushGlobal(L, op->name);
+    if (lua_type(L, -1) == LUA_TTABLE) {
+        for (const char* handler : {Engine::kCommonEnter, Engine::kCommonExit}) {
+            pushField(L, -1, handler);
+            const bool present = lua_type(L, -1) == LUA_TFUNCTION;
+            lua_pop(L, 1);
+            if (present) continue;
+            lua_pushstring(L, handler);
+            lua_pushcfunction(L, emptyFunction);
+            lua_rawset(L, -3);
+        }
+    }
+    return 0;
+}
+
+struct TableBuildOp {
+    ChunkOp table;
+    bool built;
+};
+
+// Runs the data table's chunk and hands script and table to script.subfunc_CreateMotheadFromTable_.
+int tableBuildBody(lua_State* L) {
+    auto* op = static_cast<TableBuildOp*>(lua_touserdata(L, 1));
+    runChunkBody(L, op->table);
+    const int table = lua_gettop(L);
+    pushGlobal(L, Engine::kScriptGlobal);
+    const int script = lua_gettop(L);
+    pushField(L, script, Engine::kBuildFromTable);
+    if (lua_type(L, -1) != LUA_TFUNCTION) return 0;
+    lua_pushvalue(L, script);
+    lua_pushvalue(L, table);
+    if (lua_pcall(L, 2, 0, 0) != LUA_OK) return 1;
+    op->built = true;
+    return 0;
+}
+
+struct NameOp {
+    const char* name;
+};
+
+int unloadBody(lua_State* L) {
+    auto* op = static_cast<NameOp*>(lua_touserdata(L, 1));
+    lua_pushnil(L);
+    setGlobal(L, op->name);
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    return 0;
+}
+
+struct ReinitOp {
+    const char* name;
+    int globalvarRef;
+    int localvarRef;
+};
+
+int reinitialiseBody(lua_State* L) {
+    auto* op = static_cast<ReinitOp*>(lua_touserdata(L, 1));
+    pushGlobal(L, op->name);
+    const int table = lua_gettop(L);
+    if (lua_type(L, table) != LUA_TTABLE) return 0;
+    for (int ref : {op->globalvarRef, op->localvarRef}) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, ref);
+        lua_pushnil(L);
+        lua_rawset(L, table);
+    }
+    pushField(L, table, Engine::kCommonTick);
+    if (lua_type(L, -1) != LUA_TFUNCTION) return 0;
+    const bool asScript = std::strcmp(op->name, Engine::kScriptGlobal) != 0;
+    if (asScript) {
+        lua_pushvalue(L, table);
+        setGlobal(L, Engine::kScriptGlobal);
+    }
+    const int status = lua_pcall(L, 0, 0, 0);
+    if (asScript) {
+        lua_pushnil(L);
+        setGlobal(L, Engine::kScriptGlobal);
+    }
+    return status == LUA_OK ? 0 : 1;
+}
+
+struct HandlerOp {
+    CharacterMotHead::CallContext* context;
+    const char* scriptName;
+};
+
+int handlerBody(lua_State* L) {
+    auto* op = static_cast<HandlerOp*>(lua_touserdata(L, 1));
+    pushGlobal(L, op->scriptName);
+    const int table = lua_gettop(L);
+    lua_pushvalue(L, table);
+    op->context->scriptRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    pushField(L, table, op->context->handlerName.c_str());
+    int results = 0;
+    if (lua_type(L, -1) == LUA_TFUNCTION && lua_pcall(L, 0, 0, 0) != LUA_OK) results = 1;
+    const int error = lua_gettop(L);
+    luaL_unref(L, LUA_REGISTRYINDEX, op->context->scriptRef);
+    op->context->scriptRef = LUA_NOREF;
+    lua_settop(L, error);
+    return results;
+}
+
+struct FrameOp {
+    CharacterMotHead::CallContext* context;
+    const char* scriptName;
+    int globalvarRef;
+    float speed;
+};
+
+int frameFunctionBody(lua_State* L) {
+    auto* op = static_cast<FrameOp*>(lua_touserdata(L, 1));
+    pushGlobal(L, op->scriptName);
+    const int table = lua_gettop(L);
+    if (lua_type(L, table) != LUA_TTABLE) return 0;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, op->globalvarRef);
+    lua_rawget(L, table);
+    const int globals = lua_gettop(L);
+    if (lua_type(L, globals) != LUA_TTABLE) return 0;
+    lua_rawgeti(L, globals, 1);
+    const int type = lua_type(L, -1);
+    if (type == LUA_TSTRING || type == LUA_TNUMBER) {
+        // "prefix/name" or "name": resolved once to the subroutine, which then replaces the name.
+        std::size_t length = 0;
+        const char* text = lua_tolstring(L, -1, &length);
+        const char* slash = static_cast<const char*>(std::memchr(text, '/', length));
+        if (slash) {
+            lua_pushlstring(L, text, static_cast<std::size_t>(slash - text));
+            pushGlobals(L);
+            lua_insert(L, -2);
+            lua_rawget(L, -2);
+            lua_remove(L, -2);
+        } else {
+            lua_pushvalue(L, table);
+        }
+        const char* name = slash ? slash + 1 : text;
+        const std::size_t nameLength = slash ? length - static_cast<std::size_t>(slash + 1 - text) : length;
+        lua_pushliteral(L, "subfunc_");
+        lua_pushlstring(L, name, nameLength);
+        lua_concat(L, 2);
+        if (lua_type(L, -2) == LUA_TTABLE) {
+            lua_rawget(L, -2);
+        } else {
+            lua_pop(L, 1);
+            lua_pushnil(L);
+        }
+        if (lua_type(L, -1) == LUA_TFUNCTION) {
+            lua_pushvalue(L, -1);
+            lua_rawseti(L, globals, 1);
+        }
+    }
+    if (lua_type(L, -1) != LUA_TFUNCTION) return 0;
+    const int function = lua_gettop(L);
+    const bool referenced = op->context->state != nullptr;
+    if (referenced) {
+        lua_pushvalue(L, table);
+        op->context->scriptRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    lua_pushvalue(L, function);
+    lua_pushnumber(L, static_cast<lua_Number>(op->speed));
+    const int results = lua_pcall(L, 1, 0, 0) == LUA_OK ? 0 : 1;
+    const int error = lua_gettop(L);
+    if (referenced) {
+        luaL_unref(L, LUA_REGISTRYINDEX, op->context->scriptRef);
+        op->context->scriptRef = LUA_NOREF;
+    }
+    lua_settop(L, error);
+    return results;
+}
+
+struct LocalsOp {
+    const char* scriptName;
+    int localvarRef;
+    lua_Integer id;
+};
+
+int clearLocalsBody(lua_State* L) {
+    auto* op = static_cast<LocalsOp*>(lua_touserdata(L, 1));
+    pushGlobal(L, op->scriptName);
+    if (lua_type(L, -1) != LUA_TTABLE) return 0;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, op->localvarRef);
+    lua_rawget(L, -2);
+    if (lua_type(L, -1) != LUA_TTABLE) return 0;
+    lua_pushnil(L);
+    lua_rawseti(L, -2, op->id);
+    return 0;
+}
+
+int gcStepBody(lua_State* L) {
+    lua_gc(L, LUA_GCSTEP, 1);
+    return 0;
+}
+
+// One collection step at the worker's step multiplier, protected.
+void collectionStep(lua_State* L) {
+    const int multiplier = lua_gc(L, LUA_GCSETSTEPMUL, Engine::kWorkerStepMultiplier);
+    lua_pushcfunction(L, gcStepBody);
+    if (lua_pcall(L, 0, 0, 0) != LUA_OK) lua_pop(L, 1);
+    lua_gc(L, LUA_GCSETSTEPMUL, multiplier);
+}
+
+int panicHandler(lua_State* L) {
+    const char* message = lua_tostring(L, -1);
+    std::fprintf(stderr, "unprotected Lua error: %s\n", message ? message : "(no message)");
+    return 0;
+}
+
+// The chunk's load mode: text, or precompiled only for chunks whose digest is trusted.
+const char* chunkMode(const CharacterMotHeadDataFileHandle& file) {
+#if BATTLE_TRUSTED_BINARY_CHUNKS
+    if (file.isPrecompiledChunk()) {
+        const std::string_view chunk = file.chunk();
+        if (ChunkDigest::isTrusted(ChunkDigest::sha256(chunk.data(), chunk.size()))) return "b";
+    }
+#else
+    (void)file;
+#endif
+    return "t";
+}
+
+// The global name of the state's script table.
+const char* scriptNameOf(const CharacterMotHead::CallContext& context) {
+    if (context.state && !context.state->scriptName.empty()) return context.state->scriptName.c_str();
+    if (context.state && context.motHead && !context.motHead->defaultScriptName().empty()) {
+        return context.motHead->defaultScriptName().c_str();
+    }
+    return Engine::kScriptGlobal;
+}
+
+}  // namespace
+
+// ---- error helpers ---------------------------------------------------------------------------------
+
+void Engine::ErrorText::format(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    set = true;
+}
+
+int Engine::raise(lua_State* L, const ErrorText& error) {
+    lua_pushstring(L, error.text);
+    return lua_error(L);
+}
+
+int Engine::runBody(lua_State* L, ErrorText& error, int (*body)(lua_State*, ErrorText&)) {
+    try {
+        return body(L, error);
+    } catch (const std::exception& exception) {
+        error.format("%s", exception.what());
+    } catch (...) {
+        error.format("unexpected exception");
+    }
+    return 0;
+}
+
+// ---- call scope ------------------------------------------------------------------------------------
+
+// Around every call into the state: holds the engine mutex while a collection step is pending,
+// stores the call context in the registry slot (restoring the outer one afterwards, so nested calls
+// keep theirs) and starts the instruction budget of an outermost call.
+class Engine::CallScope {
+public:
+    CallScope(ScriptEngine& engine, CallContext* context) : engine_(engine), L_(engine.luaState()) {
+        locked_ = engine_.isBusy();
+        if (locked_) engine_.mutex_.lock();
+        lua_rawgetp(L_, LUA_REGISTRYINDEX, L_);
+        previous_ = lua_touserdata(L_, -1);
+        lua_pop(L_, 1);
+        store(context);
+        if (engine_.callDepth_++ == 0) {
+            engine_.instructionsRun_ = 0;
+            lua_sethook(L_, &ScriptEngine::countHook, LUA_MASKCOUNT, kHookInterval);
+        }
+    }
+    ~CallScope() {
+        store(previous_);
+        if (--engine_.callDepth_ == 0) {
+            // A stopped runaway leaves the hook firing at every instruction: back to normal.
+            lua_sethook(L_, &ScriptEngine::countHook, LUA_MASKCOUNT, kHookInterval);
+        }
+        if (locked_) engine_.mutex_.unlock();
+    }
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+private:
+    void store(void* context) {
+        if (context) {
+            lua_pushlightuserdata(L_, context);
+        } else {
+            lua_pushboolean(L_, 0);
+        }
+        lua_rawsetp(L_, LUA_REGISTRYINDEX, L_);
+    }
+
+    ScriptEngine& engine_;
+    lua_State* L_;
+    void* previous_ = nullptr;
+    bool locked_ = false;
+};
+
+// ---- engine ----------------------------------------------------------------------------------------
+
+Engine::ScriptEngine() : pool_(std::make_unique<Pool>()) {
+    mutex_.init();
+    worker_ = GCer::getInstance();
+    createState();
+}
+
+Engine::~ScriptEngine() {
+    close();
+}
+
+bool Engine::createState() {
+    lua_State* L = lua_newstate(&initialAlloc, nullptr);
+    if (!L) return false;
+    *static_cast<ScriptEngine**>(lua_getextraspace(L)) = this;
+    lua_atpanic(L, &panicHandler);
+    if (state_ && *state_) lua_close(*state_);
+    state_ = std::make_unique<lua_State*>(L);
+
+    SetupOp op{this, pool_.get(), LUA_NOREF, LUA_NOREF};
+    lua_pushcfunction(L, &setupBody);
+    lua_pushlightuserdata(L, &op);
+    if (lua_pcall(L, 1, 0, 0) != LUA_OK) {
+        recordError("set-up");
+        lua_close(L);
+        *state_ = nullptr;
+        state_.reset();
+        freeChunks(*pool_);
+        return false;
+    }
+    globalvarRef_ = op.globalvarRef;
+    localvarRef_ = op.localvarRef;
+    lua_sethook(L, &ScriptEngine::countHook, LUA_MASKCOUNT, kHookInterval);
+    return true;
+}
+
+void Engine::close() {
+    waitForGarbageStep();
+    mutex_.lock();
+    mutex_.unlock();
+    worker_.reset();
+    if (state_) {
+        if (*state_) lua_close(*state_);
+        state_.reset();
+    }
+    freeChunks(*pool_);
+    pool_->inUse.store(0, std::memory_order_relaxed);
+    globalvarRef_ = localvarRef_ = -1;
+    loadedNames_.clear();
+}
+
+CharacterMotHead::CallContext* Engine::currentContext(lua_State* L) {
+    if (!L) return nullptr;
+    lua_rawgetp(L, LUA_REGISTRYINDEX, L);
+    void* context = lua_touserdata(L, -1);
+    lua_pop(L, 1);
+    return static_cast<CallContext*>(context);
+}
+
+Engine* Engine::fromState(lua_State* L) {
+    return L ? *static_cast<ScriptEngine**>(lua_getextraspace(L)) : nullptr;
+}
+
+void Engine::countHook(lua_State* L, lua_Debug*) {
+    ScriptEngine* engine = fromState(L);
+    // Only calls from the engine run on a budget.
+    if (!engine || engine->callDepth_ == 0) return;
+    engine->instructionsRun_ += kHookInterval;
+    if (engine->instructionsRun_ <= engine->instructionLimit_) return;
+    // From now on every instruction fails, so no pcall inside the script can swallow the stop.
+    lua_sethook(L, &ScriptEngine::countHook, LUA_MASKCOUNT, 1);
+    luaL_error(L, "%s", kRunawayMessage);
+}
+
+int Engine::run(int (*body)(lua_State*), void* argument, const char* what) {
+    lua_State* L = luaState();
+    if (!L) return LUA_ERRRUN;
+    const int base = lua_gettop(L);
+    lua_pushcfunction(L, body);
+    lua_pushlightuserdata(L, argument);
+    const int status = lua_pcall(L, 1, 1, 0);
+    const bool failed = !lua_isnil(L, -1);
+    if (failed) recordError(what);
+    lua_settop(L, base);
+    if (status != LUA_OK) return status;
+    return failed ? LUA_ERRRUN : LUA_OK;
+}
+
+void Engine::recordError(const char* what) {
+    lua_State* L = luaState();
+    const char* message = L ? lua_tostring(L, -1) : nullptr;
+    reportError(what, message ? message : "(error object is not a string)");
+}
+
+void Engine::reportError(const char* what, const char* message) {
+    ++errorCount_;
+    try {
+        lastError_.assign(what ? what : "");
+        lastError_.append(": ");
+        lastError_.append(message ? message : "");
+    } catch (...) {
+        lastError_.clear();
+    }
+}
+
+int Engine::protectedCall(int nargs, int nresults) {
+    lua_State* L = luaState();
+    if (!L) return LUA_ERRRUN;
+    const int status = lua_pcall(L, nargs, nresults, 0);
+    if (status != LUA_OK) {
+        recordError("call");
+        lua_pop(L, 1);
+    }
+    return status;
+}
+
+void Engine::waitForGarbageStep() const {
+    // Inside a call the state is this thread's already: a pending step waits for the engine mutex,
+    // and no step can be requested meanwhile.
+    if (callDepth_ > 0) return;
+    while (isBusy()) std::this_thread::sleep_for(kBusyPoll);
+}
+
+bool Engine::runChunk(const CharacterMotHeadDataFileHandle& file, const char* chunkName) {
+    ChunkOp op{&file, chunkName, chunkMode(file)};
+    CallScope scope(*this, nullptr);
+    return run(&chunkBody, &op, chunkName) == LUA_OK;
+}
+
+int Engine::initialisationCall(PlayerStatus* status, CharacterMotHead* motHead) {
+    CallContext context;
+    context.status = status;
+    context.motHead = motHead;
+    context.engine = this;
+    context.handlerName = kCommonTick;
+    CallScope scope(*this, &context);
+    return run(&initialisationBody, nullptr, kCommonTick);
+}
+
+void Engine::finishLoad(const std::string& name, PlayerStatus* status, CharacterMotHead* motHead) {
+    // A failing initialisation function still leaves the script stored and recorded.
+    initialisationCall(status, motHead);
+    StoreOp op{name.c_str()};
+    {
+        CallScope scope(*this, nullptr);
+        run(&storeBody, &op, name.c_str());
+    }
+    rememberName(name);
+}
+
+bool Engine::load(const std::string& name, const CharacterMotHeadResourceHandle& data, PlayerStatus* status,
+                  CharacterMotHead* motHead) {
+    if (!luaState()) return false;
+    waitForGarbageStep();
+    const CharacterMotHeadDataFileHandle* file = data.loaded();
+    if (!file) return false;
+    if (!runChunk(*file, kScriptChunkName)) return false;
+    finishLoad(name, status, motHead);
+    return true;
+}
+
+bool Engine::loadWithTable(const std::string& name, const CharacterMotHeadResourceHandle& table,
+                           const CharacterMotHeadResourceHandle& script, PlayerStatus* status,
+                           CharacterMotHead* motHead) {
+    const CharacterMotHeadDataFileHandle* scriptFile = script.loaded();
+    if (!scriptFile) return load(name, table, status, motHead);
+    if (!luaState()) return false;
+    waitForGarbageStep();
+    if (!runChunk(*scriptFile, kScriptChunkName)) return false;
+    const CharacterMotHeadDataFileHandle* tableFile = table.loaded();
+    if (!tableFile) return false;
+    TableBuildOp op{{tableFile, kTableChunkName, chunkMode(*tableFile)}, false};
+    {
+        CallScope scope(*this, nullptr);
+        run(&tableBuildBody, &op, kBuildFromTable);
+    }
+    if (!op.built) return false;
+    finishLoad(name, status, motHead);
+    return true;
+}
+
+void Engine::unload(const std::string& name) {
+    if (!luaState()) return;
+    waitForGarbageStep();
+    NameOp op{name.c_str()};
+    {
+        CallScope scope(*this, nullptr);
+        run(&unloadBody, &op, "unload");
+    }
+    forgetName(name);
+}
+
+void Engine::reinitialize(const std::string& name, PlayerStatus* status, CharacterMotHead* motHead) {
+    if (!luaState()) return;
+    if (std::find(loadedNames_.begin(), loadedNames_.end(), name) == loadedNames_.end()) return;
+    waitForGarbageStep();
+    CallContext context;
+    context.status = status;
+    context.motHead = motHead;
+    context.engine = this;
+    context.handlerName = kCommonTick;
+    ReinitOp op{name.c_str(), globalvarRef_, localvarRef_};
+    CallScope scope(*this, &context);
+    run(&reinitialiseBody, &op, kCommonTick);
+}
+
+void Engine::invokeHandler(CallContext& context) {
+    if (!luaState()) return;
+    HandlerOp op{&context, scriptNameOf(context)};
+    CallScope scope(*this, &context);
+    run(&handlerBody, &op, context.handlerName.c_str());
+}
+
+void Engine::invokeFrameFunction(CallContext& context, float speed) {
+    if (!luaState()) return;
+    FrameOp op{&context, scriptNameOf(context), globalvarRef_, speed};
+    CallScope scope(*this, &context);
+    run(&frameFunctionBody, &op, kFrameFuncHandler);
+}
+
+void Engine::clearLocals(const State& state) {
+    if (!luaState() || state.id == kKilledId) return;
+    const char* scriptName = state.scriptName.empty() ? kScriptGlobal : state.scriptName.c_str();
+    LocalsOp op{scriptName, localvarRef_, state.id};
+    CallScope scope(*this, nullptr);
+    run(&clearLocalsBody, &op, "clearLocals");
+}
+
+void Engine::requestGarbageStep() {
+    lua_State* L = luaState();
+    // Never while a call runs: the worker would step the state under the running script.
+    if (!L || callDepth_ > 0) return;
+    KV::MutexLock lock(mutex_);
+    if (busy_.load(std::memory_order_acquire) & 1) return;
+    busy_.store(1, std::memory_order_release);
+    if (worker_ && worker_->isRunning()) {
+        worker_->enqueue(L, &busy_, &mutex_);
+        return;
+    }
+    // Without a worker the step runs here.
+    collectionStep(L);
+    busy_.store(0, std::memory_order_release);
+}
+
+uint32_t Engine::nextSubStateId() {
+    uint32_t id = subStateCounter_ + 1;
+    if (id > kMaxSubStateId) id = 1;
+    subStateCounter_ = id;
+    return id;
+}
+
+void Engine::rememberName(const std::string& name) {
+    if (std::find(loadedNames_.begin(), loadedNames_.end(), name) == loadedNames_.end())
+        loadedNames_.push_back(name);
+}
+
+void Engine::forgetName(const std::string& name) {
+    loadedNames_.erase(std::remove(loadedNames_.begin(), loadedNames_.end(), name), loadedNames_.end());
+}
+
+void* Engine::allocator_for_lua(void* user, void* pointer, std::size_t oldSize, std::size_t newSize) {
+    Pool& pool = *static_cast<Pool*>(user);
+    const std::size_t held = pointer ? oldSize : 0;
+    const std::size_t inUse = pool.inUse.load(std::memory_order_relaxed);
+    if (newSize == 0) {
+        freeBlock(pool, pointer, oldSize);
+        pool.inUse.store(inUse - std::min(held, inUse), std::memory_order_relaxed);
+        return nullptr;
+    }
+    // Past the limit Lua gets null and raises its memory error in the running protected call.
+    if (newSize > held && inUse + (newSize - held) > pool.limit) return nullptr;
+    void* result = pointer ? reallocBlock(pool, pointer, oldSize, newSize) : allocBlock(pool, newSize);
+    if (result) pool.inUse.store(inUse - std::min(held, inUse) + newSize, std::memory_order_relaxed);
+    return result;
+}
+
+void Engine::releasePool(Pool& pool) {
+    freeChunks(pool);
+}
+
+// ---- worker ----------------------------------------------------------------------------------------
+
+namespace {
+std::mutex g_workerLock;
+std::weak_ptr<Engine::GCer> g_worker;
+}  // namespace
+
+std::shared_ptr<Engine::GCer> Engine::GCer::getInstance() {
+    std::lock_guard lock(g_workerLock);
+    if (std::shared_ptr<GCer> worker = g_worker.lock()) return worker;
+    auto worker = std::make_shared<GCer>();
+    g_worker = worker;
+    return worker;
+}
+
+Engine::GCer::GCer() {
+    KV::ThreadParams params;
+    params.entry = &GCer::threadfunc;
+    params.argument = this;
+    params.priority = kThreadPriority;
+    params.stackSize = kThreadStackSize;
+    params.name = kThreadName;
+    started_ = thread_.start(params) == KV::kResultOk;
+}
+
+Engine::GCer::~GCer() {
+    if (started_) {
+        {
+            std::lock_guard lock(queueMutex_);
+            queue_.push_back(WorkItem{});
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    std::lock_guard lock(g_workerLock);
+    if (g_worker.expired()) g_worker.reset();
+}
+
+void Engine::GCer::enqueue(lua_State* state, std::atomic<int32_t>* busy, KV::Mutex* mutex) {
+    {
+        std::lock_guard lock(queueMutex_);
+        queue_.push_back(WorkItem{state, busy, mutex});
+    }
+    wake_.notify_one();
+}
+
+void* Engine::GCer::threadfunc(void* argument) {
+    auto* self = static_cast<GCer*>(argument);
+    for (;;) {
+        WorkItem item;
+        {
+            std::unique_lock lock(self->queueMutex_);
+            self->wake_.wait(lock, [self] { return !self->queue_.empty(); });
+            item = self->queue_.front();
+            self->queue_.pop_front();
+        }
+        if (!item.state) return nullptr;
+        if (item.busy && (item.busy->load(std::memory_order_acquire) & 1) == 0) continue;
+        self->step(item);
+    }
+}
+
+void Engine::GCer::step(const WorkItem& item) {
+    if (item.mutex) item.mutex->lock();
+    collectionStep(item.state);
+    if (item.busy) item.busy->store(0, std::memory_order_release);
+    if (item.mutex) item.mutex->unlock();
+}

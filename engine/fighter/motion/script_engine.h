@@ -1,0 +1,240 @@
+#pragma once
+// The script side of one fighter's motion head: its own Lua 5.3 state on a pooled allocator, with the
+// base, math, string and table libraries and the motion-script API as globals.
+//
+// Scripts are data and may come from downloaded packs, so the state is hardened: chunks load as
+// text only (`load` is text-only, `dofile` and `loadfile` are gone), scripts cannot install
+// finalizers, every call runs protected under an instruction budget, pattern matches take bounded
+// input, the state has a memory limit, and the engine reads script tables with raw access. A failing
+// script never stops the fighter: the error is kept (lastError) and the call ends.
+//
+// Collection steps run on the shared "LUA GC" worker. While a step of this engine is queued or
+// running (bit 0 of the busy flag), every main-thread call into the state holds the engine mutex.
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <lua.hpp>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "core/sys/thread.h"
+#include "fighter/motion/character_mot_head.h"
+
+class CharacterMotHead::ScriptEngine {
+public:
+    class GCer;
+    // The view of one `ExFunc` call that the API hands to the fighter's handler.
+    class ExFuncInfoImpl;
+
+    static constexpr std::size_t kBlockSize = 64;
+    static constexpr uint32_t kBlocksPerChunk = 20000;
+    static constexpr uint32_t kBlocksPerChunkCap = 20000;
+    static constexpr std::size_t kChunkTrailerSize = 16;
+    static constexpr std::size_t kLargeHeaderSize = 16;
+    static constexpr uint32_t kLargeMagic = 0x414C4C5Au;  // "ZLLA" in memory order
+    static constexpr uint32_t kFreedMagic = 0xDEADBEEFu;
+    static constexpr int kGcPause = 400;
+    static constexpr int kGcStepMultiplier = 25;
+    static constexpr int kWorkerStepMultiplier = 800;
+
+    static constexpr std::size_t kDefaultMemoryLimit = 64u << 20;
+    // Instructions one call from the engine may run before it is stopped as a runaway.
+    static constexpr uint64_t kDefaultInstructionLimit = 20'000'000;
+    static constexpr int kHookInterval = 1000;
+    // Pattern functions refuse longer subjects and patterns with more repetitions: a match runs
+    // inside one C function, out of the instruction budget's reach.
+    static constexpr std::size_t kMaxPatternSubject = 4096;
+    static constexpr int kMaxPatternRepetitions = 2;
+    // Elements one table.move may copy, for the same reason.
+    static constexpr lua_Integer kMaxTableMove = 1 << 20;
+
+    static constexpr const char* kScriptGlobal = "script";
+    static constexpr const char* kScriptChunkName = "mothead_script";
+    static constexpr const char* kTableChunkName = "mothead_table";
+    static constexpr const char* kFrameFuncHandler = "__FrameFunc__";
+    static constexpr const char* kCommonEnter = "hdrOnEnter___common_script__";
+    static constexpr const char* kCommonTick = "hdrOnTick___common_script__";
+    static constexpr const char* kCommonExit = "hdrOnExit___common_script__";
+    static constexpr const char* kBuildFromTable = "subfunc_CreateMotheadFromTable_";
+    static constexpr const char* kRunawayMessage = "script stopped: instruction limit exceeded";
+
+    // The allocator's pool of 64-byte blocks.
+    struct Pool {
+        lua_Alloc previousAlloc = nullptr;
+        void* previousUser = nullptr;
+        void* freeList = nullptr;
+        uint8_t* newestChunk = nullptr;
+        std::size_t newestChunkSize = 0;
+        std::size_t blockSize = kBlockSize;
+        uint32_t blocksPerChunk = kBlocksPerChunk;
+        uint32_t blocksPerChunkCap = kBlocksPerChunkCap;
+        // Bytes Lua holds; an allocation past the limit fails.
+        // Changed by the worker's steps too; read from either thread.
+        std::atomic<std::size_t> inUse{0};
+        std::size_t limit = kDefaultMemoryLimit;
+    };
+
+    // A Lua error's text, built in C++ and raised only after the C++ scope that built it has ended:
+    // Lua long-jumps, which would skip the destructors of live C++ objects.
+    struct ErrorText {
+        char text[256] = {};
+        bool set = false;
+        void format(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    };
+    // A Lua C function around body(L, error) → result count. The body holds its C++ objects; when
+    // it sets the error, the error is raised here, where no C++ object is alive. An exception that
+    // escapes the body becomes a Lua error too.
+    template <int (*Body)(lua_State*, ErrorText&)>
+    static int raising(lua_State* L) {
+        ErrorText error;
+        const int results = runBody(L, error, Body);
+        if (error.set) return raise(L, error);
+        return results;
+    }
+    // Raises error as a Lua error; call only from a frame without live C++ objects.
+    static int raise(lua_State* L, const ErrorText& error);
+
+    ScriptEngine();
+    ~ScriptEngine();
+    ScriptEngine(const ScriptEngine&) = delete;
+    ScriptEngine& operator=(const ScriptEngine&) = delete;
+
+    // Runs a script data file and stores its table under name. True when the table was stored.
+    bool load(const std::string& name, const CharacterMotHeadResourceHandle& data, PlayerStatus* status,
+              CharacterMotHead* motHead);
+    // Runs a shared script and a data table and lets the script build its headers from the table.
+    bool loadWithTable(const std::string& name, const CharacterMotHeadResourceHandle& table,
+                       const CharacterMotHeadResourceHandle& script, PlayerStatus* status,
+                       CharacterMotHead* motHead);
+    void unload(const std::string& name);
+    // Clears a loaded script's variables and runs its initialisation function again.
+    void reinitialize(const std::string& name, PlayerStatus* status, CharacterMotHead* motHead);
+    // Calls the field named by the context's handler name in the state's script table.
+    void invokeHandler(CallContext& context);
+    // Calls the frame function registered in the state's script table with speed.
+    void invokeFrameFunction(CallContext& context, float speed);
+    // Drops the state's `localvar` entry.
+    void clearLocals(const State& state);
+    // Queues one collection step unless one is pending.
+    void requestGarbageStep();
+    // Sleeps in steps of 0.1 ms until no collection step is queued or running.
+    void waitForGarbageStep() const;
+    // Waits for the worker, then closes the Lua state; later calls find no state and do nothing.
+    void close();
+
+    // The call context stored in L's registry slot; null when no call is running (top-level chunk
+    // code while a chunk loads, a call from outside the engine).
+    static CallContext* currentContext(lua_State* L);
+    // The engine that owns L.
+    static ScriptEngine* fromState(lua_State* L);
+    // Runs the function below its nargs arguments on L's stack in protected mode under the running
+    // call's budget; an error is recorded (lastError) and popped. The Lua status.
+    int protectedCall(int nargs, int nresults);
+
+    lua_State* luaState() const { return state_ ? *state_ : nullptr; }
+    int globalvarRef() const { return globalvarRef_; }
+    int localvarRef() const { return localvarRef_; }
+    const std::vector<std::string>& loadedNames() const { return loadedNames_; }
+    // The next sub-state id: 1 to kMaxSubStateId, wrapping.
+    uint32_t nextSubStateId();
+    void resetSubStateCounter() { subStateCounter_ = 0; }
+
+    void setExFuncHandler(ExFuncHandler handler, void* context) {
+        exFuncHandler_ = handler;
+        exFuncContext_ = context;
+    }
+    ExFuncHandler exFuncHandler() const { return exFuncHandler_; }
+    void* exFuncContext() const { return exFuncContext_; }
+
+    void setMemoryLimit(std::size_t bytes) { pool_->limit = bytes; }
+    std::size_t memoryLimit() const { return pool_->limit; }
+    // Bytes the Lua state holds, as Lua counts them.
+    std::size_t memoryInUse() const { return pool_->inUse.load(std::memory_order_relaxed); }
+    void setInstructionLimit(uint64_t instructions) { instructionLimit_ = instructions; }
+    uint64_t instructionLimit() const { return instructionLimit_; }
+    // Records a script error of the motion head's own (a runaway shift chain, for one).
+    void reportError(const char* what, const char* message);
+    // The last script error ("<handler>: <message>") and how many there were.
+    const std::string& lastError() const { return lastError_; }
+    uint32_t errorCount() const { return errorCount_; }
+    bool isBusy() const { return (busy_.load(std::memory_order_acquire) & 1) != 0; }
+
+    // The Lua allocator (Lua's contract: new size 0 frees, a null pointer allocates).
+    static void* allocator_for_lua(void* user, void* pointer, std::size_t oldSize, std::size_t newSize);
+    // Frees every chunk of a pool whose blocks are no longer in use.
+    static void releasePool(Pool& pool);
+
+private:
+    friend class GCer;
+    class CallScope;
+
+    static int runBody(lua_State* L, ErrorText& error, int (*body)(lua_State*, ErrorText&));
+    static void countHook(lua_State* L, lua_Debug* debug);
+    bool createState();
+    // Runs op's body protected; its error is recorded under what.
+    int run(int (*body)(lua_State*), void* argument, const char* what);
+    void recordError(const char* what);
+    bool runChunk(const CharacterMotHeadDataFileHandle& file, const char* chunkName);
+    int initialisationCall(PlayerStatus* status, CharacterMotHead* motHead);
+    void finishLoad(const std::string& name, PlayerStatus* status, CharacterMotHead* motHead);
+    void rememberName(const std::string& name);
+    void forgetName(const std::string& name);
+
+    std::unique_ptr<lua_State*> state_;
+    std::unique_ptr<Pool> pool_;
+    ExFuncHandler exFuncHandler_ = nullptr;
+    void* exFuncContext_ = nullptr;
+    std::vector<std::string> loadedNames_;
+    uint32_t subStateCounter_ = 0;
+    int globalvarRef_ = -1;
+    int localvarRef_ = -1;
+    std::shared_ptr<GCer> worker_;
+    std::atomic<int32_t> busy_{0};
+    mutable KV::Mutex mutex_;
+
+    uint64_t instructionLimit_ = kDefaultInstructionLimit;
+    uint64_t instructionsRun_ = 0;
+    int callDepth_ = 0;
+    std::string lastError_;
+    uint32_t errorCount_ = 0;
+};
+
+// The "LUA GC" worker that steps the collectors of every engine's Lua state.
+class CharacterMotHead::ScriptEngine::GCer {
+public:
+    static constexpr const char* kThreadName = "LUA GC";
+    static constexpr int kThreadPriority = 2;
+    static constexpr uint64_t kThreadStackSize = 0x10000;
+
+    struct WorkItem {
+        lua_State* state = nullptr;  // null = stop
+        std::atomic<int32_t>* busy = nullptr;
+        KV::Mutex* mutex = nullptr;
+    };
+
+    // The process's worker, created when there is none.
+    static std::shared_ptr<GCer> getInstance();
+
+    GCer();
+    // Stops and joins the worker.
+    ~GCer();
+    GCer(const GCer&) = delete;
+    GCer& operator=(const GCer&) = delete;
+
+    void enqueue(lua_State* state, std::atomic<int32_t>* busy, KV::Mutex* mutex);
+    static void* threadfunc(void* gcer);
+    bool isRunning() const { return started_; }
+
+private:
+    void step(const WorkItem& item);
+
+    std::deque<WorkItem> queue_;
+    std::mutex queueMutex_;
+    std::condition_variable wake_;
+    KV::Thread thread_;
+    bool started_ = false;
+};

@@ -1,0 +1,185 @@
+// The extension-function call: a script's ExFunc reaches the engine's handler through an argument
+// view, and what the handler pushes comes back as the call's results.
+#include "fighter/motion/ex_func.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "fighter/motion/character_mot_head.h"
+#include "fighter/motion/script_engine.h"
+#include "versus/character_input.h"
+
+namespace {
+
+using Context = CharacterMotHead::CallContext;
+using Info = CharacterMotHead::ExFuncInfo;
+
+class NoInput : public BattleCore::CharacterInput {
+public:
+    void update() override {}
+    uint32_t getKeyLevel() const override { return 0; }
+    uint32_t getKeyTrigger() const override { return 0; }
+    uint32_t getKeyOffTrigger() const override { return 0; }
+    int32_t getInputType() const override { return kTypeExternal; }
+};
+
+// What the test handler saw of one argument, as text.
+std::string readArgument(const Info& info, int index) {
+    int i = 0;
+    unsigned u = 0;
+    float f = 0.0f;
+    const char* s = nullptr;
+    bool b = false;
+    std::string out;
+    out += info.getInt(index, &i) ? "i" + std::to_string(i) : "-";
+    out += info.getUInt(index, &u) ? " u" + std::to_string(u) : " -";
+    out += info.getFloat(index, &f) ? " f" + std::to_string(f) : " -";
+    out += info.getString(index, &s) ? std::string(" s") + s : " -";
+    out += info.getBool(index, &b) ? (b ? " true" : " false") : " -";
+    return out;
+}
+
+struct Seen {
+    int calls = 0;
+    int count = -1;
+    std::vector<std::string> arguments;
+    Context* context = nullptr;
+    std::shared_ptr<CharacterMotHead::State> state;
+    BattleCore::CharacterInput* input = nullptr;
+    bool nullOutsRefused = false;
+    bool outOfRangeRefused = false;
+};
+
+void recordingHandler(Info& info, void* user) {
+    Seen& seen = *static_cast<Seen*>(user);
+    ++seen.calls;
+    seen.count = info.argumentCount();
+    for (int i = 0; i < info.argumentCount(); ++i) seen.arguments.push_back(readArgument(info, i));
+    seen.context = info.getCallContext();
+    seen.state = info.getState();
+    seen.input = info.getInput();
+    seen.nullOutsRefused = !info.getInt(0, nullptr) && !info.getUInt(0, nullptr) &&
+                           !info.getFloat(0, nullptr) && !info.getString(0, nullptr) &&
+                           !info.getBool(0, nullptr);
+    int value = 0;
+    seen.outOfRangeRefused = !info.getInt(info.argumentCount(), &value) && !info.getInt(-1, &value);
+    info.pushInt(-7);
+    info.pushUInt(0xFFFFFFFFu);
+    info.pushFloat(0.5f);
+    info.pushString("text");
+    info.pushString(nullptr);
+    info.pushBool(true);
+}
+
+class ExFuncTest : public ::testing::Test {
+protected:
+    ExFuncTest() : head(4) {
+        L = head.engine().luaState();
+        context.motHead = &head;
+        context.engine = &head.engine();
+        context.state = std::make_shared<CharacterMotHead::State>();
+        context.input = &input;
+    }
+
+    std::string run(const std::string& code) {
+        if (L == nullptr) return "no state";
+        lua_settop(L, 0);
+        lua_pushlightuserdata(L, &context);
+        lua_rawsetp(L, LUA_REGISTRYINDEX, L);
+        std::string out;
+        if (luaL_loadstring(L, code.c_str()) != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK) {
+            out = std::string("error: ") + (lua_isstring(L, -1) ? lua_tostring(L, -1) : "?");
+        } else {
+            out = lua_isstring(L, -1) ? lua_tostring(L, -1) : luaL_typename(L, -1);
+        }
+        lua_pushnil(L);
+        lua_rawsetp(L, LUA_REGISTRYINDEX, L);
+        lua_settop(L, 0);
+        return out;
+    }
+
+    CharacterMotHead head;
+    lua_State* L = nullptr;
+    NoInput input;
+    Context context;
+    Seen seen;
+};
+
+TEST_F(ExFuncTest, WithoutHandlerReturnsNothing) {
+    EXPECT_EQ(run("return select('#', ExFunc(1, 2, 3))"), "0");
+    EXPECT_EQ(seen.calls, 0);
+}
+
+TEST_F(ExFuncTest, HandlerSeesArgumentsAndItsResultsComeBack) {
+    head.engine().setExFuncHandler(&recordingHandler, &seen);
+    EXPECT_EQ(run("local a, b, c, d, e, f = ExFunc(12, 2.5, '7', 'x', true, nil, {}) "
+                  "return table.concat({select('#', ExFunc()), a, b, c, d, tostring(e), tostring(f)}, ',')"),
+              "6,-7,4294967295,0.5,text,nil,true");
+    ASSERT_EQ(seen.calls, 2);
+    EXPECT_EQ(seen.count, 0);  // the second call
+    ASSERT_EQ(seen.arguments.size(), 7u);
+    const char* expected[] = {
+        "i12 u12 f12.000000 s12 -",
+        "i0 u0 f2.500000 s2.5 -",  // a fraction gives integer 0
+        "i7 u7 f7.000000 s7 -",    // a numeric string counts as a number
+        "- - - sx -",
+        "- - - - true",
+        "- - - - -",
+        "- - - - -",
+    };
+    for (size_t i = 0; i < seen.arguments.size(); ++i) EXPECT_EQ(seen.arguments[i], expected[i]) << i;
+    EXPECT_EQ(seen.context, &context);
+    EXPECT_EQ(seen.state, context.state);
+    EXPECT_EQ(seen.input, &input);
+    EXPECT_TRUE(seen.nullOutsRefused);
+    EXPECT_TRUE(seen.outOfRangeRefused);
+}
+
+TEST_F(ExFuncTest, UnsignedAndNegativeConversions) {
+    head.engine().setExFuncHandler(&recordingHandler, &seen);
+    run("ExFunc(-1, 4294967295, 1e300)");
+    ASSERT_EQ(seen.arguments.size(), 3u);
+    EXPECT_EQ(seen.arguments[0].substr(0, 15), "i-1 u4294967295");
+    EXPECT_EQ(seen.arguments[1].substr(0, 15), "i-1 u4294967295");
+    // Out of the integer range: Lua's conversion fails and reads 0.
+    EXPECT_EQ(seen.arguments[2].substr(0, 5), "i0 u0");
+}
+
+// A handler may push far more results than the stack had room for.
+void floodingHandler(Info& info, void*) {
+    for (int i = 0; i < 5000; ++i) info.pushInt(i);
+}
+
+TEST_F(ExFuncTest, ManyResultsGrowTheStack) {
+    head.engine().setExFuncHandler(&floodingHandler, nullptr);
+    EXPECT_EQ(run("return select('#', ExFunc())"), "5000");
+}
+
+// The fighter's handler may throw; the call then fails as a Lua error instead of unwinding
+// through Lua's C frames.
+void throwingHandler(Info& info, void*) {
+    info.pushInt(1);
+    throw std::runtime_error("handler failed");
+}
+
+TEST_F(ExFuncTest, AThrowingHandlerBecomesALuaError) {
+    head.engine().setExFuncHandler(&throwingHandler, nullptr);
+    EXPECT_EQ(run("return tostring(pcall(ExFunc))"), "false");
+    EXPECT_EQ(run("local ok, message = pcall(ExFunc) return message"), "handler failed");
+}
+
+TEST_F(ExFuncTest, AnInitialisationCallHasNoState) {
+    head.engine().setExFuncHandler(&recordingHandler, &seen);
+    context.state.reset();
+    context.input = nullptr;
+    run("ExFunc(1)");
+    EXPECT_EQ(seen.calls, 1);
+    EXPECT_EQ(seen.state, nullptr);
+    EXPECT_EQ(seen.input, nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,567 @@
+// The script engine of a motion head: its Lua state and libraries, loading, handler and frame-function
+// calls, the pooled allocator, the hardening against hostile scripts and the "LUA GC" worker.
+#include "fighter/motion/script_engine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/sys/memory_manager.h"
+#include "fighter/motion/chunk_digest.h"
+#include "motion_head_fixture.h"
+
+namespace {
+
+using Engine = CharacterMotHead::ScriptEngine;
+using Context = CharacterMotHead::CallContext;
+using motion_test::scriptHandle;
+
+// What a probe function saw of the call context when a script called it.
+struct Probe {
+    int calls = 0;
+    bool hadContext = false;
+    bool hadState = false;
+    std::string handlerName;
+};
+Probe g_probe;
+
+int probe(lua_State* L) {
+    ++g_probe.calls;
+    const Context* context = Engine::currentContext(L);
+    g_probe.hadContext = context != nullptr;
+    g_probe.hadState = context && context->state;
+    g_probe.handlerName = context ? context->handlerName : "";
+    return 0;
+}
+
+class ScriptEngineTest : public ::testing::Test {
+protected:
+    ScriptEngineTest() : head(4) {
+        L = head.engine().luaState();
+        lua_register(L, "probe", probe);
+        g_probe = Probe{};
+    }
+
+    Engine& engine() { return head.engine(); }
+
+    // Runs code at top level in the engine's state, as a test harness; the results as text.
+    std::string eval(const std::string& code) {
+        lua_settop(L, 0);
+        std::string out;
+        if (luaL_loadbufferx(L, code.data(), code.size(), "=test", "t") != LUA_OK ||
+            lua_pcall(L, 0, 1, 0) != LUA_OK) {
+            out = std::string("error: ") + (lua_isstring(L, -1) ? lua_tostring(L, -1) : "?");
+        } else if (lua_isnil(L, -1)) {
+            out = "nil";
+        } else {
+            out = luaL_tolstring(L, -1, nullptr);
+        }
+        lua_settop(L, 0);
+        return out;
+    }
+
+    bool load(const std::string& name, const std::string& text) {
+        return engine().load(name, scriptHandle(text), nullptr, &head);
+    }
+
+    // A handler call on a state of the given script.
+    void callHandler(const std::string& scriptName, const std::string& handler) {
+        Context context;
+        context.motHead = &head;
+        context.engine = &engine();
+        context.state = std::make_shared<CharacterMotHead::State>();
+        context.state->id = 7;
+        context.state->scriptName = scriptName;
+        context.handlerName = handler;
+        engine().invokeHandler(context);
+        EXPECT_EQ(context.scriptRef, LUA_NOREF);
+    }
+
+    CharacterMotHead head;
+    lua_State* L = nullptr;
+};
+
+TEST_F(ScriptEngineTest, OpensOnlyTheFourLibrariesWithoutFileLoading) {
+    ASSERT_NE(L, nullptr);
+    for (const char* present :
+         {"string", "math", "table", "pairs", "pcall", "load", "GetFrame", "BaseParam"}) {
+        EXPECT_NE(eval(std::string("return ") + present), "nil") << present;
+    }
+    for (const char* absent :
+         {"io", "os", "package", "debug", "coroutine", "utf8", "require", "dofile", "loadfile"}) {
+        EXPECT_EQ(eval(std::string("return ") + absent), "nil") << absent;
+    }
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_F(ScriptEngineTest, LoadTakesTextOnly) {
+    EXPECT_EQ(eval("return load('return 6 * 7')()"), "42");
+    EXPECT_EQ(eval("local f, e = load(string.dump(function() return 1 end)) return tostring(f) .. ' ' .. e"),
+              "nil attempt to load a binary chunk (mode is 't')");
+    // Asking for binary mode explicitly changes nothing.
+    EXPECT_EQ(eval("local f = load(string.dump(function() return 1 end), 'x', 'b') return f"), "nil");
+}
+
+TEST_F(ScriptEngineTest, BaseParamIsReadableNotWritable) {
+    EXPECT_EQ(eval("return BaseParam.x"), "nil");
+    EXPECT_EQ(eval("BaseParam.x = 1"), "error: test:1: BaseParam.xには書き込み出来ません");
+    EXPECT_EQ(eval("BaseParam[5] = 1"), "error: test:1: BaseParam.5には書き込み出来ません");
+    EXPECT_EQ(eval("return getmetatable(BaseParam)"), "true");
+}
+
+TEST_F(ScriptEngineTest, LoadMovesTheScriptTableUnderItsNameAndFillsTheCommonHandlers) {
+    ASSERT_TRUE(load("main", "script = { value = 1 }"));
+    EXPECT_EQ(eval("return script"), "nil");
+    EXPECT_EQ(eval("return main.value"), "1");
+    EXPECT_EQ(eval("return type(main.hdrOnEnter___common_script__)"), "function");
+    EXPECT_EQ(eval("return type(main.hdrOnExit___common_script__)"), "function");
+    EXPECT_EQ(eval("return select('#', main.hdrOnEnter___common_script__(1, 2))"), "0");
+    EXPECT_EQ(engine().loadedNames(), std::vector<std::string>{"main"});
+
+    // A second load under the name replaces the table and keeps one entry.
+    ASSERT_TRUE(load("main", "script = { value = 2, hdrOnEnter___common_script__ = 5 }"));
+    EXPECT_EQ(eval("return main.value"), "2");
+    EXPECT_EQ(eval("return type(main.hdrOnEnter___common_script__)"), "function");
+    EXPECT_EQ(engine().loadedNames(), std::vector<std::string>{"main"});
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_F(ScriptEngineTest, AChunkThatFailsChangesNothingAndIsReported) {
+    ASSERT_TRUE(load("main", "script = { value = 1 }"));
+    const uint32_t errors = engine().errorCount();
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    for (const Case& c : {Case{"script = { value = ", "mothead_script"}, Case{"error('boom')", "boom"},
+                          Case{"\x1bLua binary", "binary chunk"}}) {
+        EXPECT_FALSE(load("other", c.text)) << c.text;
+        EXPECT_NE(engine().lastError().find(c.error), std::string::npos) << engine().lastError();
+        EXPECT_EQ(lua_gettop(L), 0);
+    }
+    EXPECT_EQ(engine().errorCount(), errors + 3);
+    EXPECT_EQ(eval("return other"), "nil");
+    EXPECT_EQ(eval("return main.value"), "1");
+    EXPECT_EQ(engine().loadedNames(), std::vector<std::string>{"main"});
+    // No data at all: nothing happens.
+    EXPECT_FALSE(engine().load("none", CharacterMotHeadResourceHandle(), nullptr, &head));
+}
+
+// Precompiled bytes of a chunk, made in a separate state.
+std::string precompiled(const std::string& source) {
+    lua_State* other = luaL_newstate();
+    std::string bytes;
+    EXPECT_EQ(luaL_loadstring(other, source.c_str()), LUA_OK);
+    lua_dump(
+        other,
+        [](lua_State*, const void* data, size_t size, void* out) -> int {
+            static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+            return 0;
+        },
+        &bytes, 1);
+    lua_close(other);
+    return bytes;
+}
+
+TEST_F(ScriptEngineTest, PrecompiledChunksLoadOnlyInTrustingBuildsWithATrustedDigest) {
+    const std::string bytes = precompiled("script = { value = 5 }");
+    EXPECT_FALSE(load("main", bytes));
+    ChunkDigest::trust(ChunkDigest::sha256(bytes.data(), bytes.size()));
+#if BATTLE_TRUSTED_BINARY_CHUNKS
+    EXPECT_TRUE(load("main", bytes));
+    EXPECT_EQ(eval("return main.value"), "5");
+#else
+    EXPECT_FALSE(load("main", bytes));
+    EXPECT_NE(engine().lastError().find("binary chunk"), std::string::npos);
+#endif
+    ChunkDigest::clearTrusted();
+    EXPECT_FALSE(load("other", bytes));
+}
+
+TEST_F(ScriptEngineTest, TheInitialisationFunctionRunsWithAContextWithoutState) {
+    ASSERT_TRUE(load("main", "probe() script = { hdrOnTick___common_script__ = function() probe() end }"));
+    // Once at the top of the chunk (no context), once in the initialisation call.
+    EXPECT_EQ(g_probe.calls, 2);
+    EXPECT_TRUE(g_probe.hadContext);
+    EXPECT_FALSE(g_probe.hadState);
+    EXPECT_EQ(g_probe.handlerName, Engine::kCommonTick);
+    EXPECT_EQ(Engine::currentContext(L), nullptr);
+
+    // A failing initialisation function still leaves the script stored.
+    ASSERT_TRUE(load("bad", "script = { hdrOnTick___common_script__ = function() error('init') end }"));
+    EXPECT_EQ(eval("return type(bad)"), "table");
+    EXPECT_NE(engine().lastError().find("init"), std::string::npos);
+}
+
+TEST_F(ScriptEngineTest, ReinitializeClearsTheVariablesAndRunsTheInitialisationAgain) {
+    ASSERT_TRUE(load("main", R"(script = { runs = 0 }
+        function script.hdrOnTick___common_script__() script.runs = script.runs + 1 end)"));
+    EXPECT_EQ(eval("main.globalvar = { 1 } main.localvar = { [7] = {} } return main.runs"), "1");
+    engine().reinitialize("main", nullptr, &head);
+    EXPECT_EQ(eval("return main.runs"), "2");
+    EXPECT_EQ(eval("return main.globalvar"), "nil");
+    EXPECT_EQ(eval("return main.localvar"), "nil");
+    EXPECT_EQ(eval("return script"), "nil");
+    // A name that was never loaded: nothing runs.
+    engine().reinitialize("other", nullptr, &head);
+    EXPECT_EQ(eval("return main.runs"), "2");
+}
+
+TEST_F(ScriptEngineTest, UnloadDropsTheTableAndTheName) {
+    ASSERT_TRUE(load("main", "script = {}"));
+    engine().unload("main");
+    EXPECT_EQ(eval("return main"), "nil");
+    EXPECT_TRUE(engine().loadedNames().empty());
+}
+
+TEST_F(ScriptEngineTest, HandlersRunWithTheirContextAndFailuresAreContained) {
+    ASSERT_TRUE(load("main", R"(script = {}
+        function script.hdrOnTick_a() probe() end
+        function script.hdrOnTick_bad() error('bad handler') end)"));
+    callHandler("main", "hdrOnTick_a");
+    EXPECT_EQ(g_probe.calls, 1);
+    EXPECT_TRUE(g_probe.hadState);
+    EXPECT_EQ(g_probe.handlerName, "hdrOnTick_a");
+    EXPECT_EQ(Engine::currentContext(L), nullptr);
+
+    callHandler("main", "hdrOnTick_bad");
+    EXPECT_NE(engine().lastError().find("hdrOnTick_bad: "), std::string::npos);
+    EXPECT_NE(engine().lastError().find("bad handler"), std::string::npos);
+    // Missing handler, missing table: silently nothing.
+    const uint32_t errors = engine().errorCount();
+    callHandler("main", "hdrOnTick_missing");
+    callHandler("nothing", "hdrOnTick_a");
+    EXPECT_EQ(engine().errorCount(), errors);
+    EXPECT_EQ(g_probe.calls, 1);
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_F(ScriptEngineTest, HandlerTablesAreReadRawSoTrapsDoNotRun) {
+    ASSERT_TRUE(load("main", R"(script = {}
+        setmetatable(script, { __index = function() probe() return function() end end }))"));
+    callHandler("main", "hdrOnTick_a");
+    EXPECT_EQ(g_probe.calls, 0);
+}
+
+TEST_F(ScriptEngineTest, TheFrameFunctionResolvesASubroutineNameOnce) {
+    ASSERT_TRUE(load("main", R"(script = { globalvar = { "tick" } }
+        function script.subfunc_tick(speed) main.speed = speed probe() end)"));
+    ASSERT_TRUE(load("other", R"(script = {} function script.subfunc_far(speed) main.far = speed end)"));
+    Context context;
+    context.motHead = &head;
+    context.engine = &engine();
+    context.state = std::make_shared<CharacterMotHead::State>();
+    context.state->scriptName = "main";
+    context.handlerName = Engine::kFrameFuncHandler;
+    engine().invokeFrameFunction(context, 0.5f);
+    EXPECT_EQ(eval("return main.speed"), "0.5");
+    EXPECT_EQ(eval("return type(main.globalvar[1])"), "function");
+    EXPECT_EQ(g_probe.handlerName, Engine::kFrameFuncHandler);
+
+    EXPECT_EQ(eval("main.globalvar[1] = 'other/far'"), "nil");
+    engine().invokeFrameFunction(context, 2.0f);
+    EXPECT_EQ(eval("return main.far"), "2.0");
+    // A name that resolves to nothing stays a name.
+    EXPECT_EQ(eval("main.globalvar[1] = 'missing'"), "nil");
+    engine().invokeFrameFunction(context, 1.0f);
+    EXPECT_EQ(eval("return main.globalvar[1]"), "missing");
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_F(ScriptEngineTest, ClearLocalsDropsOnlyThatStatesEntry) {
+    ASSERT_TRUE(load("main", "script = { localvar = { [3] = { a = 1 }, [4] = { b = 2 } } }"));
+    CharacterMotHead::State state;
+    state.scriptName = "main";
+    state.id = 3;
+    engine().clearLocals(state);
+    EXPECT_EQ(eval("return main.localvar[3]"), "nil");
+    EXPECT_EQ(eval("return main.localvar[4].b"), "2");
+    state.id = CharacterMotHead::kKilledId;
+    state.scriptName = "main";
+    engine().clearLocals(state);
+    EXPECT_EQ(eval("return main.localvar[4].b"), "2");
+}
+
+TEST_F(ScriptEngineTest, NestedCallsKeepTheOuterContext) {
+    ASSERT_TRUE(load("main", R"(script = {}
+        function script.hdrOnTick_outer() inner() probe() end)"));
+    lua_register(L, "inner", [](lua_State* state) -> int {
+        Engine* owner = Engine::fromState(state);
+        Context inner;
+        inner.engine = owner;
+        inner.handlerName = "hdrOnTick_none";
+        inner.state = std::make_shared<CharacterMotHead::State>();
+        inner.state->scriptName = "main";
+        owner->invokeHandler(inner);
+        return 0;
+    });
+    callHandler("main", "hdrOnTick_outer");
+    EXPECT_EQ(g_probe.handlerName, "hdrOnTick_outer");
+}
+
+TEST_F(ScriptEngineTest, ARunawayScriptIsStoppedAndReported) {
+    engine().setInstructionLimit(200'000);
+    ASSERT_TRUE(load("main", R"(script = {}
+        function script.hdrOnTick_loop() while true do end end
+        function script.hdrOnTick_swallow() while true do pcall(function() while true do end end) end end
+        function script.hdrOnTick_recurse() local function f() return f() end return f() end
+        function script.hdrOnTick_ok() main.ok = true end)"));
+    for (const char* handler : {"hdrOnTick_loop", "hdrOnTick_swallow", "hdrOnTick_recurse"}) {
+        const uint32_t errors = engine().errorCount();
+        callHandler("main", handler);
+        EXPECT_EQ(engine().errorCount(), errors + 1) << handler;
+        EXPECT_NE(engine().lastError().find(Engine::kRunawayMessage), std::string::npos)
+            << engine().lastError();
+    }
+    // The budget starts again with the next call.
+    callHandler("main", "hdrOnTick_ok");
+    EXPECT_EQ(eval("return main.ok"), "true");
+    // A runaway chunk fails its load.
+    EXPECT_FALSE(load("other", "while true do end"));
+}
+
+TEST_F(ScriptEngineTest, ScriptsCannotInstallFinalizersOrDriveTheCollector) {
+    EXPECT_EQ(eval("local mt = { __gc = function() end } setmetatable({}, mt) return mt.__gc"), "nil");
+    EXPECT_EQ(eval("return collectgarbage('stop')"), "0");
+    EXPECT_EQ(eval("return collectgarbage('isrunning')"), "true");
+    EXPECT_EQ(eval("return type(collectgarbage('count'))"), "number");
+    EXPECT_EQ(eval("return getmetatable(setmetatable({}, { x = 1 })).x"), "1");
+}
+
+TEST_F(ScriptEngineTest, LibraryFunctionsThatLoopInCTakeBoundedInput) {
+    struct Case {
+        std::string code;
+        std::string result;
+    };
+    const std::vector<Case> cases = {
+        {"return string.find(('a'):rep(5000), 'a*b')", "error: test:1: pattern subject too long"},
+        {"return ('x'):rep(10):match('(x*)(x*)(x*)')", "error: test:1: pattern has too many repetitions"},
+        {"return string.find(('a'):rep(5000) .. 'b', 'b', 1, true)", "5001"},
+        {"return string.find(('a'):rep(5000) .. 'b', 'ab')", "5000"},
+        {"return ('key=value'):match('(%w+)=(%w+)')", "key"},
+        {"return (('a'):rep(100):gsub('a', 'b'))", std::string(100, 'b')},
+        {"return ('[x]'):find('[]]')", "3"},
+        // Work that stock Lua would do inside one C function, out of the budget's reach.
+        {"return ('' ):rep(1e15, '') .. 'done'", "done"},
+        {"return ('ab'):rep(3, ',')", "ab,ab,ab"},
+        {"return table.move({}, 1, 1e15, 2)", "error: test:1: table.move of too many elements"},
+        {"return table.move({}, -1e15, 1e15, 2)", "error: test:1: table.move of too many elements"},
+        {"return table.move({ 1, 2, 3 }, 1, 3, 2)[3]", "2"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(eval(c.code).substr(0, c.result.size()), c.result) << c.code;
+    }
+}
+
+TEST_F(ScriptEngineTest, TheMemoryLimitFailsTheCallNotTheFighter) {
+    ASSERT_TRUE(load("main", R"(script = {}
+        function script.hdrOnTick_big() local t = {} for i = 1, 1e9 do t[i] = ('x'):rep(1000) .. i end end
+        function script.hdrOnTick_ok() main.ok = true end)"));
+    engine().setMemoryLimit(engine().memoryInUse() + (4u << 20));
+    callHandler("main", "hdrOnTick_big");
+    EXPECT_NE(engine().lastError().find("not enough memory"), std::string::npos) << engine().lastError();
+    lua_gc(L, LUA_GCCOLLECT, 0);
+    EXPECT_LE(engine().memoryInUse(), engine().memoryLimit());
+    callHandler("main", "hdrOnTick_ok");
+    EXPECT_EQ(eval("return main.ok"), "true");
+}
+
+// A body holding a C++ object raises only after the object has ended.
+int g_destroyed = 0;
+struct Tracked {
+    ~Tracked() { ++g_destroyed; }
+};
+int raisingBody(lua_State* L, Engine::ErrorText& error) {
+    Tracked tracked;
+    std::string text = "held ";
+    text += lua_tostring(L, 1) ? lua_tostring(L, 1) : "";
+    if (lua_toboolean(L, 2)) error.format("failed: %s", text.c_str());
+    return 0;
+}
+int throwingBody(lua_State*, Engine::ErrorText&) {
+    throw std::runtime_error("thrown");
+}
+
+TEST_F(ScriptEngineTest, ErrorsFromCxxAreRaisedOutsideTheCxxScope) {
+    lua_register(L, "raiser", &Engine::raising<raisingBody>);
+    lua_register(L, "thrower", &Engine::raising<throwingBody>);
+    g_destroyed = 0;
+    EXPECT_EQ(eval("raiser('x', false) return 1"), "1");
+    EXPECT_EQ(eval("raiser('x', true)"), "error: failed: held x");
+    EXPECT_EQ(g_destroyed, 2);
+    EXPECT_EQ(eval("thrower()"), "error: thrown");
+}
+
+TEST_F(ScriptEngineTest, SubStateIdsRunFromOneAndWrap) {
+    EXPECT_EQ(engine().nextSubStateId(), 1u);
+    EXPECT_EQ(engine().nextSubStateId(), 2u);
+    for (uint32_t i = 3; i <= CharacterMotHead::kMaxSubStateId; ++i) engine().nextSubStateId();
+    EXPECT_EQ(engine().nextSubStateId(), 1u);
+}
+
+// ---- allocator -------------------------------------------------------------------------------------
+
+class PoolAllocatorTest : public ::testing::Test {
+protected:
+    ~PoolAllocatorTest() override { Engine::releasePool(pool); }
+    void* alloc(std::size_t size) { return Engine::allocator_for_lua(&pool, nullptr, 0, size); }
+    void free(void* block, std::size_t size) { Engine::allocator_for_lua(&pool, block, size, 0); }
+
+    Engine::Pool pool;
+};
+
+TEST_F(PoolAllocatorTest, SmallBlocksComeFromTheChunkAndStayOnReallocation) {
+    void* a = alloc(10);
+    ASSERT_NE(a, nullptr);
+    EXPECT_NE(pool.newestChunk, nullptr);
+    EXPECT_EQ(pool.newestChunkSize, 64u * 20000 + 16);
+    EXPECT_EQ(Engine::allocator_for_lua(&pool, a, 10, 64), a);
+    EXPECT_EQ(Engine::allocator_for_lua(&pool, a, 64, 5), a);
+    // Freed blocks are handed out again.
+    free(a, 5);
+    EXPECT_EQ(alloc(30), a);
+    // Growing past 64 moves the bytes to a large block.
+    std::memset(a, 0x5A, 30);
+    void* grown = Engine::allocator_for_lua(&pool, a, 30, 100);
+    ASSERT_NE(grown, nullptr);
+    EXPECT_NE(grown, a);
+    EXPECT_EQ(static_cast<uint8_t*>(grown)[29], 0x5A);
+    free(grown, 100);
+    EXPECT_EQ(pool.inUse.load(), 0u);
+}
+
+TEST_F(PoolAllocatorTest, LargeBlocksCarryTheirCapacity) {
+    // (100 + 79) rounded down to 64 is 128; minus the 16-byte header leaves 112.
+    void* block = alloc(100);
+    ASSERT_NE(block, nullptr);
+    uint32_t magic;
+    uint64_t capacity;
+    std::memcpy(&magic, static_cast<uint8_t*>(block) - 16, 4);
+    std::memcpy(&capacity, static_cast<uint8_t*>(block) - 8, 8);
+    EXPECT_EQ(magic, Engine::kLargeMagic);
+    EXPECT_EQ(capacity, 112u);
+    EXPECT_EQ(Engine::allocator_for_lua(&pool, block, 100, 112), block);
+    void* moved = Engine::allocator_for_lua(&pool, block, 112, 113);
+    EXPECT_NE(moved, block);
+    free(moved, 113);
+}
+
+TEST_F(PoolAllocatorTest, TheLimitRefusesGrowthButNotShrinking) {
+    pool.limit = 1000;
+    void* block = alloc(900);
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(alloc(200), nullptr);
+    EXPECT_EQ(Engine::allocator_for_lua(&pool, block, 900, 1200), nullptr);
+    EXPECT_EQ(Engine::allocator_for_lua(&pool, block, 900, 800), block);
+    EXPECT_EQ(pool.inUse.load(), 800u);
+    free(block, 800);
+}
+
+TEST_F(PoolAllocatorTest, BlocksOfThePreviousAllocatorGoBackToIt) {
+    struct Previous {
+        int frees = 0;
+        static void* alloc(void* user, void* pointer, std::size_t, std::size_t size) {
+            if (size == 0) {
+                ++static_cast<Previous*>(user)->frees;
+                vesk::MemoryManager::freeAligned(pointer);
+                return nullptr;
+            }
+            return vesk::MemoryManager::reallocAligned(pointer, size, 8);
+        }
+    } previous;
+    void* old = Previous::alloc(&previous, nullptr, 0, 40);
+    pool.inUse = 80;
+    // Without a previous allocator such a block cannot move.
+    EXPECT_EQ(Engine::allocator_for_lua(&pool, old, 40, 50), nullptr);
+    pool.previousAlloc = &Previous::alloc;
+    pool.previousUser = &previous;
+    std::memset(old, 7, 40);
+    void* moved = Engine::allocator_for_lua(&pool, old, 40, 50);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(previous.frees, 1);
+    EXPECT_EQ(static_cast<uint8_t*>(moved)[39], 7);
+    void* another = Previous::alloc(&previous, nullptr, 0, 40);
+    free(another, 40);
+    EXPECT_EQ(previous.frees, 2);
+    free(moved, 50);
+}
+
+// ---- collection worker -----------------------------------------------------------------------------
+
+TEST(GarbageWorker, OneWorkerServesEveryEngineAndEndsWithTheLast) {
+    std::weak_ptr<Engine::GCer> seen;
+    {
+        CharacterMotHead first(4);
+        CharacterMotHead second(4);
+        std::shared_ptr<Engine::GCer> worker = Engine::GCer::getInstance();
+        EXPECT_TRUE(worker->isRunning());
+        seen = worker;
+        worker.reset();
+        first.requestGarbageStep();
+        second.requestGarbageStep();
+        first.engine().waitForGarbageStep();
+        second.engine().waitForGarbageStep();
+        EXPECT_FALSE(first.engine().isBusy());
+    }
+    EXPECT_TRUE(seen.expired());
+}
+
+TEST(GarbageWorker, ARequestWhileOneIsPendingAddsNothing) {
+    CharacterMotHead head(4);
+    Engine& engine = head.engine();
+    head.requestGarbageStep();
+    head.requestGarbageStep();
+    engine.waitForGarbageStep();
+    EXPECT_FALSE(engine.isBusy());
+}
+
+TEST(GarbageWorker, StepsKeepTheHeapOfAnAllocatingScriptBounded) {
+    CharacterMotHead head(4);
+    Engine& engine = head.engine();
+    ASSERT_TRUE(engine.load("main", scriptHandle(R"(script = {}
+        function script.hdrOnTick_alloc() main.last = { 1, 2, 3, GetFrame(), ('x'):rep(100) } end)"),
+                            nullptr, &head));
+    std::size_t peak = 0;
+    for (int i = 0; i < 10000; ++i) {
+        Context context;
+        context.motHead = &head;
+        context.engine = &engine;
+        context.state = head.getCurrentState();
+        context.state->scriptName = "main";
+        context.handlerName = "hdrOnTick_alloc";
+        engine.invokeHandler(context);
+        head.requestGarbageStep();
+        peak = std::max(peak, engine.memoryInUse());
+    }
+    engine.waitForGarbageStep();
+    EXPECT_LT(peak, 2u << 20) << "peak " << peak;
+}
+
+TEST(ChunkDigest, Sha256OfKnownTexts) {
+    const auto hex = [](const ChunkDigest::Digest& digest) {
+        std::string out;
+        char buffer[3];
+        for (uint8_t byte : digest) {
+            std::snprintf(buffer, sizeof buffer, "%02x", byte);
+            out += buffer;
+        }
+        return out;
+    };
+    EXPECT_EQ(hex(ChunkDigest::sha256("", 0)),
+              "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(hex(ChunkDigest::sha256("abc", 3)),
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    const std::string longer = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
+    EXPECT_EQ(hex(ChunkDigest::sha256(longer.data(), longer.size())),
+              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+    const ChunkDigest::Digest digest = ChunkDigest::sha256("abc", 3);
+    EXPECT_FALSE(ChunkDigest::isTrusted(digest));
+    ChunkDigest::trust(digest);
+    EXPECT_TRUE(ChunkDigest::isTrusted(digest));
+    ChunkDigest::clearTrusted();
+    EXPECT_FALSE(ChunkDigest::isTrusted(digest));
+}
+
+}  // namespace
