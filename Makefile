@@ -19,7 +19,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@$(BUILD)/apps/battle_demo
+	@$(BUILD)/apps/battle_runner --p1-keys data/runner/p1.keys --p2-keys data/runner/p2.keys
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

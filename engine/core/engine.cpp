@@ -6,6 +6,7 @@
 #include "core/capi/ext_interface.h"
 #include "core/data_file_factories.h"
 #include "core/flow/battle_sequencer.h"
+#include "core/flow/chronometer.h"
 #include "core/flow/viewer_sequencer.h"
 #include "core/game_info_interface.h"
 #include "core/game_parameter_manager.h"
@@ -121,9 +122,12 @@ void Engine::step() {
     float timeScale = 1.0f;
     if (std::shared_ptr<BattleSequencer> sequencer = lockSequencer()) {
         GameInfoInterface* info = sequencer->getGameInfo();
-        // While running, the battle clock's speed applies; it is normal speed until game-speed
-        // control exists.
-        if (info && info->isStalled()) timeScale = 0.0f;
+        if (info && info->isStalled()) {
+            timeScale = 0.0f;
+        } else if (const ChronometerManager* clocks = ChronometerManager::getInstance()) {
+            const std::shared_ptr<Chronometer> battle = clocks->getChronometer(ChronometerManager::kBattleSlot);
+            if (battle) timeScale = battle->getSpeed();
+        }
     }
     if (EventSequencePlayer* sequences = EventSequencePlayer::getInstance()) sequences->update(timeScale);
 }

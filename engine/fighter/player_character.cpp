@@ -415,3 +415,47 @@ void PlayerCharacter::setModelHighlight(const std::array<float, 4>& colour) {
 void PlayerCharacter::setWallPushLock() {
     status->setInt(PlayerStatus::kWallPushLock, 1);
 }
+
+void PlayerCharacter::dealHand() {
+    deckReadPosition = 0;
+    hand.assign(handSize(), SkillSlot{});
+    refillHand();
+    if (skillSlotCount >= 1 && !hand.empty()) {
+        SkillSlot& first = hand.front();
+        if (!first.isEmpty() && first.charge < first.skill.cost) first.charge += first.skill.cost;
+    }
+}
+
+void PlayerCharacter::addCardToHand(int32_t cardId, bool charged) {
+    // Added on top of the charge so that the card is ready whatever it had gathered.
+    constexpr int32_t kChargedAtOnce = 0x1FFFFFFF;
+    if (fixedHand != 1) return;
+    const auto entry = std::find_if(deck.begin(), deck.end(), [cardId](const SkillInfo& s) { return s.id == cardId; });
+    if (entry == deck.end()) return;
+    const size_t slots = std::min(handSize(), hand.size());
+    for (size_t i = 0; i < slots; ++i) {
+        SkillSlot& slot = hand[i];
+        if (!slot.isEmpty()) continue;
+        slot.skill = *entry;
+        slot.deckIndex = static_cast<int32_t>(entry - deck.begin());
+        slot.charge = 0;
+        slot.timer = 0.0f;
+        if (charged && slot.charge < slot.skill.cost) slot.charge += kChargedAtOnce;
+        return;
+    }
+}
+
+// The body groups are registered with the hit-check manager once the fighter has hit groups; until
+// then only the switch is kept.
+void PlayerCharacter::setBodyGroupsEnabled(bool on) {
+    bodyGroupsEnabled = on ? 1 : 0;
+}
+
+// The motion script joins the fighter later; until then a fighter has none, so these have no effect.
+void PlayerCharacter::changeMotHead(const char* /*name*/) {}
+
+float PlayerCharacter::currentMotionLength() const {
+    return 0.0f;
+}
+
+void PlayerCharacter::requestGarbageStep() {}

@@ -14,11 +14,13 @@
 #include <vector>
 
 #include "core/math_types.h"
+#include "core/resource/resource_handle.h"
 #include "core/sys/random_generator.h"
 #include "fighter/character_resource_set.h"
 #include "fighter/player_setup_layout.h"
 #include "fighter/player_status.h"
 #include "fighter/skill_info.h"
+#include "fighter/yarare_data.h"
 #include "presentation/anim/anim_math.h"
 
 namespace BattleCore {
@@ -189,6 +191,20 @@ public:
     // Shots start from the fighter's first joint whatever part they name.
     int32_t getPartJointIndex(const char* /*partName*/) const { return 0; }
 
+    // Round start: the hand emptied and refilled from the deck's start; its first card starts ready.
+    void dealHand();
+    // Host message 16: a deck card into the first empty slot of a fixed hand (fixedHand 1 only);
+    // charged makes it ready at once. An id not in the deck or a full hand changes nothing.
+    void addCardToHand(int32_t cardId, bool charged);
+    // Enables or disables the body groups that receive attacks.
+    void setBodyGroupsEnabled(bool on);
+    // Switches the root motion by name; no effect for a null name or without a motion script.
+    void changeMotHead(const char* name);
+    // The max frame of the root motion state; 0 without a motion script.
+    float currentMotionLength() const;
+    // One garbage-collection step of the motion script; nothing without one.
+    void requestGarbageStep();
+
     int32_t playerIndex;
     int32_t characterId = -1;
     // 3 or more: the fighter has a special gauge.
@@ -307,6 +323,9 @@ public:
     float wallCorrection = 0.0f;
     int32_t roundsWon = 0;
     int32_t roundsToWin = 1;
+    // The common hit-reaction data ("YRD"), given by the round flow when it creates the fighter.
+    PlayerYarareResourceHandle hitReactionData;
+    uint8_t bodyGroupsEnabled = 1;
 
 private:
     // Whether the per-frame slots run.

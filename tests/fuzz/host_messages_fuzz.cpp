@@ -6,6 +6,10 @@
 
 #include "battle_core.h"
 
+// Message 11 carries a pointer to the host's parameter text; the other messages carry plain bytes
+// (message 1's pointers sit beyond the 255 bytes a record here can hold).
+constexpr int kParameterMessage = 11;
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const int kModes[] = {1, 2, 3, 4, 5, 6};
     BattleCoreEngineCreate();
@@ -20,7 +24,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::vector<uint8_t> payload(data + pos, data + pos + length);
         pos += length;
         BattleCoreEngineRequestMode(mode);
-        BattleCoreEngineSendEvent(id, payload.empty() ? nullptr : payload.data(), static_cast<int>(length));
+        if (id == kParameterMessage) {
+            // The payload is the text; the message itself carries a pointer to it, as a host's would.
+            uint8_t record[16] = {};
+            const uint8_t* text = payload.data();
+            const int32_t textLength = static_cast<int32_t>(length);
+            std::memcpy(record, &text, sizeof text);
+            std::memcpy(record + 8, &textLength, sizeof textLength);
+            BattleCoreEngineSendEvent(id, record, sizeof record);
+        } else {
+            BattleCoreEngineSendEvent(id, payload.empty() ? nullptr : payload.data(), static_cast<int>(length));
+        }
         BattleCoreEngineUpdate(0, 0, 1.0f / 60.0f);
     }
     BattleCoreEngineDestroy();

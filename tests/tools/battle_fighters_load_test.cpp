@@ -1,6 +1,6 @@
-// A battle creates both fighters once their characters have loaded: the host serves the character
-// packs (built by the data builder) and the model and voice assets, and the player entry points
-// then answer from the records and the fighters.
+// A battle creates both fighters once their characters and the stage have loaded and the host's
+// scene is ready: the host serves the character packs (built by the data builder), the model, voice
+// and stage assets, and the player entry points then answer from the records and the fighters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,6 +26,9 @@ constexpr int kModeInit = 4;
 constexpr int kModeBattle = 5;
 constexpr int kMessageSetPlayer = 1;
 constexpr int kMessageStart = 2;
+constexpr int kMessageSetStage = 7;
+constexpr int kMessageSceneReady = 14;
+constexpr int32_t kStageId = 5;
 constexpr int kFrameBudget = 500;
 constexpr const char* kCommonPackPaths[] = {
     CommonResourceSet::kMotionList0Path, CommonResourceSet::kMotionList1Path,
@@ -56,6 +59,7 @@ protected:
             host_->runFrames(1);
         }
         ASSERT_TRUE(BattleCoreEngineIsTaskReady());
+        host_->addResource(static_cast<int>(vesk::kTypeStage), "s005", assetId(3005));
         BattleCoreEngineRequestMode(kModeBattle);
         host_->runFrames(1);
     }
@@ -86,8 +90,12 @@ protected:
             const std::vector<uint8_t> bytes = player->bytes();
             BattleCoreEngineSendEvent(kMessageSetPlayer, bytes.data(), static_cast<int>(bytes.size()));
         }
+        const int32_t stage[2] = {kStageId, 0};
+        BattleCoreEngineSendEvent(kMessageSetStage, stage, sizeof stage);
         BattleCoreEngineSendEvent(kMessageStart, nullptr, 0);
         host_->runFrames(1);
+        // The battle has taken the records and started the loads; the scene is ready from now on.
+        BattleCoreEngineSendEvent(kMessageSceneReady, nullptr, 0);
     }
 
     // Runs frames until the fighters answer, or for the frame budget; the loaders work on threads
@@ -137,8 +145,10 @@ TEST_F(BattleFightersLoadTest, OnceBothCharactersLoadTheFightersAnswer) {
     EXPECT_GT(count, 0);
     int bones[4] = {};
     EXPECT_EQ(BattleCorePlayerGetBoneMap(0, bones, 4), 0) << "an empty model has no bones";
-    EXPECT_EQ(BattleCorePlayerIsModelVisible(0), 0);
-    EXPECT_EQ(BattleCorePlayerIsModelFlag2(0), 0);
+    // The intro starts at once and shows the local player alone.
+    EXPECT_EQ(BattleCorePlayerIsModelVisible(0), 1);
+    EXPECT_EQ(BattleCorePlayerIsModelFlag2(0), 1);
+    EXPECT_EQ(BattleCorePlayerIsModelVisible(1), 0);
 
     // A side outside 0..1 answers the defaults.
     EXPECT_EQ(BattleCorePlayerGetHp(2), 0.0f);

@@ -101,6 +101,26 @@ TEST_F(ManagerTest, LocalIsConnectedAndClosesOnlyWhenAsked) {
     EXPECT_TRUE(manager->IsConnected());
 }
 
+TEST_F(ManagerTest, LocalPlaysSideZeroOnStageZeroAndKeepsTheRoundBase) {
+    NetworkGameManager* manager = create(0);
+    EXPECT_EQ(manager->GetLocalPlayerIndex(), 0);
+    EXPECT_EQ(manager->GetStageId(), 0);
+    EXPECT_EQ(manager->GetStageParam(), 0);
+    EXPECT_EQ(manager->GetKeyTag(), 0);
+    manager->SetKeyTag(3);
+    EXPECT_EQ(manager->GetKeyTag(), 3) << "the round base reads back";
+    manager->SetUserValue(-7);
+    EXPECT_EQ(manager->GetUserValue(), -7);
+
+    // Nothing travels: no peer.
+    manager->SendBattleInfo();
+    const KeyEntry keys[2] = {{1, 0x10}, {2, 0x20}};
+    manager->SendKeys(keys, 2);
+    KeyEntry out[4] = {};
+    EXPECT_EQ(manager->ReceiveKeys(out, 4), 0);
+    EXPECT_FALSE(manager->isRematchAgreed());
+}
+
 TEST_F(ManagerTest, LocalSetPlayerFillsTheRecordOfThePayloadsSide) {
     NetworkGameManager* manager = create(0);
     post(kSetPlayer, PlayerSetupBuilder().playerIndex(1).characterId(12).cpu(7, 9).recordType(3).bytes());

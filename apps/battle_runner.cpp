@@ -1,0 +1,396 @@
+// The battle runner: plays local battles on the battle engine through its C entry points, as the
+// game's battle scene would, from a simulated 60 Hz clock, and prints what the engine reports.
+#include <cerrno>
+#include <charconv>
+#include <cinttypes>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "apps/battle_runner_host.h"
+#include "apps/battle_runner_keys.h"
+
+#ifndef BATTLE_DATA_DIR
+#define BATTLE_DATA_DIR "data"
+#endif
+
+namespace {
+
+using namespace BattleRunner;
+
+constexpr int kExitFinished = 0;
+constexpr int kExitUnfinished = 1;
+constexpr int kExitUsage = 2;
+constexpr const char* kProgram = "battle_runner";
+// A key script is a small text; anything larger is not one.
+constexpr uintmax_t kMaxKeyScriptSize = 16u << 20;
+// Steps the common battle data may take to load before the runner gives up.
+constexpr int64_t kInitialiseStepLimit = 20000;
+
+constexpr const char* kUsage =
+    "usage: battle_runner [options]\n"
+    "Plays local battles on the battle engine through its C entry points, stepping it at 60 Hz\n"
+    "from a simulated clock, and prints every engine event with its frame and each battle's\n"
+    "result. Player 1 is side 0 of the engine, player 2 side 1; both are driven by key scripts\n"
+    "(no keys without one).\n"
+    "\n"
+    "options (VALUE may also be given as --option=VALUE):\n"
+    "  --data DIR            folder of built packs (default: the build's sample data)\n"
+    "  --round-time SECONDS  round time, 0 for no limit (default 99)\n"
+    "  --rounds N            battles to play one after the other (default 1); a local battle\n"
+    "                        is decided in a single round, so each battle is one round\n"
+    "  --p1-keys FILE        key script of player 1\n"
+    "  --p2-keys FILE        key script of player 2\n"
+    "  --p1-character ID     character of player 1 (default 2)\n"
+    "  --p2-character ID     character of player 2 (default 2)\n"
+    "  --p1-hp HP            hit points of player 1 (default 450)\n"
+    "  --p2-hp HP            hit points of player 2 (default 450)\n"
+    "  --stage ID            stage id (default 0)\n"
+    "  --skip-intro          start each battle at the round start (engine mode 3)\n"
+    "  --frames N            frame limit: engine steps per battle, loading included, after which\n"
+    "                        the runner stops (default 20000)\n"
+    "  --log FILE            also write every event to FILE, one tab-separated line each\n"
+    "  --quiet               print only the results, not each event\n"
+    "  --help                this text\n"
+    "\n"
+    "Exit status: 0 every battle ended, 1 the frame limit (or a load) stopped a battle,\n"
+    "2 a bad option or file.\n"
+    "\n";
+
+struct Options {
+    std::string dataDir = BATTLE_DATA_DIR;
+    BattleSetup setup;
+    int battles = 1;
+    std::string keyFiles[2];
+    std::string logFile;
+    int64_t frameLimit = 20000;
+    bool quiet = false;
+    bool help = false;
+};
+
+// A usage error: printed as "battle_runner: <text>", exit status 2.
+struct UsageError {
+    std::string text;
+};
+
+template <class Number>
+Number parseNumber(std::string_view option, std::string_view text, Number low, Number high) {
+    Number value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < low ||
+        value > high) {
+        throw UsageError{"bad value \"" + std::string(text) + "\" for " + std::string(option) +
+                         " (a number from " + std::to_string(low) + " to " + std::to_string(high) + ")"};
+    }
+    return value;
+}
+
+float parseHp(std::string_view option, std::string_view text) {
+    // from_chars for float is not in every standard library this builds with.
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    const float value = std::strtof(copy.c_str(), &end);
+    if (copy.empty() || errno != 0 || end != copy.c_str() + copy.size() ||
+        !(value >= 1.0f && value <= 1.0e6f)) {
+        throw UsageError{"bad value \"" + copy + "\" for " + std::string(option) +
+                         " (hit points from 1 to 1000000)"};
+    }
+    return value;
+}
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        std::string_view name = arg;
+        std::optional<std::string_view> inlineValue;
+        if (arg.starts_with("--")) {
+            if (const size_t equals = arg.find('='); equals != std::string_view::npos) {
+                name = arg.substr(0, equals);
+                inlineValue = arg.substr(equals + 1);
+            }
+        }
+        auto value = [&]() -> std::string_view {
+            std::string_view text;
+            if (inlineValue) {
+                text = *inlineValue;
+            } else if (i + 1 < argc) {
+                text = argv[++i];
+            }
+            if (text.empty()) throw UsageError{std::string(name) + " needs a value"};
+            return text;
+        };
+        auto flag = [&]() {
+            if (inlineValue) throw UsageError{std::string(name) + " takes no value"};
+        };
+        if (name == "--help" || name == "-h") {
+            flag();
+            options.help = true;
+        } else if (name == "--data") {
+            options.dataDir = value();
+        } else if (name == "--round-time") {
+            options.setup.roundSeconds = parseNumber<int>(name, value(), 0, 99999);
+        } else if (name == "--rounds") {
+            options.battles = parseNumber<int>(name, value(), 1, 1000);
+        } else if (name == "--p1-keys") {
+            options.keyFiles[0] = value();
+        } else if (name == "--p2-keys") {
+            options.keyFiles[1] = value();
+        } else if (name == "--p1-character") {
+            options.setup.characterId[0] = parseNumber<int>(name, value(), 0, 99999);
+        } else if (name == "--p2-character") {
+            options.setup.characterId[1] = parseNumber<int>(name, value(), 0, 99999);
+        } else if (name == "--p1-hp") {
+            options.setup.hp[0] = parseHp(name, value());
+        } else if (name == "--p2-hp") {
+            options.setup.hp[1] = parseHp(name, value());
+        } else if (name == "--stage") {
+            options.setup.stageId = parseNumber<int>(name, value(), 0, 99999);
+        } else if (name == "--skip-intro") {
+            flag();
+            options.setup.mode = kModeBattleWithoutIntro;
+        } else if (name == "--frames") {
+            options.frameLimit = parseNumber<int64_t>(name, value(), 1, KeyScript::kMaxFrame);
+        } else if (name == "--log") {
+            options.logFile = value();
+        } else if (name == "--quiet") {
+            flag();
+            options.quiet = true;
+        } else {
+            throw UsageError{"unknown option \"" + std::string(arg) + "\" (see --help)"};
+        }
+    }
+    return options;
+}
+
+KeyScript loadKeyScript(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error))
+        throw UsageError{"cannot read key script \"" + path + "\""};
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxKeyScriptSize) throw UsageError{"key script \"" + path + "\" is too large"};
+    std::ifstream in(path, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof()) throw UsageError{"cannot read key script \"" + path + "\""};
+    if (text.find('\0') != std::string::npos) throw UsageError{path + ": not a text file"};
+    std::string why;
+    std::optional<KeyScript> script = KeyScript::parse(text, why);
+    if (!script) throw UsageError{path + ":" + why};
+    return *script;
+}
+
+const char* playerName(int side) {
+    return side == 0 ? "P1" : "P2";
+}
+
+std::string payloadText(const std::vector<uint8_t>& payload) {
+    if (payload.empty()) return "";
+    if (payload.size() == sizeof(int32_t)) {
+        int32_t value = 0;
+        std::memcpy(&value, payload.data(), sizeof value);
+        return "  payload " + std::to_string(value);
+    }
+    return "  payload " + std::to_string(payload.size()) + " bytes";
+}
+
+std::string hexOf(const std::vector<uint8_t>& bytes) {
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string text;
+    for (uint8_t byte : bytes) {
+        text += kDigits[byte >> 4];
+        text += kDigits[byte & 0xF];
+    }
+    return text.empty() ? "-" : text;
+}
+
+std::string clockText(const EventRecord& event) {
+    char text[48];
+    if (event.frame >= 0) {
+        std::snprintf(text, sizeof text, "frame %6" PRId64, event.frame);
+    } else {
+        std::snprintf(text, sizeof text, "load  %6" PRId64, event.step);
+    }
+    return text;
+}
+
+void printEvent(const EventRecord& event) {
+    std::string line = "  " + clockText(event) + "  " + event.name + "  value " +
+                       std::to_string(event.value) + payloadText(event.payload);
+    if (event.a != 0 || event.b != 0)
+        line += "  (" + std::to_string(event.a) + ", " + std::to_string(event.b) + ")";
+    std::printf("%s\n", line.c_str());
+}
+
+std::string roundTimeText(float seconds, int limit) {
+    if (limit <= 0 || seconds < 0.0f) return "no time limit";
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f s of %d s left", static_cast<double>(seconds), limit);
+    return text;
+}
+
+std::string winnerText(int winner) {
+    switch (winner) {
+        case 0:
+        case 1:
+            return std::string(playerName(winner)) + " (side " + std::to_string(winner) + ") wins";
+        case 2:
+            return "draw";
+        default:
+            return "no winner";
+    }
+}
+
+// Where an unfinished battle stood.
+std::string progressText(const Host& host, int roundSeconds) {
+    if (!host.sceneReady()) return "still loading its characters (the engine never asked for the scene)";
+    const GameState& state = host.state();
+    char text[160];
+    std::snprintf(text, sizeof text, "at battle frame %" PRId64 ", round %d, %s, fight %s", host.frame(),
+                  state.roundNumber + 1, roundTimeText(state.roundTime, roundSeconds).c_str(),
+                  state.active ? "running" : "not running");
+    return text;
+}
+
+struct Tally {
+    int played = 0;
+    int wins[2] = {0, 0};
+    int draws = 0;
+    int unfinished = 0;
+};
+
+bool runBattle(Host& host, const Options& options, int index, const KeyScript* keys[2], std::FILE* log,
+               Tally& tally) {
+    const BattleSetup& setup = options.setup;
+    std::printf("battle %d of %d: %s character %d (%.0f HP) vs %s character %d (%.0f HP), stage %d, %s, %s\n",
+                index, options.battles, playerName(0), setup.characterId[0], static_cast<double>(setup.hp[0]),
+                playerName(1), setup.characterId[1], static_cast<double>(setup.hp[1]), setup.stageId,
+                setup.roundSeconds > 0 ? ("round time " + std::to_string(setup.roundSeconds) + " s").c_str()
+                                       : "no time limit",
+                setup.mode == kModeBattleWithoutIntro ? "without intro" : "with intro");
+    host.eventSink = [&](const EventRecord& event) {
+        if (!options.quiet) printEvent(event);
+        if (log) {
+            std::fprintf(log, "%d\t%" PRId64 "\t%" PRId64 "\t%s\t%d\t%s\t%d\t%d\n", index, event.step,
+                         event.frame, event.name.c_str(), event.value, hexOf(event.payload).c_str(), event.a,
+                         event.b);
+        }
+    };
+    ++tally.played;
+    host.startBattle(setup, keys[0], keys[1]);
+    for (int64_t calls = 0; calls < options.frameLimit && !host.finished(); ++calls) host.advance(true);
+    host.eventSink = nullptr;
+    for (const std::string& path : host.missingPacks()) {
+        std::printf("  warning: the data folder has no pack \"%s\"\n", path.c_str());
+    }
+
+    const GameState& state = host.state();
+    if (!host.finished()) {
+        ++tally.unfinished;
+        std::printf("stopped at the frame limit: battle %d had not ended after %" PRId64
+                    " engine steps, %s\n",
+                    index, host.step(), progressText(host, setup.roundSeconds).c_str());
+        if (log)
+            std::fprintf(log, "# battle %d stopped at the frame limit (%" PRId64 " steps)\n", index,
+                         host.step());
+        return false;
+    }
+    if (state.winner == 0 || state.winner == 1) {
+        ++tally.wins[state.winner];
+    } else if (state.winner == 2) {
+        ++tally.draws;
+    }
+    const double battleSeconds = static_cast<double>(host.frame() + 1) / kStepsPerSecond;
+    std::printf("result of battle %d: %s in round %d; %s; %s %.0f HP, %s %.0f HP; rounds won %d-%d\n", index,
+                winnerText(state.winner).c_str(), state.roundNumber + 1,
+                roundTimeText(state.roundTime, setup.roundSeconds).c_str(), playerName(0),
+                static_cast<double>(state.hp[0]), playerName(1), static_cast<double>(state.hp[1]),
+                state.roundsWon[0], state.roundsWon[1]);
+    std::printf("  finished after %" PRId64 " engine steps (%" PRId64
+                " battle frames, %.1f s of battle time)\n",
+                host.step(), host.frame() + 1, battleSeconds);
+    if (log) {
+        std::fprintf(log, "# battle %d: %s, round %d\n", index, winnerText(state.winner).c_str(),
+                     state.roundNumber + 1);
+    }
+    return true;
+}
+
+int run(const Options& options) {
+    DataFolder data(options.dataDir);
+    if (!data.isUsable()) throw UsageError{"no data folder \"" + options.dataDir + "\""};
+    std::optional<KeyScript> scripts[2];
+    const KeyScript* keys[2] = {nullptr, nullptr};
+    for (int side = 0; side < 2; ++side) {
+        if (options.keyFiles[side].empty()) continue;
+        scripts[side] = loadKeyScript(options.keyFiles[side]);
+        keys[side] = &*scripts[side];
+    }
+    std::FILE* log = nullptr;
+    if (!options.logFile.empty()) {
+        log = std::fopen(options.logFile.c_str(), "w");
+        if (!log)
+            throw UsageError{"cannot write the event log \"" + options.logFile +
+                             "\": " + std::strerror(errno)};
+        std::fprintf(log, "battle\tstep\tframe\tevent\tvalue\tpayload\ta\tb\n");
+    }
+
+    std::printf("battle runner: data from %s, frame limit %" PRId64 " steps per battle\n",
+                options.dataDir.c_str(), options.frameLimit);
+    std::fflush(stdout);
+    int status = kExitFinished;
+    Tally tally;
+    {
+        Host host(data);
+        const bool ready = host.initialise(kInitialiseStepLimit);
+        for (const std::string& path : host.missingPacks()) {
+            std::printf("  warning: the data folder has no pack \"%s\"\n", path.c_str());
+        }
+        if (!ready) {
+            std::printf("the common battle data did not load within %" PRId64 " steps\n",
+                        kInitialiseStepLimit);
+            status = kExitUnfinished;
+        }
+        for (int index = 1; status == kExitFinished && index <= options.battles; ++index) {
+            if (!runBattle(host, options, index, keys, log, tally)) status = kExitUnfinished;
+            std::fflush(stdout);
+        }
+    }
+    if (options.battles > 1) {
+        std::printf("summary: %d of %d battles played, %s won %d, %s won %d, %d draws, %d unfinished\n",
+                    tally.played, options.battles, playerName(0), tally.wins[0], playerName(1), tally.wins[1],
+                    tally.draws, tally.unfinished);
+    }
+    if (log) {
+        const bool written = std::ferror(log) == 0;
+        if (std::fclose(log) != 0 || !written) {
+            std::fprintf(stderr, "%s: writing the event log \"%s\" failed\n", kProgram,
+                         options.logFile.c_str());
+            return kExitUsage;
+        }
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        const Options options = parseOptions(argc, argv);
+        if (options.help) {
+            std::printf("%s%s", kUsage, kKeyScriptHelp);
+            return kExitFinished;
+        }
+        return run(options);
+    } catch (const UsageError& error) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.text.c_str());
+        return kExitUsage;
+    }
+}

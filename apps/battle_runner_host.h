@@ -1,0 +1,350 @@
+#pragma once
+// A host of the battle engine that goes through the C entry points only, as the game's battle scene
+// does: it serves the engine's load requests from a folder of built packs, posts the set-up messages
+// of a local battle, answers the scene-ready request and steps the engine at 60 Hz from a simulated
+// clock. Header-only, shared by the battle runner and the battle benchmark.
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "apps/battle_runner_keys.h"
+#include "battle_core.h"
+#include "engine/fighter/player_setup_layout.h"
+#include "tools/datatool/player_record_builder.h"
+
+namespace BattleRunner {
+
+// "DRP": pack files; every other code the engine asks its host for names an engine asset.
+inline constexpr int kPackType = 0x44525000;
+inline constexpr float kStepSeconds = 1.0f / 60.0f;
+inline constexpr int kStepsPerSecond = 60;
+
+// Engine modes and host messages of a local battle.
+inline constexpr int kModeNone = -1;
+inline constexpr int kModeInitialise = 4;
+inline constexpr int kModeBattle = 0;
+inline constexpr int kModeBattleWithoutIntro = 3;
+inline constexpr int kMessageSetPlayer = 1;
+inline constexpr int kMessageStart = 2;
+inline constexpr int kMessageBattleParams = 6;
+inline constexpr int kMessageSetStage = 7;
+inline constexpr int kMessageSceneReady = 14;
+// Queued by the engine once both characters have loaded: the scene may set itself up now.
+inline constexpr const char* kLoadFinishedEvent = "gamesys_load_character_finish";
+
+// Pack files of a data folder, read once and kept for the engine (it may read them until the
+// battle ends). Paths from the engine never leave the folder.
+class DataFolder {
+public:
+    // No pack comes near this; a larger file is not data for the engine.
+    static constexpr uintmax_t kMaxFileSize = 256u << 20;
+
+    explicit DataFolder(std::filesystem::path root) : root_(std::move(root)) {}
+
+    const std::filesystem::path& root() const { return root_; }
+
+    // True when the folder exists and is a directory.
+    bool isUsable() const {
+        std::error_code error;
+        return std::filesystem::is_directory(root_, error);
+    }
+
+    // The bytes of a pack; null when the path is not a plain relative path inside the folder, or
+    // names no regular file, or one that is too large or unreadable.
+    const std::vector<uint8_t>* find(const std::string& path) {
+        auto cached = files_.find(path);
+        if (cached != files_.end()) return &cached->second;
+        if (!isSafeRelativePath(path)) return nullptr;
+        const std::filesystem::path full = root_ / std::filesystem::path(path);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(full, error)) return nullptr;
+        const uintmax_t size = std::filesystem::file_size(full, error);
+        if (error || size > kMaxFileSize) return nullptr;
+        std::ifstream in(full, std::ios::binary);
+        if (!in) return nullptr;
+        std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return nullptr;
+        return &files_.emplace(path, std::move(bytes)).first->second;
+    }
+
+    // Relative, without "." or ".." parts, empty parts, backslashes or control characters.
+    static bool isSafeRelativePath(const std::string& path) {
+        if (path.empty() || path.size() > 1024 || path.front() == '/') return false;
+        for (char c : path) {
+            if (static_cast<unsigned char>(c) < 0x20 || c == '\\' || c == ':') return false;
+        }
+        size_t start = 0;
+        while (start <= path.size()) {
+            size_t end = path.find('/', start);
+            if (end == std::string::npos) end = path.size();
+            const std::string_view part(path.data() + start, end - start);
+            if (part.empty() || part == "." || part == "..") return false;
+            start = end + 1;
+        }
+        return true;
+    }
+
+private:
+    std::filesystem::path root_;
+    std::map<std::string, std::vector<uint8_t>> files_;
+};
+
+// What a battle is set up with.
+struct BattleSetup {
+    int mode = kModeBattle;
+    int battleType = 0;
+    // 0 or less: no time limit.
+    int roundSeconds = 99;
+    int characterId[2] = {2, 2};
+    float hp[2] = {450.0f, 450.0f};
+    int stageId = 0;
+    int stageParam = -1;
+};
+
+// One event the engine sent, with the runner's clocks: the engine step since the battle's start
+// message, and the battle frame (-1 before frame 0, see the key-script help).
+struct EventRecord {
+    int64_t step = 0;
+    int64_t frame = -1;
+    std::string name;
+    int value = 0;
+    std::vector<uint8_t> payload;
+    int a = 0;
+    int b = 0;
+};
+
+// What the game queries answer about the battle.
+struct GameState {
+    int winner = -1;
+    int roundNumber = 0;
+    float roundTime = -1.0f;
+    int active = 0;
+    int roundsWon[2] = {0, 0};
+    float hp[2] = {0.0f, 0.0f};
+};
+
+class Host {
+public:
+    struct LoadCounts {
+        int packs = 0;
+        int assets = 0;
+        int missing = 0;
+    };
+
+    // Registers the host interface (creating the engine) and installs the callbacks. One host at a
+    // time: the callbacks are plain functions.
+    explicit Host(DataFolder& data) : data_(data) {
+        current() = this;
+        BattleCoreEngineCreate();
+        BattleCoreRegisterInterface(1);
+        BattleCoreSetReleaseDataCallback(&Host::onReleaseData);
+        BattleCoreSetReleaseEngineResourceCallback(&Host::onReleaseEngineResource);
+        BattleCoreSetGetInputCallback(&Host::onGetInput);
+        BattleCoreSetFrameBeginCallback(&Host::onFrameBegin);
+        BattleCoreSetFrameEndCallback(&Host::onFrameEnd);
+        BattleCoreSetEventCallback(&Host::onEvent);
+        BattleCoreEngineSetScreenSize(1280, 720);
+    }
+
+    ~Host() {
+        BattleCoreEngineRequestMode(kModeNone);
+        BattleCoreStopResourceRequests();
+        BattleCoreEngineDestroy();
+        BattleCoreUnregisterInterface();
+        current() = nullptr;
+    }
+
+    Host(const Host&) = delete;
+    Host& operator=(const Host&) = delete;
+
+    // Loads the common battle data (engine mode 4). False when it is not ready within the steps.
+    bool initialise(int64_t stepLimit) {
+        BattleCoreEngineRequestMode(kModeInitialise);
+        for (int64_t i = 0; i < stepLimit; ++i) {
+            advance(true);
+            if (BattleCoreEngineIsTaskReady()) return true;
+        }
+        return BattleCoreEngineIsTaskReady() != 0;
+    }
+
+    // Requests the battle mode, posts both players, the stage and the battle parameters, then the
+    // start message.
+    void startBattle(const BattleSetup& setup, const KeyScript* keys0, const KeyScript* keys1) {
+        BattleCoreEngineRequestMode(kModeNone);
+        keys_[0] = keys0;
+        keys_[1] = keys1;
+        step_ = 0;
+        frame_ = -1;
+        loadFinished_ = false;
+        sceneReadySent_ = false;
+        started_ = false;
+        state_ = GameState{};
+        missing_.clear();
+        BattleCoreEngineRequestMode(setup.mode);
+        for (int side = 0; side < 2; ++side) {
+            PlayerSetupBuilder& builder = players_[side];
+            builder = PlayerSetupBuilder();
+            builder.playerIndex(side)
+                .characterId(setup.characterId[side])
+                .hitPoints(setup.hp[side], setup.hp[side]);
+            // The other side reads the host input of player 1 (no CPU group), so its key script
+            // drives it.
+            if (side == 1) builder.cpu(-1, 0);
+            for (int i = 0; i < PlayerSetupLayout::kSkillCount; ++i) {
+                HostSkill skill;
+                skill.id = 100 + i;
+                skill.category = 1 + i % 3;
+                builder.skill(i, skill);
+            }
+            const PlayerSetupLayout::SetupRecord record = builder.record();
+            BattleCoreEngineSendEvent(kMessageSetPlayer, &record, sizeof record);
+        }
+        const int32_t stage[2] = {setup.stageId, setup.stageParam};
+        BattleCoreEngineSendEvent(kMessageSetStage, stage, sizeof stage);
+        const int32_t params[2] = {setup.battleType, setup.roundSeconds};
+        BattleCoreEngineSendEvent(kMessageBattleParams, params, sizeof params);
+        BattleCoreEngineSendEvent(kMessageStart, nullptr, 0);
+        started_ = true;
+    }
+
+    // One simulated 1/60 s: an engine update, the load requests it raised, the scene-ready answer
+    // once the characters have loaded, and the game state read back. Until the scene is ready the
+    // engine's loader threads get a moment of wall time, as a real frame would give them.
+    bool advance(bool letLoadersRun) {
+        const bool stepped = BattleCoreEngineUpdate(0, 0, kStepSeconds) != 0;
+        if (stepped && started_) ++step_;
+        serveRequests();
+        if (started_ && loadFinished_ && !sceneReadySent_) {
+            BattleCoreEngineSendEvent(kMessageSceneReady, nullptr, 0);
+            sceneReadySent_ = true;
+        }
+        if (started_ && readState_) readState();
+        if (letLoadersRun && !sceneReadySent_) std::this_thread::sleep_for(std::chrono::microseconds(500));
+        return stepped;
+    }
+
+    // The whole battle sequence has finished (the engine reports its task ready).
+    bool finished() const { return started_ && BattleCoreEngineIsTaskReady() != 0; }
+    bool sceneReady() const { return sceneReadySent_; }
+    int64_t step() const { return step_; }
+    int64_t frame() const { return frame_; }
+    const GameState& state() const { return state_; }
+    const LoadCounts& loads() const { return loads_; }
+    // Pack paths the folder could not serve since the battle (or the initialisation) started.
+    const std::vector<std::string>& missingPacks() const { return missing_; }
+    // Whether the game state is read back after every step (the benchmark turns it off).
+    void setReadState(bool on) { readState_ = on; }
+
+    // Events since the last call, oldest first.
+    std::vector<EventRecord> takeEvents() { return std::exchange(events_, {}); }
+    // Called for every event as it arrives instead of collecting it, when set.
+    std::function<void(const EventRecord&)> eventSink;
+
+private:
+    static Host*& current() {
+        static Host* host = nullptr;
+        return host;
+    }
+
+    void serveRequests() {
+        for (;;) {
+            int type = 0, priority = 0;
+            const char* path = nullptr;
+            const int id = BattleCorePollResourceRequest(&type, &path, &priority);
+            if (id < 0) return;
+            const std::string name = path ? path : "";
+            if (type != kPackType) {
+                // The host would instance the asset; the engine only keeps its id.
+                const int32_t assetId = nextAssetId_++;
+                BattleCoreCompleteResourceRequest(id, 0, &assetId, sizeof assetId);
+                ++loads_.assets;
+                continue;
+            }
+            const std::vector<uint8_t>* bytes = data_.find(name);
+            if (!bytes) {
+                BattleCoreCompleteResourceRequest(id, 1, nullptr, 0);
+                ++loads_.missing;
+                missing_.push_back(name);
+                continue;
+            }
+            BattleCoreCompleteResourceRequest(id, 0, bytes->data(), static_cast<int>(bytes->size()));
+            ++loads_.packs;
+        }
+    }
+
+    void readState() {
+        state_.winner = BattleCoreGameGetWinner();
+        state_.roundNumber = BattleCoreGameGetRoundNumber();
+        state_.roundTime = BattleCoreGameGetRoundTime();
+        state_.active = BattleCoreGameIsBattleActive();
+        for (int side = 0; side < 2; ++side) {
+            state_.roundsWon[side] = BattleCorePlayerGetRoundsWon(side);
+            state_.hp[side] = BattleCorePlayerGetHp(side);
+        }
+    }
+
+    static void onReleaseData(void*) {}
+    static void onReleaseEngineResource(int) {}
+    static void onFrameEnd() {}
+
+    static void onFrameBegin() {
+        Host* host = current();
+        if (host && host->sceneReadySent_) ++host->frame_;
+    }
+
+    static uint32_t onGetInput(int player) {
+        Host* host = current();
+        if (!host || player < 0 || player > 1 || host->frame_ < 0 || !host->keys_[player]) return 0;
+        return host->keys_[player]->wordAt(host->frame_);
+    }
+
+    static void onEvent(const char* name, int value, const void* payload, int size, int a, int b) {
+        Host* host = current();
+        if (!host) return;
+        EventRecord record;
+        // The step in progress: the counter moves on once the update returns.
+        record.step = host->step_ + 1;
+        record.frame = host->frame_;
+        record.name = name ? name : "";
+        record.value = value;
+        if (payload && size > 0) {
+            const auto* bytes = static_cast<const uint8_t*>(payload);
+            record.payload.assign(bytes, bytes + size);
+        }
+        record.a = a;
+        record.b = b;
+        if (record.name == kLoadFinishedEvent) host->loadFinished_ = true;
+        if (host->eventSink) {
+            host->eventSink(record);
+        } else {
+            host->events_.push_back(std::move(record));
+        }
+    }
+
+    DataFolder& data_;
+    PlayerSetupBuilder players_[2];
+    const KeyScript* keys_[2] = {nullptr, nullptr};
+    int64_t step_ = 0;
+    int64_t frame_ = -1;
+    bool started_ = false;
+    bool loadFinished_ = false;
+    bool sceneReadySent_ = false;
+    bool readState_ = true;
+    GameState state_;
+    LoadCounts loads_;
+    std::vector<std::string> missing_;
+    std::vector<EventRecord> events_;
+    int32_t nextAssetId_ = 100;
+};
+
+}  // namespace BattleRunner

@@ -1,0 +1,71 @@
+#include "presentation/battle_camera_manager.h"
+
+#include "fighter/player_character.h"
+#include "presentation/event_queue.h"
+
+namespace {
+
+constexpr float kTurn = 6.2831855f;
+// One unit below the nearest float to pi: the output conversion divides by it.
+constexpr float kPiBelow = 3.1415925f;
+
+}  // namespace
+
+BattleCameraManager::BattleCameraManager(const std::shared_ptr<PlayerCharacter>& fighter0,
+                                         const std::shared_ptr<PlayerCharacter>& fighter1,
+                                         CameraParamDataResourceHandle params, vesk::BoneResourceHandle bones,
+                                         bool mirrored)
+    : fighters_{fighter0, fighter1},
+      params_(std::move(params)),
+      bones_(std::move(bones)),
+      mirrored_(mirrored) {
+    for (BattleCore::Vector& offset : followOffsets_) offset = {0.0f, 0.0f, 0.0f, 1.0f};
+}
+
+BattleCameraManager::~BattleCameraManager() = default;
+
+void BattleCameraManager::update() {
+    const std::shared_ptr<PlayerCharacter> first = fighters_[0].lock();
+    const std::shared_ptr<PlayerCharacter> second = fighters_[1].lock();
+    if (!first || !second) return;
+    state_ = 1;
+    const BattleCore::Vector a = first->getPosition();
+    const BattleCore::Vector b = second->getPosition();
+    const float side = mirrored_ ? kDistance : -kDistance;
+    position_ = {(a.x + b.x) * 0.5f, kHeight, (a.z + b.z) * 0.5f + side, 1.0f};
+}
+
+void BattleCameraManager::getCameraData(float* position, float* rotation, float* fieldOfView) const {
+    if (!position || !rotation || !fieldOfView) return;
+    position[0] = position_.x;
+    position[1] = position_.y;
+    position[2] = position_.z;
+    position[3] = 1.0f;
+    // Looking along +z, or along -z (half a turn about y) from the mirrored side.
+    rotation[0] = 0.0f;
+    rotation[1] = mirrored_ ? 1.0f : 0.0f;
+    rotation[2] = 0.0f;
+    rotation[3] = mirrored_ ? 0.0f : 1.0f;
+    const float radians = kDefaultFieldOfView / 360.0f * kTurn;
+    *fieldOfView = radians * 180.0f / kPiBelow;
+}
+
+int BattleCameraManager::playCameraAnimation(const char* /*name*/, int, int, int) {
+    return 0;
+}
+
+void BattleCameraManager::shakeCamera(float, float) {}
+
+void BattleCameraManager::endCameraAnimation() {
+    EventQueue::post(kAnimationEndEvent, 0);
+    component.requestMode(0, 0.0f);
+}
+
+void BattleCameraManager::resetAnimations() {}
+
+void BattleCameraManager::addFollowOffset(int side, const BattleCore::Vector& offset) {
+    BattleCore::Vector& target = followOffsets_[side == 1 ? 1 : 0];
+    target.x += offset.x;
+    target.y += offset.y;
+    target.z += offset.z;
+}

@@ -1,0 +1,344 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "apps/battle_runner_host.h"
+#include "apps/battle_runner_keys.h"
+
+namespace {
+
+using BattleRunner::DataFolder;
+using BattleRunner::keyBitsOf;
+using BattleRunner::KeyScript;
+
+// ---- Key scripts ------------------------------------------------------------------------------------
+
+TEST(KeyScriptKeys, NamesDigitsAndRawWords) {
+    struct Case {
+        const char* name;
+        std::optional<uint32_t> bits;
+    };
+    const Case cases[] = {
+        {"8", 0x1},
+        {"2", 0x2},
+        {"4", 0x4},
+        {"6", 0x8},
+        {"7", 0x5},
+        {"9", 0x9},
+        {"1", 0x6},
+        {"3", 0xA},
+        {"5", 0x0},
+        {"U", 0x1},
+        {"d", 0x2},
+        {"LT", 0x10},
+        {"rd", 0x1000},
+        {"G", 0x2000},
+        {"GU", 0x4000},
+        {"GD", 0x8000},
+        {"S1", 0x10000},
+        {"S5", 0x100000},
+        {"SP", 0x200000},
+        {"CH", 0x400000},
+        {"FW", 0x800000},
+        {"BW", 0x1000000},
+        {"F", 0x2000000},
+        {"B", 0x4000000},
+        {"L", 0x8000000},
+        {"R", 0x10000000},
+        {"0x0", 0x0},
+        {"0xFFFFFFFF", ~0u},
+        {"0X10", 0x10},
+        {"0", std::nullopt},
+        {"S6", std::nullopt},
+        {"0x", std::nullopt},
+        {"0x1FFFFFFFF", std::nullopt},
+        {"0xZZ", std::nullopt},
+        {"", std::nullopt},
+        {"LTX", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(keyBitsOf(c.name), c.bits);
+    }
+}
+
+TEST(KeyScriptParse, FramesRangesAndOverlaps) {
+    std::string error;
+    auto script = KeyScript::parse(
+        "# intro skip\n"
+        "0: LT\n"
+        "\n"
+        "10-14: 6   # walk\n"
+        "12-20: 2+RT\n"
+        "  30 : S1 SP\r\n"
+        "40-40: 0x80000000\n",
+        error);
+    ASSERT_TRUE(script) << error;
+    struct Probe {
+        int64_t frame;
+        uint32_t word;
+    };
+    const Probe probes[] = {
+        {-1, 0},    {0, 0x10},        {1, 0},     {9, 0},
+        {10, 0x8},  {11, 0x8},        {12, 0x2A}, {14, 0x2A},
+        {15, 0x22}, {20, 0x22},       {21, 0},    {30, 0x210000},
+        {31, 0},    {40, 0x80000000}, {41, 0},    {KeyScript::kMaxFrame, 0},
+    };
+    for (const Probe& probe : probes)
+        EXPECT_EQ(script->wordAt(probe.frame), probe.word) << "frame " << probe.frame;
+    EXPECT_EQ(script->lastFrame(), 40);
+    EXPECT_EQ(script->entries().size(), 5u);
+}
+
+TEST(KeyScriptParse, TheSameBitFromTwoEntriesEndsWithTheLastOne) {
+    std::string error;
+    auto script = KeyScript::parse("0-10: 6\n5-7: 6 LT\n", error);
+    ASSERT_TRUE(script) << error;
+    EXPECT_EQ(script->wordAt(8), 0x8u);
+    EXPECT_EQ(script->wordAt(10), 0x8u);
+    EXPECT_EQ(script->wordAt(11), 0x0u);
+}
+
+TEST(KeyScriptParse, EmptyScriptsHoldNothing) {
+    std::string error;
+    for (const char* text : {"", "\n\n", "# nothing\n   \n"}) {
+        auto script = KeyScript::parse(text, error);
+        ASSERT_TRUE(script);
+        EXPECT_EQ(script->wordAt(0), 0u);
+        EXPECT_EQ(script->lastFrame(), -1);
+    }
+}
+
+TEST(KeyScriptParse, ErrorsNameTheLineAndTheProblem) {
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"LT\n", "1: expected FRAME: KEYS"},
+        {"0: LT\n5 LT\n", "2: expected FRAME: KEYS"},
+        {"x: LT\n", "1: bad frame \"x\""},
+        {"-3: LT\n", "1: bad frame"},
+        {"3-: LT\n", "1: bad frame"},
+        {"1.5: LT\n", "1: bad frame"},
+        {"100000001: LT\n", "1: bad frame"},
+        {"99999999999999999999: LT\n", "1: bad frame"},
+        {"9-3: LT\n", "1: the range 9-3 ends before it starts"},
+        {"# a\n\n3: XY\n", "3: unknown key \"XY\""},
+        {"3: LT,RT\n", "1: unknown key \"LT,RT\""},
+        {"3:\n", "1: no keys after the frame"},
+        {"3: + +\n", "1: no keys after the frame"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        EXPECT_FALSE(KeyScript::parse(c.text, error));
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
+    }
+}
+
+// ---- Data folder ------------------------------------------------------------------------------------
+
+TEST(RunnerDataFolder, OnlyPlainRelativePathsInsideTheFolder) {
+    struct Case {
+        const char* path;
+        bool safe;
+    };
+    const Case cases[] = {
+        {"packfile/common", true}, {"a", true},          {"a/b/c.bin", true},  {"", false},
+        {"/etc/passwd", false},    {"../secret", false}, {"a/../../b", false}, {"a/./b", false},
+        {"a//b", false},           {"a/", false},        {"a\\..\\b", false},  {"c:/x", false},
+        {"a\nb", false},           {"..", false},        {".", false},         {"...", true},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DataFolder::isSafeRelativePath(c.path), c.safe) << c.path;
+    EXPECT_FALSE(DataFolder::isSafeRelativePath(std::string(2000, 'a')));
+}
+
+TEST(RunnerDataFolder, ServesRegularFilesOnly) {
+    const std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("battle_runner_test_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "packs" / "dir");
+    std::ofstream(root / "packs" / "one", std::ios::binary) << "bytes";
+    std::ofstream(root / "outside", std::ios::binary) << "no";
+
+    DataFolder folder(root / "packs");
+    EXPECT_TRUE(folder.isUsable());
+    const std::vector<uint8_t>* one = folder.find("one");
+    ASSERT_NE(one, nullptr);
+    EXPECT_EQ(std::string(one->begin(), one->end()), "bytes");
+    EXPECT_EQ(folder.find("one"), one);  // read once, kept
+    EXPECT_EQ(folder.find("dir"), nullptr);
+    EXPECT_EQ(folder.find("missing"), nullptr);
+    EXPECT_EQ(folder.find("../outside"), nullptr);
+    EXPECT_FALSE(DataFolder(root / "nowhere").isUsable());
+    std::filesystem::remove_all(root);
+}
+
+// ---- The program ------------------------------------------------------------------------------------
+
+struct RunResult {
+    int status = -1;
+    std::string output;
+};
+
+// Runs the runner with the arguments (already quoted for the shell), stdout and stderr together.
+RunResult runRunner(const std::string& arguments) {
+    const std::string command = std::string("'") + BATTLE_RUNNER_PATH + "' " + arguments + " 2>&1";
+    RunResult result;
+    std::FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return result;
+    char buffer[4096];
+    size_t count = 0;
+    while ((count = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, count);
+    const int status = ::pclose(pipe);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    // Under the sanitizers a report would otherwise pass for an ordinary exit status.
+    EXPECT_EQ(result.output.find("Sanitizer"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("runtime error:"), std::string::npos) << result.output;
+    return result;
+}
+
+class BattleRunnerProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("battle_runner_program_" + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    std::string file(const std::string& name, const std::string& text) {
+        const std::filesystem::path path = dir / name;
+        std::ofstream(path, std::ios::binary) << text;
+        return "'" + path.string() + "'";
+    }
+
+    std::filesystem::path dir;
+};
+
+TEST_F(BattleRunnerProgram, HelpDocumentsTheOptionsAndTheKeyScripts) {
+    RunResult run = runRunner("--help");
+    EXPECT_EQ(run.status, 0);
+    for (const char* text : {"--round-time", "--rounds", "--p1-keys", "--p2-keys", "--log", "--frames",
+                             "FIRST-LAST: KEYS", "Exit status"}) {
+        EXPECT_NE(run.output.find(text), std::string::npos) << text;
+    }
+}
+
+TEST_F(BattleRunnerProgram, BadOptionsAndFilesExitWithStatusTwo) {
+    const std::string badKeys = file("bad.keys", "0: LT\n7: WHAT\n");
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"--bogus", "unknown option \"--bogus\""},
+        {"extra", "unknown option \"extra\""},
+        {"--rounds", "--rounds needs a value"},
+        {"--rounds 0", "bad value \"0\" for --rounds"},
+        {"--round-time=abc", "bad value \"abc\" for --round-time"},
+        {"--frames -5", "bad value \"-5\" for --frames"},
+        {"--p1-hp 0", "bad value \"0\" for --p1-hp"},
+        {"--quiet=1", "--quiet takes no value"},
+        {"--log=", "--log needs a value"},
+        {"--p1-keys ''", "--p1-keys needs a value"},
+        {"--p1-keys " + badKeys, "bad.keys:2: unknown key \"WHAT\""},
+        {"--p2-keys '" + (dir / "absent.keys").string() + "'", "cannot read key script"},
+        {"--p2-keys '" + dir.string() + "'", "cannot read key script"},
+        {"--data '" + (dir / "nowhere").string() + "'", "no data folder"},
+        {"--log '" + (dir / "no" / "such" / "dir.tsv").string() + "'", "cannot write the event log"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        RunResult run = runRunner(c.arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.output.rfind("battle_runner: ", 0), 0u) << run.output;
+        EXPECT_NE(run.output.find(c.message), std::string::npos) << run.output;
+    }
+}
+
+TEST_F(BattleRunnerProgram, StopsAtTheFrameLimitAndSaysSo) {
+    const std::string log = (dir / "events.tsv").string();
+    RunResult run = runRunner("--frames 40 --skip-intro --log '" + log + "'");
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("battle 1 of 1: P1 character 2"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("stopped at the frame limit: battle 1 had not ended after 40 engine steps"),
+              std::string::npos)
+        << run.output;
+    std::ifstream in(log);
+    std::string header;
+    std::getline(in, header);
+    EXPECT_EQ(header, "battle\tstep\tframe\tevent\tvalue\tpayload\ta\tb");
+}
+
+// The set-up events of each battle in an event log, from frame 0 to the fight's start: the load
+// phase's step count depends on the loader threads and the fight on the players' random seeds,
+// but these come at the same battle frames every time.
+std::vector<std::string> setUpEvents(const std::filesystem::path& log) {
+    std::vector<std::string> lines;
+    std::string lastDone;
+    std::ifstream in(log);
+    std::string line;
+    std::getline(in, line);  // header
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        // battle, step, frame, ...: keep the battle and everything from the frame on.
+        const size_t firstTab = line.find('\t');
+        const size_t secondTab = line.find('\t', firstTab + 1);
+        if (firstTab == std::string::npos || secondTab == std::string::npos) continue;
+        const std::string battle = line.substr(0, firstTab);
+        const std::string rest = line.substr(secondTab + 1);
+        if (rest.rfind("-1\t", 0) == 0 || battle == lastDone) continue;
+        lines.push_back(battle + "\t" + rest);
+        if (rest.find("\tgamesys_battle_start\t") != std::string::npos) lastDone = battle;
+    }
+    return lines;
+}
+
+size_t countOf(const std::string& text, const std::string& part) {
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+TEST_F(BattleRunnerProgram, PlaysWholeBattlesToTheirResult) {
+    const std::string keys = file("p1.keys", "# tap and hold a few keys\n0: LT\n10-20: 6\n30: S1 SP\n");
+    const std::filesystem::path logA = dir / "a.tsv";
+    const std::filesystem::path logB = dir / "b.tsv";
+    RunResult run = runRunner("--round-time 3 --skip-intro --rounds 2 --p1-keys " + keys + " --log '" +
+                              logA.string() + "'");
+    ASSERT_EQ(run.status, 0) << run.output;
+    // The local side loses a time-up whatever the hit points.
+    EXPECT_EQ(countOf(run.output, "gamesys_timeup  value 1"), 2u) << run.output;
+    EXPECT_EQ(countOf(run.output, "result of battle "), 2u);
+    EXPECT_NE(run.output.find("result of battle 2: P2 (side 1) wins in round 1; 0.00 s of 3 s left"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("summary: 2 of 2 battles played, P1 won 0, P2 won 2, 0 draws, 0 unfinished"),
+              std::string::npos)
+        << run.output;
+    // In queue order: the start before the time-up before the win.
+    const size_t start = run.output.find("gamesys_battle_start");
+    const size_t timeUp = run.output.find("gamesys_timeup");
+    const size_t win = run.output.find("gamesys_win  value 1");
+    EXPECT_LT(start, timeUp);
+    EXPECT_LT(timeUp, win);
+    EXPECT_NE(win, std::string::npos);
+
+    // The same set-up starts the fight at the same frames.
+    RunResult again = runRunner("--quiet --round-time 3 --skip-intro --rounds 2 --p1-keys " + keys +
+                                " --log '" + logB.string() + "'");
+    ASSERT_EQ(again.status, 0) << again.output;
+    EXPECT_EQ(again.output.find("gamesys_"), std::string::npos) << "--quiet prints no events";
+    const std::vector<std::string> eventsA = setUpEvents(logA);
+    EXPECT_GT(eventsA.size(), 10u);
+    EXPECT_EQ(eventsA, setUpEvents(logB));
+}
+
+}  // namespace
