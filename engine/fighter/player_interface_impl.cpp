@@ -215,7 +215,7 @@ int PlayerInterfaceImpl::getSkillCount() {
     return fighter ? fighter->skillSlotCount : 0;
 }
 
-// The CPU and random inputs arrive with the CPU opponent; until then no fighter has one.
+// CPU control and its queries reach the fighter's input only when it is of the kind they address.
 namespace {
 
 // The fighter's input as the kind the CPU queries and controls address; null for another kind.
@@ -234,7 +234,7 @@ CpuPlayerInput* cpuInput(const PlayerCharacter* fighter) {
 void PlayerInterfaceImpl::setCpuControl(int on) {
     const std::shared_ptr<PlayerCharacter> fighter = this->fighter();
     if (CpuPlayerInput* cpu = cpuInput(fighter.get())) {
-        cpu->setEnabled(on == 1);
+        cpu->setCpuControl(on == 1);
     } else if (auto* random = inputOfType<RandomPlayerInput>(fighter.get(), BattleCore::CharacterInput::kTypeRandom)) {
         random->setEnabled(on == 1);
     }
@@ -242,7 +242,7 @@ void PlayerInterfaceImpl::setCpuControl(int on) {
 
 void PlayerInterfaceImpl::changeCpuAi(int managementGroup, int actionSet) {
     const std::shared_ptr<PlayerCharacter> fighter = this->fighter();
-    if (CpuPlayerInput* cpu = cpuInput(fighter.get())) cpu->changeAi(managementGroup, actionSet);
+    if (CpuPlayerInput* cpu = cpuInput(fighter.get())) cpu->changeCpuAi(managementGroup, actionSet);
 }
 
 int PlayerInterfaceImpl::getCpuActionId() {

@@ -1,8 +1,10 @@
 #include "versus/cpu_ai_data_resource.h"
 
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 #include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -21,10 +23,17 @@ void fillTable(std::map<int32_t, Record>& table, const void* records, int32_t co
     }
 }
 
+void warnOnStderr(const std::string& text) {
+    std::fprintf(stderr, "%s\n", text.c_str());
+}
+
 }  // namespace
+
+CpuAIDataResource::CpuAIDataResource() : warn_(warnOnStderr) {}
 
 void CpuAIDataResource::setCommandTable(const void* records, int32_t count) {
     fillTable(commands_, records, count);
+    warnedCommands_.clear();
 }
 
 void CpuAIDataResource::setActionTable(const void* records, int32_t count) {
@@ -53,4 +62,28 @@ std::vector<const CpuAIActionData*> CpuAIDataResource::findByActionSet(int32_t a
         if (record.actionSetId == actionSet || record.actionSetId == -1) found.push_back(&record);
     }
     return found;
+}
+
+std::vector<const CpuAIActionData*> CpuAIDataResource::findByAction(int32_t actionId,
+                                                                    int32_t characterId) const {
+    std::vector<const CpuAIActionData*> found;
+    for (const auto& [id, record] : actions_) {
+        if (record.actionId == actionId && (record.characterId == -1 || record.characterId == characterId))
+            found.push_back(&record);
+    }
+    return found;
+}
+
+const CpuAICommandData* CpuAIDataResource::findCommand(int32_t id) const {
+    const auto found = commands_.find(id);
+    return found == commands_.end() ? nullptr : &found->second;
+}
+
+CpuAICommandData CpuAIDataResource::commandForAction(int32_t commandId, int32_t actionId) const {
+    if (const CpuAICommandData* command = findCommand(commandId)) return *command;
+    if (warnedCommands_.insert(commandId).second && warn_) {
+        warn_("CPU AI: command " + std::to_string(commandId) + " of action " + std::to_string(actionId) +
+              " is not in the command table; it presses no keys");
+    }
+    return CpuAICommandData{commandId, 0, CpuAICommandData::kPlainCommand};
 }

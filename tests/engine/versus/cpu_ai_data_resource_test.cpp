@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
 namespace {
@@ -141,6 +142,46 @@ TEST(CpuAIDataResource, ParametersAreCopiedWholeAndNullKeepsThem) {
     EXPECT_EQ(data.parameters().minReactionDelay, 6);
     EXPECT_EQ(data.parameters().maxReactionDelay, 12);
     EXPECT_EQ(data.parameters().roomReactionPercent, 40);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CpuAIDataResource, FindByActionTakesTheCharactersAndTheCommonRecordsOfEverySet) {
+    CpuAIDataResource data;
+    // id, set, category, character, action
+    const auto bytes = pack(36, {{4, 1, 1, 7, 5}, {1, 2, 1, -1, 5}, {3, 3, 1, 8, 5}, {2, 1, 1, -1, 6}});
+    data.setActionTable(bytes.data(), 4);
+    EXPECT_THAT(ids(data.findByAction(5, 7)), ElementsAre(1, 4));
+    EXPECT_THAT(ids(data.findByAction(5, 8)), ElementsAre(1, 3));
+    EXPECT_THAT(ids(data.findByAction(6, 7)), ElementsAre(2));
+    EXPECT_THAT(data.findByAction(9, 7), IsEmpty());
+}
+
+TEST(CpuAIDataResource, LookingUpAMissingCommandChangesNothing) {
+    CpuAIDataResource data;
+    std::vector<std::string> warnings;
+    data.setWarningHandler([&](const std::string& text) { warnings.push_back(text); });
+    const auto bytes = pack(12, {{3, 0x40, 2}});
+    data.setCommandTable(bytes.data(), 1);
+
+    ASSERT_NE(data.findCommand(3), nullptr);
+    EXPECT_EQ(data.findCommand(3)->skillKind, 2);
+    EXPECT_EQ(data.findCommand(4), nullptr);
+    EXPECT_EQ(data.commandTable().size(), 1u);
+    EXPECT_TRUE(warnings.empty()) << "a plain lookup does not warn";
+
+    const CpuAICommandData found = data.commandForAction(3, 1);
+    EXPECT_EQ(found.keys, 0x40u);
+    for (int i = 0; i < 3; ++i) {
+        const CpuAICommandData missing = data.commandForAction(4, 1 + i);
+        EXPECT_EQ(missing.id, 4);
+        EXPECT_EQ(missing.keys, 0u);
+        EXPECT_EQ(missing.skillKind, CpuAICommandData::kPlainCommand) << "never a skill command";
+    }
+    EXPECT_EQ(data.commandTable().size(), 1u);
+    EXPECT_EQ(warnings.size(), 1u) << "one warning per missing id";
 }
 
 }  // namespace
