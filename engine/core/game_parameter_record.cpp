@@ -1,11 +1,11 @@
 #include "core/game_parameter_record.h"
 
-#include <picojson.h>
-
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <string>
+
+#include "core/json_text.h"
 
 namespace {
 
@@ -55,14 +55,7 @@ void readArray(const picojson::object& root, const char* key, std::vector<T>& fi
 
 bool GameParameterRecord::parse(const char* text, size_t length) {
     picojson::value document;
-    std::string reason;
-    try {
-        const char* begin = text ? text : "";
-        picojson::parse(document, begin, begin + (text ? length : 0), &reason);
-    } catch (const std::exception&) {
-        // The parser throws, without a message, for a number beyond the range of a double.
-        reason = "a number is out of range";
-    }
+    std::string reason = BattleCore::parseJson(text, length, document);
     if (reason.empty() && !document.is<picojson::object>()) reason = "the root is not an object";
     if (!reason.empty()) {
         debugTrace(kParseFailureTrace, reason);

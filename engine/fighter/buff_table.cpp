@@ -1,11 +1,11 @@
 #include "fighter/buff_table.h"
 
-#include <picojson.h>
-
 #include <cmath>
 #include <exception>
 #include <limits>
 #include <optional>
+
+#include "core/json_text.h"
 
 namespace {
 
@@ -92,13 +92,7 @@ bool BuffTableResourceData::parse(const char* text, size_t length) {
     entries_.clear();
     if (!text || length == 0) return false;
     picojson::value document;
-    std::string reason;
-    try {
-        picojson::parse(document, text, text + length, &reason);
-    } catch (const std::exception&) {
-        // The parser throws, without a message, for a number beyond the range of a double.
-        reason = "a number is out of range";
-    }
+    const std::string reason = BattleCore::parseJson(text, length, document);
     if (!reason.empty()) {
         debugTrace(kParseFailureTrace, reason);
         return false;

@@ -1,10 +1,10 @@
 #include "fighter/mastery_tree_data.h"
 
-#include <picojson.h>
-
 #include <cmath>
 #include <exception>
 #include <string>
+
+#include "core/json_text.h"
 
 namespace {
 
@@ -87,13 +87,7 @@ bool MasteryTreeData::parse(const char* text, size_t length, Pairs& pairs) {
     pairs = {};
     if (text == nullptr) return false;
     picojson::value document;
-    std::string reason;
-    try {
-        picojson::parse(document, text, text + length, &reason);
-    } catch (const std::exception&) {
-        // The parser throws, without a message, for a number beyond the range of a double.
-        reason = "a number is out of range";
-    }
+    const std::string reason = BattleCore::parseJson(text, length, document);
     if (!reason.empty()) {
         debugTrace(kParseFailureTrace, reason);
         return false;

@@ -323,26 +323,25 @@ bool CpuAI::reactionTo23(uint32_t& keys) {
     return false;
 }
 
-bool CpuAI::surgeBlowReaction(uint32_t& keys) {
-    if (!owner_.opponentOrAbsent().checkStatus(kStatusSurgeBlow) || !inRange()) {
-        reactions_.surgeBlow = kUndecided;
+bool CpuAI::decideOnce(bool triggered, int32_t percent, int32_t& state) {
+    if (!triggered) {
+        state = kUndecided;
         return false;
     }
-    if (reactions_.surgeBlow == kUndecided)
-        reactions_.surgeBlow = roll(reactionPercent_[kChanceSurgeBlow]) ? kAccepted : kDeclined;
-    if (reactions_.surgeBlow != kAccepted) return false;
+    if (state == kUndecided) state = roll(percent) ? kAccepted : kDeclined;
+    return state == kAccepted;
+}
+
+bool CpuAI::surgeBlowReaction(uint32_t& keys) {
+    const bool triggered = owner_.opponentOrAbsent().checkStatus(kStatusSurgeBlow) && inRange();
+    if (!decideOnce(triggered, reactionPercent_[kChanceSurgeBlow], reactions_.surgeBlow)) return false;
     dropAction();
     keys = kKeyGuard;
     return true;
 }
 
 bool CpuAI::hitReaction(bool triggered, int32_t percent, int32_t& state, int32_t skillSlot, uint32_t& keys) {
-    if (!triggered) {
-        state = kUndecided;
-        return false;
-    }
-    if (state == kUndecided) state = roll(percent) ? kAccepted : kDeclined;
-    if (state != kAccepted) return false;
+    if (!decideOnce(triggered, percent, state)) return false;
     dropAction();
     keys = skillSlot >= 0 ? CpuFighterView::slotKey(skillSlot) : isEven(random_.next()) ? kKeyRtRm : 0;
     return true;
@@ -368,13 +367,8 @@ bool CpuAI::reactionTo22(uint32_t& keys) {
 }
 
 bool CpuAI::reactionTo27(uint32_t& keys) {
-    if (!owner_.opponentOrAbsent().checkStatus(kStatus27) || !inRange()) {
-        reactions_.status27 = kUndecided;
-        return false;
-    }
-    if (reactions_.status27 == kUndecided)
-        reactions_.status27 = roll(reactionPercent_[kChanceOn27]) ? kAccepted : kDeclined;
-    if (reactions_.status27 != kAccepted) return false;
+    const bool triggered = owner_.opponentOrAbsent().checkStatus(kStatus27) && inRange();
+    if (!decideOnce(triggered, reactionPercent_[kChanceOn27], reactions_.status27)) return false;
     const int32_t slot = owner_.firstReadySlot();
     if (slot >= 0) {
         keys = CpuFighterView::slotKey(slot);

@@ -88,6 +88,8 @@ private:
     bool threatReaction(uint32_t& keys);
     bool reactionTo23(uint32_t& keys);
     bool surgeBlowReaction(uint32_t& keys);
+    // A reaction is rolled once per trigger: undecided again once the trigger is gone.
+    bool decideOnce(bool triggered, int32_t percent, int32_t& state);
     bool hitReaction(bool triggered, int32_t percent, int32_t& state, int32_t skillSlot, uint32_t& keys);
     bool reactionTo22(uint32_t& keys);
     bool reactionTo27(uint32_t& keys);

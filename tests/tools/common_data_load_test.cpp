@@ -36,6 +36,12 @@ constexpr const char* kPackPaths[] = {CommonResourceSet::kMotionList0Path,
                                       CommonResourceSet::kItemConnectListPath,
                                       CommonResourceSet::kCommonCharacterListPath};
 
+std::vector<uint8_t> commonMotionHead() {
+    datatool::MhdSource source;
+    source.text = "script = {}";
+    return datatool::writeMotionHead(source);
+}
+
 std::vector<uint8_t> bytesOf(const std::string& text) {
     return {text.begin(), text.end()};
 }
@@ -114,7 +120,7 @@ struct CommonData {
             .add("YRD", "common", hitReactions());
         packs[CommonResourceSet::kItemConnectListPath].add("CID", "CI_204", itemConnect());
         packs[CommonResourceSet::kCommonCharacterListPath]
-            .add("MHD", "000", datatool::writeMotionHead({.text = "script = {}"}))
+            .add("MHD", "000", commonMotionHead())
             .add("SBI", "000_swing", swingBones());
     }
 

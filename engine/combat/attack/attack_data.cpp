@@ -96,28 +96,13 @@ const char* PlayerAttackData::guardEvent() const {
 }
 
 bool PlayerAttackDataFileHandle::attach(std::shared_ptr<uint8_t[]> bytes, uint64_t size) {
-    records_.clear();
-    if (!AttackRecordFile::attach(file_, std::move(bytes), size, kLayout)) return false;
-    records_.reserve(file_.recordCount());
-    for (uint32_t i = 0; i < file_.recordCount(); ++i) {
-        records_.push_back(decode(AttackRecordFile::Reader(file_.record(i), kRecordSize), i));
-    }
-    return true;
+    return table_.attach(std::move(bytes), size, kLayout, decode);
 }
 
-void PlayerAttackDataFileHandle::release() {
-    records_.clear();
-    file_.release();
-}
+void PlayerAttackDataFileHandle::release() { table_.release(); }
 
 const PlayerAttackData* PlayerAttackDataFileHandle::findAttack(const char* name, uint32_t* index) const {
-    if (!name) return nullptr;
-    const int32_t found = file_.findIndex(name);
-    if (found < 0) return nullptr;
-    if (index) *index = static_cast<uint32_t>(found);
-    return &records_[static_cast<size_t>(found)];
+    return table_.find(name, index);
 }
 
-const PlayerAttackData* PlayerAttackDataFileHandle::record(uint32_t index) const {
-    return index < records_.size() ? &records_[index] : nullptr;
-}
+const PlayerAttackData* PlayerAttackDataFileHandle::record(uint32_t index) const { return table_.record(index); }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/attack/attack_record_file.h"
 #include "core/resource/data_file_container.h"
 #include "core/resource/resource_data.h"
 #include "core/resource/resource_handle.h"
@@ -92,16 +93,15 @@ public:
     // The first attack of that name, its index in file order through index (written only when
     // found); null when absent or name is null.
     const PlayerAttackData* findAttack(const char* name, uint32_t* index = nullptr) const;
-    uint32_t recordCount() const { return static_cast<uint32_t>(records_.size()); }
+    uint32_t recordCount() const { return table_.count(); }
     // The record at index in file order; null past the end.
     const PlayerAttackData* record(uint32_t index) const;
 
-    const uint8_t* getData() const { return file_.data(); }
-    uint64_t getSize() const { return file_.size(); }
+    const uint8_t* getData() const { return table_.data(); }
+    uint64_t getSize() const { return table_.size(); }
 
 private:
-    vesk::DataFileContainer file_;
-    std::vector<PlayerAttackData> records_;
+    AttackRecordFile::Table<PlayerAttackData> table_;
 };
 
 class PlayerAttackDataResourceHandle : public vesk::ResourceHandleBase<PlayerAttackDataFileHandle> {};

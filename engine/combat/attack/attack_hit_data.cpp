@@ -88,31 +88,16 @@ PlayerAttackHitData decode(const AttackRecordFile::Reader& in, uint32_t index) {
 }  // namespace
 
 bool PlayerAttackHitDataFileHandle::attach(std::shared_ptr<uint8_t[]> bytes, uint64_t size) {
-    records_.clear();
-    if (!AttackRecordFile::attach(file_, std::move(bytes), size, kLayout)) return false;
-    records_.reserve(file_.recordCount());
-    for (uint32_t i = 0; i < file_.recordCount(); ++i) {
-        records_.push_back(decode(AttackRecordFile::Reader(file_.record(i), kRecordSize), i));
-    }
-    return true;
+    return table_.attach(std::move(bytes), size, kLayout, decode);
 }
 
-void PlayerAttackHitDataFileHandle::release() {
-    records_.clear();
-    file_.release();
-}
+void PlayerAttackHitDataFileHandle::release() { table_.release(); }
 
 const PlayerAttackHitData* PlayerAttackHitDataFileHandle::findHit(const char* name, uint32_t* index) const {
-    if (!name) return nullptr;
-    const int32_t found = file_.findIndex(name);
-    if (found < 0) return nullptr;
-    if (index) *index = static_cast<uint32_t>(found);
-    return &records_[static_cast<size_t>(found)];
+    return table_.find(name, index);
 }
 
-const PlayerAttackHitData* PlayerAttackHitDataFileHandle::record(uint32_t index) const {
-    return index < records_.size() ? &records_[index] : nullptr;
-}
+const PlayerAttackHitData* PlayerAttackHitDataFileHandle::record(uint32_t index) const { return table_.record(index); }
 
 const PlayerAttackHitData& PlayerAttackHitDataFileHandle::dummyHit() {
     static const PlayerAttackHitData dummy{};

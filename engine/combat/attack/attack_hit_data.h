@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/attack/attack_record_file.h"
 #include "core/resource/data_file_container.h"
 #include "core/resource/resource_data.h"
 #include "core/resource/resource_handle.h"
@@ -104,7 +105,7 @@ public:
     // The first record of that name, its index in file order through index (written only when
     // found); null when absent or name is null. The built-in record is not looked up here.
     const PlayerAttackHitData* findHit(const char* name, uint32_t* index = nullptr) const;
-    uint32_t recordCount() const { return static_cast<uint32_t>(records_.size()); }
+    uint32_t recordCount() const { return table_.count(); }
     // The record at index in file order; null past the end.
     const PlayerAttackHitData* record(uint32_t index) const;
 
@@ -114,12 +115,11 @@ public:
     // parts on the opponent's skeleton. Null for any other code.
     static const char* getPartName(uint32_t code);
 
-    const uint8_t* getData() const { return file_.data(); }
-    uint64_t getSize() const { return file_.size(); }
+    const uint8_t* getData() const { return table_.data(); }
+    uint64_t getSize() const { return table_.size(); }
 
 private:
-    vesk::DataFileContainer file_;
-    std::vector<PlayerAttackHitData> records_;
+    AttackRecordFile::Table<PlayerAttackHitData> table_;
 };
 
 class PlayerAttackHitDataResourceHandle : public vesk::ResourceHandleBase<PlayerAttackHitDataFileHandle> {};

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/byte_view.h"
 #include "core/resource/data_file_container.h"
@@ -47,6 +48,46 @@ public:
 
 private:
     BattleCore::ByteView view_;
+};
+
+// The decoded records of one attached file, with lookup by name (the first record of a name).
+template <class Record>
+class Table {
+public:
+    // decode(Reader, index) -> Record.
+    template <class Decode>
+    bool attach(std::shared_ptr<uint8_t[]> bytes, uint64_t size, const vesk::RecordLayout& layout, Decode decode) {
+        records_.clear();
+        if (!AttackRecordFile::attach(file_, std::move(bytes), size, layout)) return false;
+        records_.reserve(file_.recordCount());
+        for (uint32_t i = 0; i < file_.recordCount(); ++i) {
+            records_.push_back(decode(Reader(file_.record(i), layout.recordSize), i));
+        }
+        return true;
+    }
+
+    void release() {
+        records_.clear();
+        file_.release();
+    }
+
+    // Null for a null or unknown name; index is written only when found.
+    const Record* find(const char* name, uint32_t* index) const {
+        if (!name) return nullptr;
+        const int32_t found = file_.findIndex(name);
+        if (found < 0) return nullptr;
+        if (index) *index = static_cast<uint32_t>(found);
+        return &records_[static_cast<size_t>(found)];
+    }
+
+    const Record* record(uint32_t index) const { return index < records_.size() ? &records_[index] : nullptr; }
+    uint32_t count() const { return static_cast<uint32_t>(records_.size()); }
+    const uint8_t* data() const { return file_.data(); }
+    uint64_t size() const { return file_.size(); }
+
+private:
+    vesk::DataFileContainer file_;
+    std::vector<Record> records_;
 };
 
 }  // namespace AttackRecordFile

@@ -1,7 +1,5 @@
 #include "fighter/motion/motion_head_data.h"
 
-#include <picojson.h>
-
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +7,7 @@
 #include <lua.hpp>
 
 #include "core/byte_view.h"
+#include "core/json_text.h"
 
 struct CharacterMotHeadDataFileHandle::JsonTable {
     picojson::value value;
@@ -159,14 +158,7 @@ bool CharacterMotHeadDataFileHandle::attachBytes() {
     }
 
     auto table = std::make_unique<JsonTable>();
-    std::string error;
-    try {
-        picojson::parse(table->value, text.begin(), text.end(), &error);
-    } catch (const std::exception&) {
-        // A number beyond the double range.
-        return false;
-    }
-    if (!error.empty()) return false;
+    if (!BattleCore::parseJson(text.data(), text.size(), table->value).empty()) return false;
     table_ = std::move(table);
     converted_ = 1;
     return true;

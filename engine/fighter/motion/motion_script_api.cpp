@@ -49,6 +49,21 @@ State* stateOf(lua_State* L) {
     return context != nullptr ? context->state.get() : nullptr;
 }
 
+// A state value for the script: what read makes of the call's state, or fallback without one.
+template <class Read>
+int pushStateNumber(lua_State* L, Read read, lua_Number fallback) {
+    const State* state = stateOf(L);
+    lua_pushnumber(L, state != nullptr ? static_cast<lua_Number>(read(*state)) : fallback);
+    return 1;
+}
+
+template <class Read>
+int pushStateInteger(lua_State* L, Read read, lua_Integer fallback) {
+    const State* state = stateOf(L);
+    lua_pushinteger(L, state != nullptr ? static_cast<lua_Integer>(read(*state)) : fallback);
+    return 1;
+}
+
 int argumentCount(lua_State* L) {
     return lua_gettop(L);
 }
@@ -178,27 +193,19 @@ void pushSubroutine(lua_State* L, const Context& context, std::string_view text)
 // ---- frames ---------------------------------------------------------------------------------
 
 int GetFrame(lua_State* L, Error&) {
-    const State* state = stateOf(L);
-    lua_pushnumber(L, state != nullptr ? state->frame : 0.0f);
-    return 1;
+    return pushStateNumber(L, [](const State& s) { return s.frame; }, 0.0f);
 }
 
 int GetFrameInt(lua_State* L, Error&) {
-    const State* state = stateOf(L);
-    lua_pushinteger(L, state != nullptr ? MotionLua::truncate(state->frame) : 0);
-    return 1;
+    return pushStateInteger(L, [](const State& s) { return MotionLua::truncate(s.frame); }, 0);
 }
 
 int GetFrameDec(lua_State* L, Error&) {
-    const State* state = stateOf(L);
-    lua_pushnumber(L, state != nullptr ? state->frame - std::trunc(state->frame) : 0.0f);
-    return 1;
+    return pushStateNumber(L, [](const State& s) { return s.frame - std::trunc(s.frame); }, 0.0f);
 }
 
 int GetAbsFrame(lua_State* L, Error&) {
-    const State* state = stateOf(L);
-    lua_pushinteger(L, state != nullptr ? MotionLua::truncate(state->absoluteFrame) : 0);
-    return 1;
+    return pushStateInteger(L, [](const State& s) { return MotionLua::truncate(s.absoluteFrame); }, 0);
 }
 
 // ---- status -----------------------------------------------------------------------------------
@@ -649,9 +656,7 @@ int RegisterFrameFunc(lua_State* L, Error&) {
 // ---- sub-states -------------------------------------------------------------------------------
 
 int GetLoopCount(lua_State* L, Error&) {
-    const State* state = stateOf(L);
-    lua_pushinteger(L, state != nullptr ? state->loopCount : 0);
-    return 1;
+    return pushStateInteger(L, [](const State& s) { return s.loopCount; }, 0);
 }
 
 int CreateSub(lua_State* L, Error&) {
@@ -757,15 +762,11 @@ int IsExistSubWithMotion(lua_State* L, Error&) {
 // ---- state values -----------------------------------------------------------------------------
 
 int GetMaxFrame(lua_State* L, Error&) {
-    const State* state = stateOf(L);
-    lua_pushnumber(L, state != nullptr ? state->maxFrame : 0.0f);
-    return 1;
+    return pushStateNumber(L, [](const State& s) { return s.maxFrame; }, 0.0f);
 }
 
 int GetSpeed(lua_State* L, Error&) {
-    const State* state = stateOf(L);
-    lua_pushnumber(L, state != nullptr ? state->speed : 0.0f);
-    return 1;
+    return pushStateNumber(L, [](const State& s) { return s.speed; }, 0.0f);
 }
 
 // The state GetHeaderName and GetHeaderNameFull report on; null for no result. Sets noState when
@@ -858,9 +859,7 @@ int GetBlendRate(lua_State* L, Error&) {
 }
 
 int GetMyID(lua_State* L, Error&) {
-    const State* state = stateOf(L);
-    lua_pushinteger(L, state != nullptr ? state->id : -1);
-    return 1;
+    return pushStateInteger(L, [](const State& s) { return s.id; }, -1);
 }
 
 // Line 0 or 1 of the argument; -1 for any other value.
