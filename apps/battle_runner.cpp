@@ -57,6 +57,8 @@ constexpr const char* kUsage =
     "  --frames N            frame limit: engine steps per battle, loading included, after which\n"
     "                        the runner stops (default 20000)\n"
     "  --log FILE            also write every event to FILE, one tab-separated line each\n"
+    "  --positions N         print each fighter's position every N battle frames, and the\n"
+    "                        positions at the end of every round in the result\n"
     "  --quiet               print only the results, not each event\n"
     "  --help                this text\n"
     "\n"
@@ -71,6 +73,8 @@ struct Options {
     std::string keyFiles[2];
     std::string logFile;
     int64_t frameLimit = 20000;
+    // Battle frames between two position lines; 0 prints none.
+    int64_t positionInterval = 0;
     bool quiet = false;
     bool help = false;
 };
@@ -159,6 +163,8 @@ Options parseOptions(int argc, char** argv) {
             options.setup.mode = kModeBattleWithoutIntro;
         } else if (name == "--frames") {
             options.frameLimit = parseNumber<int64_t>(name, value(), 1, KeyScript::kMaxFrame);
+        } else if (name == "--positions") {
+            options.positionInterval = parseNumber<int64_t>(name, value(), 1, KeyScript::kMaxFrame);
         } else if (name == "--log") {
             options.logFile = value();
         } else if (name == "--quiet") {
@@ -259,6 +265,74 @@ std::string progressText(const Host& host, int roundSeconds) {
     return text;
 }
 
+std::string positionText(const FighterPosition& position) {
+    if (!position.known) return "(unknown)";
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.3f, %.3f, %.3f)", static_cast<double>(position.x),
+                  static_cast<double>(position.y), static_cast<double>(position.z));
+    return text;
+}
+
+std::string positionsText(const FighterPosition (&positions)[2]) {
+    return std::string(playerName(0)) + " " + positionText(positions[0]) + ", " + playerName(1) + " " +
+           positionText(positions[1]);
+}
+
+// Fighter positions every few battle frames and where each round left them.
+class PositionTracker {
+public:
+    struct RoundEnd {
+        int round = 0;
+        FighterPosition positions[2];
+    };
+
+    explicit PositionTracker(int64_t interval) : interval_(interval) {}
+
+    bool enabled() const { return interval_ > 0; }
+
+    // After every engine step.
+    void observe(const Host& host) {
+        if (!enabled() || !host.sceneReady()) return;
+        const GameState& state = host.state();
+        const int64_t frame = host.frame();
+        if (frame >= 0 && frame != lastFrame_ && frame % interval_ == 0) {
+            const FighterPosition positions[2] = {FighterPosition::read(0), FighterPosition::read(1)};
+            std::printf("  frame %6" PRId64 "  positions  %s\n", frame, positionsText(positions).c_str());
+        }
+        lastFrame_ = frame;
+        // A round ends when its fight stops running.
+        if (wasActive_ && !state.active) recordRoundEnd(state.roundNumber);
+        wasActive_ = state.active != 0;
+        round_ = state.roundNumber;
+    }
+
+    // At the end of the battle: the round still running counts as ended here.
+    void finish() {
+        if (!enabled()) return;
+        if (wasActive_ || rounds_.empty()) recordRoundEnd(round_);
+        wasActive_ = false;
+    }
+
+    const std::vector<RoundEnd>& rounds() const { return rounds_; }
+
+private:
+    // Once per round: the battle counts as active again after the win pose.
+    void recordRoundEnd(int round) {
+        if (!rounds_.empty() && rounds_.back().round == round) return;
+        RoundEnd end;
+        end.round = round;
+        end.positions[0] = FighterPosition::read(0);
+        end.positions[1] = FighterPosition::read(1);
+        rounds_.push_back(end);
+    }
+
+    int64_t interval_;
+    int64_t lastFrame_ = -1;
+    bool wasActive_ = false;
+    int round_ = 0;
+    std::vector<RoundEnd> rounds_;
+};
+
 struct Tally {
     int played = 0;
     int wins[2] = {0, 0};
@@ -285,7 +359,12 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
     };
     ++tally.played;
     host.startBattle(setup, keys[0], keys[1]);
-    for (int64_t calls = 0; calls < options.frameLimit && !host.finished(); ++calls) host.advance(true);
+    PositionTracker positions(options.positionInterval);
+    for (int64_t calls = 0; calls < options.frameLimit && !host.finished(); ++calls) {
+        host.advance(true);
+        positions.observe(host);
+    }
+    positions.finish();
     host.eventSink = nullptr;
     for (const std::string& path : host.missingPacks()) {
         std::printf("  warning: the data folder has no pack \"%s\"\n", path.c_str());
@@ -297,6 +376,10 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
         std::printf("stopped at the frame limit: battle %d had not ended after %" PRId64
                     " engine steps, %s\n",
                     index, host.step(), progressText(host, setup.roundSeconds).c_str());
+        for (const PositionTracker::RoundEnd& end : positions.rounds()) {
+            std::printf("  positions at the end of round %d: %s\n", end.round + 1,
+                        positionsText(end.positions).c_str());
+        }
         if (log)
             std::fprintf(log, "# battle %d stopped at the frame limit (%" PRId64 " steps)\n", index,
                          host.step());
@@ -316,6 +399,10 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
     std::printf("  finished after %" PRId64 " engine steps (%" PRId64
                 " battle frames, %.1f s of battle time)\n",
                 host.step(), host.frame() + 1, battleSeconds);
+    for (const PositionTracker::RoundEnd& end : positions.rounds()) {
+        std::printf("  positions at the end of round %d: %s\n", end.round + 1,
+                    positionsText(end.positions).c_str());
+    }
     if (log) {
         std::fprintf(log, "# battle %d: %s, round %d\n", index, winnerText(state.winner).c_str(),
                      state.roundNumber + 1);

@@ -133,6 +133,20 @@ struct GameState {
     float hp[2] = {0.0f, 0.0f};
 };
 
+// Where a fighter stands as the host sees it; unknown while the player has no fighter.
+struct FighterPosition {
+    bool known = false;
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+
+    static FighterPosition read(int side) {
+        float xyz[3] = {};
+        if (BattleCorePlayerGetPosition(side, xyz) == 0) return {};
+        return {true, xyz[0], xyz[1], xyz[2]};
+    }
+};
+
 class Host {
 public:
     struct LoadCounts {

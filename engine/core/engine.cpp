@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "combat/attack/player_shot_generator_interval.h"
 #include "core/capi/ext_interface.h"
 #include "core/data_file_factories.h"
 #include "core/flow/battle_sequencer.h"
@@ -74,6 +75,8 @@ Engine::Engine() {
     kvAnimation::createHeap(kAnimationHeapSize, nullptr);
     vesk::ResourceManager::createInstance();
     registerDataFileFactories();
+    // Attacks of the shot kinds are made by the shot generator.
+    PlayerShotGeneratorInterval::registerFactory();
     EventManager::createInstance();
     EventSequencePlayer::createInstance();
     ObjectRegistry::createInstance();

@@ -9,9 +9,14 @@
 #include "core/resource/resource_list.h"
 #include "core/resource/type_codes.h"
 #include "fighter/character_id_text.h"
+#include "fighter/fighter_pose_math.h"
+#include "fighter/motion/character_mot_head.h"
 #include "presentation/animation_component.h"
 #include "presentation/chara_model_controller.h"
 #include "presentation/event_sequence_player.h"
+#include "presentation/face_controller.h"
+#include "presentation/finger_controller.h"
+#include "presentation/swing_controller.h"
 #include "presentation/item_model_controller.h"
 #include "presentation/voice_controller.h"
 #include "versus/character_input.h"
@@ -22,13 +27,7 @@ using Vector = BattleCore::Vector;
 
 constexpr Vector kOrigin{0.0f, 0.0f, 0.0f, 1.0f};
 
-// Into [-0.5, 0.5): the whole turns go, then one more when the rest is half a turn or more.
-float wrapTurn(float turns) {
-    float rest = turns - std::trunc(turns);
-    if (rest < -0.5f) rest += 1.0f;
-    if (rest >= 0.5f) rest -= 1.0f;
-    return rest;
-}
+using fighter_pose::wrapTurn;
 
 void addTo(Vector& point, const Vector& offset) {
     point.x += offset.x;
@@ -37,40 +36,22 @@ void addTo(Vector& point, const Vector& offset) {
     point.w = 1.0f;
 }
 
-// The bones a skeleton names differently depending on whether it is rooted at "CENTER_RT".
-struct SkeletonBoneNames {
-    const char* root;
-    const char* move;
-    const char* throwBone;
-    const char* centre;
-    const char* neck;
-};
-constexpr SkeletonBoneNames kCentreRootedBones{"CENTER_RT", "CENTER_RT", "THROW_NULL", "CENTER_RT", "Neck"};
-constexpr SkeletonBoneNames kPositionRootedBones{"POSITION", "POSITION", "BASE", "KOSHI_jnt", "KUBI"};
-constexpr const char* kWeaponBone01 = "weapon01";
-constexpr const char* kWeaponBone09 = "weapon09";
-
-// The motion list and the model's list as one group, each part added once it has been requested.
-vesk::ResourceList makeListGroup(const CharacterResourceSet& set) {
-    auto group = std::make_shared<vesk::ResourceListData>();
-    group->setState(vesk::ResourceListData::kCombined);
-    const vesk::ResourceList* parts[] = {set.motionList.get(),
-                                         set.model ? &set.model->resourceList() : nullptr};
-    for (const vesk::ResourceList* part : parts) {
-        if (part && part->data() && part->GetState() != vesk::ResourceList::kNone)
-            group->lists.push_back(part->data());
-    }
-    return vesk::ResourceList(std::move(group));
-}
-
 }  // namespace
 
 Character::~Character() = default;
 
 PlayerCharacter::PlayerCharacter(int32_t index) : playerIndex(index) {
+    motHead = std::make_unique<CharacterMotHead>(kMotHeadLayers);
+    motHead->setDefaultScriptName(kMainScript);
+    // A restored attack snapshot finds its motion states again through the motion head.
+    attackManager->setMotionHead(motHead.get());
     status = std::make_unique<PlayerStatus>();
     animation =
         std::make_shared<external_component::CAnimationComponent>(kAnimationsPerLayer, kAnimationLayers);
+    fingers = std::make_unique<FingerController>(animation, kFingerLayers, FingerController::kDefaultLeftPose,
+                                                 FingerController::kDefaultRightPose);
+    face = std::make_unique<FaceController>(animation, kFaceLayers);
+    swing = std::make_unique<SwingController>(animation, SwingController::kFighterBaseLayer);
     deck.reserve(kDeckCapacity);
     hand.reserve(kHandCapacity);
     intList.reserve(kIntListCapacity);
@@ -107,21 +88,14 @@ size_t PlayerCharacter::handSize() const {
     return static_cast<size_t>(std::clamp(skillSlotCount, 0, kMaxSkillSlots));
 }
 
-// The motion step, the pose output and the pre-update counters join these slots with the motion
-// script; until then a fighter stays as it was placed.
-void PlayerCharacter::update(float /*timeScale*/) {}
-
-void PlayerCharacter::outputPose() {}
-
 const PlayerCharacter::Matrix* PlayerCharacter::getBoneMatrices() const {
     return animation ? animation->getOutputMatrices() : nullptr;
 }
 
-void PlayerCharacter::preUpdate(float /*timeScale*/) {}
-
 void PlayerCharacter::postUpdate() {
     if (!isResourceLoaded()) return;
     clearReceivedHits();
+    hitGroups.orientGroups(rotation.y);
     landRequest = 0;
     pushBack = 0.0f;
     noDamageHit = 0;
@@ -135,10 +109,13 @@ PlayerCharacter::Vector PlayerCharacter::applyPushBack(bool apply) {
     return offset;
 }
 
-// The attack objects and the hit reactions join these slots with the attack manager.
-void PlayerCharacter::updateAttacks() {}
+void PlayerCharacter::updateAttacks() {
+    if (attackManager && isResourceLoaded()) attackManager->update();
+}
 
+// The hit reactions sort the received hits here; until they do, a step's hits are dropped.
 void PlayerCharacter::classifyHits(bool /*classify*/) {
+    if (attackManager && isLoadedAndActive()) attackManager->postUpdate();
     resetComboHits = 0;
     clearReceivedHits();
 }
@@ -198,6 +175,7 @@ void PlayerCharacter::resetMotion() {
     specialGauge = 0;
 
     status->reset();
+    motHead->reset(status.get());
 
     sequenceQueue.clear();
     lateSequenceQueue.clear();
@@ -221,6 +199,12 @@ void PlayerCharacter::releaseResources() {
     previousPose.clear();
     boneParents.clear();
 
+    if (attackManager) {
+        attackManager->clear();
+        attackManager->attackData().reset();
+        attackManager->hitData().reset();
+    }
+
     clearReceivedHits();
     if (eventSequenceId != -1) {
         if (EventSequencePlayer* sequences = EventSequencePlayer::getInstance()) {
@@ -228,11 +212,14 @@ void PlayerCharacter::releaseResources() {
         }
     }
     eventSequenceId = -1;
+    unregisterHitGroups();
 }
 
 void PlayerCharacter::resetState() {
     status->reset();
+    if (attackManager) attackManager->clear();
     clearReceivedHits();
+    grabLink.reset();
 
     // No gravity until a motion sets one.
     physics.gravity = -0.0f;
@@ -246,7 +233,11 @@ void PlayerCharacter::resetState() {
     comboHits = 0;
     skillHits = 0;
 
+    motHead->reset(status.get());
     if (animation) animation->resetLayers();
+    fingers->reset(FingerController::kBoth);
+    face->reset();
+    swing->restart();
     poseReset = 1;
 }
 
@@ -288,73 +279,8 @@ void PlayerCharacter::resetForRound() {
     for (std::vector<int32_t>& requests : buffRequests) requests.clear();
 }
 
-void PlayerCharacter::clearReceivedHits() {}
-
-bool PlayerCharacter::bindResources(const CharacterResourceSet& set) {
-    CharacterResourceSet bound = set;
-    if (!bound.isLoaded()) return false;
-
-    releaseResources();
-    resources = std::move(bound);
-    characterId = resources.characterId;
-    const char* idText = characterIdString(characterId);
-
-    if (const GameParameterManager* parameters = GameParameterManager::getInstance()) {
-        const std::vector<int32_t>& big = parameters->getParam()->big_chara;
-        isBigCharacter = std::find(big.begin(), big.end(), characterId) != big.end() ? 1 : 0;
-    }
-
-    if (EventSequencePlayer* sequences = EventSequencePlayer::getInstance()) {
-        EventSequenceResourceHandle data;
-        data.bind(resources.commonList->GetResource(vesk::kTypeEventSequence, idText));
-        if (data.getStatus() == vesk::ResourceData::kLoaded)
-            eventSequenceId = sequences->loadSequences(data->getData());
-    }
-
-    animation->bindSkeleton(makeListGroup(resources), idText, kCameraSuffix, 1.0f);
-    if (CommonResourceSet* common = CommonResourceSet::getInstance()) {
-        animation->registerAnimations(common->motionList0, kCommonAnimations);
-    }
-
-    bindBones();
-    boneParents.clear();
-    const int boneCount = animation->getSkeletonBoneCount();
-    for (int bone = 0; bone < boneCount; ++bone) boneParents.push_back(animation->getBoneParent(bone));
-
-    if (resources.model) {
-        resources.model->setBoneParents(boneParents);
-        modelScale = resources.model->getModelScale();
-        resources.model->instance(playerIndex);
-    }
-    if (resources.voice) resources.voice->instance(playerIndex);
-    if (resources.items) resources.items->instance(playerIndex, characterId);
-    return true;
-}
-
-void PlayerCharacter::bindBones() {
-    const auto index = [this](const char* name) {
-        return static_cast<int32_t>(animation->getBoneIndex(name));
-    };
-    const bool centreRooted = index(kCentreRootedBones.root) != kNoBone;
-    const SkeletonBoneNames& names = centreRooted ? kCentreRootedBones : kPositionRootedBones;
-    rootBone = index(names.root);
-    moveBone = index(names.move);
-    throwBone = index(names.throwBone);
-    centreBone = index(names.centre);
-    neckBone = index(names.neck);
-    weaponBone01 = index(kWeaponBone01);
-    weaponBone09 = index(kWeaponBone09);
-}
-
-bool PlayerCharacter::adoptOpponentResources(const CharacterResourceSet& set) {
-    CharacterResourceSet adopted = set;
-    if (!adopted.isLoaded()) return false;
-    animation->unregisterAnimations(kEnemyAnimations);
-    opponentResources.release();
-    opponentResources = std::move(adopted);
-    if (opponentResources.motionList)
-        animation->registerAnimations(*opponentResources.motionList, kEnemyAnimations);
-    return true;
+void PlayerCharacter::clearReceivedHits() {
+    hitGroups.clearReceivedHits();
 }
 
 void PlayerCharacter::translate(const Vector& offset) {
@@ -396,22 +322,6 @@ void PlayerCharacter::refillHand() {
     }
 }
 
-void PlayerCharacter::setModelVisible(bool on) {
-    if (!isResourceLoaded() || !resources.model) return;
-    CharaModelController& model = *resources.model;
-    if (on && model.visible == 0) poseReset = 1;
-    model.visible = on ? 1 : 0;
-}
-
-void PlayerCharacter::setModelFlag2(bool on) {
-    if (!isResourceLoaded() || !resources.model) return;
-    resources.model->flag2 = on ? 1 : 0;
-}
-
-void PlayerCharacter::setModelHighlight(const std::array<float, 4>& colour) {
-    if (resources.model) resources.model->highlight = colour;
-}
-
 void PlayerCharacter::setWallPushLock() {
     status->setInt(PlayerStatus::kWallPushLock, 1);
 }
@@ -449,13 +359,5 @@ void PlayerCharacter::addCardToHand(int32_t cardId, bool charged) {
 // then only the switch is kept.
 void PlayerCharacter::setBodyGroupsEnabled(bool on) {
     bodyGroupsEnabled = on ? 1 : 0;
+    hitGroups.setBodyGroupsEnabled(on);
 }
-
-// The motion script joins the fighter later; until then a fighter has none, so these have no effect.
-void PlayerCharacter::changeMotHead(const char* /*name*/) {}
-
-float PlayerCharacter::currentMotionLength() const {
-    return 0.0f;
-}
-
-void PlayerCharacter::requestGarbageStep() {}

@@ -13,13 +13,16 @@
 #include <string>
 #include <vector>
 
+#include "combat/attack/player_attack_object_manager.h"
 #include "core/math_types.h"
 #include "core/resource/resource_handle.h"
 #include "core/sys/random_generator.h"
 #include "fighter/character_resource_set.h"
+#include "fighter/fighter_hit_groups.h"
 #include "fighter/player_setup_layout.h"
 #include "fighter/player_status.h"
 #include "fighter/skill_info.h"
+#include "fighter/throw_link.h"
 #include "fighter/yarare_data.h"
 #include "presentation/anim/anim_math.h"
 
@@ -30,6 +33,10 @@ class CharacterInput;
 namespace external_component {
 class CAnimationComponent;
 }
+class CharacterMotHead;
+class FaceController;
+class FingerController;
+class SwingController;
 
 // Position, rotation and status of anything that moves in the battle.
 class Character {
@@ -82,6 +89,12 @@ public:
     static constexpr const char* kEnemyAnimations = "enemy";
     static constexpr const char* kCommonAnimations = "000";
     static constexpr const char* kCameraSuffix = "_CAM";
+    static constexpr const char* kHandPoseSet = "001";
+    // The script name the motion head runs the character's script under.
+    static constexpr const char* kMainScript = "main";
+    static constexpr int32_t kMotHeadLayers = 4;
+    static constexpr int32_t kFingerLayers = 4;
+    static constexpr int32_t kFaceLayers = 8;
 
     // Velocity, gravity and friction of the fighter's body.
     struct Physics {
@@ -108,6 +121,14 @@ public:
         float angleToLook = 0.0f;
         int32_t opponentComboCount = 0;
         std::array<float, 3> yaws{};
+
+        // Moves the look point toward the target point by multiplier x rate, then measures it from
+        // the origin.
+        void stepTracker(const Vector& origin, float multiplier);
+        // The angle from the origin to the target point, kept while it is farther than 0.01.
+        void aimTracker(const Vector& origin);
+        // The first and third yaw to the facing; the second re-expressed within half a turn of it.
+        void alignYaws(float facingYaw);
     };
 
     // A position of the hand and the card it holds.
@@ -175,6 +196,42 @@ public:
     // The game parameter, 17 without game parameters.
     float getWallDistance() const;
 
+    // Replaces the animation component (a host's own, or a test's); the finger and face controllers
+    // follow it.
+    void setAnimationComponent(std::shared_ptr<external_component::CAnimationComponent> component);
+
+    // Physics operations of the motion scripts; angles in turns.
+    void setHorizontalVelocity(float angle, float speed);
+    void setPendingDisplacement(float angle, float speed);
+    void addPendingDisplacement(float angle, float speed);
+    void addHorizontalVelocity(float angle, float speed);
+    // Sets the velocity that carries the fighter the distance along the direction under the current
+    // gravity and friction; answers the frames it takes (0, with nothing changed, when it cannot).
+    float launch(const Vector& direction, float distance);
+    // Direction from the yaw and the pitch, the pitch wrapped and limited to a quarter turn.
+    float launchAtAngle(float yaw, float& pitch, float distance);
+    // One physics step under the time scale; answers the displacement.
+    Vector stepPhysics(float timeScale);
+
+    // The held fighter placed on the fighter that holds it.
+    void placeOnHolder(const PlayerCharacter& holder);
+
+    // The attack at position n of the attack manager's active list; empty outside the list.
+    std::shared_ptr<PlayerAttackObject> getActiveAttack(int32_t n) const;
+    // Queries of the voice controller on getActiveAttack(n): 0, 0, false and false without it.
+    float getActiveAttackDamage(int32_t n) const;
+    int32_t getActiveAttackPart(int32_t n) const;
+    bool hasActiveAttackStarted(int32_t n) const;
+    bool isActiveAttackDamageMode1(int32_t n) const;
+
+    // Presentation forwards of the event sequences and the voice controller.
+    void setHandPose(int32_t pose, int32_t hand);
+    void setHandPoseByName(const char* name, int32_t hand, int32_t flag);
+    void setHandPoseIndex(int32_t pose, int32_t hand);
+    void setFaceExpression(int32_t expression, int32_t frames);
+    void playFaceAnimation(const char* name);
+    void setFaceParameters(int32_t mode, int32_t a, int32_t b);
+
     // The deck as the player record deals it; the hand is left as it is.
     void setDeck(const SkillDeck& skills);
     // Fills the empty slots of the hand from the deck in order; never while the hand is fixed.
@@ -198,9 +255,10 @@ public:
     void addCardToHand(int32_t cardId, bool charged);
     // Enables or disables the body groups that receive attacks.
     void setBodyGroupsEnabled(bool on);
-    // Switches the root motion by name; no effect for a null name or without a motion script.
+    // Switches the root motion by name at its following update; a name without a '/' is one of the
+    // main script's. No effect for a null name or without a motion script.
     void changeMotHead(const char* name);
-    // The max frame of the root motion state; 0 without a motion script.
+    // The max frame of the root motion state; 0 without a motion script or an endless state.
     float currentMotionLength() const;
     // One garbage-collection step of the motion script; nothing without one.
     void requestGarbageStep();
@@ -303,7 +361,11 @@ public:
     int32_t weaponBone01 = kNoBone;
     int32_t weaponBone09 = kNoBone;
 
+    std::unique_ptr<CharacterMotHead> motHead;
     std::shared_ptr<external_component::CAnimationComponent> animation;
+    std::unique_ptr<FingerController> fingers;
+    std::unique_ptr<FaceController> face;
+    std::unique_ptr<SwingController> swing;
     CharacterResourceSet resources;
     CharacterResourceSet opponentResources;
     std::shared_ptr<BattleCore::CharacterInput> input;
@@ -327,10 +389,46 @@ public:
     PlayerYarareResourceHandle hitReactionData;
     uint8_t bodyGroupsEnabled = 1;
 
+    // The two-fighter step: the throw link the extension functions fill and the pair hands over.
+    ThrowLink grabLink;
+
+    // Hit groups and hit callbacks (fighter_hit_groups.cpp, fighter_hit_callbacks.cpp).
+    class YarareHitCallback;
+    class BodyHitCallback;
+    class ShowcaseHitCallback;
+    // Puts every group of the body hit data where it belongs: attack parts to the attack manager,
+    // body, push and floor-sensor groups to the hit-check manager with the fighter's callbacks.
+    // Removes the previous groups first; nothing without a hit-check manager.
+    void registerHitGroups();
+    void unregisterHitGroups();
+    // The received-hit entry of the attack, created when absent.
+    ReceivedHit& addReceivedHit(const std::shared_ptr<PlayerAttackObject>& attack);
+    std::unique_ptr<PlayerAttackObjectManager> attackManager = std::make_unique<PlayerAttackObjectManager>(this);
+    FighterHitGroups hitGroups;
+
 private:
     // Whether the per-frame slots run.
     bool isLoadedAndActive() { return active != 0 && isResourceLoaded(); }
     // The hand size a slot count asks for, kept within what a hand can hold.
     size_t handSize() const;
     void bindBones();
+    void bindMotionScript(const char* idText);
+    void bindControllers(const char* idText);
+    // Parts of update.
+    void moveBody(float timeScale);
+    void queueMotionChange(const char* endedName);
+    void applyRootMotion(const kvAnimation::vgVector& rootDelta);
+    void placeFromRoot(const Matrix& world, float rootYaw, bool motionChanged);
+    void blendPose();
+    void postStateEvents(bool motionChanged);
+    void endCombo();
+    // The world matrix of the rotation, the body position and the model scale.
+    Matrix bodyWorldMatrix() const;
+    // The root bone's evaluated matrix; the identity without one.
+    Matrix outputBone(int32_t bone) const;
+    // Bones the animation has now; 0 without an animation.
+    int32_t animationBoneCount() const;
+    // Kept between updates so that a running round allocates nothing.
+    std::vector<Matrix> poseSnapshot_;
+    std::vector<Matrix> blendScratch_;
 };

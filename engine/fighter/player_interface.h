@@ -11,6 +11,8 @@ public:
     virtual const void* getBoneTransforms(int* count) = 0;
     virtual int getBoneMap(int* buffer, int capacity) = 0;
     virtual const char* getBoneName(int index) = 0;
+    // x, y, z of the fighter; false while there is none.
+    virtual bool getPosition(float* xyz) = 0;
     virtual float getHp() = 0;
     virtual float getMaxHp() = 0;
     virtual int getRecordType() = 0;

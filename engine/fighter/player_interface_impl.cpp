@@ -117,6 +117,15 @@ const char* PlayerInterfaceImpl::getBoneName(int index) {
     return controller ? controller->getBoneName(index) : nullptr;
 }
 
+bool PlayerInterfaceImpl::getPosition(float* xyz) {
+    const std::shared_ptr<PlayerCharacter> fighter = fighterOrForget();
+    if (!fighter) return false;
+    xyz[0] = fighter->position.x;
+    xyz[1] = fighter->position.y;
+    xyz[2] = fighter->position.z;
+    return true;
+}
+
 float PlayerInterfaceImpl::getHp() {
     const std::shared_ptr<PlayerCharacter> fighter = fighterOrForget();
     return fighter ? fighter->hp + fighter->barrier : 0.0f;

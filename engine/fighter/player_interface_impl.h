@@ -65,6 +65,7 @@ public:
     const void* getBoneTransforms(int* count) override;
     int getBoneMap(int* buffer, int capacity) override;
     const char* getBoneName(int index) override;
+    bool getPosition(float* xyz) override;
     float getHp() override;
     float getMaxHp() override;
     int getRecordType() override;

@@ -37,11 +37,11 @@ public:
 
     // Takes the first loaded bone data of the lists whose name does not end in the suffix as the
     // skeleton; false while none can be bound.
-    bool bindSkeleton(const vesk::ResourceList& lists, const std::string& name, const char* excludedSuffix,
-                      float scale);
-    int registerAnimations(const vesk::ResourceList& list, const std::string& setName);
-    void unregisterAnimations(const std::string& setName);
-    void clearAnimations();
+    virtual bool bindSkeleton(const vesk::ResourceList& lists, const std::string& name,
+                              const char* excludedSuffix, float scale);
+    virtual int registerAnimations(const vesk::ResourceList& list, const std::string& setName);
+    virtual void unregisterAnimations(const std::string& setName);
+    virtual void clearAnimations();
 
     // kOk when the animation started on the layer at the frame (both layer rates back to 1);
     // kMissing when the skeleton, the set or the animation is missing, and nothing changes.
@@ -64,19 +64,25 @@ public:
     // Evaluates the full pose with the stored world matrix; nothing while inactive.
     virtual void evaluatePose();
     // Runs the secondary motion count times and evaluates the pose; nothing while inactive.
-    void settle(int count);
+    virtual void settle(int count);
+    // Hands the two weapon bones to the animation lines; nothing while inactive or without lines.
+    virtual void setWeaponBones(int /*boneA*/, int /*boneB*/) {}
+    // Advances the secondary motion of the animation lines under the world matrix.
+    virtual void advance(const kvAnimation::vgMatrix44& /*world*/, float /*timeScale*/) {}
 
     // The evaluated pose, 64 bytes per bone; null without a skeleton.
     virtual const kvAnimation::vgMatrix44* getOutputMatrices() const { return nullptr; }
     // The bound lines' matrices; null while no animation is bound.
-    const kvAnimation::vgMatrix44* getAnimationMatrices() const { return nullptr; }
+    virtual const kvAnimation::vgMatrix44* getAnimationMatrices() const { return nullptr; }
+    // The same buffer for in-place pose blending; null while no animation is bound.
+    virtual kvAnimation::vgMatrix44* editAnimationMatrices() { return nullptr; }
     // -1 while no animation is bound.
-    int getBoneCount() const { return -1; }
+    virtual int getBoneCount() const { return -1; }
     // kNoBone while the skeleton has no bone of that name.
-    uint32_t getBoneIndex(const char* name) const;
+    virtual uint32_t getBoneIndex(const char* name) const;
     // Number of matrices in the output buffer; 0 without a skeleton.
     virtual int getSkeletonBoneCount() const { return 0; }
-    uint32_t getBoneParent(int bone) const;
+    virtual uint32_t getBoneParent(int bone) const;
 
 private:
     int animationsPerLayer_;

@@ -341,4 +341,27 @@ TEST_F(BattleRunnerProgram, PlaysWholeBattlesToTheirResult) {
     EXPECT_EQ(eventsA, setUpEvents(logB));
 }
 
+TEST_F(BattleRunnerProgram, PrintsPositionsEveryFewFramesAndAtEachRoundEnd) {
+    RunResult run = runRunner("--quiet --round-time 1 --skip-intro --positions 20");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("frame      0  positions  P1 "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("frame     20  positions  P1 "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("frame     10  positions"), std::string::npos) << run.output;
+    const size_t result = run.output.find("result of battle 1:");
+    const size_t roundEnd = run.output.find("positions at the end of round 1: P1 ");
+    ASSERT_NE(result, std::string::npos) << run.output;
+    EXPECT_GT(roundEnd, result) << run.output;
+    EXPECT_NE(roundEnd, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("positions at the end of round 1", roundEnd + 1), std::string::npos)
+        << "each round ends once: " << run.output;
+    // The host sees where the fighters stand: the start positions on either side of the origin.
+    EXPECT_NE(run.output.find("P1 (-1.000, 0.000, 0.000)"), std::string::npos) << run.output;
+
+    RunResult bad = runRunner("--positions 0");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("bad value \"0\" for --positions"), std::string::npos) << bad.output;
+    RunResult none = runRunner("--quiet --round-time 1 --skip-intro");
+    EXPECT_EQ(none.output.find("positions"), std::string::npos) << none.output;
+}
+
 }  // namespace

@@ -85,6 +85,9 @@ BATTLECORE_API int BattleCoreGameIsBattleActive(void);
 BATTLECORE_API const void* BattleCorePlayerGetBoneTransforms(int player, int* count_out);
 BATTLECORE_API int BattleCorePlayerGetBoneMap(int player, int* buffer, int capacity);
 BATTLECORE_API const char* BattleCorePlayerGetBoneName(int player, int bone_index);
+/* The fighter's position (x, y, z) into xyz_out; 1 while the player has a fighter, else 0 and
+   xyz_out untouched. For hosts without a skeleton, such as headless runners. */
+BATTLECORE_API int BattleCorePlayerGetPosition(int player, float* xyz_out);
 BATTLECORE_API float BattleCorePlayerGetHp(int player);
 BATTLECORE_API float BattleCorePlayerGetMaxHp(int player);
 BATTLECORE_API int BattleCorePlayerGetCostumeId(int player);

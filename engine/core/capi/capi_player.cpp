@@ -48,6 +48,11 @@ const char* BattleCorePlayerGetBoneName(int index, int bone_index) {
     return p ? p->getBoneName(bone_index) : nullptr;
 }
 
+int BattleCorePlayerGetPosition(int index, float* xyz_out) {
+    auto* p = player(index);
+    return p && xyz_out && p->getPosition(xyz_out) ? 1 : 0;
+}
+
 float BattleCorePlayerGetHp(int index) {
     auto* p = player(index);
     return p ? p->getHp() : 0.0f;

@@ -84,11 +84,18 @@ TEST_F(PlayerInterfaceTest, AGoneFighterGivesTheDefaultsAgain) {
     auto fighter = attachFighter();
     fighter->hp = 300.0f;
     fighter->barrier = 25.0f;
+    fighter->position = {1.5f, 0.25f, -3.0f, 1.0f};
     EXPECT_EQ(query_.getHp(), 325.0f);
     EXPECT_EQ(query_.getSurgeGaugeMax(), 100);
+    float xyz[3] = {};
+    ASSERT_TRUE(query_.getPosition(xyz));
+    EXPECT_EQ(xyz[0], 1.5f);
+    EXPECT_EQ(xyz[1], 0.25f);
+    EXPECT_EQ(xyz[2], -3.0f);
     fighter.reset();
     EXPECT_EQ(query_.getHp(), 0.0f);
     EXPECT_EQ(query_.getSurgeGaugeMax(), -1);
+    EXPECT_FALSE(query_.getPosition(xyz));
 }
 
 TEST_F(PlayerInterfaceTest, FighterValuesAreReadAsTheyAre) {

@@ -75,6 +75,12 @@ std::vector<DefaultCase> defaultCases() {
          }},
         {"PlayerGetBoneName", [] { EXPECT_EQ(BattleCorePlayerGetBoneName(0, 0), nullptr); }},
         {"PlayerGetHp", [] { EXPECT_EQ(BattleCorePlayerGetHp(0), 0.0f); }},
+        {"PlayerGetPosition", [] {
+             float xyz[3] = {7.0f, 7.0f, 7.0f};
+             EXPECT_EQ(BattleCorePlayerGetPosition(0, xyz), 0);
+             EXPECT_EQ(xyz[0], 7.0f);
+             EXPECT_EQ(BattleCorePlayerGetPosition(0, nullptr), 0);
+         }},
         {"PlayerGetMaxHp", [] { EXPECT_EQ(BattleCorePlayerGetMaxHp(1), 0.0f); }},
         {"PlayerGetCostumeId", [] { EXPECT_EQ(BattleCorePlayerGetCostumeId(0), 0); }},
         {"PlayerGetSkillInfo", [] { EXPECT_EQ(BattleCorePlayerGetSkillInfo(0, 0), nullptr); }},

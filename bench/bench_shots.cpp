@@ -1,0 +1,125 @@
+// Cost of one step of twenty tracking shots in flight: the attack manager's two passes (each shot
+// homing on the opponent, moving, rebuilding its matrix and switching its groups) and, in the second
+// case, the attack pass of the hit checks over their groups as well.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "combat/attack/attack_data.h"
+#include "combat/attack/attack_hit_data.h"
+#include "combat/attack/player_attack_object_manager.h"
+#include "combat/attack/player_shot_generator_interval.h"
+#include "combat/attack/player_shot_tracking.h"
+#include "combat/hit/hit_check_manager.h"
+#include "core/flow/chronometer.h"
+#include "fighter/motion/character_mot_head.h"
+#include "fighter/player_character.h"
+#include "tools/datatool/attack_data_writer.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr int kShots = 20;
+
+std::shared_ptr<uint8_t[]> copyOf(const std::vector<uint8_t>& bytes) {
+    std::shared_ptr<uint8_t[]> copy(new uint8_t[bytes.size()]);
+    std::memcpy(copy.get(), bytes.data(), bytes.size());
+    return copy;
+}
+
+// Twenty shots fanned out at once, homing on the opponent for as long as the benchmark runs.
+const json kAttacks = {
+    {"records",
+     {{{"name", "volley"}, {"kind", 2}, {"hitCount", 1}, {"shotEndurance", 1}, {"targetFlags", 1}}}}};
+const json kHits = {
+    {"records",
+     {{{"name", "h_volley"},    {"part", 4294967295u},  {"size0", 0.3},       {"activeFrames", 1e9},
+       {"maxDistance", -1},     {"aimMode", 2},         {"scatter", 3},       {"shotCount", kShots},
+       {"shotInterval", 0},     {"spreadYaw", 4},       {"speed", 30},        {"speedLimit", 30},
+       {"homingYawGain", 20},   {"homingYawMin", -90},  {"homingYawMax", 90}, {"homingPitchGain", 20},
+       {"homingPitchMin", -90}, {"homingPitchMax", 90}, {"homingDelay", -1},  {"homingMaxTime", -1},
+       {"homingRange", -1},     {"homingEndRange", -1}, {"driftSide", 1}}}}};
+
+struct Battle {
+    Battle() {
+        ChronometerManager::createInstance();
+        HitCheckManager::createInstance();
+        PlayerShotGeneratorInterval::registerFactory();
+        fighter.opponent = &opponent;
+        opponent.opponent = &fighter;
+        opponent.setPosition({8.0f, 0.0f, 1.0f, 1.0f});
+        auto attackFile = std::make_shared<PlayerAttackDataFileHandle>();
+        const std::vector<uint8_t> attackBytes = datatool::attackDataFromJson(kAttacks).build();
+        attackFile->attach(copyOf(attackBytes), attackBytes.size());
+        auto hitFile = std::make_shared<PlayerAttackHitDataFileHandle>();
+        const std::vector<uint8_t> hitBytes = datatool::attackHitDataFromJson(kHits).build();
+        hitFile->attach(copyOf(hitBytes), hitBytes.size());
+        static_cast<vesk::ResourceHandleBase<PlayerAttackDataFileHandle>&>(manager.attackData()) =
+            vesk::ResourceHandleBase<PlayerAttackDataFileHandle>(attackFile);
+        static_cast<vesk::ResourceHandleBase<PlayerAttackHitDataFileHandle>&>(manager.hitData()) =
+            vesk::ResourceHandleBase<PlayerAttackHitDataFileHandle>(hitFile);
+        owner->id = 1;
+        owner->lines[0].layer = 0;
+        manager.createAttack(owner, "volley", "h_volley", 0.0f);
+        // Let the shots settle into flight before measuring.
+        for (int i = 0; i < 10; ++i) step(false);
+    }
+    ~Battle() {
+        manager.clear();
+        PlayerAttackObjectManager::setShotFactory(nullptr);
+        HitCheckManager::destroyInstance();
+        ChronometerManager::destroyInstance();
+    }
+
+    void step(bool hitChecks) {
+        manager.update();
+        if (hitChecks) HitCheckManager::getInstance()->runAttackPass(1.0f);
+        manager.postUpdate();
+        owner->previousFrame = owner->frame;
+        owner->frame += 1.0f;
+    }
+
+    size_t shotsInFlight() const {
+        size_t count = 0;
+        for (const auto& attack : manager.getActiveList())
+            if (dynamic_cast<const PlayerShotTracking*>(attack.get())) ++count;
+        return count;
+    }
+
+    PlayerCharacter fighter{0};
+    PlayerCharacter opponent{1};
+    PlayerAttackObjectManager manager{&fighter};
+    std::shared_ptr<CharacterMotHead::State> owner = std::make_shared<CharacterMotHead::State>();
+};
+
+void runSteps(benchmark::State& state, bool hitChecks) {
+    Battle battle;
+    if (battle.shotsInFlight() != kShots) {
+        state.SkipWithError("the volley is not in flight");
+        return;
+    }
+    for (auto _ : state) {
+        battle.step(hitChecks);
+        benchmark::ClobberMemory();
+    }
+    if (battle.shotsInFlight() != kShots) state.SkipWithError("shots ended during the run");
+    state.SetItemsProcessed(state.iterations() * kShots);
+}
+
+void BM_TwentyTrackingShotsStep(benchmark::State& state) {
+    runSteps(state, false);
+}
+BENCHMARK(BM_TwentyTrackingShotsStep);
+
+void BM_TwentyTrackingShotsStepWithHitChecks(benchmark::State& state) {
+    runSteps(state, true);
+}
+BENCHMARK(BM_TwentyTrackingShotsStepWithHitChecks);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,84 @@
+#include "combat/attack/player_shot_common.h"
+
+#include <cstring>
+
+#include "combat/attack/attack_hit_data.h"
+#include "combat/attack/player_attack_object_manager.h"
+#include "combat/attack/player_shot_math.h"
+#include "core/flow/chronometer.h"
+#include "fighter/player_character.h"
+#include "presentation/animation_component.h"
+
+namespace shotcommon {
+
+int32_t sideOf(const PlayerCharacter* fighter, const PlayerAttackObjectManager* manager) {
+    if (fighter) return fighter->playerIndex == 1 ? 1 : 0;
+    return manager ? manager->getSide() : 0;
+}
+
+std::shared_ptr<Chronometer> makeChronometer(uint32_t timeBase, int32_t side) {
+    ChronometerManager* chronometers = ChronometerManager::getInstance();
+    if (!chronometers) return nullptr;
+    switch (timeBase) {
+        case kTimeBaseOwn:
+            return chronometers->createShotChronometer(side);
+        case kTimeBaseOpponent:
+            return chronometers->createShotChronometer(1 - side);
+        case kTimeBaseGame:
+            return chronometers->createChronometer(ChronometerManager::kShotGameSlot);
+        default:
+            return chronometers->createChronometer(ChronometerManager::kShotSlot);
+    }
+}
+
+float stepFrames(const Chronometer* chronometer) {
+    return chronometer ? chronometer->getSpeed() : 1.0f;
+}
+
+void freeTimingWindow(const PlayerAttackHitData& hit, float startOffset, float* startFrame, float* endFrame) {
+    *startFrame = hit.startFrame + startOffset;
+    *endFrame = *startFrame + hit.activeFrames;
+    if (*endFrame < 0.0f || hit.activeFrames < 0.0f) *endFrame = kNeverEnds;
+}
+
+bool isActiveOnAge(const AgeWindow& w) {
+    if (!w.ownerAlive || !w.active || w.hitsLeft < 1 || w.rehitTimer > 0.0f) return false;
+    if (w.age < w.startFrame) return false;
+    return w.age < w.endFrame || w.previousAge < w.startFrame;
+}
+
+const PlayerCharacter* spawnFighter(const PlayerCharacter* fighter, uint32_t spawnPart) {
+    if (fighter && spawnPart >= kOpponentPartFirst && fighter->opponent) return fighter->opponent;
+    return fighter;
+}
+
+kvAnimation::vgMatrix44 spawnBoneMatrix(const PlayerCharacter* fighter, uint32_t spawnPart) {
+    const PlayerCharacter* skeleton = spawnFighter(fighter, spawnPart);
+    if (!skeleton) return {};
+    const int32_t joint = skeleton->getPartJointIndex(PlayerAttackHitDataFileHandle::getPartName(spawnPart));
+    const kvAnimation::vgMatrix44* bones = skeleton->getBoneMatrices();
+    const int32_t boneCount = skeleton->animation ? skeleton->animation->getSkeletonBoneCount() : 0;
+    // Joint 0 is always there when a pose is; others only within the skeleton.
+    if (bones && joint >= 0 && (joint == 0 || joint < boneCount)) return bones[joint];
+    kvAnimation::vgMatrix44 body =
+        shotmath::rotationMatrixTurns(skeleton->rotation.x, skeleton->rotation.y, skeleton->rotation.z);
+    shotmath::setTranslation(body, skeleton->bodyPosition);
+    return body;
+}
+
+bool isFollowUpName(const char* name) {
+    return name && name[0] != '\0' && std::strcmp(name, "dummy") != 0;
+}
+
+int32_t createFollowUp(PlayerAttackObjectManager* manager,
+                       const std::shared_ptr<CharacterMotHead::State>& owner, const char* attackName,
+                       const char* hitName, bool flag0) {
+    if (!manager || !owner) return PlayerAttackObjectManager::kNoAttack;
+    return manager->createAttack(owner, attackName, hitName, flag0 ? 1.0f : 0.0f);
+}
+
+bool isValidAttackId(int32_t id) {
+    return id != PlayerAttackObjectManager::kNoAttack && id != kNoFollowUp;
+}
+
+}  // namespace shotcommon

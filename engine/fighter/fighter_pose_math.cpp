@@ -1,0 +1,187 @@
+#include "fighter/fighter_pose_math.h"
+
+#include <cmath>
+
+#include "presentation/anim/blend_math.h"
+
+namespace fighter_pose {
+namespace {
+
+constexpr float kEpsilon = 1.1920929e-7f;
+constexpr float kHalfTurnTolerance = 1.5915494e-7f;
+constexpr float kOppositeRows = 1e-6f;
+
+struct Row {
+    float x, y, z;
+};
+
+Row rowOf(const Matrix& m, int i) {
+    return {m.m[i][0], m.m[i][1], m.m[i][2]};
+}
+void setRow(Matrix& m, int i, const Row& r) {
+    m.m[i][0] = r.x;
+    m.m[i][1] = r.y;
+    m.m[i][2] = r.z;
+}
+float length(const Row& r) {
+    return std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
+}
+Row scaled(const Row& r, float k) {
+    return {r.x * k, r.y * k, r.z * k};
+}
+Row lerpRow(const Row& a, const Row& b, float w) {
+    return {a.x + (b.x - a.x) * w, a.y + (b.y - a.y) * w, a.z + (b.z - a.z) * w};
+}
+Row cross(const Row& a, const Row& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+}
+Row normalised(const Row& r) {
+    const float len = length(r);
+    return len > 0.0f ? scaled(r, 1.0f / len) : Row{0.0f, 0.0f, 0.0f};
+}
+
+// Scale, rotation and translation blended separately.
+Matrix blendDecomposed(const Matrix& c, const Matrix& p, float w) {
+    Matrix out;
+    kvAnimation::vgQuaternion qc, qp;
+    Matrix unitC = c, unitP = p;
+    float scales[3];
+    for (int i = 0; i < 3; ++i) {
+        const float lc = length(rowOf(c, i)), lp = length(rowOf(p, i));
+        scales[i] = lc + (lp - lc) * w;
+        setRow(unitC, i, lc > 0.0f ? scaled(rowOf(c, i), 1.0f / lc) : rowOf(c, i));
+        setRow(unitP, i, lp > 0.0f ? scaled(rowOf(p, i), 1.0f / lp) : rowOf(p, i));
+    }
+    kvAnimation::matrixToQuaternion(&qc, &unitC);
+    kvAnimation::matrixToQuaternion(&qp, &unitP);
+    const kvAnimation::vgQuaternion q = kvAnimation::blend_math::slerp(qc, qp, w);
+    const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
+    const float xy = q.x * q.y, xz = q.x * q.z, yz = q.y * q.z, wx = q.w * q.x, wy = q.w * q.y,
+                wz = q.w * q.z;
+    const Row rows[3] = {{1 - 2 * (yy + zz), 2 * (xy + wz), 2 * (xz - wy)},
+                         {2 * (xy - wz), 1 - 2 * (xx + zz), 2 * (yz + wx)},
+                         {2 * (xz + wy), 2 * (yz - wx), 1 - 2 * (xx + yy)}};
+    for (int i = 0; i < 3; ++i) setRow(out, i, scaled(rows[i], scales[i]));
+    setRow(out, 3, lerpRow(rowOf(c, 3), rowOf(p, 3), w));
+    return out;
+}
+
+}  // namespace
+
+float wrapTurn(float turns) {
+    float rest = turns - std::trunc(turns);
+    if (rest < -0.5f) rest += 1.0f;
+    if (rest >= 0.5f) rest -= 1.0f;
+    return rest;
+}
+
+Matrix worldMatrix(const Vector& a, float k, const Vector& t) {
+    const float cx = std::cos(a.x * kTurn), sx = std::sin(a.x * kTurn);
+    const float cy = std::cos(a.y * kTurn), sy = std::sin(a.y * kTurn);
+    const float cz = std::cos(a.z * kTurn), sz = std::sin(a.z * kTurn);
+    Matrix m;
+    m.m[0][0] = k * cy * cz;
+    m.m[0][1] = k * cy * sz;
+    m.m[0][2] = -k * sy;
+    m.m[1][0] = k * (sx * sy * cz - cx * sz);
+    m.m[1][1] = k * (sx * sy * sz + cx * cz);
+    m.m[1][2] = k * sx * cy;
+    m.m[2][0] = k * (cx * sy * cz + sx * sz);
+    m.m[2][1] = k * (cx * sy * sz - sx * cz);
+    m.m[2][2] = k * cx * cy;
+    m.m[3][0] = t.x;
+    m.m[3][1] = t.y;
+    m.m[3][2] = t.z;
+    m.m[3][3] = 1.0f;
+    return m;
+}
+
+Matrix yawMatrix(float yawTurns, float k, const Vector& t) {
+    const float c = std::cos(yawTurns * kTurn), s = std::sin(yawTurns * kTurn);
+    Matrix m;
+    m.m[0][0] = k * c;
+    m.m[0][2] = -k * s;
+    m.m[1][1] = k;
+    m.m[2][0] = k * s;
+    m.m[2][2] = k * c;
+    m.m[3][0] = t.x;
+    m.m[3][1] = t.y;
+    m.m[3][2] = t.z;
+    return m;
+}
+
+Matrix affineInverse(const Matrix& m) {
+    const float a = m.m[0][0], b = m.m[0][1], c = m.m[0][2];
+    const float d = m.m[1][0], e = m.m[1][1], f = m.m[1][2];
+    const float g = m.m[2][0], h = m.m[2][1], i = m.m[2][2];
+    const float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    if (!(std::fabs(det) > 0.0f) || !std::isfinite(det)) return Matrix{};
+    const float r = 1.0f / det;
+    Matrix out;
+    out.m[0][0] = (e * i - f * h) * r;
+    out.m[0][1] = (c * h - b * i) * r;
+    out.m[0][2] = (b * f - c * e) * r;
+    out.m[1][0] = (f * g - d * i) * r;
+    out.m[1][1] = (a * i - c * g) * r;
+    out.m[1][2] = (c * d - a * f) * r;
+    out.m[2][0] = (d * h - e * g) * r;
+    out.m[2][1] = (b * g - a * h) * r;
+    out.m[2][2] = (a * e - b * d) * r;
+    for (int col = 0; col < 3; ++col) {
+        out.m[3][col] = -(m.m[3][0] * out.m[0][col] + m.m[3][1] * out.m[1][col] + m.m[3][2] * out.m[2][col]);
+    }
+    return out;
+}
+
+Matrix multiply(const Matrix& a, const Matrix& b) {
+    return kvAnimation::multiplyMatrix44(&a, &b);
+}
+
+Vector anglesOf(const Matrix& m) {
+    float x, y, z;
+    const float m00 = m.m[0][0], m01 = m.m[0][1], m02 = m.m[0][2];
+    if (std::fabs(m00) < kEpsilon && std::fabs(m01) < kEpsilon) {
+        z = 0.0f;
+        y = m02 >= 0.0f ? -0.25f * kTurn : 0.25f * kTurn;
+        x = std::atan2(-m.m[2][1], m.m[1][1]);
+    } else {
+        x = std::atan2(m.m[1][2], m.m[2][2]);
+        z = std::atan2(m01, m00);
+        const float r = std::fabs(m00) > std::fabs(m01) ? m00 / std::cos(z) : m01 / std::sin(z);
+        y = std::atan2(-m02, r);
+    }
+    Vector out{wrapTurn(x / kTurn), wrapTurn(y / kTurn), wrapTurn(z / kTurn), 0.0f};
+    if (std::fabs(std::fabs(out.x) - 0.5f) < kHalfTurnTolerance) {
+        out.x = wrapTurn(out.x + 0.5f);
+        out.y = wrapTurn(0.5f - out.y);
+        out.z = wrapTurn(out.z + 0.5f);
+    }
+    return out;
+}
+
+Vector translationOf(const Matrix& m) {
+    return {m.m[3][0], m.m[3][1], m.m[3][2], 1.0f};
+}
+
+Matrix blendBone(const Matrix& c, const Matrix& p, float w) {
+    const Row first = lerpRow(rowOf(c, 0), rowOf(p, 0), w);
+    const float firstLength2 = first.x * first.x + first.y * first.y + first.z * first.z;
+    if (firstLength2 < kOppositeRows) return blendDecomposed(c, p, w);
+    float lengths[3];
+    for (int i = 0; i < 3; ++i) {
+        const float lc = length(rowOf(c, i));
+        lengths[i] = lc + (length(rowOf(p, i)) - lc) * w;
+    }
+    const Row second = lerpRow(rowOf(c, 1), rowOf(p, 1), w);
+    const Row x = normalised(first);
+    const Row z = normalised(cross(x, second));
+    const Row y = cross(z, x);
+    Matrix out;
+    setRow(out, 0, scaled(x, lengths[0]));
+    setRow(out, 1, scaled(y, lengths[1]));
+    setRow(out, 2, scaled(z, lengths[2]));
+    setRow(out, 3, lerpRow(rowOf(c, 3), rowOf(p, 3), w));
+    return out;
+}
+
+}  // namespace fighter_pose
