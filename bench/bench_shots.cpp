@@ -1,10 +1,12 @@
 // Cost of one step of twenty tracking shots in flight: the attack manager's two passes (each shot
-// homing on the opponent, moving, rebuilding its matrix and switching its groups) and, in the second
-// case, the attack pass of the hit checks over their groups as well.
+// homing on the opponent, moving, rebuilding its matrix and switching its groups), then with the
+// attack pass of the hit checks over their groups as well, and last with ten plain attacks running
+// beside the shots in the same manager.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
 #include <memory>
+#include <string>
 #include <nlohmann/json.hpp>
 #include <vector>
 
@@ -24,6 +26,7 @@ namespace {
 using nlohmann::json;
 
 constexpr int kShots = 20;
+constexpr int kPlainAttacks = 10;
 
 std::shared_ptr<uint8_t[]> copyOf(const std::vector<uint8_t>& bytes) {
     std::shared_ptr<uint8_t[]> copy(new uint8_t[bytes.size()]);
@@ -44,8 +47,19 @@ const json kHits = {
        {"homingPitchMin", -90}, {"homingPitchMax", 90}, {"homingDelay", -1},  {"homingMaxTime", -1},
        {"homingRange", -1},     {"homingEndRange", -1}, {"driftSide", 1}}}}};
 
+// Ten plain attacks, each with a shape of its own and inside its active window for the whole run.
+void addPlainAttacks(json& attacks, json& hits) {
+    attacks["records"].push_back({{"name", "multi"}, {"hitCount", 1000000}, {"targetFlags", 1}});
+    for (int part = 0; part < kPlainAttacks; ++part) {
+        hits["records"].push_back({{"name", "h" + std::to_string(part)},
+                                   {"part", 4294967295u},
+                                   {"size0", 0.3 + 0.05 * part},
+                                   {"activeFrames", 1.0e6}});
+    }
+}
+
 struct Battle {
-    Battle() {
+    explicit Battle(bool withPlainAttacks = false) {
         ChronometerManager::createInstance();
         HitCheckManager::createInstance();
         PlayerShotGeneratorInterval::registerFactory();
@@ -53,10 +67,13 @@ struct Battle {
         opponent.opponent = &fighter;
         opponent.setPosition({8.0f, 0.0f, 1.0f, 1.0f});
         auto attackFile = std::make_shared<PlayerAttackDataFileHandle>();
-        const std::vector<uint8_t> attackBytes = datatool::attackDataFromJson(kAttacks).build();
+        json attacks = kAttacks;
+        json hits = kHits;
+        if (withPlainAttacks) addPlainAttacks(attacks, hits);
+        const std::vector<uint8_t> attackBytes = datatool::attackDataFromJson(attacks).build();
         attackFile->attach(copyOf(attackBytes), attackBytes.size());
         auto hitFile = std::make_shared<PlayerAttackHitDataFileHandle>();
-        const std::vector<uint8_t> hitBytes = datatool::attackHitDataFromJson(kHits).build();
+        const std::vector<uint8_t> hitBytes = datatool::attackHitDataFromJson(hits).build();
         hitFile->attach(copyOf(hitBytes), hitBytes.size());
         static_cast<vesk::ResourceHandleBase<PlayerAttackDataFileHandle>&>(manager.attackData()) =
             vesk::ResourceHandleBase<PlayerAttackDataFileHandle>(attackFile);
@@ -65,6 +82,15 @@ struct Battle {
         owner->id = 1;
         owner->lines[0].layer = 0;
         manager.createAttack(owner, "volley", "h_volley", 0.0f);
+        if (withPlainAttacks) {
+            for (int i = 0; i < kPlainAttacks; ++i) {
+                auto state = std::make_shared<CharacterMotHead::State>();
+                state->id = i + 2;
+                state->lines[0].layer = 0;
+                plainStates.push_back(state);
+                manager.createAttack(state, "multi", ("h" + std::to_string(i)).c_str(), 0.0f);
+            }
+        }
         // Let the shots settle into flight before measuring.
         for (int i = 0; i < 10; ++i) step(false);
     }
@@ -79,6 +105,10 @@ struct Battle {
         manager.update();
         if (hitChecks) HitCheckManager::getInstance()->runAttackPass(1.0f);
         manager.postUpdate();
+        for (auto& state : plainStates) {
+            state->previousFrame = state->frame;
+            state->frame += 1.0f;
+        }
         owner->previousFrame = owner->frame;
         owner->frame += 1.0f;
     }
@@ -94,10 +124,11 @@ struct Battle {
     PlayerCharacter opponent{1};
     PlayerAttackObjectManager manager{&fighter};
     std::shared_ptr<CharacterMotHead::State> owner = std::make_shared<CharacterMotHead::State>();
+    std::vector<std::shared_ptr<CharacterMotHead::State>> plainStates;
 };
 
-void runSteps(benchmark::State& state, bool hitChecks) {
-    Battle battle;
+void runSteps(benchmark::State& state, bool hitChecks, bool withPlainAttacks = false) {
+    Battle battle(withPlainAttacks);
     if (battle.shotsInFlight() != kShots) {
         state.SkipWithError("the volley is not in flight");
         return;
@@ -108,6 +139,7 @@ void runSteps(benchmark::State& state, bool hitChecks) {
     }
     if (battle.shotsInFlight() != kShots) state.SkipWithError("shots ended during the run");
     state.SetItemsProcessed(state.iterations() * kShots);
+    state.counters["active"] = static_cast<double>(battle.manager.getActiveList().size());
 }
 
 void BM_TwentyTrackingShotsStep(benchmark::State& state) {
@@ -119,6 +151,11 @@ void BM_TwentyTrackingShotsStepWithHitChecks(benchmark::State& state) {
     runSteps(state, true);
 }
 BENCHMARK(BM_TwentyTrackingShotsStepWithHitChecks);
+
+void BM_TenAttacksAndTwentyShotsStepWithHitChecks(benchmark::State& state) {
+    runSteps(state, true, true);
+}
+BENCHMARK(BM_TenAttacksAndTwentyShotsStepWithHitChecks);
 
 }  // namespace
 

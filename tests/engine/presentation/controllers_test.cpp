@@ -373,8 +373,12 @@ TEST_F(ItemModelControllerTest, ConnectDataFallsBackToTheBaseCostumeThenToTheSha
             resources.push_back(connectData(name, {record(8, (prefix + name).c_str())}));
         setConnectList(std::move(resources));
         ItemModelController item;
+        // Held, so the load cannot settle before the readiness check.
+        loader_.hold(true);
         EXPECT_TRUE(item.start(5, c.costume, items(8)));
+        EXPECT_TRUE(loader_.waitForHeldLoad());
         EXPECT_FALSE(item.isReady());
+        loader_.hold(false);
         const Call expected{kModel, "item/" + prefix + c.expected, 100};
         EXPECT_TRUE(waitUntil([&] {
             const std::vector<Call> calls = loader_.calls();
@@ -510,8 +514,12 @@ TEST_F(VoiceControllerTest, TheSameBankAgainAsksForNothingAndMinusOneReleasesIt)
 
 TEST_F(VoiceControllerTest, AFailedBankIsReadyButNeverInstanced) {
     EventQueue::createInstance();
+    // Held, so the failure cannot arrive before the first readiness check.
+    loader_.hold(true);
     ASSERT_TRUE(voice_->start(3));
+    ASSERT_TRUE(loader_.waitForHeldLoad());
     EXPECT_FALSE(voice_->isReady());
+    loader_.hold(false);
     ASSERT_TRUE(waitUntil([&] { return voice_->isReady(); }));
     voice_->instance(0);
     EXPECT_EQ(voice_->instancedPlayer(), -1);
