@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/math_types.h"
+#include "core/vector_ops.h"
 #include "presentation/anim/anim_math.h"
 
 namespace shotmath {
@@ -18,27 +19,13 @@ inline constexpr float kMinDirectionSq = 1e-12f;
 // Where a direction cannot be formed (coincident points, no motion): straight along +x.
 inline constexpr Vector kFallbackDirection{1.0f, 0.0f, 0.0f, 1.0f};
 
-inline Vector point(float x, float y, float z) {
-    return {x, y, z, 1.0f};
-}
-inline Vector add(const Vector& a, const Vector& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z, 1.0f};
-}
-inline Vector sub(const Vector& a, const Vector& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z, 1.0f};
-}
-inline Vector scale(const Vector& v, float s) {
-    return {v.x * s, v.y * s, v.z * s, 1.0f};
-}
-inline float dot(const Vector& a, const Vector& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-inline float lengthSq(const Vector& v) {
-    return dot(v, v);
-}
-inline float length(const Vector& v) {
-    return std::sqrt(lengthSq(v));
-}
+using vecops::add;
+using vecops::dot;
+using vecops::length;
+using vecops::lengthSquared;
+using vecops::point;
+using vecops::scale;
+using vecops::sub;
 inline float distance(const Vector& a, const Vector& b) {
     return length(sub(a, b));
 }
@@ -50,7 +37,7 @@ inline float distanceXZ(const Vector& a, const Vector& b) {
 
 // v / |v|, or fallback when v is too short or not finite to give a direction.
 inline Vector unitOr(const Vector& v, const Vector& fallback) {
-    const float sq = lengthSq(v);
+    const float sq = lengthSquared(v);
     if (!(sq > kMinDirectionSq) || !std::isfinite(sq)) return fallback;
     return scale(v, 1.0f / std::sqrt(sq));
 }

@@ -231,7 +231,7 @@ void PlayerShotTracking::reduceSteering(float amount) {
 
 void PlayerShotTracking::setHeading(const Vector& direction) {
     // No direction to take from a zero vector: the heading stays.
-    if (!(lengthSq(direction) > kMinDirectionSq) || !std::isfinite(lengthSq(direction))) return;
+    if (!(lengthSquared(direction) > kMinDirectionSq) || !std::isfinite(lengthSquared(direction))) return;
     orientation_ = point(0.0f, yawOf(direction), pitchOf(direction) + capsulePitch());
 }
 
@@ -254,7 +254,7 @@ void PlayerShotTracking::setPosition(const Vector& position) {
 void PlayerShotTracking::setVelocity(const Vector& velocity) {
     velocity_ = point(velocity.x, velocity.y, velocity.z);
     const Vector d = unitOr(velocity_, point(0.0f, 0.0f, 0.0f));
-    if (lengthSq(d) > 0.0f) {
+    if (lengthSquared(d) > 0.0f) {
         const float size = length(acceleration_);
         const bool against = hitData_ && hitData_->acceleration < 0.0f;
         acceleration_ = scale(d, against ? -size : size);
@@ -346,9 +346,9 @@ void PlayerShotTracking::steer(HitCheckManager* hitCheck, float dt) {
     const Vector aim = add(targetPoint_, rotateYaw(vec(hit.aimOffset), ownYaw));
     const Vector toAim = sub(aim, position_);
 
-    const bool moving = lengthSq(velocity_) > kMinDirectionSq;
+    const bool moving = lengthSquared(velocity_) > kMinDirectionSq;
     const Vector d = moving ? unitOr(velocity_, kFallbackDirection) : unitOr(toAim, flightDirection());
-    const Vector t = lengthSq(toAim) < kSameSpotSq ? d : unitOr(toAim, d);
+    const Vector t = lengthSquared(toAim) < kSameSpotSq ? d : unitOr(toAim, d);
 
     const float yawLo = hit.homingYawMin / kDegreesPerTurn, yawHi = hit.homingYawMax / kDegreesPerTurn;
     const float pitchLo = hit.homingPitchMin / kDegreesPerTurn,
@@ -442,7 +442,7 @@ void PlayerShotTracking::move(float dt) {
     if (driftPhase_ == 0.0f) {
         const float side = hit.driftSide / kFramesPerSecond;
         const float up = hit.driftUp / kFramesPerSecond;
-        const float h = lengthSq(velocity_) < kStillSpeedSq ? 0.0f : std::atan2(-velocity_.z, velocity_.x);
+        const float h = lengthSquared(velocity_) < kStillSpeedSq ? 0.0f : std::atan2(-velocity_.z, velocity_.x);
         motion = add(motion, point(side * std::sin(h), up, side * std::cos(h)));
     }
     motion = scale(motion, dt);
@@ -451,7 +451,7 @@ void PlayerShotTracking::move(float dt) {
     if (!std::isfinite(driftPhase_)) driftPhase_ = 0.0f;
 
     position_ = add(position_, motion);
-    if (dt > 0.0f && lengthSq(motion) >= kStillSpeedSq) setVelocity(scale(motion, 1.0f / dt));
+    if (dt > 0.0f && lengthSquared(motion) >= kStillSpeedSq) setVelocity(scale(motion, 1.0f / dt));
     if (isBeam() && hit.maxDistance > 0.0f) {
         const Vector reach = sub(position_, origin_);
         const float len = length(reach);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/math_types.h"
+#include "core/vector_ops.h"
 #include "presentation/anim/anim_math.h"
 
 namespace hitmath {
@@ -20,30 +21,14 @@ inline constexpr Vector kFallbackDirection{1.0f, 0.0f, 0.0f, 1.0f};
 // Below this squared length a vector is too short to divide by.
 inline constexpr float kMinLengthSquared = std::numeric_limits<float>::min();
 
-inline Vector point(float x, float y, float z) {
-    return {x, y, z, 1.0f};
-}
-inline Vector add(const Vector& a, const Vector& b) {
-    return {a.x + b.x, a.y + b.y, a.z + b.z, 1.0f};
-}
-inline Vector sub(const Vector& a, const Vector& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z, 1.0f};
-}
-inline Vector scale(const Vector& v, float s) {
-    return {v.x * s, v.y * s, v.z * s, 1.0f};
-}
-inline float dot(const Vector& a, const Vector& b) {
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
-inline float lengthSquared(const Vector& v) {
-    return dot(v, v);
-}
-inline float length(const Vector& v) {
-    return std::sqrt(lengthSquared(v));
-}
-inline Vector cross(const Vector& a, const Vector& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 1.0f};
-}
+using vecops::add;
+using vecops::cross;
+using vecops::dot;
+using vecops::length;
+using vecops::lengthSquared;
+using vecops::point;
+using vecops::scale;
+using vecops::sub;
 
 // v / |v|, or fallback when v is too short (or not finite) to give a direction.
 inline Vector unitOr(const Vector& v, const Vector& fallback) {
