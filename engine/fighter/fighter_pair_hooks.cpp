@@ -8,7 +8,6 @@
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"
 #include "fighter/player_status.h"
-#include "presentation/event_sequence_player.h"
 
 namespace {
 
@@ -33,6 +32,22 @@ CharacterMotHead* FighterPairHooks::motionOf(PlayerCharacter& fighter) {
     return fighter.motHead.get();
 }
 
+const PlayerAttackObject* FighterPairHooks::hitAttackOf(const PlayerCharacter& fighter) {
+    return fighter.currentAttack.get();
+}
+
+const PlayerAttackObject* FighterPairHooks::reactionAttackOf(const PlayerCharacter& fighter) {
+    return fighter.reactionAttack.get();
+}
+
+bool FighterPairHooks::hasReactingHit(const PlayerCharacter& fighter) {
+    return fighter.hasReactingHit();
+}
+
+void FighterPairHooks::applyYarare(PlayerCharacter& fighter, int32_t index) {
+    fighter.applyYarare(index);
+}
+
 size_t FighterPairHooks::receivedHitCount(const PlayerCharacter& fighter) {
     return fighter.hitGroups.getReceivedHits().size();
 }
@@ -49,6 +64,10 @@ std::shared_ptr<PlayerAttackObject> FighterPairHooks::activeAttackOf(PlayerChara
 
 void FighterPairHooks::placeOnHolder(PlayerCharacter& held, PlayerCharacter& holder) {
     held.placeOnHolder(holder);
+}
+
+void FighterPairHooks::tickBuffs(PlayerCharacter& fighter, float timeScale) {
+    fighter.buffs.update(fighter, timeScale);
 }
 
 void FighterPairHooks::measureAdvantage(PlayerCharacter& fighter) {
@@ -72,14 +91,7 @@ void FighterPairHooks::measureAdvantage(PlayerCharacter& fighter) {
 }
 
 void FighterPairHooks::startQueuedSequences(PlayerCharacter& fighter) {
-    if (EventSequencePlayer* sequences = EventSequencePlayer::getInstance()) {
-        for (const std::string& name : fighter.sequenceQueue)
-            sequences->play(name.c_str(), fighter.playerIndex);
-        for (const std::string& name : fighter.lateSequenceQueue)
-            sequences->play(name.c_str(), fighter.playerIndex);
-    }
-    fighter.sequenceQueue.clear();
-    fighter.lateSequenceQueue.clear();
+    fighter.startQueuedSequences();
 }
 
 void FighterPairHooks::addCardPoints(PlayerCharacter& fighter, int32_t points) {

@@ -22,8 +22,8 @@ public:
     // The fighter's motion script; null without one.
     virtual CharacterMotHead* motionOf(PlayerCharacter& fighter);
     // The attack that hit the fighter in this step, and the one its current hit reaction answers.
-    virtual const PlayerAttackObject* hitAttackOf(const PlayerCharacter& /*fighter*/) { return nullptr; }
-    virtual const PlayerAttackObject* reactionAttackOf(const PlayerCharacter& /*fighter*/) { return nullptr; }
+    virtual const PlayerAttackObject* hitAttackOf(const PlayerCharacter& fighter);
+    virtual const PlayerAttackObject* reactionAttackOf(const PlayerCharacter& fighter);
     // The hits the fighter received in this step, in order.
     virtual size_t receivedHitCount(const PlayerCharacter& fighter);
     virtual const PlayerAttackObject* receivedHit(const PlayerCharacter& fighter, size_t index);
@@ -31,15 +31,16 @@ public:
     virtual std::shared_ptr<PlayerAttackObject> activeAttackOf(PlayerCharacter& fighter, int32_t index);
 
     // The newest hit record of the fighter exists and was reacted to.
-    virtual bool hasReactingHit(const PlayerCharacter& /*fighter*/) { return false; }
+    virtual bool hasReactingHit(const PlayerCharacter& fighter);
     // Applies the hit record at that position of the history (0 = newest).
-    virtual void applyYarare(PlayerCharacter& /*fighter*/, int32_t /*index*/) {}
+    virtual void applyYarare(PlayerCharacter& fighter, int32_t index);
     // Frames until the fighter recovers and its frame advantage over the opponent.
     virtual void measureAdvantage(PlayerCharacter& fighter);
     virtual void placeOnHolder(PlayerCharacter& held, PlayerCharacter& holder);
     // Starts the event sequences the fighter queued during the step and empties its queues.
     virtual void startQueuedSequences(PlayerCharacter& fighter);
-    virtual void tickBuffs(PlayerCharacter& /*fighter*/, float /*timeScale*/) {}
+    // The fighter's buff slots tick once (only while its buffs are enabled).
+    virtual void tickBuffs(PlayerCharacter& fighter, float timeScale);
 
     // Card points: refill the hand, then every card still charging gains the points.
     virtual void addCardPoints(PlayerCharacter& fighter, int32_t points);

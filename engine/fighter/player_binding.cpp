@@ -115,6 +115,7 @@ bool PlayerCharacter::bindResources(const CharacterResourceSet& set) {
 }
 
 void PlayerCharacter::bindMotionScript(const char* idText) {
+    motHead->setExFuncHandler(&PlayerCharacter::dispatchExFunc, this);
     motHead->setDefaultScriptName(kMainScript);
     motHead->setAnimationSetName(idText);
     if (!resources.commonList) return;

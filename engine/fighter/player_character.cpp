@@ -113,14 +113,20 @@ void PlayerCharacter::updateAttacks() {
     if (attackManager && isResourceLoaded()) attackManager->update();
 }
 
-// The hit reactions sort the received hits here; until they do, a step's hits are dropped.
-void PlayerCharacter::classifyHits(bool /*classify*/) {
+// Commits the attacks started this step, then sorts the received hits for the hit reactions.
+void PlayerCharacter::classifyHits(bool classify) {
     if (attackManager && isLoadedAndActive()) attackManager->postUpdate();
     resetComboHits = 0;
-    clearReceivedHits();
+    if (classify && active) {
+        classifyReceivedHits();
+    } else {
+        clearReceivedHits();
+    }
 }
 
-void PlayerCharacter::resolveHits() {}
+void PlayerCharacter::resolveHits() {
+    if (isLoadedAndActive()) decideYarare();
+}
 
 void PlayerCharacter::setInput(BattleCore::CharacterInput* source) {
     if (!source) {
@@ -243,6 +249,7 @@ void PlayerCharacter::resetState() {
 
 void PlayerCharacter::resetForRound() {
     resetState();
+    buffs.clear();
 
     frameCount = 0.0f;
     scaledFrameCount = 0.0f;

@@ -17,10 +17,12 @@
 #include "core/math_types.h"
 #include "core/resource/resource_handle.h"
 #include "core/sys/random_generator.h"
+#include "fighter/buff_controller.h"
 #include "fighter/character_resource_set.h"
 #include "fighter/fighter_hit_groups.h"
 #include "fighter/player_setup_layout.h"
 #include "fighter/player_status.h"
+#include "fighter/player_yarare.h"
 #include "fighter/skill_info.h"
 #include "fighter/throw_link.h"
 #include "fighter/yarare_data.h"
@@ -392,6 +394,22 @@ public:
     // The two-fighter step: the throw link the extension functions fill and the pair hands over.
     ThrowLink grabLink;
 
+    // Extension functions (fighter_ex_func.cpp).
+    // The motion script's `ExFunc` entry, registered with the motion head at binding: runs the
+    // handler of the call's id with the arguments after the id. Unknown ids do nothing.
+    static void dispatchExFunc(CharacterMotHead::ExFuncInfo& info, void* fighter);
+    // Plays the queued event sequences, the late queue after the other, then empties both.
+    void startQueuedSequences();
+    // Drops the name from both sequence queues and its events from the event queue.
+    void cancelSequence(const char* name);
+    // The key mask without the bits of hand slots that are not ready and of an unavailable special
+    // attack; a mask without card or special bits is returned as it is.
+    uint32_t availableButtons(uint32_t mask) const;
+
+    // Buffs (buff_controller.cpp): four slots, ticked by the two-fighter step while buffsEnabled is
+    // set; buffRequests land here at the following preUpdate.
+    BuffController buffs;
+
     // Hit groups and hit callbacks (fighter_hit_groups.cpp, fighter_hit_callbacks.cpp).
     class YarareHitCallback;
     class BodyHitCallback;
@@ -405,6 +423,25 @@ public:
     ReceivedHit& addReceivedHit(const std::shared_ptr<PlayerAttackObject>& attack);
     std::unique_ptr<PlayerAttackObjectManager> attackManager = std::make_unique<PlayerAttackObjectManager>(this);
     FighterHitGroups hitGroups;
+
+    // Hit reactions (player_yarare.cpp).
+    // The attack that hit the fighter in this step, and the one whose reaction it is in.
+    std::shared_ptr<PlayerAttackObject> currentAttack;
+    std::shared_ptr<PlayerAttackObject> reactionAttack;
+    YarareHistory hitHistory;
+    // Gives every received hit its situation or drops it.
+    void classifyReceivedHits();
+    // Builds the hit history from the received hits; the effects wait for applyYarare.
+    void decideYarare();
+    // Applies the record at that index of the hit history (0 newest); false outside it.
+    bool applyYarare(int32_t index);
+    bool hasReactingHit() const;
+    // The direction index and sector angle of the reaction, and the yaw (turns) the hit came from.
+    YarareDirection selectReactionDirection(const PlayerAttackObject& attack, uint8_t directionRule,
+                                            const PlayerYarareRecord& reaction, float* hitYaw) const;
+    // Kept between steps so that deciding allocates nothing once the strings have their room.
+    YarareRecord yarareWork;
+    YarareRecord yarareRollback;
 
 private:
     // Whether the per-frame slots run.

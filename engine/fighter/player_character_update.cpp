@@ -254,6 +254,12 @@ void PlayerCharacter::preUpdate(float s) {
 
     cardUsed = -1;
     advantageMeasured = 0;
+
+    // The buffs that card attacks and the script asked for during the last step.
+    for (std::vector<int32_t>& requests : buffRequests) {
+        for (const int32_t id : requests) buffs.add(id, attribute);
+        requests.clear();
+    }
 }
 
 void PlayerCharacter::endCombo() {

@@ -400,7 +400,9 @@ int PlayerInterfaceImpl::getRoundsToWin() {
     return fighter ? fighter->roundsToWin : 0;
 }
 
-// The buff slots arrive with the buff controller; until then every slot is empty.
-const void* PlayerInterfaceImpl::getBuffInfo(int /*slot*/) {
-    return nullptr;
+// The record lives in the fighter's buff controller, one per slot, so each player has its own.
+const void* PlayerInterfaceImpl::getBuffInfo(int slot) {
+    static_assert(sizeof(BuffRecord) == sizeof(BuffController::Info));
+    const std::shared_ptr<PlayerCharacter> fighter = this->fighter();
+    return fighter ? fighter->buffs.describe(slot) : nullptr;
 }

@@ -252,9 +252,13 @@ void BattleController::placeFighters() {
     b.facing = yaw + 0.5f;
 }
 
-// The stage buff comes from the buff table, which the common set holds only as raw data until the
-// fighters' buff slots exist; until then no stage buff is added.
-void BattleController::applyStageBuff() {}
+// A missing table or an id it lacks adds nothing.
+void BattleController::applyStageBuff() {
+    if (!stage) return;
+    for (const std::shared_ptr<PlayerCharacter>& f : fighters) {
+        if (f) f->buffs.add(stage->stageParam, f->attribute);
+    }
+}
 
 bool BattleController::holdCheck() {
     if (holdRequested && battleActive) {
@@ -341,6 +345,8 @@ int BattleController::stateCreateFighters() {
             changeState(&BattleController::stateEnd);
             return kContinue;
         }
+        // The record's own buff, as the record sets its fighter up.
+        created->buffs.add(record->buffValue, created->attribute);
         if (common)
             created->hitReactionData = common->hitReaction;
         created->roundsToWin = roundsToWin;
@@ -692,6 +698,8 @@ int BattleController::stateNewRound() {
         const SkillDeck deck = record.dealForRound();
         f.random.seed(record.randomSeed);
         f.setDeck(deck);
+        f.buffs.clear();
+        f.buffs.add(record.buffValue, f.attribute);
     }
     applyStageBuff();
     for (const std::shared_ptr<PlayerCharacter>& f : fighters) f->buffsEnabled = 0;

@@ -37,18 +37,6 @@ std::string boundedName(const char* text, size_t limit) {
     return std::string(text, length);
 }
 
-// The event sequences the fighter's script asked for during the step, then the late ones.
-void startQueuedSequences(PlayerCharacter& fighter) {
-    if (EventSequencePlayer* sequences = EventSequencePlayer::getInstance()) {
-        for (const std::string& name : fighter.sequenceQueue)
-            sequences->play(name.c_str(), fighter.playerIndex);
-        for (const std::string& name : fighter.lateSequenceQueue)
-            sequences->play(name.c_str(), fighter.playerIndex);
-    }
-    fighter.sequenceQueue.clear();
-    fighter.lateSequenceQueue.clear();
-}
-
 }  // namespace
 
 ViewerSequencer* ViewerSequencer::getInstance() {
@@ -219,7 +207,7 @@ void ViewerSequencer::stepFighter(PlayerCharacter& fighter) {
     fighter.update(1.0f);
     fighter.outputPose();
     fighter.requestGarbageStep();
-    startQueuedSequences(fighter);
+    fighter.startQueuedSequences();
 }
 
 int ViewerSequencer::stateRun() {
