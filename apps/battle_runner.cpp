@@ -16,6 +16,7 @@
 
 #include "apps/battle_runner_host.h"
 #include "apps/battle_runner_keys.h"
+#include "tools/datatool/cpu_ai_writer.h"
 
 #ifndef BATTLE_DATA_DIR
 #define BATTLE_DATA_DIR "data"
@@ -53,6 +54,9 @@ constexpr const char* kUsage =
     "  --p1-hp HP            hit points of player 1 (default 450)\n"
     "  --p2-hp HP            hit points of player 2 (default 450)\n"
     "  --stage ID            stage id (default 0)\n"
+    "  --p1-cpu GROUP:SET    player 1 is played by the CPU with that management group and\n"
+    "  --p2-cpu GROUP:SET    action set of the CPU tables (the sample tables have 1:1, 2:2)\n"
+    "  --cpu-tables FILE     CPU tables built by cpuaitool (default: DIR/cpuai/sample.cpuai)\n"
     "  --skip-intro          start each battle at the round start (engine mode 3)\n"
     "  --frames N            frame limit: engine steps per battle, loading included, after which\n"
     "                        the runner stops (default 20000)\n"
@@ -72,6 +76,7 @@ struct Options {
     int battles = 1;
     std::string keyFiles[2];
     std::string logFile;
+    std::string cpuTables;
     int64_t frameLimit = 20000;
     // Battle frames between two position lines; 0 prints none.
     int64_t positionInterval = 0;
@@ -156,6 +161,17 @@ Options parseOptions(int argc, char** argv) {
             options.setup.hp[0] = parseHp(name, value());
         } else if (name == "--p2-hp") {
             options.setup.hp[1] = parseHp(name, value());
+        } else if (name == "--p1-cpu" || name == "--p2-cpu") {
+            const int side = name == "--p1-cpu" ? 0 : 1;
+            const std::string_view text = value();
+            const size_t colon = text.find(':');
+            if (colon == std::string_view::npos)
+                throw UsageError{"bad value \"" + std::string(text) + "\" for " + std::string(name) + " (GROUP:SET)"};
+            options.setup.cpu[side] = true;
+            options.setup.cpuGroup[side] = parseNumber<int>(name, text.substr(0, colon), 1, 99999);
+            options.setup.cpuActionSet[side] = parseNumber<int>(name, text.substr(colon + 1), 0, 99999);
+        } else if (name == "--cpu-tables") {
+            options.cpuTables = value();
         } else if (name == "--stage") {
             options.setup.stageId = parseNumber<int>(name, value(), 0, 99999);
         } else if (name == "--skip-intro") {
@@ -175,6 +191,30 @@ Options parseOptions(int argc, char** argv) {
         }
     }
     return options;
+}
+
+constexpr uintmax_t kMaxCpuTablesSize = 16u << 20;
+
+// Reads and checks a CPU tables file; one that does not hold up is a usage error.
+std::vector<uint8_t> readCpuTables(const std::string& path) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) throw UsageError{"cannot read CPU tables \"" + path + "\""};
+    const uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxCpuTablesSize) throw UsageError{"CPU tables \"" + path + "\" are too large"};
+    std::ifstream in(path, std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    datatool::CpuAiTablesView view;
+    const std::string why = datatool::readCpuAiTables(bytes, view);
+    if (!why.empty()) throw UsageError{path + ": " + why};
+    return bytes;
+}
+
+// The engine copies the records, so the bytes may go afterwards.
+void handCpuTables(const std::vector<uint8_t>& bytes) {
+    datatool::CpuAiTablesView view;
+    datatool::readCpuAiTables(bytes, view);
+    datatool::handCpuAiTablesTo(view, BattleCoreSetCpuAiTable, BattleCoreSetCpuAiManagementTable,
+                                BattleCoreSetCpuAiActionTable, BattleCoreSetCpuAiParameters);
 }
 
 KeyScript loadKeyScript(const std::string& path) {
@@ -420,6 +460,10 @@ int run(const Options& options) {
         scripts[side] = loadKeyScript(options.keyFiles[side]);
         keys[side] = &*scripts[side];
     }
+    const bool cpu = options.setup.cpu[0] || options.setup.cpu[1];
+    const std::vector<uint8_t> cpuTables =
+        cpu ? readCpuTables(options.cpuTables.empty() ? options.dataDir + "/cpuai/sample.cpuai" : options.cpuTables)
+            : std::vector<uint8_t>{};
     std::FILE* log = nullptr;
     if (!options.logFile.empty()) {
         log = std::fopen(options.logFile.c_str(), "w");
@@ -436,6 +480,7 @@ int run(const Options& options) {
     Tally tally;
     {
         Host host(data);
+        if (cpu) handCpuTables(cpuTables);
         const bool ready = host.initialise(kInitialiseStepLimit);
         for (const std::string& path : host.missingPacks()) {
             std::printf("  warning: the data folder has no pack \"%s\"\n", path.c_str());

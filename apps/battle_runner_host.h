@@ -109,6 +109,10 @@ struct BattleSetup {
     float hp[2] = {450.0f, 450.0f};
     int stageId = 0;
     int stageParam = -1;
+    // A side with a CPU group is played by the CPU with that group and action set.
+    bool cpu[2] = {false, false};
+    int cpuGroup[2] = {0, 0};
+    int cpuActionSet[2] = {0, 0};
 };
 
 // One event the engine sent, with the runner's clocks: the engine step since the battle's start
@@ -211,9 +215,12 @@ public:
             builder.playerIndex(side)
                 .characterId(setup.characterId[side])
                 .hitPoints(setup.hp[side], setup.hp[side]);
-            // The other side reads the host input of player 1 (no CPU group), so its key script
-            // drives it.
-            if (side == 1) builder.cpu(-1, 0);
+            // Without a CPU group the other side reads the host input of player 1, so its key
+            // script drives it.
+            if (setup.cpu[side])
+                builder.cpu(setup.cpuGroup[side], setup.cpuActionSet[side]);
+            else if (side == 1)
+                builder.cpu(-1, 0);
             for (int i = 0; i < PlayerSetupLayout::kSkillCount; ++i) {
                 HostSkill skill;
                 skill.id = 100 + i;

@@ -253,6 +253,10 @@ TEST_F(BattleRunnerProgram, BadOptionsAndFilesExitWithStatusTwo) {
         {"--p2-keys '" + dir.string() + "'", "cannot read key script"},
         {"--data '" + (dir / "nowhere").string() + "'", "no data folder"},
         {"--log '" + (dir / "no" / "such" / "dir.tsv").string() + "'", "cannot write the event log"},
+        {"--p2-cpu 1", "bad value \"1\" for --p2-cpu"},
+        {"--p1-cpu 0:1", "bad value \"0\" for --p1-cpu"},
+        {"--p2-cpu 1:1 --cpu-tables " + badKeys, "bad.keys: the file is too short for its header"},
+        {"--p2-cpu 1:1 --cpu-tables '" + (dir / "absent.cpuai").string() + "'", "cannot read CPU tables"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -339,6 +343,13 @@ TEST_F(BattleRunnerProgram, PlaysWholeBattlesToTheirResult) {
     const std::vector<std::string> eventsA = setUpEvents(logA);
     EXPECT_GT(eventsA.size(), 10u);
     EXPECT_EQ(eventsA, setUpEvents(logB));
+}
+
+// Both sides played by the CPU from the sample tables: the battle runs to its result.
+TEST_F(BattleRunnerProgram, PlaysCpuAgainstCpuFromTheSampleTables) {
+    RunResult run = runRunner("--quiet --round-time 2 --skip-intro --p1-cpu 1:1 --p2-cpu 2:2");
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("result of battle 1:"), std::string::npos) << run.output;
 }
 
 TEST_F(BattleRunnerProgram, PrintsPositionsEveryFewFramesAndAtEachRoundEnd) {
