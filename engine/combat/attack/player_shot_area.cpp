@@ -72,9 +72,7 @@ void PlayerShotArea::onHit() {
 }
 
 const PlayerAttackObject::Matrix* PlayerShotArea::getShotMatrix(int32_t index) const {
-    if (matrices_.empty()) return nullptr;
-    if (index < 0 || static_cast<size_t>(index) >= matrices_.size()) index = 0;
-    return &matrices_[static_cast<size_t>(index)];
+    return shotcommon::shotMatrix(matrices_, index);
 }
 
 void PlayerShotArea::setPosition(const Vector& position) {
@@ -83,15 +81,11 @@ void PlayerShotArea::setPosition(const Vector& position) {
 }
 
 bool PlayerShotArea::followUpStarted() const {
-    return followUpIds_[0] != shotcommon::kNoFollowUp || followUpIds_[1] != shotcommon::kNoFollowUp;
+    return shotcommon::followUpStarted(followUpIds_);
 }
 
 bool PlayerShotArea::anyFollowUpExists() const {
-    if (!manager_) return false;
-    for (int32_t id : followUpIds_) {
-        if (shotcommon::isValidAttackId(id) && manager_->findObject(id)) return true;
-    }
-    return false;
+    return shotcommon::anyFollowUpExists(manager_, followUpIds_);
 }
 
 bool PlayerShotArea::startFollowUps() {

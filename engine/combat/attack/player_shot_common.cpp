@@ -81,4 +81,22 @@ bool isValidAttackId(int32_t id) {
     return id != PlayerAttackObjectManager::kNoAttack && id != kNoFollowUp;
 }
 
+bool followUpStarted(const std::array<int32_t, 2>& followUpIds) {
+    return followUpIds[0] != kNoFollowUp || followUpIds[1] != kNoFollowUp;
+}
+
+bool anyFollowUpExists(const PlayerAttackObjectManager* manager, const std::array<int32_t, 2>& followUpIds) {
+    if (!manager) return false;
+    for (int32_t id : followUpIds) {
+        if (isValidAttackId(id) && manager->findObject(id)) return true;
+    }
+    return false;
+}
+
+const kvAnimation::vgMatrix44* shotMatrix(const std::vector<kvAnimation::vgMatrix44>& matrices, int32_t index) {
+    if (matrices.empty()) return nullptr;
+    if (index < 0 || static_cast<size_t>(index) >= matrices.size()) index = 0;
+    return &matrices[static_cast<size_t>(index)];
+}
+
 }  // namespace shotcommon

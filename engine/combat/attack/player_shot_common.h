@@ -1,8 +1,10 @@
 #pragma once
 // What the three shot classes share: their time sources, the free-timing window that runs on a
 // shot's own age, the fighters' skeleton points they start from, and the start of follow-up attacks.
+#include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "core/math_types.h"
 #include "fighter/motion/character_mot_head.h"
@@ -83,5 +85,12 @@ int32_t createFollowUp(PlayerAttackObjectManager* manager,
                        const char* hitName, bool flag0);
 // A created follow-up id that names an attack.
 bool isValidAttackId(int32_t id);
+
+// Either follow-up slot has started an attack.
+bool followUpStarted(const std::array<int32_t, 2>& followUpIds);
+// A started follow-up still runs in the manager.
+bool anyFollowUpExists(const PlayerAttackObjectManager* manager, const std::array<int32_t, 2>& followUpIds);
+// The shot's matrix of that index, matrix 0 for an index out of range; null without matrices.
+const kvAnimation::vgMatrix44* shotMatrix(const std::vector<kvAnimation::vgMatrix44>& matrices, int32_t index);
 
 }  // namespace shotcommon

@@ -204,9 +204,7 @@ void PlayerShotTracking::onHit() {
 }
 
 const PlayerAttackObject::Matrix* PlayerShotTracking::getShotMatrix(int32_t index) const {
-    if (matrices_.empty()) return nullptr;
-    if (index < 0 || static_cast<size_t>(index) >= matrices_.size()) index = 0;
-    return &matrices_[static_cast<size_t>(index)];
+    return shotcommon::shotMatrix(matrices_, index);
 }
 
 void PlayerShotTracking::stop(bool resistible) {
@@ -273,15 +271,11 @@ PlayerShotTracking::Vector PlayerShotTracking::flightDirection() const {
 }
 
 bool PlayerShotTracking::followUpStarted() const {
-    return followUpIds_[0] != shotcommon::kNoFollowUp || followUpIds_[1] != shotcommon::kNoFollowUp;
+    return shotcommon::followUpStarted(followUpIds_);
 }
 
 bool PlayerShotTracking::anyFollowUpExists() const {
-    if (!manager_) return false;
-    for (int32_t id : followUpIds_) {
-        if (shotcommon::isValidAttackId(id) && manager_->findObject(id)) return true;
-    }
-    return false;
+    return shotcommon::anyFollowUpExists(manager_, followUpIds_);
 }
 
 PlayerShotTracking::Vector PlayerShotTracking::referencePoint(uint32_t reference, bool* found) const {
