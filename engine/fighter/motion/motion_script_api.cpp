@@ -782,7 +782,9 @@ const State* headerNameState(lua_State* L, bool& noState) {
     return context != nullptr ? liveState(*context, integerArgument(L, 1)) : nullptr;
 }
 
-int GetHeaderName(lua_State* L, Error&) {
+// The state's header name, with its script name in front when full; kNoName without a state, nothing
+// for a state without a header.
+int pushHeaderName(lua_State* L, bool full) {
     bool noState = false;
     const State* state = headerNameState(L, noState);
     if (noState) {
@@ -792,24 +794,22 @@ int GetHeaderName(lua_State* L, Error&) {
     if (state == nullptr || state->headerName == nullptr) {
         return 0;
     }
-    lua_pushstring(L, state->headerName);
-    return 1;
-}
-
-int GetHeaderNameFull(lua_State* L, Error&) {
-    bool noState = false;
-    const State* state = headerNameState(L, noState);
-    if (noState) {
-        lua_pushstring(L, kNoName);
+    if (!full) {
+        lua_pushstring(L, state->headerName);
         return 1;
-    }
-    if (state == nullptr || state->headerName == nullptr) {
-        return 0;
     }
     char text[kFullNameLength + 1];
     std::snprintf(text, sizeof text, "%s/%s", state->scriptName.c_str(), state->headerName);
     lua_pushstring(L, text);
     return 1;
+}
+
+int GetHeaderName(lua_State* L, Error&) {
+    return pushHeaderName(L, false);
+}
+
+int GetHeaderNameFull(lua_State* L, Error&) {
+    return pushHeaderName(L, true);
 }
 
 int ExFunc(lua_State* L, Error&) {
