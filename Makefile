@@ -19,7 +19,7 @@ build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	@$(BUILD)/apps/battle_runner --p1-keys data/runner/p1.keys --p2-keys data/runner/p2.keys
+	@$(BUILD)/apps/battle_runner --p1-auto --p2-cpu 2:2 --seed 1
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -54,8 +55,12 @@ constexpr const char* kUsage =
     "  --p1-hp HP            hit points of player 1 (default 450)\n"
     "  --p2-hp HP            hit points of player 2 (default 450)\n"
     "  --stage ID            stage id (default 0)\n"
-    "  --p1-cpu GROUP:SET    player 1 is played by the CPU with that management group and\n"
-    "  --p2-cpu GROUP:SET    action set of the CPU tables (the sample tables have 1:1, 2:2)\n"
+    "  --p2-cpu GROUP:SET    player 2 is played by the engine's CPU with that management group\n"
+    "                        and action set of the CPU tables (the sample tables have 1:1, 2:2);\n"
+    "                        player 1 is the local player, whose keys always come from the host\n"
+    "  --p1-auto, --p2-auto  the runner plays that player itself: it walks in, strikes and\n"
+    "                        guards from what the player queries show, with random numbers of\n"
+    "                        its own (seeded by --seed), in place of a key script\n"
     "  --cpu-tables FILE     CPU tables built by cpuaitool (default: DIR/cpuai/sample.cpuai)\n"
     "  --skip-intro          start each battle at the round start (engine mode 3)\n"
     "  --frames N            frame limit: engine steps per battle, loading included, after which\n"
@@ -63,6 +68,11 @@ constexpr const char* kUsage =
     "  --log FILE            also write every event to FILE, one tab-separated line each\n"
     "  --positions N         print each fighter's position every N battle frames, and the\n"
     "                        positions at the end of every round in the result\n"
+    "  --seed N              fix every random seed of the engine (the CPU players' and the\n"
+    "                        battle's) from N, 0 to 4294967295, so the same battle plays the\n"
+    "                        same way (default: seeds from the system)\n"
+    "  --digest              print \"event digest: \" and a 64-bit FNV-1a digest (16 hex digits)\n"
+    "                        of every event's frame, name, value and payload, at the end\n"
     "  --quiet               print only the results, not each event\n"
     "  --help                this text\n"
     "\n"
@@ -80,6 +90,9 @@ struct Options {
     int64_t frameLimit = 20000;
     // Battle frames between two position lines; 0 prints none.
     int64_t positionInterval = 0;
+    std::optional<uint32_t> seed;
+    bool autoPlay[2] = {false, false};
+    bool digest = false;
     bool quiet = false;
     bool help = false;
 };
@@ -161,8 +174,14 @@ Options parseOptions(int argc, char** argv) {
             options.setup.hp[0] = parseHp(name, value());
         } else if (name == "--p2-hp") {
             options.setup.hp[1] = parseHp(name, value());
-        } else if (name == "--p1-cpu" || name == "--p2-cpu") {
-            const int side = name == "--p1-cpu" ? 0 : 1;
+        } else if (name == "--p1-cpu") {
+            throw UsageError{"--p1-cpu: player 1 is the local player, whose keys always come from the host; "
+                             "the engine's CPU plays player 2 only (--p1-auto has the runner play player 1)"};
+        } else if (name == "--p1-auto" || name == "--p2-auto") {
+            flag();
+            options.autoPlay[name == "--p1-auto" ? 0 : 1] = true;
+        } else if (name == "--p2-cpu") {
+            const int side = 1;
             const std::string_view text = value();
             const size_t colon = text.find(':');
             if (colon == std::string_view::npos)
@@ -183,12 +202,27 @@ Options parseOptions(int argc, char** argv) {
             options.positionInterval = parseNumber<int64_t>(name, value(), 1, KeyScript::kMaxFrame);
         } else if (name == "--log") {
             options.logFile = value();
+        } else if (name == "--seed") {
+            options.seed = parseNumber<uint32_t>(name, value(), 0, UINT32_MAX);
+        } else if (name == "--digest") {
+            flag();
+            options.digest = true;
         } else if (name == "--quiet") {
             flag();
             options.quiet = true;
         } else {
             throw UsageError{"unknown option \"" + std::string(arg) + "\" (see --help)"};
         }
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (!options.autoPlay[side]) continue;
+        const std::string player = side == 0 ? "--p1" : "--p2";
+        if (!options.keyFiles[side].empty())
+            throw UsageError{player + "-auto and " + player + "-keys both drive player " + std::to_string(side + 1) +
+                             "; give one"};
+        if (options.setup.cpu[side])
+            throw UsageError{player + "-auto and " + player + "-cpu both drive player " + std::to_string(side + 1) +
+                             "; give one"};
     }
     return options;
 }
@@ -267,9 +301,20 @@ std::string clockText(const EventRecord& event) {
     return text;
 }
 
+// A damage event's payload starts with the damage, the attribute-bonus flag and the guarded flag.
+std::string damageText(const std::vector<uint8_t>& payload) {
+    int32_t fields[3] = {};
+    if (payload.size() < sizeof fields) return payloadText(payload);
+    std::memcpy(fields, payload.data(), sizeof fields);
+    std::string text = "  damage " + std::to_string(fields[0]);
+    if (fields[2] != 0) text += " (guarded)";
+    if (fields[1] != 0) text += " (attribute bonus)";
+    return text;
+}
+
 void printEvent(const EventRecord& event) {
-    std::string line = "  " + clockText(event) + "  " + event.name + "  value " +
-                       std::to_string(event.value) + payloadText(event.payload);
+    const std::string payload = event.name == "evt_damage" ? damageText(event.payload) : payloadText(event.payload);
+    std::string line = "  " + clockText(event) + "  " + event.name + "  value " + std::to_string(event.value) + payload;
     if (event.a != 0 || event.b != 0)
         line += "  (" + std::to_string(event.a) + ", " + std::to_string(event.b) + ")";
     std::printf("%s\n", line.c_str());
@@ -381,7 +426,7 @@ struct Tally {
 };
 
 bool runBattle(Host& host, const Options& options, int index, const KeyScript* keys[2], std::FILE* log,
-               Tally& tally) {
+               EventDigest& digest, Tally& tally) {
     const BattleSetup& setup = options.setup;
     std::printf("battle %d of %d: %s character %d (%.0f HP) vs %s character %d (%.0f HP), stage %d, %s, %s\n",
                 index, options.battles, playerName(0), setup.characterId[0], static_cast<double>(setup.hp[0]),
@@ -391,6 +436,7 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
                 setup.mode == kModeBattleWithoutIntro ? "without intro" : "with intro");
     host.eventSink = [&](const EventRecord& event) {
         if (!options.quiet) printEvent(event);
+        digest.add(event);
         if (log) {
             std::fprintf(log, "%d\t%" PRId64 "\t%" PRId64 "\t%s\t%d\t%s\t%d\t%d\n", index, event.step,
                          event.frame, event.name.c_str(), event.value, hexOf(event.payload).c_str(), event.a,
@@ -478,9 +524,18 @@ int run(const Options& options) {
     std::fflush(stdout);
     int status = kExitFinished;
     Tally tally;
+    EventDigest digest;
     {
-        Host host(data);
+        Host host(data, options.seed);
         if (cpu) handCpuTables(cpuTables);
+        // Each side's own numbers, so the two never play alike.
+        const uint32_t autoSeed = options.seed.value_or(1u);
+        std::optional<AutoPlayer> autoPlayers[2];
+        for (int side = 0; side < 2; ++side) {
+            if (!options.autoPlay[side]) continue;
+            autoPlayers[side].emplace(side, autoSeed * 2654435761u + static_cast<uint32_t>(side) + 1u);
+            host.setAutoPlayer(side, &*autoPlayers[side]);
+        }
         const bool ready = host.initialise(kInitialiseStepLimit);
         for (const std::string& path : host.missingPacks()) {
             std::printf("  warning: the data folder has no pack \"%s\"\n", path.c_str());
@@ -491,7 +546,7 @@ int run(const Options& options) {
             status = kExitUnfinished;
         }
         for (int index = 1; status == kExitFinished && index <= options.battles; ++index) {
-            if (!runBattle(host, options, index, keys, log, tally)) status = kExitUnfinished;
+            if (!runBattle(host, options, index, keys, log, digest, tally)) status = kExitUnfinished;
             std::fflush(stdout);
         }
     }
@@ -500,6 +555,7 @@ int run(const Options& options) {
                     tally.played, options.battles, playerName(0), tally.wins[0], playerName(1), tally.wins[1],
                     tally.draws, tally.unfinished);
     }
+    if (options.digest) std::printf("event digest: %s\n", digest.text().c_str());
     if (log) {
         const bool written = std::ferror(log) == 0;
         if (std::fclose(log) != 0 || !written) {

@@ -12,11 +12,13 @@
 #include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "apps/battle_runner_autoplayer.h"
 #include "apps/battle_runner_keys.h"
 #include "battle_core.h"
 #include "engine/fighter/player_setup_layout.h"
@@ -151,6 +153,51 @@ struct FighterPosition {
     }
 };
 
+// A 64-bit FNV-1a digest of an event stream: per event its battle frame (8 bytes), name (with a
+// closing zero byte), value (4 bytes), payload size (4 bytes) and payload bytes, numbers little
+// endian. Equal streams give equal digests on every build.
+class EventDigest {
+public:
+    static constexpr uint64_t kOffsetBasis = 0xcbf29ce484222325ull;
+    static constexpr uint64_t kPrime = 0x100000001b3ull;
+
+    void add(const EventRecord& event) {
+        addNumber(static_cast<uint64_t>(event.frame), 8);
+        addBytes(reinterpret_cast<const uint8_t*>(event.name.data()), event.name.size());
+        addNumber(0, 1);
+        addNumber(static_cast<uint32_t>(event.value), 4);
+        addNumber(static_cast<uint32_t>(event.payload.size()), 4);
+        addBytes(event.payload.data(), event.payload.size());
+    }
+
+    uint64_t value() const { return hash_; }
+
+    // Sixteen lower-case hex digits.
+    std::string text() const {
+        static constexpr char kDigits[] = "0123456789abcdef";
+        std::string digits(16, '0');
+        for (int i = 0; i < 16; ++i) digits[15 - i] = kDigits[(hash_ >> (4 * i)) & 0xF];
+        return digits;
+    }
+
+private:
+    void addBytes(const uint8_t* bytes, size_t size) {
+        for (size_t i = 0; i < size; ++i) {
+            hash_ ^= bytes[i];
+            hash_ *= kPrime;
+        }
+    }
+
+    void addNumber(uint64_t number, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            hash_ ^= (number >> (8 * i)) & 0xFF;
+            hash_ *= kPrime;
+        }
+    }
+
+    uint64_t hash_ = kOffsetBasis;
+};
+
 class Host {
 public:
     struct LoadCounts {
@@ -160,9 +207,11 @@ public:
     };
 
     // Registers the host interface (creating the engine) and installs the callbacks. One host at a
-    // time: the callbacks are plain functions.
-    explicit Host(DataFolder& data) : data_(data) {
+    // time: the callbacks are plain functions. With a seed every random seed of the engine comes
+    // from it, so the same battle plays the same way; without, from the system.
+    explicit Host(DataFolder& data, std::optional<uint32_t> seed = std::nullopt) : data_(data) {
         current() = this;
+        BattleCoreEngineSetRandomSeed(seed ? 1 : 0, seed.value_or(0));
         BattleCoreEngineCreate();
         BattleCoreRegisterInterface(1);
         BattleCoreSetReleaseDataCallback(&Host::onReleaseData);
@@ -179,6 +228,7 @@ public:
         BattleCoreStopResourceRequests();
         BattleCoreEngineDestroy();
         BattleCoreUnregisterInterface();
+        BattleCoreEngineSetRandomSeed(0, 0);
         current() = nullptr;
     }
 
@@ -242,6 +292,10 @@ public:
     // once the characters have loaded, and the game state read back. Until the scene is ready the
     // engine's loader threads get a moment of wall time, as a real frame would give them.
     bool advance(bool letLoadersRun) {
+        if (started_) {
+            for (AutoPlayer* player : autoPlayers_)
+                if (player) player->decide();
+        }
         const bool stepped = BattleCoreEngineUpdate(0, 0, kStepSeconds) != 0;
         if (stepped && started_) ++step_;
         serveRequests();
@@ -263,6 +317,11 @@ public:
     const LoadCounts& loads() const { return loads_; }
     // Pack paths the folder could not serve since the battle (or the initialisation) started.
     const std::vector<std::string>& missingPacks() const { return missing_; }
+    // The side's keys come from the autoplayer instead of its key script; null gives them back.
+    // The autoplayer decides between engine steps, reading the player queries.
+    void setAutoPlayer(int side, AutoPlayer* player) {
+        if (side == 0 || side == 1) autoPlayers_[side] = player;
+    }
     // Whether the game state is read back after every step (the benchmark turns it off).
     void setReadState(bool on) { readState_ = on; }
 
@@ -270,6 +329,31 @@ public:
     std::vector<EventRecord> takeEvents() { return std::exchange(events_, {}); }
     // Called for every event as it arrives instead of collecting it, when set.
     std::function<void(const EventRecord&)> eventSink;
+
+    // The engine's event callback, installed by the constructor; a program that wraps it installs
+    // its own and calls this one.
+    static void onEvent(const char* name, int value, const void* payload, int size, int a, int b) {
+        Host* host = current();
+        if (!host) return;
+        EventRecord record;
+        // The step in progress: the counter moves on once the update returns.
+        record.step = host->step_ + 1;
+        record.frame = host->frame_;
+        record.name = name ? name : "";
+        record.value = value;
+        if (payload && size > 0) {
+            const auto* bytes = static_cast<const uint8_t*>(payload);
+            record.payload.assign(bytes, bytes + size);
+        }
+        record.a = a;
+        record.b = b;
+        if (record.name == kLoadFinishedEvent) host->loadFinished_ = true;
+        if (host->eventSink) {
+            host->eventSink(record);
+        } else {
+            host->events_.push_back(std::move(record));
+        }
+    }
 
 private:
     static Host*& current() {
@@ -325,36 +409,15 @@ private:
 
     static uint32_t onGetInput(int player) {
         Host* host = current();
-        if (!host || player < 0 || player > 1 || host->frame_ < 0 || !host->keys_[player]) return 0;
-        return host->keys_[player]->wordAt(host->frame_);
-    }
-
-    static void onEvent(const char* name, int value, const void* payload, int size, int a, int b) {
-        Host* host = current();
-        if (!host) return;
-        EventRecord record;
-        // The step in progress: the counter moves on once the update returns.
-        record.step = host->step_ + 1;
-        record.frame = host->frame_;
-        record.name = name ? name : "";
-        record.value = value;
-        if (payload && size > 0) {
-            const auto* bytes = static_cast<const uint8_t*>(payload);
-            record.payload.assign(bytes, bytes + size);
-        }
-        record.a = a;
-        record.b = b;
-        if (record.name == kLoadFinishedEvent) host->loadFinished_ = true;
-        if (host->eventSink) {
-            host->eventSink(record);
-        } else {
-            host->events_.push_back(std::move(record));
-        }
+        if (!host || player < 0 || player > 1 || host->frame_ < 0) return 0;
+        if (const AutoPlayer* automatic = host->autoPlayers_[player]) return automatic->word();
+        return host->keys_[player] ? host->keys_[player]->wordAt(host->frame_) : 0;
     }
 
     DataFolder& data_;
     PlayerSetupBuilder players_[2];
     const KeyScript* keys_[2] = {nullptr, nullptr};
+    AutoPlayer* autoPlayers_[2] = {nullptr, nullptr};
     int64_t step_ = 0;
     int64_t frame_ = -1;
     bool started_ = false;

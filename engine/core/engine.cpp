@@ -1,7 +1,6 @@
 #include "core/engine.h"
 
 #include <cstdio>
-#include <random>
 
 #include "combat/attack/player_shot_generator_interval.h"
 #include "core/capi/ext_interface.h"
@@ -21,6 +20,7 @@
 #include "presentation/event_manager.h"
 #include "presentation/event_sequence_player.h"
 #include "presentation/voice_controller.h"
+#include "versus/cpu_random_seed.h"
 #include "versus/network_game_manager.h"
 
 namespace BattleCore {
@@ -33,16 +33,6 @@ constexpr size_t kAnimationHeapSize = 0x400000;
 constexpr int kModeNone = -1;
 constexpr int kModeViewer = 1;
 constexpr int kModeInit = 4;
-
-uint32_t readSystemRandom() {
-    try {
-        std::random_device device("/dev/urandom");
-        return device();
-    } catch (...) {
-        // Without a random device the fixed start-up seed stays in force.
-        return 20160421u;
-    }
-}
 
 }  // namespace
 
@@ -70,7 +60,9 @@ void Engine::destroyInstance() {
 }
 
 Engine::Engine() {
-    engineRandom.seed(static_cast<int32_t>(readSystemRandom()));
+    // The system's random device, unless the host fixed the seeds; without a device the start-up
+    // seed stays in force.
+    engineRandom.seed(CpuRandomSeed::draw());
     kvAnimation::initialize();
     kvAnimation::createHeap(kAnimationHeapSize, nullptr);
     vesk::ResourceManager::createInstance();

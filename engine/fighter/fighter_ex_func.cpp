@@ -456,11 +456,9 @@ void slotName(PlayerCharacter& f, Info& info) {
         info.pushString("");
     }
 }
-// Using a card and binding one to an attack belong to the card rules, which are not here yet:
-// the arguments are read and nothing happens.
-void useCard(PlayerCharacter&, Info& info) {
+void useCard(PlayerCharacter& f, Info& info) {
     int n = 0;
-    info.getInt(0, &n);
+    if (info.getInt(0, &n)) f.useCard(n);
 }
 void slotDeckIndex(PlayerCharacter& f, Info& info) {
     int n = 0;
@@ -468,10 +466,11 @@ void slotDeckIndex(PlayerCharacter& f, Info& info) {
     const PlayerCharacter::SkillSlot* slot = n == kSpecialSlotNumber ? nullptr : handSlot(f, n);
     info.pushInt(slot ? slot->deckIndex : -1);
 }
-void bindCard(PlayerCharacter&, Info& info) {
+void bindCard(PlayerCharacter& f, Info& info) {
     unsigned id = 0;
     int deckIndex = 0;
     if (!info.getUInt(0, &id) || !info.getInt(1, &deckIndex)) return;
+    f.bindCardToAttack(static_cast<int32_t>(id), deckIndex);
 }
 
 struct Entry {
@@ -722,16 +721,4 @@ void PlayerCharacter::cancelSequence(const char* name) {
     std::erase(sequenceQueue, name);
     std::erase(lateSequenceQueue, name);
     if (EventQueue* events = EventQueue::getInstance()) events->removeByName(name);
-}
-
-uint32_t PlayerCharacter::availableButtons(uint32_t mask) const {
-    constexpr uint32_t kCardAndSpecialBits = 0x3F0000;
-    if ((mask & kCardAndSpecialBits) == 0) return mask;
-    for (int k = 0; k < static_cast<int>(kHandCapacity); ++k) {
-        const bool ready = k < skillSlotCount && static_cast<size_t>(k) < hand.size() && hand[k].isReady();
-        if (!ready) mask &= ~(BattleCore::CharacterInput::kSkillSlotKey0 << k);
-    }
-    const bool special = specialGaugeMax >= 0 && specialGauge >= specialGaugeMax;
-    if (!special) mask &= ~BattleCore::CharacterInput::kSpecialKey;
-    return mask;
 }

@@ -128,11 +128,9 @@ void PlayerCharacter::registerHitGroups() {
     if (!data) return;
 
     const kvAnimation::vgMatrix44* bones = getBoneMatrices();
-    const int boneCount = animation ? animation->getSkeletonBoneCount() : 0;
     // Without a matrix array the shapes read none; with one, a bone index at or past its end turns the
-    // shape off, so that no pass reads outside the skeleton.
-    const uint32_t reach =
-        !bones ? CHitBase::kUnknownBoneCount : static_cast<uint32_t>(std::max(boneCount, 0));
+    // shape off, so that no pass reads outside the pose.
+    const uint32_t reach = !bones ? CHitBase::kUnknownBoneCount : static_cast<uint32_t>(poseBoneCount());
     const uint32_t sideMask =
         playerIndex == 0 ? FighterHitGroups::kSideMaskFirst : FighterHitGroups::kSideMaskSecond;
 

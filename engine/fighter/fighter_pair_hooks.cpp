@@ -4,16 +4,9 @@
 #include <cmath>
 #include <limits>
 
-#include "core/game_parameter_manager.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"
 #include "fighter/player_status.h"
-
-namespace {
-
-constexpr float kFramesPerSecond = 60.0f;
-
-}  // namespace
 
 int32_t toFrameCount(float frames) {
     if (std::isnan(frames)) return 0;
@@ -95,30 +88,9 @@ void FighterPairHooks::startQueuedSequences(PlayerCharacter& fighter) {
 }
 
 void FighterPairHooks::addCardPoints(PlayerCharacter& fighter, int32_t points) {
-    fighter.refillHand();
-    for (PlayerCharacter::SkillSlot& slot : fighter.hand) {
-        if (slot.isEmpty() || slot.charge >= slot.skill.cost) continue;
-        slot.charge = static_cast<int32_t>(std::clamp<int64_t>(int64_t{slot.charge} + points,
-                                                               std::numeric_limits<int32_t>::min(),
-                                                               std::numeric_limits<int32_t>::max()));
-    }
+    fighter.addCardPoints(points);
 }
 
 void FighterPairHooks::addCardPointsByTime(PlayerCharacter& fighter, float timeScale) {
-    if (!fighter.timeCardPoints) return;
-    const GameParameterManager* parameters = GameParameterManager::getInstance();
-    // Static: the record holds tables, and the step must not build them every frame.
-    static const GameParameterRecord defaults;
-    const GameParameterRecord& rules = parameters ? *parameters->getParam() : defaults;
-    const float interval = rules.card_point_time * kFramesPerSecond;
-    fighter.refillHand();
-    for (PlayerCharacter::SkillSlot& slot : fighter.hand) {
-        if (slot.isEmpty() || slot.charge >= slot.skill.cost) continue;
-        slot.timer += timeScale;
-        // An interval that is not a positive number never pays out.
-        if (!(interval > 0.0f) || !(slot.timer >= interval)) continue;
-        slot.charge = static_cast<int32_t>(std::min<int64_t>(int64_t{slot.charge} + rules.card_point_per_time,
-                                                             std::numeric_limits<int32_t>::max()));
-        slot.timer = 0.0f;
-    }
+    fighter.addCardPointsByTime(timeScale);
 }

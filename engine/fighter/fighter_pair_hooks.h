@@ -42,10 +42,8 @@ public:
     // The fighter's buff slots tick once (only while its buffs are enabled).
     virtual void tickBuffs(PlayerCharacter& fighter, float timeScale);
 
-    // Card points: refill the hand, then every card still charging gains the points.
+    // Card points by damage and by time (PlayerCharacter::addCardPoints, addCardPointsByTime).
     virtual void addCardPoints(PlayerCharacter& fighter, int32_t points);
-    // While the fighter earns points by time: every charging card advances its timer and gains the
-    // time points each time it reaches the game parameters' interval.
     virtual void addCardPointsByTime(PlayerCharacter& fighter, float timeScale);
 };
 

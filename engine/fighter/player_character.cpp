@@ -89,7 +89,13 @@ size_t PlayerCharacter::handSize() const {
 }
 
 const PlayerCharacter::Matrix* PlayerCharacter::getBoneMatrices() const {
-    return animation ? animation->getOutputMatrices() : nullptr;
+    const Matrix* skeleton = animation ? animation->getOutputMatrices() : nullptr;
+    return skeleton ? skeleton : &rootPose_;
+}
+
+int32_t PlayerCharacter::poseBoneCount() const {
+    if (animation && animation->getOutputMatrices()) return std::max(animation->getSkeletonBoneCount(), 0);
+    return 1;
 }
 
 void PlayerCharacter::postUpdate() {
@@ -315,51 +321,8 @@ void PlayerCharacter::setDeck(const SkillDeck& skills) {
     deck.assign(skills.begin(), skills.end());
 }
 
-void PlayerCharacter::refillHand() {
-    if (fixedHand != 0) return;
-    const size_t slots = std::min(handSize(), hand.size());
-    for (size_t i = 0; i < slots && static_cast<size_t>(deckReadPosition) < deck.size(); ++i) {
-        SkillSlot& slot = hand[i];
-        if (!slot.isEmpty()) continue;
-        slot.skill = deck[static_cast<size_t>(deckReadPosition)];
-        slot.deckIndex = deckReadPosition;
-        slot.charge = 0;
-        slot.timer = 0.0f;
-        ++deckReadPosition;
-    }
-}
-
 void PlayerCharacter::setWallPushLock() {
     status->setInt(PlayerStatus::kWallPushLock, 1);
-}
-
-void PlayerCharacter::dealHand() {
-    deckReadPosition = 0;
-    hand.assign(handSize(), SkillSlot{});
-    refillHand();
-    if (skillSlotCount >= 1 && !hand.empty()) {
-        SkillSlot& first = hand.front();
-        if (!first.isEmpty() && first.charge < first.skill.cost) first.charge += first.skill.cost;
-    }
-}
-
-void PlayerCharacter::addCardToHand(int32_t cardId, bool charged) {
-    // Added on top of the charge so that the card is ready whatever it had gathered.
-    constexpr int32_t kChargedAtOnce = 0x1FFFFFFF;
-    if (fixedHand != 1) return;
-    const auto entry = std::find_if(deck.begin(), deck.end(), [cardId](const SkillInfo& s) { return s.id == cardId; });
-    if (entry == deck.end()) return;
-    const size_t slots = std::min(handSize(), hand.size());
-    for (size_t i = 0; i < slots; ++i) {
-        SkillSlot& slot = hand[i];
-        if (!slot.isEmpty()) continue;
-        slot.skill = *entry;
-        slot.deckIndex = static_cast<int32_t>(entry - deck.begin());
-        slot.charge = 0;
-        slot.timer = 0.0f;
-        if (charged && slot.charge < slot.skill.cost) slot.charge += kChargedAtOnce;
-        return;
-    }
 }
 
 // The body groups are registered with the hit-check manager once the fighter has hit groups; until

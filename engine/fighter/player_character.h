@@ -158,7 +158,11 @@ public:
     // fighter is active (postUpdate and updateAttacks: only while loaded).
     void update(float timeScale) override;
     void outputPose() override;
+    // The skeleton's pose; without a skeleton the fighter stands for one bone, its root at the body's
+    // world matrix, so that hit shapes on bone 0 follow it.
     virtual const Matrix* getBoneMatrices() const;
+    // The number of matrices getBoneMatrices answers.
+    int32_t poseBoneCount() const;
     virtual void preUpdate(float timeScale);
     // Ends the step: drops the received hits and this step's push-back and landing request.
     virtual void postUpdate();
@@ -236,8 +240,45 @@ public:
 
     // The deck as the player record deals it; the hand is left as it is.
     void setDeck(const SkillDeck& skills);
-    // Fills the empty slots of the hand from the deck in order; never while the hand is fixed.
+
+    // Cards and the special attack (player_cards.cpp). Scripts number hand slots from 1; a slot
+    // index here is 0-based. Only slots below skillSlotCount that the hand holds take part.
+    static constexpr int32_t kSpecialSlotNumber = 100;
+    // Fills the empty slots of the hand from the deck in order; never while the hand is fixed. The
+    // deck ends at its last entry or its first entry without a skill.
     void refillHand();
+    // Round start: the hand emptied and refilled from the deck's start; its first card starts ready.
+    void dealHand();
+    // Host message 16: a deck card into the first empty slot of a fixed hand (fixedHand 1 only);
+    // charged makes it ready at once. An id not in the deck or a full hand changes nothing.
+    void addCardToHand(int32_t cardId, bool charged);
+    // Refills the hand, then every card still charging gains the points (saturating).
+    void addCardPoints(int32_t points);
+    // While timeCardPoints is set: refills the hand, then every charging card advances its timer and
+    // gains the game parameters' time points each time the timer reaches their interval.
+    void addCardPointsByTime(float timeScale);
+    // Slot number n (1 to skillSlotCount) empties that slot, records its deck index in cardUsed and
+    // queues "gamesys_use_card"; kSpecialSlotNumber empties the special gauge; others do nothing.
+    void useCard(int32_t n);
+    // The deck entry becomes the skill of the attack (and its attribute, when the card has one) and
+    // currentSkill. Nothing for an attack id that names no attack or an index outside the deck.
+    void bindCardToAttack(int32_t attackId, int32_t deckIndex);
+    // The key mask without the bits of hand slots that are not ready and of an unavailable special
+    // attack; a mask without card or special bits is returned as it is.
+    uint32_t availableButtons(uint32_t mask) const;
+    // Slot k is below skillSlotCount, held by the hand, and its card's charge has reached its cost.
+    bool isSlotReady(int32_t k) const;
+    // The gauge exists and is full; specialReady is not consulted.
+    bool isSpecialAvailable() const { return specialGaugeMax >= 0 && specialGauge >= specialGaugeMax; }
+    // Queries of the CPU opponent: the first ready slot, the first and the number of ready slots of
+    // a category, the key of a slot (0 beyond the five keyed ones), and the ready slot whose
+    // category comes first in the category order (the lowest among equals); -1 for none.
+    int32_t firstReadySlot() const;
+    int32_t readySlotOfCategory(uint8_t category) const;
+    int32_t countReadySlots(uint8_t category) const;
+    static uint32_t slotKeyBit(int32_t k);
+    int32_t readySlot() const;
+
     // The input's delay in frames; nothing without an input.
     void setInputDelay(int32_t frames);
 
@@ -250,11 +291,6 @@ public:
     // Shots start from the fighter's first joint whatever part they name.
     int32_t getPartJointIndex(const char* /*partName*/) const { return 0; }
 
-    // Round start: the hand emptied and refilled from the deck's start; its first card starts ready.
-    void dealHand();
-    // Host message 16: a deck card into the first empty slot of a fixed hand (fixedHand 1 only);
-    // charged makes it ready at once. An id not in the deck or a full hand changes nothing.
-    void addCardToHand(int32_t cardId, bool charged);
     // Enables or disables the body groups that receive attacks.
     void setBodyGroupsEnabled(bool on);
     // Switches the root motion by name at its following update; a name without a '/' is one of the
@@ -402,9 +438,6 @@ public:
     void startQueuedSequences();
     // Drops the name from both sequence queues and its events from the event queue.
     void cancelSequence(const char* name);
-    // The key mask without the bits of hand slots that are not ready and of an unavailable special
-    // attack; a mask without card or special bits is returned as it is.
-    uint32_t availableButtons(uint32_t mask) const;
 
     // Buffs (buff_controller.cpp): four slots, ticked by the two-fighter step while buffsEnabled is
     // set; buffRequests land here at the following preUpdate.
@@ -461,11 +494,13 @@ private:
     void endCombo();
     // The world matrix of the rotation, the body position and the model scale.
     Matrix bodyWorldMatrix() const;
-    // The root bone's evaluated matrix; the identity without one.
+    // The bone's evaluated matrix; the identity outside the skeleton, the world matrix without one.
     Matrix outputBone(int32_t bone) const;
     // Bones the animation has now; 0 without an animation.
     int32_t animationBoneCount() const;
     // Kept between updates so that a running round allocates nothing.
     std::vector<Matrix> poseSnapshot_;
     std::vector<Matrix> blendScratch_;
+    // The root bone of a fighter without a skeleton, placed at every update.
+    Matrix rootPose_;
 };

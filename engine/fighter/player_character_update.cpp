@@ -308,7 +308,9 @@ int32_t PlayerCharacter::animationBoneCount() const {
 
 PlayerCharacter::Matrix PlayerCharacter::outputBone(int32_t bone) const {
     const Matrix* output = animation ? animation->getOutputMatrices() : nullptr;
-    if (!output || bone < 0 || bone >= animation->getSkeletonBoneCount()) return Matrix{};
+    // Without a skeleton every bone is the root, and the root stands at the world matrix.
+    if (!output) return animation ? animation->worldMatrix() : Matrix{};
+    if (bone < 0 || bone >= animation->getSkeletonBoneCount()) return Matrix{};
     return output[bone];
 }
 
@@ -395,6 +397,7 @@ void PlayerCharacter::update(float s) {
     }
 
     animation->setWorldMatrix(placed);
+    rootPose_ = placed;
     animation->advance(placed, s);
     if (fingers) fingers->update(s);
     if (face) face->update(s);

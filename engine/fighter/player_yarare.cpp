@@ -11,6 +11,7 @@
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"
 #include "fighter/player_status.h"
+#include "presentation/battle_voice_director.h"
 #include "presentation/event_manager.h"
 #include "presentation/event_queue.h"
 #include "presentation/event_sequence_player.h"
@@ -85,6 +86,7 @@ constexpr int kBonusSurge = 2;
 
 constexpr const char* kGuardSoundEvent = "evt_guard_se";
 constexpr const char* kDamageEvent = "evt_damage";
+constexpr const char* kCharacterSoundEvent = "evt_sound_characterse";
 constexpr const char* kShapelessHitEvent = "evt_hit";
 constexpr const char* kAttributeEvents[] = {"evt_hit_earth", "evt_hit_water",    "evt_hit_lightning",
                                             "evt_hit_fire",  "evt_hit_darkness", "evt_hit_light"};
@@ -264,13 +266,17 @@ void YararePresentation::run() const {
             queueVector(kGuardSoundEvent, position);
             queueDamage();
             return;
-        case Kind::kHit:
+        case Kind::kHit: {
             play(playedEvent);
             play(secondEvent);
+            const int32_t sound = BattleVoiceDirector::getHitSoundId(side);
+            if (sound != -1)
+                EventQueue::post(kCharacterSoundEvent, side, std::make_unique<EventManager::Holder<int32_t>>(sound));
             queueDamage();
             if (attribute >= 1 && attribute <= std::size(kAttributeEvents))
                 queueVector(kAttributeEvents[attribute - 1], position);
             return;
+        }
         case Kind::kShapeless:
             queueDamage();
             queueVector(kShapelessHitEvent, basePosition);

@@ -15,6 +15,7 @@ bool FaceController::bind() {
 }
 
 void FaceController::setExpression(int32_t expression, float blendFrames) {
+    pendingDelay_ = 0.0f;
     expression_ = expression;
     blendFrames_ = blendFrames;
     animationName_.clear();
@@ -23,6 +24,7 @@ void FaceController::setExpression(int32_t expression, float blendFrames) {
 
 void FaceController::playAnimation(const char* name) {
     if (!name) return;
+    pendingDelay_ = 0.0f;
     animationName_ = name;
     time_ = 0.0f;
 }
@@ -33,8 +35,19 @@ void FaceController::setParameters(int32_t mode, float a, float b) {
     parameterB_ = b;
 }
 
+void FaceController::scheduleExpression(int32_t expression, float delayFrames, float blendFrames) {
+    pendingExpression_ = expression;
+    pendingDelay_ = delayFrames;
+    pendingBlendFrames_ = blendFrames;
+}
+
 void FaceController::update(float timeScale) {
-    if (bound_) time_ += timeScale;
+    if (!bound_) return;
+    if (pendingDelay_ > 0.0f) {
+        pendingDelay_ -= timeScale;
+        if (pendingDelay_ <= 0.0f) setExpression(pendingExpression_, pendingBlendFrames_);
+    }
+    time_ += timeScale;
 }
 
 void FaceController::reset() {

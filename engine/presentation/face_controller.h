@@ -17,8 +17,12 @@ public:
 
     // Binds the face layers; false (and the controller stays off) while the skeleton has no bones.
     bool bind();
+    // Cancels a pending expression.
     void setExpression(int32_t expression, float blendFrames);
-    // A named face animation; a null name is ignored.
+    // The expression applies once the delay (frames) has run out in update; a later call replaces
+    // it, and any expression change or face animation before then cancels it.
+    void scheduleExpression(int32_t expression, float delayFrames, float blendFrames);
+    // A named face animation; a null name is ignored. Cancels a pending expression.
     void playAnimation(const char* name);
     // Three values the face update reads.
     void setParameters(int32_t mode, float a, float b);
@@ -35,6 +39,10 @@ public:
     int32_t parameterMode() const { return parameterMode_; }
     float parameterA() const { return parameterA_; }
     float parameterB() const { return parameterB_; }
+    // A delay of 0 means no expression is pending.
+    float pendingDelay() const { return pendingDelay_; }
+    int32_t pendingExpression() const { return pendingExpression_; }
+    float pendingBlendFrames() const { return pendingBlendFrames_; }
 
     // Written when the fighter binds its character.
     std::string animationSetName;
@@ -51,4 +59,7 @@ private:
     int32_t parameterMode_ = 0;
     float parameterA_ = 0.0f;
     float parameterB_ = 0.0f;
+    float pendingDelay_ = 0.0f;
+    float pendingBlendFrames_ = 0.0f;
+    int32_t pendingExpression_ = kDefaultExpression;
 };

@@ -52,7 +52,12 @@ const char* VoiceController::eventName(int id) {
 
 void VoiceController::addRequest(const PlayerCharacter* fighter, uint32_t word) {
     if (!fighter || !isPlayer(fighter->playerIndex)) return;
-    g_requests[static_cast<size_t>(fighter->playerIndex)].push_back(word);
+    std::vector<uint32_t>& list = g_requests[static_cast<size_t>(fighter->playerIndex)];
+    if (list.size() < kMaxRequests) list.push_back(word);
+}
+
+void VoiceController::reserveRequests() {
+    for (std::vector<uint32_t>& list : g_requests) list.reserve(kMaxRequests);
 }
 
 const std::vector<uint32_t>& VoiceController::requests(int32_t playerIndex) {

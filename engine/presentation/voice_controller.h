@@ -2,6 +2,7 @@
 // A fighter's voice bank on the host side, and the process-wide voice tables and per-player voice
 // requests. The engine plays no sound: it has the host load the bank as an asset and instance it
 // for a player, then names the cues to play in events.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,9 @@ public:
     static constexpr const char* kInstanceEvent = "gamesys_instance_voice";
     static constexpr const char* kUninstanceEvent = "gamesys_uninstance_voice";
     static constexpr int kPlayerCount = 2;
+    // Words a player's list holds until it is cleared; more are dropped. Scripts post a few a frame,
+    // and a list nobody empties (the viewer runs no voices) must not grow without bound.
+    static constexpr size_t kMaxRequests = 32;
 
     static bool buildVoiceTables();
     // Also drops the voice requests of both players.
@@ -25,8 +29,11 @@ public:
     // The voice event name of an id 0..7, null outside the table or before it is built.
     static const char* eventName(int id);
 
-    // Appends a voice request word to the list of the fighter's player (0 or 1); others are ignored.
+    // Appends a voice request word to the list of the fighter's player (0 or 1); others are ignored,
+    // and so is a word beyond kMaxRequests.
     static void addRequest(const PlayerCharacter* fighter, uint32_t word);
+    // Room for kMaxRequests words per player, so that a running battle posts without allocating.
+    static void reserveRequests();
     // The words requested for the player since its list was last cleared; empty for other indexes.
     static const std::vector<uint32_t>& requests(int32_t playerIndex);
     static void clearRequests(int32_t playerIndex);

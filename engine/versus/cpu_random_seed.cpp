@@ -1,7 +1,10 @@
 #include "versus/cpu_random_seed.h"
 
 #include <cstdio>
+#include <memory>
 #include <utility>
+
+#include "core/sys/random_generator.h"
 
 namespace CpuRandomSeed {
 namespace {
@@ -33,6 +36,11 @@ int32_t draw() {
 
 void setSource(Source source) {
     currentSource() = std::move(source);
+}
+
+void setFixedSeed(uint32_t seed) {
+    auto sequence = std::make_shared<RandomGenerator>(static_cast<int32_t>(seed));
+    setSource([sequence]() -> std::optional<uint32_t> { return sequence->nextWord(); });
 }
 
 }  // namespace CpuRandomSeed

@@ -1,7 +1,7 @@
 #pragma once
-// Where the CPU opponent and the random input take their seeds: one 32-bit value from the system's
-// random device, or a fixed seed when the device cannot be read. A host or a test that needs
-// reproducible opponents installs a source of its own.
+// Where the engine, the CPU opponent and the random input take their seeds: one 32-bit value from
+// the system's random device, or a fixed seed when the device cannot be read. A host or a test that
+// needs reproducible battles installs a source of its own, or a fixed seed.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -19,6 +19,9 @@ using Source = std::function<std::optional<uint32_t>()>;
 int32_t draw();
 // Replaces the source; an empty source restores the system random device.
 void setSource(Source source);
+// Every later draw comes from one deterministic sequence started at the seed, so the same seed
+// and the same order of draws give the same seeds. setSource({}) restores the device.
+void setFixedSeed(uint32_t seed);
 // Four bytes of the file, or nothing when it cannot be opened or is short.
 std::optional<uint32_t> readDevice(const char* path);
 

@@ -226,7 +226,7 @@ TEST_F(BattleRunnerProgram, HelpDocumentsTheOptionsAndTheKeyScripts) {
     RunResult run = runRunner("--help");
     EXPECT_EQ(run.status, 0);
     for (const char* text : {"--round-time", "--rounds", "--p1-keys", "--p2-keys", "--log", "--frames",
-                             "FIRST-LAST: KEYS", "Exit status"}) {
+                             "--seed", "--digest", "FIRST-LAST: KEYS", "Exit status"}) {
         EXPECT_NE(run.output.find(text), std::string::npos) << text;
     }
 }
@@ -254,7 +254,17 @@ TEST_F(BattleRunnerProgram, BadOptionsAndFilesExitWithStatusTwo) {
         {"--data '" + (dir / "nowhere").string() + "'", "no data folder"},
         {"--log '" + (dir / "no" / "such" / "dir.tsv").string() + "'", "cannot write the event log"},
         {"--p2-cpu 1", "bad value \"1\" for --p2-cpu"},
-        {"--p1-cpu 0:1", "bad value \"0\" for --p1-cpu"},
+        {"--p2-cpu 0:1", "bad value \"0\" for --p2-cpu"},
+        // The local player always takes the host's keys.
+        {"--p1-cpu 1:1", "the engine's CPU plays player 2 only"},
+        {"--p1-auto --p1-keys " + badKeys, "--p1-auto and --p1-keys both drive player 1; give one"},
+        {"--p2-auto --p2-cpu 1:1", "--p2-auto and --p2-cpu both drive player 2; give one"},
+        {"--p1-auto=1", "--p1-auto takes no value"},
+        {"--seed", "--seed needs a value"},
+        {"--seed -1", "bad value \"-1\" for --seed"},
+        {"--seed 4294967296", "bad value \"4294967296\" for --seed"},
+        {"--seed 12x", "bad value \"12x\" for --seed"},
+        {"--digest=yes", "--digest takes no value"},
         {"--p2-cpu 1:1 --cpu-tables " + badKeys, "bad.keys: the file is too short for its header"},
         {"--p2-cpu 1:1 --cpu-tables '" + (dir / "absent.cpuai").string() + "'", "cannot read CPU tables"},
     };
@@ -345,11 +355,49 @@ TEST_F(BattleRunnerProgram, PlaysWholeBattlesToTheirResult) {
     EXPECT_EQ(eventsA, setUpEvents(logB));
 }
 
-// Both sides played by the CPU from the sample tables: the battle runs to its result.
-TEST_F(BattleRunnerProgram, PlaysCpuAgainstCpuFromTheSampleTables) {
-    RunResult run = runRunner("--quiet --round-time 2 --skip-intro --p1-cpu 1:1 --p2-cpu 2:2");
-    ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("result of battle 1:"), std::string::npos) << run.output;
+// The runner plays player 1 against the engine's CPU: the fight ends by knock-out, and the side
+// left standing wins.
+TEST_F(BattleRunnerProgram, PlaysItsOwnPlayerAgainstTheCpuToAKnockOut) {
+    for (const char* seed : {"1", "2", "3"}) {
+        SCOPED_TRACE(seed);
+        RunResult run = runRunner(std::string("--skip-intro --p1-auto --p2-cpu 2:2 --seed ") + seed);
+        ASSERT_EQ(run.status, 0) << run.output;
+        const size_t ko = run.output.find("gamesys_ko  value ");
+        ASSERT_NE(ko, std::string::npos) << run.output;
+        EXPECT_EQ(run.output.find("gamesys_timeup"), std::string::npos);
+        const char side = run.output[ko + std::string("gamesys_ko  value ").size()];
+        ASSERT_TRUE(side == '0' || side == '1') << run.output.substr(ko, 40);
+        const std::string winner = side == '0' ? "P1 (side 0) wins in round 1" : "P2 (side 1) wins in round 1";
+        EXPECT_NE(run.output.find("result of battle 1: " + winner), std::string::npos) << run.output;
+        EXPECT_NE(run.output.find("evt_damage  value "), std::string::npos);
+    }
+}
+
+// The runner can play both sides; the engine's CPU can play player 2 against a key script.
+TEST_F(BattleRunnerProgram, PlaysBothSidesByItselfOrTheCpuAgainstKeys) {
+    RunResult both = runRunner("--quiet --round-time 20 --skip-intro --p1-auto --p2-auto --seed 4");
+    ASSERT_EQ(both.status, 0) << both.output;
+    EXPECT_NE(both.output.find("result of battle 1:"), std::string::npos) << both.output;
+    RunResult cpu = runRunner("--quiet --round-time 2 --skip-intro --p2-cpu 2:2");
+    ASSERT_EQ(cpu.status, 0) << cpu.output;
+    EXPECT_NE(cpu.output.find("result of battle 1:"), std::string::npos) << cpu.output;
+}
+
+// A fixed seed fixes the CPU players' choices: two runs print the same digest of the same events.
+TEST_F(BattleRunnerProgram, AFixedSeedGivesTheSameEventDigestEveryRun) {
+    const std::string arguments = "--quiet --skip-intro --p1-auto --p2-cpu 2:1 --seed 77 --digest";
+    RunResult first = runRunner(arguments);
+    RunResult second = runRunner(arguments);
+    ASSERT_EQ(first.status, 0) << first.output;
+    ASSERT_EQ(second.status, 0) << second.output;
+    const size_t at = first.output.find("event digest: ");
+    ASSERT_NE(at, std::string::npos) << first.output;
+    const std::string line = first.output.substr(at, first.output.find('\n', at) - at);
+    EXPECT_EQ(line.size(), std::string("event digest: ").size() + 16) << line;
+    EXPECT_EQ(line.find_first_not_of("0123456789abcdef", 14), std::string::npos) << line;
+    EXPECT_NE(second.output.find(line), std::string::npos) << second.output;
+    EXPECT_EQ(runRunner("--quiet --skip-intro --round-time 1").output.find("event digest"),
+              std::string::npos);
 }
 
 TEST_F(BattleRunnerProgram, PrintsPositionsEveryFewFramesAndAtEachRoundEnd) {

@@ -18,6 +18,21 @@ void forEachEntry(Map& map, Visit visit) {
     }
 }
 
+// As map.try_emplace(key, value), in a spare node when there is one.
+template <class Map, class Value>
+void insertReusing(Map& map, std::vector<typename Map::node_type>& spares, uint32_t key, const Value& value) {
+    if (spares.empty()) {
+        map.try_emplace(key, value);
+        return;
+    }
+    typename Map::node_type node = std::move(spares.back());
+    spares.pop_back();
+    node.key() = key;
+    node.mapped() = value;
+    auto result = map.insert(std::move(node));
+    if (!result.inserted) spares.push_back(std::move(result.node));
+}
+
 bool anyBits(uint32_t mask, uint32_t bits) {
     return (mask & bits) != 0;
 }
@@ -53,8 +68,8 @@ uint32_t HitCheckManager::add(Category category, CHitGroup* group, const float* 
     if (!group) return kNoId;
     const uint32_t id = idCounter_;
     group->registeredId_ = static_cast<int32_t>(id);
-    groups_[category].try_emplace(id, Entry{group, timeFactor});
-    categories_.try_emplace(id, category);
+    insertReusing(groups_[category], spareGroupNodes_, id, Entry{group, timeFactor});
+    insertReusing(categories_, spareCategoryNodes_, id, static_cast<int32_t>(category));
     setNextId(id + 1);
     return id;
 }
@@ -67,8 +82,8 @@ uint32_t HitCheckManager::addGroup(int32_t category, CHitGroup* group, const flo
 bool HitCheckManager::removeGroup(uint32_t id) {
     const auto found = categories_.find(id);
     if (found == categories_.end()) return false;
-    groups_[found->second].erase(id);
-    categories_.erase(found);
+    if (auto node = groups_[found->second].extract(id)) spareGroupNodes_.push_back(std::move(node));
+    spareCategoryNodes_.push_back(categories_.extract(found));
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <vector>
 
 class CHitGroup;
 
@@ -117,5 +118,10 @@ private:
     std::array<bool, kCategoryCount> checkFlags_{true, true, true, true, true, true, true, true, true};
     uint32_t idCounter_ = 0;
     // Registered id to category; the standard maximum load factor of 1 is the one wanted.
-    std::unordered_map<uint32_t, int32_t> categories_;
+    using CategoryMap = std::unordered_map<uint32_t, int32_t>;
+    CategoryMap categories_;
+    // The nodes of removed groups, taken again by the next ones: attacks add and remove groups all
+    // fight long, and a running round's step allocates nothing.
+    std::vector<GroupMap::node_type> spareGroupNodes_;
+    std::vector<CategoryMap::node_type> spareCategoryNodes_;
 };

@@ -47,6 +47,10 @@ BATTLECORE_API void BattleCoreEngineGetCameraData(float* position4, float* rotat
 BATTLECORE_API void* BattleCoreEngineFindObject(int id);
 BATTLECORE_API void BattleCoreEngineRemoveObject(int id);
 BATTLECORE_API int BattleCoreNetworkGetState(void);
+/* With fixed nonzero, every seed the engine would take from the system's random device comes from
+   one sequence started at seed, for reproducible battles; fixed 0 restores the device. The engine
+   takes its own seed at BattleCoreEngineCreate, so a host fixes the seeds before creating it. */
+BATTLECORE_API void BattleCoreEngineSetRandomSeed(int fixed, uint32_t seed);
 
 /* Host interface, callbacks and load requests. */
 BATTLECORE_API void BattleCoreRegisterInterface(unsigned char asynchronous);

@@ -1,6 +1,7 @@
 // C entry points: engine lifetime, update, mode, messages, camera and the object registry.
 #include "battle_core.h"
 #include "core/engine.h"
+#include "versus/cpu_random_seed.h"
 
 using BattleCore::Engine;
 
@@ -9,6 +10,14 @@ extern "C" {
 void BattleCoreEngineCreate(void) { Engine::createInstance(); }
 
 void BattleCoreEngineDestroy(void) { Engine::destroyInstance(); }
+
+void BattleCoreEngineSetRandomSeed(int fixed, uint32_t seed) {
+    if (fixed) {
+        CpuRandomSeed::setFixedSeed(seed);
+    } else {
+        CpuRandomSeed::setSource({});
+    }
+}
 
 int BattleCoreEngineUpdate(int step_flag, int /*unused*/, float delta_seconds) {
     Engine* engine = Engine::getInstance();

@@ -10,6 +10,7 @@
 #include "core/resource/common_resource_set.h"
 #include "fighter/player_battle_info.h"
 #include "fighter/player_interface_impl.h"
+#include "presentation/battle_voice_director.h"
 #include "presentation/event_manager.h"
 #include "presentation/event_queue.h"
 #include "presentation/voice_controller.h"
@@ -67,6 +68,7 @@ BattleSequencer::BattleSequencer(Config config)
     NetworkGameManager::createInstance(managerKindForMode(mode_));
     if (NetworkGameManager* manager = NetworkGameManager::getInstance()) manager->RegisterDelegate();
     VoiceController::initEventTable();
+    BattleVoiceDirector::initVoiceDirector();
     battleType = -1;
 }
 
@@ -92,6 +94,7 @@ BattleSequencer::~BattleSequencer() {
     }
     BattleStatistics::destroyInstance();
     VoiceController::clearEventTable();
+    BattleVoiceDirector::clearVoiceDirector();
     handlerHandles_.clear();
     gameInfo_.reset();
 }

@@ -11,6 +11,7 @@
 #include "core/resource/event_sequence_data_resource.h"
 #include "fighter/player_character.h"
 #include "fighter/player_interface_impl.h"
+#include "presentation/battle_voice_director.h"
 #include "presentation/event_manager.h"
 #include "presentation/event_queue.h"
 #include "presentation/event_sequence_player.h"
@@ -51,6 +52,7 @@ ViewerSequencer::ViewerSequencer(Config /*config*/) : utilStateMachine(&ViewerSe
     BattleStatistics::createInstance();
     ChronometerManager::createInstance();
     VoiceController::initEventTable();
+    BattleVoiceDirector::initVoiceDirector();
     registerHandlers();
     player_.inputKind = PlayerBattleInfo::kInputHostAlt;
     if (EventSequencePlayer* sequences = EventSequencePlayer::getInstance()) sequences->setMode(true, 0);
@@ -79,6 +81,7 @@ ViewerSequencer::~ViewerSequencer() {
     HitCheckManager::destroyInstance();
     EventQueue::destroyInstance();
     VoiceController::clearEventTable();
+    BattleVoiceDirector::clearVoiceDirector();
     handlerHandles_.clear();
 }
 

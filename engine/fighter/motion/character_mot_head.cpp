@@ -11,9 +11,6 @@ namespace {
 constexpr float kTurn = 6.2831855f;
 constexpr float kSpeedEpsilon = 1.1920929e-07f;
 constexpr float kMinimumFrameStep = 0.001f;
-const std::string kEnterPrefix = "hdrOnEnter_";
-const std::string kTickPrefix = "hdrOnTick_";
-const std::string kExitPrefix = "hdrOnExit_";
 
 // Motion frames are kept to thousandths.
 float roundToThousandths(float value) {
@@ -69,6 +66,17 @@ bool CharacterMotHead::ShiftRequest::set(std::string_view text, bool keep, bool 
     forceReentry = force ? 1 : 0;
     resetBlendRate = 0;
     return true;
+}
+
+bool CharacterMotHead::StatusIdSet::insert(uint32_t id) {
+    const auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
+    if (at != ids_.end() && *at == id) return false;
+    ids_.insert(at, id);
+    return true;
+}
+
+std::size_t CharacterMotHead::StatusIdSet::count(uint32_t id) const {
+    return std::binary_search(ids_.begin(), ids_.end(), id) ? 1 : 0;
 }
 
 void CharacterMotHead::ShiftRequest::reset() {
@@ -193,6 +201,20 @@ void CharacterMotHead::speedRampStep(State& state) const {
     }
 }
 
+// Releases the snapshot it holds when the shift is done with it.
+struct CharacterMotHead::SnapshotScope {
+    CharacterMotHead& head;
+    std::shared_ptr<State> copy;
+
+    SnapshotScope(CharacterMotHead& owner, std::shared_ptr<State> snapshot)
+        : head(owner), copy(std::move(snapshot)) {}
+    SnapshotScope(const SnapshotScope&) = delete;
+    SnapshotScope& operator=(const SnapshotScope&) = delete;
+    ~SnapshotScope() {
+        if (copy) head.releaseSnapshot();
+    }
+};
+
 bool CharacterMotHead::tickState(const std::shared_ptr<State>& pointer, const UpdateArgs& args,
                                  bool rootCall) {
     State& state = *pointer;
@@ -231,8 +253,8 @@ bool CharacterMotHead::tickState(const std::shared_ptr<State>& pointer, const Up
     for (int shifts = 0;; ++shifts) {
         bool chain = false;
         if (state.shiftRequest.isDue(state.frame)) {
-            std::shared_ptr<State> snapshot;
-            if (state.headerIndex >= 0) snapshot = std::make_shared<State>(state);
+            SnapshotScope scope{*this, state.headerIndex >= 0 ? takeSnapshot(state) : nullptr};
+            const std::shared_ptr<State>& snapshot = scope.copy;
             const int outcome = executeShift(state, args.animation, state.shiftRequest);
             if (outcome == 2) {
                 callExitHandler(args, snapshot);
@@ -293,6 +315,26 @@ bool CharacterMotHead::tickState(const std::shared_ptr<State>& pointer, const Up
         }
     }
     return linesChanged;
+}
+
+std::shared_ptr<CharacterMotHead::State> CharacterMotHead::takeSnapshot(const State& state) {
+    if (snapshotsInUse_ == snapshots_.size()) snapshots_.emplace_back();
+    std::shared_ptr<State>& slot = snapshots_[snapshotsInUse_++];
+    if (slot && slot.use_count() == 1) {
+        *slot = state;
+    } else {
+        slot = std::make_shared<State>(state);
+    }
+    return slot;
+}
+
+void CharacterMotHead::releaseSnapshot() {
+    State& copy = *snapshots_[--snapshotsInUse_];
+    // What the copy shares goes now, as it went when every shift made a copy of its own: the
+    // sub-states the exit handler may have made under it, and the header data.
+    copy.children.clear();
+    copy.headerData.reset();
+    copy.parent.reset();
 }
 
 int CharacterMotHead::executeShift(State& state, external_component::CAnimationComponent* animation,
@@ -375,12 +417,12 @@ int CharacterMotHead::executeShift(State& state, external_component::CAnimationC
 }
 
 void CharacterMotHead::callHandler(const UpdateArgs& args, const std::shared_ptr<State>& state,
-                                   std::string handlerName, const char* headerName, uint8_t exitFlag) {
+                                   std::string_view handlerName, const char* headerName, uint8_t exitFlag) {
     CallContext context;
     context.setArgs(args);
     context.motHead = this;
     context.state = state;
-    context.handlerName = std::move(handlerName);
+    context.handlerName = handlerName;
     context.headerName = headerName;
     context.engine = engine_.get();
     context.exitFlag = exitFlag;
@@ -391,22 +433,20 @@ void CharacterMotHead::callEnterHandler(const UpdateArgs& args, const std::share
     if (!state || state->isKilled() || !state->hasHeader() || !state->header) return;
     const HeaderRecord& header = *state->header;
     const char* headerName = header.flagsEnterHandler() && header.name ? header.name : "";
-    callHandler(args, state, *headerName ? kEnterPrefix + headerName : ScriptEngine::kCommonEnter, headerName,
-                0);
+    callHandler(args, state, header.enterHandler, headerName, 0);
 }
 
 void CharacterMotHead::callTickHandler(const UpdateArgs& args, const std::shared_ptr<State>& state) {
     if (!state || state->isKilled() || !state->hasHeader() || !state->header) return;
     const char* headerName = state->header->name ? state->header->name : "";
-    callHandler(args, state, kTickPrefix + headerName, headerName, 0);
+    callHandler(args, state, state->header->tickHandler, headerName, 0);
 }
 
 void CharacterMotHead::callExitHandler(const UpdateArgs& args, const std::shared_ptr<State>& snapshot) {
     if (!snapshot || snapshot->isKilled() || !snapshot->hasHeader() || !snapshot->header) return;
     const HeaderRecord& header = *snapshot->header;
     const char* headerName = header.flagsExitHandler() && header.name ? header.name : "";
-    callHandler(args, snapshot, *headerName ? kExitPrefix + headerName : ScriptEngine::kCommonExit,
-                headerName, 1);
+    callHandler(args, snapshot, header.exitHandler, headerName, 1);
     // A state's variables end whenever it leaves a header.
     engine_->clearLocals(*snapshot);
 }

@@ -6,7 +6,6 @@
 // lines (frame advance, pose, root-motion mix) are the motion head's.
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -73,6 +72,23 @@ public:
         bool isImmediate() const { return hasName() && atFrame <= 0.0f && immediate != 0; }
     };
 
+    // Status ids in ascending order without repeats. Kept in a vector that keeps its storage when
+    // cleared, so a state entering header after header stops allocating.
+    class StatusIdSet {
+    public:
+        // False when the id was there already.
+        bool insert(uint32_t id);
+        std::size_t count(uint32_t id) const;
+        bool empty() const { return ids_.empty(); }
+        std::size_t size() const { return ids_.size(); }
+        void clear() { ids_.clear(); }
+        std::vector<uint32_t>::const_iterator begin() const { return ids_.begin(); }
+        std::vector<uint32_t>::const_iterator end() const { return ids_.end(); }
+
+    private:
+        std::vector<uint32_t> ids_;
+    };
+
     class StateInfo {
     public:
         StateInfo() = default;
@@ -109,7 +125,7 @@ public:
         MotionLine lines[2];
         std::vector<std::shared_ptr<State>> children;
         // Status ids that SetState wrote since the state entered its header.
-        std::set<uint32_t> changedStatusIds;
+        StatusIdSet changedStatusIds;
         std::weak_ptr<State> parent;
     };
 
@@ -167,7 +183,8 @@ public:
 
         CharacterMotHead* motHead = nullptr;
         std::shared_ptr<State> state;  // null in an initialisation context
-        std::string handlerName;
+        // A zero-terminated text that outlives the call (a header's handler name or a constant).
+        std::string_view handlerName;
         const char* headerName = nullptr;  // null when none
         ScriptEngine* engine = nullptr;
         uint8_t exitFlag = 0;
@@ -240,14 +257,19 @@ private:
     void callEnterHandler(const UpdateArgs& args, const std::shared_ptr<State>& state);
     void callTickHandler(const UpdateArgs& args, const std::shared_ptr<State>& state);
     void callExitHandler(const UpdateArgs& args, const std::shared_ptr<State>& snapshot);
-    void callHandler(const UpdateArgs& args, const std::shared_ptr<State>& state, std::string handlerName,
-                     const char* headerName, uint8_t exitFlag);
+    void callHandler(const UpdateArgs& args, const std::shared_ptr<State>& state,
+                     std::string_view handlerName, const char* headerName, uint8_t exitFlag);
     void releaseLines(State& state, external_component::CAnimationComponent* animation);
     void advanceLines(State& state);
     void poseLines(State& state, const UpdateArgs& args, bool linesChanged);
     void mixRootMotion(const State& state, UpdateResult& mix) const;
     void unregisterState(const State& state);
     void makeRoot();
+    // A copy of state for the exit handler of a shift, in storage the motion head reuses once the
+    // copy is released (a copy someone still holds stays theirs).
+    std::shared_ptr<State> takeSnapshot(const State& state);
+    void releaseSnapshot();
+    struct SnapshotScope;
 
     std::shared_ptr<State> root_;
     float speedRate_ = 1.0f;
@@ -259,4 +281,6 @@ private:
     std::unique_ptr<BlendLineManager> blendLines_;
     std::unordered_map<uint32_t, std::weak_ptr<State>> states_;
     std::shared_ptr<ScriptEngine> engine_;
+    std::vector<std::shared_ptr<State>> snapshots_;
+    std::size_t snapshotsInUse_ = 0;
 };

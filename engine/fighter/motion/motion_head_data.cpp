@@ -8,6 +8,7 @@
 
 #include "core/byte_view.h"
 #include "core/json_text.h"
+#include "fighter/motion/script_engine.h"
 
 struct CharacterMotHeadDataFileHandle::JsonTable {
     picojson::value value;
@@ -16,6 +17,20 @@ struct CharacterMotHeadDataFileHandle::JsonTable {
 namespace {
 
 using Handle = CharacterMotHeadDataFileHandle;
+
+constexpr const char* kEnterPrefix = "hdrOnEnter_";
+constexpr const char* kTickPrefix = "hdrOnTick_";
+constexpr const char* kExitPrefix = "hdrOnExit_";
+
+// A header without its own enter or exit handler calls the common one.
+void setHandlerNames(Handle::HeaderRecord& record) {
+    using Engine = CharacterMotHead::ScriptEngine;
+    const std::string name = record.name ? record.name : "";
+    const bool named = !name.empty();
+    record.enterHandler = named && record.flagsEnterHandler() ? kEnterPrefix + name : Engine::kCommonEnter;
+    record.tickHandler = kTickPrefix + name;
+    record.exitHandler = named && record.flagsExitHandler() ? kExitPrefix + name : Engine::kCommonExit;
+}
 
 // Offsets inside a header record and a line entry.
 constexpr uint64_t kNameField = 0;
@@ -197,6 +212,7 @@ bool CharacterMotHeadDataFileHandle::indexRecords() {
         view.read(base + kExtraField, record.extra);
         view.readU16(base + kFixedLengthField, record.fixedLength);
         view.readU16(base + kDefaultBlendField, record.defaultBlend);
+        setHandlerNames(record);
     }
     // The first record of a name wins.
     for (int32_t i = 0; i < count; ++i) {
@@ -246,7 +262,7 @@ const CharacterMotHeadDataFileHandle::HeaderEntry* CharacterMotHeadDataFileHandl
     // Names compare as zero-terminated texts.
     const size_t end = name.find('\0');
     if (end != std::string_view::npos) name = name.substr(0, end);
-    const auto found = headers_.find(std::string(name));
+    const auto found = headers_.find(name);
     return found == headers_.end() ? nullptr : &found->second;
 }
 

@@ -8,6 +8,7 @@
 // and handed to Lua through the C API, so data never becomes code.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -45,6 +46,11 @@ public:
         int64_t extra = -1;         // -1 = none
         uint16_t fixedLength = 0;   // 0 = the length comes from the lines
         uint16_t defaultBlend = 0;  // frames; used when a shift gives a negative blend
+        // The script functions a state of this header calls, built once when the records are
+        // indexed: the fighter's step calls them every frame and must not build names.
+        std::string enterHandler;
+        std::string tickHandler;
+        std::string exitHandler;
 
         bool flagsEnterHandler() const { return hasEnterHandler != 0 || hasBothHandlers != 0; }
         bool flagsExitHandler() const { return hasExitHandler != 0 || hasBothHandlers != 0; }
@@ -107,7 +113,13 @@ private:
     uint64_t textEnd_ = 0;
     std::unique_ptr<JsonTable> table_;
     std::vector<HeaderRecord> records_;
-    std::unordered_map<std::string, HeaderEntry> headers_;
+    // Looked up by views of names without building a string.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+
+    std::unordered_map<std::string, HeaderEntry, NameHash, std::equal_to<>> headers_;
     std::optional<HeaderEntry> unnamedHeader_;
     uint8_t converted_ = 0;
 };

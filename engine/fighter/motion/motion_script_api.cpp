@@ -542,8 +542,8 @@ int GetGosubFunc(lua_State* L, Error&) {
     return 1;
 }
 
-bool startsWith(const std::string& text, const char* prefix) {
-    return text.compare(0, std::strlen(prefix), prefix) == 0;
+bool startsWith(std::string_view text, const char* prefix) {
+    return text.starts_with(prefix);
 }
 
 int GosubBase(lua_State* L, Error&) {

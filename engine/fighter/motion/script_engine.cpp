@@ -571,7 +571,7 @@ int handlerBody(lua_State* L) {
     const int table = lua_gettop(L);
     lua_pushvalue(L, table);
     op->context->scriptRef = luaL_ref(L, LUA_REGISTRYINDEX);
-    pushField(L, table, op->context->handlerName.c_str());
+    pushField(L, table, op->context->handlerName.data());
     int results = 0;
     if (lua_type(L, -1) == LUA_TFUNCTION && lua_pcall(L, 0, 0, 0) != LUA_OK) results = 1;
     const int error = lua_gettop(L);
@@ -992,7 +992,7 @@ void Engine::invokeHandler(CallContext& context) {
     if (!luaState()) return;
     HandlerOp op{&context, scriptNameOf(context)};
     CallScope scope(*this, &context);
-    run(&handlerBody, &op, context.handlerName.c_str());
+    run(&handlerBody, &op, context.handlerName.data());
 }
 
 void Engine::invokeFrameFunction(CallContext& context, float speed) {
@@ -1077,7 +1077,7 @@ std::shared_ptr<Engine::GCer> Engine::GCer::getInstance() {
     return worker;
 }
 
-Engine::GCer::GCer() {
+Engine::GCer::GCer() : queue_(kQueueReserve) {
     KV::ThreadParams params;
     params.entry = &GCer::threadfunc;
     params.argument = this;
@@ -1091,7 +1091,7 @@ Engine::GCer::~GCer() {
     if (started_) {
         {
             std::lock_guard lock(queueMutex_);
-            queue_.push_back(WorkItem{});
+            push(WorkItem{});
         }
         wake_.notify_one();
         thread_.join();
@@ -1103,7 +1103,7 @@ Engine::GCer::~GCer() {
 void Engine::GCer::enqueue(lua_State* state, std::atomic<int32_t>* busy, KV::Mutex* mutex) {
     {
         std::lock_guard lock(queueMutex_);
-        queue_.push_back(WorkItem{state, busy, mutex});
+        push(WorkItem{state, busy, mutex});
     }
     wake_.notify_one();
 }
@@ -1114,14 +1114,32 @@ void* Engine::GCer::threadfunc(void* argument) {
         WorkItem item;
         {
             std::unique_lock lock(self->queueMutex_);
-            self->wake_.wait(lock, [self] { return !self->queue_.empty(); });
-            item = self->queue_.front();
-            self->queue_.pop_front();
+            self->wake_.wait(lock, [self] { return self->queueCount_ != 0; });
+            item = self->pop();
         }
         if (!item.state) return nullptr;
         if (item.busy && (item.busy->load(std::memory_order_acquire) & 1) == 0) continue;
         self->step(item);
     }
+}
+
+void Engine::GCer::push(const WorkItem& item) {
+    if (queueCount_ == queue_.size()) {
+        // Full: unroll the ring into a larger one, oldest first.
+        std::vector<WorkItem> larger(queue_.size() * 2 + 1);
+        for (std::size_t i = 0; i < queueCount_; ++i) larger[i] = queue_[(queueHead_ + i) % queue_.size()];
+        queue_ = std::move(larger);
+        queueHead_ = 0;
+    }
+    queue_[(queueHead_ + queueCount_) % queue_.size()] = item;
+    ++queueCount_;
+}
+
+Engine::GCer::WorkItem Engine::GCer::pop() {
+    const WorkItem item = queue_[queueHead_];
+    queueHead_ = (queueHead_ + 1) % queue_.size();
+    --queueCount_;
+    return item;
 }
 
 void Engine::GCer::step(const WorkItem& item) {

@@ -14,7 +14,6 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <lua.hpp>
 #include <memory>
 #include <mutex>
@@ -209,6 +208,8 @@ public:
     static constexpr const char* kThreadName = "LUA GC";
     static constexpr int kThreadPriority = 2;
     static constexpr uint64_t kThreadStackSize = 0x10000;
+    // Work items the queue holds before it grows: one per motion head at most is pending.
+    static constexpr std::size_t kQueueReserve = 32;
 
     struct WorkItem {
         lua_State* state = nullptr;  // null = stop
@@ -231,8 +232,14 @@ public:
 
 private:
     void step(const WorkItem& item);
+    // A ring over queue_ (under queueMutex_): a deque would allocate and free blocks as the items
+    // pass through it, once every few steps of a battle.
+    void push(const WorkItem& item);
+    WorkItem pop();
 
-    std::deque<WorkItem> queue_;
+    std::vector<WorkItem> queue_;
+    std::size_t queueHead_ = 0;
+    std::size_t queueCount_ = 0;
     std::mutex queueMutex_;
     std::condition_variable wake_;
     KV::Thread thread_;

@@ -136,7 +136,7 @@ protected:
 
     // A fighter of the side bound to a loaded set of the character whose body hit data is the source,
     // its groups registered.
-    Fighter& addFighter(int32_t side, const HhdSource& body) {
+    Fighter& addFighter(int32_t side, const HhdSource& body, bool withSkeleton = true) {
         auto fighter = std::make_unique<Fighter>();
         const int32_t characterId = 5 + static_cast<int32_t>(fighters_.size());
         makeLoaded(fighter->set, characterId);
@@ -144,7 +144,7 @@ protected:
             vesk::kTypeHumanHit, characterIdString(characterId), datatool::writeHumanHitData(body))});
         EXPECT_TRUE(fighter->set.isLoaded());
         fighter->character = std::make_unique<PlayerCharacter>(side);
-        fighter->character->animation = fighter->skeleton;
+        if (withSkeleton) fighter->character->animation = fighter->skeleton;
         EXPECT_TRUE(fighter->character->bindResources(fighter->set));
         fighter->character->registerHitGroups();
         // Facing each other along x, as the pair step turns them.
@@ -579,6 +579,48 @@ TEST_F(FighterHitGroupsTest, AShapeOnABoneTheSkeletonLacksIsDisabled) {
 
     // The shapes on real bones still work.
     addAttack(first, 0.3f, 1.3f);
+    runPasses();
+    EXPECT_EQ(second->hitGroups.getReceivedHits().size(), 1u);
+}
+
+// A host without skeletons still fights: the fighter then stands for its root bone alone, so the
+// shapes on bone 0 follow it and shapes on other bones take no part.
+TEST_F(FighterHitGroupsTest, WithoutASkeletonShapesOnTheRootFollowTheFighter) {
+    HhdSource body;
+    body.groups = {
+        group(10, datatool::kHhdBodyPart, {sphere(0, 0.3f), sphere(kChestBone, 0.3f)}),
+        group(20, datatool::kHhdPushBody, {sphere(0, 0.5f)}),
+    };
+    Fighter& first = addFighter(0, body, false);
+    Fighter& second = addFighter(1, body, false);
+    link(first, second);
+    EXPECT_EQ(first->poseBoneCount(), 1);
+    CHumanHitDataHandler& data = *second->resources.bodyHitData;
+    EXPECT_TRUE(data.getGroup(0)->getShape(0)->isEnabled());
+    EXPECT_FALSE(data.getGroup(0)->getShape(1)->isEnabled());
+
+    // Far apart the push bodies miss; once the fighters step inside each other they push apart.
+    first->setPosition({-3.0f, 0.0f, 0.0f, 1.0f});
+    second->setPosition({3.0f, 0.0f, 0.0f, 1.0f});
+    FighterPair pair(first.character.get(), second.character.get(), 0, nullptr);
+    pair.step(0);
+    EXPECT_NEAR(first->basePosition.x, -3.0f, 1e-3f);
+    first->setPosition({-0.2f, 0.0f, 0.0f, 1.0f});
+    second->setPosition({0.2f, 0.0f, 0.0f, 1.0f});
+    pair.step(0);
+    EXPECT_NEAR(first->basePosition.x, -0.5f, 1e-3f);
+    EXPECT_NEAR(second->basePosition.x, 0.5f, 1e-3f);
+    // The body stands where the fighter does: the root is placed, not added to the placement.
+    EXPECT_NEAR(first->bodyPosition.x, first->basePosition.x, 1e-5f);
+    EXPECT_NEAR(first->getBoneMatrices()[0].m[3][0], -0.2f, 1e-5f);
+
+    // An attack at the second fighter's root reaches it; one at its chest height finds nothing.
+    first->postUpdate();
+    second->postUpdate();
+    addAttack(first, 0.5f, 1.3f, 0.05f);
+    runPasses();
+    EXPECT_TRUE(second->hitGroups.getReceivedHits().empty());
+    addAttack(first, 0.5f, 0.0f, 0.05f);
     runPasses();
     EXPECT_EQ(second->hitGroups.getReceivedHits().size(), 1u);
 }

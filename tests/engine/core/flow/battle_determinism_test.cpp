@@ -2,10 +2,14 @@
 // battles on two fresh engines, compared event by event with their values and payloads.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "battle_flow_fixture.h"
+#include "core/sys/random_generator.h"
+#include "versus/cpu_random_seed.h"
 
 namespace {
 
@@ -49,6 +53,55 @@ TEST_F(BattleDeterminismTest, TwoRunsGiveTheSameEventStream) {
         EXPECT_EQ(first[i].b, second[i].b);
     }
     EXPECT_TRUE(hasEvent("gamesys_timeup"));
+}
+
+// What a fresh engine took from its seed source: its own generator's state and the next seed a CPU
+// player would draw.
+struct DrawnSeeds {
+    std::array<int32_t, 4> engine{};
+    int32_t cpu = 0;
+
+    bool operator==(const DrawnSeeds&) const = default;
+};
+
+DrawnSeeds seedsOfAFreshEngine() {
+    BattleCoreEngineCreate();
+    DrawnSeeds seeds;
+    for (int i = 0; i < 4; ++i) seeds.engine[static_cast<size_t>(i)] = engineRandom.stateWord(i);
+    seeds.cpu = CpuRandomSeed::draw();
+    BattleCoreEngineDestroy();
+    return seeds;
+}
+
+class EngineSeeds : public testing::Test {
+protected:
+    void TearDown() override { BattleCoreEngineSetRandomSeed(0, 0); }
+};
+
+TEST_F(EngineSeeds, AFixedSeedFixesEverySeedTheEngineTakes) {
+    BattleCoreEngineSetRandomSeed(1, 99);
+    const DrawnSeeds first = seedsOfAFreshEngine();
+    BattleCoreEngineSetRandomSeed(1, 99);
+    const DrawnSeeds again = seedsOfAFreshEngine();
+    BattleCoreEngineSetRandomSeed(1, 100);
+    const DrawnSeeds other = seedsOfAFreshEngine();
+
+    EXPECT_EQ(first, again);
+    EXPECT_NE(first.engine, other.engine);
+    EXPECT_NE(first.cpu, other.cpu);
+    // One sequence: the CPU's seed is not the engine's.
+    EXPECT_NE(first.cpu, RandomGenerator(99).stateWord(0));
+}
+
+TEST_F(EngineSeeds, WithoutAFixedSeedEveryEngineSeedsFromTheSystem) {
+    BattleCoreEngineSetRandomSeed(1, 99);
+    const DrawnSeeds fixed = seedsOfAFreshEngine();
+    BattleCoreEngineSetRandomSeed(0, 0);
+    const DrawnSeeds first = seedsOfAFreshEngine();
+    const DrawnSeeds second = seedsOfAFreshEngine();
+    // 32 random bits each time: equal by chance once in four billion runs.
+    EXPECT_NE(first.engine, second.engine);
+    EXPECT_NE(first.engine, fixed.engine);
 }
 
 }  // namespace

@@ -1,0 +1,224 @@
+// Whole CPU-against-CPU battles on the sample data, driven through the C entry points as the battle
+// runner drives them, headless and single thread, with fixed seeds. Each timed iteration is one
+// battle from its first battle frame to its end; loading happens outside the timing.
+//   steps_per_s       battle steps (engine updates of 1/60 s) per second, also the items/s figure
+//   allocs_per_step   heap allocations per step while a round's fight runs: after
+//                     "gamesys_battle_start", before the round's end event; the target is none
+//   fight_allocs      the total of those allocations, fight_steps the steps they spread over
+// Allocations the host makes in its own callbacks are not counted. To see where one comes from,
+// break on onFightAllocation in a debugger:
+//   gdb -ex 'break onFightAllocation' -ex run --args build/bench/bench_cpu_battle
+// The sample data is taken from $BATTLE_DATA_DIR, else from the build's data folder next to bench/.
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "apps/battle_runner_host.h"
+#include "tools/datatool/cpu_ai_writer.h"
+
+// ---- Counting the heap ----------------------------------------------------------------------------
+// The engine replaces the global operator new and delete (core/sys/memory_manager.cpp) with blocks
+// from posix_memalign, and its Lua pools take their chunks from there too. So the count is taken
+// one level down: this program's posix_memalign counts and hands the request to the C library.
+
+namespace {
+
+std::atomic<bool> g_counting{false};
+std::atomic<int64_t> g_allocations{0};
+std::atomic<int64_t> g_bytes{0};
+// The host's own callbacks allocate; what they do is not the engine's step.
+thread_local int t_hostCallbacks = 0;
+
+}  // namespace
+
+// A place for a debugger's breakpoint: called for every counted allocation.
+extern "C" __attribute__((noinline)) void onFightAllocation(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    g_bytes.fetch_add(static_cast<int64_t>(size), std::memory_order_relaxed);
+    __asm__ volatile("");
+}
+
+extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t size) noexcept {
+    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
+    if (g_counting.load(std::memory_order_relaxed) && t_hostCallbacks == 0) onFightAllocation(size);
+    void* fresh = memalign(alignment, size);
+    if (!fresh) return ENOMEM;
+    *block = fresh;
+    return 0;
+}
+
+// ---- The battles ----------------------------------------------------------------------------------
+
+namespace {
+
+using BattleRunner::BattleSetup;
+using BattleRunner::DataFolder;
+using BattleRunner::EventRecord;
+using BattleRunner::Host;
+
+constexpr int64_t kSetUpStepLimit = 20000;
+// Longer than any battle of a 99 s round: intro, fight, time-up and win pose.
+constexpr int64_t kBattleStepLimit = 20000;
+constexpr uint32_t kSeed = 20240601;
+// The CPU groups and action sets of the sample tables.
+constexpr int kCpuGroup[2] = {1, 2};
+constexpr int kCpuActionSet[2] = {1, 1};
+constexpr const char* kFightStartEvent = "gamesys_battle_start";
+constexpr const char* kRoundEndEvents[] = {"gamesys_ko", "gamesys_timeup"};
+
+std::filesystem::path sampleDataDir() {
+    if (const char* dir = std::getenv("BATTLE_DATA_DIR"); dir && *dir) return dir;
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return "data";
+    return exe.parent_path().parent_path() / "data";
+}
+
+bool isRoundEnd(const char* name) {
+    for (const char* end : kRoundEndEvents) {
+        if (std::strcmp(name, end) == 0) return true;
+    }
+    return false;
+}
+
+// Switches the counting on at the fight's start and off at the round's end, before the host sees
+// the event.
+void onEvent(const char* name, int value, const void* payload, int size, int a, int b) {
+    if (name && std::strcmp(name, kFightStartEvent) == 0) g_counting.store(true, std::memory_order_relaxed);
+    if (name && isRoundEnd(name)) g_counting.store(false, std::memory_order_relaxed);
+    ++t_hostCallbacks;
+    Host::onEvent(name, value, payload, size, a, b);
+    --t_hostCallbacks;
+}
+
+// The sample CPU tables, checked; empty with the reason when they do not hold up.
+std::vector<uint8_t> readCpuTables(const std::filesystem::path& path, std::string& why) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        why = "no CPU tables " + path.string();
+        return {};
+    }
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    datatool::CpuAiTablesView view;
+    why = datatool::readCpuAiTables(bytes, view);
+    if (!why.empty()) return {};
+    return bytes;
+}
+
+// One engine for the whole program: creating it seeds and builds every engine-wide service.
+struct CpuBattleBench {
+    DataFolder data{sampleDataDir()};
+    std::vector<uint8_t> cpuTables;
+    std::unique_ptr<Host> host;
+    std::string error;
+
+    CpuBattleBench() {
+        if (!data.isUsable()) {
+            error = "no sample data in " + data.root().string() + " (set BATTLE_DATA_DIR)";
+            return;
+        }
+        cpuTables = readCpuTables(data.root() / "cpuai" / "sample.cpuai", error);
+        if (!error.empty()) return;
+        host = std::make_unique<Host>(data, kSeed);
+        host->setReadState(false);
+        host->eventSink = [](const EventRecord&) {};
+        BattleCoreSetEventCallback(&onEvent);
+        datatool::CpuAiTablesView view;
+        datatool::readCpuAiTables(cpuTables, view);
+        datatool::handCpuAiTablesTo(view, BattleCoreSetCpuAiTable, BattleCoreSetCpuAiManagementTable,
+                                    BattleCoreSetCpuAiActionTable, BattleCoreSetCpuAiParameters);
+        if (!host->initialise(kSetUpStepLimit)) error = "the common battle data did not load";
+    }
+
+    static CpuBattleBench& get() {
+        static CpuBattleBench bench;
+        return bench;
+    }
+
+    // Starts a battle and steps it until its first battle frame. False when the engine never asks
+    // for the scene (the characters did not load).
+    bool startBattle(const BattleSetup& setup) {
+        host->startBattle(setup, nullptr, nullptr);
+        for (int64_t i = 0; i < kSetUpStepLimit && !host->sceneReady(); ++i) host->advance(true);
+        host->advance(false);
+        return host->sceneReady();
+    }
+};
+
+BattleSetup cpuAgainstCpu() {
+    BattleSetup setup;
+    setup.mode = BattleRunner::kModeBattleWithoutIntro;
+    for (int side = 0; side < 2; ++side) {
+        setup.cpu[side] = true;
+        setup.cpuGroup[side] = kCpuGroup[side];
+        setup.cpuActionSet[side] = kCpuActionSet[side];
+    }
+    return setup;
+}
+
+void BM_CpuBattle(benchmark::State& state) {
+    CpuBattleBench& bench = CpuBattleBench::get();
+    if (!bench.error.empty()) {
+        state.SkipWithError(bench.error.c_str());
+        return;
+    }
+    const BattleSetup setup = cpuAgainstCpu();
+    int64_t steps = 0;
+    int64_t fightSteps = 0;
+    int64_t battles = 0;
+    int64_t unfinished = 0;
+    g_allocations = 0;
+    g_bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool loaded = bench.startBattle(setup);
+        state.ResumeTiming();
+        if (!loaded) {
+            state.SkipWithError("the battle did not load its characters");
+            break;
+        }
+        int64_t battleSteps = 0;
+        while (!bench.host->finished() && battleSteps < kBattleStepLimit) {
+            const bool fighting = g_counting.load(std::memory_order_relaxed);
+            if (BattleCoreEngineUpdate(0, 0, BattleRunner::kStepSeconds) != 0) {
+                ++battleSteps;
+                fightSteps += fighting;
+            }
+        }
+        g_counting = false;
+        steps += battleSteps;
+        if (bench.host->finished()) {
+            ++battles;
+        } else {
+            ++unfinished;
+        }
+    }
+    const auto allocations = static_cast<double>(g_allocations.load());
+    state.SetItemsProcessed(steps);
+    state.counters["steps_per_s"] =
+        benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);
+    state.counters["steps_per_battle"] = benchmark::Counter(
+        battles + unfinished > 0 ? static_cast<double>(steps) / (battles + unfinished) : 0.0);
+    state.counters["fight_steps"] = benchmark::Counter(static_cast<double>(fightSteps));
+    state.counters["fight_allocs"] = benchmark::Counter(allocations);
+    state.counters["fight_alloc_bytes"] = benchmark::Counter(static_cast<double>(g_bytes.load()));
+    state.counters["allocs_per_step"] = benchmark::Counter(fightSteps > 0 ? allocations / fightSteps : 0.0);
+    if (unfinished > 0) state.SetLabel(std::to_string(unfinished) + " battles hit the step limit");
+}
+
+BENCHMARK(BM_CpuBattle)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+BENCHMARK_MAIN();
