@@ -1,5 +1,6 @@
-// Whole CPU-against-CPU battles on the sample data, driven through the C entry points as the battle
-// runner drives them, headless and single thread, with fixed seeds. Each timed iteration is one
+// Whole battles on the sample data, the runner's own player (side 0, whose keys always come from the
+// host) against the engine's CPU (side 1), driven through the C entry points as the battle runner
+// drives them, headless and single thread, with fixed seeds. Each timed iteration is one
 // battle from its first battle frame to its end; loading happens outside the timing.
 //   steps_per_s       battle steps (engine updates of 1/60 s) per second, also the items/s figure
 //   allocs_per_step   heap allocations per step while a round's fight runs: after
@@ -72,8 +73,8 @@ constexpr int64_t kSetUpStepLimit = 20000;
 constexpr int64_t kBattleStepLimit = 20000;
 constexpr uint32_t kSeed = 20240601;
 // The CPU groups and action sets of the sample tables.
-constexpr int kCpuGroup[2] = {1, 2};
-constexpr int kCpuActionSet[2] = {1, 1};
+constexpr int kCpuGroup = 2;
+constexpr int kCpuActionSet = 2;
 constexpr const char* kFightStartEvent = "gamesys_battle_start";
 constexpr const char* kRoundEndEvents[] = {"gamesys_ko", "gamesys_timeup"};
 
@@ -156,14 +157,12 @@ struct CpuBattleBench {
     }
 };
 
-BattleSetup cpuAgainstCpu() {
+BattleSetup playerAgainstCpu() {
     BattleSetup setup;
     setup.mode = BattleRunner::kModeBattleWithoutIntro;
-    for (int side = 0; side < 2; ++side) {
-        setup.cpu[side] = true;
-        setup.cpuGroup[side] = kCpuGroup[side];
-        setup.cpuActionSet[side] = kCpuActionSet[side];
-    }
+    setup.cpu[1] = true;
+    setup.cpuGroup[1] = kCpuGroup;
+    setup.cpuActionSet[1] = kCpuActionSet;
     return setup;
 }
 
@@ -173,7 +172,9 @@ void BM_CpuBattle(benchmark::State& state) {
         state.SkipWithError(bench.error.c_str());
         return;
     }
-    const BattleSetup setup = cpuAgainstCpu();
+    const BattleSetup setup = playerAgainstCpu();
+    BattleRunner::AutoPlayer player(0, kSeed);
+    bench.host->setAutoPlayer(0, &player);
     int64_t steps = 0;
     int64_t fightSteps = 0;
     int64_t battles = 0;
@@ -191,6 +192,7 @@ void BM_CpuBattle(benchmark::State& state) {
         int64_t battleSteps = 0;
         while (!bench.host->finished() && battleSteps < kBattleStepLimit) {
             const bool fighting = g_counting.load(std::memory_order_relaxed);
+            player.decide();
             if (BattleCoreEngineUpdate(0, 0, BattleRunner::kStepSeconds) != 0) {
                 ++battleSteps;
                 fightSteps += fighting;
@@ -215,6 +217,7 @@ void BM_CpuBattle(benchmark::State& state) {
     state.counters["fight_alloc_bytes"] = benchmark::Counter(static_cast<double>(g_bytes.load()));
     state.counters["allocs_per_step"] = benchmark::Counter(fightSteps > 0 ? allocations / fightSteps : 0.0);
     if (unfinished > 0) state.SetLabel(std::to_string(unfinished) + " battles hit the step limit");
+    bench.host->setAutoPlayer(0, nullptr);
 }
 
 BENCHMARK(BM_CpuBattle)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -3,6 +3,7 @@
 // round for the right side.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -21,6 +22,7 @@ using BattleRunner::KeyScript;
 
 constexpr int64_t kSetUpStepLimit = 20000;
 constexpr uint32_t kSeed = 7;
+constexpr int kNoAttributes[2] = {0, 0};
 
 // The first three words of a damage event's payload.
 struct Damage {
@@ -47,7 +49,8 @@ KeyScript keys(const std::string& text) {
 // A battle without its intro, played up to chosen battle frames.
 class FightRun {
 public:
-    FightRun(const std::string& firstKeys, const std::string& secondKeys, float secondHp)
+    FightRun(const std::string& firstKeys, const std::string& secondKeys, float secondHp,
+             const int (&attributes)[2] = kNoAttributes)
         : data_(BATTLE_DATA_DIR), host_(data_, kSeed), first_(keys(firstKeys)), second_(keys(secondKeys)) {
         if (!host_.initialise(kSetUpStepLimit)) {
             ADD_FAILURE() << "the common data did not load";
@@ -56,6 +59,8 @@ public:
         BattleSetup setup;
         setup.mode = BattleRunner::kModeBattleWithoutIntro;
         setup.hp[1] = secondHp;
+        setup.attribute[0] = attributes[0];
+        setup.attribute[1] = attributes[1];
         host_.startBattle(setup, &first_, &second_);
     }
 
@@ -142,6 +147,40 @@ TEST(FightRulesReach, AStrikeFromTheStartPositionMisses) {
     const Fight result = fight("130: LT\n", "", 450.0f, kAfterTheHit);
     EXPECT_TRUE(result.damage.empty());
     EXPECT_FLOAT_EQ(result.hp[1], 450.0f);
+}
+
+// The attacker's element shows on its clean hits; one that beats the defender's is marked as a
+// bonus (the sample records add nothing to it).
+TEST(FightRulesAttributes, AnElementThatBeatsTheDefendersIsABonus) {
+    struct Case {
+        int attacker;
+        int defender;
+        const char* event;
+        int bonus;
+    };
+    const Case cases[] = {
+        {1, 3, "evt_hit_earth", 1},
+        {1, 2, "evt_hit_earth", 0},
+        {4, 1, "evt_hit_fire", 1},
+        {0, 3, nullptr, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.attacker * 10 + c.defender);
+        const int attributes[2] = {c.attacker, c.defender};
+        FightRun run(std::string(kWalkIn) + "170: LT\n", "", 450.0f, attributes);
+        const Fight& result = run.runTo(kAfterTheHit);
+        ASSERT_EQ(result.damage.size(), 1u);
+        EXPECT_EQ(result.damage[0].attributeBonus, c.bonus);
+        EXPECT_EQ(result.damage[0].damage, 40);
+        int elementEvents = 0;
+        for (const std::string& name : result.names) {
+            if (name.rfind("evt_hit_", 0) == 0 && name != "evt_hit") ++elementEvents;
+        }
+        EXPECT_EQ(elementEvents, c.event ? 1 : 0);
+        if (c.event) {
+            EXPECT_NE(std::find(result.names.begin(), result.names.end(), c.event), result.names.end());
+        }
+    }
 }
 
 // The hand as the host reads it: skill id, points gathered (capped at the cost) and cost.
