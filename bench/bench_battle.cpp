@@ -13,6 +13,7 @@
 #include <system_error>
 
 #include "apps/battle_runner_host.h"
+#include "bench/bench_host.h"
 
 namespace {
 
@@ -21,15 +22,9 @@ using BattleRunner::DataFolder;
 using BattleRunner::Host;
 
 // Steps a battle may take to load and reach its fight before the benchmark reports an error.
-constexpr int64_t kSetUpStepLimit = 20000;
+using bench_host::kSetUpStepLimit;
+using bench_host::sampleDataDir;
 
-std::filesystem::path sampleDataDir() {
-    if (const char* dir = std::getenv("BATTLE_DATA_DIR"); dir && *dir) return dir;
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "data";
-    return exe.parent_path().parent_path() / "data";
-}
 
 // One engine for the whole program: creating it seeds and builds every engine-wide service.
 struct BattleBench {
@@ -52,15 +47,7 @@ struct BattleBench {
         return bench;
     }
 
-    // Starts a battle and steps it until its first battle frame. False when the engine never asks
-    // for the scene (the characters did not load).
-    bool startBattle(const BattleSetup& setup) {
-        host->startBattle(setup, nullptr, nullptr);
-        for (int64_t i = 0; i < kSetUpStepLimit && !host->sceneReady(); ++i) host->advance(true);
-        // The step that takes the scene-ready answer builds the round controller.
-        host->advance(false);
-        return host->sceneReady();
-    }
+    bool startBattle(const BattleSetup& setup) { return bench_host::startBattle(*host, setup); }
 };
 
 // One timed engine step; true when a step ran (every call of 1/60 s runs one).

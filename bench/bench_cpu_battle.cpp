@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "apps/battle_runner_host.h"
+#include "bench/bench_host.h"
 #include "tools/datatool/cpu_ai_writer.h"
 
 // ---- Counting the heap ----------------------------------------------------------------------------
@@ -68,7 +69,8 @@ using BattleRunner::DataFolder;
 using BattleRunner::EventRecord;
 using BattleRunner::Host;
 
-constexpr int64_t kSetUpStepLimit = 20000;
+using bench_host::kSetUpStepLimit;
+using bench_host::sampleDataDir;
 // Longer than any battle of a 99 s round: intro, fight, time-up and win pose.
 constexpr int64_t kBattleStepLimit = 20000;
 constexpr uint32_t kSeed = 20240601;
@@ -78,13 +80,6 @@ constexpr int kCpuActionSet = 2;
 constexpr const char* kFightStartEvent = "gamesys_battle_start";
 constexpr const char* kRoundEndEvents[] = {"gamesys_ko", "gamesys_timeup"};
 
-std::filesystem::path sampleDataDir() {
-    if (const char* dir = std::getenv("BATTLE_DATA_DIR"); dir && *dir) return dir;
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "data";
-    return exe.parent_path().parent_path() / "data";
-}
 
 bool isRoundEnd(const char* name) {
     for (const char* end : kRoundEndEvents) {
@@ -147,14 +142,7 @@ struct CpuBattleBench {
         return bench;
     }
 
-    // Starts a battle and steps it until its first battle frame. False when the engine never asks
-    // for the scene (the characters did not load).
-    bool startBattle(const BattleSetup& setup) {
-        host->startBattle(setup, nullptr, nullptr);
-        for (int64_t i = 0; i < kSetUpStepLimit && !host->sceneReady(); ++i) host->advance(true);
-        host->advance(false);
-        return host->sceneReady();
-    }
+    bool startBattle(const BattleSetup& setup) { return bench_host::startBattle(*host, setup); }
 };
 
 BattleSetup playerAgainstCpu() {

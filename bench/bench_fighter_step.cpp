@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "apps/battle_runner_host.h"
+#include "bench/bench_host.h"
 #include "tools/datatool/pack_writer.h"
 
 // ---- Allocation counter -----------------------------------------------------------------------------
@@ -66,20 +67,14 @@ using BattleRunner::BattleSetup;
 using BattleRunner::DataFolder;
 using BattleRunner::Host;
 
-constexpr int64_t kSetUpStepLimit = 20000;
+using bench_host::kSetUpStepLimit;
+using bench_host::sampleDataDir;
 constexpr int kCharacter = 2;
 constexpr const char* kCharacterId = "002";
 // Steps of the fight before the measurement: the scripts have entered every state once and the
 // pools of the first steps have grown.
 constexpr int kWarmUpSteps = 600;
 
-std::filesystem::path sampleDataDir() {
-    if (const char* dir = std::getenv("BATTLE_DATA_DIR"); dir && *dir) return dir;
-    std::error_code error;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return "data";
-    return exe.parent_path().parent_path() / "data";
-}
 
 std::vector<uint8_t> readFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -159,9 +154,7 @@ struct StepBench {
         setup.mode = BattleRunner::kModeBattleWithoutIntro;
         setup.roundSeconds = 0;
         setup.characterId[0] = setup.characterId[1] = kCharacter;
-        host->startBattle(setup, nullptr, nullptr);
-        for (int64_t i = 0; i < kSetUpStepLimit && !host->sceneReady(); ++i) host->advance(true);
-        host->advance(false);
+        if (!bench_host::startBattle(*host, setup)) return false;
         for (int64_t i = 0; i < kSetUpStepLimit && !BattleCoreGameIsBattleActive(); ++i) host->advance(false);
         return BattleCoreGameIsBattleActive() != 0;
     }

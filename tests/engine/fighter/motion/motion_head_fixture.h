@@ -1,6 +1,9 @@
 #pragma once
 // Motion-head data for the motion tests, built by the data builder and attached the way the resource
 // manager attaches a loaded record.
+#include <gtest/gtest.h>
+#include <lua.hpp>
+
 #include <cstring>
 #include <memory>
 #include <string>
@@ -44,6 +47,21 @@ inline CharacterMotHeadResourceHandle scriptHandle(const std::string& text,
     source.text = text;
     source.headers = std::move(headers);
     return handleOf(source);
+}
+
+// Runs Lua code at top level (test set-up of the script's tables).
+inline void runLua(lua_State* L, const std::string& code) {
+    ASSERT_EQ(luaL_dostring(L, code.c_str()), LUA_OK) << lua_tostring(L, -1);
+    lua_settop(L, 0);
+}
+
+// The script's LOG table since the last call, joined with ", ", and emptied.
+inline std::string takeLog(lua_State* L) {
+    lua_settop(L, 0);
+    luaL_dostring(L, "local s = table.concat(LOG, ', ') LOG = {} return s");
+    std::string out = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
+    lua_settop(L, 0);
+    return out;
 }
 
 }  // namespace motion_test

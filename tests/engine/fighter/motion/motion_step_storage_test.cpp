@@ -103,17 +103,8 @@ protected:
         args.rotation = rotation;
     }
 
-    void lua(const std::string& code) {
-        ASSERT_EQ(luaL_dostring(L, code.c_str()), LUA_OK) << lua_tostring(L, -1);
-        lua_settop(L, 0);
-    }
-    std::string takeLog() {
-        lua_settop(L, 0);
-        luaL_dostring(L, "local s = table.concat(LOG, ', ') LOG = {} return s");
-        std::string out = lua_tostring(L, -1) ? lua_tostring(L, -1) : "?";
-        lua_settop(L, 0);
-        return out;
-    }
+    void lua(const std::string& code) { motion_test::runLua(L, code); }
+    std::string takeLog() { return motion_test::takeLog(L); }
     void step(int count = 1) {
         for (int i = 0; i < count; ++i) head.update(args, nullptr, 1.0f);
     }
