@@ -18,6 +18,12 @@ GameParameterManager* GameParameterManager::getInstance() {
     return g_gameParameterManager;
 }
 
+const GameParameterRecord& GameParameterManager::currentRules() {
+    // Static: the record holds tables, and a battle step must not build them.
+    static const GameParameterRecord defaults;
+    return g_gameParameterManager ? *g_gameParameterManager->getParam() : defaults;
+}
+
 GameParameterManager* GameParameterManager::createInstance() {
     if (!g_gameParameterManager) g_gameParameterManager = new GameParameterManager();
     return g_gameParameterManager;

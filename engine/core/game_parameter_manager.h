@@ -33,6 +33,8 @@ public:
 
     // The global manager; null when none exists.
     static GameParameterManager* getInstance();
+    // The global manager's record, or the defaults while there is none.
+    static const GameParameterRecord& currentRules();
     // Creates the global manager when absent and returns it.
     static GameParameterManager* createInstance();
     static void destroyInstance();

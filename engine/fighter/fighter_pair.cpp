@@ -46,9 +46,7 @@ constexpr int32_t kHitStopClassBoth = 3;
 constexpr int32_t kFullHighlightGuard = 4;
 
 const GameParameterRecord& gameRules() {
-    static const GameParameterRecord defaults;
-    const GameParameterManager* parameters = GameParameterManager::getInstance();
-    return parameters ? *parameters->getParam() : defaults;
+    return GameParameterManager::currentRules();
 }
 
 bool hasBit(const PlayerCharacter& fighter, uint32_t bit) {

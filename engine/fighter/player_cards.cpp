@@ -39,10 +39,7 @@ bool isCharging(const SkillSlot& slot) {
 }
 
 const GameParameterRecord& gameRules() {
-    // Static: the record holds tables, and the step must not build them every frame.
-    static const GameParameterRecord defaults;
-    const GameParameterManager* parameters = GameParameterManager::getInstance();
-    return parameters ? *parameters->getParam() : defaults;
+    return GameParameterManager::currentRules();
 }
 
 // A used slot keeps its cost; everything else goes, the host bytes included.

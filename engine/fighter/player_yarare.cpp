@@ -112,10 +112,7 @@ float finiteOr(float value, float fallback) {
 }
 
 const GameParameterRecord& gameRules() {
-    // Static: the record holds tables, and a step must not build them.
-    static const GameParameterRecord defaults;
-    const GameParameterManager* manager = GameParameterManager::getInstance();
-    return manager && manager->getParam() ? *manager->getParam() : defaults;
+    return GameParameterManager::currentRules();
 }
 
 // The entry of a table at an index kept within it; the fallback for an empty table.
