@@ -41,24 +41,61 @@ struct MallocAllocator {
 
 // The process-wide reference. The operators may run before static initialisation and after static
 // destruction, so the slot is constant-initialised and never destroyed; the exit handler empties it.
-union InstanceSlot {
-    std::atomic<std::shared_ptr<MemoryManager>> pointer;
-
-    constexpr InstanceSlot() : pointer() {}
+// A spin lock of its own guards it: the standard library's atomic shared pointer gives its lock back
+// with relaxed order after a load, so that load and a following store race on the stored pointer
+// (ThreadSanitizer reports it).
+class InstanceSlot {
+public:
+    constexpr InstanceSlot() : pointer_() {}
     ~InstanceSlot() {}
+
+    std::shared_ptr<MemoryManager> load() noexcept {
+        lock();
+        std::shared_ptr<MemoryManager> copy = pointer_;
+        unlock();
+        return copy;
+    }
+
+    // The replaced manager goes after the lock is given back: its last release frees memory.
+    void store(std::shared_ptr<MemoryManager> value) noexcept {
+        lock();
+        pointer_.swap(value);
+        unlock();
+    }
+
+    // Stores the manager only while the slot is empty.
+    void storeIfEmpty(std::shared_ptr<MemoryManager> value) noexcept {
+        lock();
+        if (!pointer_) pointer_.swap(value);
+        unlock();
+    }
+
+private:
+    void lock() noexcept {
+        while (locked_.exchange(true, std::memory_order_acquire)) {
+            while (locked_.load(std::memory_order_relaxed)) {
+            }
+        }
+    }
+    void unlock() noexcept { locked_.store(false, std::memory_order_release); }
+
+    std::atomic<bool> locked_{false};
+    union {
+        std::shared_ptr<MemoryManager> pointer_;
+    };
 };
 
 constinit InstanceSlot instanceSlot;
 constinit std::atomic<bool> exitHandlerRegistered{false};
 
 void dropInstanceAtExit() {
-    instanceSlot.pointer.store(nullptr, std::memory_order_release);
+    instanceSlot.store(nullptr);
 }
 
 // Held by every allocation operation for its duration, so the manager outlives work in flight.
 class InstanceReference {
 public:
-    InstanceReference() noexcept : held_(instanceSlot.pointer.load(std::memory_order_acquire)) {}
+    InstanceReference() noexcept : held_(instanceSlot.load()) {}
 
 private:
     std::shared_ptr<MemoryManager> held_;
@@ -79,7 +116,7 @@ std::uint64_t firstSizeOf(const void* pointer) {
 }  // namespace
 
 void MemoryManager::createInstance() noexcept {
-    if (instanceSlot.pointer.load(std::memory_order_acquire)) {
+    if (instanceSlot.load()) {
         return;
     }
     std::shared_ptr<MemoryManager> fresh;
@@ -88,19 +125,18 @@ void MemoryManager::createInstance() noexcept {
     } catch (const std::bad_alloc&) {
         return;
     }
-    std::shared_ptr<MemoryManager> expected;
-    instanceSlot.pointer.compare_exchange_strong(expected, fresh, std::memory_order_acq_rel);
+    instanceSlot.storeIfEmpty(std::move(fresh));
     if (!exitHandlerRegistered.exchange(true, std::memory_order_acq_rel)) {
         std::atexit(dropInstanceAtExit);
     }
 }
 
 void MemoryManager::destroyInstance() noexcept {
-    instanceSlot.pointer.store(nullptr, std::memory_order_release);
+    instanceSlot.store(nullptr);
 }
 
 std::shared_ptr<MemoryManager> MemoryManager::getInstance() noexcept {
-    return instanceSlot.pointer.load(std::memory_order_acquire);
+    return instanceSlot.load();
 }
 
 void* MemoryManager::allocAligned(std::size_t size, std::size_t alignment) noexcept {
