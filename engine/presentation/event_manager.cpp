@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/sys/fixed_block_pool.h"
+
 namespace {
 
 namespace bmi = boost::multi_index;
@@ -53,6 +55,23 @@ struct EventManager::Registry {
 };
 
 EventManager::HolderBase::~HolderBase() = default;
+
+void* EventManager::HolderBase::operator new(std::size_t size) {
+    return KV::BlockPools::instance().allocate(size);
+}
+
+void EventManager::HolderBase::operator delete(void* block, std::size_t size) noexcept {
+    KV::BlockPools::instance().deallocate(block, size);
+}
+
+void* EventManager::HolderBase::operator new(std::size_t size, std::align_val_t alignment) {
+    return KV::BlockPools::instance().allocate(size, static_cast<std::size_t>(alignment));
+}
+
+void EventManager::HolderBase::operator delete(void* block, std::size_t size,
+                                               std::align_val_t alignment) noexcept {
+    KV::BlockPools::instance().deallocate(block, size, static_cast<std::size_t>(alignment));
+}
 
 EventManager* EventManager::getInstance() {
     return gInstance;

@@ -2,9 +2,11 @@
 // The registry of handlers for the host's numbered messages. Native code registers handlers per
 // message id; the host's messages reach them at once, during the host's call. Each handler has a
 // unique handle and a unique name; within one id the newest handler runs first.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <new>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -24,6 +26,13 @@ public:
     class HolderBase {
     public:
         virtual ~HolderBase();
+        // Payloads are made and dropped for each event of a step; they come from fixed-size free
+        // lists instead of the heap.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* block, std::size_t size) noexcept;
+        // Over-aligned payloads keep their alignment (they bypass the free lists).
+        static void* operator new(std::size_t size, std::align_val_t alignment);
+        static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept;
         virtual const void* getData() const = 0;
         virtual int32_t getSize() const = 0;
     };

@@ -1,11 +1,26 @@
 #include "presentation/event_queue.h"
 
+#include <cstring>
+
 #include "core/capi/ext_interface.h"
 #include "core/engine.h"
 
 namespace {
 
 EventQueue* gInstance = nullptr;
+
+// The host takes names as strings. The outermost flush of a thread reuses one buffer so that names
+// beyond the string's inline size do not allocate for every event; a flush started by the host
+// while it handles an event uses a buffer of its own, leaving the name it was given intact.
+thread_local std::string t_nameBuffer;
+thread_local int t_flushDepth = 0;
+
+struct FlushDepth {
+    FlushDepth() { ++t_flushDepth; }
+    ~FlushDepth() { --t_flushDepth; }
+    FlushDepth(const FlushDepth&) = delete;
+    FlushDepth& operator=(const FlushDepth&) = delete;
+};
 
 }  // namespace
 
@@ -25,20 +40,52 @@ void EventQueue::destroyInstance() {
     delete queue;
 }
 
-void EventQueue::post(std::string name, int32_t value, std::unique_ptr<EventManager::HolderBase> payload,
-                      int32_t reserved1, int32_t reserved2) {
-    if (gInstance) gInstance->push(std::move(name), value, std::move(payload), reserved1, reserved2);
+void EventQueue::post(const std::string& name, int32_t value,
+                      std::unique_ptr<EventManager::HolderBase> payload, int32_t reserved1,
+                      int32_t reserved2) {
+    if (gInstance) gInstance->push(name, value, std::move(payload), reserved1, reserved2);
 }
 
-EventQueue::EventQueue() = default;
+void EventQueue::post(const char* name, int32_t value, std::unique_ptr<EventManager::HolderBase> payload,
+                      int32_t reserved1, int32_t reserved2) {
+    if (gInstance) gInstance->push(name, value, std::move(payload), reserved1, reserved2);
+}
+
+EventQueue::EventQueue() {
+    events_.reserve(kReservedEvents);
+}
 
 EventQueue::~EventQueue() {
     flush();
 }
 
-void EventQueue::push(std::string name, int32_t value, std::unique_ptr<EventManager::HolderBase> payload,
+void EventQueue::push(const std::string& name, int32_t value,
+                      std::unique_ptr<EventManager::HolderBase> payload, int32_t reserved1,
+                      int32_t reserved2) {
+    pushName(name.data(), name.size(), value, std::move(payload), reserved1, reserved2);
+}
+
+void EventQueue::push(const char* name, int32_t value, std::unique_ptr<EventManager::HolderBase> payload,
                       int32_t reserved1, int32_t reserved2) {
-    events_.push_back(Event{std::move(name), value, reserved1, reserved2, std::move(payload)});
+    if (!name) return;
+    pushName(name, std::strlen(name), value, std::move(payload), reserved1, reserved2);
+}
+
+void EventQueue::pushName(const char* name, size_t length, int32_t value,
+                          std::unique_ptr<EventManager::HolderBase> payload, int32_t reserved1,
+                          int32_t reserved2) {
+    Event& event = events_.emplace_back();
+    event.nameLength = static_cast<uint32_t>(length);
+    if (length < kInlineNameSize) {
+        std::memcpy(event.inlineName, name, length);
+        event.inlineName[length] = '\0';
+    } else {
+        event.longName.assign(name, length);
+    }
+    event.value = value;
+    event.reserved1 = reserved1;
+    event.reserved2 = reserved2;
+    event.payload = std::move(payload);
 }
 
 void EventQueue::flush() {
@@ -52,10 +99,15 @@ void EventQueue::flush(BattleCoreExtInterface* host) {
     std::vector<Event> batch;
     batch.swap(events_);
     if (host) {
+        const FlushDepth depth;
+        std::string nested;
+        std::string& name = t_flushDepth == 1 ? t_nameBuffer : nested;
+        if (name.capacity() < kInlineNameSize) name.reserve(kInlineNameSize);
         for (const Event& event : batch) {
             const void* data = event.payload ? event.payload->getData() : nullptr;
             const int size = event.payload ? event.payload->getSize() : 0;
-            host->sendEvent(event.name, event.value, data, size, event.reserved1, event.reserved2);
+            name.assign(event.name(), event.nameLength);
+            host->sendEvent(name, event.value, data, size, event.reserved1, event.reserved2);
         }
     }
     batch.clear();
@@ -65,5 +117,8 @@ void EventQueue::flush(BattleCoreExtInterface* host) {
 
 void EventQueue::removeByName(const char* name) {
     if (!name) return;
-    std::erase_if(events_, [name](const Event& event) { return event.name == name; });
+    const size_t length = std::strlen(name);
+    std::erase_if(events_, [name, length](const Event& event) {
+        return event.nameLength == length && std::memcmp(event.name(), name, length) == 0;
+    });
 }

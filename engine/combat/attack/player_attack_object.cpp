@@ -10,16 +10,23 @@
 #include "combat/hit/hit_check_manager.h"
 #include "combat/hit/hit_group.h"
 #include "core/flow/chronometer.h"
+#include "core/sys/fixed_block_pool.h"
 
 namespace {
 
 std::atomic<uint32_t> g_attackIdCounter{0};
 
+// Text buffers come from the block pools; the deleter remembers the size they were taken with.
+struct PooledTextDeleter {
+    size_t size = 0;
+    void operator()(char* texts) const noexcept { KV::BlockPools::instance().deallocate(texts, size, 1); }
+};
+
 // A record copy together with one buffer that holds all its texts.
 template <class Record>
 struct OwnedRecord {
     Record record;
-    std::unique_ptr<char[]> texts;
+    std::unique_ptr<char[], PooledTextDeleter> texts;
 };
 
 // Moves every text the fields point at into one buffer owned beside the copy.
@@ -28,7 +35,8 @@ std::shared_ptr<Record> copyWithTexts(const Record& source,
                                       std::initializer_list<const char * Record::*> fields,
                                       const char* const* extra = nullptr, size_t extraCount = 0,
                                       const char** extraOut = nullptr) {
-    auto owned = std::make_shared<OwnedRecord<Record>>();
+    // Attacks start many times a round; the copy and its texts reuse pooled blocks.
+    auto owned = std::allocate_shared<OwnedRecord<Record>>(KV::PoolAllocator<OwnedRecord<Record>>());
     owned->record = source;
     size_t total = 0;
     for (auto field : fields)
@@ -36,7 +44,8 @@ std::shared_ptr<Record> copyWithTexts(const Record& source,
     for (size_t i = 0; i < extraCount; ++i)
         if (extra[i]) total += std::strlen(extra[i]) + 1;
     if (total > 0) {
-        owned->texts = std::make_unique<char[]>(total);
+        owned->texts = std::unique_ptr<char[], PooledTextDeleter>(
+            static_cast<char*>(KV::BlockPools::instance().allocate(total, 1)), PooledTextDeleter{total});
         char* cursor = owned->texts.get();
         auto place = [&cursor](const char* text) -> const char* {
             if (!text) return nullptr;

@@ -11,6 +11,7 @@
 #include "combat/attack/attack_data.h"
 #include "combat/attack/attack_hit_data.h"
 #include "core/math_types.h"
+#include "core/sys/fixed_block_pool.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/skill_info.h"
 #include "presentation/anim/anim_math.h"
@@ -23,9 +24,13 @@ class PlayerCharacter;
 
 class PlayerAttackObject {
 public:
+    // Header names outgrow a string's inline storage; pooled blocks keep attack starts off the heap.
+    using OwnerName = std::basic_string<char, std::char_traits<char>, KV::PoolAllocator<char>>;
     using State = CharacterMotHead::State;
     using Vector = BattleCore::Vector;
     using Matrix = kvAnimation::vgMatrix44;
+    // A shot's matrices, made with each shot; pooled like the shot itself.
+    using ShotMatrices = std::vector<Matrix, KV::PoolAllocator<Matrix>>;
 
     // The id of an object made empty for a snapshot restore: one above the 20-bit id range.
     static constexpr int32_t kEmptyId = 0x100000;
@@ -200,7 +205,7 @@ protected:
     uint32_t ownerStateId_ = kNoOwnerId;
     uint32_t ownerShiftCount_ = 0;
     // A copy: the motion data the state's header name points into may be released first.
-    std::string ownerHeaderName_;
+    OwnerName ownerHeaderName_;
     bool hasOwnerHeaderName_ = false;
     uint64_t reserved_ = 0;
     float startFrame_ = 0.0f;
@@ -244,7 +249,7 @@ private:
     std::shared_ptr<Chronometer> chronometer_;
     uint32_t ownerStateId_;
     uint32_t ownerShiftCount_;
-    std::string ownerHeaderName_;
+    PlayerAttackObject::OwnerName ownerHeaderName_;
     bool hasOwnerHeaderName_;
     uint64_t reserved_;
     float startFrame_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 #include "combat/attack/player_attack_clash_table.h"
 #include "combat/attack/player_attack_plain.h"
@@ -12,6 +13,7 @@
 #include "combat/hit/hit_group.h"
 #include "combat/hit/hit_obb.h"
 #include "combat/hit/hit_sphere.h"
+#include "core/sys/fixed_block_pool.h"
 #include "fighter/player_character.h"
 
 namespace {
@@ -79,32 +81,25 @@ Matrix partMatrix(const PlayerAttackHitData& hit) {
     return m;
 }
 
-CHitBase* makeShotShape(const PlayerAttackHitData& hit, const PlayerAttackData& attack) {
-    switch (hit.shape) {
-        case kShapeCapsule: {
-            auto* capsule = new CHitCapsule();
-            capsule->setRadius(hit.size0);
-            capsule->setHeight(attack.kind == kKindBeam ? 1.0f : hit.size1);
-            return capsule;
-        }
-        case kShapeBox: {
-            auto* box = new CHitOBB();
-            box->setSize(hit.size2, hit.size1, hit.size0);
-            return box;
-        }
-        case kShapeCylinder: {
-            auto* cylinder = new CHitCylinderYAligned();
-            cylinder->setRadius(hit.size0);
-            cylinder->setHeight(hit.size1);
-            return cylinder;
-        }
-        default: {
-            auto* sphere = new CHitSphere();
-            sphere->setRadius(hit.size0);
-            return sphere;
-        }
+// A fresh shape of class T: a spare one of that class made like new, else a new one.
+template <class T>
+T* freshShape(std::vector<std::unique_ptr<CHitBase>>& spare) {
+    for (auto it = spare.begin(); it != spare.end(); ++it) {
+        const CHitBase& candidate = **it;
+        if (typeid(candidate) != typeid(T)) continue;
+        T* shape = static_cast<T*>(it->release());
+        spare.erase(it);
+        *shape = T();
+        return shape;
     }
+    return new T();
 }
+
+// Room in a recycled group: a body part's shapes, and the ids of the attack's own striking groups.
+constexpr size_t kReservedGroupShapes = 8;
+constexpr size_t kReservedIgnoreIds = 4;
+// Blocks that each size class holds ready from set-up: both fighters' busiest moments together.
+constexpr size_t kReservedBlocksPerClass = 24;
 
 uint32_t checkMaskFor(const PlayerAttackData& attack, int32_t side) {
     const bool first = side == 0;
@@ -127,10 +122,53 @@ PlayerAttackObjectManager::ShotFactory PlayerAttackObjectManager::getShotFactory
     return g_shotFactory;
 }
 
+CHitBase* PlayerAttackObjectManager::makeShotShape(const PlayerAttackHitData& hit,
+                                                   const PlayerAttackData& attack) {
+    switch (hit.shape) {
+        case kShapeCapsule: {
+            auto* capsule = freshShape<CHitCapsule>(spareShapes_);
+            capsule->setRadius(hit.size0);
+            capsule->setHeight(attack.kind == kKindBeam ? 1.0f : hit.size1);
+            return capsule;
+        }
+        case kShapeBox: {
+            auto* box = freshShape<CHitOBB>(spareShapes_);
+            box->setSize(hit.size2, hit.size1, hit.size0);
+            return box;
+        }
+        case kShapeCylinder: {
+            auto* cylinder = freshShape<CHitCylinderYAligned>(spareShapes_);
+            cylinder->setRadius(hit.size0);
+            cylinder->setHeight(hit.size1);
+            return cylinder;
+        }
+        default: {
+            auto* sphere = freshShape<CHitSphere>(spareShapes_);
+            sphere->setRadius(hit.size0);
+            return sphere;
+        }
+    }
+}
+
 PlayerAttackObjectManager::PlayerAttackObjectManager(PlayerCharacter* character)
     : character_(character),
       registry_(std::make_unique<AttackGroupRegistry>()),
-      clashCallback_(std::make_unique<YarareCallback>(this)) {}
+      clashCallback_(std::make_unique<YarareCallback>(this)) {
+    // Everything a running attack needs is taken here, while the fighter is built, and reused.
+    KV::BlockPools::instance().reserveEach(kReservedBlocksPerClass);
+    spareEntries_.resize(3 * kReservedAttacks);
+    auto& groups = registry_->attackGroups;
+    spareGroupNodes_.reserve(2 * kReservedAttacks);
+    spareGroups_.reserve(2 * kReservedAttacks);
+    for (size_t i = 0; i < 2 * kReservedAttacks; ++i) {
+        spareGroupNodes_.push_back(groups.extract(groups.emplace(0u, nullptr)));
+        spareGroups_.push_back(std::make_shared<CHitGroup>(true));
+        spareGroups_.back()->reserveStorage(kReservedGroupShapes, kReservedIgnoreIds);
+    }
+    spareShapes_.reserve(2 * kReservedAttacks);
+    spareIds_.resize(2 * kReservedAttacks);
+    for (std::vector<int32_t>& ids : spareIds_) ids.reserve(2);
+}
 
 PlayerAttackObjectManager::~PlayerAttackObjectManager() {
     clear();
@@ -172,14 +210,15 @@ int32_t PlayerAttackObjectManager::createAttack(const std::shared_ptr<State>& st
         object = g_shotFactory(character_, state, this);
         if (!object) return kNoAttack;
     } else {
-        object = std::make_shared<PlayerAttackObjectGrapple>(character_, state, this);
+        object = std::allocate_shared<PlayerAttackObjectGrapple>(
+            KV::PoolAllocator<PlayerAttackObjectGrapple>(), character_, state, this);
     }
     object->setup(*attack, *hit, startOffset);
     if (builtIn) object->setFlag11(true);
 
     // Ids wrap after 2^20 attacks; a long-lived attack must not be shadowed by a new one.
     if (findObject(object->getId())) return kNoAttack;
-    pendingList_.push_back(object);
+    append(pendingList_, object);
     return object->getId();
 }
 
@@ -212,7 +251,7 @@ void PlayerAttackObjectManager::removeObject(int32_t id) {
     }
     for (auto it = pendingList_.begin(); it != pendingList_.end(); ++it) {
         if (*it && (*it)->getId() == id) {
-            pendingList_.erase(it);
+            recycle(pendingList_, it);
             return;
         }
     }
@@ -228,10 +267,73 @@ void PlayerAttackObjectManager::unregisterGroups(std::vector<int32_t>& ids, HitC
             const CHitGroup* held = entry->second.get();
             // Without the hit-check manager the group is known only by the id it was given.
             const bool match = group ? held == group : held->getRegisteredId() == id;
-            entry = match ? groups.erase(entry) : std::next(entry);
+            if (!match) {
+                ++entry;
+                continue;
+            }
+            const auto next = std::next(entry);
+            GroupNode node = groups.extract(entry);
+            std::shared_ptr<CHitGroup> ended = std::move(node.mapped());
+            // Only a group no one else holds is reused; another holder keeps it alive as before.
+            if (ended.use_count() == 1 && spareGroups_.size() < spareGroups_.capacity()) {
+                // Out of the hit-check manager now, as when the group ended with its attack.
+                ended->leaveHitCheck();
+                spareGroups_.push_back(std::move(ended));
+            }
+            ended.reset();
+            if (spareGroupNodes_.size() < spareGroupNodes_.capacity())
+                spareGroupNodes_.push_back(std::move(node));
+            entry = next;
         }
     }
     ids.clear();
+}
+
+void PlayerAttackObjectManager::append(AttackList& list, AttackPtr attack) {
+    if (spareEntries_.empty()) {
+        list.push_back(std::move(attack));
+        return;
+    }
+    list.splice(list.end(), spareEntries_, spareEntries_.begin());
+    list.back() = std::move(attack);
+}
+
+PlayerAttackObjectManager::AttackList::iterator PlayerAttackObjectManager::recycle(
+    AttackList& list, AttackList::iterator position) {
+    const auto next = std::next(position);
+    position->reset();
+    spareEntries_.splice(spareEntries_.end(), list, position);
+    return next;
+}
+
+void PlayerAttackObjectManager::dropUnheldKept() {
+    // Every entry is judged before any attack is released, as releasing one may leave another
+    // (a shot its generator held) without holders only for the next pass.
+    const bool hadSpare = !spareEntries_.empty();
+    const auto lastSpare = hadSpare ? std::prev(spareEntries_.end()) : spareEntries_.end();
+    for (auto it = keepList_.begin(); it != keepList_.end();) {
+        const auto next = std::next(it);
+        if (it->use_count() == 1) spareEntries_.splice(spareEntries_.end(), keepList_, it);
+        it = next;
+    }
+    for (auto it = hadSpare ? std::next(lastSpare) : spareEntries_.begin(); it != spareEntries_.end(); ++it)
+        it->reset();
+}
+
+void PlayerAttackObjectManager::recycleAll(AttackList& list) {
+    while (!list.empty()) recycle(list, list.begin());
+}
+
+void PlayerAttackObjectManager::lendIdStorage(std::vector<int32_t>& ids) {
+    if (ids.capacity() > 0 || spareIds_.empty()) return;
+    ids.swap(spareIds_.back());
+    spareIds_.pop_back();
+}
+
+void PlayerAttackObjectManager::keepIdStorage(std::vector<int32_t>& ids) {
+    ids.clear();
+    if (ids.capacity() == 0 || spareIds_.size() >= spareIds_.capacity()) return;
+    spareIds_.emplace_back().swap(ids);
 }
 
 PlayerAttackObjectManager::AttackList::iterator PlayerAttackObjectManager::removeActive(
@@ -240,17 +342,20 @@ PlayerAttackObjectManager::AttackList::iterator PlayerAttackObjectManager::remov
     HitCheckManager* hitCheck = getHitCheckManager();
     unregisterGroups(attack->getHitGroupIds(), hitCheck);
     unregisterGroups(attack->getClashGroupIds(), hitCheck);
+    keepIdStorage(attack->getHitGroupIds());
+    keepIdStorage(attack->getClashGroupIds());
     attack->setActive(false);
     if (passDepth_ > 0) {
         // An attack's own step may end another attack; the walking pass erases the slot.
         position->reset();
         return std::next(position);
     }
-    return activeList_.erase(position);
+    return recycle(activeList_, position);
 }
 
 void PlayerAttackObjectManager::eraseEmptySlots() {
-    activeList_.remove(nullptr);
+    for (auto it = activeList_.begin(); it != activeList_.end();)
+        it = *it ? std::next(it) : recycle(activeList_, it);
 }
 
 void PlayerAttackObjectManager::update() {
@@ -265,7 +370,7 @@ void PlayerAttackObjectManager::update() {
     }
     --passDepth_;
     if (passDepth_ == 0) eraseEmptySlots();
-    keepList_.remove_if([](const AttackPtr& attack) { return attack.use_count() == 1; });
+    dropUnheldKept();
 }
 
 void PlayerAttackObjectManager::postUpdate() {
@@ -279,7 +384,7 @@ void PlayerAttackObjectManager::postUpdate() {
     if (passDepth_ == 0) eraseEmptySlots();
     while (!pendingList_.empty()) {
         AttackPtr attack = std::move(pendingList_.front());
-        pendingList_.pop_front();
+        recycle(pendingList_, pendingList_.begin());
         activate(attack);
     }
     int32_t index = 0;
@@ -301,9 +406,9 @@ std::shared_ptr<CHitGroup> PlayerAttackObjectManager::buildGroup(const PlayerAtt
     uint32_t key = hit->part;
     const auto part = registry_->partGroups.find(static_cast<int32_t>(hit->part));
     if (part != registry_->partGroups.end() && part->second) {
-        group = std::make_shared<CHitGroup>(*part->second, true);
+        group = takeGroup(part->second);
     } else {
-        group = std::make_shared<CHitGroup>(true);
+        group = takeGroup(nullptr);
         if (hit->part == kAnyPart) key = nextAllocatedKey();
         group->setId(static_cast<int32_t>(key));
     }
@@ -329,22 +434,46 @@ std::shared_ptr<CHitGroup> PlayerAttackObjectManager::buildGroup(const PlayerAtt
 
     group->setCheckMask(checkMaskFor(*data, getSide()));
     group->setSideMask(getSide() == 0 ? 1u : 2u);
-    registry_->attackGroups.emplace(key, group);
+    registerAttackGroup(key, group);
     return group;
+}
+
+std::shared_ptr<CHitGroup> PlayerAttackObjectManager::takeGroup(const CHitGroup* source) {
+    if (spareGroups_.empty())
+        return source ? std::make_shared<CHitGroup>(*source, true) : std::make_shared<CHitGroup>(true);
+    std::shared_ptr<CHitGroup> group = std::move(spareGroups_.back());
+    spareGroups_.pop_back();
+    group->reuseAs(source, &spareShapes_);
+    return group;
+}
+
+void PlayerAttackObjectManager::registerAttackGroup(uint32_t key, const std::shared_ptr<CHitGroup>& group) {
+    auto& groups = registry_->attackGroups;
+    if (spareGroupNodes_.empty()) {
+        groups.emplace(key, group);
+        return;
+    }
+    GroupNode node = std::move(spareGroupNodes_.back());
+    spareGroupNodes_.pop_back();
+    node.key() = key;
+    node.mapped() = group;
+    // Like emplace, a node goes after the entries of the same key.
+    groups.insert(std::move(node));
 }
 
 bool PlayerAttackObjectManager::activate(const AttackPtr& attack) {
     if (!attack) return false;
     for (const AttackPtr& running : activeList_)
         if (running && running->getId() == attack->getId()) return false;
-    activeList_.push_back(attack);
-    keepList_.push_back(attack);
+    append(activeList_, attack);
+    append(keepList_, attack);
 
     HitCheckManager* hitCheck = getHitCheckManager();
     if (!hitCheck) return true;
     if (std::shared_ptr<CHitGroup> group = buildGroup(*attack)) {
         group->setOwnerData(attack.get());
         group->setEnabled(false);
+        lendIdStorage(attack->getHitGroupIds());
         attack->getHitGroupIds().push_back(static_cast<int32_t>(hitCheck->addAttackGroup(group.get())));
     }
     if (std::shared_ptr<CHitGroup> clash = buildGroup(*attack)) {
@@ -352,6 +481,7 @@ bool PlayerAttackObjectManager::activate(const AttackPtr& attack) {
         clash->setEnabled(false);
         clash->setCallback(clashCallback_.get(), 0);
         clash->setCallbackEnabled(true);
+        lendIdStorage(attack->getClashGroupIds());
         attack->getClashGroupIds().push_back(static_cast<int32_t>(hitCheck->addClashGroup(clash.get())));
         // An attack never clashes with its own striking area.
         for (int32_t id : attack->getHitGroupIds()) clash->addIgnoreId(static_cast<uint32_t>(id));
@@ -367,12 +497,17 @@ void PlayerAttackObjectManager::clear() {
             ++it;
     }
     if (passDepth_ == 0) eraseEmptySlots();
-    pendingList_.clear();
-    keepList_.clear();
+    recycleAll(pendingList_);
+    recycleAll(keepList_);
 }
 
 void PlayerAttackObjectManager::registerPartGroup(CHitGroup* group) {
-    if (group) registry_->partGroups[group->getId()] = group;
+    if (!group) return;
+    registry_->partGroups[group->getId()] = group;
+    // Set-up: spare groups that have no shapes yet take copies of this part's now, so that the
+    // fight's first attacks assign shapes in place instead of making them.
+    for (const std::shared_ptr<CHitGroup>& spare : spareGroups_)
+        if (spare->getShapeCount() == 0) spare->reuseAs(group, &spareShapes_);
 }
 
 void PlayerAttackObjectManager::clearPartGroups() {
@@ -408,7 +543,7 @@ bool PlayerAttackObjectManager::restoreSnapshot(const Snapshot& snapshot) {
     }
     clear();
     for (const AttackPtr& attack : active) activate(attack);
-    for (AttackPtr& attack : pending) pendingList_.push_back(std::move(attack));
+    for (AttackPtr& attack : pending) append(pendingList_, std::move(attack));
     int32_t index = 0;
     for (const AttackPtr& attack : activeList_) attack->setListIndex(index++);
     return true;

@@ -15,6 +15,7 @@
 #include "combat/attack/player_attack_object.h"
 #include "combat/hit/hit_callback.h"
 
+class CHitBase;
 class CHitGroup;
 class HitCheckManager;
 class PlayerCharacter;
@@ -119,8 +120,26 @@ public:
 
 private:
     using AttackList = std::list<AttackPtr>;
+    using GroupNode = std::multimap<uint32_t, std::shared_ptr<CHitGroup>>::node_type;
+
+    // What each reuse store holds at set-up; a busier fight grows them once, then reuses.
+    static constexpr size_t kReservedAttacks = 16;
 
     AttackList::iterator removeActive(AttackList::iterator position);
+    // List entries come from and go back to spareEntries_, so starting and ending attacks does
+    // not allocate once the lists have reached their busiest.
+    void append(AttackList& list, AttackPtr attack);
+    AttackList::iterator recycle(AttackList& list, AttackList::iterator position);
+    void recycleAll(AttackList& list);
+    // Releases the kept attacks that only the keep list still holds.
+    void dropUnheldKept();
+    // A group for buildGroup: a recycled one made like new, else a new one.
+    std::shared_ptr<CHitGroup> takeGroup(const CHitGroup* source);
+    void registerAttackGroup(uint32_t key, const std::shared_ptr<CHitGroup>& group);
+    CHitBase* makeShotShape(const PlayerAttackHitData& hit, const PlayerAttackData& attack);
+    // Id vectors of ended attacks keep their capacity for the next attacks.
+    void lendIdStorage(std::vector<int32_t>& ids);
+    void keepIdStorage(std::vector<int32_t>& ids);
     void unregisterGroups(std::vector<int32_t>& ids, HitCheckManager* hitCheck);
     std::shared_ptr<CHitGroup> buildGroup(const PlayerAttackObject& attack);
     uint32_t nextAllocatedKey() const;
@@ -140,4 +159,9 @@ private:
     StateResolver stateResolver_;
     // Above 0 while a pass walks the running attacks; removals then leave an empty slot behind.
     int passDepth_ = 0;
+    AttackList spareEntries_;
+    std::vector<GroupNode> spareGroupNodes_;
+    std::vector<std::shared_ptr<CHitGroup>> spareGroups_;
+    std::vector<std::unique_ptr<CHitBase>> spareShapes_;
+    std::vector<std::vector<int32_t>> spareIds_;
 };

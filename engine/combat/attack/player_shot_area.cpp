@@ -223,7 +223,7 @@ std::shared_ptr<PlayerAttackObject> PlayerShotArea::Serializer::create() const {
     shot->previousAge_ = previousAge_;
     shot->endurance_ = endurance_;
     shot->shotHitsLeft_ = shotHitsLeft_;
-    shot->matrices_ = matrices_.empty() ? std::vector<Matrix>(1) : matrices_;
+    shot->matrices_ = matrices_.empty() ? ShotMatrices(1) : matrices_;
     shot->spent_ = spent_;
     shot->stopped_ = stopped_;
     shot->followUpIds_ = followUpIds_;

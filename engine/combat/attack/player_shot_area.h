@@ -83,7 +83,7 @@ private:
     float previousAge_ = 0.0f;
     float endurance_ = 0.0f;
     int32_t shotHitsLeft_ = 0;
-    std::vector<Matrix> matrices_;
+    ShotMatrices matrices_;
     uint8_t spent_ = 0;
     uint8_t stopped_ = 0;
     std::array<int32_t, 2> followUpIds_{-1, -1};
@@ -100,7 +100,7 @@ private:
     Vector offset_;
     float lifeLeft_, age_, previousAge_, endurance_;
     int32_t shotHitsLeft_;
-    std::vector<Matrix> matrices_;
+    ShotMatrices matrices_;
     uint8_t spent_, stopped_;
     std::array<int32_t, 2> followUpIds_;
 };

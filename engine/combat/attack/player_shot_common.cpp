@@ -93,7 +93,7 @@ bool anyFollowUpExists(const PlayerAttackObjectManager* manager, const std::arra
     return false;
 }
 
-const kvAnimation::vgMatrix44* shotMatrix(const std::vector<kvAnimation::vgMatrix44>& matrices, int32_t index) {
+const kvAnimation::vgMatrix44* shotMatrix(const PlayerAttackObject::ShotMatrices& matrices, int32_t index) {
     if (matrices.empty()) return nullptr;
     if (index < 0 || static_cast<size_t>(index) >= matrices.size()) index = 0;
     return &matrices[static_cast<size_t>(index)];

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "combat/attack/player_attack_object.h"
 #include "core/math_types.h"
 #include "fighter/motion/character_mot_head.h"
 #include "presentation/anim/anim_math.h"
@@ -91,6 +92,6 @@ bool followUpStarted(const std::array<int32_t, 2>& followUpIds);
 // A started follow-up still runs in the manager.
 bool anyFollowUpExists(const PlayerAttackObjectManager* manager, const std::array<int32_t, 2>& followUpIds);
 // The shot's matrix of that index, matrix 0 for an index out of range; null without matrices.
-const kvAnimation::vgMatrix44* shotMatrix(const std::vector<kvAnimation::vgMatrix44>& matrices, int32_t index);
+const kvAnimation::vgMatrix44* shotMatrix(const PlayerAttackObject::ShotMatrices& matrices, int32_t index);
 
 }  // namespace shotcommon

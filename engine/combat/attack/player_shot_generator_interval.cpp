@@ -8,6 +8,7 @@
 #include "combat/attack/player_shot_common.h"
 #include "combat/attack/player_shot_math.h"
 #include "combat/attack/player_shot_tracking.h"
+#include "core/sys/fixed_block_pool.h"
 #include "fighter/player_character.h"
 #include "presentation/event_queue.h"
 
@@ -27,7 +28,8 @@ constexpr uint8_t kAimSelf = 6;
 std::shared_ptr<PlayerAttackObject> PlayerShotGeneratorInterval::create(PlayerCharacter* character,
                                                                         const std::shared_ptr<State>& owner,
                                                                         PlayerAttackObjectManager* manager) {
-    return std::make_shared<PlayerShotGeneratorInterval>(character, owner, manager);
+    return std::allocate_shared<PlayerShotGeneratorInterval>(KV::PoolAllocator<PlayerShotGeneratorInterval>(),
+                                                             character, owner, manager);
 }
 
 void PlayerShotGeneratorInterval::registerFactory() {
@@ -181,11 +183,12 @@ void PlayerShotGeneratorInterval::emitShot(const std::shared_ptr<State>& owner) 
     const bool area = attack.kind == shotcommon::kKindArea;
     std::shared_ptr<PlayerAttackObject> shot;
     if (area) {
-        shot = std::make_shared<PlayerShotArea>(character_, owner, manager_, hit, attack, origin, target,
-                                                kShotMatrices);
+        shot = std::allocate_shared<PlayerShotArea>(KV::PoolAllocator<PlayerShotArea>(), character_, owner,
+                                                    manager_, hit, attack, origin, target, kShotMatrices);
     } else {
-        shot = std::make_shared<PlayerShotTracking>(character_, owner, manager_, hit, attack, origin, target,
-                                                    spread, kShotMatrices);
+        shot = std::allocate_shared<PlayerShotTracking>(KV::PoolAllocator<PlayerShotTracking>(), character_,
+                                                        owner, manager_, hit, attack, origin, target, spread,
+                                                        kShotMatrices);
     }
     shot->setup(attack, hit, startOffset_);
     if (velocity_.set) shot->setVelocity(velocity_.value);

@@ -659,7 +659,7 @@ std::shared_ptr<PlayerAttackObject> PlayerShotTracking::Serializer::create() con
     shot->state_ = state_;
     shot->endurance_ = endurance_;
     shot->shotHitsLeft_ = shotHitsLeft_;
-    shot->matrices_ = matrices_.empty() ? std::vector<Matrix>(1) : matrices_;
+    shot->matrices_ = matrices_.empty() ? ShotMatrices(1) : matrices_;
     shot->spent_ = spent_;
     shot->stopped_ = stopped_;
     shot->cancelled_ = 0;

@@ -120,7 +120,7 @@ private:
     int32_t state_ = kFlying;
     float endurance_ = 0.0f;
     int32_t shotHitsLeft_ = 0;
-    std::vector<Matrix> matrices_;
+    ShotMatrices matrices_;
     int32_t spent_ = 0;
     int32_t cancelled_ = 0;
     int32_t stopped_ = 0;
@@ -138,7 +138,7 @@ private:
     int32_t homingState_, state_;
     float endurance_;
     int32_t shotHitsLeft_;
-    std::vector<Matrix> matrices_;
+    ShotMatrices matrices_;
     int32_t spent_, stopped_;
     std::array<int32_t, 2> followUpIds_;
 };

@@ -1,5 +1,8 @@
 #include "combat/hit/hit_group.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 #include "combat/hit/hit_aabb.h"
 #include "combat/hit/hit_base.h"
 #include "combat/hit/hit_callback.h"
@@ -44,6 +47,56 @@ CHitBase* copyShape(const CHitBase& shape) {
     }
 }
 
+// Only a shape of exactly that class is reused: a subclass would keep fields a copy lacks.
+template <class T>
+bool assignAs(CHitBase& target, const CHitBase& shape) {
+    if (typeid(target) != typeid(T)) return false;
+    static_cast<T&>(target) = static_cast<const T&>(shape);
+    return true;
+}
+
+// Makes target, of the same class as shape, what copyShape(shape) would make; false for an unknown
+// code.
+bool assignShape(CHitBase& target, const CHitBase& shape) {
+    switch (shape.getType()) {
+        case CHitBase::kSphere:
+            return assignAs<CHitSphere>(target, shape);
+        case CHitBase::kCylinderYAligned:
+            return assignAs<CHitCylinderYAligned>(target, shape);
+        case CHitBase::kSoftCylinderYAligned:
+            return assignAs<CHitSoftCylinderYAligned>(target, shape);
+        case CHitBase::kAABB:
+        case CHitBase::kOBB: {
+            const bool assigned = shape.getType() == CHitBase::kAABB ? assignAs<CHitAABB>(target, shape)
+                                                                     : assignAs<CHitOBB>(target, shape);
+            // The copy constructor starts the drawing values fresh; so does a reused shape.
+            if (assigned) static_cast<CHitAABB&>(target).setDrawMatrix(kvAnimation::vgMatrix44());
+            return assigned;
+        }
+        case CHitBase::kPlane:
+            return assignAs<CHitPlane>(target, shape);
+        case CHitBase::kInverseEllipsePillar:
+            return assignAs<CHitInverseEllipsePillar>(target, shape);
+        case CHitBase::kCapsule:
+            return assignAs<CHitCapsule>(target, shape);
+        default:
+            return false;
+    }
+}
+
+// A copy of shape made in a spare of its class when there is one, else a new copy.
+CHitBase* takeSpareCopy(const CHitBase& shape, std::vector<std::unique_ptr<CHitBase>>* spareShapes) {
+    if (spareShapes) {
+        for (auto it = spareShapes->begin(); it != spareShapes->end(); ++it) {
+            if ((*it)->getType() != shape.getType() || !assignShape(**it, shape)) continue;
+            CHitBase* copy = it->release();
+            spareShapes->erase(it);
+            return copy;
+        }
+    }
+    return copyShape(shape);
+}
+
 }  // namespace
 
 CHitGroup::CHitGroup(bool ownsShapes) : ownsShapes_(ownsShapes ? 1 : 0) {
@@ -56,6 +109,13 @@ CHitGroup::CHitGroup(const CHitGroup& other, bool ownsShapes) : CHitGroup(ownsSh
 
 CHitGroup& CHitGroup::operator=(const CHitGroup& other) {
     if (this == &other) return *this;
+    copySettingsFrom(other);
+    shapes_.reserve(shapes_.size() + other.shapes_.size());
+    for (const CHitBase* shape : other.shapes_) appendCopyOf(*shape);
+    return *this;
+}
+
+void CHitGroup::copySettingsFrom(const CHitGroup& other) {
     ignoreIds_ = other.ignoreIds_;
     checkMask_ = other.checkMask_;
     sideMask_ = other.sideMask_;
@@ -70,9 +130,94 @@ CHitGroup& CHitGroup::operator=(const CHitGroup& other) {
     enabled_ = other.enabled_;
     contactSum_ = other.contactSum_;
     translationOnly_ = other.translationOnly_;
-    shapes_.reserve(shapes_.size() + other.shapes_.size());
-    for (const CHitBase* shape : other.shapes_) appendCopyOf(*shape);
-    return *this;
+}
+
+void CHitGroup::resetSettings() {
+    id_ = 0;
+    checkMask_ = kAllBits;
+    sideMask_ = kAllBits;
+    type_ = 0;
+    registeredId_ = kNotRegistered;
+    ignoreIds_.clear();
+    matrix_ = kvAnimation::vgMatrix44();
+    callback_ = nullptr;
+    callbackPriority_ = 0;
+    callbackEnabled_ = 0;
+    ownerData_ = nullptr;
+    enabled_ = 1;
+    contactSum_ = {0.0f, 0.0f, 0.0f, 1.0f};
+    contacts_.clear();
+    translationOnly_ = 0;
+}
+
+void CHitGroup::reuseAs(const CHitGroup* source, std::vector<std::unique_ptr<CHitBase>>* spareShapes) {
+    if (source == this) return;
+    leaveHitCheck();
+    resetSettings();
+    if (source) copySettingsFrom(*source);
+    reuseShapesOf(source, spareShapes);
+}
+
+void CHitGroup::reuseShapesOf(const CHitGroup* source, std::vector<std::unique_ptr<CHitBase>>* spareShapes) {
+    if (!ownsShapes_) {
+        // The shapes are someone else's apart from the copies; only those may go.
+        shapes_.clear();
+        madeCopies_.clear();
+        if (source)
+            for (const CHitBase* shape : source->shapes_) appendCopyOf(*shape);
+        return;
+    }
+    const auto retire = [spareShapes](CHitBase* shape) {
+        if (spareShapes && spareShapes->size() < spareShapes->capacity())
+            spareShapes->emplace_back(shape);
+        else
+            delete shape;
+    };
+    const size_t oldCount = shapes_.size();
+    size_t placed = 0;
+    if (source) {
+        for (const CHitBase* shape : source->shapes_) {
+            if (placed < oldCount && shapes_[placed]->getType() == shape->getType() &&
+                assignShape(*shapes_[placed], *shape)) {
+                shapes_[placed++]->setGroup(this);
+                continue;
+            }
+            CHitBase* copy = takeSpareCopy(*shape, spareShapes);
+            if (!copy) continue;
+            copy->setGroup(this);
+            if (placed < oldCount) {
+                retire(shapes_[placed]);
+                shapes_[placed++] = copy;
+            } else {
+                shapes_.push_back(copy);
+                ++placed;
+            }
+        }
+    }
+    for (size_t i = placed; i < oldCount; ++i) retire(shapes_[i]);
+    shapes_.resize(placed);
+}
+
+void CHitGroup::leaveHitCheck() {
+    // The copied registeredId of a group copy names its source's entry, which the lookup tells apart.
+    if (HitCheckManager* manager = HitCheckManager::getInstance()) {
+        const uint32_t id = static_cast<uint32_t>(registeredId_);
+        if (registeredId_ != kNotRegistered && manager->findGroup(id) == this) manager->removeGroup(id);
+    }
+}
+
+void CHitGroup::reserveStorage(size_t shapes, size_t ignoreIds) {
+    shapes_.reserve(shapes);
+    ignoreIds_.reserve(ignoreIds);
+}
+
+void CHitGroup::addIgnoreId(uint32_t id) {
+    const auto at = std::lower_bound(ignoreIds_.begin(), ignoreIds_.end(), id);
+    if (at == ignoreIds_.end() || *at != id) ignoreIds_.insert(at, id);
+}
+
+bool CHitGroup::isIgnoring(uint32_t id) const {
+    return std::binary_search(ignoreIds_.begin(), ignoreIds_.end(), id);
 }
 
 void CHitGroup::appendCopyOf(const CHitBase& shape) {
@@ -84,11 +229,7 @@ void CHitGroup::appendCopyOf(const CHitBase& shape) {
 }
 
 CHitGroup::~CHitGroup() {
-    // The copied registeredId of a group copy names its source's entry, which the lookup tells apart.
-    if (HitCheckManager* manager = HitCheckManager::getInstance()) {
-        const uint32_t id = static_cast<uint32_t>(registeredId_);
-        if (registeredId_ != kNotRegistered && manager->findGroup(id) == this) manager->removeGroup(id);
-    }
+    leaveHitCheck();
     if (ownsShapes_) {
         for (CHitBase* shape : shapes_) delete shape;
     }

@@ -5,7 +5,6 @@
 // collecting test.
 #include <cstdint>
 #include <memory>
-#include <set>
 #include <span>
 #include <vector>
 
@@ -48,6 +47,19 @@ public:
     // Copies other's settings and appends a copy of each of its shapes; shapes already here stay.
     // ownsShapes and the contacts are not copied.
     CHitGroup& operator=(const CHitGroup& other);
+    // Makes the group what CHitGroup(*source, true) would be, or CHitGroup(true) for a null
+    // source, but keeps its storage: shapes of the source's classes are assigned in place, and
+    // shapes left over go to spareShapes while it has capacity (deleted otherwise). Leaves the
+    // hit-check manager first as the destructor does. For groups recycled by their builder.
+    void reuseAs(const CHitGroup* source, std::vector<std::unique_ptr<CHitBase>>* spareShapes = nullptr);
+
+    // Room for that many shapes and ignored ids, so that a recycled group fills them in place.
+    void reserveStorage(size_t shapes, size_t ignoreIds);
+
+    // Takes the group out of the global hit-check manager when it is registered there as itself,
+    // as the destructor does.
+    void leaveHitCheck();
+
     // Deletes the shapes it owns. A group still registered with the hit-check manager takes itself
     // out first, so that no later pass reaches it.
     ~CHitGroup();
@@ -91,9 +103,10 @@ public:
     void setBoneMatrices(const kvAnimation::vgMatrix44* matrices, uint32_t boneCount);
 
     // Registered ids of groups this one is never tested against, where the check honours it.
-    void addIgnoreId(uint32_t id) { ignoreIds_.insert(id); }
-    bool isIgnoring(uint32_t id) const { return ignoreIds_.contains(id); }
-    const std::set<uint32_t>& getIgnoreIds() const { return ignoreIds_; }
+    void addIgnoreId(uint32_t id);
+    bool isIgnoring(uint32_t id) const;
+    // Sorted, without repeats.
+    const std::vector<uint32_t>& getIgnoreIds() const { return ignoreIds_; }
 
     // Tests every enabled shape against every enabled shape of other, in order, without stopping at
     // the first contact. Collecting records each contact and sums the contact vectors. False at once
@@ -115,6 +128,10 @@ private:
     friend class HitCheckManager;
 
     void appendCopyOf(const CHitBase& shape);
+    void copySettingsFrom(const CHitGroup& other);
+    void resetSettings();
+    // Places copies of the source's shapes over the current ones, reusing those of the same class.
+    void reuseShapesOf(const CHitGroup* source, std::vector<std::unique_ptr<CHitBase>>* spareShapes);
 
     int32_t id_ = 0;
     std::vector<CHitBase*> shapes_;
@@ -122,7 +139,8 @@ private:
     uint32_t sideMask_ = kAllBits;
     int32_t type_ = 0;
     int32_t registeredId_ = kNotRegistered;
-    std::set<uint32_t> ignoreIds_;
+    // A sorted vector: groups are recycled and a set would allocate a node per id.
+    std::vector<uint32_t> ignoreIds_;
     kvAnimation::vgMatrix44 matrix_;
     CHitCallBackBase* callback_ = nullptr;
     uint32_t callbackPriority_ = 0;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -10,9 +11,10 @@
 #include <vector>
 
 #include "core/capi/ext_interface.h"
-#include "null_ext_interface.h"
 #include "core/engine.h"
 #include "core/math_types.h"
+#include "core/sys/fixed_block_pool.h"
+#include "null_ext_interface.h"
 
 namespace {
 
@@ -193,6 +195,83 @@ TEST_F(EventQueueTest, PostReachesTheGlobalQueueOnlyWhileOneExists) {
     EventQueue::destroyInstance();
     EXPECT_EQ(EventQueue::getInstance(), nullptr);
     EXPECT_EQ(destroyed, 3);
+}
+
+TEST_F(EventQueueTest, NamesOfEveryLengthAndFormArriveWhole) {
+    // Around the inline size, far beyond it, empty, and with a byte the C string form cannot carry.
+    const std::string names[] = {"",
+                                 "evt_hit",
+                                 std::string(46, 'a'),
+                                 std::string(47, 'b'),
+                                 std::string(48, 'c'),
+                                 std::string(200, 'd'),
+                                 std::string("evt_nul\0tail", 12)};
+    for (const std::string& name : names) queue.push(name, 1);
+    for (const std::string& name : names) queue.push(name.c_str(), 2);
+    queue.push(static_cast<const char*>(nullptr), 3, std::make_unique<CountedPayload>(destroyed));
+    EXPECT_EQ(destroyed, 1);  // a null name queues nothing
+    queue.removeByName(std::string(48, 'c').c_str());
+    queue.flush(&host);
+
+    std::vector<std::string> expected;
+    for (int value : {1, 2}) {
+        for (const std::string& name : names) {
+            if (name == std::string(48, 'c')) continue;
+            expected.push_back(value == 2 ? std::string(name.c_str()) : name);
+        }
+    }
+    EXPECT_EQ(namesOf(host.sent), expected);
+}
+
+TEST_F(EventQueueTest, AFlushTheHostStartsLeavesTheNameItWasGivenIntact) {
+    EventQueue inner;
+    RecordingHost innerHost;
+    const std::string outerName(60, 'o');
+    std::string seenAfterInner;
+    host.onSend = [&](const std::string& name) {
+        inner.push(std::string(70, 'i'), 0);
+        inner.flush(&innerHost);
+        seenAfterInner = name;
+    };
+    queue.push(outerName, 0);
+    queue.flush(&host);
+    EXPECT_EQ(seenAfterInner, outerName);
+    EXPECT_THAT(namesOf(innerHost.sent), ElementsAre(std::string(70, 'i')));
+}
+
+TEST_F(EventQueueTest, PayloadHoldersReuseTheirBlocks) {
+    // The first round may fill the pool; later rounds only reuse what it holds.
+    const auto round = [this] {
+        for (int i = 0; i < 16; ++i) {
+            queue.push("evt_damage", i,
+                       std::make_unique<EventManager::Holder<BattleCore::Vector>>(
+                           BattleCore::Vector{1.0f, 2.0f, 3.0f, 1.0f}));
+            queue.push("evt_sound_characterse", i, std::make_unique<EventManager::Holder<int32_t>>(i));
+        }
+        queue.flush(&host);
+    };
+    round();
+    const uint64_t before = KV::BlockPools::instance().heapFallbacks();
+    for (int i = 0; i < 10; ++i) round();
+    EXPECT_EQ(KV::BlockPools::instance().heapFallbacks(), before);
+    ASSERT_EQ(host.sent.size(), 11u * 32u);
+    EXPECT_EQ(host.sent.back().bytes, bytesOf(int32_t{15}));
+    EXPECT_EQ(host.sent[0].bytes, bytesOf(BattleCore::Vector{1.0f, 2.0f, 3.0f, 1.0f}));
+}
+
+TEST_F(EventQueueTest, OverAlignedPayloadsKeepTheirAlignment) {
+    struct alignas(64) Wide {
+        int32_t words[4];
+    };
+    auto holder = std::make_unique<EventManager::Holder<Wide>>(Wide{{1, 2, 3, 4}});
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(holder->getData()) % 64, 0u);
+    queue.push("evt_wide", 0, std::move(holder));
+    queue.flush(&host);
+    ASSERT_EQ(host.sent.size(), 1u);
+    ASSERT_EQ(host.sent[0].bytes.size(), sizeof(Wide));
+    // The padding after the words is unspecified.
+    const std::vector<unsigned char> words(host.sent[0].bytes.begin(), host.sent[0].bytes.begin() + 16);
+    EXPECT_EQ(words, bytesOf(std::array<int32_t, 4>{1, 2, 3, 4}));
 }
 
 TEST(EventQueueEngineTest, FlushAndDestructionReachTheEnginesHost) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <typeinfo>
@@ -357,6 +358,135 @@ TEST(HitGroup, GroupThatGoesWhileRegisteredTakesItselfOutButItsCopyDoesNot) {
     group.reset();
     EXPECT_EQ(manager->findGroup(id), nullptr);
     HitCheckManager::destroyInstance();
+}
+
+// A reused group must be indistinguishable from a new copy: settings, shape classes and order, the
+// shapes' own values (seen through a test against a probe), and fresh contacts.
+void expectSameAs(CHitGroup& reused, CHitGroup& fresh) {
+    EXPECT_EQ(reused.getId(), fresh.getId());
+    EXPECT_EQ(reused.getType(), fresh.getType());
+    EXPECT_EQ(reused.getCheckMask(), fresh.getCheckMask());
+    EXPECT_EQ(reused.getSideMask(), fresh.getSideMask());
+    EXPECT_EQ(reused.getRegisteredId(), fresh.getRegisteredId());
+    EXPECT_EQ(reused.getIgnoreIds(), fresh.getIgnoreIds());
+    EXPECT_EQ(std::memcmp(&reused.getMatrix(), &fresh.getMatrix(), sizeof(vgMatrix44)), 0);
+    EXPECT_EQ(reused.getCallback(), fresh.getCallback());
+    EXPECT_EQ(reused.getCallbackPriority(), fresh.getCallbackPriority());
+    EXPECT_EQ(reused.isCallbackEnabled(), fresh.isCallbackEnabled());
+    EXPECT_EQ(reused.getOwnerData(), fresh.getOwnerData());
+    EXPECT_EQ(reused.isEnabled(), fresh.isEnabled());
+    EXPECT_EQ(reused.isTranslationOnly(), fresh.isTranslationOnly());
+    EXPECT_TRUE(reused.getContacts().empty());
+    ASSERT_EQ(reused.getShapeCount(), fresh.getShapeCount());
+    for (uint32_t i = 0; i < fresh.getShapeCount(); ++i) {
+        const CHitBase& mine = *reused.getShape(i);
+        const CHitBase& theirs = *fresh.getShape(i);
+        EXPECT_EQ(typeid(mine), typeid(theirs)) << i;
+        EXPECT_EQ(reused.getShape(i)->getGroup(), &reused);
+    }
+    const vgMatrix44 identity;
+    for (uint32_t i = 0; i < reused.getShapeCount(); ++i) {
+        // The drawing values start fresh in a copy, so they must in a reused box too.
+        if (const auto* box = dynamic_cast<const CHitAABB*>(reused.getShape(i))) {
+            EXPECT_EQ(std::memcmp(&box->getDrawMatrix(), &identity, sizeof(vgMatrix44)), 0);
+        }
+    }
+    CHitGroup probe(true);
+    probe.addShape(newSphere(1.5f, 0.5f, 0.25f));
+    refresh(probe);
+    reused.setEnabled(true);
+    fresh.setEnabled(true);
+    refresh(reused);
+    refresh(fresh);
+    EXPECT_EQ(reused.hitTest(&probe, true), fresh.hitTest(&probe, true));
+    ASSERT_EQ(reused.getContacts().size(), fresh.getContacts().size());
+    for (size_t i = 0; i < fresh.getContacts().size(); ++i)
+        EXPECT_EQ(std::memcmp(&reused.getContacts()[i], &fresh.getContacts()[i], sizeof(CHitGroup::Contact)),
+                  0);
+}
+
+TEST(HitGroup, ReuseMakesWhatANewCopyWouldWhateverTheGroupHeldBefore) {
+    NullCallback callback;
+    int owner = 0;
+    auto source = std::make_unique<CHitGroup>(true);
+    fillWithEveryShape(*source);
+    source->setId(12);
+    source->setType(CHitGroup::kBarrier);
+    source->setCheckMask(0x30F);
+    source->addIgnoreId(7);
+    source->setMatrix(translation(1.0f, 2.0f, 3.0f));
+    source->setCallback(&callback, 3);
+    source->setOwnerData(&owner);
+    source->setTranslationOnly(true);
+    // Drawing values a copy does not take.
+    static_cast<CHitAABB*>(source->getShape(3))->setDrawMatrix(translation(7.0f, 7.0f, 7.0f));
+    static_cast<CHitOBB*>(source->getShape(4))->setDrawMatrix(translation(7.0f, 7.0f, 7.0f));
+
+    struct Case {
+        const char* name;
+        void (*fill)(CHitGroup&);
+    };
+    const Case cases[] = {
+        {"empty", [](CHitGroup&) {}},
+        {"every shape", [](CHitGroup& g) { fillWithEveryShape(g); }},
+        {"other classes first",
+         [](CHitGroup& g) {
+             g.addShape(new CHitCapsule);
+             g.addShape(newSphere(9.0f, 9.0f));
+         }},
+        {"more shapes than the source",
+         [](CHitGroup& g) {
+             fillWithEveryShape(g);
+             fillWithEveryShape(g);
+         }},
+    };
+    for (const Case& c : cases) {
+        for (const CHitGroup* from :
+             {static_cast<const CHitGroup*>(source.get()), static_cast<const CHitGroup*>(nullptr)}) {
+            SCOPED_TRACE(std::string(c.name) + (from ? " from the source" : " made empty"));
+            CHitGroup reused(true);
+            c.fill(reused);
+            reused.setCallback(&callback, 9);
+            reused.addIgnoreId(99);
+            reused.setId(5);
+            CHitGroup other(true);
+            other.addShape(newSphere(1.0f, 0.0f));
+            refresh(reused);
+            refresh(other);
+            reused.setEnabled(true);
+            reused.hitTest(&other, true);
+            std::vector<std::unique_ptr<CHitBase>> spare;
+            spare.reserve(3);
+            reused.reuseAs(from, &spare);
+            EXPECT_LE(spare.size(), 3u);
+            auto fresh = from ? std::make_unique<CHitGroup>(*from, true) : std::make_unique<CHitGroup>(true);
+            expectSameAs(reused, *fresh);
+        }
+    }
+    // The source keeps its own shapes.
+    EXPECT_EQ(source->getShape(0)->getGroup(), source.get());
+}
+
+TEST(HitGroup, ReuseLeavesTheHitChecksAndTheLeftoverShapesGoToTheSpares) {
+    HitCheckManager* manager = HitCheckManager::createInstance();
+    CHitGroup group(true);
+    fillWithEveryShape(group);
+    const uint32_t id = manager->addAttackGroup(&group);
+    std::vector<std::unique_ptr<CHitBase>> spare;
+    spare.reserve(16);
+    group.reuseAs(nullptr, &spare);
+    EXPECT_EQ(manager->findGroup(id), nullptr);
+    EXPECT_EQ(group.getShapeCount(), 0u);
+    EXPECT_EQ(spare.size(), 8u);
+    HitCheckManager::destroyInstance();
+}
+
+TEST(HitGroup, IgnoredIdsStaySortedWithoutRepeats) {
+    CHitGroup group(true);
+    for (uint32_t id : {9u, 3u, 9u, 0xFFFFFFFFu, 0u, 3u}) group.addIgnoreId(id);
+    EXPECT_EQ(group.getIgnoreIds(), (std::vector<uint32_t>{0u, 3u, 9u, 0xFFFFFFFFu}));
+    EXPECT_TRUE(group.isIgnoring(0xFFFFFFFFu));
+    EXPECT_FALSE(group.isIgnoring(4u));
 }
 
 }  // namespace
