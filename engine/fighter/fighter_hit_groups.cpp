@@ -16,6 +16,7 @@
 namespace {
 
 constexpr uint32_t kListIndexShift = 20;
+constexpr size_t kReservedStrikesPerPart = 8;
 
 void removeAll(HitCheckManager* manager, const std::vector<int32_t>& ids) {
     if (!manager) return;
@@ -157,6 +158,8 @@ void PlayerCharacter::registerHitGroups() {
                 group->setEnabled(true);
                 BodyPartRecord& record = hitGroups.bodyParts_[group->getId()];
                 record.fighter = this;
+                // Room for the strikes of a busy step, so taking them allocates nothing.
+                record.attacks.reserve(kReservedStrikesPerPart);
                 record.registeredId = static_cast<int32_t>(manager->addBodyGroup(group));
                 hitGroups.bodyGroupIds_.push_back(record.registeredId);
                 installCallback(*group, hitGroups.yarare_.get());

@@ -50,6 +50,23 @@ void report(CHitGroup& a, CHitGroup& b) {
 
 }  // namespace
 
+HitCheckManager::HitCheckManager() {
+    // Two fighters' bodies, pushes and sensors, the stage and a few dozen attacks with their clash
+    // areas stay within this.
+    constexpr uint32_t kPreparedNodes = 128;
+    categories_.reserve(kPreparedNodes);
+    spareGroupNodes_.reserve(kPreparedNodes);
+    spareCategoryNodes_.reserve(kPreparedNodes);
+    GroupMap groups;
+    CategoryMap categories;
+    for (uint32_t i = 0; i < kPreparedNodes; ++i) {
+        groups.try_emplace(i);
+        categories.try_emplace(i, 0);
+    }
+    while (!groups.empty()) spareGroupNodes_.push_back(groups.extract(groups.begin()));
+    while (!categories.empty()) spareCategoryNodes_.push_back(categories.extract(categories.begin()));
+}
+
 HitCheckManager* HitCheckManager::getInstance() {
     return g_hitCheckManager;
 }

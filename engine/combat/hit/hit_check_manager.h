@@ -46,7 +46,9 @@ public:
     static HitCheckManager* createInstance();
     static void destroyInstance();
 
-    HitCheckManager() = default;
+    // Prepares the nodes and buckets of a busy fight, so that registering attack groups while it
+    // runs takes them instead of the heap.
+    HitCheckManager();
     // Forgets every group without touching it.
     ~HitCheckManager() = default;
     HitCheckManager(const HitCheckManager&) = delete;

@@ -11,6 +11,8 @@ namespace {
 constexpr float kTurn = 6.2831855f;
 constexpr float kSpeedEpsilon = 1.1920929e-07f;
 constexpr float kMinimumFrameStep = 0.001f;
+// Shifts inside exit handlers nest rarely more than once.
+constexpr size_t kPreparedSnapshots = 2;
 
 // Motion frames are kept to thousandths.
 float roundToThousandths(float value) {
@@ -68,15 +70,35 @@ bool CharacterMotHead::ShiftRequest::set(std::string_view text, bool keep, bool 
     return true;
 }
 
+CharacterMotHead::StatusIdSet& CharacterMotHead::StatusIdSet::operator=(const StatusIdSet& other) {
+    if (this == &other) return *this;
+    size_ = other.size_;
+    if (other.isSpilled()) {
+        spilled_.assign(other.spilled_.begin(), other.spilled_.end());
+    } else {
+        spilled_.clear();
+        std::copy_n(other.inline_.begin(), other.size_, inline_.begin());
+    }
+    return *this;
+}
+
 bool CharacterMotHead::StatusIdSet::insert(uint32_t id) {
-    const auto at = std::lower_bound(ids_.begin(), ids_.end(), id);
-    if (at != ids_.end() && *at == id) return false;
-    ids_.insert(at, id);
+    if (count(id) != 0) return false;
+    if (size_ == kInlineIds) spilled_.assign(inline_.begin(), inline_.end());
+    if (size_ >= kInlineIds) {
+        spilled_.insert(std::lower_bound(spilled_.begin(), spilled_.end(), id), id);
+    } else {
+        uint32_t* first = inline_.data();
+        uint32_t* at = std::lower_bound(first, first + size_, id);
+        std::copy_backward(at, first + size_, first + size_ + 1);
+        *at = id;
+    }
+    ++size_;
     return true;
 }
 
 std::size_t CharacterMotHead::StatusIdSet::count(uint32_t id) const {
-    return std::binary_search(ids_.begin(), ids_.end(), id) ? 1 : 0;
+    return std::binary_search(begin(), end(), id) ? 1 : 0;
 }
 
 void CharacterMotHead::ShiftRequest::reset() {
@@ -126,6 +148,9 @@ CharacterMotHead::CharacterMotHead(int32_t layerCount)
       blendLines_(std::make_unique<BlendLineManager>(layerCount)),
       engine_(std::make_shared<ScriptEngine>()) {
     makeRoot();
+    // The copy the first shift of a fight needs, made before any fight.
+    snapshots_.reserve(kPreparedSnapshots);
+    for (size_t i = 0; i < kPreparedSnapshots; ++i) snapshots_.push_back(std::make_shared<State>());
 }
 
 CharacterMotHead::~CharacterMotHead() {

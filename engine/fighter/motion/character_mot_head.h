@@ -4,6 +4,7 @@
 // side (loading, handler calls, collection) is the ScriptEngine (script_engine.h); the per-line work
 // (set-up, advance, pose, layers) is MotionLine's and the BlendLineManager's. The tree walks over the
 // lines (frame advance, pose, root-motion mix) are the motion head's.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -72,21 +73,36 @@ public:
         bool isImmediate() const { return hasName() && atFrame <= 0.0f && immediate != 0; }
     };
 
-    // Status ids in ascending order without repeats. Kept in a vector that keeps its storage when
-    // cleared, so a state entering header after header stops allocating.
+    // Status ids in ascending order without repeats. The first kInlineIds live in the set itself,
+    // so a state (and the copy a shift makes of it) writes its usual few ids without allocating;
+    // more move to a vector.
     class StatusIdSet {
     public:
+        static constexpr std::size_t kInlineIds = 16;
+
+        StatusIdSet() = default;
+        StatusIdSet(const StatusIdSet& other) { *this = other; }
+        StatusIdSet& operator=(const StatusIdSet& other);
+
         // False when the id was there already.
         bool insert(uint32_t id);
         std::size_t count(uint32_t id) const;
-        bool empty() const { return ids_.empty(); }
-        std::size_t size() const { return ids_.size(); }
-        void clear() { ids_.clear(); }
-        std::vector<uint32_t>::const_iterator begin() const { return ids_.begin(); }
-        std::vector<uint32_t>::const_iterator end() const { return ids_.end(); }
+        bool empty() const { return size_ == 0; }
+        std::size_t size() const { return size_; }
+        void clear() {
+            size_ = 0;
+            spilled_.clear();
+        }
+        const uint32_t* begin() const { return data(); }
+        const uint32_t* end() const { return data() + size_; }
 
     private:
-        std::vector<uint32_t> ids_;
+        bool isSpilled() const { return size_ > kInlineIds; }
+        const uint32_t* data() const { return isSpilled() ? spilled_.data() : inline_.data(); }
+
+        std::array<uint32_t, kInlineIds> inline_{};
+        std::size_t size_ = 0;
+        std::vector<uint32_t> spilled_;
     };
 
     class StateInfo {

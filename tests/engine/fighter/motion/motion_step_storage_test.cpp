@@ -70,6 +70,36 @@ TEST(MotionStatusIdSet, HoldsEachIdOnceInOrder) {
     EXPECT_EQ(ids.count(7u), 0u);
 }
 
+// Past the ids a set holds in itself the order, the copies and the clearing still hold.
+TEST(MotionStatusIdSet, KeepsOrderAndCopiesBeyondItsOwnRoom) {
+    const size_t room = CharacterMotHead::StatusIdSet::kInlineIds;
+    for (size_t count : {room - 1, room, room + 1, 3 * room}) {
+        SCOPED_TRACE(count);
+        CharacterMotHead::StatusIdSet ids;
+        std::vector<uint32_t> expected;
+        // Descending, so every insert lands at the front.
+        for (size_t i = count; i > 0; --i) {
+            EXPECT_TRUE(ids.insert(static_cast<uint32_t>(i * 3)));
+            expected.insert(expected.begin(), static_cast<uint32_t>(i * 3));
+        }
+        EXPECT_FALSE(ids.insert(3u));
+        ASSERT_EQ(ids.size(), count);
+        EXPECT_EQ(std::vector<uint32_t>(ids.begin(), ids.end()), expected);
+        const CharacterMotHead::StatusIdSet copy = ids;
+        EXPECT_EQ(std::vector<uint32_t>(copy.begin(), copy.end()), expected);
+        CharacterMotHead::StatusIdSet small;
+        small.insert(1u);
+        small = ids;
+        EXPECT_EQ(small.count(static_cast<uint32_t>(count * 3)), 1u);
+        EXPECT_EQ(small.count(1u), 0u);
+        ids.clear();
+        EXPECT_TRUE(ids.empty());
+        EXPECT_EQ(ids.count(3u), 0u);
+        EXPECT_TRUE(ids.insert(5u));
+        EXPECT_EQ(std::vector<uint32_t>(ids.begin(), ids.end()), std::vector<uint32_t>{5u});
+    }
+}
+
 // Exit handlers log the header, frame and status ids of the state they see; an exit handler of
 // "idle" may make a sub-state under that state.
 const char* const kScript = R"(
