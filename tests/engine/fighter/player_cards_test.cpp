@@ -12,6 +12,7 @@
 
 #include "../combat/attack/attack_object_fixture.h"
 #include "core/game_parameter_manager.h"
+#include "fake_ex_func_call.h"
 #include "fighter/motion/ex_func.h"
 #include "fighter/player_character.h"
 #include "null_ext_interface.h"
@@ -20,6 +21,7 @@
 
 namespace {
 
+using fighter_test::FakeCall;
 using SkillSlot = PlayerCharacter::SkillSlot;
 
 constexpr int32_t kMaxInt = std::numeric_limits<int32_t>::max();
@@ -72,41 +74,6 @@ public:
     std::vector<Sent> sent;
 };
 
-// An `ExFunc` call with int arguments, the id first; records what the handler pushes.
-class IntCall : public CharacterMotHead::ExFuncInfo {
-public:
-    explicit IntCall(std::vector<int64_t> arguments) : args(std::move(arguments)) {}
-
-    int argumentCount() const override { return static_cast<int>(args.size()); }
-    bool getInt(int i, int* out) const override {
-        if (!valid(i) || !out) return false;
-        *out = static_cast<int>(args[i]);
-        return true;
-    }
-    bool getUInt(int i, unsigned* out) const override {
-        if (!valid(i) || !out) return false;
-        *out = static_cast<unsigned>(args[i]);
-        return true;
-    }
-    bool getFloat(int, float*) const override { return false; }
-    bool getString(int, const char**) const override { return false; }
-    bool getBool(int, bool*) const override { return false; }
-    void pushInt(int v) override { results.emplace_back(int64_t{v}); }
-    void pushUInt(unsigned v) override { results.emplace_back(int64_t{v}); }
-    void pushFloat(float v) override { results.emplace_back(double{v}); }
-    void pushString(const char* v) override { results.emplace_back(std::string(v ? v : "")); }
-    void pushBool(bool v) override { results.emplace_back(v); }
-    CharacterMotHead::CallContext* getCallContext() const override { return &context_; }
-    std::shared_ptr<CharacterMotHead::State> getState() const override { return nullptr; }
-
-    std::vector<int64_t> args;
-    std::vector<std::variant<int64_t, double, std::string, bool>> results;
-
-private:
-    bool valid(int i) const { return i >= 0 && i < static_cast<int>(args.size()); }
-    mutable CharacterMotHead::CallContext context_;
-};
-
 // A fighter of player 0 with a dealt hand of three from a deck of five, and an event queue.
 class PlayerCardsTest : public ::testing::Test {
 protected:
@@ -126,8 +93,8 @@ protected:
         EventQueue::getInstance()->flush(&host);
         return host.sent;
     }
-    decltype(IntCall::results) exFunc(std::vector<int64_t> args) {
-        IntCall info(std::move(args));
+    fighter_test::Values exFunc(std::vector<int64_t> args) {
+        FakeCall info(fighter_test::Values(args.begin(), args.end()));
         PlayerCharacter::dispatchExFunc(info, &fighter);
         return info.results;
     }
@@ -205,12 +172,12 @@ TEST_F(PlayerCardsTest, TheSpecialAttackEmptiesTheGaugeWithoutAnEvent) {
 }
 
 TEST_F(PlayerCardsTest, ExFunctionsUseAndReadTheSlots) {
-    EXPECT_EQ(exFunc({0x3000, 1}), (decltype(IntCall::results){std::string("skill_11")}));
-    EXPECT_EQ(exFunc({0x3002, 1}), (decltype(IntCall::results){int64_t{0}}));
+    EXPECT_EQ(exFunc({0x3000, 1}), (fighter_test::Values{std::string("skill_11")}));
+    EXPECT_EQ(exFunc({0x3002, 1}), (fighter_test::Values{int64_t{0}}));
     EXPECT_TRUE(exFunc({0x3001, 1}).empty());
     EXPECT_EQ(fighter.cardUsed, 0);
-    EXPECT_EQ(exFunc({0x3000, 1}), (decltype(IntCall::results){std::string("")}));
-    EXPECT_EQ(exFunc({0x3002, 1}), (decltype(IntCall::results){int64_t{-1}}));
+    EXPECT_EQ(exFunc({0x3000, 1}), (fighter_test::Values{std::string("")}));
+    EXPECT_EQ(exFunc({0x3002, 1}), (fighter_test::Values{int64_t{-1}}));
     EXPECT_EQ(flush().size(), 1u);
 
     EXPECT_TRUE(exFunc({0x3001}).empty()) << "no slot number: nothing";
