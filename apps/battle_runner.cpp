@@ -181,14 +181,13 @@ Options parseOptions(int argc, char** argv) {
             flag();
             options.autoPlay[name == "--p1-auto" ? 0 : 1] = true;
         } else if (name == "--p2-cpu") {
-            const int side = 1;
             const std::string_view text = value();
             const size_t colon = text.find(':');
             if (colon == std::string_view::npos)
                 throw UsageError{"bad value \"" + std::string(text) + "\" for " + std::string(name) + " (GROUP:SET)"};
-            options.setup.cpu[side] = true;
-            options.setup.cpuGroup[side] = parseNumber<int>(name, text.substr(0, colon), 1, 99999);
-            options.setup.cpuActionSet[side] = parseNumber<int>(name, text.substr(colon + 1), 0, 99999);
+            options.setup.cpu[1] = true;
+            options.setup.cpuGroup[1] = parseNumber<int>(name, text.substr(0, colon), 1, 99999);
+            options.setup.cpuActionSet[1] = parseNumber<int>(name, text.substr(colon + 1), 0, 99999);
         } else if (name == "--cpu-tables") {
             options.cpuTables = value();
         } else if (name == "--stage") {
@@ -506,7 +505,7 @@ int run(const Options& options) {
         scripts[side] = loadKeyScript(options.keyFiles[side]);
         keys[side] = &*scripts[side];
     }
-    const bool cpu = options.setup.cpu[0] || options.setup.cpu[1];
+    const bool cpu = options.setup.cpu[1];
     const std::vector<uint8_t> cpuTables =
         cpu ? readCpuTables(options.cpuTables.empty() ? options.dataDir + "/cpuai/sample.cpuai" : options.cpuTables)
             : std::vector<uint8_t>{};

@@ -18,8 +18,6 @@ public:
 
     AutoPlayer(int side, uint32_t seed) : side_(side == 1 ? 1 : 0), random_(seed != 0 ? seed : kFallbackSeed) {}
 
-    int side() const { return side_; }
-
     // Picks the keys of the coming frame; call once before every engine step of the battle.
     void decide() {
         word_ = 0;

@@ -50,10 +50,6 @@ PlayerShotArea::PlayerShotArea(PlayerCharacter* character, const std::shared_ptr
     setChronometer(shotcommon::makeChronometer(hit.timeBase, shotcommon::sideOf(character, manager)));
 }
 
-PlayerShotArea::~PlayerShotArea() {
-    matrices_.clear();
-}
-
 void PlayerShotArea::setup(const PlayerAttackData& attack, const PlayerAttackHitData& hit,
                            float startOffset) {
     PlayerAttackObject::setup(attack, hit, startOffset);

@@ -19,7 +19,6 @@ public:
                    PlayerAttackObjectManager* manager, const PlayerAttackHitData& hit,
                    const PlayerAttackData& attack, const Vector& spawn, const Vector& target,
                    int32_t matrixCount);
-    ~PlayerShotArea() override;
 
     // With free timing the window runs on the shot's own age and is not clipped to the motion state.
     void setup(const PlayerAttackData& attack, const PlayerAttackHitData& hit, float startOffset) override;

@@ -56,10 +56,9 @@ kvAnimation::vgMatrix44 spawnBoneMatrix(const PlayerCharacter* fighter, uint32_t
     const PlayerCharacter* skeleton = spawnFighter(fighter, spawnPart);
     if (!skeleton) return {};
     const int32_t joint = skeleton->getPartJointIndex(PlayerAttackHitDataFileHandle::getPartName(spawnPart));
+    // A fighter without a skeleton still poses its root (joint 0).
     const kvAnimation::vgMatrix44* bones = skeleton->getBoneMatrices();
-    const int32_t boneCount = skeleton->animation ? skeleton->animation->getSkeletonBoneCount() : 0;
-    // Joint 0 is always there when a pose is; others only within the skeleton.
-    if (bones && joint >= 0 && (joint == 0 || joint < boneCount)) return bones[joint];
+    if (bones && joint >= 0 && joint < skeleton->poseBoneCount()) return bones[joint];
     kvAnimation::vgMatrix44 body =
         shotmath::rotationMatrixTurns(skeleton->rotation.x, skeleton->rotation.y, skeleton->rotation.z);
     shotmath::setTranslation(body, skeleton->bodyPosition);

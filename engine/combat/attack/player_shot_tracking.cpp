@@ -170,10 +170,6 @@ PlayerShotTracking::PlayerShotTracking(PlayerCharacter* character, const std::sh
     setChronometer(shotcommon::makeChronometer(hit.timeBase, shotcommon::sideOf(character, manager)));
 }
 
-PlayerShotTracking::~PlayerShotTracking() {
-    matrices_.clear();
-}
-
 void PlayerShotTracking::setup(const PlayerAttackData& attack, const PlayerAttackHitData& hit,
                                float startOffset) {
     PlayerAttackObject::setup(attack, hit, startOffset);

@@ -34,7 +34,6 @@ public:
                        PlayerAttackObjectManager* manager, const PlayerAttackHitData& hit,
                        const PlayerAttackData& attack, const Vector& spawn, const Vector& target,
                        const Vector& spread, int32_t matrixCount);
-    ~PlayerShotTracking() override;
 
     void setup(const PlayerAttackData& attack, const PlayerAttackHitData& hit, float startOffset) override;
     bool update(HitCheckManager* hitCheck) override;
