@@ -1,6 +1,7 @@
 #include "platform/core/transform.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -46,6 +47,36 @@ Transform* Transform::Find(std::string_view nameOrPath) const {
         current = next;
     }
     return current == this ? nullptr : const_cast<Transform*>(current);
+}
+
+int Transform::GetSiblingIndex() const {
+    if (!parent_) {
+        const Runtime* runtime = Runtime::current();
+        return runtime ? runtime->rootSiblingIndex(gameObject()) : 0;
+    }
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) {
+        if (Runtime* runtime = Runtime::current()) runtime->setRootSiblingIndex(gameObject(), index);
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    const Vector3 direction = worldPosition - position();
+    if (direction.magnitude() == 0.0f) return;
+    setRotation(Quaternion::LookRotation(direction, worldUp));
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
