@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/game_object.h"
 #include "platform/core/screen.h"
 #include "platform/core/transform.h"
 #include "platform/math/quaternion.h"
@@ -92,6 +93,13 @@ std::vector<Ref<Camera>> Camera::allCameras() {
 
 int Camera::allCamerasCount() {
     return static_cast<int>(Enabled().size());
+}
+
+Ref<Camera> Camera::main() {
+    for (Camera* camera : Enabled()) {
+        if (camera->gameObject().CompareTag(kMainCameraTag)) return camera;
+    }
+    return nullptr;
 }
 
 }  // namespace platform

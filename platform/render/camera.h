@@ -13,6 +13,8 @@ namespace platform {
 
 class Camera final : public Behaviour {
 public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
     ~Camera() override;
 
     // Vertical field of view in degrees, for the perspective projection.
@@ -45,6 +47,8 @@ public:
     // Enabled cameras on active objects.
     static std::vector<Ref<Camera>> allCameras();
     static int allCamerasCount();
+    // The first of allCameras whose object carries the main-camera tag; null when none does.
+    static Ref<Camera> main();
 
 protected:
     void OnEnable() override;

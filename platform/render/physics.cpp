@@ -7,13 +7,19 @@
 #include "platform/render/collider.h"
 
 namespace platform {
+namespace {
+
+bool InMask(int layerMask, int layer) {
+    return ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
+}
+
+}  // namespace
 
 bool Physics::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, int layerMask) {
-    (void)layerMask;
     if (!(maxDistance >= 0.0f)) return false;
     std::optional<RaycastHit> nearest;
     for (const Ref<Collider>& collider : Object::FindObjectsOfType<Collider>()) {
-        if (!collider->enabled()) continue;
+        if (!collider->enabled() || !InMask(layerMask, collider->gameObject().layer())) continue;
         std::optional<RaycastHit> candidate = collider->Raycast(ray, maxDistance);
         if (candidate && (!nearest || candidate->distance < nearest->distance))
             nearest = std::move(candidate);

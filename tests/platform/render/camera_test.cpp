@@ -132,4 +132,18 @@ TEST_F(CameraTest, AllCamerasHoldsTheEnabledOnesOnActiveObjects) {
     EXPECT_EQ(Camera::allCamerasCount(), 0);
 }
 
+TEST_F(CameraTest, MainIsTheFirstEnabledCameraWithTheTag) {
+    EXPECT_EQ(Camera::main(), nullptr);
+    Ref<Camera> plain = camera("plain");
+    Ref<Camera> first = camera("first");
+    Ref<Camera> second = camera("second");
+    EXPECT_EQ(Camera::main(), nullptr);
+    first->gameObject().setTag(Camera::kMainCameraTag);
+    second->gameObject().setTag(Camera::kMainCameraTag);
+    EXPECT_EQ(Camera::main(), first);
+    first->setEnabled(false);
+    EXPECT_EQ(Camera::main(), second);
+    EXPECT_NE(Camera::main(), plain);
+}
+
 }  // namespace

@@ -116,4 +116,32 @@ TEST_F(PhysicsTest, MissesCountAsNoHit) {
     EXPECT_FALSE(Physics::Raycast(forward));
 }
 
+TEST_F(PhysicsTest, TheLayerMaskPicksTheColliders) {
+    Ref<BoxCollider> near = shape<BoxCollider>("near", {0.0f, 0.0f, 5.0f});
+    Ref<BoxCollider> far = shape<BoxCollider>("far", {0.0f, 0.0f, 10.0f});
+    near->gameObject().setLayer(8);
+    far->gameObject().setLayer(31);
+    struct Row {
+        const char* name;
+        int mask;
+        Ref<BoxCollider> expected;
+    };
+    const Row rows[] = {
+        {"every layer", Physics::kAllLayers, near},
+        {"only the far layer", 1 << 31, far},
+        {"neither layer", 1 << 0, nullptr},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        RaycastHit hit;
+        EXPECT_EQ(Physics::Raycast(forward, &hit, Physics::kInfinity, row.mask), row.expected != nullptr);
+        EXPECT_EQ(hit.collider, row.expected);
+    }
+    // The default mask leaves out the ignore-raycast layer only.
+    near->gameObject().setLayer(Physics::kIgnoreRaycastLayer);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(forward, &hit));
+    EXPECT_EQ(hit.collider, far);
+}
+
 }  // namespace
