@@ -94,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
+    Transform* const previous = parent_;
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -106,6 +107,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localRotation_ = parent ? parent->rotation().inverse() * worldRotation : worldRotation;
         localScale_ = parent ? DivideSafe(worldScale, parent->lossyScale(), localScale_) : worldScale;
     }
+    OnTransformParentChanged(previous, worldPositionStays);
     if (Runtime* runtime = Runtime::current()) runtime->reparented(object, wasActive);
 }
 

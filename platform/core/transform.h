@@ -66,6 +66,14 @@ public:
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
 
+protected:
+    // After SetParent has moved this transform, before activation follows: a derived transform keeps
+    // what it lays out (a rect transform its anchored position).
+    virtual void OnTransformParentChanged(Transform* previous, bool worldPositionStays) {
+        (void)previous;
+        (void)worldPositionStays;
+    }
+
 private:
     friend class GameObject;
     friend class Runtime;
