@@ -11,11 +11,11 @@
 #include "platform/anim/animation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layer_mask.h"
-#include "platform/core/screen.h"
 #include "platform/render/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/sphere_collider.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/platform/core/geometry_expect.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -30,7 +30,6 @@ using platform::LogType;
 using platform::Rect;
 using platform::RectTransform;
 using platform::Ref;
-using platform::Screen;
 using platform::Vector2;
 using platform::Vector3;
 using platform::testing::LogCapture;
@@ -39,11 +38,8 @@ constexpr int kTouchLayer = 9;
 
 class ScreenHelpersTest : public platform::testing::RuntimeTest {
 protected:
-    ScreenHelpersTest() {
-        Screen::SetResolution(800, 600);
-        startNamingTheLayer(true);
-    }
-    ~ScreenHelpersTest() override { Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+    platform::testing::ScreenSize screen{800, 600};
+    ScreenHelpersTest() { startNamingTheLayer(true); }
 
     Ref<RectTransform> rect(const std::string& name, Vector2 anchorAndPivot, Vector2 anchored, Vector2 size,
                             RectTransform* parent = nullptr) {

@@ -9,6 +9,7 @@
 #include "platform/core/screen.h"
 #include "platform/core/transform.h"
 #include "platform/math/quaternion.h"
+#include "tests/platform/core/geometry_expect.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -21,19 +22,11 @@ using platform::Ray;
 using platform::Ref;
 using platform::Screen;
 using platform::Vector3;
-
-constexpr float kTolerance = 1e-3f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected, float tolerance = kTolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
+using platform::testing::ExpectNear;
 
 class CameraTest : public platform::testing::RuntimeTest {
 protected:
-    CameraTest() { Screen::SetResolution(800, 600); }
-    ~CameraTest() override { Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+    platform::testing::ScreenSize screen{800, 600};
 
     Ref<Camera> camera(const std::string& name = "camera") {
         return GameObject::Create(name)->AddComponent<Camera>();

@@ -11,6 +11,7 @@
 #include "platform/math/quaternion.h"
 #include "platform/render/box_collider.h"
 #include "platform/render/sphere_collider.h"
+#include "tests/platform/core/geometry_expect.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -25,14 +26,9 @@ using platform::RaycastHit;
 using platform::Ref;
 using platform::SphereCollider;
 using platform::Vector3;
+using platform::testing::ExpectNear;
 
 constexpr float kTolerance = 1e-4f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
 
 class PhysicsTest : public platform::testing::RuntimeTest {
 protected:

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/core/game_object.h"
-#include "platform/core/screen.h"
 #include "platform/math/quaternion.h"
+#include "tests/platform/core/geometry_expect.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -17,17 +17,9 @@ using platform::Quaternion;
 using platform::Rect;
 using platform::RectTransform;
 using platform::Ref;
-using platform::Screen;
 using platform::Vector2;
 using platform::Vector3;
-
-constexpr float kTolerance = 1e-3f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kTolerance);
-    EXPECT_NEAR(actual.y, expected.y, kTolerance);
-    EXPECT_NEAR(actual.z, expected.z, kTolerance);
-}
+using platform::testing::ExpectNear;
 
 void ExpectCorners(const RectTransform& rect, float left, float bottom, float right, float top) {
     const std::array<Vector3, 4> corners = rect.GetWorldCorners();
@@ -47,8 +39,7 @@ struct Layout {
 
 class RectTransformTest : public platform::testing::RuntimeTest {
 protected:
-    RectTransformTest() { Screen::SetResolution(800, 600); }
-    ~RectTransformTest() override { Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+    platform::testing::ScreenSize screen{800, 600};
 
     Ref<RectTransform> rect(const std::string& name, const Layout& layout, RectTransform* parent = nullptr) {
         Ref<RectTransform> r = GameObject::Create(name)->AddComponent<RectTransform>();

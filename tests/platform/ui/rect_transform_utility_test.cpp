@@ -5,10 +5,10 @@
 #include <optional>
 
 #include "platform/core/game_object.h"
-#include "platform/core/screen.h"
 #include "platform/math/quaternion.h"
 #include "platform/render/camera.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/platform/core/geometry_expect.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -19,7 +19,6 @@ using platform::Quaternion;
 using platform::RectTransform;
 using platform::RectTransformUtility;
 using platform::Ref;
-using platform::Screen;
 using platform::Vector2;
 using platform::Vector3;
 
@@ -27,16 +26,12 @@ constexpr float kTolerance = 1e-2f;
 
 void ExpectNear(const std::optional<Vector2>& actual, const Vector2& expected) {
     ASSERT_TRUE(actual.has_value());
-    EXPECT_NEAR(actual->x, expected.x, kTolerance);
-    EXPECT_NEAR(actual->y, expected.y, kTolerance);
+    platform::testing::ExpectNear(*actual, expected, kTolerance);
 }
 
 class RectTransformUtilityTest : public platform::testing::RuntimeTest {
 protected:
-    RectTransformUtilityTest() { Screen::SetResolution(800, 600); }
-    ~RectTransformUtilityTest() override {
-        Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
-    }
+    platform::testing::ScreenSize screen{800, 600};
 
     Ref<RectTransform> target = GameObject::Create("target")->AddComponent<RectTransform>();
 };
