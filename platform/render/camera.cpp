@@ -11,10 +11,11 @@
 namespace platform {
 namespace {
 
-// Enabled cameras in the order they became enabled. Main thread only, as the runtime.
+// Enabled cameras in the order they became enabled. Main thread only, as the runtime. Never freed, so a
+// camera that outlives static destruction (a runtime held in a static) can still leave it.
 std::vector<Camera*>& Enabled() {
-    static std::vector<Camera*> cameras;
-    return cameras;
+    static auto* cameras = new std::vector<Camera*>;
+    return *cameras;
 }
 
 void Forget(const Camera* camera) {
