@@ -39,9 +39,9 @@ public:
     using LegacyAnimationComponent = platform::Animation;
 
     template <class T>
-    requires(std::is_same_v<T, TouchShapeComponent> ||
-             std::is_same_v<T, LegacyAnimationComponent>) static bool HasComponent(const platform::GameObject&
-                                                                                       object) {
+    static bool HasComponent(const platform::GameObject& object) {
+        static_assert(std::is_same_v<T, TouchShapeComponent> || std::is_same_v<T, LegacyAnimationComponent>,
+                      "HasComponent answers for its two component types only");
         return object.GetComponent<T>() != nullptr;
     }
 
