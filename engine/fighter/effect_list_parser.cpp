@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/json_text.h"
+#include "base/json_text.h"
 
 namespace {
 
