@@ -17,18 +17,23 @@ EffectRecord parsed(const std::string& text) {
     return parseEffectList(text.c_str(), text.size());
 }
 
-// The {flat, percentage} pair at a byte offset of the record, read as the record's bytes.
-PlayerSetupLayout::StatPair slotAt(const EffectRecord& record, size_t offset) {
-    PlayerSetupLayout::StatPair pair;
-    std::memcpy(&pair, reinterpret_cast<const unsigned char*>(record.data()) + offset, sizeof pair);
-    return pair;
-}
-
 bool allZero(const EffectRecord& record) {
     for (const auto& pair : record) {
         if (pair.flat != 0.0f || pair.percent != 0.0f) return false;
     }
     return true;
+}
+
+// The record holds the {flat, percentage} pair at the byte offset, read as the record's bytes, and
+// zeros everywhere else.
+void expectOnlySlot(EffectRecord record, size_t offset, float flat, float percent) {
+    unsigned char* at = reinterpret_cast<unsigned char*>(record.data()) + offset;
+    PlayerSetupLayout::StatPair slot;
+    std::memcpy(&slot, at, sizeof slot);
+    EXPECT_FLOAT_EQ(slot.flat, flat);
+    EXPECT_NEAR(slot.percent, percent, 1e-5);
+    std::memset(at, 0, sizeof slot);
+    EXPECT_TRUE(allZero(record));
 }
 
 struct SlotCase {
@@ -42,12 +47,7 @@ class EffectListSlotTest : public ::testing::TestWithParam<SlotCase> {};
 TEST_P(EffectListSlotTest, EachCategoryHasItsFixedOffset) {
     const SlotCase& c = GetParam();
     const double category = c.category;
-    EffectRecord record = parsed(effectText({{category, 0, 2}, {category, 2, 1.5}}));
-    const PlayerSetupLayout::StatPair slot = slotAt(record, c.offset);
-    EXPECT_FLOAT_EQ(slot.flat, 2.0f);
-    EXPECT_FLOAT_EQ(slot.percent, 50.0f);
-    std::memset(reinterpret_cast<unsigned char*>(record.data()) + c.offset, 0, sizeof slot);
-    EXPECT_TRUE(allZero(record));
+    expectOnlySlot(parsed(effectText({{category, 0, 2}, {category, 2, 1.5}})), c.offset, 2.0f, 50.0f);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,12 +76,8 @@ class EffectListSumTest : public ::testing::TestWithParam<SumCase> {};
 // Each text touches one slot; everything else stays zero.
 TEST_P(EffectListSumTest, SumsIntoTheSlot) {
     const SumCase& c = GetParam();
-    EffectRecord record = parsed(c.text);
-    const PlayerSetupLayout::StatPair slot = slotAt(record, c.offset);
-    EXPECT_FLOAT_EQ(slot.flat, c.flat) << c.what;
-    EXPECT_NEAR(slot.percent, c.percent, 1e-5) << c.what;
-    std::memset(reinterpret_cast<unsigned char*>(record.data()) + c.offset, 0, sizeof slot);
-    EXPECT_TRUE(allZero(record)) << c.what;
+    SCOPED_TRACE(c.what);
+    expectOnlySlot(parsed(c.text), c.offset, c.flat, c.percent);
 }
 
 INSTANTIATE_TEST_SUITE_P(
