@@ -40,11 +40,11 @@ bool CharacterResourceSet::load(int32_t id, int32_t costumeNumber, const ItemSel
     cameraList = loadPackList("packfile/%s/chrcam%s", idText);
 
     model = std::make_shared<CharaModelController>();
-    model->start(id, costumeNumber);
+    model->loadModel(id, costumeNumber);
     voice = std::make_shared<VoiceController>();
-    voice->start(id);
+    voice->loadVoice(id);
     items = std::make_shared<ItemModelController>();
-    items->start(id, costumeNumber, selection);
+    items->loadItem(id, costumeNumber, selection);
 
     characterId = id;
     costume = costumeNumber;
@@ -55,7 +55,8 @@ bool CharacterResourceSet::load(int32_t id, int32_t costumeNumber, const ItemSel
 bool CharacterResourceSet::isLoaded() {
     if (characterId == -1) return false;
     if (!isListLoaded(commonList) || !isListLoaded(motionList) || !isListLoaded(cameraList)) return false;
-    if (!model || !model->isReady() || !voice || !voice->isReady() || !items || !items->isReady()) {
+    if (!model || !model->isModelLoaded() || !voice || !voice->isVoiceLoaded() || !items ||
+        !items->isItemLoaded()) {
         return false;
     }
     if (bodyHitData) return true;

@@ -103,7 +103,7 @@ bool PlayerCharacter::bindResources(const CharacterResourceSet& set) {
     registerHitGroups();
 
     if (resources.model) {
-        resources.model->setBoneParents(boneParents);
+        resources.model->setBoneMap(boneParents);
         modelScale = resources.model->getModelScale();
         resources.model->instance(playerIndex);
     }

@@ -244,6 +244,7 @@ void PlayerCharacter::resetState() {
     airComboCount = 0;
     comboHits = 0;
     skillHits = 0;
+    damageVoiceValue = 0.0f;
 
     motHead->reset(status.get());
     if (animation) animation->resetLayers();

@@ -410,6 +410,9 @@ public:
     std::vector<uint32_t> boneParents;
 
     float pendingDamage = 0.0f;
+    // The damage of the hit reaction applied in this frame, 0 from the fighter's next frame: one
+    // chance of a damage voice per reaction.
+    float damageVoiceValue = 0.0f;
     // Damage values of the hits taken in this step.
     std::vector<int32_t> intList;
     int32_t eventSequenceId = -1;

@@ -206,6 +206,8 @@ PlayerCharacter::Vector PlayerCharacter::stepPhysics(float s) {
 }
 
 void PlayerCharacter::preUpdate(float s) {
+    // Also while frozen: a reaction voices in its own frame only.
+    damageVoiceValue = 0.0f;
     if (!isLoadedAndActive()) return;
     frameCount += 1.0f;
     scaledFrameCount += speedRate;

@@ -732,6 +732,7 @@ bool PlayerCharacter::applyYarare(int32_t index) {
         gravityOwner = kNoStateKey;
     }
     pendingDamage = y.totalDamage;
+    damageVoiceValue = static_cast<float>(y.presentation.reportedDamage());
     comboCount = y.comboCount;
     airComboCount = y.airComboCount;
     comboHits = y.comboHits;

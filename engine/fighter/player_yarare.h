@@ -62,6 +62,8 @@ struct YararePresentation {
 
     // Plays and queues the events; nothing for kNone.
     void run() const;
+    // The damage its "evt_damage" reports; 0 for kNone, which reports none.
+    int32_t reportedDamage() const { return kind == Kind::kNone ? 0 : damage.damage; }
 };
 
 // The outcome of one received hit. The running fields accumulate over the hits of one step; the

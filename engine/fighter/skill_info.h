@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "fighter/effect_list_parser.h"
 #include "fighter/player_setup_layout.h"
 
 struct SkillInfo {
@@ -13,7 +14,7 @@ struct SkillInfo {
     static constexpr int kNameSize = PlayerSetupLayout::kSkillNameSize;
 
     using StatPair = PlayerSetupLayout::StatPair;
-    using RecordStats = std::array<StatPair, PlayerSetupLayout::kRecordStatPairCount>;
+    using RecordStats = EffectRecord;
 
     // The empty skill of a deck entry or a hand slot.
     SkillInfo() : SkillInfo(0, 1) {}

@@ -75,11 +75,6 @@ float motionFrame(const PlayerCharacter& fighter) {
     return state ? state->frame : 0.0f;
 }
 
-// Hit reactions keep no damage-voice value yet, so fighters voice no damage of their own.
-float damageVoiceValue(const PlayerCharacter& /*fighter*/) {
-    return 0.0f;
-}
-
 // Truncated toward zero; a value that is not a number counts as 0.
 float truncated(float value) {
     return std::isnan(value) ? 0.0f : std::trunc(value);
@@ -161,7 +156,7 @@ void decideAttackVoice(PlayerVoiceState& player, PlayerCharacter& fighter, bool 
 }
 
 void decideDamageVoice(PlayerCharacter& fighter) {
-    const float value = damageVoiceValue(fighter);
+    const float value = fighter.damageVoiceValue;
     if (!(value > 0.0f) || !(fighter.hp > 0.0f)) return;
     if (isEvenDraw())
         queueVoice(value < kStrongDamageVoice ? kVoiceDamage1 : kVoiceDamage2, &fighter, kRandomVariant,

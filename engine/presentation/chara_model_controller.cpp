@@ -38,7 +38,7 @@ CharaModelController::~CharaModelController() {
     packList_.Release();
 }
 
-bool CharaModelController::start(int32_t characterId, int32_t costume) {
+bool CharaModelController::loadModel(int32_t characterId, int32_t costume) {
     if (characterId == -1) return false;
     if (!model_.load(characterId, costume)) return false;
     char name[kNameSize];
@@ -46,7 +46,7 @@ bool CharaModelController::start(int32_t characterId, int32_t costume) {
     return packList_.Load(name, 0, kPriority) != 0;
 }
 
-bool CharaModelController::isReady() const {
+bool CharaModelController::isModelLoaded() const {
     return model_.isReady() && packList_.GetState() == vesk::ResourceList::kLoaded;
 }
 
@@ -78,14 +78,14 @@ const kvAnimation::vgMatrix44* CharaModelController::getBoneMatrices(int* count)
     return matrices_.empty() ? nullptr : matrices_.data();
 }
 
-void CharaModelController::setBoneParents(const std::vector<uint32_t>& parents) {
+void CharaModelController::setBoneMap(const std::vector<uint32_t>& parents) {
     boneMap_.clear();
     boneMap_.reserve(parents.size());
     for (uint32_t parent : parents)
         boneMap_.push_back(parent == kNoParent ? -1 : static_cast<int32_t>(parent));
 }
 
-int CharaModelController::copyBoneMap(int* buffer, int capacity) const {
+int CharaModelController::getBoneMap(int* buffer, int capacity) const {
     const int length = static_cast<int>(boneMap_.size());
     if (buffer && capacity > 0) std::copy_n(boneMap_.begin(), std::min(capacity, length), buffer);
     return length;

@@ -29,9 +29,9 @@ public:
 
     // Requests the model asset ("Char/Char_%03d[_%02d]") and its pack list
     // ("packfile/%03d/chrmdl%03d[_%02d]"). False for id -1, or when a request could not be made.
-    bool start(int32_t characterId, int32_t costume);
+    bool loadModel(int32_t characterId, int32_t costume);
     // The asset and the pack list have both loaded.
-    bool isReady() const;
+    bool isModelLoaded() const;
 
     // Asks the host to instance the model for the player ("gamesys_instance_chara" with the asset
     // id). Nothing without an event queue or without a requested asset.
@@ -48,9 +48,9 @@ public:
     const kvAnimation::vgMatrix44* getBoneMatrices(int* count) const;
 
     // One parent index per bone, kNoParent kept as -1.
-    void setBoneParents(const std::vector<uint32_t>& parents);
+    void setBoneMap(const std::vector<uint32_t>& parents);
     // Copies at most capacity parent indexes (-1 for a root) and answers the map's full length.
-    int copyBoneMap(int* buffer, int capacity) const;
+    int getBoneMap(int* buffer, int capacity) const;
 
     // The bone's name from the model's bone data; null until the pack list has loaded with one, and
     // for an index outside the skeleton.

@@ -66,7 +66,7 @@ const CustomizeItemConnectRecord* ItemModelController::findRecord() const {
     return nullptr;
 }
 
-bool ItemModelController::start(int32_t characterId, int32_t costume, const ItemRecord& items) {
+bool ItemModelController::loadItem(int32_t characterId, int32_t costume, const ItemRecord& items) {
     if (characterId == -1) return false;
     CommonResourceSet* common = CommonResourceSet::getInstance();
     if (!common) return false;
@@ -85,25 +85,25 @@ bool ItemModelController::start(int32_t characterId, int32_t costume, const Item
     connect_ = findConnectData(characterId, costume);
     record_ = items;
     const CustomizeItemConnectRecord* record = findRecord();
-    if (!record) {
+    char name[kNameSize];
+    // A name that does not fit would ask the host for another asset: it counts as no item.
+    if (!record ||
+        std::snprintf(name, sizeof name, "item/%s", record->modelName()) >= static_cast<int>(sizeof name)) {
         record_ = {};
         connect_.reset();
         return false;
     }
     characterId_ = characterId;
     costume_ = costume;
-
-    char name[kNameSize];
-    std::snprintf(name, sizeof name, "item/%s", record->modelName());
     return model_.loadNamed(name);
 }
 
-bool ItemModelController::isReady() {
+bool ItemModelController::isItemLoaded() {
     if (model_.isReady()) return true;
     if (pending_) {
         pending_ = false;
         const ItemRecord remembered = record_;
-        start(characterId_, costume_, remembered);
+        loadItem(characterId_, costume_, remembered);
         return false;
     }
     return std::all_of(record_.begin(), record_.end(), [](int32_t value) { return value == 0; });

@@ -33,11 +33,12 @@ public:
 
     // Requests the model of the item (the record's first value) for the character and costume.
     // While the common resource set is still loading the request is only remembered, and true.
-    // False for id -1, without a common resource set, and for an item that has no connect record.
-    bool start(int32_t characterId, int32_t costume, const ItemRecord& items);
+    // False for id -1, without a common resource set, and for an item that has no connect record or
+    // whose model name does not fit the asset name.
+    bool loadItem(int32_t characterId, int32_t costume, const ItemRecord& items);
     // The item model has loaded, or no item is wanted. A remembered request is started here, and
     // that call answers false.
-    bool isReady();
+    bool isItemLoaded();
 
     // Asks the host to attach the item for the player. Nothing without an event queue, a requested
     // model or the connect record.

@@ -70,18 +70,18 @@ void VoiceController::clearRequests(int32_t playerIndex) {
 }
 
 VoiceController::~VoiceController() {
-    release();
+    releaseVoice();
 }
 
-bool VoiceController::start(int32_t bankId) {
+bool VoiceController::loadVoice(int32_t bankId) {
     if (bankId == bankId_) return true;
-    release();
+    releaseVoice();
     if (bankId == -1) return false;
     bankId_ = bankId;
     return voice_.load(bankId);
 }
 
-bool VoiceController::isReady() const {
+bool VoiceController::isVoiceLoaded() const {
     const uint32_t state = voice_.getStatus();
     return state == vesk::ResourceData::kLoaded || state == vesk::ResourceData::kFailed;
 }
@@ -101,7 +101,7 @@ void VoiceController::uninstance() {
     instancedPlayer_ = -1;
 }
 
-void VoiceController::release() {
+void VoiceController::releaseVoice() {
     uninstance();
     voice_.reset();
     bankId_ = -1;

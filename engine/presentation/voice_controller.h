@@ -46,10 +46,10 @@ public:
 
     // Requests the bank "Sound_Voice_%03d". The bank already held answers true at once; any other
     // id first gives the held bank back. False for -1 and when the request could not be made.
-    bool start(int32_t bankId);
+    bool loadVoice(int32_t bankId);
     // The host has answered the request, with the bank or with a failure: a character without a
     // voice bank still fights.
-    bool isReady() const;
+    bool isVoiceLoaded() const;
 
     // Asks the host to instance the loaded bank for the player. Nothing without an event queue or
     // while the bank is not loaded.
@@ -57,7 +57,7 @@ public:
     // Nothing while not instanced.
     void uninstance();
     // Un-instances and gives the bank back; the bank id becomes -1.
-    void release();
+    void releaseVoice();
 
     int32_t bankId() const { return bankId_; }
     int32_t instancedPlayer() const { return instancedPlayer_; }

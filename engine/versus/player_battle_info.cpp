@@ -10,7 +10,7 @@
 #include "base/sys/random_generator.h"
 #include "battle/engine.h"
 #include "fighter/common_resource_set.h"
-#include "fighter/mastery_tree_data.h"
+#include "fighter/effect_list_parser.h"
 #include "fighter/player_character.h"
 #include "versus/cpu_ai_data_resource.h"
 #include "versus/cpu_player_input.h"
@@ -38,15 +38,14 @@ const char* hostText(uint64_t pointer) {
     return reinterpret_cast<const char*>(static_cast<uintptr_t>(pointer));
 }
 
-// The effect text behind a host pointer, parsed into pairs; zeros when the pointer is not set or
-// the text is longer than the bound.
-MasteryTreeData::Pairs readEffectText(uint64_t pointer) {
-    MasteryTreeData::Pairs pairs{};
+// The effect list behind a host pointer, parsed; zeros when the pointer is not set or the text is
+// longer than the bound.
+EffectRecord readEffectList(uint64_t pointer) {
     const char* text = hostText(pointer);
-    if (text == nullptr) return pairs;
+    if (text == nullptr) return {};
     const size_t length = strnlen(text, PlayerBattleInfo::kMaxEffectTextLength + 1);
-    if (length <= PlayerBattleInfo::kMaxEffectTextLength) MasteryTreeData::parse(text, length, pairs);
-    return pairs;
+    if (length > PlayerBattleInfo::kMaxEffectTextLength) return {};
+    return parseEffectList(text, length);
 }
 
 // A uniform value in 0..d (d >= 1) drawn the way both devices of a versus match draw it: the
@@ -102,10 +101,8 @@ void PlayerBattleInfo::applySetup(const PlayerSetupRecord& record) {
     name.clear();
     if (const char* text = hostText(setup.name)) name.assign(text, strnlen(text, kMaxNameLength));
 
-    recordStats = readEffectText(setup.effectText);
-    const MasteryTreeData::Pairs second = readEffectText(setup.secondEffectText);
-    for (size_t i = 0; i < secondEffectValues.size(); ++i)
-        secondEffectValues[i] = second[kSecondEffectPairs[i]];
+    recordStats = readEffectList(setup.effectText);
+    secondEffectValues = pickEffectSlots(readEffectList(setup.secondEffectText));
 
     for (int i = 0; i < kSkillCount; ++i) skills[i] = SkillInfo::fromHostRecord(setup.skills[i]);
     std::copy(std::begin(setup.customizeItems), std::end(setup.customizeItems), customizeItems.begin());

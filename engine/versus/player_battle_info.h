@@ -10,6 +10,7 @@
 #include <string>
 
 #include "fighter/character_resource_set.h"
+#include "fighter/effect_list_parser.h"
 #include "fighter/player_setup_layout.h"
 #include "fighter/skill_info.h"
 
@@ -66,12 +67,9 @@ public:
     static constexpr int32_t kCharacterIdLimit = 1000;
     static constexpr int32_t kMaxSkillCost = 1000000;
 
-    // The pairs of the second effect table that become the second effect values, in order.
-    static constexpr int kSecondEffectPairs[PlayerSetupLayout::kSecondEffectPairCount] = {17, 19, 15};
-
     using StatPair = PlayerSetupLayout::StatPair;
     using RecordStats = SkillInfo::RecordStats;
-    using SecondEffectValues = std::array<StatPair, PlayerSetupLayout::kSecondEffectPairCount>;
+    using SecondEffectValues = EffectSlots;
     using VersusPayload = PlayerSetupLayout::VersusPayload;
 
     // The outcome of applying a versus payload; anything but Applied left the record unchanged.

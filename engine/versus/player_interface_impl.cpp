@@ -109,7 +109,7 @@ const void* PlayerInterfaceImpl::getBoneTransforms(int* count) {
 
 int PlayerInterfaceImpl::getBoneMap(int* buffer, int capacity) {
     const CharaModelController* controller = model();
-    return controller ? controller->copyBoneMap(buffer, capacity) : 0;
+    return controller ? controller->getBoneMap(buffer, capacity) : 0;
 }
 
 const char* PlayerInterfaceImpl::getBoneName(int index) {

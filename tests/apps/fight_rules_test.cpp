@@ -8,6 +8,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "apps/battle_runner_host.h"
@@ -37,6 +38,8 @@ struct Fight {
     float hp[2] = {0.0f, 0.0f};
     int koValue = -1;
     int32_t usedSlot = -1;
+    // Damage voices: event name and the side that voiced it.
+    std::vector<std::pair<std::string, int>> damageVoices;
 };
 
 KeyScript keys(const std::string& text) {
@@ -50,8 +53,8 @@ KeyScript keys(const std::string& text) {
 class FightRun {
 public:
     FightRun(const std::string& firstKeys, const std::string& secondKeys, float secondHp,
-             const int (&attributes)[2] = kNoAttributes)
-        : data_(BATTLE_DATA_DIR), host_(data_, kSeed), first_(keys(firstKeys)), second_(keys(secondKeys)) {
+             const int (&attributes)[2] = kNoAttributes, uint32_t seed = kSeed)
+        : data_(BATTLE_DATA_DIR), host_(data_, seed), first_(keys(firstKeys)), second_(keys(secondKeys)) {
         if (!host_.initialise(kSetUpStepLimit)) {
             ADD_FAILURE() << "the common data did not load";
             return;
@@ -76,6 +79,8 @@ public:
                 result_.damage.push_back(damage);
             }
             if (event.name == "gamesys_ko") result_.koValue = event.value;
+            if (event.name.rfind("evt_sound_voice_damage", 0) == 0)
+                result_.damageVoices.emplace_back(event.name, event.value);
             if (event.name == "gamesys_use_card" && event.payload.size() >= sizeof(int32_t))
                 std::memcpy(&result_.usedSlot, event.payload.data(), sizeof(int32_t));
         }
@@ -126,6 +131,12 @@ TEST_P(FightRules, OneHitDealsItsDamage) {
     EXPECT_FLOAT_EQ(result.hp[0], 450.0f);
     // The knock-out names the side that took the round.
     EXPECT_EQ(result.koValue, c.knockOut ? 0 : -1);
+    // One reaction, one chance of a pained voice from the side that took it; none once knocked out.
+    EXPECT_LE(result.damageVoices.size(), c.knockOut ? 0u : 1u);
+    for (const auto& [name, side] : result.damageVoices) {
+        EXPECT_EQ(name, c.damage < 30 ? "evt_sound_voice_damage1" : "evt_sound_voice_damage2");
+        EXPECT_EQ(side, 1);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,6 +152,37 @@ INSTANTIATE_TEST_SUITE_P(
                     HitCase{"GuardLeavesOnePoint", std::string(kWalkIn) + "170: LT\n", "0-400: G\n", 3.0f, 2,
                             true, 1.0f, false}),
     [](const testing::TestParamInfo<HitCase>& info) { return std::string(info.param.name); });
+
+// Each reaction draws once from the engine's random source for a pained voice: over a few seeds
+// every hit voices now and then, and never more than once.
+TEST(FightRulesVoices, AHitVoicesItsDamageAtMostOnceAndSomeSeedsVoiceIt) {
+    struct Case {
+        const char* name;
+        std::string secondKeys;
+        const char* voice;
+    };
+    const Case cases[] = {
+        {"jab", "", "evt_sound_voice_damage2"},
+        {"guarded jab", "0-400: G\n", "evt_sound_voice_damage1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int voiced = 0;
+        for (uint32_t seed = 1; seed <= 8; ++seed) {
+            FightRun run(std::string(kWalkIn) + "170: LT\n", c.secondKeys, 450.0f, kNoAttributes, seed);
+            const Fight& result = run.runTo(kAfterTheHit);
+            ASSERT_EQ(result.damage.size(), 1u);
+            ASSERT_LE(result.damageVoices.size(), 1u) << "seed " << seed;
+            for (const auto& [name, side] : result.damageVoices) {
+                EXPECT_EQ(name, c.voice);
+                EXPECT_EQ(side, 1);
+                ++voiced;
+            }
+        }
+        EXPECT_GT(voiced, 0);
+        EXPECT_LT(voiced, 8);
+    }
+}
 
 // Out of reach nothing lands.
 TEST(FightRulesReach, AStrikeFromTheStartPositionMisses) {

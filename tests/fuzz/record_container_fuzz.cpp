@@ -54,7 +54,10 @@ void readSwingBones(const uint8_t* data, size_t size) {
 void readItemConnect(const uint8_t* data, size_t size) {
     CustomizeItemConnectDataResource file;
     if (!file.attach(copyOf(data, size), size)) return;
-    for (const CustomizeItemConnectRecord& record : file.records) touch(record.modelName());
+    // Every name that attaches ends inside its field, so it fits the item's asset name.
+    for (const CustomizeItemConnectRecord& record : file.records) {
+        if (std::strlen(record.modelName()) >= CustomizeItemConnectRecord::kNameSize) __builtin_trap();
+    }
 }
 
 }  // namespace

@@ -356,7 +356,8 @@ datatool::CustomizeItemConnectEntry item(uint32_t id, std::string model) {
 
 TEST(CustomizeItemConnect, CopiesEachRecordAsInTheFile) {
     datatool::CustomizeItemConnectSource source;
-    source.records = {item(3, "hat_003"), item(7, "glasses_007"), item(3, "hat_003_b")};
+    // The longest name that fits its 30-byte field.
+    source.records = {item(3, "hat_003"), item(7, "glasses_007"), item(3, std::string(29, 'h'))};
     const std::vector<uint8_t> file = datatool::writeCustomizeItemConnect(source);
     CustomizeItemConnectDataResource data;
     ASSERT_TRUE(data.attach(shared(file), file.size()));
@@ -371,6 +372,7 @@ TEST(CustomizeItemConnect, CopiesEachRecordAsInTheFile) {
     }
     EXPECT_EQ(data.records[1].itemId(), 7u);
     EXPECT_STREQ(data.records[1].modelName(), "glasses_007");
+    EXPECT_EQ(data.records[2].modelName(), std::string(29, 'h'));
 
     data.release();
     EXPECT_TRUE(data.records.empty());
@@ -407,7 +409,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ItemDamage{"CountBeyondTheTable", [](auto& s) { s.recordCount = 3; }},
                     ItemDamage{"RecordsCut", [](auto& s) { s.truncateTo = 32 + 84 + 40; }},
                     ItemDamage{"NameWithoutTerminator",
-                               [](auto& s) { s.records[1].raw = std::vector<uint8_t>(84, 'A'); }}),
+                               [](auto& s) { s.records[1].raw = std::vector<uint8_t>(84, 'A'); }},
+                    // Ended only in the connect bytes that follow the field.
+                    ItemDamage{"NameRunsPastItsField",
+                               [](auto& s) {
+                                   std::vector<uint8_t> raw(84, 0);
+                                   raw[0] = 2;
+                                   std::fill(raw.begin() + 4, raw.begin() + 34, 'A');
+                                   s.records[1].raw = raw;
+                               }}),
     [](const auto& info) { return std::string(info.param.label); });
 
 // --- Camera parameters.

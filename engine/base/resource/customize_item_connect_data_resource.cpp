@@ -27,7 +27,8 @@ bool CustomizeItemConnectDataResource::attach(std::shared_ptr<uint8_t[]> bytes, 
                     bytes.get() + tableOffset + uint64_t{i} * CustomizeItemConnectRecord::kSize,
                     CustomizeItemConnectRecord::kSize);
         const auto name = read[i].bytes.begin() + CustomizeItemConnectRecord::kNameOffset;
-        if (std::find(name, read[i].bytes.end(), uint8_t{0}) == read[i].bytes.end()) return false;
+        const auto nameEnd = name + CustomizeItemConnectRecord::kNameSize;
+        if (std::find(name, nameEnd, uint8_t{0}) == nameEnd) return false;
     }
     records = std::move(read);
     return true;

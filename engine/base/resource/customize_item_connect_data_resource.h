@@ -12,10 +12,12 @@
 struct CustomizeItemConnectRecord {
     static constexpr size_t kSize = 84;
     static constexpr size_t kNameOffset = 4;
+    // The model name's field, its terminator included.
+    static constexpr size_t kNameSize = 30;
 
     // The item id (offset 0).
     uint32_t itemId() const;
-    // The item's model name (offset 4); attach has checked that it ends inside the record.
+    // The item's model name (offset 4); attach has checked that it ends inside its field.
     const char* modelName() const { return reinterpret_cast<const char*>(bytes.data() + kNameOffset); }
 
     std::array<uint8_t, kSize> bytes{};
@@ -27,7 +29,8 @@ public:
     static constexpr uint64_t kTableOffsetField = 4;
     static constexpr uint64_t kRecordCountField = 24;
 
-    // False for no bytes, a table outside the bytes or a model name without its terminator.
+    // False for no bytes, a table outside the bytes or a model name that does not end inside its
+    // field.
     bool attach(std::shared_ptr<uint8_t[]> bytes, uint64_t size) override;
     void release() override { records.clear(); }
 

@@ -76,7 +76,7 @@ protected:
         answerModel(characterId);
         ASSERT_TRUE(set.load(characterId, 0, {}));
         ASSERT_TRUE(waitUntil([&] {
-            return set.voice->isReady() &&
+            return set.voice->isVoiceLoaded() &&
                    set.model->resourceList().GetState() == vesk::ResourceList::kFailed;
         }));
         set.model->resourceList().data()->setState(vesk::ResourceList::kLoaded);
@@ -86,7 +86,7 @@ protected:
         set.commonList = loadedList(std::move(common));
         set.motionList = loadedList({});
         set.cameraList = loadedList({});
-        ASSERT_TRUE(set.model->isReady());
+        ASSERT_TRUE(set.model->isModelLoaded());
     }
 
     vesk::ResourceManager* manager_ = nullptr;

@@ -72,7 +72,7 @@ TEST_F(PlayerBindingTest, EachSkeletonKindBindsItsOwnBoneNames) {
 TEST_F(PlayerBindingTest, TheModelGetsTheBoneParentsWithRootsAsMinusOne) {
     EXPECT_THAT(fighter_->boneParents, ElementsAre(kRoot, 0u, 0u, 1u, 1u));
     std::vector<int> map(8, 99);
-    EXPECT_EQ(set_.model->copyBoneMap(map.data(), static_cast<int>(map.size())), 5);
+    EXPECT_EQ(set_.model->getBoneMap(map.data(), static_cast<int>(map.size())), 5);
     EXPECT_THAT(std::vector<int>(map.begin(), map.begin() + 5), ElementsAre(-1, 0, 0, 1, 1));
 }
 

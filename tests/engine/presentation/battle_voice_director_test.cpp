@@ -23,6 +23,7 @@
 #include "combat/attack/player_attack_object_manager.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"
+#include "fighter/player_yarare.h"
 #include "null_ext_interface.h"
 #include "presentation/event_queue.h"
 #include "presentation/face_controller.h"
@@ -349,6 +350,74 @@ TEST_F(VoiceDirectorTest, AttackVoiceAtTheMotionStart) {
         bvd::updateVoiceDirector(&fighter, &second);
         EXPECT_TRUE(drain().empty()) << c.what;
     }
+}
+
+// The fighter applies a reaction that reports the damage, as the two-fighter step does.
+void applyReaction(PlayerCharacter& fighter, int32_t damage) {
+    YarareRecord reaction;
+    reaction.presentation.kind = YararePresentation::Kind::kHit;
+    reaction.presentation.playerIndex = 1 - fighter.playerIndex;
+    reaction.presentation.damage.damage = damage;
+    reaction.damage = damage;
+    fighter.hitHistory.clear();
+    fighter.hitHistory.push(reaction);
+    ASSERT_TRUE(fighter.applyYarare(0));
+}
+
+std::vector<Sent> damageVoices(const std::vector<Sent>& sent) {
+    std::vector<Sent> out;
+    for (const Sent& s : sent)
+        if (s.name.rfind("evt_sound_voice_damage", 0) == 0) out.push_back(s);
+    return out;
+}
+
+TEST_F(VoiceDirectorTest, AnAppliedReactionMayVoiceItsDamageOnceInItsFrame) {
+    struct Case {
+        int32_t damage;
+        float hp;
+        bool evenDraw;
+        std::vector<Sent> expected;
+    };
+    const Case cases[] = {
+        {20, 100.0f, true, {{"evt_sound_voice_damage1", 0, bvd::kRandomVariant}}},
+        {29, 100.0f, true, {{"evt_sound_voice_damage1", 0, bvd::kRandomVariant}}},
+        {30, 100.0f, true, {{"evt_sound_voice_damage2", 0, bvd::kRandomVariant}}},
+        {40, 100.0f, true, {{"evt_sound_voice_damage2", 0, bvd::kRandomVariant}}},
+        {40, 100.0f, false, {}},
+        {0, 100.0f, true, {}},
+        {20, 0.0f, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "damage " << c.damage << " hp " << c.hp << " even " << c.evenDraw);
+        PlayerCharacter fighter{0};
+        fighter.hp = c.hp;
+        applyReaction(fighter, c.damage);
+        drain();
+        seedNextDraw(c.evenDraw);
+        bvd::updateVoiceDirector(&fighter, &second);
+        EXPECT_EQ(damageVoices(drain()), c.expected);
+        if (!c.expected.empty()) {
+            EXPECT_EQ(fighter.face->expression(), 2);
+            EXPECT_EQ(fighter.face->pendingExpression(), FaceController::kDefaultExpression);
+            EXPECT_EQ(fighter.face->pendingDelay(), 5.0f);
+            EXPECT_EQ(fighter.face->pendingBlendFrames(), 10.0f);
+        }
+        // The fighter's following frames voice nothing more of it.
+        for (int frame = 0; frame < 3; ++frame) {
+            fighter.preUpdate(1.0f);
+            seedNextDraw(true);
+            bvd::updateVoiceDirector(&fighter, &second);
+            EXPECT_TRUE(damageVoices(drain()).empty()) << "frame " << frame;
+        }
+    }
+}
+
+TEST_F(VoiceDirectorTest, AResetForgetsTheReactionsDamage) {
+    applyReaction(first, 40);
+    first.resetState();
+    drain();
+    seedNextDraw(true);
+    EXPECT_TRUE(damageVoices(step()).empty());
 }
 
 TEST_F(VoiceDirectorTest, VoicesChangeTheFaceForAMoment) {

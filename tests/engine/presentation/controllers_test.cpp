@@ -148,18 +148,18 @@ protected:
         }
     }
 
-    // Starts the model of character 5 and waits until the host has answered both requests; the pack
+    // Loads the model of character 5 and waits until the host has answered both requests; the pack
     // list, which the fake host cannot answer, then gets the given resources and counts as loaded.
-    void startLoaded(std::vector<std::shared_ptr<vesk::ResourceData>> packResources = {}) {
+    void loadModelLoaded(std::vector<std::shared_ptr<vesk::ResourceData>> packResources = {}) {
         loader_.answer(kModel, "Char/Char_005", assetIdBytes(55));
-        ASSERT_TRUE(model_->start(5, 0));
+        ASSERT_TRUE(model_->loadModel(5, 0));
         const vesk::ResourceList& list = model_->resourceList();
         ASSERT_TRUE(waitUntil([&] { return list.GetState() == vesk::ResourceList::kFailed; }));
         ASSERT_TRUE(waitUntil([&] { return loader_.calls().size() == 2; }));
-        EXPECT_FALSE(model_->isReady());
+        EXPECT_FALSE(model_->isModelLoaded());
         list.data()->resources = std::move(packResources);
         list.data()->setState(vesk::ResourceList::kLoaded);
-        ASSERT_TRUE(waitUntil([&] { return model_->isReady(); }));
+        ASSERT_TRUE(waitUntil([&] { return model_->isModelLoaded(); }));
     }
 
     static std::shared_ptr<vesk::ResourceData> boneData(std::vector<datatool::VbnBone> bones) {
@@ -189,24 +189,28 @@ protected:
 };
 
 TEST_F(CharaModelControllerTest, NoCharacterRequestsNothing) {
-    EXPECT_FALSE(model_->start(-1, 0));
-    EXPECT_FALSE(model_->isReady());
+    EXPECT_FALSE(model_->loadModel(-1, 0));
+    EXPECT_FALSE(model_->isModelLoaded());
     EXPECT_THAT(loader_.calls(), IsEmpty());
 }
 
-TEST_F(CharaModelControllerTest, StartRequestsTheAssetAndThePackList) {
-    ASSERT_TRUE(model_->start(5, 2));
-    EXPECT_THAT(callsOnceSettled(2),
-                testing::UnorderedElementsAre(Call{kModel, "Char/Char_005_02", 100},
+TEST_F(CharaModelControllerTest, LoadModelRequestsTheAssetAndThePackListOfTheCostume) {
+    CharaModelController costume;
+    ASSERT_TRUE(model_->loadModel(5, 0));
+    ASSERT_TRUE(costume.loadModel(5, 2));
+    EXPECT_THAT(callsOnceSettled(4),
+                testing::UnorderedElementsAre(Call{kModel, "Char/Char_005", 100},
+                                              Call{vesk::kPackFileType, "packfile/005/chrmdl005", 100},
+                                              Call{kModel, "Char/Char_005_02", 100},
                                               Call{vesk::kPackFileType, "packfile/005/chrmdl005_02", 100}));
 }
 
-TEST_F(CharaModelControllerTest, ReadyNeedsTheAssetAndThePackList) {
-    startLoaded();
+TEST_F(CharaModelControllerTest, LoadedNeedsTheAssetAndThePackList) {
+    loadModelLoaded();
 }
 
 TEST_F(CharaModelControllerTest, InstanceEventsCarryThePlayerAndTheAssetId) {
-    startLoaded();
+    loadModelLoaded();
     model_->instance(1);
     EXPECT_EQ(model_->instancedPlayer(), -1) << "no event queue: nothing happens";
 
@@ -258,17 +262,17 @@ TEST_F(CharaModelControllerTest, BoneMapKeepsRootsAsMinusOneAndCopiesWithinTheCa
     std::vector<uint32_t> parents(120, 0);
     parents[0] = CharaModelController::kNoParent;
     for (uint32_t i = 1; i < parents.size(); ++i) parents[i] = i - 1;
-    model_->setBoneParents(parents);
+    model_->setBoneMap(parents);
 
     std::array<int, 12> buffer;
     buffer.fill(99);
-    EXPECT_EQ(model_->copyBoneMap(buffer.data(), 10), 120);
+    EXPECT_EQ(model_->getBoneMap(buffer.data(), 10), 120);
     EXPECT_THAT(buffer, ElementsAre(-1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 99, 99));
-    EXPECT_EQ(model_->copyBoneMap(nullptr, 10), 120);
-    EXPECT_EQ(model_->copyBoneMap(buffer.data(), -1), 120);
+    EXPECT_EQ(model_->getBoneMap(nullptr, 10), 120);
+    EXPECT_EQ(model_->getBoneMap(buffer.data(), -1), 120);
 
-    model_->setBoneParents({});
-    EXPECT_EQ(model_->copyBoneMap(buffer.data(), 10), 0);
+    model_->setBoneMap({});
+    EXPECT_EQ(model_->getBoneMap(buffer.data(), 10), 0);
 }
 
 TEST_F(CharaModelControllerTest, BoneNamesAndScaleComeFromTheBoneData) {
@@ -277,7 +281,7 @@ TEST_F(CharaModelControllerTest, BoneNamesAndScaleComeFromTheBoneData) {
     EXPECT_EQ(model_->getBoneName(0), nullptr);
     EXPECT_EQ(model_->getModelScale(), 1.0f);
 
-    startLoaded({boneData(
+    loadModelLoaded({boneData(
         {bone("POSITION", datatool::kBoneDataNoParent), bone("KOSHI_jnt", 0), bone("EXTRA05", 1, 1.25f)})});
     EXPECT_STREQ(model_->getBoneName(0), "POSITION");
     EXPECT_STREQ(model_->getBoneName(2), "EXTRA05");
@@ -289,14 +293,14 @@ TEST_F(CharaModelControllerTest, BoneNamesAndScaleComeFromTheBoneData) {
 TEST_F(CharaModelControllerTest, AModelWithoutTheScaleBoneHasScaleOne) {
     kvAnimation::initialize();
     ASSERT_NE(kvAnimation::createHeap(kvAnimation::kDefaultHeapSize, nullptr), nullptr);
-    startLoaded({boneData({bone("POSITION", datatool::kBoneDataNoParent, 3.0f)})});
+    loadModelLoaded({boneData({bone("POSITION", datatool::kBoneDataNoParent, 3.0f)})});
     EXPECT_EQ(model_->getModelScale(), 1.0f);
     EXPECT_EQ(model_->getModelScale(), 1.0f);
     EXPECT_STREQ(model_->getBoneName(0), "POSITION");
 }
 
 TEST_F(CharaModelControllerTest, APackListWithoutBoneDataHasNoNames) {
-    startLoaded();
+    loadModelLoaded();
     EXPECT_EQ(model_->getBoneName(0), nullptr);
     EXPECT_FALSE(model_->findBoneResource());
 }
@@ -373,11 +377,11 @@ TEST_F(ItemModelControllerTest, ConnectDataFallsBackToTheBaseCostumeThenToTheSha
             resources.push_back(connectData(name, {record(8, (prefix + name).c_str())}));
         setConnectList(std::move(resources));
         ItemModelController item;
-        // Held, so the load cannot settle before the readiness check.
+        // Held, so the load cannot settle before the loaded check.
         loader_.hold(true);
-        EXPECT_TRUE(item.start(5, c.costume, items(8)));
+        EXPECT_TRUE(item.loadItem(5, c.costume, items(8)));
         EXPECT_TRUE(loader_.waitForHeldLoad());
-        EXPECT_FALSE(item.isReady());
+        EXPECT_FALSE(item.isItemLoaded());
         loader_.hold(false);
         const Call expected{kModel, "item/" + prefix + c.expected, 100};
         EXPECT_TRUE(waitUntil([&] {
@@ -388,11 +392,28 @@ TEST_F(ItemModelControllerTest, ConnectDataFallsBackToTheBaseCostumeThenToTheSha
     EXPECT_EQ(loader_.calls().size(), std::size(cases));
 }
 
+TEST_F(ItemModelControllerTest, TheWholeModelNameIsAskedForAndOneThatWouldBeCutIsNoItem) {
+    const std::string longest(29, 'n');
+    // Longer than the name field allows: only a record that bypassed the resource's checks has it.
+    CustomizeItemConnectRecord overlong = record(9, "");
+    std::memset(overlong.bytes.data() + 4, 'x', overlong.bytes.size() - 5);
+    overlong.bytes.back() = 0;
+    setConnectList({connectData("CI_005", {record(8, longest.c_str()), overlong})});
+
+    EXPECT_TRUE(item_->loadItem(5, 0, items(8)));
+    EXPECT_THAT(callsOnceSettled(1), ElementsAre(Call{kModel, "item/" + longest, 100}));
+
+    ItemModelController cut;
+    EXPECT_FALSE(cut.loadItem(5, 0, items(9)));
+    EXPECT_TRUE(cut.isItemLoaded()) << "nothing to wait for";
+    EXPECT_EQ(loader_.calls().size(), 1u);
+}
+
 TEST_F(ItemModelControllerTest, ConnectDataStillLoadingIsPassedOver) {
     auto loading = connectData("CI_005", {record(8, "wrong")});
     loading->setState(vesk::ResourceData::kLoading);
     setConnectList({loading, connectData("CI_204", {record(8, "right")})});
-    EXPECT_TRUE(item_->start(5, 0, items(8)));
+    EXPECT_TRUE(item_->loadItem(5, 0, items(8)));
     EXPECT_EQ(callsOnceSettled(1).back().path, "item/right");
 }
 
@@ -410,43 +431,43 @@ TEST_F(ItemModelControllerTest, NothingToLoadCountsAsReady) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ItemModelController item;
-        EXPECT_FALSE(item.start(c.characterId, 0, c.record));
-        EXPECT_TRUE(item.isReady());
+        EXPECT_FALSE(item.loadItem(c.characterId, 0, c.record));
+        EXPECT_TRUE(item.isItemLoaded());
     }
     ItemModelController noCharacter;
-    EXPECT_FALSE(noCharacter.start(-1, 0, items(8)));
+    EXPECT_FALSE(noCharacter.loadItem(-1, 0, items(8)));
     EXPECT_THAT(loader_.calls(), IsEmpty());
 }
 
-TEST_F(ItemModelControllerTest, AStartBeforeTheCommonSetHasLoadedWaitsForTheReadinessQuery) {
+TEST_F(ItemModelControllerTest, ALoadBeforeTheCommonSetHasLoadedWaitsForTheLoadedQuery) {
     common_->complete = false;
     setConnectList({connectData("CI_005", {record(8, "hat")})});
     loader_.answer(kModel, "item/hat", assetIdBytes(88));
-    EXPECT_TRUE(item_->start(5, 0, items(8)));
+    EXPECT_TRUE(item_->loadItem(5, 0, items(8)));
     EXPECT_TRUE(item_->isPending());
-    EXPECT_FALSE(item_->isReady());
+    EXPECT_FALSE(item_->isItemLoaded());
     EXPECT_THAT(loader_.calls(), IsEmpty());
 
     // The common set's lists are in place now: the next query starts the load and still waits.
     common_->complete = true;
-    EXPECT_FALSE(item_->isReady());
+    EXPECT_FALSE(item_->isItemLoaded());
     EXPECT_FALSE(item_->isPending());
-    ASSERT_TRUE(waitUntil([&] { return item_->isReady(); }));
+    ASSERT_TRUE(waitUntil([&] { return item_->isItemLoaded(); }));
     EXPECT_THAT(loader_.calls(), ElementsAre(Call{kModel, "item/hat", 100}));
 }
 
 TEST_F(ItemModelControllerTest, WithoutACommonSetNothingIsLoaded) {
     CommonResourceSet::destroyInstance();
-    EXPECT_FALSE(item_->start(5, 0, items(8)));
-    EXPECT_TRUE(item_->isReady());
+    EXPECT_FALSE(item_->loadItem(5, 0, items(8)));
+    EXPECT_TRUE(item_->isItemLoaded());
 }
 
 TEST_F(ItemModelControllerTest, InstancePayloadCarriesThePlacementAndTheAssetId) {
     const CustomizeItemConnectRecord connect = record(8, "hat", 100);
     setConnectList({connectData("CI_005", {record(7, "other"), connect})});
     loader_.answer(kModel, "item/hat", assetIdBytes(88));
-    ASSERT_TRUE(item_->start(5, 0, items(8)));
-    ASSERT_TRUE(waitUntil([&] { return item_->isReady(); }));
+    ASSERT_TRUE(item_->loadItem(5, 0, items(8)));
+    ASSERT_TRUE(waitUntil([&] { return item_->isItemLoaded(); }));
 
     EventQueue::createInstance();
     item_->instance(1, 5);
@@ -473,8 +494,8 @@ TEST_F(ItemModelControllerTest, InstancePayloadCarriesThePlacementAndTheAssetId)
 TEST_F(ItemModelControllerTest, UninstanceTwiceQueuesTheSecondWithMinusOne) {
     setConnectList({connectData("CI_005", {record(8, "hat")})});
     loader_.answer(kModel, "item/hat", assetIdBytes(88));
-    ASSERT_TRUE(item_->start(5, 0, items(8)));
-    ASSERT_TRUE(waitUntil([&] { return item_->isReady(); }));
+    ASSERT_TRUE(item_->loadItem(5, 0, items(8)));
+    ASSERT_TRUE(waitUntil([&] { return item_->isItemLoaded(); }));
     EventQueue::createInstance();
     item_->instance(0, 5);
     item_->uninstance();
@@ -500,13 +521,13 @@ protected:
 
 TEST_F(VoiceControllerTest, TheSameBankAgainAsksForNothingAndMinusOneReleasesIt) {
     loader_.answer(vesk::kTypeVoice, "Sound_Voice_204", assetIdBytes(204));
-    EXPECT_TRUE(voice_->start(204));
-    ASSERT_TRUE(waitUntil([&] { return voice_->isReady(); }));
-    EXPECT_TRUE(voice_->start(204));
+    EXPECT_TRUE(voice_->loadVoice(204));
+    ASSERT_TRUE(waitUntil([&] { return voice_->isVoiceLoaded(); }));
+    EXPECT_TRUE(voice_->loadVoice(204));
     EXPECT_EQ(voice_->bankId(), 204);
-    EXPECT_FALSE(voice_->start(-1));
+    EXPECT_FALSE(voice_->loadVoice(-1));
     EXPECT_EQ(voice_->bankId(), -1);
-    EXPECT_FALSE(voice_->isReady());
+    EXPECT_FALSE(voice_->isVoiceLoaded());
     manager_->update();
     EXPECT_THAT(loader_.released(), ElementsAre(204));
     EXPECT_THAT(loader_.calls(), ElementsAre(Call{vesk::kTypeVoice, "Sound_Voice_204", 100}));
@@ -514,13 +535,13 @@ TEST_F(VoiceControllerTest, TheSameBankAgainAsksForNothingAndMinusOneReleasesIt)
 
 TEST_F(VoiceControllerTest, AFailedBankIsReadyButNeverInstanced) {
     EventQueue::createInstance();
-    // Held, so the failure cannot arrive before the first readiness check.
+    // Held, so the failure cannot arrive before the first loaded check.
     loader_.hold(true);
-    ASSERT_TRUE(voice_->start(3));
+    ASSERT_TRUE(voice_->loadVoice(3));
     ASSERT_TRUE(loader_.waitForHeldLoad());
-    EXPECT_FALSE(voice_->isReady());
+    EXPECT_FALSE(voice_->isVoiceLoaded());
     loader_.hold(false);
-    ASSERT_TRUE(waitUntil([&] { return voice_->isReady(); }));
+    ASSERT_TRUE(waitUntil([&] { return voice_->isVoiceLoaded(); }));
     voice_->instance(0);
     EXPECT_EQ(voice_->instancedPlayer(), -1);
     EXPECT_THAT(sentEvents(), IsEmpty());
@@ -528,8 +549,8 @@ TEST_F(VoiceControllerTest, AFailedBankIsReadyButNeverInstanced) {
 
 TEST_F(VoiceControllerTest, InstanceAndUninstanceEvents) {
     loader_.answer(vesk::kTypeVoice, "Sound_Voice_007", assetIdBytes(70));
-    ASSERT_TRUE(voice_->start(7));
-    ASSERT_TRUE(waitUntil([&] { return voice_->isReady(); }));
+    ASSERT_TRUE(voice_->loadVoice(7));
+    ASSERT_TRUE(waitUntil([&] { return voice_->isVoiceLoaded(); }));
     EventQueue::createInstance();
     voice_->uninstance();
     voice_->instance(1);

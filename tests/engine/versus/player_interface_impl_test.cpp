@@ -337,7 +337,7 @@ TEST_F(PlayerInterfaceTest, ModelQueriesNeedTheRecordsCharacter) {
     model->visible = 1;
     model->flag2 = 1;
     model->bounds = {1.0f, 2.0f, 3.0f, 4.0f};
-    model->setBoneParents({0x0FFFFFFF, 0, 1});
+    model->setBoneMap({0x0FFFFFFF, 0, 1});
     std::vector<kvAnimation::vgMatrix44> matrices(3);
     model->setBoneMatrices(3, matrices.data());
 
