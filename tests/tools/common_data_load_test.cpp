@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "battle_core_messages.h"
 #include "battle_core.h"
 #include "core/game_parameter_manager.h"
 #include "core/resource/common_resource_set.h"
@@ -236,7 +237,7 @@ TEST_F(CommonDataLoadTest, GameParametersComeFromTheFileThenFromHostMessages) {
     uint8_t message[16] = {};
     std::memcpy(message, &address, sizeof address);
     std::memcpy(message + 8, &length, sizeof length);
-    BattleCoreEngineSendEvent(GameParameterManager::kApplyMessage, message, sizeof message);
+    BattleCoreEngineSendEvent(BATTLE_MESSAGE_GAME_PARAMETERS, message, sizeof message);
     expected.wall_distance = 20.0f;
     EXPECT_EQ(record, expected);
 }
