@@ -27,6 +27,8 @@ foreach(source ${sources})
     endif()
     if(path MATCHES "^engine/" OR path MATCHES "/engine/")
       list(APPEND failures "${source}: ${path}")
+    elseif(path MATCHES "/" AND EXISTS ${SOURCE_DIR}/engine/${path} AND NOT EXISTS ${SOURCE_DIR}/${path})
+      list(APPEND failures "${source}: ${path}")
     elseif(NOT path MATCHES "/" AND NOT path MATCHES "\\." )
       continue()  # a standard header
     elseif(NOT path MATCHES "/")
