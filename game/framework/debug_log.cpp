@@ -73,20 +73,6 @@ long long FileTimeNow() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(since).count() / 100 + kFileTimeEpochOffset;
 }
 
-// Local wall time as "HH:mm:ss.fff".
-std::string LocalTimeOfDay() {
-    const auto now = platform::Time::wallClock();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    const auto millis =
-        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
-                  static_cast<int>(millis < 0 ? millis + 1000 : millis));
-    return buffer;
-}
-
 // Called under the sinks lock, so it must not log: the engine hook takes the same lock.
 bool OpenLog(std::ofstream& stream, const std::filesystem::path& path) {
     stream.close();
@@ -101,6 +87,19 @@ bool ReportOpen(bool opened, const std::filesystem::path& path) {
 }
 
 }  // namespace
+
+std::string DebugLog::LocalTimeOfDay() {
+    const auto now = platform::Time::wallClock();
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    const auto millis =
+        std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d:%02d.%03d", local.tm_hour, local.tm_min, local.tm_sec,
+                  static_cast<int>(millis < 0 ? millis + 1000 : millis));
+    return buffer;
+}
 
 void DebugLog::SetUp() {
     std::call_once(setUpOnce, [] {

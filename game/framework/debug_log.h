@@ -98,6 +98,9 @@ public:
 
     static std::filesystem::path LogPath(const char* extension);
 
+    // The runtime clock's local time of day, "HH:mm:ss.fff", for time-stamped lines.
+    static std::string LocalTimeOfDay();
+
     // The text a message and its arguments log as.
     template <class M, class... Args>
     static std::string Compose(const M& message, const Args&... args) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "game/framework/debug_log.h"
 #include "platform/core/debug.h"
 #include "platform/core/type_name.h"
 
@@ -74,6 +75,10 @@ void MessageHub::DumpEventTable() {
                              (chain ? chain->TypeName() : std::string("(no listeners)")));
     }
     platform::Debug::Log("MessageHub event table end");
+}
+
+void MessageHub::TraceEvent(std::string_view name) {
+    platform::Debug::Log("[" + DebugLog::LocalTimeOfDay() + "] MessageHub event " + std::string(name));
 }
 
 MessageHubBroadcastException MessageHub::CreateBroadcastException(std::string_view name) {

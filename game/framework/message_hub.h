@@ -65,6 +65,10 @@ public:
     // Writes the event table to the log.
     static void DumpEventTable();
 
+    // Writes one line with the local time (from the runtime clock) and the name to the log: a debugging
+    // aid to drop in where an event is raised.
+    static void TraceEvent(std::string_view name);
+
     template <class... Ts>
     static void CheckListenerAdding(std::string_view name, const MessageCallback<Ts...>& listener);
     template <class... Ts>

@@ -1,7 +1,11 @@
 #include "game/framework/transform_util.h"
 
+#include "game/framework/debug_log.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
+#include "platform/core/layer_mask.h"
+#include "platform/render/camera.h"
+#include "platform/render/physics.h"
 
 void TransformUtil::SetPositionX(platform::Transform& transform, float value) {
     platform::Vector3 p = transform.position();
@@ -46,6 +50,32 @@ platform::Transform* TransformUtil::FindChildRecursive(const platform::Transform
         if (match && (!activeOnly || match->gameObject().activeInHierarchy())) return match;
     }
     return nullptr;
+}
+
+void TransformUtil::SetAnimationSpeed(platform::Animation& animation, float speed) {
+    const auto& clip = animation.clip();
+    platform::AnimationState* state = clip ? animation.GetState(clip->name()) : nullptr;
+    if (!state) {
+        DebugLog::LogError("TransformUtil.SetAnimationSpeed: '{0}' has no state for a default clip",
+                           animation.name());
+        return;
+    }
+    state->setSpeed(speed);
+}
+
+bool TransformUtil::IsScreenPointOnLayer(float x, float y) {
+    const int layer = platform::LayerMask::NameToLayer(kScreenPointLayerName);
+    if (layer < 0) {
+        DebugLog::LogError("TransformUtil.IsScreenPointOnLayer: no layer is named '{0}'",
+                           kScreenPointLayerName);
+        return false;
+    }
+    for (const platform::Ref<platform::Camera>& camera : platform::Camera::allCameras()) {
+        if (!camera || !camera->isActiveAndEnabled()) continue;
+        const platform::Ray ray = camera->ScreenPointToRay({x, y, 0.0f});
+        if (platform::Physics::Raycast(ray, nullptr, platform::Physics::kInfinity, 1 << layer)) return true;
+    }
+    return false;
 }
 
 void TransformUtil::LogMarker() {

@@ -1,11 +1,16 @@
 #pragma once
 
-// Helpers over transforms: single world coordinates, accumulated scale and child search.
+// Helpers over transforms: single world coordinates, accumulated scale, child search, component and
+// animation helpers and screen-point tests.
 
 #include <string_view>
+#include <type_traits>
 
+#include "platform/anim/animation.h"
+#include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/math/vector3.h"
+#include "platform/render/collider.h"
 
 class TransformUtil {
 public:
@@ -28,6 +33,26 @@ public:
     // activeOnly a match must be active in the hierarchy or the search moves on to the next child.
     static platform::Transform* FindChildRecursive(const platform::Transform& transform,
                                                    std::string_view name, bool activeOnly);
+
+    // The two component types HasComponent answers for.
+    using TouchShapeComponent = platform::Collider;
+    using LegacyAnimationComponent = platform::Animation;
+
+    template <class T>
+    static bool HasComponent(const platform::GameObject& object) {
+        static_assert(std::is_same_v<T, TouchShapeComponent> || std::is_same_v<T, LegacyAnimationComponent>,
+                      "HasComponent answers for its two component types only");
+        return object.GetComponent<T>() != nullptr;
+    }
+
+    // Sets the speed of the state named after the default clip; without one an error is logged.
+    static void SetAnimationSpeed(platform::Animation& animation, float speed);
+
+    // The layer whose colliders IsScreenPointOnLayer looks for.
+    static constexpr const char* kScreenPointLayerName = "TouchBlocker";
+    // Whether the ray of any active, enabled camera through the screen point hits a collider on that
+    // layer. False, with an error, when the layer table has no such layer.
+    static bool IsScreenPointOnLayer(float x, float y);
 
     static void LogMarker();
 };

@@ -36,4 +36,31 @@ void Behaviour::StopAllCoroutines() {
     if (Runtime* runtime = Runtime::current()) runtime->coroutines().stopAll(*this);
 }
 
+void Behaviour::Invoke(std::string method, float delaySeconds) {
+    Runtime::require().invoke(*this, std::move(method), delaySeconds, 0.0f);
+}
+
+void Behaviour::InvokeRepeating(std::string method, float delaySeconds, float repeatSeconds) {
+    Runtime::require().invoke(*this, std::move(method), delaySeconds, repeatSeconds);
+}
+
+void Behaviour::CancelInvoke() {
+    if (Runtime* runtime = Runtime::current()) runtime->cancelInvoke(*this, {});
+}
+
+void Behaviour::CancelInvoke(std::string_view method) {
+    if (method.empty()) return;
+    if (Runtime* runtime = Runtime::current()) runtime->cancelInvoke(*this, method);
+}
+
+bool Behaviour::IsInvoking() const {
+    const Runtime* runtime = Runtime::current();
+    return runtime && runtime->isInvoking(*this, {});
+}
+
+bool Behaviour::IsInvoking(std::string_view method) const {
+    const Runtime* runtime = Runtime::current();
+    return runtime && !method.empty() && runtime->isInvoking(*this, method);
+}
+
 }  // namespace platform

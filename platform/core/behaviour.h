@@ -36,6 +36,15 @@ public:
     void StopCoroutine(std::string_view name);
     void StopAllCoroutines();
 
+    // Calls the registered method `method` after `delaySeconds` of scaled time (and then every
+    // `repeatSeconds`); pending calls are dropped with the behaviour.
+    void Invoke(std::string method, float delaySeconds);
+    void InvokeRepeating(std::string method, float delaySeconds, float repeatSeconds);
+    void CancelInvoke();
+    void CancelInvoke(std::string_view method);
+    bool IsInvoking() const;
+    bool IsInvoking(std::string_view method) const;
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -53,6 +62,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroying_ = false;
+    int executionOrder_ = 0;
 };
 
 }  // namespace platform

@@ -1,7 +1,13 @@
 #include "platform/core/game_object.h"
 
+#include <algorithm>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/debug.h"
+#include "platform/core/layer_mask.h"
 #include "platform/core/runtime.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 
 namespace platform {
 
@@ -42,6 +48,39 @@ Ref<GameObject> GameObject::Find(std::string_view nameOrPath) {
     return nullptr;
 }
 
+void GameObject::setLayer(int layer) {
+    if (layer < 0 || layer >= LayerMask::kLayerCount) {
+        Debug::LogError("GameObject: layer " + std::to_string(layer) + " of '" + name_ +
+                        "' is outside 0-31; the layer is unchanged");
+        return;
+    }
+    layer_ = layer;
+}
+
+void GameObject::setTag(std::string tag) {
+    tag_ = tag.empty() ? std::string(kUntagged) : std::move(tag);
+}
+
+Ref<GameObject> GameObject::FindWithTag(std::string_view tag) {
+    Runtime* runtime = Runtime::current();
+    if (!runtime) return nullptr;
+    for (GameObject* object : runtime->allGameObjects()) {
+        if (object->tag_ == tag && object->activeInHierarchy() && !object->destroying_) return object;
+    }
+    return nullptr;
+}
+
+std::vector<Ref<GameObject>> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<Ref<GameObject>> found;
+    Runtime* runtime = Runtime::current();
+    if (!runtime) return found;
+    for (GameObject* object : runtime->allGameObjects()) {
+        if (object->tag_ == tag && object->activeInHierarchy() && !object->destroying_)
+            found.emplace_back(object);
+    }
+    return found;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = transform_; t; t = t->parent()) {
         if (!t->gameObject().activeSelf_) return false;
@@ -67,6 +106,88 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component& attached = *component;
     components_.push_back(std::move(component));
     if (Runtime* runtime = Runtime::current()) runtime->attached(attached);
+}
+
+std::vector<const GameObject*> GameObject::hierarchyBelow(bool includeInactive) const {
+    std::vector<const GameObject*> out;
+    std::vector<const Transform*> stack{transform_};
+    while (!stack.empty()) {
+        const Transform* t = stack.back();
+        stack.pop_back();
+        const GameObject& object = t->gameObject();
+        if (!includeInactive && !object.activeInHierarchy()) continue;
+        out.push_back(&object);
+        for (int i = t->childCount() - 1; i >= 0; --i) stack.push_back(&t->GetChild(i));
+    }
+    return out;
+}
+
+std::vector<const GameObject*> GameObject::hierarchyAbove(bool includeInactive) const {
+    std::vector<const GameObject*> out;
+    for (const Transform* t = transform_; t; t = t->parent()) {
+        const GameObject& object = t->gameObject();
+        if (includeInactive || object.activeInHierarchy()) out.push_back(&object);
+    }
+    return out;
+}
+
+int GameObject::deliver(std::string_view method, const std::any& argument) {
+    if (!activeInHierarchy() || destroying_) return 0;
+    int taken = 0;
+    std::vector<Ref<Behaviour>> receivers = GetComponents<Behaviour>();
+    for (auto& receiver : receivers) {
+        if (!receiver) continue;
+        const TypeInfo* type = TypeRegistry::instance().findFor(*receiver);
+        const MethodInfo* found = type ? type->findMethod(method, kInstance | kPublic | kNonPublic) : nullptr;
+        if (!found) continue;
+        ++taken;
+        try {
+            if (!found->invoke(receiver.get(), argument))
+                Debug::LogError("SendMessage: the argument of '" + std::string(method) + "' on '" + name_ +
+                                "' has the wrong type");
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+    return taken;
+}
+
+void GameObject::SendMessage(std::string_view method, const std::any& argument, SendMessageOptions options) {
+    const int taken = deliver(method, argument);
+    if (taken == 0 && options == SendMessageOptions::RequireReceiver)
+        Debug::LogError("SendMessage " + std::string(method) + " has no receiver on '" + name_ + "'");
+}
+
+void GameObject::BroadcastMessage(std::string_view method, const std::any& argument,
+                                  SendMessageOptions options) {
+    int taken = 0;
+    std::vector<Ref<GameObject>> targets;
+    for (const GameObject* object : hierarchyBelow(false)) targets.emplace_back(const_cast<GameObject*>(object));
+    for (auto& target : targets) {
+        if (target) taken += target->deliver(method, argument);
+    }
+    if (taken == 0 && options == SendMessageOptions::RequireReceiver)
+        Debug::LogError("BroadcastMessage " + std::string(method) + " has no receiver on '" + name_ + "'");
+}
+
+void GameObject::replaceTransform(std::unique_ptr<Transform> replacement) {
+    Transform& old = *transform_;
+    replacement->gameObject_ = this;
+    replacement->parent_ = old.parent_;
+    replacement->children_ = std::move(old.children_);
+    replacement->localPosition_ = old.localPosition_;
+    replacement->localRotation_ = old.localRotation_;
+    replacement->localScale_ = old.localScale_;
+    for (Transform* child : replacement->children_) child->parent_ = replacement.get();
+    if (old.parent_) std::replace(old.parent_->children_.begin(), old.parent_->children_.end(), &old,
+                                  replacement.get());
+    transform_ = replacement.get();
+    for (auto& component : components_) {
+        if (component.get() == &old) {
+            component = std::move(replacement);  // frees the old transform
+            break;
+        }
+    }
 }
 
 }  // namespace platform

@@ -27,6 +27,15 @@ void Object::Destroy(Object* object) {
     if (Runtime* runtime = Runtime::current()) runtime->scheduleDestroy(*object);
 }
 
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!object) return;
+    if (dynamic_cast<Transform*>(object)) {
+        Debug::LogError("Destroy: a transform cannot be destroyed; destroy its game object instead");
+        return;
+    }
+    if (Runtime* runtime = Runtime::current()) runtime->scheduleDestroy(*object, delaySeconds);
+}
+
 void Object::DestroyImmediate(Object* object) {
     if (!object) return;
     if (dynamic_cast<Transform*>(object)) {

@@ -37,6 +37,12 @@ public:
     static void Destroy(const Ref<T>& object) {
         Destroy(object.get());
     }
+    // The same once `delaySeconds` of scaled time have passed (at the end of that frame).
+    static void Destroy(Object* object, float delaySeconds);
+    template <class T>
+    static void Destroy(const Ref<T>& object, float delaySeconds) {
+        Destroy(object.get(), delaySeconds);
+    }
     static void DestroyImmediate(Object* object);
     template <class T>
     static void DestroyImmediate(const Ref<T>& object) {

@@ -7,7 +7,10 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
+#include "platform/core/layer_mask.h"
+#include "platform/core/scriptable_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 
 namespace platform {
 namespace {
@@ -48,13 +51,17 @@ std::filesystem::path PrefsFile(const std::filesystem::path& dataDirectory) {
     return dataDirectory.empty() ? std::filesystem::path{} : dataDirectory / PlayerPrefsStore::kFileName;
 }
 
-// The object and its descendants, parents first.
+// The object and its descendants, parents first, depth first (without recursion: hierarchies may be deep).
 void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out, bool onlyActiveSelf) {
-    out.emplace_back(object);
-    Transform& t = object.transform();
-    for (int i = 0; i < t.childCount(); ++i) {
-        GameObject& child = t.GetChild(i).gameObject();
-        if (!onlyActiveSelf || child.activeSelf()) CollectSubtree(child, out, onlyActiveSelf);
+    std::vector<Transform*> stack{&object.transform()};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        out.emplace_back(t->gameObject());
+        for (int i = t->childCount() - 1; i >= 0; --i) {
+            Transform& child = t->GetChild(i);
+            if (!onlyActiveSelf || child.gameObject().activeSelf()) stack.push_back(&child);
+        }
     }
 }
 
@@ -63,6 +70,15 @@ void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out, bool 
 Runtime::Runtime(RuntimeOptions options)
     : options_(Prepare(std::move(options))), runId_(nextRunId++), prefs_(PrefsFile(options_.dataDirectory)) {
     currentRuntime = this;
+    layerNames_ = BuiltInLayerNames();
+    for (const auto& [layer, name] : options_.layerNames) {
+        if (layer < kFirstUserLayer || layer >= LayerMask::kLayerCount || name.empty()) {
+            Debug::LogError("Runtime: user layer " + std::to_string(layer) + " '" + name +
+                            "' is not allowed; user layers are 8-31 with a name");
+            continue;
+        }
+        layerNames_[layer] = name;
+    }
     Debug::TakeBreakRequest();  // a pause asked for before this runtime ran is not meant for it
     activeScene_ = newScene(options_.firstSceneName);
 }
@@ -71,6 +87,12 @@ Runtime::~Runtime() {
     quit();
     coroutines_.clear();
     currentRuntime = nullptr;
+}
+
+const std::map<int, std::string>& Runtime::BuiltInLayerNames() {
+    static const std::map<int, std::string> names{
+        {0, "Default"}, {1, "TransparentFX"}, {2, "Ignore Raycast"}, {4, "Water"}, {5, "UI"}};
+    return names;
 }
 
 Runtime* Runtime::current() {
@@ -84,7 +106,8 @@ Runtime& Runtime::require() {
 
 void Runtime::tick(float unscaledDelta) {
     if (quit_) return;
-    if (Debug::TakeBreakRequest()) paused_ = true;
+    // A break pauses only a development run; otherwise one failed assertion would stop the game.
+    if (Debug::TakeBreakRequest() && options_.pauseOnBreak) paused_ = true;
     if (paused_) return;
     if (!std::isfinite(unscaledDelta) || unscaledDelta < 0.0f) {
         Debug::LogError("Runtime::tick: a frame cannot last " + std::to_string(unscaledDelta) +
@@ -101,6 +124,7 @@ void Runtime::tick(float unscaledDelta) {
     processSceneRequests();
     runStarts();
     runUpdates(false);
+    runInvokes();
     coroutines_.resumeAfterUpdate(time_.frameCount, time_.time, options_.clock->realtimeSinceStartup());
     runUpdates(true);
     coroutines_.resumeEndOfFrame();
@@ -111,23 +135,34 @@ void Runtime::tick(float unscaledDelta) {
 void Runtime::quit() {
     if (quit_) return;
     quitting_ = true;
-    for (int round = 0; round < kMaxTeardownRounds && !objects_.empty(); ++round) {
+    for (int round = 0; round < kMaxTeardownRounds && liveObjects_ > 0; ++round) {
         std::vector<Ref<GameObject>> roots;
         for (const auto& object : objects_) {
-            if (!object->transform().parent()) roots.emplace_back(*object);
+            if (object && !object->transform().parent()) roots.emplace_back(*object);
         }
-        for (auto& root : roots) {
-            if (GameObject* object = root.get()) destroyGameObject(*object);
-        }
+        destroyGameObjects(roots);
         destroyQueue_.clear();
+        delayedDestroys_.clear();
     }
-    if (!objects_.empty()) {
+    if (liveObjects_ > 0) {
         Debug::LogError(
             "Runtime::quit: objects were still being created during shutdown; freed without notice");
-        objects_.clear();
     }
+    objects_.clear();
+    liveObjects_ = 0;
+    for (int round = 0; round < kMaxTeardownRounds && !assets_.empty(); ++round) {
+        const std::vector<const Object*> order = assetOrder_;
+        for (const Object* asset : order) {
+            if (auto found = assets_.find(asset); found != assets_.end()) destroyAsset(*found->second);
+        }
+    }
+    assets_.clear();
+    assetOrder_.clear();
+    invokes_.clear();
     behaviours_.clear();
+    addedBehaviours_.clear();
     startPending_.clear();
+    builds_.clear();
     coroutines_.clear();
     if (prefs_.dirty()) prefs_.save();
     quit_ = true;
@@ -137,15 +172,45 @@ void Runtime::quit() {
 
 GameObject& Runtime::createGameObject(std::string name) {
     const int scene = buildingScene_ != 0 ? buildingScene_ : activeScene_;
-    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name), scene)));
+    auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
+    object->storeIndex_ = objects_.size();
+    object->rootOrder_ = nextRootOrder_++;
+    objects_.push_back(std::move(object));
+    ++liveObjects_;
     return *objects_.back();
 }
 
 void Runtime::attached(Component& component) {
     auto* behaviour = dynamic_cast<Behaviour*>(&component);
     if (!behaviour) return;
-    behaviours_.emplace_back(*behaviour);
-    if (component.gameObject().activeInHierarchy()) wake(*behaviour);
+    behaviour->executionOrder_ = ExecutionOrderOf(*behaviour);
+    if (iterating_ != 0) {
+        addedBehaviours_.emplace_back(*behaviour);
+    } else {
+        insertBehaviour(*behaviour);
+    }
+    if (component.gameObject().activeInHierarchy()) requestWake(*behaviour);
+}
+
+void Runtime::insertBehaviour(Behaviour& behaviour) {
+    // Sorted by execution order; ties keep creation order. Mostly an append.
+    const int order = behaviour.executionOrder_;
+    auto at = behaviours_.end();
+    while (at != behaviours_.begin()) {
+        const Ref<Behaviour>& previous = *std::prev(at);
+        if (previous && previous->executionOrder_ <= order) break;
+        --at;
+    }
+    behaviours_.insert(at, Ref<Behaviour>(behaviour));
+}
+
+void Runtime::requestWake(Behaviour& behaviour) {
+    if (behaviour.gameObject().sceneHandle_ == kTemplateHandle) return;
+    if (!builds_.empty() && !builds_.back().waking) {
+        builds_.back().pending.emplace_back(behaviour);
+        return;
+    }
+    wake(behaviour);
 }
 
 void Runtime::wake(Behaviour& behaviour) {
@@ -156,6 +221,37 @@ void Runtime::wake(Behaviour& behaviour) {
         if (!alive) return;
     }
     refreshLive(behaviour);
+}
+
+void Runtime::beginBuild() {
+    if (!builds_.empty() && !builds_.back().waking) {
+        ++builds_.back().depth;  // a build inside a build's creation joins it
+        return;
+    }
+    builds_.push_back({});
+}
+
+void Runtime::endBuild() {
+    if (builds_.empty()) return;
+    if (--builds_.back().depth > 0) return;
+    const std::size_t at = builds_.size() - 1;
+    std::vector<Ref<Behaviour>> pending = std::move(builds_.back().pending);
+    builds_.back().waking = true;
+    std::stable_sort(pending.begin(), pending.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        return a && b && a->executionOrder_ < b->executionOrder_;
+    });
+    for (auto& ref : pending) {
+        Behaviour* behaviour = ref.get();
+        if (!behaviour || behaviour->destroyPending_) continue;
+        const GameObject& object = behaviour->gameObject();
+        if (object.destroyPending_ || !object.activeInHierarchy()) continue;
+        wake(*behaviour);
+    }
+    builds_.erase(builds_.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+bool Runtime::building() const {
+    return !builds_.empty() && !builds_.back().waking;
 }
 
 void Runtime::refreshLive(Behaviour& behaviour) {
@@ -172,6 +268,7 @@ void Runtime::refreshLive(Behaviour& behaviour) {
 }
 
 void Runtime::activeInHierarchyChanged(GameObject& object) {
+    if (object.sceneHandle_ == kTemplateHandle) return;
     std::vector<Ref<GameObject>> nodes;
     CollectSubtree(object, nodes, true);
     ++iterating_;
@@ -180,7 +277,7 @@ void Runtime::activeInHierarchyChanged(GameObject& object) {
         for (auto& behaviour : node->GetComponents<Behaviour>()) {
             if (!behaviour || !node) continue;
             if (node->activeInHierarchy()) {
-                wake(*behaviour);
+                requestWake(*behaviour);
             } else {
                 refreshLive(*behaviour);
                 if (behaviour && node && !node->activeInHierarchy()) coroutines_.stopAll(*behaviour);
@@ -193,6 +290,7 @@ void Runtime::activeInHierarchyChanged(GameObject& object) {
 void Runtime::reparented(GameObject& object, bool wasActiveInHierarchy) {
     Transform* parent = object.transform().parent();
     const int scene = parent ? parent->gameObject().sceneHandle_ : object.sceneHandle_;
+    if (!parent) object.rootOrder_ = nextRootOrder_++;  // a new root comes last in its scene
     std::vector<Ref<GameObject>> nodes;
     CollectSubtree(object, nodes, false);
     for (auto& node : nodes) node->sceneHandle_ = scene;
@@ -201,6 +299,7 @@ void Runtime::reparented(GameObject& object, bool wasActiveInHierarchy) {
 
 void Runtime::dontDestroyOnLoad(GameObject& object) {
     Transform& root = object.transform().root();
+    if (root.gameObject().sceneHandle_ == kTemplateHandle) return;
     std::vector<Ref<GameObject>> nodes;
     CollectSubtree(root.gameObject(), nodes, false);
     for (auto& node : nodes) node->sceneHandle_ = kDontDestroyOnLoadHandle;
@@ -212,17 +311,26 @@ void Runtime::scheduleDestroy(Object& object) {
     destroyQueue_.emplace_back(object);
 }
 
+void Runtime::scheduleDestroy(Object& object, float delaySeconds) {
+    if (!(delaySeconds > 0.0f)) {
+        scheduleDestroy(object);
+        return;
+    }
+    delayedDestroys_.push_back({Ref<Object>(object), time_.time + delaySeconds});
+}
+
 void Runtime::destroyNow(Object& object) {
     object.destroyPending_ = true;
     if (auto* gameObject = dynamic_cast<GameObject*>(&object)) {
-        destroyGameObject(*gameObject);
+        destroyGameObjects({Ref<GameObject>(*gameObject)});
     } else if (auto* component = dynamic_cast<Component*>(&object)) {
         if (!dynamic_cast<Transform*>(component)) destroyComponent(*component);
+    } else {
+        destroyAsset(object);
     }
 }
 
-void Runtime::destroyGameObject(GameObject& root) {
-    if (root.destroying_) return;
+void Runtime::notifyTeardown(GameObject& root) {
     Ref<GameObject> rootAlive(root);
     // Callbacks may add children to the dying hierarchy; those are torn down in a further round.
     for (int round = 0; round < kMaxTeardownRounds; ++round) {
@@ -251,32 +359,75 @@ void Runtime::destroyGameObject(GameObject& root) {
             if (!node) continue;
             for (auto& behaviour : node->GetComponents<Behaviour>()) {
                 if (behaviour && behaviour->awoken_) Guarded([&] { behaviour->OnDestroy(); });
-                if (behaviour) coroutines_.stopAll(*behaviour);
+                if (behaviour) {
+                    coroutines_.stopAll(*behaviour);
+                    behaviourDestroyed(*behaviour);
+                }
             }
         }
         --iterating_;
         if (!rootAlive) return;
     }
+}
 
-    Transform& t = root.transform();
-    if (Transform* parent = t.parent_) {
-        auto& siblings = parent->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), &t), siblings.end());
+// Linear in what goes: every root is notified first, then each surviving parent drops its dying
+// children in one pass, then each subtree is freed through its store slots.
+void Runtime::destroyGameObjects(const std::vector<Ref<GameObject>>& roots) {
+    std::vector<Ref<GameObject>> notified;
+    notified.reserve(roots.size());
+    for (const auto& ref : roots) {
+        GameObject* root = ref.get();
+        if (!root || root->destroying_) continue;
+        notifyTeardown(*root);
+        if (ref) notified.push_back(ref);
+    }
+    std::vector<Transform*> parents;
+    for (auto& ref : notified) {
+        if (!ref) continue;
+        Transform& t = ref->transform();
+        Transform* parent = t.parent_;
+        if (!parent) continue;
+        if (!parent->pruneChildren_) {
+            parent->pruneChildren_ = true;
+            parents.push_back(parent);
+        }
+        t.released_ = true;
         t.parent_ = nullptr;
     }
-    std::vector<Ref<GameObject>> all;
-    CollectSubtree(root, all, false);
-    // Children first, so no freed object is left as a parent.
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-        GameObject* node = it->get();
-        if (!node) continue;
-        auto owned =
-            std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == node; });
-        if (owned == objects_.end()) continue;
-        std::unique_ptr<GameObject> doomed = std::move(*owned);
-        objects_.erase(owned);
-        doomed.reset();
+    for (Transform* parent : parents) {
+        std::erase_if(parent->children_, [](const Transform* child) { return child->released_; });
+        parent->pruneChildren_ = false;
     }
+    for (auto& ref : notified) {
+        GameObject* root = ref.get();
+        if (!root) continue;
+        std::vector<Ref<GameObject>> all;
+        CollectSubtree(*root, all, false);
+        // Children first, so no freed object is left as a parent.
+        for (auto it = all.rbegin(); it != all.rend(); ++it) {
+            if (GameObject* node = it->get()) release(*node);
+        }
+    }
+    compactStore();
+}
+
+void Runtime::release(GameObject& object) {
+    const std::size_t slot = object.storeIndex_;
+    if (slot >= objects_.size() || objects_[slot].get() != &object) return;
+    std::unique_ptr<GameObject> doomed = std::move(objects_[slot]);
+    --liveObjects_;
+    doomed.reset();
+}
+
+void Runtime::compactStore() {
+    if (iterating_ != 0 || objects_.size() < 64 || liveObjects_ * 2 > objects_.size()) return;
+    std::size_t next = 0;
+    for (auto& object : objects_) {
+        if (!object) continue;
+        object->storeIndex_ = next;
+        objects_[next++] = std::move(object);
+    }
+    objects_.resize(next);
 }
 
 void Runtime::destroyComponent(Component& component) {
@@ -288,7 +439,10 @@ void Runtime::destroyComponent(Component& component) {
         refreshLive(*behaviour);
         if (alive) coroutines_.stopAll(*behaviour);
         if (alive && behaviour->awoken_) Guarded([&] { behaviour->OnDestroy(); });
-        if (alive) coroutines_.stopAll(*behaviour);
+        if (alive) {
+            coroutines_.stopAll(*behaviour);
+            behaviourDestroyed(*behaviour);
+        }
     }
     if (!alive) return;
     auto& components = component.gameObject().components_;
@@ -301,19 +455,41 @@ void Runtime::destroyComponent(Component& component) {
 }
 
 void Runtime::processDestroys() {
+    if (!delayedDestroys_.empty()) {
+        std::vector<DelayedDestroy> due;
+        std::erase_if(delayedDestroys_, [&](DelayedDestroy& d) {
+            if (!d.object) return true;
+            if (d.time > time_.time) return false;
+            due.push_back(std::move(d));
+            return true;
+        });
+        for (auto& d : due) {
+            if (Object* object = d.object.get()) scheduleDestroy(*object);
+        }
+    }
     for (int round = 0; round < kMaxDestroyRounds && !destroyQueue_.empty(); ++round) {
         std::vector<Ref<Object>> queue = std::move(destroyQueue_);
         destroyQueue_.clear();
+        std::vector<Ref<GameObject>> gameObjects;
         for (auto& ref : queue) {
-            if (Object* object = ref.get()) destroyNow(*object);
+            Object* object = ref.get();
+            if (!object) continue;
+            if (auto* gameObject = dynamic_cast<GameObject*>(object)) {
+                gameObjects.emplace_back(*gameObject);
+            } else {
+                destroyNow(*object);
+            }
         }
+        destroyGameObjects(gameObjects);
     }
 }
 
 std::vector<Object*> Runtime::activeObjects() const {
     std::vector<Object*> out;
     for (const auto& object : objects_) {
-        if (object->destroying_ || !object->activeInHierarchy()) continue;
+        if (!object || object->destroying_ || object->sceneHandle_ == kTemplateHandle ||
+            !object->activeInHierarchy())
+            continue;
         out.push_back(object.get());
         for (const auto& component : object->components_) out.push_back(component.get());
     }
@@ -322,9 +498,102 @@ std::vector<Object*> Runtime::activeObjects() const {
 
 std::vector<GameObject*> Runtime::allGameObjects() const {
     std::vector<GameObject*> out;
-    out.reserve(objects_.size());
-    for (const auto& object : objects_) out.push_back(object.get());
+    out.reserve(liveObjects_);
+    for (const auto& object : objects_) {
+        if (object && object->sceneHandle_ != kTemplateHandle) out.push_back(object.get());
+    }
     return out;
+}
+
+int Runtime::ExecutionOrderOf(const Behaviour& behaviour) {
+    const TypeInfo* type = TypeRegistry::instance().findFor(behaviour);
+    return type ? type->executionOrder() : 0;
+}
+
+void Runtime::behaviourDestroyed(Behaviour& behaviour) {
+    cancelInvoke(behaviour, {});
+}
+
+// ---- assets ----
+
+Object& Runtime::adoptAsset(std::unique_ptr<Object> object) {
+    Object& adopted = *object;
+    assetOrder_.push_back(&adopted);
+    assets_[&adopted] = std::move(object);
+    return adopted;
+}
+
+bool Runtime::ownsAsset(const Object& object) const {
+    return assets_.contains(&object);
+}
+
+std::vector<Object*> Runtime::assets() const {
+    std::vector<Object*> out;
+    for (const Object* asset : assetOrder_) {
+        if (auto found = assets_.find(asset); found != assets_.end()) out.push_back(found->second.get());
+    }
+    return out;
+}
+
+void Runtime::destroyAsset(Object& object) {
+    auto found = assets_.find(&object);
+    if (found == assets_.end()) return;
+    Ref<Object> alive(object);
+    if (auto* data = dynamic_cast<ScriptableObject*>(&object); data && data->awoken_) {
+        data->awoken_ = false;
+        Guarded([&] { data->OnDisable(); });
+        if (alive) Guarded([&] { data->OnDestroy(); });
+    }
+    found = assets_.find(&object);
+    if (found == assets_.end()) return;
+    std::unique_ptr<Object> doomed = std::move(found->second);
+    assets_.erase(found);
+    std::erase(assetOrder_, &object);
+    doomed.reset();
+}
+
+// ---- delayed calls ----
+
+void Runtime::invoke(Behaviour& behaviour, std::string method, float delaySeconds, float repeatSeconds) {
+    if (behaviour.destroying_) return;
+    invokes_.push_back({Ref<Behaviour>(behaviour), std::move(method),
+                        time_.time + std::max(0.0f, delaySeconds), std::max(0.0f, repeatSeconds)});
+}
+
+void Runtime::cancelInvoke(const Behaviour& behaviour, std::string_view method) {
+    std::erase_if(invokes_, [&](const PendingInvoke& p) {
+        return !p.behaviour ||
+               (p.behaviour.get() == &behaviour && (method.empty() || p.method == method));
+    });
+}
+
+bool Runtime::isInvoking(const Behaviour& behaviour, std::string_view method) const {
+    return std::any_of(invokes_.begin(), invokes_.end(), [&](const PendingInvoke& p) {
+        return p.behaviour.get() == &behaviour && (method.empty() || p.method == method);
+    });
+}
+
+void Runtime::runInvokes() {
+    if (invokes_.empty()) return;
+    std::vector<PendingInvoke> due;
+    std::vector<PendingInvoke> kept;
+    for (auto& p : invokes_) {
+        if (!p.behaviour) continue;
+        (p.time <= time_.time ? due : kept).push_back(std::move(p));
+    }
+    invokes_ = std::move(kept);
+    for (auto& p : due) {
+        Behaviour* behaviour = p.behaviour.get();
+        if (!behaviour || behaviour->destroying_) continue;
+        if (p.repeat > 0.0) invokes_.push_back({p.behaviour, p.method, p.time + p.repeat, p.repeat});
+        const TypeInfo* type = TypeRegistry::instance().findFor(*behaviour);
+        const MethodInfo* method = type ? type->findMethod(p.method, kInstance | kPublic | kNonPublic) : nullptr;
+        if (!method) {
+            Debug::LogError("Invoke: '" + behaviour->gameObject().name() + "' has no method '" + p.method + "'");
+            continue;
+        }
+        Guarded([&] { method->invoke(behaviour, std::any{}); });
+    }
 }
 
 // ---- player loop ----
@@ -334,6 +603,9 @@ void Runtime::runStarts() {
     for (int round = 0; round < kMaxStartRounds && !startPending_.empty(); ++round) {
         std::vector<Ref<Behaviour>> pending = std::move(startPending_);
         startPending_.clear();
+        std::stable_sort(pending.begin(), pending.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+            return a && b && a->executionOrder_ < b->executionOrder_;
+        });
         for (auto& ref : pending) {
             Behaviour* behaviour = ref.get();
             // One that is not live now is queued again when it next becomes live.
@@ -363,6 +635,12 @@ void Runtime::runUpdates(bool late) {
 void Runtime::compact() {
     if (iterating_ != 0) return;
     std::erase_if(behaviours_, [](const Ref<Behaviour>& b) { return !b; });
+    std::vector<Ref<Behaviour>> added = std::move(addedBehaviours_);
+    addedBehaviours_.clear();
+    for (auto& behaviour : added) {
+        if (behaviour) insertBehaviour(*behaviour);
+    }
+    compactStore();
 }
 
 // ---- scenes ----
@@ -452,9 +730,7 @@ void Runtime::unloadScene(const std::string& name) {
 }
 
 void Runtime::destroyScene(int handle) {
-    for (auto& root : rootObjects(handle)) {
-        if (GameObject* object = root.get()) destroyGameObject(*object);
-    }
+    destroyGameObjects(rootObjects(handle));
 }
 
 void Runtime::emitSceneChanged(const Scene& previous, const Scene& next) {
@@ -489,12 +765,31 @@ int Runtime::sceneCount() const {
 }
 
 std::vector<Ref<GameObject>> Runtime::rootObjects(int sceneHandle) const {
-    std::vector<Ref<GameObject>> out;
+    std::vector<GameObject*> roots;
     for (const auto& object : objects_) {
-        if (!object->transform().parent() && object->sceneHandle_ == sceneHandle && !object->destroying_)
-            out.emplace_back(*object);
+        if (object && !object->transform().parent() && object->sceneHandle_ == sceneHandle &&
+            !object->destroying_)
+            roots.push_back(object.get());
     }
-    return out;
+    std::sort(roots.begin(), roots.end(),
+              [](const GameObject* a, const GameObject* b) { return a->rootOrder_ < b->rootOrder_; });
+    return {roots.begin(), roots.end()};
+}
+
+void Runtime::setRootSiblingIndex(GameObject& root, int index) {
+    std::vector<Ref<GameObject>> roots = rootObjects(root.sceneHandle_);
+    std::erase_if(roots, [&](const Ref<GameObject>& r) { return r.get() == &root; });
+    const int clamped = std::clamp(index, 0, static_cast<int>(roots.size()));
+    roots.insert(roots.begin() + clamped, Ref<GameObject>(root));
+    for (auto& r : roots) r->rootOrder_ = nextRootOrder_++;
+}
+
+int Runtime::rootSiblingIndex(const GameObject& root) const {
+    const std::vector<Ref<GameObject>> roots = rootObjects(root.sceneHandle_);
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        if (roots[i].get() == &root) return static_cast<int>(i);
+    }
+    return 0;
 }
 
 }  // namespace platform

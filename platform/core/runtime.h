@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/clock.h"
@@ -34,6 +36,10 @@ struct RuntimeOptions {
     std::shared_ptr<Clock> clock;
     // The empty scene that is active at start-up.
     std::string firstSceneName = "Untitled";
+    // Debug::Break pauses the player loop only when set (development runs).
+    bool pauseOnBreak = false;
+    // Names of the user layers (8-31) beside the built-in ones; another number is refused with an error.
+    std::map<int, std::string> layerNames;
 };
 
 class Runtime {
@@ -72,13 +78,35 @@ public:
     };
     TimeState& timeState() { return time_; }
 
+    // Layer number -> name: the built-in layers and the options' user layers.
+    const std::map<int, std::string>& layerNames() const { return layerNames_; }
+    static const std::map<int, std::string>& BuiltInLayerNames();
+
     // -- Used by the platform's own classes. --
     GameObject& createGameObject(std::string name);
     void attached(Component& component);
     void activeInHierarchyChanged(GameObject& object);
     void refreshLive(Behaviour& behaviour);
     void scheduleDestroy(Object& object);
+    void scheduleDestroy(Object& object, float delaySeconds);
     void destroyNow(Object& object);
+    // A build (scene builder, document load, instantiate) creates objects and sets their fields before
+    // anything wakes: behaviours attached meanwhile wake, in creation order sorted by execution order,
+    // when the outermost build ends. A build begun inside a wake-up call wakes within that call.
+    void beginBuild();
+    void endBuild();
+    bool building() const;
+    // Objects outside scenes (scriptable objects, loaded assets): owned here until destroyed.
+    Object& adoptAsset(std::unique_ptr<Object> object);
+    bool ownsAsset(const Object& object) const;
+    std::vector<Object*> assets() const;
+    // Delayed calls by method name, in scaled time; repeatSeconds <= 0 runs once.
+    void invoke(Behaviour& behaviour, std::string method, float delaySeconds, float repeatSeconds);
+    // Cancels every pending call of the behaviour, or those of one method when a name is given.
+    void cancelInvoke(const Behaviour& behaviour, std::string_view method);
+    bool isInvoking(const Behaviour& behaviour, std::string_view method) const;
+    int rootSiblingIndex(const GameObject& root) const;
+    void setRootSiblingIndex(GameObject& root, int index);
     void dontDestroyOnLoad(GameObject& object);
     void reparented(GameObject& object, bool wasActiveInHierarchy);
     std::vector<Object*> activeObjects() const;
@@ -106,7 +134,33 @@ private:
         LoadSceneMode mode;
     };
 
+    struct BuildFrame {
+        std::vector<Ref<Behaviour>> pending;
+        int depth = 1;
+        bool waking = false;
+    };
+    struct PendingInvoke {
+        Ref<Behaviour> behaviour;
+        std::string method;
+        double time = 0.0;
+        double repeat = 0.0;
+    };
+    struct DelayedDestroy {
+        Ref<Object> object;
+        double time = 0.0;
+    };
+
+    static int ExecutionOrderOf(const Behaviour& behaviour);
+    void insertBehaviour(Behaviour& behaviour);
+    void requestWake(Behaviour& behaviour);
     void wake(Behaviour& behaviour);
+    void notifyTeardown(GameObject& root);
+    void destroyGameObjects(const std::vector<Ref<GameObject>>& roots);
+    void release(GameObject& object);
+    void compactStore();
+    void behaviourDestroyed(Behaviour& behaviour);
+    void destroyAsset(Object& object);
+    void runInvokes();
     void buildScene(int handle, const std::string& name);
     void runStarts();
     void runUpdates(bool late);
@@ -115,7 +169,6 @@ private:
     void loadScene(const std::string& name, LoadSceneMode mode);
     void unloadScene(const std::string& name);
     void destroyScene(int handle);
-    void destroyGameObject(GameObject& object);
     void destroyComponent(Component& component);
     void compact();
     int newScene(const std::string& name);
@@ -128,9 +181,20 @@ private:
     PlayerPrefsStore prefs_;
     CoroutineScheduler coroutines_;
     SceneManager::SceneChangedSignal sceneChanged_;
+    std::map<int, std::string> layerNames_;
 
+    // The object store: each object knows its slot, so freeing one costs O(1); freed slots are
+    // squeezed out once they outnumber the live ones.
     std::vector<std::unique_ptr<GameObject>> objects_;
-    std::vector<Ref<Behaviour>> behaviours_;    // in creation order
+    std::size_t liveObjects_ = 0;
+    std::int64_t nextRootOrder_ = 0;
+    std::vector<Ref<Behaviour>> behaviours_;  // by execution order, then creation order
+    std::vector<Ref<Behaviour>> addedBehaviours_;  // attached during a pass; sorted in afterwards
+    std::vector<BuildFrame> builds_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<PendingInvoke> invokes_;
+    std::unordered_map<const Object*, std::unique_ptr<Object>> assets_;
+    std::vector<const Object*> assetOrder_;
     std::vector<Ref<Behaviour>> startPending_;  // woken, not yet started
     std::vector<Ref<Object>> destroyQueue_;
 
@@ -147,6 +211,13 @@ private:
     bool quit_ = false;
 
     static constexpr int kDontDestroyOnLoadHandle = -1;
+
+public:
+    // Prefab templates live here: in no scene, never awake, not found by Find.
+    static constexpr int kTemplateHandle = -2;
+
+private:
+    static constexpr int kFirstUserLayer = 8;
     static constexpr int kMaxTeardownRounds = 16;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/core/transform.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -48,6 +49,36 @@ Transform* Transform::Find(std::string_view nameOrPath) const {
     return current == this ? nullptr : const_cast<Transform*>(current);
 }
 
+int Transform::GetSiblingIndex() const {
+    if (!parent_) {
+        const Runtime* runtime = Runtime::current();
+        return runtime ? runtime->rootSiblingIndex(gameObject()) : 0;
+    }
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+    if (!parent_) {
+        if (Runtime* runtime = Runtime::current()) runtime->setRootSiblingIndex(gameObject(), index);
+        return;
+    }
+    auto& siblings = parent_->children_;
+    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
+    siblings.insert(siblings.begin() + clamped, this);
+}
+
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void Transform::LookAt(const Vector3& worldPosition, const Vector3& worldUp) {
+    const Vector3 direction = worldPosition - position();
+    if (direction.magnitude() == 0.0f) return;
+    setRotation(Quaternion::LookRotation(direction, worldUp));
+}
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
     for (const Transform* a = parent; a; a = a->parent_) {
@@ -63,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Quaternion worldRotation = rotation();
     const Vector3 worldScale = lossyScale();
 
+    Transform* const previous = parent_;
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -75,6 +107,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localRotation_ = parent ? parent->rotation().inverse() * worldRotation : worldRotation;
         localScale_ = parent ? DivideSafe(worldScale, parent->lossyScale(), localScale_) : worldScale;
     }
+    OnTransformParentChanged(previous, worldPositionStays);
     if (Runtime* runtime = Runtime::current()) runtime->reparented(object, wasActive);
 }
 

@@ -10,7 +10,9 @@
 
 namespace platform {
 
-class Transform final : public Component {
+// Not final: a rect transform derives from it and replaces an object's transform (see
+// GameObject::AddComponent).
+class Transform : public Component {
 public:
     Transform* parent() const { return parent_; }
     Transform& root();
@@ -19,6 +21,12 @@ public:
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
     int childCount() const { return static_cast<int>(children_.size()); }
+    // Place among the parent's children (among its scene's roots for a root).
+    int GetSiblingIndex() const;
+    // Clamped: a negative index means first, one past the end or more means last.
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
     Transform& GetChild(int index) const;
     // A direct child by name, or a descendant by a path of names ("arm/hand"); null when absent.
     Transform* Find(std::string_view nameOrPath) const;
@@ -35,15 +43,44 @@ public:
     Quaternion rotation() const;
     void setRotation(const Quaternion& world);
 
+    // Euler angles in degrees (see Quaternion::Euler).
+    Vector3 eulerAngles() const { return rotation().eulerAngles(); }
+    void setEulerAngles(const Vector3& degrees) { setRotation(Quaternion::Euler(degrees)); }
+    Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
+    void setLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+
+    // World axes of the object: blue (z), red (x), green (y).
+    Vector3 forward() const { return rotation() * Vector3{0.0f, 0.0f, 1.0f}; }
+    Vector3 right() const { return rotation() * Vector3{1.0f, 0.0f, 0.0f}; }
+    Vector3 up() const { return rotation() * Vector3{0.0f, 1.0f, 0.0f}; }
+
+    // Turns the forward axis towards a point (or another transform), the up axis towards `worldUp`.
+    void LookAt(const Vector3& worldPosition, const Vector3& worldUp = {0.0f, 1.0f, 0.0f});
+    void LookAt(const Transform& target, const Vector3& worldUp = {0.0f, 1.0f, 0.0f}) {
+        LookAt(target.position(), worldUp);
+    }
+
+    // The world scale: the local scale times every ancestor's.
+    Vector3 lossyScale() const;
+
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
+
+protected:
+    // After SetParent has moved this transform, before activation follows: a derived transform keeps
+    // what it lays out (a rect transform its anchored position).
+    virtual void OnTransformParentChanged(Transform* previous, bool worldPositionStays) {
+        (void)previous;
+        (void)worldPositionStays;
+    }
 
 private:
     friend class GameObject;
     friend class Runtime;
-    Vector3 lossyScale() const;
 
     Transform* parent_ = nullptr;
+    bool released_ = false;       // detached by a batch destroy, about to be freed
+    bool pruneChildren_ = false;  // a batch destroy drops released children from this one
     std::vector<Transform*> children_;
     Vector3 localPosition_;
     Quaternion localRotation_;

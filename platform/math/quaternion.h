@@ -25,6 +25,57 @@ struct Quaternion {
         return {axis.x * s, axis.y * s, axis.z * s, std::cos(half)};
     }
 
+    // Rotation by z degrees about z, then x about x, then y about y (the runtime's Euler order).
+    static Quaternion Euler(float x, float y, float z) {
+        return AngleAxis(y, {0.0f, 1.0f, 0.0f}) * AngleAxis(x, {1.0f, 0.0f, 0.0f}) *
+               AngleAxis(z, {0.0f, 0.0f, 1.0f});
+    }
+    static Quaternion Euler(const Vector3& angles) { return Euler(angles.x, angles.y, angles.z); }
+
+    // Euler angles of this rotation in degrees, each in [0, 360).
+    Vector3 eulerAngles() const {
+        const float m12 = 2.0f * (y * z - x * w);
+        const float sx = -m12 < -1.0f ? -1.0f : (-m12 > 1.0f ? 1.0f : -m12);
+        float ax = std::asin(sx);
+        float ay = 0.0f;
+        float az = 0.0f;
+        if (std::fabs(sx) < 0.9999f) {
+            ay = std::atan2(2.0f * (x * z + y * w), 1.0f - 2.0f * (x * x + y * y));
+            az = std::atan2(2.0f * (x * y + z * w), 1.0f - 2.0f * (x * x + z * z));
+        } else {
+            ay = std::atan2(-2.0f * (x * z - y * w), 1.0f - 2.0f * (y * y + z * z));
+        }
+        return {Wrap(ax / kDegToRad), Wrap(ay / kDegToRad), Wrap(az / kDegToRad)};
+    }
+
+    // The rotation whose forward (z) axis points along `forward` with its up axis towards `up`;
+    // identity for a zero forward.
+    static Quaternion LookRotation(const Vector3& forward, const Vector3& up = {0.0f, 1.0f, 0.0f}) {
+        const float length = forward.magnitude();
+        if (length == 0.0f) return identity();
+        const Vector3 f = forward / length;
+        Vector3 r = Vector3::Cross(up, f);
+        if (r.magnitude() < 1e-6f) r = Vector3::Cross(std::fabs(f.y) < 0.9f ? Vector3{0, 1, 0} : Vector3{1, 0, 0}, f);
+        r = r / r.magnitude();
+        const Vector3 u = Vector3::Cross(f, r);
+        // Columns r, u, f of the rotation matrix.
+        const float trace = r.x + u.y + f.z;
+        if (trace > 0.0f) {
+            const float s = std::sqrt(trace + 1.0f) * 2.0f;
+            return {(u.z - f.y) / s, (f.x - r.z) / s, (r.y - u.x) / s, 0.25f * s};
+        }
+        if (r.x > u.y && r.x > f.z) {
+            const float s = std::sqrt(1.0f + r.x - u.y - f.z) * 2.0f;
+            return {0.25f * s, (u.x + r.y) / s, (f.x + r.z) / s, (u.z - f.y) / s};
+        }
+        if (u.y > f.z) {
+            const float s = std::sqrt(1.0f + u.y - r.x - f.z) * 2.0f;
+            return {(u.x + r.y) / s, 0.25f * s, (f.y + u.z) / s, (f.x - r.z) / s};
+        }
+        const float s = std::sqrt(1.0f + f.z - r.x - u.y) * 2.0f;
+        return {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
+    }
+
     // Inverse of a unit quaternion.
     constexpr Quaternion inverse() const { return {-x, -y, -z, w}; }
 
@@ -43,6 +94,13 @@ struct Quaternion {
     constexpr bool operator==(const Quaternion&) const = default;
 
     static constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+
+private:
+    static float Wrap(float degrees) {
+        float d = std::fmod(degrees, 360.0f);
+        if (d < 0.0f) d += 360.0f;
+        return d >= 360.0f ? 0.0f : d;
+    }
 };
 
 }  // namespace platform

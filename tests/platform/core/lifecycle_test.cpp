@@ -211,7 +211,22 @@ TEST_F(LifecycleTest, OnlyOneRuntimeRunsAtATime) {
     EXPECT_EQ(Runtime::current(), &*runtime);
 }
 
-TEST_F(LifecycleTest, BreakPausesThePlayerLoop) {
+TEST_F(LifecycleTest, BreakPausesOnlyWhenTheRuntimeIsToldTo) {
+    Ref<GameObject> object = GameObject::Create("x");
+    add(*object, "r");
+    tick();
+    take();
+    Debug::Break();
+    tick();
+    EXPECT_FALSE(runtime->isPaused());
+    EXPECT_THAT(take(), ElementsAre("r.Update", "r.LateUpdate"));
+}
+
+TEST_F(LifecycleTest, BreakPausesThePlayerLoopWithPauseOnBreak) {
+    RuntimeOptions chosen = options();
+    chosen.pauseOnBreak = true;
+    restart(std::move(chosen));
+    journal.clear();
     Ref<GameObject> object = GameObject::Create("x");
     add(*object, "r");
     tick();

@@ -39,9 +39,21 @@ protected:
     // Before the derived fixture's members go: shutdown still calls into objects that use them.
     void TearDown() override { runtime.reset(); }
 
-    void start() {
-        clock = std::make_shared<ManualClock>();
-        runtime.emplace(RuntimeOptions{dataDir.path(), clock});
+    void start() { start(options()); }
+    void start(RuntimeOptions chosen) {
+        clock = chosen.clock ? std::dynamic_pointer_cast<ManualClock>(chosen.clock) : std::make_shared<ManualClock>();
+        chosen.clock = clock;
+        runtime.emplace(std::move(chosen));
+    }
+    // The fixture's options, to change before restart(options).
+    RuntimeOptions options() const {
+        RuntimeOptions chosen;
+        chosen.dataDirectory = dataDir.path();
+        return chosen;
+    }
+    void restart(RuntimeOptions chosen) {
+        runtime.reset();
+        start(std::move(chosen));
     }
     void restart() {
         runtime.reset();

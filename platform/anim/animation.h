@@ -1,0 +1,35 @@
+#pragma once
+// The legacy animation component: named states over clips, and a default clip. Playback is not
+// simulated yet; the component keeps what callers set.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/anim/animation_clip.h"
+#include "platform/anim/animation_state.h"
+#include "platform/core/behaviour.h"
+
+namespace platform {
+
+class Animation final : public Behaviour {
+public:
+    // The default clip. Setting one also adds a state under the clip's name when there is none.
+    const std::shared_ptr<AnimationClip>& clip() const { return clip_; }
+    void setClip(std::shared_ptr<AnimationClip> clip);
+
+    // Adds (or replaces) the state of that name; a null clip is refused with an error.
+    void AddClip(std::shared_ptr<AnimationClip> clip, std::string name);
+    void RemoveClip(std::string_view name);
+    int GetClipCount() const { return static_cast<int>(states_.size()); }
+
+    // The state of that name, or null.
+    AnimationState* GetState(std::string_view name) const;
+    AnimationState* operator[](std::string_view name) const { return GetState(name); }
+
+private:
+    std::shared_ptr<AnimationClip> clip_;
+    std::vector<std::unique_ptr<AnimationState>> states_;
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#include "platform/core/screen.h"
+
+#include <string>
+
+#include "platform/core/debug.h"
+
+namespace platform {
+namespace {
+
+int screenWidth = Screen::kDefaultWidth;
+int screenHeight = Screen::kDefaultHeight;
+
+}  // namespace
+
+int Screen::width() {
+    return screenWidth;
+}
+
+int Screen::height() {
+    return screenHeight;
+}
+
+void Screen::SetResolution(int width, int height) {
+    if (width < 1 || height < 1) {
+        Debug::LogError("Screen::SetResolution: " + std::to_string(width) + " x " + std::to_string(height) +
+                        " is not a screen size");
+        return;
+    }
+    screenWidth = width;
+    screenHeight = height;
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+#pragma once
+// The size of the screen in pixels. Headless, so it is whatever the host (or a test) sets; process-wide,
+// main thread only.
+namespace platform {
+
+class Screen {
+public:
+    static constexpr int kDefaultWidth = 1920;
+    static constexpr int kDefaultHeight = 1080;
+
+    static int width();
+    static int height();
+    // Sizes below 1 pixel are refused with an error.
+    static void SetResolution(int width, int height);
+};
+
+}  // namespace platform

@@ -1,0 +1,69 @@
+#pragma once
+// A camera: a perspective or orthographic projection onto the screen from its object's pose, looking
+// along the object's +z with +y up. It covers the whole screen. Cameras that are enabled and active
+// make up the list of all cameras, in the order they became so.
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+#include "platform/math/ray.h"
+#include "platform/math/vector3.h"
+
+namespace platform {
+
+class Camera final : public Behaviour {
+public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    ~Camera() override;
+
+    // Vertical field of view in degrees, for the perspective projection.
+    float fieldOfView() const { return fieldOfView_; }
+    void setFieldOfView(float degrees) { fieldOfView_ = degrees; }
+    float nearClipPlane() const { return nearClipPlane_; }
+    void setNearClipPlane(float distance) { nearClipPlane_ = distance; }
+    float farClipPlane() const { return farClipPlane_; }
+    void setFarClipPlane(float distance) { farClipPlane_ = distance; }
+    bool orthographic() const { return orthographic_; }
+    void setOrthographic(bool orthographic) { orthographic_ = orthographic; }
+    // Half the height of the orthographic view volume, in world units.
+    float orthographicSize() const { return orthographicSize_; }
+    void setOrthographicSize(float size) { orthographicSize_ = size; }
+    // Width over height: the screen's unless set.
+    float aspect() const;
+    void setAspect(float aspect) { aspect_ = aspect; }
+    void ResetAspect() { aspect_ = 0.0f; }
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+
+    // Screen pixels (x, y from the bottom-left) and, in z, the distance in front of the camera along its
+    // view direction (negative behind it).
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // The ray from the near plane through a screen point (z is ignored): from the camera's position
+    // outwards with a perspective projection, along the view direction with an orthographic one.
+    Ray ScreenPointToRay(const Vector3& screen) const;
+
+    // Enabled cameras on active objects.
+    static std::vector<Ref<Camera>> allCameras();
+    static int allCamerasCount();
+    // The first of allCameras whose object carries the main-camera tag; null when none does.
+    static Ref<Camera> main();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // Half the view height: at distance 1 (perspective) or in world units (orthographic).
+    float halfHeight() const;
+
+    float fieldOfView_ = 60.0f;
+    float nearClipPlane_ = 0.3f;
+    float farClipPlane_ = 1000.0f;
+    bool orthographic_ = false;
+    float orthographicSize_ = 5.0f;
+    float aspect_ = 0.0f;  // 0: follow the screen
+};
+
+}  // namespace platform

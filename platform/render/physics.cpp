@@ -1,0 +1,32 @@
+#include "platform/render/physics.h"
+
+#include <optional>
+
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
+#include "platform/render/collider.h"
+
+namespace platform {
+namespace {
+
+bool InMask(int layerMask, int layer) {
+    return ((static_cast<unsigned>(layerMask) >> layer) & 1u) != 0;
+}
+
+}  // namespace
+
+bool Physics::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, int layerMask) {
+    if (!(maxDistance >= 0.0f)) return false;
+    std::optional<RaycastHit> nearest;
+    for (const Ref<Collider>& collider : Object::FindObjectsOfType<Collider>()) {
+        if (!collider->enabled() || !InMask(layerMask, collider->gameObject().layer())) continue;
+        std::optional<RaycastHit> candidate = collider->Raycast(ray, maxDistance);
+        if (candidate && (!nearest || candidate->distance < nearest->distance))
+            nearest = std::move(candidate);
+    }
+    if (!nearest) return false;
+    if (hit) *hit = std::move(*nearest);
+    return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,95 @@
+#include "platform/ui/rect_transform.h"
+
+#include "platform/core/screen.h"
+
+namespace platform {
+
+Rect RectTransform::ParentRect(const Transform* parent) {
+    if (const auto* rectParent = dynamic_cast<const RectTransform*>(parent)) return rectParent->rect();
+    return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+Vector2 RectTransform::anchorReference(const Rect& area) const {
+    const Vector2 low = area.position() + Vector2::Scale(anchorMin_, area.size());
+    const Vector2 high = area.position() + Vector2::Scale(anchorMax_, area.size());
+    return Vector2::Lerp(low, high, pivot_);
+}
+
+Rect RectTransform::rectIn(const Rect& area) const {
+    const Vector2 size = Vector2::Scale(anchorMax_ - anchorMin_, area.size()) + sizeDelta_;
+    return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    return Vector2(localPosition()) - anchorReference(ParentRect(parent()));
+}
+
+void RectTransform::setAnchoredPosition(const Vector2& position) {
+    const Vector2 local = anchorReference(ParentRect(parent())) + position;
+    setLocalPosition({local.x, local.y, localPosition().z});
+}
+
+Rect RectTransform::rect() const {
+    return rectIn(ParentRect(parent()));
+}
+
+std::array<Vector3, 4> RectTransform::GetLocalCorners() const {
+    const Rect r = rect();
+    return {Vector3{r.xMin(), r.yMin(), 0.0f}, Vector3{r.xMin(), r.yMax(), 0.0f},
+            Vector3{r.xMax(), r.yMax(), 0.0f}, Vector3{r.xMax(), r.yMin(), 0.0f}};
+}
+
+std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
+    std::array<Vector3, 4> corners = GetLocalCorners();
+    for (Vector3& corner : corners) corner = TransformPoint(corner);
+    return corners;
+}
+
+void RectTransform::collectPlacements(const Rect& area,
+                                      std::vector<std::pair<RectTransform*, Vector2>>& out) {
+    out.emplace_back(this, Vector2(localPosition()) - anchorReference(area));
+    const Rect own = rectIn(area);
+    for (int i = 0; i < childCount(); ++i) {
+        if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i))) child->collectPlacements(own, out);
+    }
+}
+
+void RectTransform::Place(const std::vector<std::pair<RectTransform*, Vector2>>& placements) {
+    // Parents come first, so each rectangle is placed in its parent's final layout.
+    for (const auto& [rect, anchored] : placements) rect->setAnchoredPosition(anchored);
+}
+
+template <class Change>
+void RectTransform::reshape(Change&& change) {
+    std::vector<std::pair<RectTransform*, Vector2>> placements;
+    collectPlacements(ParentRect(parent()), placements);
+    change();
+    Place(placements);
+}
+
+void RectTransform::setAnchorMin(const Vector2& anchor) {
+    reshape([&] { anchorMin_ = anchor; });
+}
+
+void RectTransform::setAnchorMax(const Vector2& anchor) {
+    reshape([&] { anchorMax_ = anchor; });
+}
+
+void RectTransform::setPivot(const Vector2& pivot) {
+    reshape([&] { pivot_ = pivot; });
+}
+
+void RectTransform::setSizeDelta(const Vector2& sizeDelta) {
+    reshape([&] { sizeDelta_ = sizeDelta; });
+}
+
+void RectTransform::OnTransformParentChanged(Transform* previous, bool worldPositionStays) {
+    // The anchored positions as they were laid out under the old parent (local values are unchanged
+    // below this one, and here too unless the world position was kept, in which case it holds).
+    std::vector<std::pair<RectTransform*, Vector2>> placements;
+    collectPlacements(ParentRect(previous), placements);
+    if (worldPositionStays) placements.erase(placements.begin());
+    Place(placements);
+}
+
+}  // namespace platform

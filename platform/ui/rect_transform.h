@@ -1,0 +1,68 @@
+#pragma once
+// A transform that also places a rectangle. An object gets one through AddComponent<RectTransform>(),
+// which replaces its plain transform.
+//
+// The rectangle is laid out in its parent's rectangle: the anchors are fractions of the parent rectangle
+// (min and max; equal anchors pin a point, different ones stretch), the size delta is added to the
+// stretched size, the pivot is the rectangle's own origin as a fraction of its size, and the anchored
+// position is the pivot's offset from the anchor point. A rectangle whose parent has none (a root) is
+// laid out on the screen: world x and y are screen pixels, (0, 0) at the bottom-left.
+//
+// The local position stays what the transform math uses; the anchored position is read from it. Changing
+// anchors, pivot or size keeps the anchored positions of this rectangle and of the rectangles below it,
+// as does re-parenting without keeping the world position.
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "platform/core/transform.h"
+#include "platform/math/rect.h"
+#include "platform/math/vector2.h"
+#include "platform/math/vector3.h"
+
+namespace platform {
+
+class RectTransform final : public Transform {
+public:
+    const Vector2& anchorMin() const { return anchorMin_; }
+    void setAnchorMin(const Vector2& anchor);
+    const Vector2& anchorMax() const { return anchorMax_; }
+    void setAnchorMax(const Vector2& anchor);
+    const Vector2& pivot() const { return pivot_; }
+    void setPivot(const Vector2& pivot);
+    const Vector2& sizeDelta() const { return sizeDelta_; }
+    void setSizeDelta(const Vector2& sizeDelta);
+
+    Vector2 anchoredPosition() const;
+    void setAnchoredPosition(const Vector2& position);
+
+    // In local space: x, y is the bottom-left corner relative to the pivot.
+    Rect rect() const;
+    // Bottom-left, top-left, top-right, bottom-right.
+    std::array<Vector3, 4> GetLocalCorners() const;
+    std::array<Vector3, 4> GetWorldCorners() const;
+
+protected:
+    void OnTransformParentChanged(Transform* previous, bool worldPositionStays) override;
+
+private:
+    // The rectangle this one is laid out in, in the parent's local space (the screen for a root).
+    static Rect ParentRect(const Transform* parent);
+    // Where the pivot sits in the parent's space, for an anchored position of zero, in that area.
+    Vector2 anchorReference(const Rect& area) const;
+    // The rectangle as laid out in that area.
+    Rect rectIn(const Rect& area) const;
+    // Runs a change of the layout, keeping every anchored position from here down.
+    template <class Change>
+    void reshape(Change&& change);
+    // The anchored positions from here down (parents first) as laid out in that area.
+    void collectPlacements(const Rect& area, std::vector<std::pair<RectTransform*, Vector2>>& out);
+    static void Place(const std::vector<std::pair<RectTransform*, Vector2>>& placements);
+
+    Vector2 anchorMin_{0.5f, 0.5f};
+    Vector2 anchorMax_{0.5f, 0.5f};
+    Vector2 pivot_{0.5f, 0.5f};
+    Vector2 sizeDelta_{100.0f, 100.0f};
+};
+
+}  // namespace platform
