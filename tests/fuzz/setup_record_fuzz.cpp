@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "battle_core_messages.h"
-#include "fighter/player_battle_info.h"
 #include "versus/network_game_manager_local.h"
 #include "versus/network_game_manager_network.h"
+#include "versus/player_battle_info.h"
 
 namespace {
 

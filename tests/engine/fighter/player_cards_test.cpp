@@ -12,7 +12,7 @@
 
 #include "battle_core_messages.h"
 #include "../combat/attack/attack_object_fixture.h"
-#include "core/game_parameter_manager.h"
+#include "battle/game_parameter_manager.h"
 #include "fake_ex_func_call.h"
 #include "fighter/motion/ex_func.h"
 #include "fighter/player_character.h"
