@@ -155,9 +155,10 @@ void BM_BridgeFrame(benchmark::State& state) {
     }
     platform::InputInjection::TouchUp(0);
     platform::Input::AdvanceFrame(1.0f / 60.0f);
-    state.counters["bridge_allocs_per_step"] =
-        benchmark::Counter(steps ? static_cast<double>(g_allocations.load()) / static_cast<double>(steps) : 0.0);
-    state.counters["ns_per_step"] = benchmark::Counter(steps ? timed * 1e9 / static_cast<double>(steps) : 0.0);
+    state.counters["bridge_allocs_per_step"] = benchmark::Counter(
+        steps ? static_cast<double>(g_allocations.load()) / static_cast<double>(steps) : 0.0);
+    state.counters["ns_per_step"] =
+        benchmark::Counter(steps ? timed * 1e9 / static_cast<double>(steps) : 0.0);
 }
 BENCHMARK(BM_BridgeFrame)->UseManualTime()->Iterations(3000)->Unit(benchmark::kNanosecond);
 
@@ -181,8 +182,8 @@ void BM_SetPlayer(benchmark::State& state) {
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) BattleCoreMessages::SetPlayer(setup);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    state.counters["us_per_call"] =
-        benchmark::Counter(state.iterations() ? seconds * 1e6 / static_cast<double>(state.iterations()) : 0.0);
+    state.counters["us_per_call"] = benchmark::Counter(
+        state.iterations() ? seconds * 1e6 / static_cast<double>(state.iterations()) : 0.0);
 }
 BENCHMARK(BM_SetPlayer)->Unit(benchmark::kMicrosecond);
 

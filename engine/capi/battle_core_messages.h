@@ -16,26 +16,26 @@ extern "C" {
 
 /* Host message ids of BattleCoreEngineSendEvent. */
 enum {
-    BATTLE_MESSAGE_SET_PLAYER = 1,          /* BattlePlayerSetupRecord */
-    BATTLE_MESSAGE_START = 2,               /* no payload */
-    BATTLE_MESSAGE_SET_BATTLE_PARAMS = 6,   /* BattleIntPairPayload */
-    BATTLE_MESSAGE_SET_STAGE = 7,           /* BattleIntPairPayload: stage id, parameter */
-    BATTLE_MESSAGE_VIEWER_CHANGE_MOTION = 8, /* BattleValueTextPayload: player, motion name */
+    BATTLE_MESSAGE_SET_PLAYER = 1,                /* BattlePlayerSetupRecord */
+    BATTLE_MESSAGE_START = 2,                     /* no payload */
+    BATTLE_MESSAGE_SET_BATTLE_PARAMS = 6,         /* BattleIntPairPayload */
+    BATTLE_MESSAGE_SET_STAGE = 7,                 /* BattleIntPairPayload: stage id, parameter */
+    BATTLE_MESSAGE_VIEWER_CHANGE_MOTION = 8,      /* BattleValueTextPayload: player, motion name */
     BATTLE_MESSAGE_VIEWER_SET_MODEL_VISIBLE = 10, /* BattleIntPairPayload: player, visible */
-    BATTLE_MESSAGE_GAME_PARAMETERS = 11,    /* BattleTextPayload: game parameter JSON */
+    BATTLE_MESSAGE_GAME_PARAMETERS = 11,          /* BattleTextPayload: game parameter JSON */
     /* The pointer argument itself is the flag (1 or null), size 0. The engine reads it as its hold
        request: the battle frame is held while it is set. */
     BATTLE_MESSAGE_SET_AUTO_PLAY = 12,
-    BATTLE_MESSAGE_REQUEST_RETIRE = 13,     /* no payload */
+    BATTLE_MESSAGE_REQUEST_RETIRE = 13, /* no payload */
     /* The scene has set up its characters; the battle sequencer waits for it before the rounds. */
     BATTLE_MESSAGE_NOTIFY_SCENE_READY = 14,
-    BATTLE_MESSAGE_SET_PLAYER_MODE = 15,    /* BattleIntPairPayload: player, value */
-    BATTLE_MESSAGE_ADD_PLAYER_CARD = 16,    /* BattleIntTriplePayload: player, card id, flag */
-    BATTLE_MESSAGE_SET_PLAYER_SWITCH = 17,  /* BattleIntPairPayload: player, value */
-    BATTLE_MESSAGE_DEBUG_COMMAND = 0x10000, /* BattleValueTextPayload; no engine handler */
+    BATTLE_MESSAGE_SET_PLAYER_MODE = 15,        /* BattleIntPairPayload: player, value */
+    BATTLE_MESSAGE_ADD_PLAYER_CARD = 16,        /* BattleIntTriplePayload: player, card id, flag */
+    BATTLE_MESSAGE_SET_PLAYER_SWITCH = 17,      /* BattleIntPairPayload: player, value */
+    BATTLE_MESSAGE_DEBUG_COMMAND = 0x10000,     /* BattleValueTextPayload; no engine handler */
     BATTLE_MESSAGE_QUERY_DEBUG_STATE = 0x10001, /* BattleDebugStateRequest; no engine handler */
-    BATTLE_MESSAGE_DEBUG_SWITCH_6 = 0x10006, /* the pointer argument is the value, size 0 */
-    BATTLE_MESSAGE_DEBUG_SWITCH_7 = 0x10007  /* likewise */
+    BATTLE_MESSAGE_DEBUG_SWITCH_6 = 0x10006,    /* the pointer argument is the value, size 0 */
+    BATTLE_MESSAGE_DEBUG_SWITCH_7 = 0x10007     /* likewise */
 };
 
 enum {
@@ -49,7 +49,7 @@ enum {
 
 /* One card of a player's deck. What the engine makes of each field is in its comment. */
 typedef struct BattleCardSetupEntry {
-    int32_t CardId;         /* the card's id; 0 ends the deck */
+    int32_t CardId; /* the card's id; 0 ends the deck */
     int32_t Padding4;
     uint64_t Parameter;     /* text: the card's name (at most 15 bytes are kept) */
     int32_t CooldownFrames; /* the card's cost in card points */
@@ -76,9 +76,9 @@ typedef struct BattlePlayerSetupRecord {
     int32_t Level;              /* the team value */
     int32_t Param48;            /* the skill slot count (clamped to 1..9) */
     int32_t Padding52;
-    uint64_t FighterKey;        /* text: the fighter's name */
-    uint64_t UnitJson1;         /* text: JSON effect list of the record stats (mastery tree) */
-    uint64_t UnitJson2;         /* text: JSON effect list of the second table */
+    uint64_t FighterKey; /* text: the fighter's name */
+    uint64_t UnitJson1;  /* text: JSON effect list of the record stats (mastery tree) */
+    uint64_t UnitJson2;  /* text: JSON effect list of the second table */
     BattleCardSetupEntry Cards[BATTLE_SETUP_CARD_COUNT]; /* the deck in dealing order */
     int32_t Extra[BATTLE_SETUP_EXTRA_COUNT];             /* the customize items */
     int32_t Padding508;
@@ -127,13 +127,13 @@ typedef struct BattleBoneTransform {
 
 /* BattleCorePlayerGetSkillInfo and BattleCorePlayerGetRecordList: one hand slot. */
 typedef struct BattleSkillInfo {
-    int32_t Id;        /* 0: empty slot */
-    int32_t Charge;    /* capped at Cost */
+    int32_t Id;     /* 0: empty slot */
+    int32_t Charge; /* capped at Cost */
     int32_t Cost;
-    int32_t Kind;      /* the card's category, widened */
-    int32_t State;     /* -1 when the slot cannot be used, else the combination hint */
-    int32_t Flag;      /* which card damage table applies, widened */
-    float Remaining;   /* time left of a running special */
+    int32_t Kind;    /* the card's category, widened */
+    int32_t State;   /* -1 when the slot cannot be used, else the combination hint */
+    int32_t Flag;    /* which card damage table applies, widened */
+    float Remaining; /* time left of a running special */
 } BattleSkillInfo;
 
 /* BattleCorePlayerGetBuffInfo: one buff slot (0..3). */

@@ -27,12 +27,16 @@ void destroyMaterials(platform::GameObject& object) {
 
 BattleDebugDraw::BattleDebugDraw(platform::PrimitivePrefab line, platform::PrimitivePrefab sphere,
                                  platform::PrimitivePrefab cylinder, platform::PrimitivePrefab box)
-    : line_(std::move(line)), sphere_(std::move(sphere)), cylinder_(std::move(cylinder)), box_(std::move(box)) {}
+    : line_(std::move(line)),
+      sphere_(std::move(sphere)),
+      cylinder_(std::move(cylinder)),
+      box_(std::move(box)) {}
 
 BattleDebugDraw& BattleDebugDraw::Create(platform::PrimitivePrefab line, platform::PrimitivePrefab sphere,
                                          platform::PrimitivePrefab cylinder, platform::PrimitivePrefab box) {
     if (!instance)
-        instance.reset(new BattleDebugDraw(std::move(line), std::move(sphere), std::move(cylinder), std::move(box)));
+        instance.reset(
+            new BattleDebugDraw(std::move(line), std::move(sphere), std::move(cylinder), std::move(box)));
     return *instance;
 }
 
@@ -89,7 +93,8 @@ void BattleDebugDraw::PlaceShape(const platform::PrimitivePrefab& prefab, int32_
     placed_.push_back(object);
 }
 
-void BattleDebugDraw::DrawLine(int32_t color, float fromX, float fromY, float fromZ, float toX, float toY, float toZ) {
+void BattleDebugDraw::DrawLine(int32_t color, float fromX, float fromY, float fromZ, float toX, float toY,
+                               float toZ) {
     PlaceLine(color, {toScene(fromX, fromY, fromZ), toScene(toX, toY, toZ)});
 }
 
@@ -97,7 +102,8 @@ void BattleDebugDraw::DrawSphere(int32_t color, float x, float y, float z, float
     PlaceShape(sphere_, color, toScene(x, y, z), {2 * rx, 2 * ry, 2 * rz});
 }
 
-void BattleDebugDraw::DrawCylinder(int32_t color, float x, float y, float z, float r1, float height, float r2) {
+void BattleDebugDraw::DrawCylinder(int32_t color, float x, float y, float z, float r1, float height,
+                                   float r2) {
     PlaceShape(cylinder_, color, toScene(x, y, z), {2 * r1, height / 2, 2 * r2});
 }
 
@@ -105,7 +111,8 @@ void BattleDebugDraw::DrawBox(const Box& box, int32_t color) {
     const size_t before = placed_.size();
     PlaceShape(box_, color, toScene(box.X, box.Y, box.Z), {2 * box.HalfX, 2 * box.HalfY, 2 * box.HalfZ});
     if (placed_.size() > before)
-        placed_.back()->transform().setRotation({box.RotationX, -box.RotationY, -box.RotationZ, box.RotationW});
+        placed_.back()->transform().setRotation(
+            {box.RotationX, -box.RotationY, -box.RotationZ, box.RotationW});
 }
 
 std::vector<platform::Vector3> BattleDebugDraw::ScreenToScene(const std::vector<platform::Vector3>& screen) {

@@ -46,8 +46,8 @@ public:
     const std::vector<platform::Ref<platform::GameObject>>& Placed() const { return placed_; }
 
 private:
-    BattleDebugDraw(platform::PrimitivePrefab line, platform::PrimitivePrefab sphere, platform::PrimitivePrefab cylinder,
-                    platform::PrimitivePrefab box);
+    BattleDebugDraw(platform::PrimitivePrefab line, platform::PrimitivePrefab sphere,
+                    platform::PrimitivePrefab cylinder, platform::PrimitivePrefab box);
     void PlaceLine(int32_t color, const std::vector<platform::Vector3>& points);
     void PlaceShape(const platform::PrimitivePrefab& prefab, int32_t color, const platform::Vector3& position,
                     const platform::Vector3& scale);

@@ -3,9 +3,8 @@
 #include <fstream>
 #include <iterator>
 #include <limits>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "game/battle/bridge/battle_core_native.h"
 
@@ -59,7 +58,8 @@ std::array<int32_t, N> int32ArrayMember(const json& object, const char* key, con
     std::array<int32_t, N> values{};
     const auto it = object.find(key);
     if (it == object.end()) return values;
-    if (!it->is_array() || it->size() != N) fail(where + ": \"" + key + "\" must be " + std::to_string(N) + " integers");
+    if (!it->is_array() || it->size() != N)
+        fail(where + ": \"" + key + "\" must be " + std::to_string(N) + " integers");
     for (size_t i = 0; i < N; ++i) {
         const json holder = {{"v", (*it)[i]}};
         values[i] = int32Member(holder, "v", 0, where + ": \"" + key + "\"[" + std::to_string(i) + "]");
@@ -125,8 +125,9 @@ json parse(std::string_view text, const std::string& what) {
 
 // Least form of parsing a text resource into its container when it holds the container's marker.
 template <class Record, class Read>
-std::optional<std::vector<Record>> parseIfContains(const std::optional<std::string>& text, std::string_view marker,
-                                                   const std::string& table, Read read) {
+std::optional<std::vector<Record>> parseIfContains(const std::optional<std::string>& text,
+                                                   std::string_view marker, const std::string& table,
+                                                   Read read) {
     if (!text || text->find(marker) == std::string::npos) return std::nullopt;
     const json container = parse(*text, table);
     const std::string key(marker.substr(1, marker.size() - 2));
@@ -138,10 +139,10 @@ std::optional<std::vector<Record>> parseIfContains(const std::optional<std::stri
 
 void CpuAiDataLoader::LoadFromJson(std::string_view managementJson, std::string_view aiJson,
                                    std::string_view actionJson) {
-    const std::vector<CpuAiManagementRecord> management =
-        recordsOf<CpuAiManagementRecord>(parse(managementJson, "the management table"), "the management table",
-                                         managementRecord);
-    const std::vector<CpuAiRecord> ai = recordsOf<CpuAiRecord>(parse(aiJson, "the AI table"), "the AI table", aiRecord);
+    const std::vector<CpuAiManagementRecord> management = recordsOf<CpuAiManagementRecord>(
+        parse(managementJson, "the management table"), "the management table", managementRecord);
+    const std::vector<CpuAiRecord> ai =
+        recordsOf<CpuAiRecord>(parse(aiJson, "the AI table"), "the AI table", aiRecord);
     const std::vector<CpuAiActionRecord> actions =
         recordsOf<CpuAiActionRecord>(parse(actionJson, "the action table"), "the action table", actionRecord);
     Send(actions, management, ai);
@@ -167,7 +168,8 @@ CpuAiParameterBlock CpuAiDataLoader::LoadParameters() {
 }
 
 void CpuAiDataLoader::Send(std::span<const CpuAiActionRecord> actions,
-                           std::span<const CpuAiManagementRecord> management, std::span<const CpuAiRecord> ai) {
+                           std::span<const CpuAiManagementRecord> management,
+                           std::span<const CpuAiRecord> ai) {
     if (resourcesLoaded) return;
     const CpuAiParameterBlock parameters = LoadParameters();
     BattleCoreNative::SetCpuAiActionTable(actions.data(), static_cast<int32_t>(actions.size()));
@@ -177,14 +179,16 @@ void CpuAiDataLoader::Send(std::span<const CpuAiActionRecord> actions,
 }
 
 void CpuAiDataLoader::LoadFromResources() {
-    const auto ai = parseIfContains<CpuAiRecord>(readResource(kAiTablePath), kAiTableMarker, "the AI table resource",
-                                                 aiRecord);
-    const auto management = parseIfContains<CpuAiManagementRecord>(
-        readResource(kManagementTablePath), kManagementTableMarker, "the management table resource", managementRecord);
-    const auto actions = parseIfContains<CpuAiActionRecord>(readResource(kActionTablePath), kActionTableMarker,
-                                                            "the action table resource", actionRecord);
+    const auto ai = parseIfContains<CpuAiRecord>(readResource(kAiTablePath), kAiTableMarker,
+                                                 "the AI table resource", aiRecord);
+    const auto management =
+        parseIfContains<CpuAiManagementRecord>(readResource(kManagementTablePath), kManagementTableMarker,
+                                               "the management table resource", managementRecord);
+    const auto actions = parseIfContains<CpuAiActionRecord>(
+        readResource(kActionTablePath), kActionTableMarker, "the action table resource", actionRecord);
     if (!ai) fail("the AI table resource \"" + std::string(kAiTablePath) + "\" has no table");
-    if (!management) fail("the management table resource \"" + std::string(kManagementTablePath) + "\" has no table");
+    if (!management)
+        fail("the management table resource \"" + std::string(kManagementTablePath) + "\" has no table");
     if (!actions) fail("the action table resource \"" + std::string(kActionTablePath) + "\" has no table");
     Send(*actions, *management, *ai);
     resourcesLoaded = true;

@@ -36,11 +36,12 @@ public:
     // Parses the three JSON arrays and sends them. A text that is not an array of records of its
     // table (bad JSON, a wrong member type, too many records) throws CpuAiDataError naming it, and
     // nothing is sent.
-    static void LoadFromJson(std::string_view managementJson, std::string_view aiJson, std::string_view actionJson);
+    static void LoadFromJson(std::string_view managementJson, std::string_view aiJson,
+                             std::string_view actionJson);
     // Action, management and AI records, then the parameter block; nothing once the resource
     // tables are in force. A missing or broken parameter asset throws before anything is sent.
-    static void Send(std::span<const CpuAiActionRecord> actions, std::span<const CpuAiManagementRecord> management,
-                     std::span<const CpuAiRecord> ai);
+    static void Send(std::span<const CpuAiActionRecord> actions,
+                     std::span<const CpuAiManagementRecord> management, std::span<const CpuAiRecord> ai);
     // Reads the three table resources and sends the first container of each; from then on Send
     // does nothing. A resource that lacks its marker, or that does not parse, throws CpuAiDataError.
     static void LoadFromResources();

@@ -28,7 +28,8 @@ int PlayerLoopHooks::Add(PlayerLoopStage stage, Hook hook) {
 
 void PlayerLoopHooks::Remove(int id) {
     auto& list = entries();
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; }), list.end());
+    list.erase(std::remove_if(list.begin(), list.end(), [id](const Entry& e) { return e.id == id; }),
+               list.end());
 }
 
 void PlayerLoopHooks::Run(PlayerLoopStage stage, float unscaledDelta) {

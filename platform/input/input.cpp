@@ -40,7 +40,8 @@ State& state() {
 
 Finger* findFinger(int fingerId) {
     auto& fingers = state().fingers;
-    const auto it = std::find_if(fingers.begin(), fingers.end(), [&](const Finger& f) { return f.touch.fingerId == fingerId; });
+    const auto it = std::find_if(fingers.begin(), fingers.end(),
+                                 [&](const Finger& f) { return f.touch.fingerId == fingerId; });
     return it == fingers.end() ? nullptr : &*it;
 }
 
@@ -84,7 +85,8 @@ void applyTouches(float deltaSeconds) {
             case Pending::Kind::Cancel:
                 if (finger && !isOver(finger->touch.phase)) {
                     if (p.hasPosition) finger->touch.position = p.position;
-                    finger->touch.phase = p.kind == Pending::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
+                    finger->touch.phase =
+                        p.kind == Pending::Kind::Up ? TouchPhase::Ended : TouchPhase::Canceled;
                 }
                 break;
         }
@@ -116,8 +118,9 @@ void applyMouse(float deltaSeconds) {
         else if (s.mouseUp)
             mouse.phase = TouchPhase::Ended;
         else
-            mouse.phase = mouse.deltaPosition.x != 0.0f || mouse.deltaPosition.y != 0.0f ? TouchPhase::Moved
-                                                                                         : TouchPhase::Stationary;
+            mouse.phase = mouse.deltaPosition.x != 0.0f || mouse.deltaPosition.y != 0.0f
+                              ? TouchPhase::Moved
+                              : TouchPhase::Stationary;
         s.reported.push_back(mouse);
     }
 }
@@ -138,7 +141,8 @@ void applyKeys() {
 }
 
 // The player loop advances the input once per frame.
-const int kFrameHook = PlayerLoopHooks::Add(PlayerLoopStage::FrameStart, [](float dt) { Input::AdvanceFrame(dt); });
+const int kFrameHook =
+    PlayerLoopHooks::Add(PlayerLoopStage::FrameStart, [](float dt) { Input::AdvanceFrame(dt); });
 
 }  // namespace
 
@@ -152,16 +156,34 @@ Touch Input::GetTouch(int index) {
     return reported[static_cast<size_t>(index)];
 }
 
-bool Input::GetMouseButton(int button) { return button == 0 && state().mouseHeld; }
-bool Input::GetMouseButtonDown(int button) { return button == 0 && state().mouseDown; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && state().mouseUp; }
-Vector3 Input::mousePosition() { return state().mouse.toVector3(); }
-bool Input::mouseAsTouch() { return state().mouseAsTouch; }
-void Input::SetMouseAsTouch(bool on) { state().mouseAsTouch = on; }
+bool Input::GetMouseButton(int button) {
+    return button == 0 && state().mouseHeld;
+}
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && state().mouseDown;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && state().mouseUp;
+}
+Vector3 Input::mousePosition() {
+    return state().mouse.toVector3();
+}
+bool Input::mouseAsTouch() {
+    return state().mouseAsTouch;
+}
+void Input::SetMouseAsTouch(bool on) {
+    state().mouseAsTouch = on;
+}
 
-bool Input::GetKey(std::string_view name) { return state().keysHeld.contains(name); }
-bool Input::GetKeyDown(std::string_view name) { return state().keysDown.contains(name); }
-bool Input::GetKeyUp(std::string_view name) { return state().keysUp.contains(name); }
+bool Input::GetKey(std::string_view name) {
+    return state().keysHeld.contains(name);
+}
+bool Input::GetKeyDown(std::string_view name) {
+    return state().keysDown.contains(name);
+}
+bool Input::GetKeyUp(std::string_view name) {
+    return state().keysUp.contains(name);
+}
 
 void Input::AdvanceFrame(float deltaSeconds) {
     (void)kFrameHook;
@@ -195,13 +217,19 @@ void InputInjection::MouseDown(float x, float y) {
     state().pendingMouseDown = true;
     state().pendingMouse = {x, y};
 }
-void InputInjection::MouseMove(float x, float y) { state().pendingMouse = {x, y}; }
+void InputInjection::MouseMove(float x, float y) {
+    state().pendingMouse = {x, y};
+}
 void InputInjection::MouseUp(float x, float y) {
     state().pendingMouseUp = true;
     state().pendingMouse = {x, y};
 }
-void InputInjection::KeyDown(std::string_view name) { state().pendingKeyDown.emplace(name); }
-void InputInjection::KeyUp(std::string_view name) { state().pendingKeyUp.emplace(name); }
+void InputInjection::KeyDown(std::string_view name) {
+    state().pendingKeyDown.emplace(name);
+}
+void InputInjection::KeyUp(std::string_view name) {
+    state().pendingKeyUp.emplace(name);
+}
 
 bool InputInjection::FingerPosition(int fingerId, Vector2& position) {
     const State& s = state();

@@ -26,7 +26,8 @@ std::vector<std::string_view> words(std::string_view line) {
 int64_t frameOf(std::string_view text, int line) {
     int64_t value = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > InputScript::kMaxFrame)
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 ||
+        value > InputScript::kMaxFrame)
         throw InputScriptError(line, "\"" + std::string(text) + "\" is not a frame number (0 to " +
                                          std::to_string(InputScript::kMaxFrame) + ")");
     return value;
@@ -35,7 +36,8 @@ int64_t frameOf(std::string_view text, int line) {
 int fingerOf(std::string_view text, int line) {
     int value = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0 || value > InputScript::kMaxFinger)
+    if (error != std::errc() || end != text.data() + text.size() || value < 0 ||
+        value > InputScript::kMaxFinger)
         throw InputScriptError(line, "\"" + std::string(text) + "\" is not a finger id (0 to " +
                                          std::to_string(InputScript::kMaxFinger) + ")");
     return value;
@@ -61,7 +63,8 @@ InputScriptEntry parseLine(const std::vector<std::string_view>& w, int line) {
         entry.kind = InputScriptEntry::Kind::Drag;
         entry.frame = frameOf(w[0].substr(0, dash), line);
         entry.endFrame = frameOf(w[0].substr(dash + 1), line);
-        if (entry.endFrame < entry.frame) throw InputScriptError(line, "a drag's range ends before it starts");
+        if (entry.endFrame < entry.frame)
+            throw InputScriptError(line, "a drag's range ends before it starts");
         entry.finger = fingerOf(w[2], line);
         entry.hasPosition = true;
         entry.x = coordinateOf(w[3], line);
@@ -78,7 +81,8 @@ InputScriptEntry parseLine(const std::vector<std::string_view>& w, int line) {
         return entry;
     }
     if (action == "down" || action == "move") {
-        if (w.size() != 5) throw InputScriptError(line, "\"" + std::string(action) + "\" needs a finger and X Y");
+        if (w.size() != 5)
+            throw InputScriptError(line, "\"" + std::string(action) + "\" needs a finger and X Y");
         entry.kind = action == "down" ? InputScriptEntry::Kind::Down : InputScriptEntry::Kind::Move;
     } else if (action == "up" || action == "cancel") {
         if (w.size() != 3 && w.size() != 5)
@@ -109,7 +113,8 @@ InputScript InputScript::Parse(std::string_view text) {
         const size_t end = std::min(text.find('\n', at), text.size());
         std::string_view content = text.substr(at, end - at);
         ++line;
-        if (const size_t hash = content.find('#'); hash != std::string_view::npos) content = content.substr(0, hash);
+        if (const size_t hash = content.find('#'); hash != std::string_view::npos)
+            content = content.substr(0, hash);
         const std::vector<std::string_view> w = words(content);
         if (!w.empty()) script.entries_.push_back(parseLine(w, line));
         at = end + 1;
@@ -153,7 +158,8 @@ void InputScriptPlayer::Step() {
             case InputScriptEntry::Kind::Drag: {
                 // A drag starts where its finger is; a finger that is not down is not dragged.
                 Vector2 start;
-                if (InputInjection::FingerPosition(entry.finger, start)) drags_.push_back({&entry, start.x, start.y});
+                if (InputInjection::FingerPosition(entry.finger, start))
+                    drags_.push_back({&entry, start.x, start.y});
                 break;
             }
         }
@@ -163,7 +169,8 @@ void InputScriptPlayer::Step() {
         const int64_t span = e.endFrame - e.frame;
         const float t = span == 0 ? 1.0f : static_cast<float>(frame_ - e.frame) / static_cast<float>(span);
         if (span != 0 && frame_ == e.frame) continue;  // it starts here
-        InputInjection::TouchMove(e.finger, drag.startX + (e.x - drag.startX) * t, drag.startY + (e.y - drag.startY) * t);
+        InputInjection::TouchMove(e.finger, drag.startX + (e.x - drag.startX) * t,
+                                  drag.startY + (e.y - drag.startY) * t);
     }
     std::erase_if(drags_, [this](const ActiveDrag& d) { return d.entry->endFrame <= frame_; });
     ++frame_;

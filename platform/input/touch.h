@@ -9,8 +9,8 @@ enum class TouchPhase { Began = 0, Moved = 1, Stationary = 2, Ended = 3, Cancele
 struct Touch {
     int fingerId = 0;
     Vector2 position;
-    Vector2 deltaPosition;  // since the previous frame
-    float deltaTime = 0.0f; // since the previous frame
+    Vector2 deltaPosition;   // since the previous frame
+    float deltaTime = 0.0f;  // since the previous frame
     int tapCount = 1;
     TouchPhase phase = TouchPhase::Began;
 };

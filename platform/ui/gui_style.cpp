@@ -8,7 +8,8 @@ namespace {
 
 // Characters of a UTF-8 text (its lead bytes).
 int characterCount(std::string_view text) {
-    return static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<int>(std::count_if(
+        text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 }  // namespace
@@ -22,7 +23,8 @@ float GUIStyle::characterWidth() const {
 }
 
 float GUIStyle::CalcWidth(std::string_view text) const {
-    return static_cast<float>(characterCount(text)) * characterWidth() + static_cast<float>(padding.horizontal());
+    return static_cast<float>(characterCount(text)) * characterWidth() +
+           static_cast<float>(padding.horizontal());
 }
 
 float GUIStyle::CalcHeight(std::string_view text, float width) const {

@@ -41,14 +41,18 @@ Vector2 offset() {
 
 void record(GuiCommand::Kind kind, const Rect& rect, std::string_view text = {}, int fontSize = 0) {
     const Vector2 o = offset();
-    pass().recording.push_back({kind, {rect.x + o.x, rect.y + o.y, rect.width, rect.height}, std::string(text),
-                                pass().color, fontSize});
+    pass().recording.push_back({kind,
+                                {rect.x + o.x, rect.y + o.y, rect.width, rect.height},
+                                std::string(text),
+                                pass().color,
+                                fontSize});
 }
 
 LayoutFrame& frame() {
     PassState& s = pass();
     if (s.layout.empty()) {
-        s.layout.push_back({Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))});
+        s.layout.push_back(
+            {Rect(0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height()))});
     }
     return s.layout.back();
 }
@@ -179,7 +183,8 @@ void GUILayout::EndArea() {
 
 Vector2 GUILayout::BeginScrollView(const Vector2& scroll) {
     const LayoutFrame& f = frame();
-    const Rect view(f.area.x + f.cursorX, f.area.y + f.cursorY, f.area.width - f.cursorX, f.area.height - f.cursorY);
+    const Rect view(f.area.x + f.cursorX, f.area.y + f.cursorY, f.area.width - f.cursorX,
+                    f.area.height - f.cursorY);
     record(GuiCommand::Kind::BeginScrollView, view);
     pass().layout.push_back({Rect(view.x - scroll.x, view.y - scroll.y, view.width, view.height)});
     return scroll;

@@ -17,8 +17,19 @@
 namespace platform {
 
 struct GuiCommand {
-    enum class Kind { Label, Button, BeginGroup, EndGroup, BeginArea, EndArea, BeginScrollView, EndScrollView,
-                      BeginHorizontal, EndHorizontal, Space };
+    enum class Kind {
+        Label,
+        Button,
+        BeginGroup,
+        EndGroup,
+        BeginArea,
+        EndArea,
+        BeginScrollView,
+        EndScrollView,
+        BeginHorizontal,
+        EndHorizontal,
+        Space
+    };
     Kind kind = Kind::Label;
     Rect rect;  // in screen pixels from the top left, the group offsets applied
     std::string text;

@@ -12,8 +12,12 @@ namespace {
 
 int sent = 0;
 
-void countTable(const void*, int) { ++sent; }
-void countBlock(const void*) { ++sent; }
+void countTable(const void*, int) {
+    ++sent;
+}
+void countBlock(const void*) {
+    ++sent;
+}
 
 const BattleCoreEntryPoints& countingTable() {
     static const BattleCoreEntryPoints table = [] {

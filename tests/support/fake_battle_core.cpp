@@ -19,8 +19,8 @@ struct FakeEntry<Real, R (*)(A...)> {
 
 FakeBattleCore::FakeBattleCore() {
     assert(!active && "one fake engine at a time");
-#define FAKE_BATTLE_CORE_FILL(Name)                                             \
-    table_.Name = &FakeEntry<&::BattleCore##Name>::call;                         \
+#define FAKE_BATTLE_CORE_FILL(Name)                      \
+    table_.Name = &FakeEntry<&::BattleCore##Name>::call; \
     names_[reinterpret_cast<void*>(&::BattleCore##Name)] = #Name;
     BATTLE_CORE_ENTRY_POINTS(FAKE_BATTLE_CORE_FILL)
 #undef FAKE_BATTLE_CORE_FILL
@@ -52,5 +52,6 @@ std::vector<FakeBattleCore::Call> FakeBattleCore::callsOf(std::string_view name)
 }
 
 int FakeBattleCore::count(std::string_view name) const {
-    return static_cast<int>(std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.name == name; }));
+    return static_cast<int>(
+        std::count_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.name == name; }));
 }

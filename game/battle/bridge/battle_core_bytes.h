@@ -4,8 +4,16 @@
 
 class BattleCoreBytes {
 public:
-    static constexpr int32_t Byte0(int32_t word) { return static_cast<int32_t>(static_cast<uint32_t>(word) & 0xFFu); }
-    static constexpr int32_t Byte1(int32_t word) { return static_cast<int32_t>((static_cast<uint32_t>(word) >> 8) & 0xFFu); }
-    static constexpr int32_t Byte2(int32_t word) { return static_cast<int32_t>((static_cast<uint32_t>(word) >> 16) & 0xFFu); }
-    static constexpr int32_t Byte3(int32_t word) { return static_cast<int32_t>(static_cast<uint32_t>(word) >> 24); }
+    static constexpr int32_t Byte0(int32_t word) {
+        return static_cast<int32_t>(static_cast<uint32_t>(word) & 0xFFu);
+    }
+    static constexpr int32_t Byte1(int32_t word) {
+        return static_cast<int32_t>((static_cast<uint32_t>(word) >> 8) & 0xFFu);
+    }
+    static constexpr int32_t Byte2(int32_t word) {
+        return static_cast<int32_t>((static_cast<uint32_t>(word) >> 16) & 0xFFu);
+    }
+    static constexpr int32_t Byte3(int32_t word) {
+        return static_cast<int32_t>(static_cast<uint32_t>(word) >> 24);
+    }
 };

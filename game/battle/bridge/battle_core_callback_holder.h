@@ -8,7 +8,8 @@ public:
 
     BattleCoreCallbackHolder() = default;
     template <class Callback>
-    explicit BattleCoreCallbackHolder(Callback callback) : callback_(reinterpret_cast<ErasedCallback>(callback)) {}
+    explicit BattleCoreCallbackHolder(Callback callback)
+        : callback_(reinterpret_cast<ErasedCallback>(callback)) {}
     ~BattleCoreCallbackHolder() { Dispose(); }
     BattleCoreCallbackHolder(const BattleCoreCallbackHolder&) = delete;
     BattleCoreCallbackHolder& operator=(const BattleCoreCallbackHolder&) = delete;

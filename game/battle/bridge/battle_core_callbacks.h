@@ -3,21 +3,21 @@
 // callback types of the versus link. Each is a plain C function pointer, as the engine stores it.
 #include "battle_core.h"
 
-using HostMessageCallback = BattleCoreMessageCallback;                         // key 0
-using ReleaseDataCallback = BattleCoreReleaseDataCallback;                     // key 1
-using LoadResourceCallback = BattleCoreLoadResourceCallback;                   // key 2
-using ReleaseEngineResourceCallback = BattleCoreReleaseEngineResourceCallback; // key 3
-using GetInputCallback = BattleCoreGetInputCallback;                           // key 4
-using NotifyCallbackA = BattleCoreNotify3Callback;                             // key 5
-using NotifyCallbackB = BattleCoreNotify3Callback;                             // key 6
-using NotifyCallbackC = BattleCoreNotify3Callback;                             // key 7
-using NotifyCallbackD = BattleCoreNotify2Callback;                             // key 8
-using FrameBeginCallback = BattleCoreFrameCallback;                            // key 9
-using FrameEndCallback = BattleCoreFrameCallback;                              // key 10
-using NamedValueCallback = BattleCoreNamedValueCallback;                       // key 11
-using NamedValue2Callback = BattleCoreNamedValue2Callback;                     // key 12
-using UnusedCallback = BattleCoreUnusedCallback;                               // key 13
-using EventCallback = BattleCoreEventCallback;                                 // key 14
+using HostMessageCallback = BattleCoreMessageCallback;                          // key 0
+using ReleaseDataCallback = BattleCoreReleaseDataCallback;                      // key 1
+using LoadResourceCallback = BattleCoreLoadResourceCallback;                    // key 2
+using ReleaseEngineResourceCallback = BattleCoreReleaseEngineResourceCallback;  // key 3
+using GetInputCallback = BattleCoreGetInputCallback;                            // key 4
+using NotifyCallbackA = BattleCoreNotify3Callback;                              // key 5
+using NotifyCallbackB = BattleCoreNotify3Callback;                              // key 6
+using NotifyCallbackC = BattleCoreNotify3Callback;                              // key 7
+using NotifyCallbackD = BattleCoreNotify2Callback;                              // key 8
+using FrameBeginCallback = BattleCoreFrameCallback;                             // key 9
+using FrameEndCallback = BattleCoreFrameCallback;                               // key 10
+using NamedValueCallback = BattleCoreNamedValueCallback;                        // key 11
+using NamedValue2Callback = BattleCoreNamedValue2Callback;                      // key 12
+using UnusedCallback = BattleCoreUnusedCallback;                                // key 13
+using EventCallback = BattleCoreEventCallback;                                  // key 14
 
 using NetworkStatusCallback = BattleCoreNetworkStatusCallback;
 using NetworkReceiveCallback = BattleCoreNetworkReceiveCallback;

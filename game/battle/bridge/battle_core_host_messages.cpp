@@ -43,7 +43,9 @@ void BattleCoreMessages::SetPlayer(BattlePlayerSetup& setup) {
     BattlePlayerSetupMarshal::CleanUp(native);
 }
 
-void BattleCoreMessages::Start() { postEmpty(BATTLE_MESSAGE_START); }
+void BattleCoreMessages::Start() {
+    postEmpty(BATTLE_MESSAGE_START);
+}
 
 void BattleCoreMessages::SetBattleParams(int32_t a, int32_t b) {
     post(BATTLE_MESSAGE_SET_BATTLE_PARAMS, BattleIntPairPayload{a, b});
@@ -65,8 +67,12 @@ void BattleCoreMessages::SetAutoPlay(bool on) {
     postValueAsPointer(BATTLE_MESSAGE_SET_AUTO_PLAY, on ? 1u : 0u);
 }
 
-void BattleCoreMessages::RequestRetire() { postEmpty(BATTLE_MESSAGE_REQUEST_RETIRE); }
-void BattleCoreMessages::NotifySceneReady() { postEmpty(BATTLE_MESSAGE_NOTIFY_SCENE_READY); }
+void BattleCoreMessages::RequestRetire() {
+    postEmpty(BATTLE_MESSAGE_REQUEST_RETIRE);
+}
+void BattleCoreMessages::NotifySceneReady() {
+    postEmpty(BATTLE_MESSAGE_NOTIFY_SCENE_READY);
+}
 
 void BattleCoreMessages::SetPlayerMode(int32_t player, int32_t value) {
     post(BATTLE_MESSAGE_SET_PLAYER_MODE, BattleIntPairPayload{player, value});
@@ -94,5 +100,9 @@ DebugStateRecord BattleCoreMessages::QueryDebugState() {
     return record;
 }
 
-void BattleCoreMessages::SetDebugSwitch6(uint32_t value) { postValueAsPointer(BATTLE_MESSAGE_DEBUG_SWITCH_6, value); }
-void BattleCoreMessages::SetDebugSwitch7(uint32_t value) { postValueAsPointer(BATTLE_MESSAGE_DEBUG_SWITCH_7, value); }
+void BattleCoreMessages::SetDebugSwitch6(uint32_t value) {
+    postValueAsPointer(BATTLE_MESSAGE_DEBUG_SWITCH_6, value);
+}
+void BattleCoreMessages::SetDebugSwitch7(uint32_t value) {
+    postValueAsPointer(BATTLE_MESSAGE_DEBUG_SWITCH_7, value);
+}

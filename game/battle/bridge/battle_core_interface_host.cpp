@@ -22,7 +22,8 @@ void onReleaseData(void* data) {
 int onLoadResource(int typeCode, const char* name, int flags, void** dataOut, int* sizeOut) {
     void* data = nullptr;
     int32_t size = 0;
-    const bool result = registered ? registered->OnLoadResource(typeCode, textOf(name), flags, data, size) : true;
+    const bool result =
+        registered ? registered->OnLoadResource(typeCode, textOf(name), flags, data, size) : true;
     if (dataOut) *dataOut = data;
     if (sizeOut) *sizeOut = size;
     return result ? 1 : 0;
@@ -93,7 +94,8 @@ BattleCoreInterfaceHost::BattleCoreInterfaceHost() : ownerThread_(std::this_thre
 
 BattleCoreInterfaceHost::~BattleCoreInterfaceHost() {
     // A host dropped undisposed unregisters here; that must not overlap an engine step.
-    assert(std::this_thread::get_id() == ownerThread_ && "a host is reclaimed on the thread that steps the engine");
+    assert(std::this_thread::get_id() == ownerThread_ &&
+           "a host is reclaimed on the thread that steps the engine");
     assert(!BattleCoreNative::InEngineUpdate() && "a host is reclaimed between engine steps");
     Dispose(false);
 }
@@ -151,12 +153,16 @@ void BattleCoreInterfaceHost::OnReleaseEngineResource(int32_t) {}
 void BattleCoreInterfaceHost::OnNamedValue(int32_t, std::string_view, float) {}
 void BattleCoreInterfaceHost::OnNamedValue2(int32_t, std::string_view, float, float) {}
 void BattleCoreInterfaceHost::OnMessage(std::string_view) {}
-uint32_t BattleCoreInterfaceHost::OnGetInput(int32_t) { return 0; }
+uint32_t BattleCoreInterfaceHost::OnGetInput(int32_t) {
+    return 0;
+}
 void BattleCoreInterfaceHost::OnNotifyA(int32_t, int32_t, int32_t) {}
 void BattleCoreInterfaceHost::OnNotifyB(int32_t, int32_t, int32_t) {}
 void BattleCoreInterfaceHost::OnNotifyC(int32_t, int32_t, int32_t) {}
 void BattleCoreInterfaceHost::OnNotifyD(int32_t, int32_t) {}
-int32_t BattleCoreInterfaceHost::OnUnused(int32_t) { return 0; }
+int32_t BattleCoreInterfaceHost::OnUnused(int32_t) {
+    return 0;
+}
 void BattleCoreInterfaceHost::OnEvent(std::string_view, int32_t, const void*, int32_t, int32_t, int32_t) {}
 void BattleCoreInterfaceHost::OnFrameBegin() {}
 void BattleCoreInterfaceHost::OnFrameEnd() {}

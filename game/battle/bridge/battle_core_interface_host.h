@@ -30,7 +30,8 @@ public:
 
     virtual void OnReleaseData(void* data);
     // Synchronous loads only. The default answers no data (true, null, 0): a failed load.
-    virtual bool OnLoadResource(int32_t typeCode, std::string_view name, int32_t flags, void*& data, int32_t& size);
+    virtual bool OnLoadResource(int32_t typeCode, std::string_view name, int32_t flags, void*& data,
+                                int32_t& size);
     virtual void OnReleaseEngineResource(int32_t handle);
     virtual void OnNamedValue(int32_t id, std::string_view name, float value);
     virtual void OnNamedValue2(int32_t id, std::string_view name, float a, float b);
@@ -42,7 +43,8 @@ public:
     virtual void OnNotifyD(int32_t a, int32_t b);
     virtual int32_t OnUnused(int32_t value);
     // The payload belongs to the engine and is valid during the call only.
-    virtual void OnEvent(std::string_view name, int32_t value, const void* data, int32_t size, int32_t a, int32_t b);
+    virtual void OnEvent(std::string_view name, int32_t value, const void* data, int32_t size, int32_t a,
+                         int32_t b);
     virtual void OnFrameBegin();
     virtual void OnFrameEnd();
 

@@ -88,9 +88,15 @@ std::string BattleCoreNative::ToUtf8(std::u16string_view characters) {
     return out;
 }
 
-void BattleCoreNative::EngineCreate() { engine().EngineCreate(); }
-void BattleCoreNative::EngineDestroy() { engine().EngineDestroy(); }
-void BattleCoreNative::EngineRequestMode(int32_t mode) { engine().EngineRequestMode(mode); }
+void BattleCoreNative::EngineCreate() {
+    engine().EngineCreate();
+}
+void BattleCoreNative::EngineDestroy() {
+    engine().EngineDestroy();
+}
+void BattleCoreNative::EngineRequestMode(int32_t mode) {
+    engine().EngineRequestMode(mode);
+}
 
 int32_t BattleCoreNative::EngineUpdateRaw(int32_t stepFlag, float deltaSeconds) {
     const UpdateScope scope;
@@ -120,10 +126,18 @@ void BattleCoreNative::EngineSendEvent(int32_t messageId, const void* data, int3
     engine().EngineSendEvent(messageId, data, size);
 }
 
-int32_t BattleCoreNative::EngineIsTaskReadyRaw() { return engine().EngineIsTaskReady(); }
-bool BattleCoreNative::EngineIsTaskReady() { return EngineIsTaskReadyRaw() != 0; }
-void* BattleCoreNative::EngineFindObject(int32_t id) { return engine().EngineFindObject(id); }
-void BattleCoreNative::EngineRemoveObject(int32_t id) { engine().EngineRemoveObject(id); }
+int32_t BattleCoreNative::EngineIsTaskReadyRaw() {
+    return engine().EngineIsTaskReady();
+}
+bool BattleCoreNative::EngineIsTaskReady() {
+    return EngineIsTaskReadyRaw() != 0;
+}
+void* BattleCoreNative::EngineFindObject(int32_t id) {
+    return engine().EngineFindObject(id);
+}
+void BattleCoreNative::EngineRemoveObject(int32_t id) {
+    engine().EngineRemoveObject(id);
+}
 
 void BattleCoreNative::EngineSetRandomSeed(bool fixed, uint32_t seed) {
     engine().EngineSetRandomSeed(fixed ? 1 : 0, seed);
@@ -132,7 +146,9 @@ void BattleCoreNative::EngineSetRandomSeed(bool fixed, uint32_t seed) {
 void BattleCoreNative::RegisterInterface(bool asynchronous) {
     engine().RegisterInterface(asynchronous ? 1 : 0);
 }
-void BattleCoreNative::UnregisterInterface() { engine().UnregisterInterface(); }
+void BattleCoreNative::UnregisterInterface() {
+    engine().UnregisterInterface();
+}
 
 void BattleCoreNative::SetMessageCallback(BattleCoreMessageCallback callback) {
     engine().SetMessageCallback(callback);
@@ -196,7 +212,9 @@ void BattleCoreNative::CompleteResourceRequest(int32_t id, int32_t status, std::
     engine().CompleteResourceRequest(id, status, data.empty() ? nullptr : data.data(), length);
 }
 
-void BattleCoreNative::StopResourceRequests() { engine().StopResourceRequests(); }
+void BattleCoreNative::StopResourceRequests() {
+    engine().StopResourceRequests();
+}
 
 const void* BattleCoreNative::PlayerGetBoneTransforms(int32_t player, int32_t& count) {
     int local = 0;
@@ -224,28 +242,54 @@ bool BattleCoreNative::PlayerGetPosition(int32_t player, std::array<float, 3>& p
     return found;
 }
 
-float BattleCoreNative::PlayerGetHp(int32_t player) { return engine().PlayerGetHp(player); }
-float BattleCoreNative::PlayerGetMaxHp(int32_t player) { return engine().PlayerGetMaxHp(player); }
-int32_t BattleCoreNative::PlayerGetCostumeId(int32_t player) { return engine().PlayerGetCostumeId(player); }
+float BattleCoreNative::PlayerGetHp(int32_t player) {
+    return engine().PlayerGetHp(player);
+}
+float BattleCoreNative::PlayerGetMaxHp(int32_t player) {
+    return engine().PlayerGetMaxHp(player);
+}
+int32_t BattleCoreNative::PlayerGetCostumeId(int32_t player) {
+    return engine().PlayerGetCostumeId(player);
+}
 const void* BattleCoreNative::PlayerGetSkillInfo(int32_t player, int32_t index) {
     return engine().PlayerGetSkillInfo(player, index);
 }
-int32_t BattleCoreNative::PlayerGetSkillCount(int32_t player) { return engine().PlayerGetSkillCount(player); }
-void BattleCoreNative::PlayerSetCpuControl(int32_t player, int32_t on) { engine().PlayerSetCpuControl(player, on); }
+int32_t BattleCoreNative::PlayerGetSkillCount(int32_t player) {
+    return engine().PlayerGetSkillCount(player);
+}
+void BattleCoreNative::PlayerSetCpuControl(int32_t player, int32_t on) {
+    engine().PlayerSetCpuControl(player, on);
+}
 void BattleCoreNative::PlayerChangeCpuAi(int32_t player, int32_t managementGroup, int32_t actionSet) {
     engine().PlayerChangeCpuAi(player, managementGroup, actionSet);
 }
-int32_t BattleCoreNative::PlayerIsModelVisible(int32_t player) { return engine().PlayerIsModelVisible(player); }
-int32_t BattleCoreNative::PlayerIsModelFlag2(int32_t player) { return engine().PlayerIsModelFlag2(player); }
+int32_t BattleCoreNative::PlayerIsModelVisible(int32_t player) {
+    return engine().PlayerIsModelVisible(player);
+}
+int32_t BattleCoreNative::PlayerIsModelFlag2(int32_t player) {
+    return engine().PlayerIsModelFlag2(player);
+}
 int32_t BattleCoreNative::PlayerIsGaugeSkillReady(int32_t player) {
     return engine().PlayerIsSurgeBlowReady(player);
 }
-int32_t BattleCoreNative::PlayerGetGauge(int32_t player) { return engine().PlayerGetSurgeGauge(player); }
-int32_t BattleCoreNative::PlayerGetGaugeMax(int32_t player) { return engine().PlayerGetSurgeGaugeMax(player); }
-int32_t BattleCoreNative::PlayerGetComboDamage(int32_t player) { return engine().PlayerGetComboDamage(player); }
-int32_t BattleCoreNative::PlayerGetComboHits(int32_t player) { return engine().PlayerGetComboValue(player); }
-int32_t BattleCoreNative::PlayerGetCharacterId(int32_t player) { return engine().PlayerGetCharacterId(player); }
-int32_t BattleCoreNative::PlayerGetRoundsWon(int32_t player) { return engine().PlayerGetRoundsWon(player); }
+int32_t BattleCoreNative::PlayerGetGauge(int32_t player) {
+    return engine().PlayerGetSurgeGauge(player);
+}
+int32_t BattleCoreNative::PlayerGetGaugeMax(int32_t player) {
+    return engine().PlayerGetSurgeGaugeMax(player);
+}
+int32_t BattleCoreNative::PlayerGetComboDamage(int32_t player) {
+    return engine().PlayerGetComboDamage(player);
+}
+int32_t BattleCoreNative::PlayerGetComboHits(int32_t player) {
+    return engine().PlayerGetComboValue(player);
+}
+int32_t BattleCoreNative::PlayerGetCharacterId(int32_t player) {
+    return engine().PlayerGetCharacterId(player);
+}
+int32_t BattleCoreNative::PlayerGetRoundsWon(int32_t player) {
+    return engine().PlayerGetRoundsWon(player);
+}
 
 const void* BattleCoreNative::PlayerGetEffectRecords(int32_t player, int32_t& count) {
     int local = 0;
@@ -261,7 +305,9 @@ const int32_t* BattleCoreNative::PlayerGetIntList(int32_t player, int32_t& count
     return values;
 }
 
-float BattleCoreNative::PlayerGetMotionValue(int32_t player) { return engine().PlayerGetMotionValue(player); }
+float BattleCoreNative::PlayerGetMotionValue(int32_t player) {
+    return engine().PlayerGetMotionValue(player);
+}
 
 const uint8_t* BattleCoreNative::PlayerGetStatusFlags(int32_t player, int32_t& count) {
     int local = 0;
@@ -280,13 +326,27 @@ const void* BattleCoreNative::PlayerGetBuffInfo(int32_t player, int32_t index) {
     return engine().PlayerGetBuffInfo(player, index);
 }
 
-float BattleCoreNative::GameGetRoundTime() { return engine().GameGetRoundTime(); }
-float BattleCoreNative::GameGetSpeed() { return engine().GameGetSpeed(); }
-void BattleCoreNative::GameSetSpeed(float speed) { engine().GameSetSpeed(speed); }
-int32_t BattleCoreNative::GameIsPhaseDone() { return engine().GameIsStalled(); }
-int32_t BattleCoreNative::GameGetWinner() { return engine().GameGetWinner(); }
-int32_t BattleCoreNative::GameGetRoundNumber() { return engine().GameGetRoundNumber(); }
-int32_t BattleCoreNative::GameIsBattleActive() { return engine().GameIsBattleActive(); }
+float BattleCoreNative::GameGetRoundTime() {
+    return engine().GameGetRoundTime();
+}
+float BattleCoreNative::GameGetSpeed() {
+    return engine().GameGetSpeed();
+}
+void BattleCoreNative::GameSetSpeed(float speed) {
+    engine().GameSetSpeed(speed);
+}
+int32_t BattleCoreNative::GameIsPhaseDone() {
+    return engine().GameIsStalled();
+}
+int32_t BattleCoreNative::GameGetWinner() {
+    return engine().GameGetWinner();
+}
+int32_t BattleCoreNative::GameGetRoundNumber() {
+    return engine().GameGetRoundNumber();
+}
+int32_t BattleCoreNative::GameIsBattleActive() {
+    return engine().GameIsBattleActive();
+}
 
 void BattleCoreNative::GameGetSettings(std::array<int32_t, 5>& settings) {
     int local[5] = {};
@@ -294,14 +354,30 @@ void BattleCoreNative::GameGetSettings(std::array<int32_t, 5>& settings) {
     for (size_t i = 0; i < settings.size(); ++i) settings[i] = local[i];
 }
 
-void BattleCoreNative::NetworkCreateManager() { engine().NetworkCreateManager(); }
-void BattleCoreNative::NetworkDestroyManager() { engine().NetworkDestroyManager(); }
-void BattleCoreNative::NetworkStart() { engine().NetworkStart(0); }
-void BattleCoreNative::NetworkUpdate() { engine().NetworkUpdate(); }
-int32_t BattleCoreNative::NetworkGetState() { return engine().NetworkGetState(); }
-int32_t BattleCoreNative::NetworkGetSessionState() { return engine().NetworkGetSessionState(); }
-int32_t BattleCoreNative::NetworkGetPathState() { return engine().NetworkGetPathState(); }
-int32_t BattleCoreNative::NetworkGetStageId() { return engine().NetworkGetStageId(); }
+void BattleCoreNative::NetworkCreateManager() {
+    engine().NetworkCreateManager();
+}
+void BattleCoreNative::NetworkDestroyManager() {
+    engine().NetworkDestroyManager();
+}
+void BattleCoreNative::NetworkStart() {
+    engine().NetworkStart(0);
+}
+void BattleCoreNative::NetworkUpdate() {
+    engine().NetworkUpdate();
+}
+int32_t BattleCoreNative::NetworkGetState() {
+    return engine().NetworkGetState();
+}
+int32_t BattleCoreNative::NetworkGetSessionState() {
+    return engine().NetworkGetSessionState();
+}
+int32_t BattleCoreNative::NetworkGetPathState() {
+    return engine().NetworkGetPathState();
+}
+int32_t BattleCoreNative::NetworkGetStageId() {
+    return engine().NetworkGetStageId();
+}
 
 const void* BattleCoreNative::NetworkGetPathData(int32_t index, int32_t& size) {
     int local = 0;
@@ -315,10 +391,18 @@ void BattleCoreNative::NetworkSetPathData(std::u16string_view characters) {
     engine().NetworkSetPathData(bytes.data(), static_cast<int>(bytes.size()));
 }
 
-void BattleCoreNative::NetworkBeginOperation(int32_t peerIndex) { engine().NetworkBeginOperation(peerIndex); }
-void BattleCoreNative::NetworkEndOperation() { engine().NetworkEndOperation(); }
-void BattleCoreNative::NetworkResetPaths() { engine().NetworkResetPaths(); }
-int32_t BattleCoreNative::NetworkIsConnected() { return engine().NetworkIsConnected(0); }
+void BattleCoreNative::NetworkBeginOperation(int32_t peerIndex) {
+    engine().NetworkBeginOperation(peerIndex);
+}
+void BattleCoreNative::NetworkEndOperation() {
+    engine().NetworkEndOperation();
+}
+void BattleCoreNative::NetworkResetPaths() {
+    engine().NetworkResetPaths();
+}
+int32_t BattleCoreNative::NetworkIsConnected() {
+    return engine().NetworkIsConnected(0);
+}
 
 void BattleCoreNative::NetworkSendFreeString(std::u16string_view characters) {
     const std::string bytes = ToUtf8(characters);
@@ -334,10 +418,18 @@ const void* BattleCoreNative::NetworkReceiveFreeString(int32_t& flag, int32_t& l
     return data;
 }
 
-void BattleCoreNative::NetworkSendRematch() { engine().NetworkSendRematch(); }
-int32_t BattleCoreNative::NetworkIsRematchAgreed() { return engine().NetworkIsRematchAgreed(); }
-void BattleCoreNative::NetworkDisconnect() { engine().NetworkDisconnect(); }
-void BattleCoreNative::NetworkCancel() { engine().NetworkCancel(); }
+void BattleCoreNative::NetworkSendRematch() {
+    engine().NetworkSendRematch();
+}
+int32_t BattleCoreNative::NetworkIsRematchAgreed() {
+    return engine().NetworkIsRematchAgreed();
+}
+void BattleCoreNative::NetworkDisconnect() {
+    engine().NetworkDisconnect();
+}
+void BattleCoreNative::NetworkCancel() {
+    engine().NetworkCancel();
+}
 void BattleCoreNative::NetworkSetStatusCallback(BattleCoreNetworkStatusCallback callback) {
     engine().NetworkSetStatusCallback(callback);
 }
@@ -348,8 +440,12 @@ void BattleCoreNative::NetworkSetDataCallback(BattleCoreNetworkNotifyCallback ca
     engine().NetworkSetDataCallback(callback);
 }
 
-void BattleCoreNative::SetCpuAiParameters(const void* block16) { engine().SetCpuAiParameters(block16); }
-void BattleCoreNative::SetCpuAiTable(const void* records, int32_t count) { engine().SetCpuAiTable(records, count); }
+void BattleCoreNative::SetCpuAiParameters(const void* block16) {
+    engine().SetCpuAiParameters(block16);
+}
+void BattleCoreNative::SetCpuAiTable(const void* records, int32_t count) {
+    engine().SetCpuAiTable(records, count);
+}
 void BattleCoreNative::SetCpuAiManagementTable(const void* records, int32_t count) {
     engine().SetCpuAiManagementTable(records, count);
 }

@@ -6,26 +6,54 @@
 
 BattlePlayerProxy::BattlePlayerProxy(int32_t playerIndex) : playerIndex_(playerIndex) {}
 
-float BattlePlayerProxy::GetHp() const { return BattleCoreNative::PlayerGetHp(playerIndex_); }
-float BattlePlayerProxy::GetMaxHp() const { return BattleCoreNative::PlayerGetMaxHp(playerIndex_); }
-int32_t BattlePlayerProxy::GetCostumeId() const { return BattleCoreNative::PlayerGetCostumeId(playerIndex_); }
-int32_t BattlePlayerProxy::GetSkillCount() const { return BattleCoreNative::PlayerGetSkillCount(playerIndex_); }
-void BattlePlayerProxy::SetCpuControl(int32_t on) const { BattleCoreNative::PlayerSetCpuControl(playerIndex_, on); }
+float BattlePlayerProxy::GetHp() const {
+    return BattleCoreNative::PlayerGetHp(playerIndex_);
+}
+float BattlePlayerProxy::GetMaxHp() const {
+    return BattleCoreNative::PlayerGetMaxHp(playerIndex_);
+}
+int32_t BattlePlayerProxy::GetCostumeId() const {
+    return BattleCoreNative::PlayerGetCostumeId(playerIndex_);
+}
+int32_t BattlePlayerProxy::GetSkillCount() const {
+    return BattleCoreNative::PlayerGetSkillCount(playerIndex_);
+}
+void BattlePlayerProxy::SetCpuControl(int32_t on) const {
+    BattleCoreNative::PlayerSetCpuControl(playerIndex_, on);
+}
 void BattlePlayerProxy::ChangeCpuAi(int32_t managementGroup, int32_t actionSet) const {
     BattleCoreNative::PlayerChangeCpuAi(playerIndex_, managementGroup, actionSet);
 }
-bool BattlePlayerProxy::IsModelVisible() const { return BattleCoreNative::PlayerIsModelVisible(playerIndex_) != 0; }
-bool BattlePlayerProxy::IsModelFlag2() const { return BattleCoreNative::PlayerIsModelFlag2(playerIndex_) != 0; }
+bool BattlePlayerProxy::IsModelVisible() const {
+    return BattleCoreNative::PlayerIsModelVisible(playerIndex_) != 0;
+}
+bool BattlePlayerProxy::IsModelFlag2() const {
+    return BattleCoreNative::PlayerIsModelFlag2(playerIndex_) != 0;
+}
 bool BattlePlayerProxy::IsGaugeSkillReady() const {
     return BattleCoreNative::PlayerIsGaugeSkillReady(playerIndex_) != 0;
 }
-int32_t BattlePlayerProxy::GetGauge() const { return BattleCoreNative::PlayerGetGauge(playerIndex_); }
-int32_t BattlePlayerProxy::GetGaugeMax() const { return BattleCoreNative::PlayerGetGaugeMax(playerIndex_); }
-int32_t BattlePlayerProxy::GetComboDamage() const { return BattleCoreNative::PlayerGetComboDamage(playerIndex_); }
-int32_t BattlePlayerProxy::GetComboHits() const { return BattleCoreNative::PlayerGetComboHits(playerIndex_); }
-int32_t BattlePlayerProxy::GetCharacterId() const { return BattleCoreNative::PlayerGetCharacterId(playerIndex_); }
-float BattlePlayerProxy::GetMotionValue() const { return BattleCoreNative::PlayerGetMotionValue(playerIndex_); }
-int32_t BattlePlayerProxy::GetRoundsWon() const { return BattleCoreNative::PlayerGetRoundsWon(playerIndex_); }
+int32_t BattlePlayerProxy::GetGauge() const {
+    return BattleCoreNative::PlayerGetGauge(playerIndex_);
+}
+int32_t BattlePlayerProxy::GetGaugeMax() const {
+    return BattleCoreNative::PlayerGetGaugeMax(playerIndex_);
+}
+int32_t BattlePlayerProxy::GetComboDamage() const {
+    return BattleCoreNative::PlayerGetComboDamage(playerIndex_);
+}
+int32_t BattlePlayerProxy::GetComboHits() const {
+    return BattleCoreNative::PlayerGetComboHits(playerIndex_);
+}
+int32_t BattlePlayerProxy::GetCharacterId() const {
+    return BattleCoreNative::PlayerGetCharacterId(playerIndex_);
+}
+float BattlePlayerProxy::GetMotionValue() const {
+    return BattleCoreNative::PlayerGetMotionValue(playerIndex_);
+}
+int32_t BattlePlayerProxy::GetRoundsWon() const {
+    return BattleCoreNative::PlayerGetRoundsWon(playerIndex_);
+}
 
 int32_t BattlePlayerProxy::GetBoneMap(std::span<int32_t> buffer, int32_t capacity) const {
     return BattleCoreNative::PlayerGetBoneMap(playerIndex_, buffer, capacity);
@@ -90,7 +118,8 @@ const std::vector<bool>& BattlePlayerProxy::GetStatusFlags() {
     int32_t count = 0;
     const uint8_t* flags = BattleCoreNative::PlayerGetStatusFlags(playerIndex_, count);
     if (!flags || count <= 0) return noFlags_;
-    if (statusFlags_.size() != static_cast<size_t>(count)) statusFlags_.assign(static_cast<size_t>(count), false);
+    if (statusFlags_.size() != static_cast<size_t>(count))
+        statusFlags_.assign(static_cast<size_t>(count), false);
     for (int32_t i = 0; i < count; ++i) statusFlags_[static_cast<size_t>(i)] = flags[i] != 0;
     return statusFlags_;
 }

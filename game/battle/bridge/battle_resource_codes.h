@@ -11,7 +11,8 @@
 namespace resource_codes_detail {
 constexpr int32_t pack(std::string_view text) {
     uint32_t code = 0;
-    for (size_t i = 0; i < 4; ++i) code = (code << 8) | (i < text.size() ? static_cast<uint8_t>(text[i]) : 0u);
+    for (size_t i = 0; i < 4; ++i)
+        code = (code << 8) | (i < text.size() ? static_cast<uint8_t>(text[i]) : 0u);
     return static_cast<int32_t>(code);
 }
 }  // namespace resource_codes_detail
@@ -30,7 +31,9 @@ public:
 
     static constexpr std::array<int32_t, kCount> kCodes = [] {
         std::array<int32_t, kCount> codes{};
-        for (int i = 0; i < kCount; ++i) codes[static_cast<size_t>(i)] = resource_codes_detail::pack(BridgeTexts::kResourceCodeTexts[static_cast<size_t>(i)]);
+        for (int i = 0; i < kCount; ++i)
+            codes[static_cast<size_t>(i)] =
+                resource_codes_detail::pack(BridgeTexts::kResourceCodeTexts[static_cast<size_t>(i)]);
         return codes;
     }();
 

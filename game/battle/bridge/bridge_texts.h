@@ -12,8 +12,8 @@ inline constexpr std::string_view kColorProperty = "_Color";
 // voice objects) and 4 is the kind with an extra lookup (resource packs); 8 and 19 have no kind
 // name in the host's kind table.
 inline constexpr std::array<std::string_view, 26> kResourceCodeTexts = {
-    "MHD", "ATD", "ATH", "YRD", "DRP", "CPRM", "ESQ", "GPRD", "TEX", "BFTB", "CID", "VBN", "SBI",
-    "OMO", "NHB", "SB",  "HHD", "EFL", "EFS", "MAT", "SHD", "LMP", "CAM", "#STG", "#VOI", "BGM",
+    "MHD", "ATD", "ATH", "YRD", "DRP", "CPRM", "ESQ", "GPRD", "TEX", "BFTB", "CID",  "VBN",  "SBI",
+    "OMO", "NHB", "SB",  "HHD", "EFL", "EFS",  "MAT", "SHD",  "LMP", "CAM",  "#STG", "#VOI", "BGM",
 };
 
 }  // namespace BridgeTexts

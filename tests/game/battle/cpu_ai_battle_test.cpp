@@ -3,9 +3,8 @@
 
 #include <fstream>
 #include <iterator>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "apps/battle_runner_host.h"
 #include "game/battle/cpu_ai_data_loader.h"

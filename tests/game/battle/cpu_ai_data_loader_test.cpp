@@ -7,10 +7,9 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "fake_battle_core.h"
 #include "tools/datatool/cpu_ai_writer.h"
@@ -30,17 +29,29 @@ std::string readFile(const std::string& path) {
 // The sample tables as the master data would write them: JSON arrays with the record fields.
 struct SampleJson {
     SampleJson() {
-        tables = datatool::cpuAiTablesFromText(readFile(std::string(BATTLE_SOURCE_DIR) + "/data/cpuai/sample.json"));
+        tables = datatool::cpuAiTablesFromText(
+            readFile(std::string(BATTLE_SOURCE_DIR) + "/data/cpuai/sample.json"));
         json m = json::array(), a = json::array(), c = json::array();
         for (const auto& r : tables.management)
-            m.push_back({{"id", r.id}, {"managementGroupId", r.managementGroupId}, {"hpPercent", r.hpPercent},
-                         {"categoryWeight", r.categoryWeight}, {"actionSetId", r.actionSetId},
-                         {"reserved", r.reserved}, {"reactionPercent", r.reactionPercent}});
+            m.push_back({{"id", r.id},
+                         {"managementGroupId", r.managementGroupId},
+                         {"hpPercent", r.hpPercent},
+                         {"categoryWeight", r.categoryWeight},
+                         {"actionSetId", r.actionSetId},
+                         {"reserved", r.reserved},
+                         {"reactionPercent", r.reactionPercent}});
         for (const auto& r : tables.actions)
-            a.push_back({{"id", r.id}, {"actionSetId", r.actionSetId}, {"category", r.category},
-                         {"characterId", r.characterId}, {"actionId", r.actionId}, {"guardCancel", r.guardCancel},
-                         {"commandId", r.commandId}, {"frames", r.frames}, {"weight", r.weight}});
-        for (const auto& r : tables.commands) c.push_back({{"id", r.id}, {"keys", r.keys}, {"skillKind", r.skillKind}});
+            a.push_back({{"id", r.id},
+                         {"actionSetId", r.actionSetId},
+                         {"category", r.category},
+                         {"characterId", r.characterId},
+                         {"actionId", r.actionId},
+                         {"guardCancel", r.guardCancel},
+                         {"commandId", r.commandId},
+                         {"frames", r.frames},
+                         {"weight", r.weight}});
+        for (const auto& r : tables.commands)
+            c.push_back({{"id", r.id}, {"keys", r.keys}, {"skillKind", r.skillKind}});
         management = m.dump();
         actions = a.dump();
         ai = c.dump();
@@ -64,9 +75,8 @@ protected:
         engine_.on(&BattleCoreSetCpuAiActionTable, keep("action", sizeof(CpuAiActionRecord)));
         engine_.on(&BattleCoreSetCpuAiManagementTable, keep("management", sizeof(CpuAiManagementRecord)));
         engine_.on(&BattleCoreSetCpuAiTable, keep("ai", sizeof(CpuAiRecord)));
-        engine_.on(&BattleCoreSetCpuAiParameters, [this](const void* block) {
-            std::memcpy(&parameters_, block, sizeof parameters_);
-        });
+        engine_.on(&BattleCoreSetCpuAiParameters,
+                   [this](const void* block) { std::memcpy(&parameters_, block, sizeof parameters_); });
     }
     ~CpuAiDataLoaderTest() override { CpuAiDataLoader::Reset(); }
 
@@ -94,8 +104,8 @@ protected:
 TEST_F(CpuAiDataLoaderTest, TheSampleTablesGoToTheEngineActionManagementAiThenTheBlock) {
     const SampleJson sample;
     CpuAiDataLoader::LoadFromJson(sample.management, sample.ai, sample.actions);
-    EXPECT_THAT(engine_.names(), ElementsAre("SetCpuAiActionTable", "SetCpuAiManagementTable", "SetCpuAiTable",
-                                             "SetCpuAiParameters"));
+    EXPECT_THAT(engine_.names(), ElementsAre("SetCpuAiActionTable", "SetCpuAiManagementTable",
+                                             "SetCpuAiTable", "SetCpuAiParameters"));
     EXPECT_EQ(engine_.calls()[0].arg<int>(1), 17);
     EXPECT_EQ(engine_.calls()[1].arg<int>(1), 6);
     EXPECT_EQ(engine_.calls()[2].arg<int>(1), 13);
@@ -149,13 +159,14 @@ std::string hugeArray() {
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, CpuAiDataLoaderErrors,
-    testing::Values(BadTables{"BadJson", "[{", "[]", "[]", "the management table is not JSON"},
-                    BadTables{"NotAnArray", "[]", "{\"id\": 1}", "[]", "the AI table must be a JSON array"},
-                    BadTables{"WrongMemberType", "[]", "[]", "[{\"id\": \"one\"}]", "action table record 0: \"id\""},
-                    BadTables{"OutOfRange", "[]", "[{\"keys\": -1}]", "[]", "\"keys\" must be a non-negative"},
-                    BadTables{"ShortArrayMember", "[{\"categoryWeight\": [1, 2]}]", "[]", "[]", "must be 6 integers"},
-                    BadTables{"RecordNotObject", "[]", "[]", "[1]", "action table record 0 must be an object"},
-                    BadTables{"HugeArray", "[]", hugeArray(), "[]", "more than 4096"}),
+    testing::Values(
+        BadTables{"BadJson", "[{", "[]", "[]", "the management table is not JSON"},
+        BadTables{"NotAnArray", "[]", "{\"id\": 1}", "[]", "the AI table must be a JSON array"},
+        BadTables{"WrongMemberType", "[]", "[]", "[{\"id\": \"one\"}]", "action table record 0: \"id\""},
+        BadTables{"OutOfRange", "[]", "[{\"keys\": -1}]", "[]", "\"keys\" must be a non-negative"},
+        BadTables{"ShortArrayMember", "[{\"categoryWeight\": [1, 2]}]", "[]", "[]", "must be 6 integers"},
+        BadTables{"RecordNotObject", "[]", "[]", "[1]", "action table record 0 must be an object"},
+        BadTables{"HugeArray", "[]", hugeArray(), "[]", "more than 4096"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CpuAiDataLoaderTest, AMissingParameterAssetSendsNothing) {

@@ -27,13 +27,13 @@ protected:
 };
 
 TEST_F(InputScriptTest, PlaysTouchesDragsAndKeysByFrame) {
-    InputScriptPlayer player(InputScript::Parse(
-        "# a swipe to the right\n"
-        "0 down 0 100 200\n"
-        "2-4 drag 0 160 200   # linear\n"
-        "5 up 0\n"
-        "1 key down Escape\n"
-        "3 key up Escape\n"));
+    InputScriptPlayer player(
+        InputScript::Parse("# a swipe to the right\n"
+                           "0 down 0 100 200\n"
+                           "2-4 drag 0 160 200   # linear\n"
+                           "5 up 0\n"
+                           "1 key down Escape\n"
+                           "3 key up Escape\n"));
     frame(player);  // 0
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
@@ -74,15 +74,10 @@ TEST_P(InputScriptErrors, AMalformedLineIsReportedWithItsNumber) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, InputScriptErrors,
                          testing::Values(BadLine{"0 down 0 1 2\nx down 0 1 2\n", 2},
-                                         BadLine{"0 down 0 1\n", 1},
-                                         BadLine{"# c\n\n0 hop 0 1 2\n", 3},
-                                         BadLine{"0 down 12 1 2\n", 1},
-                                         BadLine{"0 down 0 1 nan\n", 1},
-                                         BadLine{"5-3 drag 0 1 2\n", 1},
-                                         BadLine{"4 drag 0 1 2\n", 1},
-                                         BadLine{"0 key press A\n", 1},
-                                         BadLine{"-1 up 0\n", 1},
-                                         BadLine{"99999999999 up 0\n", 1},
-                                         BadLine{"0 up 0 1\n", 1}));
+                                         BadLine{"0 down 0 1\n", 1}, BadLine{"# c\n\n0 hop 0 1 2\n", 3},
+                                         BadLine{"0 down 12 1 2\n", 1}, BadLine{"0 down 0 1 nan\n", 1},
+                                         BadLine{"5-3 drag 0 1 2\n", 1}, BadLine{"4 drag 0 1 2\n", 1},
+                                         BadLine{"0 key press A\n", 1}, BadLine{"-1 up 0\n", 1},
+                                         BadLine{"99999999999 up 0\n", 1}, BadLine{"0 up 0 1\n", 1}));
 
 }  // namespace

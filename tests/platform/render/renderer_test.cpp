@@ -78,7 +78,8 @@ TEST_F(CameraViewportTest, ScreenToWorldPointInvertsWorldToScreenPointInTheViewp
     camera->setRect({0.5f, 0.25f, 0.5f, 0.5f});
     EXPECT_EQ(camera->pixelRect(), Rect(400, 150, 400, 300));
     // The viewport's centre at depth 1 lies straight ahead.
-    platform::testing::ExpectNear(camera->ScreenToWorldPoint({600.0f, 300.0f, 1.0f}), Vector3{1.0f, 2.0f, -4.0f});
+    platform::testing::ExpectNear(camera->ScreenToWorldPoint({600.0f, 300.0f, 1.0f}),
+                                  Vector3{1.0f, 2.0f, -4.0f});
 }
 
 }  // namespace

@@ -36,7 +36,8 @@ protected:
             post.textAddresses.push_back(reinterpret_cast<uintptr_t>(data));
             if (id == BATTLE_MESSAGE_SET_PLAYER && data && size == 512) {
                 const auto* record = static_cast<const BattlePlayerSetupRecord*>(data);
-                post.bytes.assign(static_cast<const uint8_t*>(data), static_cast<const uint8_t*>(data) + size);
+                post.bytes.assign(static_cast<const uint8_t*>(data),
+                                  static_cast<const uint8_t*>(data) + size);
                 post.read = BattlePlayerSetupMarshal::FromNative(*record);
             }
         });
@@ -183,8 +184,8 @@ TEST(BattleResourceCodes, PacksTheCodeTextFirstCharacterHighest) {
     EXPECT_EQ(BattleResourceCodes::Code(23), BattleResourceCodes::MakeCode("#STG"));
     EXPECT_EQ(BattleResourceCodes::Code(24), BattleResourceCodes::MakeCode("#VOI"));
     EXPECT_EQ(BattleResourceCodes::Code(4), BattleResourceCodes::MakeCode("DRP"));
-    for (const char* data : {"MHD", "ATD", "ATH", "YRD", "CPRM", "ESQ", "GPRD", "BFTB", "CID", "VBN", "SBI", "OMO",
-                             "NHB", "SB", "HHD"}) {
+    for (const char* data : {"MHD", "ATD", "ATH", "YRD", "CPRM", "ESQ", "GPRD", "BFTB", "CID", "VBN", "SBI",
+                             "OMO", "NHB", "SB", "HHD"}) {
         const int32_t code = BattleResourceCodes::MakeCode(data);
         EXPECT_NE(std::find(BattleResourceCodes::kCodes.begin(), BattleResourceCodes::kCodes.end(), code),
                   BattleResourceCodes::kCodes.end())

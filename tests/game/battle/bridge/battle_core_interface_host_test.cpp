@@ -21,12 +21,13 @@ protected:
 TEST_F(InterfaceHostTest, RegisterCreatesTheInterfaceThenHandsTheFifteenCallbacksInKeyOrder) {
     BattleCoreInterfaceHost host;
     host.Register(true);
-    EXPECT_THAT(engine_.names(),
-                ElementsAre("RegisterInterface", "SetMessageCallback", "SetReleaseDataCallback",
-                            "SetLoadResourceCallback", "SetReleaseEngineResourceCallback", "SetGetInputCallback",
-                            "SetNotifyCallbackA", "SetNotifyCallbackB", "SetNotifyCallbackC", "SetNotifyCallbackD",
-                            "SetFrameBeginCallback", "SetFrameEndCallback", "SetNamedValueCallback",
-                            "SetNamedValue2Callback", "SetUnusedCallback", "SetEventCallback"));
+    EXPECT_THAT(
+        engine_.names(),
+        ElementsAre("RegisterInterface", "SetMessageCallback", "SetReleaseDataCallback",
+                    "SetLoadResourceCallback", "SetReleaseEngineResourceCallback", "SetGetInputCallback",
+                    "SetNotifyCallbackA", "SetNotifyCallbackB", "SetNotifyCallbackC", "SetNotifyCallbackD",
+                    "SetFrameBeginCallback", "SetFrameEndCallback", "SetNamedValueCallback",
+                    "SetNamedValue2Callback", "SetUnusedCallback", "SetEventCallback"));
     EXPECT_EQ(engine_.calls()[0].arg<unsigned char>(0), 1);
     for (size_t i = 1; i < engine_.calls().size(); ++i)
         EXPECT_TRUE(engine_.calls()[i].args.at(0).has_value()) << engine_.calls()[i].name;

@@ -67,10 +67,12 @@ TEST(BattleCoreNativeFake, TheBoneMapIsCopiedThroughAZeroedBufferOfTheCallersLen
 TEST(BattleCoreNativeFake, CharacterArraysCrossAsUtf8WithTheirByteLength) {
     FakeBattleCore engine;
     std::vector<std::string> sent;
-    engine.on(&BattleCoreNetworkSetPathData,
-              [&](const void* bytes, int length) { sent.emplace_back(static_cast<const char*>(bytes), length); });
-    engine.on(&BattleCoreNetworkSendFreeString,
-              [&](const void* bytes, int length) { sent.emplace_back(static_cast<const char*>(bytes), length); });
+    engine.on(&BattleCoreNetworkSetPathData, [&](const void* bytes, int length) {
+        sent.emplace_back(static_cast<const char*>(bytes), length);
+    });
+    engine.on(&BattleCoreNetworkSendFreeString, [&](const void* bytes, int length) {
+        sent.emplace_back(static_cast<const char*>(bytes), length);
+    });
     BattleCoreNative::NetworkSetPathData(u"Ann|7");
     BattleCoreNative::NetworkSendFreeString(u"K\u00f6ln \u6771\u4eac \U0001F600");
     BattleCoreNative::NetworkSendFreeString(std::u16string(1, u'\xD800'));

@@ -78,7 +78,8 @@ TEST_F(BattlePlayerProxyTest, BeforeTheFighterExistsNoSkillCacheIsBuilt) {
 
 TEST_F(BattlePlayerProxyTest, BuffSlotsOutsideZeroToThreeAskTheEngineNothing) {
     BattleBuffInfo buff{7, 5, 2, 300};
-    engine_.on(&BattleCorePlayerGetBuffInfo, [&](int, int index) -> const void* { return index == 1 ? &buff : nullptr; });
+    engine_.on(&BattleCorePlayerGetBuffInfo,
+               [&](int, int index) -> const void* { return index == 1 ? &buff : nullptr; });
     EXPECT_EQ(proxy_.GetBuffInfo(4), nullptr);
     EXPECT_EQ(proxy_.GetBuffInfo(-1), nullptr);
     EXPECT_EQ(engine_.count("PlayerGetBuffInfo"), 0);
