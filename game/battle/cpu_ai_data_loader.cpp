@@ -172,8 +172,10 @@ void CpuAiDataLoader::Send(std::span<const CpuAiActionRecord> actions,
                            std::span<const CpuAiRecord> ai) {
     if (resourcesLoaded) return;
     const CpuAiParameterBlock parameters = LoadParameters();
-    BattleCoreNative::SetCpuAiActionTable(actions.data(), static_cast<int32_t>(actions.size()));
-    BattleCoreNative::SetCpuAiManagementTable(management.data(), static_cast<int32_t>(management.size()));
+    // The engine's entry names do not follow its record kinds: its "management" entry fills the
+    // action table (36-byte records) and its "action" entry the management table (84-byte records).
+    BattleCoreNative::SetCpuAiManagementTable(actions.data(), static_cast<int32_t>(actions.size()));
+    BattleCoreNative::SetCpuAiActionTable(management.data(), static_cast<int32_t>(management.size()));
     BattleCoreNative::SetCpuAiTable(ai.data(), static_cast<int32_t>(ai.size()));
     BattleCoreNative::SetCpuAiParameters(&parameters);
 }

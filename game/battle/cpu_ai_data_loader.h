@@ -38,8 +38,8 @@ public:
     // nothing is sent.
     static void LoadFromJson(std::string_view managementJson, std::string_view aiJson,
                              std::string_view actionJson);
-    // Action, management and AI records, then the parameter block; nothing once the resource
-    // tables are in force. A missing or broken parameter asset throws before anything is sent.
+    // Action, management and AI records, each to the entry point that reads its kind, then the
+    // parameter block; nothing once the resource tables are in force. A missing or broken parameter asset throws before anything is sent.
     static void Send(std::span<const CpuAiActionRecord> actions,
                      std::span<const CpuAiManagementRecord> management, std::span<const CpuAiRecord> ai);
     // Reads the three table resources and sends the first container of each; from then on Send

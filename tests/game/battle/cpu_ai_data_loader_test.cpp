@@ -72,8 +72,9 @@ protected:
                 sent_[name].assign(bytes, bytes + recordSize * static_cast<size_t>(count));
             };
         };
-        engine_.on(&BattleCoreSetCpuAiActionTable, keep("action", sizeof(CpuAiActionRecord)));
-        engine_.on(&BattleCoreSetCpuAiManagementTable, keep("management", sizeof(CpuAiManagementRecord)));
+        // The engine's "management" entry reads action records, its "action" entry management ones.
+        engine_.on(&BattleCoreSetCpuAiManagementTable, keep("action", sizeof(CpuAiActionRecord)));
+        engine_.on(&BattleCoreSetCpuAiActionTable, keep("management", sizeof(CpuAiManagementRecord)));
         engine_.on(&BattleCoreSetCpuAiTable, keep("ai", sizeof(CpuAiRecord)));
         engine_.on(&BattleCoreSetCpuAiParameters,
                    [this](const void* block) { std::memcpy(&parameters_, block, sizeof parameters_); });
@@ -104,7 +105,8 @@ protected:
 TEST_F(CpuAiDataLoaderTest, TheSampleTablesGoToTheEngineActionManagementAiThenTheBlock) {
     const SampleJson sample;
     CpuAiDataLoader::LoadFromJson(sample.management, sample.ai, sample.actions);
-    EXPECT_THAT(engine_.names(), ElementsAre("SetCpuAiActionTable", "SetCpuAiManagementTable",
+    // Action, management and AI records, then the block.
+    EXPECT_THAT(engine_.names(), ElementsAre("SetCpuAiManagementTable", "SetCpuAiActionTable",
                                              "SetCpuAiTable", "SetCpuAiParameters"));
     EXPECT_EQ(engine_.calls()[0].arg<int>(1), 17);
     EXPECT_EQ(engine_.calls()[1].arg<int>(1), 6);
