@@ -1,5 +1,7 @@
 #include "game/battle/bridge/battle_core_native.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -209,7 +211,10 @@ int32_t BattleCoreNative::PollResourceRequest(int32_t& typeCode, const char*& na
 
 void BattleCoreNative::CompleteResourceRequest(int32_t id, int32_t status, std::span<const uint8_t> data,
                                                int32_t length) {
-    engine().CompleteResourceRequest(id, status, data.empty() ? nullptr : data.data(), length);
+    // The engine copies `length` bytes: never more than the caller's array holds.
+    const int32_t available = static_cast<int32_t>(std::min<size_t>(data.size(), INT32_MAX));
+    engine().CompleteResourceRequest(id, status, data.empty() ? nullptr : data.data(),
+                                     std::clamp(length, 0, available));
 }
 
 void BattleCoreNative::StopResourceRequests() {

@@ -66,6 +66,7 @@ public:
     static void SetUnusedCallback(BattleCoreUnusedCallback callback);
     static void SetEventCallback(BattleCoreEventCallback callback);
     static int32_t PollResourceRequest(int32_t& typeCode, const char*& name, int32_t& flags);
+    // The length is cut to the data's size.
     static void CompleteResourceRequest(int32_t id, int32_t status, std::span<const uint8_t> data,
                                         int32_t length);
     static void StopResourceRequests();

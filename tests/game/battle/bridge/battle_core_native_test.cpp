@@ -83,6 +83,18 @@ TEST(BattleCoreNativeFake, CharacterArraysCrossAsUtf8WithTheirByteLength) {
     EXPECT_EQ(sent[2], "\xEF\xBF\xBD") << "an unpaired surrogate is replaced";
 }
 
+TEST(BattleCoreNativeFake, ACompletionNeverClaimsMoreBytesThanItsData) {
+    FakeBattleCore engine;
+    const std::vector<uint8_t> bytes(4, 7);
+    BattleCoreNative::CompleteResourceRequest(3, 0, bytes, 1000);
+    BattleCoreNative::CompleteResourceRequest(4, 0, {}, 8);
+    const auto calls = engine.callsOf("CompleteResourceRequest");
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_EQ(calls[0].arg<int>(3), 4);
+    EXPECT_EQ(calls[1].arg<const void*>(2), nullptr);
+    EXPECT_EQ(calls[1].arg<int>(3), 0);
+}
+
 TEST(BattleCoreNativeFake, NetworkEntriesPassZeroWhereTheHeaderTakesAnUnusedArgument) {
     FakeBattleCore engine;
     BattleCoreNative::NetworkStart();
