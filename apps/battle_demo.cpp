@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "battle_core.h"
-#include "engine/fighter/player_setup_layout.h"
+#include "battle_core_messages.h"
 
 namespace {
 
@@ -142,23 +142,23 @@ int main(int argc, char** argv) {
     std::printf("request mode 3 (battle without intro), set up both players with character 2, start\n");
     BattleCoreEngineRequestMode(3);
     for (int side = 0; side < 2; ++side) {
-        PlayerSetupLayout::SetupRecord record{};
-        record.playerIndex = side;
-        record.characterId = 2;
-        record.recordType = 1;
-        record.hp = side == 0 ? 400.0f : 450.0f;
-        record.maxHp = 450.0f;
-        record.skillSlotCount = 3;
-        for (int i = 0; i < PlayerSetupLayout::kSkillCount; ++i) {
-            record.skills[i].id = 100 + i;
-            record.skills[i].cost = 100;
-            record.skills[i].category = 1 + i % 3;
+        BattlePlayerSetupRecord record{};
+        record.PlayerIndex = side;
+        record.CharacterId = 2;
+        record.Grade = 1;
+        record.Hp = side == 0 ? 400.0f : 450.0f;
+        record.MaxHp = 450.0f;
+        record.Param48 = 3;
+        for (int i = 0; i < BATTLE_SETUP_CARD_COUNT; ++i) {
+            record.Cards[i].CardId = 100 + i;
+            record.Cards[i].CooldownFrames = 100;
+            record.Cards[i].CardType = 1 + i % 3;
         }
-        BattleCoreEngineSendEvent(1, &record, sizeof record);
+        BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_PLAYER, &record, sizeof record);
     }
-    int32_t params[2] = {0, 99};
-    BattleCoreEngineSendEvent(6, params, sizeof(params));
-    BattleCoreEngineSendEvent(2, nullptr, 0);
+    const BattleIntPairPayload params{0, 99};
+    BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_BATTLE_PARAMS, &params, sizeof params);
+    BattleCoreEngineSendEvent(BATTLE_MESSAGE_START, nullptr, 0);
     steps = 0;
     frames = 0;
     while (BattleCorePlayerGetHp(1) <= 0.0f && frames < 300) {

@@ -21,7 +21,7 @@
 #include "apps/battle_runner_autoplayer.h"
 #include "apps/battle_runner_keys.h"
 #include "battle_core.h"
-#include "engine/fighter/player_setup_layout.h"
+#include "battle_core_messages.h"
 #include "tools/datatool/player_record_builder.h"
 
 namespace BattleRunner {
@@ -31,16 +31,11 @@ inline constexpr int kPackType = 0x44525000;
 inline constexpr float kStepSeconds = 1.0f / 60.0f;
 inline constexpr int kStepsPerSecond = 60;
 
-// Engine modes and host messages of a local battle.
+// Engine modes of a local battle.
 inline constexpr int kModeNone = -1;
 inline constexpr int kModeInitialise = 4;
 inline constexpr int kModeBattle = 0;
 inline constexpr int kModeBattleWithoutIntro = 3;
-inline constexpr int kMessageSetPlayer = 1;
-inline constexpr int kMessageStart = 2;
-inline constexpr int kMessageBattleParams = 6;
-inline constexpr int kMessageSetStage = 7;
-inline constexpr int kMessageSceneReady = 14;
 // Queued by the engine once both characters have loaded: the scene may set itself up now.
 inline constexpr const char* kLoadFinishedEvent = "gamesys_load_character_finish";
 
@@ -274,20 +269,20 @@ public:
                 builder.cpu(setup.cpuGroup[side], setup.cpuActionSet[side]);
             else if (side == 1)
                 builder.cpu(-1, 0);
-            for (int i = 0; i < PlayerSetupLayout::kSkillCount; ++i) {
+            for (int i = 0; i < BATTLE_SETUP_CARD_COUNT; ++i) {
                 HostSkill skill;
                 skill.id = 100 + i;
                 skill.category = 1 + i % 3;
                 builder.skill(i, skill);
             }
-            const PlayerSetupLayout::SetupRecord record = builder.record();
-            BattleCoreEngineSendEvent(kMessageSetPlayer, &record, sizeof record);
+            const BattlePlayerSetupRecord record = builder.record();
+            BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_PLAYER, &record, sizeof record);
         }
-        const int32_t stage[2] = {setup.stageId, setup.stageParam};
-        BattleCoreEngineSendEvent(kMessageSetStage, stage, sizeof stage);
-        const int32_t params[2] = {setup.battleType, setup.roundSeconds};
-        BattleCoreEngineSendEvent(kMessageBattleParams, params, sizeof params);
-        BattleCoreEngineSendEvent(kMessageStart, nullptr, 0);
+        const BattleIntPairPayload stage{setup.stageId, setup.stageParam};
+        BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_STAGE, &stage, sizeof stage);
+        const BattleIntPairPayload params{setup.battleType, setup.roundSeconds};
+        BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_BATTLE_PARAMS, &params, sizeof params);
+        BattleCoreEngineSendEvent(BATTLE_MESSAGE_START, nullptr, 0);
         started_ = true;
     }
 
@@ -303,7 +298,7 @@ public:
         if (stepped && started_) ++step_;
         serveRequests();
         if (started_ && loadFinished_ && !sceneReadySent_) {
-            BattleCoreEngineSendEvent(kMessageSceneReady, nullptr, 0);
+            BattleCoreEngineSendEvent(BATTLE_MESSAGE_NOTIFY_SCENE_READY, nullptr, 0);
             sceneReadySent_ = true;
         }
         if (started_ && readState_) readState();

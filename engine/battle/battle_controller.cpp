@@ -10,6 +10,7 @@
 #include "battle/battle_statistics.h"
 #include "battle/debug_trace.h"
 #include "battle/game_parameter_manager.h"
+#include "battle_core_messages.h"
 #include "fighter/common_resource_set.h"
 #include "fighter/fighter_pair.h"
 #include "fighter/player_character.h"
@@ -26,12 +27,6 @@
 RandomGenerator battleRandom{RandomGenerator::kStartupSeed};
 
 namespace {
-
-constexpr int32_t kMessageHold = 12;
-constexpr int32_t kMessageRetire = 13;
-constexpr int32_t kMessageSetPlayerMode = 15;
-constexpr int32_t kMessageAddPlayerCard = 16;
-constexpr int32_t kMessageSetPlayerSwitch = 17;
 
 constexpr float kTurn = 6.2831855f;
 // The yaw of a fighter posing alone for the local player on side 1: just short of half a turn.
@@ -126,20 +121,20 @@ void BattleController::registerHandlers() {
     auto add = [&](int32_t id, EventManager::Handler handler) {
         handlerHandles.push_back(events->registerHandler(id, nullptr, std::move(handler)));
     };
-    add(kMessageHold,
+    add(BATTLE_MESSAGE_SET_AUTO_PLAY,
         [this](int32_t, const void* data, uint32_t) { holdRequested = data != nullptr ? 1 : 0; });
-    add(kMessageRetire, [this](int32_t, const void*, uint32_t) { retireRequested = 1; });
-    add(kMessageSetPlayerMode, [this](int32_t, const void* data, uint32_t size) {
+    add(BATTLE_MESSAGE_REQUEST_RETIRE, [this](int32_t, const void*, uint32_t) { retireRequested = 1; });
+    add(BATTLE_MESSAGE_SET_PLAYER_MODE, [this](int32_t, const void* data, uint32_t size) {
         int32_t v[2];
         readInts(data, size, v, 2);
         if (PlayerCharacter* f = fighter(v[0])) f->fixedHand = v[1];
     });
-    add(kMessageAddPlayerCard, [this](int32_t, const void* data, uint32_t size) {
+    add(BATTLE_MESSAGE_ADD_PLAYER_CARD, [this](int32_t, const void* data, uint32_t size) {
         int32_t v[3];
         readInts(data, size, v, 3);
         if (PlayerCharacter* f = fighter(v[0])) f->addCardToHand(v[1], v[2] != 0);
     });
-    add(kMessageSetPlayerSwitch, [this](int32_t, const void* data, uint32_t size) {
+    add(BATTLE_MESSAGE_SET_PLAYER_SWITCH, [this](int32_t, const void* data, uint32_t size) {
         int32_t v[2];
         readInts(data, size, v, 2);
         if (PlayerCharacter* f = fighter(v[0])) f->refillHp = v[1] != 0 ? 1 : 0;

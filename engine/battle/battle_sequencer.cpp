@@ -6,6 +6,7 @@
 #include "battle/battle_statistics.h"
 #include "battle/debug_trace.h"
 #include "battle/game_info_interface_impl.h"
+#include "battle_core_messages.h"
 #include "combat/hit/hit_check_manager.h"
 #include "fighter/common_resource_set.h"
 #include "presentation/battle_voice_director.h"
@@ -20,12 +21,6 @@
 int32_t battleType = -1;
 
 namespace {
-
-constexpr int32_t kMessageStart = 2;
-constexpr int32_t kMessageSetBattleParams = 6;
-constexpr int32_t kMessageRequestFinish = 14;
-constexpr int32_t kMessageSetPlayerMode = 15;
-constexpr int32_t kMessageSetPlayerSwitch = 17;
 
 // The sequencer's own events carry -1.
 constexpr int32_t kEventValue = -1;
@@ -105,18 +100,18 @@ void BattleSequencer::registerHandlers() {
     auto add = [&](int32_t id, EventManager::Handler handler) {
         handlerHandles_.push_back(events->registerHandler(id, nullptr, std::move(handler)));
     };
-    add(kMessageStart, [this](int32_t, const void*, uint32_t) {
+    add(BATTLE_MESSAGE_START, [this](int32_t, const void*, uint32_t) {
         if (isState(&BattleSequencer::stateWaitStart)) changeState(&BattleSequencer::stateStart);
     });
-    add(kMessageSetBattleParams, [this](int32_t, const void* data, uint32_t size) {
+    add(BATTLE_MESSAGE_SET_BATTLE_PARAMS, [this](int32_t, const void* data, uint32_t size) {
         int32_t type, seconds;
         readTwoInts(data, size, type, seconds);
         battleType = type;
         roundSeconds_ = seconds;
     });
-    add(kMessageRequestFinish, [this](int32_t, const void*, uint32_t) { sceneReady_ = 1; });
+    add(BATTLE_MESSAGE_NOTIFY_SCENE_READY, [this](int32_t, const void*, uint32_t) { sceneReady_ = 1; });
     // Player mode and switch act on the records the battle has taken; before that nothing.
-    add(kMessageSetPlayerMode, [this](int32_t, const void* data, uint32_t size) {
+    add(BATTLE_MESSAGE_SET_PLAYER_MODE, [this](int32_t, const void* data, uint32_t size) {
         int32_t side, value;
         readTwoInts(data, size, side, value);
         if (PlayerBattleInfo* record = recordOfSide(side)) {
@@ -124,7 +119,7 @@ void BattleSequencer::registerHandlers() {
             record->shuffleFlag = value == 0;
         }
     });
-    add(kMessageSetPlayerSwitch, [this](int32_t, const void* data, uint32_t size) {
+    add(BATTLE_MESSAGE_SET_PLAYER_SWITCH, [this](int32_t, const void* data, uint32_t size) {
         int32_t side, value;
         readTwoInts(data, size, side, value);
         if (PlayerBattleInfo* record = recordOfSide(side)) record->refillHp = value != 0;

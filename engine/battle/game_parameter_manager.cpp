@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "battle_core_messages.h"
 #include "presentation/event_manager.h"
 
 namespace {
@@ -37,7 +38,7 @@ void GameParameterManager::destroyInstance() {
 GameParameterManager::GameParameterManager() {
     if (EventManager* events = EventManager::getInstance()) {
         events->registerHandler(
-            kApplyMessage, kHandlerName,
+            BATTLE_MESSAGE_GAME_PARAMETERS, kHandlerName,
             [this](int32_t, const void* data, uint32_t size) { applyMessage(data, size); });
     }
 }
@@ -57,9 +58,11 @@ void GameParameterManager::apply(const GameParameterResourceHandle& resource) {
 void GameParameterManager::applyMessage(const void* data, uint32_t size) {
     const char* text = nullptr;
     int32_t length = 0;
-    if (data && size >= kMessagePayloadSize) {
-        std::memcpy(&text, data, sizeof text);
-        std::memcpy(&length, static_cast<const uint8_t*>(data) + kMessageLengthOffset, sizeof length);
+    if (data && size >= sizeof(BattleTextPayload)) {
+        BattleTextPayload payload;
+        std::memcpy(&payload, data, sizeof payload);
+        text = reinterpret_cast<const char*>(static_cast<uintptr_t>(payload.Text));
+        length = payload.Length;
     }
     // A missing text counts as an empty one, which does not parse.
     if (!text || length <= 0 || length > kMaxMessageTextLength) return;

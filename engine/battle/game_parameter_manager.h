@@ -23,11 +23,7 @@ class GameParameterResourceHandle : public vesk::ResourceHandleBase<GameParamete
 
 class GameParameterManager {
 public:
-    static constexpr int32_t kApplyMessage = 11;
     static constexpr const char* kHandlerName = "GameParameterManager_ApplyGameParam";
-    // Message 11 payload: the text's address (8 bytes), its length in bytes (int32), 4 spare bytes.
-    static constexpr uint32_t kMessagePayloadSize = 16;
-    static constexpr size_t kMessageLengthOffset = 8;
     // No parameter text comes near this; a larger length is a damaged message, not a text to read.
     static constexpr int32_t kMaxMessageTextLength = 1 << 20;
 

@@ -91,13 +91,13 @@ void ViewerSequencer::registerHandlers() {
     auto add = [&](int32_t id, EventManager::Handler handler) {
         handlerHandles_.push_back(events->registerHandler(id, nullptr, std::move(handler)));
     };
-    add(kMessageStart, [this](int32_t, const void*, uint32_t) {
+    add(BATTLE_MESSAGE_START, [this](int32_t, const void*, uint32_t) {
         if (isState(&ViewerSequencer::stateWaitStart)) changeState(&ViewerSequencer::stateLoad);
     });
-    add(kMessageSetPlayer, [this](int32_t, const void* data, uint32_t size) { onSetPlayer(data, size); });
-    add(kMessageChangeMotion,
+    add(BATTLE_MESSAGE_SET_PLAYER, [this](int32_t, const void* data, uint32_t size) { onSetPlayer(data, size); });
+    add(BATTLE_MESSAGE_VIEWER_CHANGE_MOTION,
         [this](int32_t, const void* data, uint32_t size) { onChangeMotion(data, size); });
-    add(kMessageSetModelVisible,
+    add(BATTLE_MESSAGE_VIEWER_SET_MODEL_VISIBLE,
         [this](int32_t, const void* data, uint32_t size) { onSetModelVisible(data, size); });
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "battle/util_state_machine.h"
+#include "battle_core_messages.h"
 #include "presentation/stage_model_controller.h"
 #include "versus/player_battle_info.h"
 
@@ -22,20 +23,16 @@ class ViewerSequencer : public zl::utility::utilStateMachine<ViewerSequencer> {
 public:
     struct Config {};
 
-    static constexpr int32_t kMessageSetPlayer = 1;
-    static constexpr int32_t kMessageStart = 2;
-    static constexpr int32_t kMessageChangeMotion = 8;
-    static constexpr int32_t kMessageSetModelVisible = 10;
     // The only stage the viewer shows.
     static constexpr int32_t kStage = 0;
     // Payload layouts: the player set-up's character id and model variant; the motion name's
     // address; the visible flag.
-    static constexpr size_t kCharacterIdOffset = 4;
-    static constexpr size_t kModelVariantOffset = 8;
-    static constexpr size_t kMotionNameOffset = 8;
-    static constexpr uint32_t kChangeMotionSize = 16;
-    static constexpr size_t kVisibleOffset = 4;
-    static constexpr uint32_t kSetModelVisibleSize = 8;
+    static constexpr size_t kCharacterIdOffset = offsetof(BattlePlayerSetupRecord, CharacterId);
+    static constexpr size_t kModelVariantOffset = offsetof(BattlePlayerSetupRecord, FighterParam);
+    static constexpr size_t kMotionNameOffset = offsetof(BattleValueTextPayload, Text);
+    static constexpr uint32_t kChangeMotionSize = sizeof(BattleValueTextPayload);
+    static constexpr size_t kVisibleOffset = offsetof(BattleIntPairPayload, Second);
+    static constexpr uint32_t kSetModelVisibleSize = sizeof(BattleIntPairPayload);
     // A motion name is read up to this length: the fighter qualifies it into 128 bytes, so a longer
     // name could never be used whole, and a name the host forgot to terminate is not read beyond it.
     static constexpr size_t kMaxMotionNameLength = 127;

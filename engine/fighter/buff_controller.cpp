@@ -170,9 +170,9 @@ const BuffController::Info* BuffController::describe(int slot) {
     if (index >= kSlotCount || slots_[index].isEmpty()) return nullptr;
     const BuffSlot& source = slots_[index];
     Info& info = info_[index];
-    info.type = source.type;
-    info.icon = source.icon;
-    info.elapsedFrames = toFrameCount(source.elapsedFrames);
-    info.effectFrames = toFrameCount(source.effectFrames);
+    info.Id = source.type;
+    info.Value = source.icon;
+    info.Time1 = toFrameCount(source.elapsedFrames);
+    info.Time2 = toFrameCount(source.effectFrames);
     return &info;
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "battle_core_messages.h"
+
 class BuffTableResourceData;
 struct BuffTableEntry;
 class PlayerCharacter;
@@ -45,13 +47,8 @@ public:
     static constexpr int32_t kBarrierAlt = 6;
 
     // What the host reads of a slot: type, icon, elapsed frames and duration.
-    struct Info {
-        int32_t type = 0;
-        int32_t icon = 0;
-        int32_t elapsedFrames = 0;
-        int32_t effectFrames = 0;
-    };
-    static_assert(sizeof(Info) == 16);
+    // What the host reads of a slot, in the shared layout of the C interface.
+    using Info = BattleBuffInfo;
 
     using Slots = std::array<BuffSlot, kSlotCount>;
 

@@ -33,15 +33,15 @@ SkillInfo::SkillInfo(int32_t skillId, uint8_t skillFlag) : id(skillId), flag(ski
     if (id != 0) std::snprintf(name, sizeof(name), "skill_%d", static_cast<int>(id));
 }
 
-SkillInfo SkillInfo::fromHostRecord(const PlayerSetupLayout::HostSkillEntry& entry) {
-    SkillInfo skill(entry.id, static_cast<uint8_t>(entry.flag));
-    skill.cost = entry.cost;
-    skill.hostByteA = static_cast<uint8_t>(entry.hostByteA);
-    skill.hostByteB = static_cast<uint8_t>(entry.hostByteB);
-    skill.category = static_cast<uint8_t>(entry.category);
-    skill.buffId = entry.buffId;
-    if (entry.name != 0)
-        copyName(skill.name, reinterpret_cast<const char*>(static_cast<uintptr_t>(entry.name)));
+SkillInfo SkillInfo::fromHostRecord(const BattleCardSetupEntry& entry) {
+    SkillInfo skill(entry.CardId, static_cast<uint8_t>(entry.CardValue));
+    skill.cost = entry.CooldownFrames;
+    skill.hostByteA = static_cast<uint8_t>(entry.Reserved20);
+    skill.hostByteB = static_cast<uint8_t>(entry.Rarity);
+    skill.category = static_cast<uint8_t>(entry.CardType);
+    skill.buffId = entry.Reserved36;
+    if (entry.Parameter != 0)
+        copyName(skill.name, reinterpret_cast<const char*>(static_cast<uintptr_t>(entry.Parameter)));
     return skill;
 }
 

@@ -23,7 +23,7 @@ struct SkillInfo {
 
     // A skill of the host's setup record. The name pointer is the host's: it is read only when set,
     // and at most kNameSize - 1 characters of it; without one the skill keeps its default name.
-    static SkillInfo fromHostRecord(const PlayerSetupLayout::HostSkillEntry& entry);
+    static SkillInfo fromHostRecord(const BattleCardSetupEntry& entry);
     // A skill as the versus peer sent it; the name is made to end inside its field.
     static SkillInfo fromRecord(const PlayerSetupLayout::SkillRecord& record);
     PlayerSetupLayout::SkillRecord toRecord() const;

@@ -1,5 +1,6 @@
 #include "versus/network_game_manager.h"
 
+#include "battle_core_messages.h"
 #include "versus/network_game_manager_local.h"
 #include "versus/network_game_manager_network.h"
 #include "presentation/event_manager.h"
@@ -69,8 +70,8 @@ void NetworkGameManager::closeSession() {
 void NetworkGameManager::registerMessageHandlers(const char* setPlayerName, const char* setStageName) {
     EventManager* events = EventManager::getInstance();
     if (events == nullptr) return;
-    events->registerHandler(kMessageSetPlayer, setPlayerName,
+    events->registerHandler(BATTLE_MESSAGE_SET_PLAYER, setPlayerName,
                             [this](int32_t, const void* data, uint32_t size) { onSetPlayer(data, size); });
-    events->registerHandler(kMessageSetStage, setStageName,
+    events->registerHandler(BATTLE_MESSAGE_SET_STAGE, setStageName,
                             [this](int32_t, const void* data, uint32_t size) { onSetStage(data, size); });
 }

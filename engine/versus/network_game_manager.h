@@ -21,10 +21,6 @@ public:
     static constexpr int32_t kTypeNetwork = 1;
     static constexpr int32_t kTypeLocalAlt = 2;
 
-    // Host messages the managers handle.
-    static constexpr int32_t kMessageSetPlayer = 1;
-    static constexpr int32_t kMessageSetStage = 7;
-
     // The global manager; null when none exists.
     static NetworkGameManager* getInstance();
     // When none exists: types 0 and 2 create a local manager, type 1 a network one, any other type

@@ -86,26 +86,26 @@ PlayerBattleInfo::PlayerBattleInfo()
 PlayerBattleInfo::~PlayerBattleInfo() = default;
 
 void PlayerBattleInfo::applySetup(const PlayerSetupRecord& record) {
-    const PlayerSetupLayout::SetupRecord& setup = record.fields;
-    characterId = setup.characterId;
-    modelVariant = setup.modelVariant;
-    attribute = static_cast<int8_t>(setup.attribute & 0xFF);
-    recordType = setup.recordType;
-    buffValue = setup.buffValue;
-    hp = setup.hp;
-    maxHp = setup.maxHp;
-    specialDamageBonus = setup.specialDamageBonus;
-    teamValue = setup.teamValue;
-    skillSlotCount = std::clamp(setup.skillSlotCount, kMinSkillSlots, kMaxSkillSlots);
+    const BattlePlayerSetupRecord& setup = record.fields;
+    characterId = setup.CharacterId;
+    modelVariant = setup.FighterParam;
+    attribute = static_cast<int8_t>(setup.FighterClass & 0xFF);
+    recordType = setup.Grade;
+    buffValue = setup.Reserved28;
+    hp = setup.Hp;
+    maxHp = setup.MaxHp;
+    specialDamageBonus = setup.Param40;
+    teamValue = setup.Level;
+    skillSlotCount = std::clamp(setup.Param48, kMinSkillSlots, kMaxSkillSlots);
 
     name.clear();
-    if (const char* text = hostText(setup.name)) name.assign(text, strnlen(text, kMaxNameLength));
+    if (const char* text = hostText(setup.FighterKey)) name.assign(text, strnlen(text, kMaxNameLength));
 
-    recordStats = readEffectList(setup.effectText);
-    secondEffectValues = pickEffectSlots(readEffectList(setup.secondEffectText));
+    recordStats = readEffectList(setup.UnitJson1);
+    secondEffectValues = pickEffectSlots(readEffectList(setup.UnitJson2));
 
-    for (int i = 0; i < kSkillCount; ++i) skills[i] = SkillInfo::fromHostRecord(setup.skills[i]);
-    std::copy(std::begin(setup.customizeItems), std::end(setup.customizeItems), customizeItems.begin());
+    for (int i = 0; i < kSkillCount; ++i) skills[i] = SkillInfo::fromHostRecord(setup.Cards[i]);
+    std::copy(std::begin(setup.Extra), std::end(setup.Extra), customizeItems.begin());
     queryInterface_->rebuildSkillList(skills.data(), kSkillCount);
 }
 

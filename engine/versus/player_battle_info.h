@@ -25,16 +25,16 @@ class CharacterInput;
 
 // The host's player-setup record (message 1), copied out of the message.
 struct PlayerSetupRecord {
-    static constexpr size_t kSize = sizeof(PlayerSetupLayout::SetupRecord);
+    static constexpr size_t kSize = sizeof(BattlePlayerSetupRecord);
 
     // A copy of the payload; none when the payload is missing or shorter than a whole record.
     static std::optional<PlayerSetupRecord> fromPayload(const void* data, size_t size);
 
-    int32_t playerIndex() const { return fields.playerIndex; }
-    int32_t cpuManagementGroup() const { return fields.cpuManagementGroup; }
-    int32_t cpuActionSet() const { return fields.cpuActionSet; }
+    int32_t playerIndex() const { return fields.PlayerIndex; }
+    int32_t cpuManagementGroup() const { return fields.CpuManagementGroup; }
+    int32_t cpuActionSet() const { return fields.CpuActionSet; }
 
-    PlayerSetupLayout::SetupRecord fields{};
+    BattlePlayerSetupRecord fields{};
 };
 
 class PlayerBattleInfo {

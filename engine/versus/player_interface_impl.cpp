@@ -27,6 +27,13 @@ size_t playedSlots(const PlayerCharacter& fighter) {
     return std::min(fighter.hand.size(), static_cast<size_t>(std::max(fighter.skillSlotCount, 0)));
 }
 
+void setVector(float (&to)[4], float x, float y, float z, float w) {
+    to[0] = x;
+    to[1] = y;
+    to[2] = z;
+    to[3] = w;
+}
+
 float rowLength(const float (&row)[4]) {
     return std::sqrt(row[0] * row[0] + row[1] * row[1] + row[2] * row[2]);
 }
@@ -44,9 +51,9 @@ void PlayerInterfaceImpl::rebuildSkillList(const SkillInfo* skills, int count) {
     skillList_.clear();
     if (!skills || count <= 0) return;
     for (int i = 0; i < count; ++i) {
-        SkillRecord record;
-        record.id = skills[i].id;
-        record.cost = skills[i].cost;
+        SkillRecord record{};
+        record.Id = skills[i].id;
+        record.Cost = skills[i].cost;
         skillList_.push_back(record);
     }
 }
@@ -72,12 +79,12 @@ const void* PlayerInterfaceImpl::getModelBoneMatrices(int* count) {
 }
 
 PlayerInterfaceImpl::BoneTransform PlayerInterfaceImpl::toTransform(const float (&matrix)[4][4]) {
-    BoneTransform out;
-    out.position = {matrix[3][0], matrix[3][1], matrix[3][2], 0.0f};
+    BoneTransform out{};
+    setVector(out.Position, matrix[3][0], matrix[3][1], matrix[3][2], 0.0f);
     const float scale[3] = {rowLength(matrix[0]), rowLength(matrix[1]), rowLength(matrix[2])};
-    out.scale = {scale[0], scale[1], scale[2], 0.0f};
+    setVector(out.Scale, scale[0], scale[1], scale[2], 0.0f);
     if (scale[0] == 0.0f && scale[1] == 0.0f && scale[2] == 0.0f) {
-        out.rotation = {0.0f, 0.0f, 0.0f, 1.0f};
+        setVector(out.Rotation, 0.0f, 0.0f, 0.0f, 1.0f);
         return out;
     }
     kvAnimation::vgMatrix44 rotation;
@@ -88,7 +95,7 @@ PlayerInterfaceImpl::BoneTransform PlayerInterfaceImpl::toTransform(const float 
     }
     kvAnimation::vgQuaternion quaternion;
     kvAnimation::matrixToQuaternion(&quaternion, &rotation);
-    out.rotation = {quaternion.x, quaternion.y, quaternion.z, quaternion.w};
+    setVector(out.Rotation, quaternion.x, quaternion.y, quaternion.z, quaternion.w);
     return out;
 }
 
@@ -143,31 +150,31 @@ void PlayerInterfaceImpl::fillSkillRecord(const PlayerCharacter& fighter, int sl
                                           SkillRecord& record) const {
     const SkillSlot& held = fighter.hand[static_cast<size_t>(slot)];
     const SkillInfo& skill = held.skill;
-    record.id = skill.id;
-    record.points = std::min(skill.cost, held.charge);
-    record.cost = skill.cost;
-    record.category = static_cast<int8_t>(skill.category);
-    record.hostByteB = static_cast<int8_t>(skill.hostByteB);
+    record.Id = skill.id;
+    record.Charge = std::min(skill.cost, held.charge);
+    record.Cost = skill.cost;
+    record.Kind = static_cast<int8_t>(skill.category);
+    record.Flag = static_cast<int8_t>(skill.hostByteB);
 
     if (!held.isReady()) {
-        record.combinationHint = kNoHint;
-        record.remainingSpecialTime = 0;
+        record.State = kNoHint;
+        record.Remaining = 0;
         return;
     }
     if (skill.category == 0) {
-        record.combinationHint = 0;
-        record.remainingSpecialTime = 0;
+        record.State = 0;
+        record.Remaining = 0;
         return;
     }
 
     // The time left of a running special comes from the fighter's root motion state, which only a
     // motion script has; without one nothing runs.
-    const int32_t remainingTime = 0;
+    const float remainingTime = 0.0f;
 
     const PlayerStatus& own = *fighter.getStatus();
     if (std::any_of(std::begin(kHintHoldBits), std::end(kHintHoldBits),
                     [&](uint32_t bit) { return own.checkStatus(bit); })) {
-        record.remainingSpecialTime = remainingTime;
+        record.Remaining = remainingTime;
         return;
     }
 
@@ -186,24 +193,24 @@ void PlayerInterfaceImpl::fillSkillRecord(const PlayerCharacter& fighter, int sl
     const int p2 = present[2] ? 1 : 0;
     const int p3 = present[3] ? 1 : 0;
     if (p1 + p2 + p3 < 2 || !oldest) {
-        record.combinationHint = kNoHint;
-        record.remainingSpecialTime = 0;
+        record.State = kNoHint;
+        record.Remaining = 0;
         return;
     }
     switch (skill.category) {
         case 2:
-            record.combinationHint = p2;
+            record.State = p2;
             break;
         case 3:
-            record.combinationHint = p2 + p3;
+            record.State = p2 + p3;
             break;
         case 1:
-            record.combinationHint = p2 + p3 + p1;
+            record.State = p2 + p3 + p1;
             break;
         default:
             break;
     }
-    record.remainingSpecialTime = remainingTime;
+    record.Remaining = remainingTime;
 }
 
 const void* PlayerInterfaceImpl::getSkillInfo(int slot) {

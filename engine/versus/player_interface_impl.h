@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle_core_messages.h"
 #include "fighter/player_interface.h"
 
 class CharaModelController;
@@ -18,33 +19,10 @@ struct SkillInfo;
 
 class PlayerInterfaceImpl final : public BattleCore::PlayerInterface {
 public:
-    // A hand slot as the card display reads it.
-    struct SkillRecord {
-        int32_t id = 0;
-        int32_t points = 0;  // gathered, capped at the cost
-        int32_t cost = 0;
-        int32_t category = 0;
-        int32_t combinationHint = 0;  // -1: none
-        int32_t hostByteB = 0;
-        int32_t remainingSpecialTime = 0;
-    };
-    static_assert(sizeof(SkillRecord) == 28);
-
-    // A bone matrix taken apart: position, unit rotation quaternion (x, y, z, w), scale.
-    struct BoneTransform {
-        std::array<float, 4> position{};
-        std::array<float, 4> rotation{};
-        std::array<float, 4> scale{};
-    };
-    static_assert(sizeof(BoneTransform) == 48);
-
-    struct BuffRecord {
-        int32_t type = 0;
-        int32_t icon = 0;
-        int32_t elapsedFrames = 0;
-        int32_t effectFrames = 0;
-    };
-    static_assert(sizeof(BuffRecord) == 16);
+    // The records the host reads, in the shared layout of the C interface.
+    using SkillRecord = BattleSkillInfo;
+    using BoneTransform = BattleBoneTransform;
+    using BuffRecord = BattleBuffInfo;
 
     static constexpr int kBuffSlots = 4;
     // The stage half-length the wall distance query measures against.

@@ -6,6 +6,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/debug.h"
+#include "platform/core/player_loop_hooks.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layer_mask.h"
 #include "platform/core/scriptable_object.h"
@@ -120,6 +121,7 @@ void Runtime::tick(float unscaledDelta) {
     time_.unscaledTime += unscaledDelta;
     time_.time += time_.deltaTime;
     options_.clock->frameStarted(unscaledDelta);
+    PlayerLoopHooks::Run(PlayerLoopStage::FrameStart, unscaledDelta);
 
     processSceneRequests();
     runStarts();
@@ -127,6 +129,7 @@ void Runtime::tick(float unscaledDelta) {
     runInvokes();
     coroutines_.resumeAfterUpdate(time_.frameCount, time_.time, options_.clock->realtimeSinceStartup());
     runUpdates(true);
+    PlayerLoopHooks::Run(PlayerLoopStage::AfterLateUpdate, unscaledDelta);
     coroutines_.resumeEndOfFrame();
     processDestroys();
     compact();

@@ -1,5 +1,6 @@
 #include "platform/core/screen.h"
 
+#include <cmath>
 #include <string>
 
 #include "platform/core/debug.h"
@@ -9,6 +10,7 @@ namespace {
 
 int screenWidth = Screen::kDefaultWidth;
 int screenHeight = Screen::kDefaultHeight;
+float screenDpi = 0.0f;
 
 }  // namespace
 
@@ -28,6 +30,22 @@ void Screen::SetResolution(int width, int height) {
     }
     screenWidth = width;
     screenHeight = height;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+float Screen::dpi() {
+    return screenDpi;
+}
+
+void Screen::SetDpi(float dpi) {
+    if (!std::isfinite(dpi) || dpi < 0.0f) {
+        Debug::LogError("Screen::SetDpi: " + std::to_string(dpi) + " is not a screen density");
+        return;
+    }
+    screenDpi = dpi;
 }
 
 }  // namespace platform

@@ -12,6 +12,10 @@ public:
     static int height();
     // Sizes below 1 pixel are refused with an error.
     static void SetResolution(int width, int height);
+    // Dots per inch; 0 when the platform reports none (the default). Negative or non-finite values
+    // are refused with an error.
+    static float dpi();
+    static void SetDpi(float dpi);
 };
 
 }  // namespace platform

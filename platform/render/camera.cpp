@@ -41,15 +41,22 @@ void Camera::OnDisable() {
 
 float Camera::aspect() const {
     if (aspect_ > 0.0f) return aspect_;
-    return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());
+    const Rect pixels = pixelRect();
+    return pixels.width / pixels.height;
+}
+
+Rect Camera::pixelRect() const {
+    const float width = static_cast<float>(Screen::width());
+    const float height = static_cast<float>(Screen::height());
+    return {rect_.x * width, rect_.y * height, rect_.width * width, rect_.height * height};
 }
 
 int Camera::pixelWidth() const {
-    return Screen::width();
+    return static_cast<int>(pixelRect().width);
 }
 
 int Camera::pixelHeight() const {
-    return Screen::height();
+    return static_cast<int>(pixelRect().height);
 }
 
 float Camera::halfHeight() const {
@@ -66,8 +73,9 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     const float depth = orthographic_ ? 1.0f : view.z;
     const float ndcX = view.x / (depth * halfW);
     const float ndcY = view.y / (depth * halfH);
-    return {(ndcX + 1.0f) * 0.5f * static_cast<float>(pixelWidth()),
-            (ndcY + 1.0f) * 0.5f * static_cast<float>(pixelHeight()), view.z};
+    const Rect pixels = pixelRect();
+    return {pixels.x + (ndcX + 1.0f) * 0.5f * pixels.width,
+            pixels.y + (ndcY + 1.0f) * 0.5f * pixels.height, view.z};
 }
 
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
@@ -75,8 +83,9 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     const Quaternion rotation = t.rotation();
     const float halfH = halfHeight();
     const float halfW = halfH * aspect();
-    const float ndcX = screen.x / static_cast<float>(pixelWidth()) * 2.0f - 1.0f;
-    const float ndcY = screen.y / static_cast<float>(pixelHeight()) * 2.0f - 1.0f;
+    const Rect pixels = pixelRect();
+    const float ndcX = (screen.x - pixels.x) / pixels.width * 2.0f - 1.0f;
+    const float ndcY = (screen.y - pixels.y) / pixels.height * 2.0f - 1.0f;
     if (orthographic_) {
         const Vector3 onPlane{ndcX * halfW, ndcY * halfH, nearClipPlane_};
         return Ray(t.position() + rotation * onPlane, rotation * Vector3{0.0f, 0.0f, 1.0f});
@@ -84,6 +93,18 @@ Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     const Vector3 direction = rotation * Vector3{ndcX * halfW, ndcY * halfH, 1.0f};
     // Through the near plane: the view direction at depth 1 scaled to the near distance.
     return Ray(t.position() + direction * nearClipPlane_, direction);
+}
+
+Vector3 Camera::ScreenToWorldPoint(const Vector3& screen) const {
+    const Transform& t = transform();
+    const Rect pixels = pixelRect();
+    const float halfH = halfHeight();
+    const float halfW = halfH * aspect();
+    const float ndcX = (screen.x - pixels.x) / pixels.width * 2.0f - 1.0f;
+    const float ndcY = (screen.y - pixels.y) / pixels.height * 2.0f - 1.0f;
+    const float scale = orthographic_ ? 1.0f : screen.z;
+    const Vector3 view{ndcX * halfW * scale, ndcY * halfH * scale, screen.z};
+    return t.position() + t.rotation() * view;
 }
 
 std::vector<Ref<Camera>> Camera::allCameras() {

@@ -1,12 +1,14 @@
 #pragma once
 // A camera: a perspective or orthographic projection onto the screen from its object's pose, looking
-// along the object's +z with +y up. It covers the whole screen. Cameras that are enabled and active
+// along the object's +z with +y up. It covers its viewport rectangle of the screen (the whole screen
+// unless set). Cameras that are enabled and active
 // make up the list of all cameras, in the order they became so.
 #include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 #include "platform/math/ray.h"
+#include "platform/math/rect.h"
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -34,6 +36,11 @@ public:
     void setAspect(float aspect) { aspect_ = aspect; }
     void ResetAspect() { aspect_ = 0.0f; }
 
+    // The viewport in screen fractions from the bottom-left: (0, 0, 1, 1) unless set.
+    const Rect& rect() const { return rect_; }
+    void setRect(const Rect& viewport) { rect_ = viewport; }
+    // The viewport in pixels.
+    Rect pixelRect() const;
     int pixelWidth() const;
     int pixelHeight() const;
 
@@ -43,6 +50,9 @@ public:
     // The ray from the near plane through a screen point (z is ignored): from the camera's position
     // outwards with a perspective projection, along the view direction with an orthographic one.
     Ray ScreenPointToRay(const Vector3& screen) const;
+    // The world point at the screen point (x, y in pixels) and, in z, the distance in front of the
+    // camera along its view direction: the inverse of WorldToScreenPoint.
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
 
     // Enabled cameras on active objects.
     static std::vector<Ref<Camera>> allCameras();
@@ -64,6 +74,7 @@ private:
     bool orthographic_ = false;
     float orthographicSize_ = 5.0f;
     float aspect_ = 0.0f;  // 0: follow the screen
+    Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
 };
 
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_core_messages.h"
 #include "versus/network_game_manager_local.h"
 #include "versus/network_game_manager_network.h"
 #include "versus/player_battle_info.h"
@@ -70,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     data += 2;
     size -= 2;
 
-    PlayerSetupLayout::SetupRecord record{};
+    BattlePlayerSetupRecord record{};
     const size_t recordBytes = std::min(size, sizeof(record));
     std::memcpy(&record, data, recordBytes);
 
@@ -83,11 +84,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         pos += length + 1;
     }
     texts.resize(12);
-    record.name = (flags & 1) ? pointerTo(texts[0]) : 0;
-    record.effectText = (flags & 2) ? pointerTo(texts[1]) : 0;
-    record.secondEffectText = (flags & 4) ? pointerTo(texts[2]) : 0;
-    for (int i = 0; i < PlayerSetupLayout::kSkillCount; ++i) {
-        record.skills[i].name = (flags & 8) ? pointerTo(texts[3 + i]) : 0;
+    record.FighterKey = (flags & 1) ? pointerTo(texts[0]) : 0;
+    record.UnitJson1 = (flags & 2) ? pointerTo(texts[1]) : 0;
+    record.UnitJson2 = (flags & 4) ? pointerTo(texts[2]) : 0;
+    for (int i = 0; i < BATTLE_SETUP_CARD_COUNT; ++i) {
+        record.Cards[i].Parameter = (flags & 8) ? pointerTo(texts[3 + i]) : 0;
     }
 
     // An exact-size copy of the message, so a read past it is caught.

@@ -14,6 +14,7 @@
 
 #include "base/resource/resource_manager.h"
 #include "base/resource/type_codes.h"
+#include "battle_core_messages.h"
 #include "battle_core.h"
 #include "fighter/common_resource_set.h"
 #include "test_host.h"
@@ -24,10 +25,6 @@ namespace {
 
 constexpr int kModeInit = 4;
 constexpr int kModeBattle = 5;
-constexpr int kMessageSetPlayer = 1;
-constexpr int kMessageStart = 2;
-constexpr int kMessageSetStage = 7;
-constexpr int kMessageSceneReady = 14;
 constexpr int32_t kStageId = 5;
 constexpr int kFrameBudget = 500;
 constexpr const char* kCommonPackPaths[] = {
@@ -88,14 +85,14 @@ protected:
     void startBattle() {
         for (const PlayerSetupBuilder* player : {&player0_, &player1_}) {
             const std::vector<uint8_t> bytes = player->bytes();
-            BattleCoreEngineSendEvent(kMessageSetPlayer, bytes.data(), static_cast<int>(bytes.size()));
+            BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_PLAYER, bytes.data(), static_cast<int>(bytes.size()));
         }
         const int32_t stage[2] = {kStageId, 0};
-        BattleCoreEngineSendEvent(kMessageSetStage, stage, sizeof stage);
-        BattleCoreEngineSendEvent(kMessageStart, nullptr, 0);
+        BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_STAGE, stage, sizeof stage);
+        BattleCoreEngineSendEvent(BATTLE_MESSAGE_START, nullptr, 0);
         host_->runFrames(1);
         // The battle has taken the records and started the loads; the scene is ready from now on.
-        BattleCoreEngineSendEvent(kMessageSceneReady, nullptr, 0);
+        BattleCoreEngineSendEvent(BATTLE_MESSAGE_NOTIFY_SCENE_READY, nullptr, 0);
     }
 
     // Runs frames until the fighters answer, or for the frame budget; the loaders work on threads

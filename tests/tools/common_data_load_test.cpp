@@ -15,6 +15,7 @@
 #include "base/resource/swing_bone_ignore_data_file_handle.h"
 #include "base/resource/type_codes.h"
 #include "battle/game_parameter_manager.h"
+#include "battle_core_messages.h"
 #include "battle_core.h"
 #include "fighter/common_resource_set.h"
 #include "presentation/anim/model_bone_data.h"
@@ -236,7 +237,7 @@ TEST_F(CommonDataLoadTest, GameParametersComeFromTheFileThenFromHostMessages) {
     uint8_t message[16] = {};
     std::memcpy(message, &address, sizeof address);
     std::memcpy(message + 8, &length, sizeof length);
-    BattleCoreEngineSendEvent(GameParameterManager::kApplyMessage, message, sizeof message);
+    BattleCoreEngineSendEvent(BATTLE_MESSAGE_GAME_PARAMETERS, message, sizeof message);
     expected.wall_distance = 20.0f;
     EXPECT_EQ(record, expected);
 }

@@ -45,59 +45,59 @@ std::string effectText(std::initializer_list<EffectEntry> effects) {
 }
 
 PlayerSetupBuilder::PlayerSetupBuilder() {
-    fields_.characterId = 1;
-    fields_.recordType = 1;
-    fields_.hp = 400.0f;
-    fields_.maxHp = 400.0f;
-    fields_.teamValue = 1;
-    fields_.skillSlotCount = 3;
+    fields_.CharacterId = 1;
+    fields_.Grade = 1;
+    fields_.Hp = 400.0f;
+    fields_.MaxHp = 400.0f;
+    fields_.Level = 1;
+    fields_.Param48 = 3;
     for (int i = 0; i < PlayerSetupLayout::kSkillCount; ++i) skill(i, HostSkill{});
 }
 
 PlayerSetupBuilder& PlayerSetupBuilder::playerIndex(int32_t value) {
-    fields_.playerIndex = value;
+    fields_.PlayerIndex = value;
     return *this;
 }
 PlayerSetupBuilder& PlayerSetupBuilder::characterId(int32_t value) {
-    fields_.characterId = value;
+    fields_.CharacterId = value;
     return *this;
 }
 PlayerSetupBuilder& PlayerSetupBuilder::modelVariant(int32_t value) {
-    fields_.modelVariant = value;
+    fields_.FighterParam = value;
     return *this;
 }
 PlayerSetupBuilder& PlayerSetupBuilder::attribute(int32_t value) {
-    fields_.attribute = value;
+    fields_.FighterClass = value;
     return *this;
 }
 PlayerSetupBuilder& PlayerSetupBuilder::cpu(int32_t managementGroup, int32_t actionSet) {
-    fields_.cpuManagementGroup = managementGroup;
-    fields_.cpuActionSet = actionSet;
+    fields_.CpuManagementGroup = managementGroup;
+    fields_.CpuActionSet = actionSet;
     return *this;
 }
 PlayerSetupBuilder& PlayerSetupBuilder::recordType(int32_t value) {
-    fields_.recordType = value;
+    fields_.Grade = value;
     return *this;
 }
 PlayerSetupBuilder& PlayerSetupBuilder::buffValue(int32_t value) {
-    fields_.buffValue = value;
+    fields_.Reserved28 = value;
     return *this;
 }
 PlayerSetupBuilder& PlayerSetupBuilder::hitPoints(float hp, float maxHp) {
-    fields_.hp = hp;
-    fields_.maxHp = maxHp;
+    fields_.Hp = hp;
+    fields_.MaxHp = maxHp;
     return *this;
 }
 PlayerSetupBuilder& PlayerSetupBuilder::specialDamageBonus(int32_t value) {
-    fields_.specialDamageBonus = value;
+    fields_.Param40 = value;
     return *this;
 }
 PlayerSetupBuilder& PlayerSetupBuilder::teamValue(int32_t value) {
-    fields_.teamValue = value;
+    fields_.Level = value;
     return *this;
 }
 PlayerSetupBuilder& PlayerSetupBuilder::skillSlotCount(int32_t value) {
-    fields_.skillSlotCount = value;
+    fields_.Param48 = value;
     return *this;
 }
 PlayerSetupBuilder& PlayerSetupBuilder::name(std::optional<std::string> text) {
@@ -114,15 +114,15 @@ PlayerSetupBuilder& PlayerSetupBuilder::secondEffectText(std::optional<std::stri
 }
 
 PlayerSetupBuilder& PlayerSetupBuilder::skill(int index, HostSkill skill) {
-    PlayerSetupLayout::HostSkillEntry& entry = fields_.skills[index];
+    BattleCardSetupEntry& entry = fields_.Cards[index];
     entry = {};
-    entry.id = skill.id;
-    entry.cost = skill.cost;
-    entry.hostByteA = skill.hostByteA;
-    entry.hostByteB = skill.hostByteB;
-    entry.flag = skill.flag;
-    entry.category = skill.category;
-    entry.buffId = skill.buffId;
+    entry.CardId = skill.id;
+    entry.CooldownFrames = skill.cost;
+    entry.Reserved20 = skill.hostByteA;
+    entry.Rarity = skill.hostByteB;
+    entry.CardValue = skill.flag;
+    entry.CardType = skill.category;
+    entry.Reserved36 = skill.buffId;
     skillNames_[index] = std::move(skill.name);
     return *this;
 }
@@ -138,22 +138,22 @@ PlayerSetupBuilder& PlayerSetupBuilder::skillIds(std::initializer_list<int32_t> 
 }
 
 PlayerSetupBuilder& PlayerSetupBuilder::customizeItem(int index, int32_t itemId) {
-    fields_.customizeItems[index] = itemId;
+    fields_.Extra[index] = itemId;
     return *this;
 }
 
-PlayerSetupLayout::SetupRecord PlayerSetupBuilder::record() const {
-    PlayerSetupLayout::SetupRecord record = fields_;
-    record.name = pointerOf(name_);
-    record.effectText = pointerOf(effectText_);
-    record.secondEffectText = pointerOf(secondEffectText_);
+BattlePlayerSetupRecord PlayerSetupBuilder::record() const {
+    BattlePlayerSetupRecord record = fields_;
+    record.FighterKey = pointerOf(name_);
+    record.UnitJson1 = pointerOf(effectText_);
+    record.UnitJson2 = pointerOf(secondEffectText_);
     for (int i = 0; i < PlayerSetupLayout::kSkillCount; ++i)
-        record.skills[i].name = pointerOf(skillNames_[i]);
+        record.Cards[i].Parameter = pointerOf(skillNames_[i]);
     return record;
 }
 
 std::vector<uint8_t> PlayerSetupBuilder::bytes(size_t size) const {
-    const PlayerSetupLayout::SetupRecord whole = record();
+    const BattlePlayerSetupRecord whole = record();
     return bytesOf(&whole, sizeof(whole), size);
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "battle_core_messages.h"
 #include "engine/fighter/player_setup_layout.h"
 
 // One effect of a JSON effect text.
@@ -60,12 +61,12 @@ public:
     PlayerSetupBuilder& skillIds(std::initializer_list<int32_t> ids);
     PlayerSetupBuilder& customizeItem(int index, int32_t itemId);
 
-    PlayerSetupLayout::SetupRecord record() const;
+    BattlePlayerSetupRecord record() const;
     // The record's bytes cut (or zero-padded) to size: a payload of exactly that many bytes.
-    std::vector<uint8_t> bytes(size_t size = sizeof(PlayerSetupLayout::SetupRecord)) const;
+    std::vector<uint8_t> bytes(size_t size = sizeof(BattlePlayerSetupRecord)) const;
 
 private:
-    PlayerSetupLayout::SetupRecord fields_{};
+    BattlePlayerSetupRecord fields_{};
     std::optional<std::string> name_;
     std::optional<std::string> effectText_;
     std::optional<std::string> secondEffectText_;

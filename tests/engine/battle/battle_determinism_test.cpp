@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/sys/random_generator.h"
+#include "battle_core_messages.h"
 #include "battle_flow_fixture.h"
 #include "versus/cpu_random_seed.h"
 
@@ -21,9 +22,9 @@ protected:
     // fight.
     std::vector<TestHost::Event> runBattle() {
         setUpBattle(3);
-        send(battle_flow::kMessageStart, nullptr, 0);
+        send(BATTLE_MESSAGE_START, nullptr, 0);
         EXPECT_TRUE(runUntil([this] { return hasEvent("gamesys_load_character_start"); }, 10));
-        send(battle_flow::kMessageSceneReady, nullptr, 0);
+        send(BATTLE_MESSAGE_NOTIFY_SCENE_READY, nullptr, 0);
         EXPECT_TRUE(runUntil([this] { return controller() != nullptr; }, battle_flow::kLoadBudget, true));
         std::vector<uint32_t> keys(static_cast<size_t>(host_->frameCount()), 0);
         for (uint32_t word : {0x10u, 0u, 0x20u, 0x21u, 0u, 0x1u}) {

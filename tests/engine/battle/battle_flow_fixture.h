@@ -19,6 +19,7 @@
 #include "battle/battle_controller.h"
 #include "battle/battle_sequencer.h"
 #include "battle/engine.h"
+#include "battle_core_messages.h"
 #include "battle_core.h"
 #include "fighter/common_resource_set.h"
 #include "fighter/player_character.h"
@@ -30,13 +31,6 @@ namespace battle_flow {
 
 inline constexpr int kModeInit = 4;
 inline constexpr int kModeBattle = 5;
-inline constexpr int kMessageSetPlayer = 1;
-inline constexpr int kMessageStart = 2;
-inline constexpr int kMessageSetBattleParams = 6;
-inline constexpr int kMessageSetStage = 7;
-inline constexpr int kMessageHold = 12;
-inline constexpr int kMessageRetire = 13;
-inline constexpr int kMessageSceneReady = 14;
 // Frames a test may spend waiting for the loader threads.
 inline constexpr int kLoadBudget = 1000;
 
@@ -101,18 +95,18 @@ protected:
         BattleCoreEngineRequestMode(mode);
         for (const PlayerSetupBuilder* player : {&player0_, &player1_}) {
             const std::vector<uint8_t> bytes = player->bytes();
-            send(kMessageSetPlayer, bytes.data(), static_cast<int>(bytes.size()));
+            send(BATTLE_MESSAGE_SET_PLAYER, bytes.data(), static_cast<int>(bytes.size()));
         }
-        sendInts(kMessageSetStage, {kStage, 4});
-        sendInts(kMessageSetBattleParams, {1, roundSeconds});
+        sendInts(BATTLE_MESSAGE_SET_STAGE, {kStage, 4});
+        sendInts(BATTLE_MESSAGE_SET_BATTLE_PARAMS, {1, roundSeconds});
     }
 
     // Start; once the loads have begun (a scene-ready message before that is forgotten), scene
     // ready; then frames until the round controller has taken over.
     void startBattle() {
-        send(kMessageStart, nullptr, 0);
+        send(BATTLE_MESSAGE_START, nullptr, 0);
         ASSERT_TRUE(runUntil([this] { return hasEvent("gamesys_load_character_start"); }, 10));
-        send(kMessageSceneReady, nullptr, 0);
+        send(BATTLE_MESSAGE_NOTIFY_SCENE_READY, nullptr, 0);
         ASSERT_TRUE(runUntil([this] { return controller() != nullptr; }, kLoadBudget, true));
     }
 

@@ -12,6 +12,7 @@
 
 #include "base/character_input.h"
 #include "battle/battle_statistics.h"
+#include "battle_core_messages.h"
 #include "battle_flow_fixture.h"
 #include "presentation/event_sequence_player.h"
 #include "versus/player_battle_info.h"
@@ -151,7 +152,7 @@ TEST_F(BattleFlowEventsTest, ARetirementEndsTheBattleWithoutKnockOutTimeUpOrWinP
     startBattle();
     ASSERT_TRUE(runUntilState(&Controller::stateFight));
     host_->clearLogs();
-    send(battle_flow::kMessageRetire, nullptr, 0);
+    send(BATTLE_MESSAGE_REQUEST_RETIRE, nullptr, 0);
     ASSERT_TRUE(runUntilDone(10));
     EXPECT_EQ(flowEvents(), std::vector<std::string>{});
     EXPECT_EQ(BattleCoreGameGetWinner(), 1);
@@ -163,7 +164,7 @@ TEST_F(BattleFlowEventsTest, ARetireRequestBeforeTheFightIsHonouredWhenTheFightS
     setUpBattle(99);
     startBattle();
     ASSERT_TRUE(runUntilState(&Controller::stateCountdown));
-    send(battle_flow::kMessageRetire, nullptr, 0);
+    send(BATTLE_MESSAGE_REQUEST_RETIRE, nullptr, 0);
     host_->runFrames(5);
     EXPECT_TRUE(controller()->isState(&Controller::stateCountdown));
     ASSERT_TRUE(runUntilDone(200));
@@ -323,14 +324,14 @@ TEST_F(BattleFlowQueriesTest, TheHoldMessageFreezesTheFightAndItsClock) {
     const int32_t frame = controller()->battleFrame;
 
     static int flag = 1;
-    send(battle_flow::kMessageHold, &flag, 0);
+    send(BATTLE_MESSAGE_SET_AUTO_PLAY, &flag, 0);
     host_->runFrames(30);
     EXPECT_EQ(BattleCoreGameIsStalled(), 1);
     EXPECT_EQ(BattleCoreGameGetRoundTime(), before);
     EXPECT_EQ(controller()->battleFrame, frame);
     EXPECT_EQ(EventSequencePlayer::getInstance()->lastTimeScale(), 0.0f) << "event sequences freeze too";
 
-    send(battle_flow::kMessageHold, nullptr, 0);
+    send(BATTLE_MESSAGE_SET_AUTO_PLAY, nullptr, 0);
     host_->runFrames(30);
     EXPECT_EQ(BattleCoreGameIsStalled(), 0);
     EXPECT_LT(BattleCoreGameGetRoundTime(), before);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle_core_messages.h"
 #include "battle_core.h"
 #include "test_host.h"
 #include "tools/datatool/player_record_builder.h"
@@ -16,10 +17,6 @@
 namespace {
 
 constexpr int kModeBattle = 5;
-constexpr int kMessageSetPlayer = 1;
-constexpr int kMessageStart = 2;
-constexpr int kMessageSetPlayerMode = 15;
-constexpr int kMessageSetPlayerSwitch = 17;
 
 class BattlePlayersTest : public testing::Test {
 protected:
@@ -35,13 +32,13 @@ protected:
 
     void sendPlayer(const PlayerSetupBuilder& builder) {
         const std::vector<uint8_t> bytes = builder.bytes();
-        BattleCoreEngineSendEvent(kMessageSetPlayer, bytes.data(), static_cast<int>(bytes.size()));
+        BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_PLAYER, bytes.data(), static_cast<int>(bytes.size()));
     }
 
     void startWithTwoPlayers() {
         sendPlayer(player0_);
         sendPlayer(player1_);
-        BattleCoreEngineSendEvent(kMessageStart, nullptr, 0);
+        BattleCoreEngineSendEvent(BATTLE_MESSAGE_START, nullptr, 0);
         host_->runFrames(3);
     }
 
@@ -71,15 +68,15 @@ TEST_F(BattlePlayersTest, AfterTheStartThePlayersAnswerFromTheirRecords) {
 
     int count = 0;
     const auto* list =
-        static_cast<const PlayerInterfaceImpl::SkillRecord*>(BattleCorePlayerGetRecordList(0, &count));
+        static_cast<const BattleSkillInfo*>(BattleCorePlayerGetRecordList(0, &count));
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(count, PlayerBattleInfo::kSkillCount);
-    EXPECT_EQ(list[0].id, 21);
-    EXPECT_EQ(list[1].id, 22);
-    EXPECT_EQ(list[2].id, 0);
-    list = static_cast<const PlayerInterfaceImpl::SkillRecord*>(BattleCorePlayerGetRecordList(1, &count));
+    EXPECT_EQ(list[0].Id, 21);
+    EXPECT_EQ(list[1].Id, 22);
+    EXPECT_EQ(list[2].Id, 0);
+    list = static_cast<const BattleSkillInfo*>(BattleCorePlayerGetRecordList(1, &count));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list[0].id, 31);
+    EXPECT_EQ(list[0].Id, 31);
 
     EXPECT_EQ(BattleCorePlayerGetCharacterId(2), -1);
     EXPECT_EQ(BattleCorePlayerGetMaxHp(2), 0.0f);
@@ -89,7 +86,7 @@ TEST_F(BattlePlayersTest, AfterTheStartThePlayersAnswerFromTheirRecords) {
 
 TEST_F(BattlePlayersTest, WithoutTheSecondRecordTheBattleTakesNeither) {
     sendPlayer(player0_);
-    BattleCoreEngineSendEvent(kMessageStart, nullptr, 0);
+    BattleCoreEngineSendEvent(BATTLE_MESSAGE_START, nullptr, 0);
     host_->runFrames(3);
     EXPECT_EQ(BattleCorePlayerGetCharacterId(0), -1);
 
@@ -102,7 +99,7 @@ TEST_F(BattlePlayersTest, WithoutTheSecondRecordTheBattleTakesNeither) {
 // Player mode (15) and switch (17) act on the record of their side once the battle has taken it.
 TEST_F(BattlePlayersTest, PlayerModeAndSwitchActOnTheTakenRecordOfTheirSide) {
     const int32_t early[2] = {1, 4};
-    BattleCoreEngineSendEvent(kMessageSetPlayerMode, early, sizeof(early));  // no records yet
+    BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_PLAYER_MODE, early, sizeof(early));  // no records yet
     startWithTwoPlayers();
     NetworkGameManager* manager = NetworkGameManager::getInstance();
     ASSERT_NE(manager, nullptr);
@@ -113,18 +110,18 @@ TEST_F(BattlePlayersTest, PlayerModeAndSwitchActOnTheTakenRecordOfTheirSide) {
     EXPECT_TRUE(remote->shuffleFlag);
 
     const int32_t mode[2] = {1, 4};
-    BattleCoreEngineSendEvent(kMessageSetPlayerMode, mode, sizeof(mode));
+    BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_PLAYER_MODE, mode, sizeof(mode));
     EXPECT_EQ(remote->fixedHand, 4);
     EXPECT_FALSE(remote->shuffleFlag);
     EXPECT_EQ(local->fixedHand, 0);
 
     const int32_t refill[2] = {0, 1};
-    BattleCoreEngineSendEvent(kMessageSetPlayerSwitch, refill, sizeof(refill));
+    BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_PLAYER_SWITCH, refill, sizeof(refill));
     EXPECT_TRUE(local->refillHp);
     EXPECT_FALSE(remote->refillHp);
 
     const int32_t otherSide[2] = {2, 7};
-    BattleCoreEngineSendEvent(kMessageSetPlayerMode, otherSide, sizeof(otherSide));
+    BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_PLAYER_MODE, otherSide, sizeof(otherSide));
     EXPECT_EQ(local->fixedHand, 0);
     EXPECT_EQ(remote->fixedHand, 4);
 }

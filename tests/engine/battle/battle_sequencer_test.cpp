@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle_core_messages.h"
 #include "battle/engine.h"
 #include "battle_core.h"
 #include "battle_flow_fixture.h"
@@ -83,11 +84,11 @@ protected:
 
 TEST_F(BattleSequenceTest, ASceneReadyMessageBeforeTheLoadsBeginIsForgotten) {
     setUpBattle(99);
-    send(battle_flow::kMessageSceneReady, nullptr, 0);
-    send(battle_flow::kMessageStart, nullptr, 0);
+    send(BATTLE_MESSAGE_NOTIFY_SCENE_READY, nullptr, 0);
+    send(BATTLE_MESSAGE_START, nullptr, 0);
     EXPECT_FALSE(runUntil([this] { return controller() != nullptr; }, 200, true));
     EXPECT_TRUE(sequencer()->isState(&BattleSequencer::stateSetup)) << "loaded, waiting for the scene";
-    send(battle_flow::kMessageSceneReady, nullptr, 0);
+    send(BATTLE_MESSAGE_NOTIFY_SCENE_READY, nullptr, 0);
     host_->runFrames(1);
     EXPECT_NE(controller(), nullptr);
 }
@@ -95,7 +96,7 @@ TEST_F(BattleSequenceTest, ASceneReadyMessageBeforeTheLoadsBeginIsForgotten) {
 TEST_F(BattleSequenceTest, BattleParamsAfterTheSetUpChangeTheTypeButNotTheRunningRoundTime) {
     setUpBattle(30);
     startBattle();
-    sendInts(battle_flow::kMessageSetBattleParams, {9, 5});
+    sendInts(BATTLE_MESSAGE_SET_BATTLE_PARAMS, {9, 5});
     EXPECT_EQ(battleType, 9);
     EXPECT_EQ(controller()->roundSeconds, 30);
     EXPECT_EQ(controller()->roundTimer->limitFrames, 1800.0f);
@@ -104,7 +105,7 @@ TEST_F(BattleSequenceTest, BattleParamsAfterTheSetUpChangeTheTypeButNotTheRunnin
 TEST_F(BattleSequenceTest, ASecondStartMessageChangesNothing) {
     setUpBattle(99);
     startBattle();
-    send(battle_flow::kMessageStart, nullptr, 0);
+    send(BATTLE_MESSAGE_START, nullptr, 0);
     host_->runFrames(3);
     int loads = 0;
     for (const std::string& name : eventNames()) loads += name == "gamesys_load_character_start";
@@ -114,8 +115,8 @@ TEST_F(BattleSequenceTest, ASecondStartMessageChangesNothing) {
 TEST_F(BattleSequenceTest, WithoutTheLocalRecordTheBattleNeverFinishes) {
     BattleCoreEngineRequestMode(battle_flow::kModeBattle);
     const std::vector<uint8_t> bytes = player1_.bytes();
-    send(battle_flow::kMessageSetPlayer, bytes.data(), static_cast<int>(bytes.size()));
-    send(battle_flow::kMessageStart, nullptr, 0);
+    send(BATTLE_MESSAGE_SET_PLAYER, bytes.data(), static_cast<int>(bytes.size()));
+    send(BATTLE_MESSAGE_START, nullptr, 0);
     host_->runFrames(5);
     EXPECT_TRUE(sequencer()->isState(&BattleSequencer::stateNoPlayer));
     EXPECT_EQ(BattleCoreEngineIsTaskReady(), 0);
@@ -159,7 +160,7 @@ TEST_F(BattleSequenceTest, ALinkClosedDuringTheFightTellsTheHostAndFinishesWitho
 
 TEST_F(BattleSequenceTest, ALinkClosedWhileLoadingAborts) {
     setUpBattle(99);
-    send(battle_flow::kMessageStart, nullptr, 0);
+    send(BATTLE_MESSAGE_START, nullptr, 0);
     host_->runFrames(1);
     NetworkGameManager::getInstance()->Disconnect();
     ASSERT_TRUE(runUntil([] { return BattleCoreEngineIsTaskReady() != 0; }, 200, true));

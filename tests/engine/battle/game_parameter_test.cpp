@@ -11,6 +11,7 @@
 
 #include "base/game_parameter_record.h"
 #include "battle/game_parameter_manager.h"
+#include "battle_core_messages.h"
 #include "battle_core.h"
 #include "presentation/event_manager.h"
 
@@ -159,17 +160,17 @@ protected:
 
     // The host's 16-byte payload: the text's address, its length, 4 spare bytes.
     static std::vector<uint8_t> payload(const char* text, int32_t length) {
-        std::vector<uint8_t> bytes(GameParameterManager::kMessagePayloadSize, 0xCD);
+        std::vector<uint8_t> bytes(sizeof(BattleTextPayload), 0xCD);
         std::memcpy(bytes.data(), &text, sizeof text);
-        std::memcpy(bytes.data() + GameParameterManager::kMessageLengthOffset, &length, sizeof length);
+        std::memcpy(bytes.data() + offsetof(BattleTextPayload, Length), &length, sizeof length);
         return bytes;
     }
     void send(const std::vector<uint8_t>& bytes, uint32_t size) {
-        events_->dispatch(GameParameterManager::kApplyMessage, bytes.data(), size);
+        events_->dispatch(BATTLE_MESSAGE_GAME_PARAMETERS, bytes.data(), size);
     }
     void send(const std::string& text) {
         send(payload(text.data(), static_cast<int32_t>(text.size())),
-             GameParameterManager::kMessagePayloadSize);
+             sizeof(BattleTextPayload));
     }
     const GameParameterRecord& record() const { return *manager_->getParam(); }
 
@@ -227,7 +228,7 @@ TEST_F(GameParameterManagerTest, MalformedPayloadsChangeNothing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
-        events_->dispatch(GameParameterManager::kApplyMessage, c.bytes.empty() ? nullptr : c.bytes.data(),
+        events_->dispatch(BATTLE_MESSAGE_GAME_PARAMETERS, c.bytes.empty() ? nullptr : c.bytes.data(),
                           c.size);
         EXPECT_EQ(record(), GameParameterRecord());
     }

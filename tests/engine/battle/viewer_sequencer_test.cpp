@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "battle_core_messages.h"
 #include "base/chronometer.h"
 #include "base/resource/type_codes.h"
 #include "battle/battle_statistics.h"
@@ -114,13 +115,13 @@ protected:
     void sendSetup(int32_t characterId, int32_t modelVariant = 0) {
         const std::vector<uint8_t> bytes =
             PlayerSetupBuilder().characterId(characterId).modelVariant(modelVariant).bytes();
-        send(ViewerSequencer::kMessageSetPlayer, bytes.data(), static_cast<int>(bytes.size()));
+        send(BATTLE_MESSAGE_SET_PLAYER, bytes.data(), static_cast<int>(bytes.size()));
     }
-    void sendStart() { send(ViewerSequencer::kMessageStart, nullptr, 0); }
+    void sendStart() { send(BATTLE_MESSAGE_START, nullptr, 0); }
     void sendMotion(const char* name) {
         ChangeMotionPayload payload;
         payload.name = name;
-        send(ViewerSequencer::kMessageChangeMotion, &payload, sizeof payload);
+        send(BATTLE_MESSAGE_VIEWER_CHANGE_MOTION, &payload, sizeof payload);
     }
 
     bool runUntil(const std::function<bool()>& condition, int budget, bool loading = false) {
@@ -244,7 +245,7 @@ TEST_F(ViewerSequencerTest, SetUpPayloadsShortOrNullReadAsCharacterZero) {
         SCOPED_TRACE(c.label);
         std::vector<uint8_t> bytes = PlayerSetupBuilder().characterId(kCharacterB).modelVariant(2).bytes();
         bytes.resize(512);
-        send(ViewerSequencer::kMessageSetPlayer, c.null ? nullptr : bytes.data(), c.size);
+        send(BATTLE_MESSAGE_SET_PLAYER, c.null ? nullptr : bytes.data(), c.size);
         EXPECT_EQ(viewer()->player().characterId, 0);
         EXPECT_EQ(viewer()->player().modelVariant, 0);
         EXPECT_TRUE(viewer()->isReloadRequested());
@@ -297,7 +298,7 @@ TEST_F(ViewerSequencerTest, ModelVisibilityFollowsMessageTen) {
         SCOPED_TRACE(c.label);
         const bool wasHidden = model->visible == 0;
         fighter()->poseReset = 0;
-        send(ViewerSequencer::kMessageSetModelVisible, c.null ? nullptr : c.payload.data(),
+        send(BATTLE_MESSAGE_VIEWER_SET_MODEL_VISIBLE, c.null ? nullptr : c.payload.data(),
              static_cast<int>(c.payload.size() * sizeof(int32_t)));
         EXPECT_EQ(model->visible, c.expected);
         EXPECT_EQ(BattleCorePlayerIsModelVisible(0), c.expected);
@@ -326,8 +327,8 @@ TEST_F(ViewerSequencerTest, MotionMessagesSwitchTheRootMotionByName) {
     EXPECT_EQ(pending(), "other|punch");
     ChangeMotionPayload payload;
     payload.name = "walk";
-    send(ViewerSequencer::kMessageChangeMotion, &payload, ViewerSequencer::kChangeMotionSize - 1);
-    send(ViewerSequencer::kMessageChangeMotion, nullptr, ViewerSequencer::kChangeMotionSize);
+    send(BATTLE_MESSAGE_VIEWER_CHANGE_MOTION, &payload, ViewerSequencer::kChangeMotionSize - 1);
+    send(BATTLE_MESSAGE_VIEWER_CHANGE_MOTION, nullptr, ViewerSequencer::kChangeMotionSize);
     EXPECT_EQ(pending(), "other|punch");
 
     sendMotion("guard");
@@ -352,7 +353,7 @@ TEST_F(ViewerSequencerTest, AnUnterminatedMotionNameIsReadWithinItsBound) {
 TEST_F(ViewerSequencerTest, MotionAndVisibilityMessagesOutsideTheRunAreIgnored) {
     sendSetup(kCharacterA);
     sendMotion("guard");
-    sendInts(ViewerSequencer::kMessageSetModelVisible, {0, 0});
+    sendInts(BATTLE_MESSAGE_VIEWER_SET_MODEL_VISIBLE, {0, 0});
     sendStart();
     // While loading the fighter does not exist or is not yet on show.
     ASSERT_TRUE(runUntil([this] { return inState(&ViewerSequencer::stateRun); }, kLoadBudget, true));
@@ -361,7 +362,7 @@ TEST_F(ViewerSequencerTest, MotionAndVisibilityMessagesOutsideTheRunAreIgnored) 
     // The run hands over to the reload at the following step; once loading, the message is late.
     sendSetup(kCharacterB);
     ASSERT_TRUE(runUntil([this] { return inState(&ViewerSequencer::stateWaitLoad); }, 5));
-    sendInts(ViewerSequencer::kMessageSetModelVisible, {0, 0});
+    sendInts(BATTLE_MESSAGE_VIEWER_SET_MODEL_VISIBLE, {0, 0});
     ASSERT_TRUE(runUntil([this] { return inState(&ViewerSequencer::stateRun); }, kLoadBudget, true));
     EXPECT_EQ(BattleCorePlayerIsModelVisible(0), 1);
 }

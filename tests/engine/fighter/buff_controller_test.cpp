@@ -326,15 +326,15 @@ TEST_F(BuffControllerTest, TheHostReadsOccupiedSlotsOnly) {
 
     const auto* first = static_cast<const BuffController::Info*>(query.getBuffInfo(0));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->type, 7);
-    EXPECT_EQ(first->icon, 5);
-    EXPECT_EQ(first->elapsedFrames, 2);  // 2.25 truncated
+    EXPECT_EQ(first->Id, 7);
+    EXPECT_EQ(first->Value, 5);
+    EXPECT_EQ(first->Time1, 2);  // 2.25 truncated
     // Limited to the largest float below 2^31.
-    EXPECT_EQ(first->effectFrames, 2147483520);
+    EXPECT_EQ(first->Time2, 2147483520);
     const auto* second = static_cast<const BuffController::Info*>(query.getBuffInfo(1));
     ASSERT_NE(second, nullptr);
-    EXPECT_EQ(second->effectFrames, -1);
-    EXPECT_EQ(first->type, 7) << "each slot keeps its own record";
+    EXPECT_EQ(second->Time2, -1);
+    EXPECT_EQ(first->Id, 7) << "each slot keeps its own record";
 
     for (int slot : {2, 3, 4, -1, INT_MIN}) EXPECT_EQ(query.getBuffInfo(slot), nullptr) << slot;
 }
@@ -439,10 +439,10 @@ TEST_F(BuffBattleSetUpTest, FightersGetTheRecordsBuffThenTheStagesBuff) {
     ASSERT_TRUE(runUntilState(&BattleController::stateFight));
     EXPECT_EQ(types(*fighter(0)), (std::vector<int32_t>{3, 7, 0, 0}));
     EXPECT_EQ(types(*fighter(1)), (std::vector<int32_t>{7, 0, 0, 0})) << "its attribute ignores buff 22";
-    const auto* info = static_cast<const BuffController::Info*>(BattleCorePlayerGetBuffInfo(0, 1));
+    const auto* info = static_cast<const BattleBuffInfo*>(BattleCorePlayerGetBuffInfo(0, 1));
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->icon, 44);
-    EXPECT_GT(info->elapsedFrames, -1);
+    EXPECT_EQ(info->Value, 44);
+    EXPECT_GT(info->Time1, -1);
     EXPECT_EQ(BattleCorePlayerGetBuffInfo(1, 1), nullptr);
 
     // A further round starts from the record's and the stage's buffs again.

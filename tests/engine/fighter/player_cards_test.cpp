@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "battle_core_messages.h"
 #include "../combat/attack/attack_object_fixture.h"
 #include "battle/game_parameter_manager.h"
 #include "fake_ex_func_call.h"
@@ -414,11 +415,11 @@ TEST_F(PlayerCardsTest, TimePointsPayOutEachIntervalWhileSwitchedOn) {
 TEST_F(PlayerCardsTest, TimePointsFollowTheGameParameters) {
     GameParameterManager* parameters = GameParameterManager::createInstance();
     const auto apply = [parameters](const std::string& text) {
-        uint8_t payload[GameParameterManager::kMessagePayloadSize] = {};
+        uint8_t payload[sizeof(BattleTextPayload)] = {};
         const char* pointer = text.c_str();
         const int32_t length = static_cast<int32_t>(text.size());
         std::memcpy(payload, &pointer, sizeof pointer);
-        std::memcpy(payload + GameParameterManager::kMessageLengthOffset, &length, sizeof length);
+        std::memcpy(payload + offsetof(BattleTextPayload, Length), &length, sizeof length);
         parameters->applyMessage(payload, sizeof payload);
     };
     fighter.timeCardPoints = 1;

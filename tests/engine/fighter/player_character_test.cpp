@@ -1,5 +1,6 @@
 // The fighter object: construction, position and rotation, translation and push-back, the resets of
 // a round, binding to loaded resources and the model's display flags.
+#include "battle_core_messages.h"
 #include "fighter/player_character.h"
 
 #include <gmock/gmock.h>
@@ -174,11 +175,11 @@ TEST(PlayerCharacter, WallDistanceComesFromTheGameParameters) {
 
     GameParameterManager* parameters = GameParameterManager::createInstance();
     const std::string text = R"({"wall_distance": 12.5})";
-    uint8_t payload[GameParameterManager::kMessagePayloadSize] = {};
+    uint8_t payload[sizeof(BattleTextPayload)] = {};
     const char* pointer = text.c_str();
     const int32_t length = static_cast<int32_t>(text.size());
     std::memcpy(payload, &pointer, sizeof pointer);
-    std::memcpy(payload + GameParameterManager::kMessageLengthOffset, &length, sizeof length);
+    std::memcpy(payload + offsetof(BattleTextPayload, Length), &length, sizeof length);
     parameters->applyMessage(payload, sizeof payload);
     EXPECT_EQ(fighter.getWallDistance(), 12.5f);
     GameParameterManager::destroyInstance();

@@ -1,5 +1,6 @@
 // Hit reactions: received hits are classified, decided into hit records with their damage rules,
 // and applied to the fighter with its statuses, gauges, knock-back and events.
+#include "battle_core_messages.h"
 #include "fighter/player_yarare.h"
 
 #include <gtest/gtest.h>
@@ -134,11 +135,11 @@ protected:
     const YarareRecord& newest() { return *defender.hitHistory.at(0); }
     void setRules(const std::string& json) {
         GameParameterManager* parameters = GameParameterManager::createInstance();
-        uint8_t payload[GameParameterManager::kMessagePayloadSize] = {};
+        uint8_t payload[sizeof(BattleTextPayload)] = {};
         const char* pointer = json.c_str();
         const int32_t length = static_cast<int32_t>(json.size());
         std::memcpy(payload, &pointer, sizeof pointer);
-        std::memcpy(payload + GameParameterManager::kMessageLengthOffset, &length, sizeof length);
+        std::memcpy(payload + offsetof(BattleTextPayload, Length), &length, sizeof length);
         parameters->applyMessage(payload, sizeof payload);
     }
 

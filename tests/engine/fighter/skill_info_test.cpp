@@ -12,7 +12,6 @@
 
 namespace {
 
-using PlayerSetupLayout::HostSkillEntry;
 using PlayerSetupLayout::SkillRecord;
 
 std::string nameOf(const SkillInfo& skill) {
@@ -22,7 +21,7 @@ std::string nameOf(const SkillInfo& skill) {
 // The host entry of one skill, taken from a set-up record the builder fills.
 struct HostEntry {
     explicit HostEntry(HostSkill skill) { builder.skill(0, std::move(skill)); }
-    HostSkillEntry entry() const { return builder.record().skills[0]; }
+    BattleCardSetupEntry entry() const { return builder.record().Cards[0]; }
     PlayerSetupBuilder builder;
 };
 

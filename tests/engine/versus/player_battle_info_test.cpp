@@ -177,7 +177,7 @@ TEST(PlayerBattleInfoSetup, ASetupRecordNeedsTheWholeRecord) {
     EXPECT_FALSE(PlayerSetupRecord::fromPayload(nullptr, PlayerSetupRecord::kSize));
     const auto record = PlayerSetupRecord::fromPayload(bytes.data(), bytes.size());
     ASSERT_TRUE(record);
-    EXPECT_EQ(record->fields.characterId, 9);
+    EXPECT_EQ(record->fields.CharacterId, 9);
 }
 
 TEST(PlayerBattleInfoPacket, AFreshRecordReproducesEveryTransmittedField) {

@@ -179,12 +179,12 @@ TEST_F(PlayerInterfaceTest, SkillListHoldsIdAndCostOfEachSkill) {
     query_.rebuildSkillList(skills.data(), static_cast<int>(skills.size()));
     const auto* list = static_cast<const SkillRecord*>(query_.getSkillList(&count));
     ASSERT_EQ(count, 9);
-    EXPECT_EQ(list[0].id, 11);
-    EXPECT_EQ(list[0].cost, 40);
-    EXPECT_EQ(list[0].points, 0);
-    EXPECT_EQ(list[1].id, 12);
-    EXPECT_EQ(list[1].cost, 100);
-    EXPECT_EQ(list[8].id, 0);
+    EXPECT_EQ(list[0].Id, 11);
+    EXPECT_EQ(list[0].Cost, 40);
+    EXPECT_EQ(list[0].Charge, 0);
+    EXPECT_EQ(list[1].Id, 12);
+    EXPECT_EQ(list[1].Cost, 100);
+    EXPECT_EQ(list[8].Id, 0);
 
     query_.rebuildSkillList(nullptr, 9);
     EXPECT_EQ(query_.getSkillList(&count), nullptr);
@@ -224,7 +224,7 @@ protected:
 
     int32_t hint(int slot) {
         const SkillRecord* record = skillRecord(slot);
-        return record ? record->combinationHint : -99;
+        return record ? record->State : -99;
     }
 
     std::shared_ptr<PlayerCharacter> fighter_;
@@ -235,13 +235,13 @@ TEST_F(SkillRecordTest, ASlotStillChargingHasNoHint) {
     fighter_->hand[0].skill.hostByteB = 0xFE;
     const SkillRecord* record = skillRecord(0);
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->id, 101);
-    EXPECT_EQ(record->points, 30);
-    EXPECT_EQ(record->cost, 50);
-    EXPECT_EQ(record->category, 1);
-    EXPECT_EQ(record->combinationHint, -1);
-    EXPECT_EQ(record->hostByteB, -2);
-    EXPECT_EQ(record->remainingSpecialTime, 0);
+    EXPECT_EQ(record->Id, 101);
+    EXPECT_EQ(record->Charge, 30);
+    EXPECT_EQ(record->Cost, 50);
+    EXPECT_EQ(record->Kind, 1);
+    EXPECT_EQ(record->State, -1);
+    EXPECT_EQ(record->Flag, -2);
+    EXPECT_EQ(record->Remaining, 0);
     EXPECT_EQ(query_.getSkillCategory(0), -1);
 }
 
@@ -249,8 +249,8 @@ TEST_F(SkillRecordTest, GatheredPointsAreCappedAtTheCost) {
     deal({{255, 80, 0}});
     const SkillRecord* record = skillRecord(0);
     ASSERT_NE(record, nullptr);
-    EXPECT_EQ(record->points, 50);
-    EXPECT_EQ(record->category, -1);  // no category, sign-extended
+    EXPECT_EQ(record->Charge, 50);
+    EXPECT_EQ(record->Kind, -1);  // no category, sign-extended
     EXPECT_EQ(query_.getSkillCategory(0), 255);
 }
 
@@ -380,34 +380,34 @@ TEST(BoneTransform, TakesAMatrixApartIntoPositionRotationAndScale) {
     // Half a turn about y (x and z axes flipped), scaled by 2, 3 and 4.
     const float turned[4][4] = {{-2, 0, 0, 0}, {0, 3, 0, 0}, {0, 0, -4, 0}, {1, 2, 3, 1}};
     const PlayerInterfaceImpl::BoneTransform a = PlayerInterfaceImpl::toTransform(turned);
-    EXPECT_THAT(a.position, ElementsAre(1.0f, 2.0f, 3.0f, 0.0f));
-    EXPECT_THAT(a.scale, ElementsAre(2.0f, 3.0f, 4.0f, 0.0f));
-    EXPECT_NEAR(std::fabs(a.rotation[1]), 1.0f, 1e-6f);
-    EXPECT_NEAR(a.rotation[0], 0.0f, 1e-6f);
-    EXPECT_NEAR(a.rotation[2], 0.0f, 1e-6f);
-    EXPECT_NEAR(a.rotation[3], 0.0f, 1e-6f);
+    EXPECT_THAT(a.Position, ElementsAre(1.0f, 2.0f, 3.0f, 0.0f));
+    EXPECT_THAT(a.Scale, ElementsAre(2.0f, 3.0f, 4.0f, 0.0f));
+    EXPECT_NEAR(std::fabs(a.Rotation[1]), 1.0f, 1e-6f);
+    EXPECT_NEAR(a.Rotation[0], 0.0f, 1e-6f);
+    EXPECT_NEAR(a.Rotation[2], 0.0f, 1e-6f);
+    EXPECT_NEAR(a.Rotation[3], 0.0f, 1e-6f);
 
     // A quarter turn about z, unscaled.
     const float quarter[4][4] = {{0, 1, 0, 0}, {-1, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
     const PlayerInterfaceImpl::BoneTransform b = PlayerInterfaceImpl::toTransform(quarter);
     const float half = std::sqrt(0.5f);
-    EXPECT_NEAR(b.rotation[0], 0.0f, 1e-6f);
-    EXPECT_NEAR(b.rotation[1], 0.0f, 1e-6f);
-    EXPECT_NEAR(std::fabs(b.rotation[2]), half, 1e-6f);
-    EXPECT_NEAR(std::fabs(b.rotation[3]), half, 1e-6f);
-    EXPECT_THAT(b.scale, ElementsAre(1.0f, 1.0f, 1.0f, 0.0f));
+    EXPECT_NEAR(b.Rotation[0], 0.0f, 1e-6f);
+    EXPECT_NEAR(b.Rotation[1], 0.0f, 1e-6f);
+    EXPECT_NEAR(std::fabs(b.Rotation[2]), half, 1e-6f);
+    EXPECT_NEAR(std::fabs(b.Rotation[3]), half, 1e-6f);
+    EXPECT_THAT(b.Scale, ElementsAre(1.0f, 1.0f, 1.0f, 0.0f));
 }
 
 TEST(BoneTransform, AMatrixWithoutScaleHasTheIdentityRotation) {
     const float collapsed[4][4] = {{0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}, {5, 6, 7, 1}};
     const PlayerInterfaceImpl::BoneTransform t = PlayerInterfaceImpl::toTransform(collapsed);
-    EXPECT_THAT(t.rotation, ElementsAre(0.0f, 0.0f, 0.0f, 1.0f));
-    EXPECT_THAT(t.scale, ElementsAre(0.0f, 0.0f, 0.0f, 0.0f));
-    EXPECT_THAT(t.position, ElementsAre(5.0f, 6.0f, 7.0f, 0.0f));
+    EXPECT_THAT(t.Rotation, ElementsAre(0.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_THAT(t.Scale, ElementsAre(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_THAT(t.Position, ElementsAre(5.0f, 6.0f, 7.0f, 0.0f));
 
     // One collapsed axis leaves the rotation finite.
     const float flat[4][4] = {{1, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
-    for (float component : PlayerInterfaceImpl::toTransform(flat).rotation)
+    for (float component : PlayerInterfaceImpl::toTransform(flat).Rotation)
         EXPECT_TRUE(std::isfinite(component));
 }
 

@@ -1,0 +1,57 @@
+#pragma once
+// Touches, mouse button 0 and keys as the game reads them in a frame. The state changes only when
+// a frame is advanced (by the player loop, at the frame's start): what was injected since then
+// becomes this frame's touches, button and key transitions. Process-wide, main thread only.
+#include <string>
+#include <string_view>
+
+#include "platform/input/touch.h"
+#include "platform/math/vector3.h"
+
+namespace platform {
+
+class Input {
+public:
+    static int touchCount();
+    // Touch i of this frame, in the order the fingers went down; out of range gives an empty touch.
+    static Touch GetTouch(int index);
+
+    // Button 0 only; other buttons are never down.
+    static bool GetMouseButton(int button);
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static Vector3 mousePosition();
+    // When set, the mouse is reported as touch 0 while no finger touches.
+    static bool mouseAsTouch();
+    static void SetMouseAsTouch(bool on);
+
+    static bool GetKey(std::string_view name);
+    static bool GetKeyDown(std::string_view name);
+    static bool GetKeyUp(std::string_view name);
+
+    // Applies what was injected since the previous frame; a held finger without news is
+    // Stationary, one that ended or was cancelled last frame is gone.
+    static void AdvanceFrame(float deltaSeconds);
+    // Forgets every touch, button, key and pending injection.
+    static void Reset();
+};
+
+// What tests and the input script feed in; it takes effect at the next frame.
+class InputInjection {
+public:
+    static void TouchDown(int fingerId, float x, float y);
+    static void TouchMove(int fingerId, float x, float y);
+    // Without a position the finger ends where it was.
+    static void TouchUp(int fingerId);
+    static void TouchUp(int fingerId, float x, float y);
+    static void TouchCancel(int fingerId);
+    static void MouseDown(float x, float y);
+    static void MouseMove(float x, float y);
+    static void MouseUp(float x, float y);
+    static void KeyDown(std::string_view name);
+    static void KeyUp(std::string_view name);
+    // Where a finger is (or will be after the pending injections); false when it is not down.
+    static bool FingerPosition(int fingerId, Vector2& position);
+};
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "platform/render/material.h"
+
+namespace platform {
+
+Ref<Material> Material::Create(const Ref<Shader>& shader) {
+    Ref<Material> material = CreateInstance<Material>();
+    material->shader_ = shader;
+    if (shader) material->setName(shader->name());
+    return material;
+}
+
+Ref<Material> Material::Create(const Material& source) {
+    Ref<Material> material = CreateInstance<Material>();
+    material->shader_ = source.shader_;
+    material->colors_ = source.colors_;
+    material->setName(source.name() + " (Instance)");
+    return material;
+}
+
+Color Material::GetColor(std::string_view property) const {
+    const auto it = colors_.find(property);
+    return it == colors_.end() ? Color(1.0f, 1.0f, 1.0f, 1.0f) : it->second;
+}
+
+}  // namespace platform

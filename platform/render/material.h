@@ -1,0 +1,36 @@
+#pragma once
+// A material: a shader and the colour properties set on it. Recorded, nothing drawn.
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/core/object.h"
+#include "platform/core/scriptable_object.h"
+#include "platform/math/color.h"
+#include "platform/render/shader.h"
+
+namespace platform {
+
+class Material final : public ScriptableObject {
+public:
+    static constexpr std::string_view kColorProperty = "_Color";
+
+    // A new material of the shader; with a null shader it has no properties.
+    static Ref<Material> Create(const Ref<Shader>& shader);
+    // A copy of another material (its shader and values).
+    static Ref<Material> Create(const Material& source);
+
+    const Ref<Shader>& shader() const { return shader_; }
+    bool HasProperty(std::string_view property) const { return shader_ && shader_->HasProperty(property); }
+    // Setting a property the shader lacks is remembered but has no effect, as on a real renderer.
+    void SetColor(std::string_view property, const Color& color) { colors_[std::string(property)] = color; }
+    Color GetColor(std::string_view property) const;
+    Color color() const { return GetColor(kColorProperty); }
+    void setColor(const Color& color) { SetColor(kColorProperty, color); }
+
+private:
+    Ref<Shader> shader_;
+    std::map<std::string, Color, std::less<>> colors_;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// What draws an object: a shared material, or the renderer's own copy of it made on first use of
+// material(); the copy is destroyed with the renderer. Recorded, nothing drawn.
+#include <string>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+#include "platform/render/material.h"
+
+namespace platform {
+
+class Renderer : public Behaviour {
+public:
+    const Ref<Material>& sharedMaterial() const { return sharedMaterial_; }
+    void setSharedMaterial(const Ref<Material>& material) { sharedMaterial_ = material; }
+    // The renderer's own material: made from the shared one the first time and kept; null when there
+    // is no shared material.
+    Ref<Material> material();
+    void setMaterial(const Ref<Material>& material);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    Ref<Material> sharedMaterial_;
+    Ref<Material> ownMaterial_;
+};
+
+// A renderer of a mesh, named after its primitive ("Sphere", "Cube", ...).
+class MeshRenderer final : public Renderer {
+public:
+    const std::string& mesh() const { return mesh_; }
+    void setMesh(std::string mesh) { mesh_ = std::move(mesh); }
+
+private:
+    std::string mesh_;
+};
+
+}  // namespace platform

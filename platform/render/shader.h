@@ -1,0 +1,24 @@
+#pragma once
+// A shader as materials name it: the properties it has. Nothing is drawn; Find knows a few built-in
+// shaders by name.
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "platform/core/object.h"
+#include "platform/core/scriptable_object.h"
+
+namespace platform {
+
+class Shader final : public ScriptableObject {
+public:
+    // The built-in shader of that name, one object per name; null for a name it does not know.
+    static Ref<Shader> Find(std::string_view name);
+
+    bool HasProperty(std::string_view property) const { return properties_.contains(std::string(property)); }
+
+private:
+    std::set<std::string> properties_;
+};
+
+}  // namespace platform
