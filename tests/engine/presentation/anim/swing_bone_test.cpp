@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "model_bone_data_fixture.h"
@@ -60,19 +61,28 @@ SwbSource hairData(bool bigEndian = false) {
 
 class SwingBones : public LibraryHeapTest {
 protected:
+    void SetUp() override {
+        LibraryHeapTest::SetUp();
+        output_.emplace();
+    }
+    // Objects on the library heap go before it does.
+    void TearDown() override {
+        output_.reset();
+        LibraryHeapTest::TearDown();
+    }
     void build(const VbnSource& skeleton) {
         data_ = std::make_unique<BuiltBoneData>(skeleton);
-        ASSERT_EQ(output_.setup(data_->get(), 1.0f), status::kOk);
+        ASSERT_EQ(output_->setup(data_->get(), 1.0f), status::kOk);
         matrices_.assign(data_->data->getBoneCount(), vgMatrix44{});
     }
     uint32_t load(const SwbSource& source) {
         bytes_ = datatool::writeSwingBoneData(source);
-        return output_.loadSwingBoneData(bytes_.data(), bytes_.size());
+        return output_->loadSwingBoneData(bytes_.data(), bytes_.size());
     }
     void step(int count = 1) {
         for (int i = 0; i < count; ++i) {
-            ASSERT_EQ(output_.updateGroup0(matrices_.data(), nullptr), status::kOk);
-            ASSERT_EQ(output_.updateGroup3(matrices_.data()), status::kOk);
+            ASSERT_EQ(output_->updateGroup0(matrices_.data(), nullptr), status::kOk);
+            ASSERT_EQ(output_->updateGroup3(matrices_.data()), status::kOk);
         }
     }
     // The matrix of a bone in its bind pose relative to its parent as it stands.
@@ -83,7 +93,7 @@ protected:
     }
 
     std::unique_ptr<BuiltBoneData> data_;
-    CPoseOutputEx output_;
+    std::optional<CPoseOutputEx> output_;
     std::vector<vgMatrix44> matrices_;
     std::vector<uint8_t> bytes_;
 };
@@ -94,54 +104,54 @@ TEST_F(SwingBones, ReversedFileIsConvertedOnceAndThenReadAsNative) {
     uint32_t first;
     std::memcpy(&first, bytes_.data(), 4);
     ASSERT_EQ(first, 0x20425753u);
-    ASSERT_EQ(output_.loadSwingBoneData(bytes_.data(), bytes_.size()), status::kOk);
+    ASSERT_EQ(output_->loadSwingBoneData(bytes_.data(), bytes_.size()), status::kOk);
     EXPECT_EQ(bytes_, datatool::writeSwingBoneData(hairData(false)));
-    EXPECT_EQ(output_.getSwingBones().getSwingCount(), 5u);
-    ASSERT_EQ(output_.loadSwingBoneData(bytes_.data(), bytes_.size()), status::kOk);
-    EXPECT_EQ(output_.getSwingBones().getSwingCount(), 5u);
-    EXPECT_EQ(output_.getSwingBones().getSwingBone(0)->slotCount, 1u);  // the ball
-    EXPECT_EQ(output_.getSwingBones().getSwingBone(0)->bone, 3u);
+    EXPECT_EQ(output_->getSwingBones().getSwingCount(), 5u);
+    ASSERT_EQ(output_->loadSwingBoneData(bytes_.data(), bytes_.size()), status::kOk);
+    EXPECT_EQ(output_->getSwingBones().getSwingCount(), 5u);
+    EXPECT_EQ(output_->getSwingBones().getSwingBone(0)->slotCount, 1u);  // the ball
+    EXPECT_EQ(output_->getSwingBones().getSwingBone(0)->bone, 3u);
 }
 
 TEST_F(SwingBones, LinkedChainsMergeAndTheFreedIdStillCounts) {
     build(hairSkeleton());
     ASSERT_EQ(load(hairData()), status::kOk);
-    EXPECT_EQ(output_.getSwingBones().getChainCount(), 2u);
-    EXPECT_EQ(output_.getSwingBones().getChain(0)->count, 3u);
-    EXPECT_EQ(output_.getSwingBones().getChain(1)->count, 2u);
+    EXPECT_EQ(output_->getSwingBones().getChainCount(), 2u);
+    EXPECT_EQ(output_->getSwingBones().getChain(0)->count, 3u);
+    EXPECT_EQ(output_->getSwingBones().getChain(1)->count, 2u);
 
     SwbSource linked = hairData();
     linked.records[1].linkIds[2] = 107;  // hair_1 to side_1, in the third slot: the gap closes
     ASSERT_EQ(load(linked), status::kOk);
-    EXPECT_EQ(output_.getSwingBones().getChainCount(), 2u);
-    EXPECT_EQ(output_.getSwingBones().getChain(0)->count, 5u);
-    EXPECT_EQ(output_.getSwingBones().getChain(1)->count, 0u);
-    const CSwingBone* hair1 = output_.getSwingBones().getSwingBone(1);
+    EXPECT_EQ(output_->getSwingBones().getChainCount(), 2u);
+    EXPECT_EQ(output_->getSwingBones().getChain(0)->count, 5u);
+    EXPECT_EQ(output_->getSwingBones().getChain(1)->count, 0u);
+    const CSwingBone* hair1 = output_->getSwingBones().getSwingBone(1);
     ASSERT_EQ(hair1->linkCount, 1u);
-    EXPECT_EQ(hair1->links[0].swing, output_.getSwingBones().getSwingBone(4));
+    EXPECT_EQ(hair1->links[0].swing, output_->getSwingBones().getSwingBone(4));
 }
 
 TEST_F(SwingBones, AnimationWeightChoosesBetweenAnimatedAndSimulated) {
     build(hairSkeleton());
     ASSERT_EQ(load(hairData()), status::kOk);
-    output_.setSwingFollowsAnimation(1);
+    output_->setSwingFollowsAnimation(1);
     // The animated pose turns the hair down; the simulation pulls it under gravity.
     for (uint32_t b = 3; b <= 7; ++b) {
-        kvAnimation::eulerToQuaternion(&output_.getEntries()[b].rotation, 0.3f, kQuarter, 0.2f);
-        output_.setSwingBoneAnimationWeight(b, 1.0f);
+        kvAnimation::eulerToQuaternion(&output_->getEntries()[b].rotation, 0.3f, kQuarter, 0.2f);
+        output_->setSwingBoneAnimationWeight(b, 1.0f);
     }
     step(5);
     kvAnimation::CPoseOutput animated;
     ASSERT_EQ(animated.setup(data_->get(), 1.0f), status::kOk);
-    for (uint32_t b = 3; b <= 7; ++b) animated.getEntries()[b].rotation = output_.getEntries()[b].rotation;
+    for (uint32_t b = 3; b <= 7; ++b) animated.getEntries()[b].rotation = output_->getEntries()[b].rotation;
     std::vector<vgMatrix44> expected(matrices_.size());
     ASSERT_EQ(animated.updateGroup0(expected.data(), nullptr), status::kOk);
     ASSERT_EQ(animated.updateGroup3(expected.data()), status::kOk);
     for (uint32_t b = 3; b <= 7; ++b) EXPECT_TRUE(matricesNear(matrices_[b], expected[b], 2e-5f)) << b;
 
-    for (uint32_t b = 3; b <= 7; ++b) output_.setSwingBoneAnimationWeight(b, 0.0f);
+    for (uint32_t b = 3; b <= 7; ++b) output_->setSwingBoneAnimationWeight(b, 0.0f);
     step(5);
-    const kvAnimation::CSwingBoneSet& swing = output_.getSwingBones();
+    const kvAnimation::CSwingBoneSet& swing = output_->getSwingBones();
     for (uint32_t k = 0; k < 5; ++k) {
         const uint32_t b = 3 + k;
         const vgMatrix44 simulated =
@@ -155,8 +165,8 @@ TEST_F(SwingBones, SwitchedOffTheyHoldTheBindPoseUnderTheirParents) {
     build(hairSkeleton());
     ASSERT_EQ(load(hairData()), status::kOk);
     step(30);
-    output_.setSwingEnabled(0);
-    EXPECT_FALSE(output_.isGroup3Ready());
+    output_->setSwingEnabled(0);
+    EXPECT_FALSE(output_->isGroup3Ready());
     step(3);
     for (uint32_t b = 3; b <= 7; ++b) EXPECT_TRUE(matricesNear(matrices_[b], bindUnderParent(b), 1e-5f)) << b;
 }
@@ -170,7 +180,7 @@ TEST_F(SwingBones, GravityNeverTakesAPointBelowTheFloor) {
     for (int i = 0; i < 200; ++i) {
         step();
         for (uint32_t k = 0; k < 5; ++k) {
-            ASSERT_GE(output_.getSwingBones().getSwingBone(k)->position.y, 0.0f) << "step " << i << " bone " << k;
+            ASSERT_GE(output_->getSwingBones().getSwingBone(k)->position.y, 0.0f) << "step " << i << " bone " << k;
         }
     }
     EXPECT_TRUE(allFinite(matrices_.data(), static_cast<uint32_t>(matrices_.size())));
@@ -188,10 +198,10 @@ TEST_F(SwingBones, PointBeyondTheMaximumPitchReturnsOntoItAtTheSameDistance) {
     ASSERT_EQ(load(source), status::kOk);
     step();  // the first step resets the bone to its bind pose
     const float pitch = 60.0f * std::numbers::pi_v<float> / 180.0f;
-    output_.setSwingBonePosition(2, {0.5f * std::cos(pitch), 1.0f, -0.5f * std::sin(pitch), 1.0f});
-    output_.setSwingBoneVelocity(2, {0, 0, 0, 1});
+    output_->setSwingBonePosition(2, {0.5f * std::cos(pitch), 1.0f, -0.5f * std::sin(pitch), 1.0f});
+    output_->setSwingBoneVelocity(2, {0, 0, 0, 1});
     step();
-    const vgVector p = output_.getSwingBones().getSwingBone(0)->position;
+    const vgVector p = output_->getSwingBones().getSwingBone(0)->position;
     const float limit = 30.0f * std::numbers::pi_v<float> / 180.0f;
     EXPECT_NEAR(p.x, 0.5f * std::cos(limit), 1e-5f);
     EXPECT_NEAR(p.y, 1.0f, 1e-5f);
@@ -203,14 +213,14 @@ TEST_F(SwingBones, PointBeyondTheMaximumPitchReturnsOntoItAtTheSameDistance) {
 TEST_F(SwingBones, PerBoneOperationsFindNothingWithoutASwingBone) {
     build(hairSkeleton());
     ASSERT_EQ(load(hairData()), status::kOk);
-    output_.setSwingBoneFollowsAnimation(4, 1);
-    EXPECT_TRUE(output_.isSwingBoneFollowingAnimation(4));
-    EXPECT_FALSE(output_.isSwingBoneFollowingAnimation(1));
-    EXPECT_FALSE(output_.isSwingBoneFollowingAnimation(2));
-    output_.setSwingTimeScale(0.5f);
-    EXPECT_FLOAT_EQ(output_.getSwingBones().getSwingBone(0)->timeScale, 0.5f);
+    output_->setSwingBoneFollowsAnimation(4, 1);
+    EXPECT_TRUE(output_->isSwingBoneFollowingAnimation(4));
+    EXPECT_FALSE(output_->isSwingBoneFollowingAnimation(1));
+    EXPECT_FALSE(output_->isSwingBoneFollowingAnimation(2));
+    output_->setSwingTimeScale(0.5f);
+    EXPECT_FLOAT_EQ(output_->getSwingBones().getSwingBone(0)->timeScale, 0.5f);
     step(2);  // a reset brings it back to 1
-    EXPECT_FLOAT_EQ(output_.getSwingBones().getSwingBone(0)->timeScale, 1.0f);
+    EXPECT_FLOAT_EQ(output_->getSwingBones().getSwingBone(0)->timeScale, 1.0f);
 }
 
 struct SwingFault {
@@ -224,7 +234,7 @@ class SwingRefusal : public SwingBones, public ::testing::WithParamInterface<Swi
 TEST_P(SwingRefusal, KeepsTheBytesAndThePreviousSwingBones) {
     build(hairSkeleton());
     std::vector<uint8_t> good = datatool::writeSwingBoneData(hairData());
-    ASSERT_EQ(output_.loadSwingBoneData(good.data(), good.size()), status::kOk);
+    ASSERT_EQ(output_->loadSwingBoneData(good.data(), good.size()), status::kOk);
     for (bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian);
         SwbSource source = hairData(bigEndian);
@@ -232,9 +242,9 @@ TEST_P(SwingRefusal, KeepsTheBytesAndThePreviousSwingBones) {
         GetParam().damage(source);
         std::vector<uint8_t> bytes = datatool::writeSwingBoneData(source);
         const std::vector<uint8_t> given = bytes;
-        EXPECT_EQ(output_.loadSwingBoneData(bytes.data(), bytes.size()), GetParam().expected);
+        EXPECT_EQ(output_->loadSwingBoneData(bytes.data(), bytes.size()), GetParam().expected);
         EXPECT_EQ(bytes, given);
-        EXPECT_EQ(output_.getSwingBones().getSwingCount(), 5u);
+        EXPECT_EQ(output_->getSwingBones().getSwingCount(), 5u);
         step();
     }
 }
@@ -258,8 +268,8 @@ TEST_F(SwingBones, LoadWithoutRoomKeepsThePreviousSwingBones) {
     fewer.records.resize(3);
     std::vector<uint8_t> bytes = datatool::writeSwingBoneData(fewer);
     const HeapExhaustion exhausted;
-    EXPECT_EQ(output_.loadSwingBoneData(bytes.data(), bytes.size()), status::kNoMemory);
-    EXPECT_EQ(output_.getSwingBones().getSwingCount(), 5u);
+    EXPECT_EQ(output_->loadSwingBoneData(bytes.data(), bytes.size()), status::kNoMemory);
+    EXPECT_EQ(output_->getSwingBones().getSwingCount(), 5u);
 }
 
 }  // namespace
