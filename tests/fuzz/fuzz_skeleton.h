@@ -6,9 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "base/sys/heap_allocator.h"
+#include "presentation/anim/kv_animation.h"
 #include "tools/datatool/vbn_writer.h"
 
 namespace fuzz_support {
+
+// The library heap, created once for the whole run.
+inline KV::IHeapAllocator* libraryHeap() {
+    static KV::IHeapAllocator* const heap = [] {
+        kvAnimation::initialize();
+        return kvAnimation::createHeap(kvAnimation::kDefaultHeapSize, nullptr);
+    }();
+    return heap;
+}
 
 inline std::vector<uint8_t> sampleLayoutSkeleton() {
     datatool::VbnSource source;

@@ -29,10 +29,7 @@ std::vector<uint8_t> previousData() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static KV::IHeapAllocator* const heap = [] {
-        kvAnimation::initialize();
-        return kvAnimation::createHeap(kvAnimation::kDefaultHeapSize, nullptr);
-    }();
+    KV::IHeapAllocator* const heap = fuzz_support::libraryHeap();
     static std::vector<uint8_t> skeletonBytes = fuzz_support::sampleLayoutSkeleton();
     static const kvAnimation::CModelBoneData bones(skeletonBytes.data(), skeletonBytes.size());
     static std::vector<uint8_t> previous = previousData();

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "presentation/anim/anim_status.h"
+#include "presentation/anim/block_words.h"
 #include "presentation/anim/maincalc_abstract.h"
 #include "presentation/anim/maincalc_rotate_aim.h"
 #include "presentation/anim/maincalc_rotate_interp.h"
@@ -13,6 +14,7 @@ namespace kvAnimation {
 namespace {
 
 using namespace anim_status;
+using block_words::byteSwapped;
 
 constexpr uint64_t kHeaderSize = 0x20;
 constexpr uint32_t kHeaderWords = 8;
@@ -22,23 +24,6 @@ constexpr uint64_t kNodeFields = 12;
 constexpr uint64_t kInputBlock = 8 + 4 * CMaincalcAbstract::kInputCount;
 constexpr uint64_t kOutputHead = 16;
 constexpr uint32_t kReversedMagic = 0x2042484E;
-
-uint32_t byteSwapped(uint32_t value) {
-    return value >> 24 | (value >> 8 & 0xFF00u) | (value << 8 & 0xFF0000u) | value << 24;
-}
-
-uint32_t loadWord(const uint8_t* p) {
-    uint32_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
-void reverseWords(uint8_t* p, uint64_t words) {
-    for (uint64_t i = 0; i < words; ++i, p += 4) {
-        std::swap(p[0], p[3]);
-        std::swap(p[1], p[2]);
-    }
-}
 
 // The parameter bytes a calculator reads; none for an id that names no calculator.
 uint64_t parameterSize(uint32_t calculator) {
@@ -60,7 +45,7 @@ public:
     Reader(const uint8_t* bytes, uint64_t size, bool reversed) : bytes_(bytes), size_(size), reversed_(reversed) {}
     bool contains(uint64_t at, uint64_t length) const { return at <= size_ && length <= size_ - at; }
     uint32_t word(uint64_t at) const {
-        const uint32_t w = loadWord(bytes_ + at);
+        const uint32_t w = block_words::load(bytes_ + at);
         return reversed_ ? byteSwapped(w) : w;
     }
 
@@ -136,17 +121,17 @@ bool checkLayout(const Reader& reader, Layout* layout) {
 }
 
 void convertByteOrder(uint8_t* block, const Layout& layout) {
-    reverseWords(block, kHeaderWords);
-    reverseWords(block + layout.section, 2);
+    block_words::reverse(block, kHeaderWords);
+    block_words::reverse(block + layout.section, 2);
     for (uint8_t* record = block + layout.section + kHeadSize;; ) {
-        reverseWords(record, 2);
-        const uint32_t size = loadWord(record);
+        block_words::reverse(record, 2);
+        const uint32_t size = block_words::load(record);
         if (size == 0) break;
-        reverseWords(record + kHeadSize, (size - kHeadSize - kRecordTail) / 4);
+        block_words::reverse(record + kHeadSize, (size - kHeadSize - kRecordTail) / 4);
         record += size;
     }
-    reverseWords(block + layout.table, 2);
-    reverseWords(block + layout.table + kHeadSize, layout.idCount);
+    block_words::reverse(block + layout.table, 2);
+    block_words::reverse(block + layout.table + kHeadSize, layout.idCount);
 }
 
 }  // namespace
@@ -160,14 +145,14 @@ void CHelperBoneManagerAbstract::declareCalculators() {
 }
 
 uint32_t CHelperBoneManagerAbstract::getId(uint32_t k) const {
-    return k < idCount_ ? loadWord(idTable_ + 4 * uint64_t{k}) : 0;
+    return k < idCount_ ? block_words::load(idTable_ + 4 * uint64_t{k}) : 0;
 }
 
 uint32_t CHelperBoneManagerAbstract::load(void* data, std::size_t size) {
     auto* block = static_cast<uint8_t*>(data);
     if (!block) return kBadArgument;
     if (size < 4) return kCorruptBlock;
-    const uint32_t magic = loadWord(block);
+    const uint32_t magic = block_words::load(block);
     if (magic != kMagic && magic != kReversedMagic) return kHelperBadMagic;
     const Reader reader(block, size, magic == kReversedMagic);
     Layout layout;
@@ -187,7 +172,7 @@ uint32_t CHelperBoneManagerAbstract::evaluate() {
     if (!block_) return kNoData;
     if (!registers_) return kNotSetUp;
     for (const uint8_t* record = firstNode_;;) {
-        const uint32_t size = loadWord(record);
+        const uint32_t size = block_words::load(record);
         if (size == 0) break;
         lastNodeStatus_ = runNode(record + kHeadSize);
         record += size;
@@ -196,16 +181,16 @@ uint32_t CHelperBoneManagerAbstract::evaluate() {
 }
 
 uint32_t CHelperBoneManagerAbstract::runNode(const uint8_t* p) {
-    const uint32_t id = loadWord(p + 8);
+    const uint32_t id = block_words::load(p + 8);
     CMaincalcAbstract* calculator = nullptr;
     for (uint32_t i = 0; i < calculatorCount_ && !calculator; ++i) {
         if (calculators_[i]->getId() == id) calculator = calculators_[i];
     }
     if (!calculator) return kHelperUnknownCalculator;
 
-    const uint8_t* q = p + loadWord(p);
-    const uint8_t* r = q + loadWord(q);
-    const uint8_t* s = r + loadWord(r);
+    const uint8_t* q = p + block_words::load(p);
+    const uint8_t* r = q + block_words::load(q);
+    const uint8_t* s = r + block_words::load(r);
     // Resolves a descriptor to a register or a bone value (of the given component), or null.
     auto resolve = [&](uint32_t descriptor, int32_t component) -> vgVector* {
         const uint32_t index = descriptor & 0xFFFFu;
@@ -221,17 +206,17 @@ uint32_t CHelperBoneManagerAbstract::runNode(const uint8_t* p) {
 
     const vgVector* inputs[CMaincalcAbstract::kInputCount];
     for (uint32_t i = 0; i < CMaincalcAbstract::kInputCount; ++i) {
-        inputs[i] = resolve(loadWord(r + 8 + 4 * i), calculator->getInputType(i));
+        inputs[i] = resolve(block_words::load(r + 8 + 4 * i), calculator->getInputType(i));
     }
     vgVector results[CMaincalcAbstract::kOutputCount];
     vgVector* outputs[CMaincalcAbstract::kOutputCount] = {&results[0], &results[1]};
     const uint32_t status = calculator->compute(q + 8, inputs, outputs);
 
-    const uint8_t* target = s + 8 + loadWord(s);
-    const uint32_t counts[CMaincalcAbstract::kOutputCount] = {loadWord(s + 8), loadWord(s + 12)};
+    const uint8_t* target = s + 8 + block_words::load(s);
+    const uint32_t counts[CMaincalcAbstract::kOutputCount] = {block_words::load(s + 8), block_words::load(s + 12)};
     for (uint32_t o = 0; o < CMaincalcAbstract::kOutputCount; ++o) {
         for (uint32_t t = 0; t < counts[o]; ++t, target += 4) {
-            if (vgVector* to = resolve(loadWord(target), calculator->getOutputType(o))) *to = results[o];
+            if (vgVector* to = resolve(block_words::load(target), calculator->getOutputType(o))) *to = results[o];
         }
     }
     return status;

@@ -1,9 +1,10 @@
 #include "presentation/anim/maincalc_abstract.h"
 
+#include <bit>
 #include <cmath>
-#include <cstring>
 
 #include "presentation/anim/blend_math.h"
+#include "presentation/anim/block_words.h"
 #include "presentation/anim/pose_math.h"
 
 namespace kvAnimation {
@@ -87,15 +88,11 @@ vgVector rotateVector(const vgQuaternion& q, const vgVector& v) {
 }
 
 uint32_t readParameterWord(const uint8_t* at) {
-    uint32_t word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
+    return block_words::load(at);
 }
 
 float readParameterFloat(const uint8_t* at) {
-    float value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
+    return std::bit_cast<float>(block_words::load(at));
 }
 
 vgVector readParameterVector(const uint8_t* at) {

@@ -60,25 +60,23 @@ uint32_t CPoseOutput::updateGroup0(vgMatrix44* matrices, const vgMatrix44* root)
     return kOk;
 }
 
-uint32_t CPoseOutput::updateGroup1(vgMatrix44* matrices) {
-    if (const uint32_t status = checkGroup(1, matrices); status != kOk) return status;
-    const uint32_t first = getGroupFirst(1);
-    updateRange(matrices, groupRoot(matrices), first, first + counts_[1]);
+uint32_t CPoseOutput::updateHangingGroup(uint32_t g, vgMatrix44* matrices) {
+    if (const uint32_t status = checkGroup(g, matrices); status != kOk) return status;
+    const uint32_t first = getGroupFirst(g);
+    updateRange(matrices, groupRoot(matrices), first, first + counts_[g]);
     return kOk;
+}
+
+uint32_t CPoseOutput::updateGroup1(vgMatrix44* matrices) {
+    return updateHangingGroup(1, matrices);
 }
 
 uint32_t CPoseOutput::updateGroup2(vgMatrix44* matrices) {
-    if (const uint32_t status = checkGroup(2, matrices); status != kOk) return status;
-    const uint32_t first = getGroupFirst(2);
-    updateRange(matrices, groupRoot(matrices), first, first + counts_[2]);
-    return kOk;
+    return updateHangingGroup(2, matrices);
 }
 
 uint32_t CPoseOutput::updateGroup3(vgMatrix44* matrices) {
-    if (const uint32_t status = checkGroup(3, matrices); status != kOk) return status;
-    const uint32_t first = getGroupFirst(3);
-    updateRange(matrices, groupRoot(matrices), first, first + counts_[3]);
-    return kOk;
+    return updateHangingGroup(3, matrices);
 }
 
 uint32_t CPoseOutput::updateBone(vgMatrix44* matrices, const vgMatrix44* root, uint32_t bone) {

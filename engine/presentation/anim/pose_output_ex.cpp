@@ -81,11 +81,9 @@ uint32_t CPoseOutputEx::setup(const CModelBoneData* boneData, float scale) {
 }
 
 uint32_t CPoseOutputEx::updateGroup2(vgMatrix44* matrices) {
-    if (getGroupCount(2) == 0) return kGroup2Empty;
-    if (!matrices) return kBadArgument;
-    if (!getBoneData() || !getEntries() || !helpers_) return kNotSetUp;
-    const uint32_t first = getGroupFirst(2);
-    updateRange(matrices, groupRoot(matrices), first, first + getGroupCount(2));
+    if (const uint32_t status = checkGroup(2, matrices); status != kOk) return status;
+    if (!helpers_) return kNotSetUp;
+    updateHangingGroup(2, matrices);
     if (helperDataSet_) {
         if (!helpers_->hasData()) return kNoData;
         helpers_->beginFrame(matrices);

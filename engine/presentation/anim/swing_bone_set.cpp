@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "presentation/anim/anim_status.h"
+#include "presentation/anim/block_words.h"
 #include "presentation/anim/bone_collision_shape.h"
 #include "presentation/anim/kv_animation.h"
 #include "presentation/anim/maincalc_abstract.h"
@@ -19,6 +20,7 @@ namespace kvAnimation {
 namespace {
 
 using namespace anim_status;
+using block_words::byteSwapped;
 using namespace pose_math;
 
 constexpr uint32_t kReversedMagic = 0x20425753;
@@ -47,25 +49,8 @@ const float kPi = std::bit_cast<float>(0x40490FDAu);
 const float kLinearBlendDot = std::bit_cast<float>(0x3F7FFFFFu);
 const vgVector kZero{0.0f, 0.0f, 0.0f, 1.0f};
 
-uint32_t byteSwapped(uint32_t value) {
-    return value >> 24 | (value >> 8 & 0xFF00u) | (value << 8 & 0xFF0000u) | value << 24;
-}
-
-uint32_t loadWord(const uint8_t* p) {
-    uint32_t word;
-    std::memcpy(&word, p, sizeof word);
-    return word;
-}
-
 float loadFloat(const uint8_t* p) {
-    return std::bit_cast<float>(loadWord(p));
-}
-
-void reverseWords(uint8_t* p, std::size_t words) {
-    for (std::size_t i = 0; i < words; ++i, p += 4) {
-        std::swap(p[0], p[3]);
-        std::swap(p[1], p[2]);
-    }
+    return std::bit_cast<float>(block_words::load(p));
 }
 
 template <class T>
@@ -118,10 +103,10 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
     if (!bytes) return kBadArgument;
     if (!bones.boneData || bones.entryCount == 0) return kNotSetUp;
     if (size < kHeaderSize) return kCorruptBlock;
-    const uint32_t magic = loadWord(bytes);
+    const uint32_t magic = block_words::load(bytes);
     const bool reversed = magic == kReversedMagic;
     if (magic != kMagic && !reversed) return kSwingBadMagic;
-    auto word = [&](std::size_t at) { return reversed ? byteSwapped(loadWord(bytes + at)) : loadWord(bytes + at); };
+    auto word = [&](std::size_t at) { return reversed ? byteSwapped(block_words::load(bytes + at)) : block_words::load(bytes + at); };
     const uint32_t count = word(8);
     if (uint64_t{kRecordSize} * count > size - kHeaderSize) return kCorruptBlock;
     if (word(4) != kVersion) return kSwingBadVersion;
@@ -147,13 +132,13 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
     fresh.swingCount_ = count;
     fresh.entryCount_ = bones.entryCount;
     fresh.settings_ = settings_;
-    if (reversed) reverseWords(bytes, 3 + std::size_t{kRecordWords} * count);
+    if (reversed) block_words::reverse(bytes, 3 + std::size_t{kRecordWords} * count);
 
     const CModelBoneData& boneData = *bones.boneData;
     const uint32_t e = bones.shapeFirst + bones.shapeCount;
     for (uint32_t i = 0; i < count; ++i) {
         const uint8_t* record = bytes + kHeaderSize + kRecordSize * i;
-        const uint32_t b = boneData.findGroup3BoneById(loadWord(record + kBoneId));
+        const uint32_t b = boneData.findGroup3BoneById(block_words::load(record + kBoneId));
         if (b == CModelBoneData::kNoBone || b < e || b >= bones.entryCount || b - e >= count) continue;
         CSwingBone& swing = fresh.swings_[b - e];
         swing = CSwingBone{};
@@ -162,10 +147,10 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
         swing.parentBone = boneData.getParent(b);
         swing.baseForce = loadFloat(record + kForce) / 1000.0f * settings_.gravityStep;
         for (int c = 0; c < 2; ++c) {
-            swing.forceKinds[c] = loadWord(record + kForceKinds + 4 * c);
+            swing.forceKinds[c] = block_words::load(record + kForceKinds + 4 * c);
             swing.forceScales[c] = loadFloat(record + kForceScales + 4 * c) / 100.0f;
         }
-        swing.windResponse = loadWord(record + kWindSwitch) != kWindOff ? 1 : 0;
+        swing.windResponse = block_words::load(record + kWindSwitch) != kWindOff ? 1 : 0;
         swing.windScale = loadFloat(record + kWindScale) / 100.0f;
         swing.velocityRetention = loadFloat(record + kRetention) / 100.0f;
         for (int a = 0; a < 4; ++a) swing.angleLimits[a] = degrees(loadFloat(record + kAngles + 4 * a));
@@ -177,12 +162,12 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
         boneData.getBindValues(b, &bind);
         for (int a = 0; a < 3; ++a) swing.bindScale[a] = bind.scale[a];
         for (uint32_t s = 0; s < CSwingBone::kSlots; ++s) {
-            const uint32_t shapeBone = boneData.findGroup3BoneById(loadWord(record + kShapeIds + 4 * s));
+            const uint32_t shapeBone = boneData.findGroup3BoneById(block_words::load(record + kShapeIds + 4 * s));
             if (shapeBone >= bones.shapeFirst && shapeBone < e) {
                 swing.slots[s].bone = static_cast<int32_t>(shapeBone);
                 swing.slots[s].shape = &bones.shapes[shapeBone - bones.shapeFirst];
             }
-            const uint32_t linkBone = boneData.findGroup3BoneById(loadWord(record + kLinkIds + 4 * s));
+            const uint32_t linkBone = boneData.findGroup3BoneById(block_words::load(record + kLinkIds + 4 * s));
             if (linkBone >= e && linkBone < bones.entryCount) {
                 swing.links[s].bone = static_cast<int32_t>(linkBone);
                 swing.links[s].stretch = loadFloat(record + kStretch + 4 * s) / 100.0f;

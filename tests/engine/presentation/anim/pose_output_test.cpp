@@ -89,7 +89,9 @@ TEST_F(PoseOutput, GroupUpdatesWriteOnlyTheirGroup) {
     const std::vector<vgMatrix44> afterGroup0 = matrices;
     ASSERT_EQ(output.updateGroup2(matrices.data()), status::kOk);
     for (uint32_t b = 0; b < 9; ++b) {
-        if (b != 7) EXPECT_TRUE(sameBytes(matrices[b], afterGroup0[b])) << b;
+        if (b != 7) {
+            EXPECT_TRUE(sameBytes(matrices[b], afterGroup0[b])) << b;
+        }
     }
     EXPECT_FALSE(sameBytes(matrices[7], marked[7]));
     const std::vector<vgMatrix44> afterGroup2 = matrices;
