@@ -74,7 +74,11 @@ bool descriptorValid(uint32_t descriptor, uint32_t idCount) {
 // One node body of bodySize bytes at p: every block it points to lies inside it, every descriptor
 // names something that exists.
 bool checkNode(const Reader& reader, uint64_t p, uint64_t bodySize, uint32_t idCount) {
-    auto inBody = [&](uint64_t offset, uint64_t length) { return offset <= bodySize && length <= bodySize - offset; };
+    // Blocks sit on word boundaries of the body: a conversion turns whole words, so a word read
+    // across two of them would change under it.
+    auto inBody = [&](uint64_t offset, uint64_t length) {
+        return offset % 4 == 0 && offset <= bodySize && length <= bodySize - offset;
+    };
     if (!inBody(0, kNodeFields)) return false;
     const uint64_t q = reader.word(p);
     if (!inBody(q, 8 + parameterSize(reader.word(p + 8)))) return false;

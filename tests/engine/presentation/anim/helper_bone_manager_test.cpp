@@ -209,6 +209,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"recordTooSmall", [](NhbSource& s) { s.firstRecordSize = 8; }, status::kCorruptBlock},
         RefusedCase{"recordPastSection", [](NhbSource& s) { s.firstRecordSize = 4000; }, status::kCorruptBlock},
         RefusedCase{"parametersOutside", [](NhbSource& s) { s.firstParameterOffset = 0xFFFFFFF0; }, status::kCorruptBlock},
+        // Off a word boundary the byte-order conversion would change the offsets read.
+        RefusedCase{"parametersUnaligned", [](NhbSource& s) { s.firstParameterOffset = 18; }, status::kCorruptBlock},
         RefusedCase{"idTableOddSize", [](NhbSource& s) { s.idTableSize = 23; }, status::kCorruptBlock},
         RefusedCase{"idTablePastEnd", [](NhbSource& s) { s.idTableSize = 4096; }, status::kCorruptBlock},
         RefusedCase{"bonePositionOutOfRange", [](NhbSource& s) { s.nodes[1].inputs[0] = nhbBone(5); },
