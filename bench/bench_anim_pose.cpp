@@ -1,5 +1,5 @@
 // The pose output of a 150-bone character (bench_skeleton.h) with helper, shape and swing bones:
-//   BM_GroupUpdate/g     one update of group g with mixed scale modes; ns_per_bone over the group's bones
+//   BM_GroupUpdate/g     one update of group g with mixed scale modes; time_per_bone over the group's bones
 //   BM_HelperBoneFrame   group 2 with its 20 helper nodes (decomposition, calculators, write-back)
 //   BM_SwingStep         one group-3 update: 8 shapes and one step of 30 swing bones
 //   BM_SwingSettle       the 60 sub-steps of a first visible frame, the swing bones freshly loaded
@@ -81,9 +81,9 @@ void BM_GroupUpdate(benchmark::State& state) {
         benchmark::DoNotOptimize(status);
         benchmark::ClobberMemory();
     }
-    state.counters["ns_per_bone"] = benchmark::Counter(
-        static_cast<double>(bench::kCharacterGroups[g]) * static_cast<double>(state.iterations()) / 1e9,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_bone"] = benchmark::Counter(
+        static_cast<double>(bench::kCharacterGroups[g]),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     reportAllocations(state, before, static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_GroupUpdate)->DenseRange(0, 3);
