@@ -24,14 +24,16 @@ struct Character {
     std::vector<uint8_t> swing = bench::characterSwingBytes();
     kvAnimation::CModelBoneData* bones = nullptr;
     kvAnimation::CPoseOutputEx* output = nullptr;
-    std::vector<kvAnimation::vgMatrix44> matrices = std::vector<kvAnimation::vgMatrix44>(bench::kCharacterBones);
+    std::vector<kvAnimation::vgMatrix44> matrices =
+        std::vector<kvAnimation::vgMatrix44>(bench::kCharacterBones);
 
     Character() {
         kvAnimation::initialize();
         if (!kvAnimation::createHeap(kvAnimation::kDefaultHeapSize, nullptr)) std::abort();
         bones = new kvAnimation::CModelBoneData(skeleton.data(), skeleton.size());
         output = new kvAnimation::CPoseOutputEx();
-        if (!output || output->setup(bones, 1.0f) != 0 || output->getShapeCount() != bench::kCharacterShapes) std::abort();
+        if (!output || output->setup(bones, 1.0f) != 0 || output->getShapeCount() != bench::kCharacterShapes)
+            std::abort();
         for (uint32_t b = 0; b < output->getCount(); ++b) output->getEntries()[b].scaleMode = b % 3;
         if (output->setHelperBoneData(helpers.data(), helpers.size()) != 0) std::abort();
         if (output->loadSwingBoneData(swing.data(), swing.size()) != 0) std::abort();
@@ -81,9 +83,9 @@ void BM_GroupUpdate(benchmark::State& state) {
         benchmark::DoNotOptimize(status);
         benchmark::ClobberMemory();
     }
-    state.counters["time_per_bone"] = benchmark::Counter(
-        static_cast<double>(bench::kCharacterGroups[g]),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["time_per_bone"] =
+        benchmark::Counter(static_cast<double>(bench::kCharacterGroups[g]),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     reportAllocations(state, before, static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_GroupUpdate)->DenseRange(0, 3);
@@ -116,7 +118,8 @@ void BM_SwingSettle(benchmark::State& state) {
     uint64_t allocations = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        if (character.output->loadSwingBoneData(character.swing.data(), character.swing.size()) != 0) std::abort();
+        if (character.output->loadSwingBoneData(character.swing.data(), character.swing.size()) != 0)
+            std::abort();
         const uint64_t before = kvAnimation::getAllocationCount();
         state.ResumeTiming();
         for (int i = 0; i < kSubSteps; ++i) character.output->updateGroup3(character.matrices.data());

@@ -73,29 +73,32 @@ inline std::vector<uint8_t> characterBytes() {
         return bone.id;
     };
     uint32_t spine = add("spine_0", datatool::kBoneDataNoParent, 0, {0, 1, 0}, 0.0f);
-    for (int i = 1; i < 10; ++i) spine = add("spine_" + std::to_string(i), spine, 0, {0, 0.08f, 0}, 0.01f * i);
+    for (int i = 1; i < 10; ++i)
+        spine = add("spine_" + std::to_string(i), spine, 0, {0, 0.08f, 0}, 0.01f * i);
     for (int l = 0; l < 4; ++l) {
         const float sign = l % 2 ? -1.0f : 1.0f;
         uint32_t parent = l < 2 ? 6 : 0;
         for (int i = 0; i < 18; ++i) {
-            parent = add("limb" + std::to_string(l) + "_" + std::to_string(i), parent, 0, {0.06f * sign, -0.02f, 0},
-                         0.02f * sign * i, {1.0f + 0.01f * (i % 3), 1.0f, 1.0f});
+            parent = add("limb" + std::to_string(l) + "_" + std::to_string(i), parent, 0,
+                         {0.06f * sign, -0.02f, 0}, 0.02f * sign * i, {1.0f + 0.01f * (i % 3), 1.0f, 1.0f});
         }
     }
-    for (int i = 0; i < 10; ++i) add("finger_" + std::to_string(i), characterLimb(i % 2) + 17, 1, {0.02f, 0, 0.01f * i}, 0.1f);
+    for (int i = 0; i < 10; ++i)
+        add("finger_" + std::to_string(i), characterLimb(i % 2) + 17, 1, {0.02f, 0, 0.01f * i}, 0.1f);
     for (uint32_t i = 0; i < kCharacterHelpers; ++i) {
         add("helper_" + std::to_string(i), characterLimb(i % 4) + 2 + i / 4 * 3, 2, {0.03f, 0, 0}, 0.0f);
     }
     for (uint32_t i = 0; i < kCharacterShapes; ++i) {
         const char* marker = i < 4 ? "__shit" : "__chit";
-        add("shape_" + std::to_string(i) + marker, i < 2 ? kCharacterHead - i * 3 : characterLimb(i % 4) + 4, 3,
-            {0, 0.5f, 0}, 0.0f, {0.12f, 0.1f, 0.1f});
+        add("shape_" + std::to_string(i) + marker, i < 2 ? kCharacterHead - i * 3 : characterLimb(i % 4) + 4,
+            3, {0, 0.5f, 0}, 0.0f, {0.12f, 0.1f, 0.1f});
     }
     for (int c = 0; c < 6; ++c) {
         uint32_t parent = kCharacterHead;
         for (int i = 0; i < 5; ++i) {
             parent = add("hair_" + std::to_string(c) + "_" + std::to_string(i), parent, 3,
-                         i == 0 ? std::array<float, 3>{0.03f * (c - 2.5f), 0.05f, -0.08f} : std::array<float, 3>{0.06f, 0, 0},
+                         i == 0 ? std::array<float, 3>{0.03f * (c - 2.5f), 0.05f, -0.08f}
+                                : std::array<float, 3>{0.06f, 0, 0},
                          i == 0 ? 1.5f : 0.05f);
         }
     }
@@ -115,13 +118,15 @@ inline std::vector<uint8_t> characterHelperBytes() {
             case 0:
                 node.calculator = datatool::kHelperInterpolate;
                 node.parameters = datatool::nhbInterpolateParameters(i % 2 ? 1 : 2, {0.5f, 0.3f, 0.7f});
-                node.inputs = {datatool::nhbBone(a), datatool::nhbBone(b), datatool::nhbBone(a), 0, 0, 0, 0, 0};
+                node.inputs = {
+                    datatool::nhbBone(a), datatool::nhbBone(b), datatool::nhbBone(a), 0, 0, 0, 0, 0};
                 node.targets0 = {datatool::nhbBone(helper)};
                 break;
             case 1:
                 node.calculator = datatool::kHelperAim;
                 node.parameters = datatool::nhbAimParameters(0, 1, {1, 0, 0, 1}, {0, 1, 0, 1});
-                node.inputs = {datatool::nhbBone(a), datatool::nhbBone(b), 0, 0, 0, datatool::nhbBone(a), 0, 0};
+                node.inputs = {
+                    datatool::nhbBone(a), datatool::nhbBone(b), 0, 0, 0, datatool::nhbBone(a), 0, 0};
                 node.targets0 = {datatool::nhbRegister(i), datatool::nhbBone(helper)};
                 break;
             default:
@@ -149,7 +154,8 @@ inline std::vector<uint8_t> characterSwingBytes() {
         record.retention = 85.0f;
         record.pitch = {-70.0f, 70.0f};
         record.yaw = {-160.0f, 160.0f};
-        for (uint32_t s = 0; s < 4; ++s) record.shapeIds[s] = kCharacterFirstShape + (k + 2 * s) % kCharacterShapes;
+        for (uint32_t s = 0; s < 4; ++s)
+            record.shapeIds[s] = kCharacterFirstShape + (k + 2 * s) % kCharacterShapes;
         if (k % 5 == 4 && k + 5 < kCharacterSwingBones) record.linkIds[0] = kCharacterFirstSwing + k + 5;
         record.length = 0.06f;
         record.radius = 0.01f;

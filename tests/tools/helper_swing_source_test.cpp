@@ -26,7 +26,8 @@ TEST(HelperBoneSource, IdTableListsBonesInOrderOfFirstUse) {
     const datatool::NhbSource helpers = datatool::helperBoneDataFromJson(source);
     EXPECT_EQ(helpers.ids, (std::vector<uint32_t>{7, 31, 9}));
     ASSERT_EQ(helpers.nodes.size(), 2u);
-    EXPECT_EQ(helpers.nodes[0].targets0, (std::vector<uint32_t>{datatool::nhbBone(1), datatool::nhbRegister(2)}));
+    EXPECT_EQ(helpers.nodes[0].targets0,
+              (std::vector<uint32_t>{datatool::nhbBone(1), datatool::nhbRegister(2)}));
     EXPECT_EQ(helpers.nodes[1].inputs[1], datatool::nhbBone(2));
     EXPECT_EQ(helpers.nodes[1].parameters[0], 1u);
     const std::vector<uint8_t> bytes = datatool::writeHelperBoneData(helpers);
@@ -73,12 +74,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadSource{"noNodes", R"({"format": "nhb"})", false, "\"nodes\""},
         BadSource{"unknownCalculator", R"({"nodes": [{"calculator": "spin"}]})", false, "unknown calculator"},
-        BadSource{"twoThings", R"({"nodes": [{"calculator": "offset", "inputs": [{"bone": 1, "register": 2}]}]})",
-                  false, "names one"},
-        BadSource{"nineInputs", R"({"nodes": [{"calculator": "offset", "inputs": [0,0,0,0,0,0,0,0,0]}]})", false,
-                  "at most 8"},
-        BadSource{"unknownKey", R"({"records": [{"bone": 1, "gravity": 3}]})", true, "unknown key \"gravity\""},
-        BadSource{"fiveShapes", R"({"records": [{"bone": 1, "shapes": [1, 2, 3, 4, 5]}]})", true, "at most 4"},
+        BadSource{"twoThings",
+                  R"({"nodes": [{"calculator": "offset", "inputs": [{"bone": 1, "register": 2}]}]})", false,
+                  "names one"},
+        BadSource{"nineInputs", R"({"nodes": [{"calculator": "offset", "inputs": [0,0,0,0,0,0,0,0,0]}]})",
+                  false, "at most 8"},
+        BadSource{"unknownKey", R"({"records": [{"bone": 1, "gravity": 3}]})", true,
+                  "unknown key \"gravity\""},
+        BadSource{"fiveShapes", R"({"records": [{"bone": 1, "shapes": [1, 2, 3, 4, 5]}]})", true,
+                  "at most 4"},
         BadSource{"noBone", R"({"records": [{"force": 1}]})", true, "needs a bone"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -9,12 +9,11 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "tools/datatool/nhb_source.h"
 #include "tools/datatool/omo_source.h"
@@ -103,7 +102,8 @@ int main(int argc, char** argv) {
         } else {
             std::filesystem::create_directories(outputDir);
             for (const std::filesystem::path& source : sources) {
-                build(source, outputDir / source.filename().replace_extension("." + formatOf(source)), bigEndian);
+                build(source, outputDir / source.filename().replace_extension("." + formatOf(source)),
+                      bigEndian);
             }
         }
     } catch (const std::exception& error) {

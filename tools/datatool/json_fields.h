@@ -10,7 +10,8 @@
 
 namespace datatool::json_fields {
 
-inline void checkKeys(const nlohmann::json& object, std::initializer_list<const char*> known, const std::string& where) {
+inline void checkKeys(const nlohmann::json& object, std::initializer_list<const char*> known,
+                      const std::string& where) {
     if (!object.is_object()) throw std::invalid_argument(where + " must be an object");
     for (const auto& [key, value] : object.items()) {
         bool found = false;
@@ -41,7 +42,8 @@ inline float number(const nlohmann::json& value, const std::string& what) {
 }
 
 // An array of at most limit numbers (exactly limit when exact).
-inline std::vector<float> numbers(const nlohmann::json& value, size_t limit, bool exact, const std::string& what) {
+inline std::vector<float> numbers(const nlohmann::json& value, size_t limit, bool exact,
+                                  const std::string& what) {
     if (!value.is_array() || value.size() > limit || (exact && value.size() != limit)) {
         throw std::invalid_argument(what + " must be " + (exact ? "" : "at most ") + std::to_string(limit) +
                                     " numbers");

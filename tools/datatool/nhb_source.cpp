@@ -25,7 +25,8 @@ uint32_t descriptorFrom(const json& value, std::vector<uint32_t>& ids, const std
     return nhbBone(static_cast<uint32_t>(found - ids.begin()));
 }
 
-std::array<float, 4> vector4(const json& node, const char* key, std::array<float, 4> fallback, const std::string& where) {
+std::array<float, 4> vector4(const json& node, const char* key, std::array<float, 4> fallback,
+                             const std::string& where) {
     if (!node.contains(key)) return fallback;
     const std::vector<float> values = numbers(node[key], 4, false, where + " " + key);
     std::array<float, 4> out{0.0f, 0.0f, 0.0f, values.size() == 4 ? 0.0f : 1.0f};
@@ -35,8 +36,8 @@ std::array<float, 4> vector4(const json& node, const char* key, std::array<float
 
 NhbNode nodeFrom(const json& node, std::vector<uint32_t>& ids, const std::string& where) {
     checkKeys(node,
-              {"calculator", "mode", "weights", "aimMode", "upMode", "aim", "up", "quaternion", "euler", "parameters",
-               "inputs", "outputs"},
+              {"calculator", "mode", "weights", "aimMode", "upMode", "aim", "up", "quaternion", "euler",
+               "parameters", "inputs", "outputs"},
               where);
     NhbNode out;
     if (!node.contains("calculator")) throw std::invalid_argument(where + " needs a calculator");
@@ -54,7 +55,8 @@ NhbNode nodeFrom(const json& node, std::vector<uint32_t>& ids, const std::string
             const std::vector<float> w = numbers(node["weights"], 3, true, where + " weights");
             std::copy(w.begin(), w.end(), weights.begin());
         }
-        out.parameters = nhbInterpolateParameters(node.contains("mode") ? word(node["mode"], where) : 0, weights);
+        out.parameters =
+            nhbInterpolateParameters(node.contains("mode") ? word(node["mode"], where) : 0, weights);
     } else if (calculator == "offset") {
         out.calculator = kHelperOffset;
         std::array<float, 4> q{0, 0, 0, 1};
@@ -78,7 +80,8 @@ NhbNode nodeFrom(const json& node, std::vector<uint32_t>& ids, const std::string
         if (!inputs.is_array() || inputs.size() > out.inputs.size()) {
             throw std::invalid_argument(where + ": \"inputs\" must be at most 8 descriptors");
         }
-        for (size_t i = 0; i < inputs.size(); ++i) out.inputs[i] = descriptorFrom(inputs[i], ids, where + " input");
+        for (size_t i = 0; i < inputs.size(); ++i)
+            out.inputs[i] = descriptorFrom(inputs[i], ids, where + " input");
     }
     if (node.contains("outputs")) {
         const json& outputs = node["outputs"];
@@ -86,9 +89,11 @@ NhbNode nodeFrom(const json& node, std::vector<uint32_t>& ids, const std::string
             throw std::invalid_argument(where + ": \"outputs\" must be at most two lists");
         }
         for (size_t o = 0; o < outputs.size(); ++o) {
-            if (!outputs[o].is_array()) throw std::invalid_argument(where + ": an output is a list of targets");
+            if (!outputs[o].is_array())
+                throw std::invalid_argument(where + ": an output is a list of targets");
             for (const json& target : outputs[o]) {
-                (o == 0 ? out.targets0 : out.targets1).push_back(descriptorFrom(target, ids, where + " target"));
+                (o == 0 ? out.targets0 : out.targets1)
+                    .push_back(descriptorFrom(target, ids, where + " target"));
             }
         }
     }
@@ -110,12 +115,13 @@ NhbSource helperBoneDataFromJson(const json& source) {
     if (source.contains("faults")) {
         const json& faults = source["faults"];
         checkKeys(faults,
-                  {"magic", "sectionSize", "firstRecordSize", "firstParameterOffset", "idTableSize", "noEndRecord",
-                   "truncateTo"},
+                  {"magic", "sectionSize", "firstRecordSize", "firstParameterOffset", "idTableSize",
+                   "noEndRecord", "truncateTo"},
                   "faults");
         if (faults.contains("magic")) result.magic = word(faults["magic"], "magic");
         if (faults.contains("sectionSize")) result.sectionSize = word(faults["sectionSize"], "sectionSize");
-        if (faults.contains("firstRecordSize")) result.firstRecordSize = word(faults["firstRecordSize"], "firstRecordSize");
+        if (faults.contains("firstRecordSize"))
+            result.firstRecordSize = word(faults["firstRecordSize"], "firstRecordSize");
         if (faults.contains("firstParameterOffset")) {
             result.firstParameterOffset = word(faults["firstParameterOffset"], "firstParameterOffset");
         }

@@ -20,8 +20,8 @@ void pair(const json& record, const char* key, std::array<float, N>& out, const 
 
 SwbRecord recordFrom(const json& record, const std::string& where) {
     checkKeys(record,
-              {"bone", "note", "force", "forceKinds", "forceScales", "windSwitch", "windScale", "retention", "pitch", "yaw",
-               "shapes", "links", "stretch", "length", "radius"},
+              {"bone", "note", "force", "forceKinds", "forceScales", "windSwitch", "windScale", "retention",
+               "pitch", "yaw", "shapes", "links", "stretch", "length", "radius"},
               where);
     SwbRecord out;
     if (!record.contains("bone")) throw std::invalid_argument(where + " needs a bone");

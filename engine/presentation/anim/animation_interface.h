@@ -33,7 +33,8 @@ public:
     virtual void setRootTrack(uint32_t track) = 0;
     virtual void getRootMotion(vgMatrix44* out) const = 0;
     virtual uint32_t setBoneMatrix(const vgMatrix44& matrix, uint32_t bone) = 0;
-    virtual uint32_t transformDescendants(const vgMatrix44& matrix, uint32_t bone, uint32_t first, uint32_t end) = 0;
+    virtual uint32_t transformDescendants(const vgMatrix44& matrix, uint32_t bone, uint32_t first,
+                                          uint32_t end) = 0;
     virtual const CModelBoneData* getBoneData() const = 0;
     virtual CPoseOutput* getPoseOutput() = 0;
     virtual const CPoseOutput* getPoseOutput() const = 0;

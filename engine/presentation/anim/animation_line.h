@@ -19,13 +19,16 @@ class CPose;
 namespace line_status {
 
 inline constexpr uint32_t kOk = anim_status::kOk;
-inline constexpr uint32_t kBadArgument = anim_status::kBadArgument;  // null block, unusable bone data, bad counts
+// Null block, unusable bone data, bad counts.
+inline constexpr uint32_t kBadArgument = anim_status::kBadArgument;
 inline constexpr uint32_t kOutOfRange = anim_status::kOutOfRange;
 inline constexpr uint32_t kNoBones = anim_status::kNoBones;
 inline constexpr uint32_t kNotSetUp = anim_status::kNotSetUp;
 inline constexpr uint32_t kNoMemory = anim_status::kNoMemory;
-inline constexpr uint32_t kTooManyTracks = anim_status::kTooManyTracks;  // the animation has more tracks than the line bones
-inline constexpr uint32_t kEntryNotSetUp = anim_status::kEntryNotSetUp;  // an entry's pose is not sized for the line
+// The animation has more tracks than the line bones.
+inline constexpr uint32_t kTooManyTracks = anim_status::kTooManyTracks;
+// An entry's pose is not sized for the line.
+inline constexpr uint32_t kEntryNotSetUp = anim_status::kEntryNotSetUp;
 inline constexpr uint32_t kPoseTooSmall = anim_status::kPoseTooSmall;
 inline constexpr uint32_t kEmpty = anim_status::kEmpty;
 

@@ -49,14 +49,15 @@ CAnimationMultilineAbstract::~CAnimationMultilineAbstract() {
 }
 
 uint32_t CAnimationMultilineAbstract::initialize(const CModelBoneData* boneData, CPoseOutput* poseOutput,
-                                                 uint32_t maxEntries, uint32_t lineCount, int32_t bonesPerLine,
-                                                 float scale) {
+                                                 uint32_t maxEntries, uint32_t lineCount,
+                                                 int32_t bonesPerLine, float scale) {
     if (!isUsableBoneData(boneData)) return kBadArgument;
     if (lineCount == 0) return kNoLines;
     const uint32_t boneCount = boneData->getBoneCount();
     if (boneCount == 0) return kNoBones;
     if (boneData->getGroupBoneCount(0) == 0) return kGroup0Empty;
-    const int32_t bones = bonesPerLine == kGroup0Bones ? static_cast<int32_t>(boneData->getGroupBoneCount(0)) : bonesPerLine;
+    const int32_t bones =
+        bonesPerLine == kGroup0Bones ? static_cast<int32_t>(boneData->getGroupBoneCount(0)) : bonesPerLine;
 
     // Everything new is complete before anything of the old state goes.
     CAnimationLine* lines = createArray<CAnimationLine>(lineCount);
@@ -173,7 +174,8 @@ uint32_t CAnimationMultilineAbstract::evaluateLines(uint32_t first, uint32_t end
     return kOk;
 }
 
-uint32_t CAnimationMultilineAbstract::setBindPose(const CModelBoneData* boneData, uint32_t first, uint32_t end) {
+uint32_t CAnimationMultilineAbstract::setBindPose(const CModelBoneData* boneData, uint32_t first,
+                                                  uint32_t end) {
     if (!isUsableBoneData(boneData)) return kBadArgument;
     if (!poseOutput_) return kNotSetUp;
     if (first >= boneCount_ || end > boneCount_) return kOutOfRange;
@@ -218,8 +220,8 @@ bool CAnimationMultilineAbstract::descends(uint32_t bone, uint32_t ancestor) con
     return false;
 }
 
-uint32_t CAnimationMultilineAbstract::updateBoneAndDescendants(const vgMatrix44* root, uint32_t bone, uint32_t first,
-                                                               uint32_t end) {
+uint32_t CAnimationMultilineAbstract::updateBoneAndDescendants(const vgMatrix44* root, uint32_t bone,
+                                                               uint32_t first, uint32_t end) {
     if (const uint32_t status = checkMatrices(); status != kOk) return status;
     if (end > boneCount_ || first >= boneCount_ || bone >= boneCount_) return kOutOfRange;
     poseOutput_->updateBone(matrices_, root, bone);
@@ -257,8 +259,8 @@ uint32_t CAnimationMultilineAbstract::setBoneMatrix(const vgMatrix44& matrix, ui
     return kOk;
 }
 
-uint32_t CAnimationMultilineAbstract::transformDescendants(const vgMatrix44& matrix, uint32_t bone, uint32_t first,
-                                                           uint32_t end) {
+uint32_t CAnimationMultilineAbstract::transformDescendants(const vgMatrix44& matrix, uint32_t bone,
+                                                           uint32_t first, uint32_t end) {
     if (!matrices_ || !poseOutput_) return kNotSetUp;
     if (end > boneCount_ || first >= boneCount_ || bone >= boneCount_) return kOutOfRange;
     for (uint32_t i = first; i < end; ++i) {
@@ -320,8 +322,9 @@ uint32_t CAnimationMultilineAbstract::popLine(uint32_t line) {
     return lines_[line].pop();
 }
 
-uint32_t CAnimationMultilineAbstract::play(uint32_t line, void* block, std::size_t size, const BlendFade& fade,
-                                           bool dropOlder, uint32_t additive, uint32_t options, float startTime) {
+uint32_t CAnimationMultilineAbstract::play(uint32_t line, void* block, std::size_t size,
+                                           const BlendFade& fade, bool dropOlder, uint32_t additive,
+                                           uint32_t options, float startTime) {
     if (!block || line >= lineCount_) return kBadArgument;
     if (!lines_ || !poseOutput_) return kNotSetUp;
     poseOutput_->setAnimated(true);
@@ -355,8 +358,8 @@ void CAnimationMultilineAbstract::advanceBlender(uint32_t line, float delta) {
     fade.advance(l.getBlendSpeed() * delta);
     if (!autoStop_ || l.isEmpty()) return;
     const CAnimationSampler& newest = l.getNewestEntry()->getSampler();
-    if (newest.getTime() > static_cast<float>(newest.getFrameCount()) && fade.weight < blend_math::kWeightEpsilon &&
-        fade.elapsed >= fade.duration) {
+    if (newest.getTime() > static_cast<float>(newest.getFrameCount()) &&
+        fade.weight < blend_math::kWeightEpsilon && fade.elapsed >= fade.duration) {
         l.clear();
     }
 }

@@ -42,13 +42,15 @@ public:
     uint32_t updateGroup1() override;
     uint32_t updateGroup2() override;
     uint32_t updateGroup3() override;
-    uint32_t updateBoneAndDescendants(const vgMatrix44* root, uint32_t bone, uint32_t first, uint32_t end) override;
+    uint32_t updateBoneAndDescendants(const vgMatrix44* root, uint32_t bone, uint32_t first,
+                                      uint32_t end) override;
     vgMatrix44* getMatrices() override { return matrices_; }
     const vgMatrix44* getMatrices() const override { return matrices_; }
     void setRootTrack(uint32_t track) override;
     void getRootMotion(vgMatrix44* out) const override;
     uint32_t setBoneMatrix(const vgMatrix44& matrix, uint32_t bone) override;
-    uint32_t transformDescendants(const vgMatrix44& matrix, uint32_t bone, uint32_t first, uint32_t end) override;
+    uint32_t transformDescendants(const vgMatrix44& matrix, uint32_t bone, uint32_t first,
+                                  uint32_t end) override;
     const CModelBoneData* getBoneData() const override;
     CPoseOutput* getPoseOutput() override { return poseOutput_; }
     const CPoseOutput* getPoseOutput() const override { return poseOutput_; }

@@ -179,8 +179,8 @@ uint32_t CBoneCollisionShape::pushLink(vgVector* out, const vgVector& a, const v
     const float sb = dot(sub(b, centre), n);
     if (!(sa < 0.0f) && !(sb < 0.0f)) return 0;
     const float aa = std::fabs(sa), ab = std::fabs(sb);
-    const vgVector x = sa * sb <= 0.0f && aa + ab > 0.0f ? add(a, scale(sub(b, a), aa / (aa + ab)))
-                                                         : add(b, scale(n, ab));
+    const vgVector x =
+        sa * sb <= 0.0f && aa + ab > 0.0f ? add(a, scale(sub(b, a), aa / (aa + ab))) : add(b, scale(n, ab));
     for (int i = 0; i < count; ++i) {
         const vgVector& from = v[i];
         const vgVector& to = v[(i + 1) % count];

@@ -42,7 +42,8 @@ uint64_t parameterSize(uint32_t calculator) {
 // Bounds-checked words of a block in its own byte order.
 class Reader {
 public:
-    Reader(const uint8_t* bytes, uint64_t size, bool reversed) : bytes_(bytes), size_(size), reversed_(reversed) {}
+    Reader(const uint8_t* bytes, uint64_t size, bool reversed)
+        : bytes_(bytes), size_(size), reversed_(reversed) {}
     bool contains(uint64_t at, uint64_t length) const { return at <= size_ && length <= size_ - at; }
     uint32_t word(uint64_t at) const {
         const uint32_t w = block_words::load(bytes_ + at);
@@ -66,7 +67,8 @@ bool descriptorValid(uint32_t descriptor, uint32_t idCount) {
     const uint32_t index = descriptor & 0xFFFFu;
     if (kind == CHelperBoneManagerAbstract::kDescriptorBone) return index < idCount;
     if (kind == CHelperBoneManagerAbstract::kDescriptorRegister) {
-        return index < CHelperBoneManagerAbstract::kRegisterCount + CHelperBoneManagerAbstract::kSecondRegisterCount;
+        return index <
+               CHelperBoneManagerAbstract::kRegisterCount + CHelperBoneManagerAbstract::kSecondRegisterCount;
     }
     return true;
 }
@@ -114,7 +116,8 @@ bool checkLayout(const Reader& reader, Layout* layout) {
         if (record + kHeadSize > table) return false;
         const uint32_t size = reader.word(record);
         if (size == 0) break;
-        if (size % 4 != 0 || size < kHeadSize + kRecordTail + kNodeFields || record + size > table) return false;
+        if (size % 4 != 0 || size < kHeadSize + kRecordTail + kNodeFields || record + size > table)
+            return false;
         if (!checkNode(reader, record + kHeadSize, size - kHeadSize - kRecordTail, idCount)) return false;
         record += size;
     }
@@ -127,7 +130,7 @@ bool checkLayout(const Reader& reader, Layout* layout) {
 void convertByteOrder(uint8_t* block, const Layout& layout) {
     block_words::reverse(block, kHeaderWords);
     block_words::reverse(block + layout.section, 2);
-    for (uint8_t* record = block + layout.section + kHeadSize;; ) {
+    for (uint8_t* record = block + layout.section + kHeadSize;;) {
         block_words::reverse(record, 2);
         const uint32_t size = block_words::load(record);
         if (size == 0) break;
@@ -217,10 +220,12 @@ uint32_t CHelperBoneManagerAbstract::runNode(const uint8_t* p) {
     const uint32_t status = calculator->compute(q + 8, inputs, outputs);
 
     const uint8_t* target = s + 8 + block_words::load(s);
-    const uint32_t counts[CMaincalcAbstract::kOutputCount] = {block_words::load(s + 8), block_words::load(s + 12)};
+    const uint32_t counts[CMaincalcAbstract::kOutputCount] = {block_words::load(s + 8),
+                                                              block_words::load(s + 12)};
     for (uint32_t o = 0; o < CMaincalcAbstract::kOutputCount; ++o) {
         for (uint32_t t = 0; t < counts[o]; ++t, target += 4) {
-            if (vgVector* to = resolve(block_words::load(target), calculator->getOutputType(o))) *to = results[o];
+            if (vgVector* to = resolve(block_words::load(target), calculator->getOutputType(o)))
+                *to = results[o];
         }
     }
     return status;

@@ -157,7 +157,8 @@ void CHelperBoneManagerSample::placeBoneAtScaledDistance(uint32_t k1, uint32_t k
     const vgVector tl{bindLarge.translation[0], bindLarge.translation[1], bindLarge.translation[2], 1.0f};
     const float bindLength = length(tl);
     if (!(bindLength > kEpsilon)) return;
-    const float d = length(sub(values_[large].translation, values_[small].translation)) * length(t1) / bindLength;
+    const float d =
+        length(sub(values_[large].translation, values_[small].translation)) * length(t1) / bindLength;
     const vgVector& anchor = values_[parent].translation;
     const vgVector direction = normalizeOr(sub(values_[b1].translation, anchor), {1.0f, 0.0f, 0.0f, 1.0f});
     values_[b1].translation = add(anchor, scale(direction, d));

@@ -26,7 +26,8 @@ public:
     // params: the calculator's parameter block (it may be unaligned); inputs: kInputCount values, null
     // where not available; outputs: kOutputCount values, null where not wanted. kBadArgument when an
     // array or the block is missing.
-    virtual uint32_t compute(const uint8_t* params, const vgVector* const* inputs, vgVector* const* outputs) = 0;
+    virtual uint32_t compute(const uint8_t* params, const vgVector* const* inputs,
+                             vgVector* const* outputs) = 0;
     // Fills the input and output types.
     virtual void declare() = 0;
 

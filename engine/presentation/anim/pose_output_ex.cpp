@@ -38,7 +38,8 @@ uint32_t CPoseOutputEx::setup(const CModelBoneData* boneData, float scale) {
     const uint32_t count = boneData->getBoneCount();
     uint32_t shapeCount = 0;
     for (uint32_t bone = first; bone < count; ++bone) {
-        if (CBoneCollisionShape::typeOfName(boneData->getBoneName(bone)) != CBoneCollisionShape::kNone) ++shapeCount;
+        if (CBoneCollisionShape::typeOfName(boneData->getBoneName(bone)) != CBoneCollisionShape::kNone)
+            ++shapeCount;
     }
     CBoneCollisionShape* shapes = nullptr;
     if (shapeCount > 0) {

@@ -9,9 +9,10 @@ namespace kvAnimation::pose_status {
 
 inline constexpr uint32_t kOk = anim_status::kOk;
 inline constexpr uint32_t kBadArgument = anim_status::kBadArgument;  // missing argument or unusable bone data
-inline constexpr uint32_t kOutOfRange = anim_status::kOutOfRange;    // index out of range, or a track without a bone
-inline constexpr uint32_t kNotSetUp = anim_status::kNotSetUp;        // no entries, mask or bone data
-inline constexpr uint32_t kNoMemory = anim_status::kNoMemory;        // the library heap could not satisfy a set-up
+// Index out of range, or a track without a bone.
+inline constexpr uint32_t kOutOfRange = anim_status::kOutOfRange;
+inline constexpr uint32_t kNotSetUp = anim_status::kNotSetUp;  // no entries, mask or bone data
+inline constexpr uint32_t kNoMemory = anim_status::kNoMemory;  // the library heap could not satisfy a set-up
 inline constexpr uint32_t kPoseTooSmall = anim_status::kPoseTooSmall;
 inline constexpr uint32_t kMirrorBadAxis = anim_status::kMirrorBadAxis;
 inline constexpr uint32_t kMirrorNoBone = anim_status::kMirrorNoBone;

@@ -39,9 +39,10 @@ constexpr std::size_t kLinkIds = 68;
 constexpr std::size_t kStretch = 84;
 constexpr std::size_t kLength = 100;
 constexpr std::size_t kRadius = 104;
-constexpr std::size_t kFloatFields[] = {kForce,      kForceScales, kForceScales + 4, kWindScale, kRetention,
-                                        kAngles,     kAngles + 4,  kAngles + 8,      kAngles + 12, kStretch,
-                                        kStretch + 4, kStretch + 8, kStretch + 12,    kLength,    kRadius};
+constexpr std::size_t kFloatFields[] = {kForce,        kForceScales, kForceScales + 4, kWindScale,
+                                        kRetention,    kAngles,      kAngles + 4,      kAngles + 8,
+                                        kAngles + 12,  kStretch,     kStretch + 4,     kStretch + 8,
+                                        kStretch + 12, kLength,      kRadius};
 constexpr uint32_t kWindOff = 1;
 
 const float kPi = std::bit_cast<float>(0x40490FDAu);
@@ -106,13 +107,16 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
     const uint32_t magic = block_words::load(bytes);
     const bool reversed = magic == kReversedMagic;
     if (magic != kMagic && !reversed) return kSwingBadMagic;
-    auto word = [&](std::size_t at) { return reversed ? byteSwapped(block_words::load(bytes + at)) : block_words::load(bytes + at); };
+    auto word = [&](std::size_t at) {
+        return reversed ? byteSwapped(block_words::load(bytes + at)) : block_words::load(bytes + at);
+    };
     const uint32_t count = word(8);
     if (uint64_t{kRecordSize} * count > size - kHeaderSize) return kCorruptBlock;
     if (word(4) != kVersion) return kSwingBadVersion;
     for (uint32_t i = 0; i < count; ++i) {
         for (const std::size_t field : kFloatFields) {
-            if (!std::isfinite(std::bit_cast<float>(word(kHeaderSize + kRecordSize * i + field)))) return kCorruptBlock;
+            if (!std::isfinite(std::bit_cast<float>(word(kHeaderSize + kRecordSize * i + field))))
+                return kCorruptBlock;
         }
     }
     if (bones.group3Count == 0) return kGroup3Empty;
@@ -162,18 +166,21 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
         boneData.getBindValues(b, &bind);
         for (int a = 0; a < 3; ++a) swing.bindScale[a] = bind.scale[a];
         for (uint32_t s = 0; s < CSwingBone::kSlots; ++s) {
-            const uint32_t shapeBone = boneData.findGroup3BoneById(block_words::load(record + kShapeIds + 4 * s));
+            const uint32_t shapeBone =
+                boneData.findGroup3BoneById(block_words::load(record + kShapeIds + 4 * s));
             if (shapeBone >= bones.shapeFirst && shapeBone < e) {
                 swing.slots[s].bone = static_cast<int32_t>(shapeBone);
                 swing.slots[s].shape = &bones.shapes[shapeBone - bones.shapeFirst];
             }
-            const uint32_t linkBone = boneData.findGroup3BoneById(block_words::load(record + kLinkIds + 4 * s));
+            const uint32_t linkBone =
+                boneData.findGroup3BoneById(block_words::load(record + kLinkIds + 4 * s));
             if (linkBone >= e && linkBone < bones.entryCount) {
                 swing.links[s].bone = static_cast<int32_t>(linkBone);
                 swing.links[s].stretch = loadFloat(record + kStretch + 4 * s) / 100.0f;
             }
         }
-        swing.slotCount = closeGaps<SwingCollisionSlot>(swing.slots, [](const SwingCollisionSlot& s) { return s.bone >= 0; });
+        swing.slotCount = closeGaps<SwingCollisionSlot>(
+            swing.slots, [](const SwingCollisionSlot& s) { return s.bone >= 0; });
         swing.linkCount = closeGaps<SwingLink>(swing.links, [](const SwingLink& l) { return l.bone >= 0; });
         swing.valid = 1;
     }
@@ -225,7 +232,8 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
             const int32_t old = swing.links[l].swing->chainId;
             if (old == swing.chainId) continue;
             for (uint32_t j = 0; j < count; ++j) {
-                if (fresh.swings_[j].valid && fresh.swings_[j].chainId == old) fresh.swings_[j].chainId = swing.chainId;
+                if (fresh.swings_[j].valid && fresh.swings_[j].chainId == old)
+                    fresh.swings_[j].chainId = swing.chainId;
             }
         }
     }
@@ -270,13 +278,15 @@ void CSwingBoneSet::setTimeScale(float scale) {
 
 void CSwingBoneSet::setSimulationEnabled(bool enabled) {
     for (uint32_t i = 0; i < chainCount_; ++i) {
-        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor) s->simulationEnabled = enabled ? 1 : 0;
+        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor)
+            s->simulationEnabled = enabled ? 1 : 0;
     }
 }
 
 void CSwingBoneSet::setFollowsAnimation(bool follows) {
     for (uint32_t i = 0; i < chainCount_; ++i) {
-        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor) s->followsAnimation = follows ? 1 : 0;
+        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor)
+            s->followsAnimation = follows ? 1 : 0;
     }
 }
 
@@ -366,7 +376,8 @@ void CSwingBoneSet::integrate(CSwingBone& swing, vgMatrix44* matrices) {
     }
     if (steps == 1) {
         for (uint32_t l = 0; l < swing.linkCount; ++l) {
-            swing.links[l].restDistance = length(sub(swing.previousPosition, swing.links[l].swing->previousPosition));
+            swing.links[l].restDistance =
+                length(sub(swing.previousPosition, swing.links[l].swing->previousPosition));
         }
     }
     if (!swing.simulationEnabled) {
@@ -402,7 +413,8 @@ void CSwingBoneSet::integrate(CSwingBone& swing, vgMatrix44* matrices) {
             }
             case CSwingBone::kForceSpring: {
                 const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
-                vgVector pull = sub(transformPoint({swing.signedLength, 0.0f, 0.0f, 1.0f}, frame), swing.previousPosition);
+                vgVector pull = sub(transformPoint({swing.signedLength, 0.0f, 0.0f, 1.0f}, frame),
+                                    swing.previousPosition);
                 const float l = length(pull);
                 if (l > m && l > 0.0f) pull = scale(pull, m / l);
                 force = add(force, pull);
@@ -450,7 +462,8 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         vgVector push;
         const vgVector dir = normalizeOr(sub(swing.position, anchor), axisX);
         if (shape.pushPoint(&push, add(anchor, scale(dir, swing.length * 0.5f)), swing.collisionRadius)) {
-            const vgVector pushed = add(add(anchor, scale(dir, swing.length)), scale(push, 2.0f * swing.pushScale));
+            const vgVector pushed =
+                add(add(anchor, scale(dir, swing.length)), scale(push, 2.0f * swing.pushScale));
             swing.position = add(anchor, scale(normalizeOr(sub(pushed, anchor), dir), swing.length));
         }
         const vgVector tip =
@@ -499,15 +512,16 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         if (limitedPitch != pitch || limitedYaw != yaw) {
             const float h = sign * length(sub(swing.position, origin));
             const float cp = std::cos(limitedPitch);
-            const vgVector direction = sub(add(scale(axes[0], cp * std::cos(limitedYaw)),
-                                               scale(axes[1], cp * std::sin(limitedYaw))),
-                                           scale(axes[2], std::sin(limitedPitch)));
+            const vgVector direction =
+                sub(add(scale(axes[0], cp * std::cos(limitedYaw)), scale(axes[1], cp * std::sin(limitedYaw))),
+                    scale(axes[2], std::sin(limitedPitch)));
             swing.position = add(origin, scale(direction, h));
         }
     }
 
     // Orientation: the bone turns from its bind axis onto the point.
-    if (swing.floorClamp && swing.position.y < settings_.floorHeight) swing.position.y = settings_.floorHeight;
+    if (swing.floorClamp && swing.position.y < settings_.floorHeight)
+        swing.position.y = settings_.floorHeight;
     vgQuaternion turn;
     const vgVector target = scale(sub(swing.position, origin), sign);
     shortestArcQuaternion(&turn, &axisX, &target);
@@ -520,10 +534,12 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     matrices[swing.bone] = m;
     swing.position = add(origin, scale(row(m, 0), swing.signedLength));
     // The bone's length may reach past the clamped point: the simulated point stays above the floor.
-    if (swing.floorClamp && swing.position.y < settings_.floorHeight) swing.position.y = settings_.floorHeight;
+    if (swing.floorClamp && swing.position.y < settings_.floorHeight)
+        swing.position.y = settings_.floorHeight;
 
-    swing.velocity = swing.timeScale > kEpsilon ? scale(sub(swing.position, swing.previousPosition), 1.0f / swing.timeScale)
-                                                : kZero;
+    swing.velocity = swing.timeScale > kEpsilon
+                         ? scale(sub(swing.position, swing.previousPosition), 1.0f / swing.timeScale)
+                         : kZero;
     swing.previousPosition = swing.position;
 }
 
@@ -531,7 +547,8 @@ void CSwingBoneSet::refreshLinkPoints(CSwingBone& swing) {
     for (uint32_t c = 0; c < swing.slotCount; ++c) {
         const CBoneCollisionShape& shape = *swing.slots[c].shape;
         for (uint32_t l = 0; l < swing.linkCount; ++l) {
-            const vgVector mid = scale(add(swing.previousPosition, swing.links[l].swing->previousPosition), 0.5f);
+            const vgVector mid =
+                scale(add(swing.previousPosition, swing.links[l].swing->previousPosition), 0.5f);
             swing.slots[c].points[l] = transformPoint(mid, shape.getInverseWorld());
         }
     }
@@ -564,7 +581,8 @@ void CSwingBoneSet::blend(CPoseOutput& pose, vgMatrix44* matrices, uint32_t k) {
         fa = std::sin(w * theta) / sinTheta;
         fs = std::sin((1.0f - w) * theta) / sinTheta;
     }
-    const vgQuaternion q{fa * qa.x + fs * qs.x, fa * qa.y + fs * qs.y, fa * qa.z + fs * qs.z, fa * qa.w + fs * qs.w};
+    const vgQuaternion q{fa * qa.x + fs * qs.x, fa * qa.y + fs * qs.y, fa * qa.z + fs * qs.z,
+                         fa * qa.w + fs * qs.w};
     vgMatrix44 local = rotationMatrix(q);
     for (int i = 0; i < 3; ++i) scaleRow(local, i, w * scaleA[i] + (1.0f - w) * scaleS[i]);
     const vgVector ta = row(a, 3), ts = row(s, 3);
@@ -591,12 +609,15 @@ void CSwingBoneSet::placePending(CPoseOutput& pose, vgMatrix44* matrices) {
     };
     // A pending bone holds its local matrix; its uncomputed parent either holds one too (pending) or
     // already holds its own final placement.
-    auto waiting = [&](uint32_t bone) { return bone < entryCount_ && !pose.isComputed(bone) && isPending(bone); };
+    auto waiting = [&](uint32_t bone) {
+        return bone < entryCount_ && !pose.isComputed(bone) && isPending(bone);
+    };
     for (uint32_t i = 0; i < pendingCount_; ++i) {
         const uint32_t bone = pending_[i];
         while (waiting(bone)) {
             uint32_t top = bone;
-            for (uint32_t parent = boneData->getParent(top); waiting(parent); parent = boneData->getParent(top)) {
+            for (uint32_t parent = boneData->getParent(top); waiting(parent);
+                 parent = boneData->getParent(top)) {
                 top = parent;
             }
             const uint32_t parent = boneData->getParent(top);

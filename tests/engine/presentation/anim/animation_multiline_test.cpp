@@ -1,7 +1,5 @@
 // The animation lines object: initialisation that keeps what it had on failure, the line blenders'
 // fades, the scale modes a first animation writes, and the matrix operations on descendants.
-#include "presentation/anim/animation_multiline_abstract.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "pose_fixture.h"
 #include "presentation/anim/anim_status.h"
 #include "presentation/anim/animation_line.h"
+#include "presentation/anim/animation_multiline_abstract.h"
 #include "presentation/anim/pose_math.h"
 #include "presentation/anim/pose_output_ex.h"
 #include "tools/datatool/omo_writer.h"
@@ -37,8 +36,8 @@ std::vector<uint8_t> armAnimation(uint16_t scaleMode) {
     for (uint32_t bone : {kSpine, kArm}) {
         datatool::OmoTrack track;
         track.boneId = 100 + bone;
-        track.components[datatool::kOmoRotation] =
-            datatool::OmoChannel{0, {{0, 0, std::sin(0.2f), std::cos(0.2f)}, {0, 0, std::sin(0.3f), std::cos(0.3f)}}};
+        track.components[datatool::kOmoRotation] = datatool::OmoChannel{
+            0, {{0, 0, std::sin(0.2f), std::cos(0.2f)}, {0, 0, std::sin(0.3f), std::cos(0.3f)}}};
         source.tracks.push_back(track);
     }
     return datatool::writeOmo(source);
@@ -111,7 +110,8 @@ TEST_F(AnimationMultiline, FirstAnimationOnALineWritesItsScaleMode) {
     player_->stopLine(0, 0);
     EXPECT_EQ(output_->getEntries()[kArm].scaleMode, 0u);
     EXPECT_TRUE(player_->getLine(0)->isEmpty());
-    EXPECT_EQ(player_->play(3, first.data(), first.size(), BlendFade{}, false, 0, 0, 0.0f), status::kBadArgument);
+    EXPECT_EQ(player_->play(3, first.data(), first.size(), BlendFade{}, false, 0, 0, 0.0f),
+              status::kBadArgument);
 }
 
 TEST_F(AnimationMultiline, EvaluatesAndUpdatesEveryGroup) {

@@ -29,15 +29,18 @@ TEST_P(ShapeMarker, NameGivesTheType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, ShapeMarker,
-                         ::testing::Values(MarkerCase{"head__shit", Shape::kEllipsoid}, MarkerCase{"floor__phit", Shape::kPlane},
+                         ::testing::Values(MarkerCase{"head__shit", Shape::kEllipsoid},
+                                           MarkerCase{"floor__phit", Shape::kPlane},
                                            MarkerCase{"arm__chit", Shape::kCapsule},
                                            MarkerCase{"both__chit__shit", Shape::kEllipsoid},
-                                           MarkerCase{"plain", Shape::kNone}, MarkerCase{"__sh_it", Shape::kNone}));
+                                           MarkerCase{"plain", Shape::kNone},
+                                           MarkerCase{"__sh_it", Shape::kNone}));
 
 class CollisionShape : public LibraryHeapTest {
 protected:
     // A shape bone hanging from a parent at (0, 1, 0) turned 90 degrees about Z: local X is model Y.
-    Shape makeShape(const std::string& name, std::array<float, 3> scale, std::array<float, 3> translation = {0, 0, 0}) {
+    Shape makeShape(const std::string& name, std::array<float, 3> scale,
+                    std::array<float, 3> translation = {0, 0, 0}) {
         data_ = std::make_unique<BuiltBoneData>(skeleton(
             {bone("root", kRoot), bone("parent", 0, {0, 1, 0}, {0, 0, std::numbers::pi_v<float> / 2}),
              bone(name, 1, translation, {0, 0, 0}, scale, 3)}));
@@ -72,7 +75,8 @@ TEST_P(EllipsoidPush, PushesOutAlongTheAxis) {
     vgVector push;
     ASSERT_EQ(shape.pushPoint(&push, point, r), c.hit ? 1u : 0u);
     if (!c.hit) return;
-    const vgVector expected = kvAnimation::pose_math::transformDirection(kvAnimation::pose_math::scale(c.localDirection, 0.01f), shape.getWorld());
+    const vgVector expected = kvAnimation::pose_math::transformDirection(
+        kvAnimation::pose_math::scale(c.localDirection, 0.01f), shape.getWorld());
     EXPECT_NEAR(push.x, expected.x, 1e-5f);
     EXPECT_NEAR(push.y, expected.y, 1e-5f);
     EXPECT_NEAR(push.z, expected.z, 1e-5f);
@@ -82,7 +86,8 @@ INSTANTIATE_TEST_SUITE_P(Axes, EllipsoidPush,
                          ::testing::Values(EllipsoidCase{"xOutside", {1, 0, 0, 1}, 0.3f, 0.01f, false},
                                            EllipsoidCase{"xInside", {1, 0, 0, 1}, 0.3f, -0.01f, true},
                                            EllipsoidCase{"yInside", {0, 1, 0, 1}, 0.2f, -0.01f, true},
-                                           EllipsoidCase{"negativeZInside", {0, 0, -1, 1}, 0.1f, -0.01f, true},
+                                           EllipsoidCase{
+                                               "negativeZInside", {0, 0, -1, 1}, 0.1f, -0.01f, true},
                                            EllipsoidCase{"zOutside", {0, 0, 1, 1}, 0.1f, 0.01f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -110,8 +115,12 @@ TEST_F(CollisionShape, CapsuleAxisPointIsPushedAlongLocalYByTheWholeReach) {
     }
     // Beyond an end, out of reach; exactly at an end, out along local Y.
     vgVector push;
-    EXPECT_EQ(shape.pushPoint(&push, kvAnimation::pose_math::transformPoint({0.34f, 0, 0, 1}, shape.getWorld()), r), 0u);
-    ASSERT_EQ(shape.pushPoint(&push, kvAnimation::pose_math::transformPoint({0.2f, 0, 0, 1}, shape.getWorld()), r), 1u);
+    EXPECT_EQ(
+        shape.pushPoint(&push, kvAnimation::pose_math::transformPoint({0.34f, 0, 0, 1}, shape.getWorld()), r),
+        0u);
+    ASSERT_EQ(
+        shape.pushPoint(&push, kvAnimation::pose_math::transformPoint({0.2f, 0, 0, 1}, shape.getWorld()), r),
+        1u);
     EXPECT_TRUE(std::isfinite(push.x) && std::isfinite(push.y) && std::isfinite(push.z));
 }
 
@@ -126,9 +135,15 @@ TEST_F(CollisionShape, PlaneNormalIsLocalY) {
     const vgVector normal = kvAnimation::pose_math::row(shape.getWorld(), 1);
     const vgVector origin = translationOf(shape.getWorld());
     vgVector push;
-    ASSERT_EQ(shape.pushPoint(&push, kvAnimation::pose_math::add(origin, kvAnimation::pose_math::scale(normal, 0.02f)), 0.05f), 1u);
+    ASSERT_EQ(
+        shape.pushPoint(
+            &push, kvAnimation::pose_math::add(origin, kvAnimation::pose_math::scale(normal, 0.02f)), 0.05f),
+        1u);
     EXPECT_NEAR(kvAnimation::pose_math::dot(push, normal), 0.03f, 1e-5f);
-    EXPECT_EQ(shape.pushPoint(&push, kvAnimation::pose_math::add(origin, kvAnimation::pose_math::scale(normal, 0.06f)), 0.05f), 0u);
+    EXPECT_EQ(
+        shape.pushPoint(
+            &push, kvAnimation::pose_math::add(origin, kvAnimation::pose_math::scale(normal, 0.06f)), 0.05f),
+        0u);
 }
 
 TEST_F(CollisionShape, LinkCrossingATriangleEndsInItsPlaneAtItsLength) {
@@ -138,7 +153,8 @@ TEST_F(CollisionShape, LinkCrossingATriangleEndsInItsPlaneAtItsLength) {
     const float vertices[9] = {-1, 0, -1, 0, 0, 1, 1, 0, -1};  // in the plane y = 0, normal +Y
     std::copy(vertices, vertices + 9, triangle.values);
     std::vector<vgMatrix44> matrices(2);
-    data_ = std::make_unique<BuiltBoneData>(skeleton({bone("root", kRoot), bone("tri", 0, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, 3)}));
+    data_ = std::make_unique<BuiltBoneData>(
+        skeleton({bone("root", kRoot), bone("tri", 0, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, 3)}));
     shape.setupFromBone(1, data_->get(), 1.0f);  // unmarked: only the parent and the identity local
     shape.setShape(triangle);
     shape.update(matrices.data());

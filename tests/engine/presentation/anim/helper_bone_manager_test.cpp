@@ -1,7 +1,5 @@
 // The helper bone manager over "NHB " node lists: nodes, registers, recorded lookups, write-back, and
 // blocks it refuses without touching them.
-#include "presentation/anim/helper_bone_manager_sample.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "model_bone_data_fixture.h"
 #include "pose_fixture.h"
 #include "presentation/anim/anim_status.h"
+#include "presentation/anim/helper_bone_manager_sample.h"
 #include "presentation/anim/pose_math.h"
 #include "presentation/anim/pose_output.h"
 #include "tools/datatool/nhb_writer.h"
@@ -18,8 +17,8 @@ namespace {
 
 using namespace anim_test;
 using datatool::nhbBone;
-using datatool::nhbRegister;
 using datatool::NhbNode;
+using datatool::nhbRegister;
 using datatool::NhbSource;
 using kvAnimation::CHelperBoneManagerSample;
 namespace status = kvAnimation::anim_status;
@@ -75,8 +74,10 @@ protected:
 TEST_F(HelperBones, NodeCopiesARotationInEitherByteOrder) {
     for (bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian);
-        std::vector<uint8_t> bytes = datatool::writeHelperBoneData(helperSource({offsetNode(nhbBone(2), {nhbBone(3)})}, bigEndian));
-        const std::vector<uint8_t> native = datatool::writeHelperBoneData(helperSource({offsetNode(nhbBone(2), {nhbBone(3)})}));
+        std::vector<uint8_t> bytes =
+            datatool::writeHelperBoneData(helperSource({offsetNode(nhbBone(2), {nhbBone(3)})}, bigEndian));
+        const std::vector<uint8_t> native =
+            datatool::writeHelperBoneData(helperSource({offsetNode(nhbBone(2), {nhbBone(3)})}));
         ASSERT_EQ(manager_.load(bytes.data(), bytes.size()), status::kOk);
         EXPECT_EQ(bytes, native);  // converted in place
         const vgMatrix44 untouched = matrices_[4];
@@ -92,8 +93,8 @@ TEST_F(HelperBones, NodeCopiesARotationInEitherByteOrder) {
 }
 
 TEST_F(HelperBones, SecondFrameLooksNothingUpById) {
-    std::vector<uint8_t> bytes =
-        datatool::writeHelperBoneData(helperSource({offsetNode(nhbBone(2), {nhbBone(3)}), offsetNode(nhbBone(1), {nhbBone(4)})}));
+    std::vector<uint8_t> bytes = datatool::writeHelperBoneData(
+        helperSource({offsetNode(nhbBone(2), {nhbBone(3)}), offsetNode(nhbBone(1), {nhbBone(4)})}));
     ASSERT_EQ(manager_.load(bytes.data(), bytes.size()), status::kOk);
     frame();
     const uint32_t searches = manager_.getSearchCount();
@@ -110,8 +111,8 @@ TEST_F(HelperBones, SecondFrameLooksNothingUpById) {
 TEST_F(HelperBones, RegistersCarryValuesBetweenNodesAndTheLaterWriterWins) {
     const float s = std::sin(0.3f), c = std::cos(0.3f);
     std::vector<uint8_t> bytes = datatool::writeHelperBoneData(helperSource({
-        offsetNode(nhbBone(2), {nhbRegister(70)}),               // the hand's rotation, then
-        offsetNode(nhbBone(1), {nhbRegister(70)}),               // the arm's (identity) over it
+        offsetNode(nhbBone(2), {nhbRegister(70)}),                // the hand's rotation, then
+        offsetNode(nhbBone(1), {nhbRegister(70)}),                // the arm's (identity) over it
         offsetNode(nhbRegister(70), {nhbBone(3)}, {0, 0, s, c}),  // turned 0.6 about Z
     }));
     ASSERT_EQ(manager_.load(bytes.data(), bytes.size()), status::kOk);
@@ -161,7 +162,8 @@ TEST_F(HelperBones, PlacesABoneAtTheScaledDistance) {
     aim.parameters = datatool::nhbAimParameters(0, 0, {1, 0, 0, 1}, {0, 1, 0, 1});
     aim.inputs = {nhbBone(1), nhbBone(2), 0, nhbBone(3), nhbBone(1), 0, 0, 0};
     aim.targets0 = {nhbRegister(0)};
-    std::vector<uint8_t> bytes = datatool::writeHelperBoneData(helperSource({aim, offsetNode(nhbBone(3), {nhbBone(3)})}));
+    std::vector<uint8_t> bytes =
+        datatool::writeHelperBoneData(helperSource({aim, offsetNode(nhbBone(3), {nhbBone(3)})}));
     ASSERT_EQ(manager_.load(bytes.data(), bytes.size()), status::kOk);
     // The hand stands 3 from the arm (bind length 1): the helper (bind length 1) goes 3 from the arm.
     matrices_[2].m[3][1] = 4.0f;
@@ -181,11 +183,13 @@ struct RefusedCase {
 class HelperBoneRefusal : public HelperBones, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(HelperBoneRefusal, LeavesBlockAndManagerAsTheyWere) {
-    std::vector<uint8_t> good = datatool::writeHelperBoneData(helperSource({offsetNode(nhbBone(2), {nhbBone(3)})}));
+    std::vector<uint8_t> good =
+        datatool::writeHelperBoneData(helperSource({offsetNode(nhbBone(2), {nhbBone(3)})}));
     ASSERT_EQ(manager_.load(good.data(), good.size()), status::kOk);
     for (bool bigEndian : {false, true}) {
         SCOPED_TRACE(bigEndian);
-        NhbSource source = helperSource({offsetNode(nhbBone(2), {nhbBone(3)}), offsetNode(nhbBone(1), {nhbBone(4)})}, bigEndian);
+        NhbSource source = helperSource(
+            {offsetNode(nhbBone(2), {nhbBone(3)}), offsetNode(nhbBone(1), {nhbBone(4)})}, bigEndian);
         GetParam().damage(source);
         std::vector<uint8_t> bytes = datatool::writeHelperBoneData(source);
         const std::vector<uint8_t> given = bytes;
@@ -205,12 +209,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"cutInHeader", [](NhbSource& s) { s.truncateTo = 20; }, status::kCorruptBlock},
         RefusedCase{"cutInIdTable", [](NhbSource& s) { s.truncateTo = 300; }, status::kCorruptBlock},
         RefusedCase{"noEndRecord", [](NhbSource& s) { s.noEndRecord = true; }, status::kCorruptBlock},
-        RefusedCase{"sectionPastEnd", [](NhbSource& s) { s.sectionSize = 0x7FFFFFF0; }, status::kCorruptBlock},
+        RefusedCase{"sectionPastEnd", [](NhbSource& s) { s.sectionSize = 0x7FFFFFF0; },
+                    status::kCorruptBlock},
         RefusedCase{"recordTooSmall", [](NhbSource& s) { s.firstRecordSize = 8; }, status::kCorruptBlock},
-        RefusedCase{"recordPastSection", [](NhbSource& s) { s.firstRecordSize = 4000; }, status::kCorruptBlock},
-        RefusedCase{"parametersOutside", [](NhbSource& s) { s.firstParameterOffset = 0xFFFFFFF0; }, status::kCorruptBlock},
+        RefusedCase{"recordPastSection", [](NhbSource& s) { s.firstRecordSize = 4000; },
+                    status::kCorruptBlock},
+        RefusedCase{"parametersOutside", [](NhbSource& s) { s.firstParameterOffset = 0xFFFFFFF0; },
+                    status::kCorruptBlock},
         // Off a word boundary the byte-order conversion would change the offsets read.
-        RefusedCase{"parametersUnaligned", [](NhbSource& s) { s.firstParameterOffset = 18; }, status::kCorruptBlock},
+        RefusedCase{"parametersUnaligned", [](NhbSource& s) { s.firstParameterOffset = 18; },
+                    status::kCorruptBlock},
         RefusedCase{"idTableOddSize", [](NhbSource& s) { s.idTableSize = 23; }, status::kCorruptBlock},
         RefusedCase{"idTablePastEnd", [](NhbSource& s) { s.idTableSize = 4096; }, status::kCorruptBlock},
         RefusedCase{"bonePositionOutOfRange", [](NhbSource& s) { s.nodes[1].inputs[0] = nhbBone(5); },

@@ -22,7 +22,8 @@ class PoseOutput : public LibraryHeapTest {};
 
 TEST_F(PoseOutput, ParentWithLargerIndexIsComputedFirst) {
     // Bone 1 hangs from bone 2, which comes after it.
-    const BuiltBoneData data(skeleton({bone("root", kRoot), bone("late", 2, {1, 0, 0}), bone("mid", 0, {0, 2, 0})}));
+    const BuiltBoneData data(
+        skeleton({bone("root", kRoot), bone("late", 2, {1, 0, 0}), bone("mid", 0, {0, 2, 0})}));
     CPoseOutput output;
     ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
     std::vector<vgMatrix44> matrices(3);
@@ -40,8 +41,8 @@ struct ScaleModeCase {
     const char* name;
     uint32_t mode;
     std::array<float, 3> parentScale;
-    float axisLength;     // of the child's rows in model space
-    float translationX;   // of the child's origin
+    float axisLength;    // of the child's rows in model space
+    float translationX;  // of the child's origin
 };
 
 class PoseOutputScaleMode : public PoseOutput, public ::testing::WithParamInterface<ScaleModeCase> {};
@@ -49,7 +50,8 @@ class PoseOutputScaleMode : public PoseOutput, public ::testing::WithParamInterf
 TEST_P(PoseOutputScaleMode, ChildAxesAndOrigin) {
     const ScaleModeCase& c = GetParam();
     const BuiltBoneData data(
-        skeleton({bone("root", kRoot), bone("parent", 0, {0, 0, 0}, {0, 0, 0}, c.parentScale), bone("child", 1, {1, 0, 0})}));
+        skeleton({bone("root", kRoot), bone("parent", 0, {0, 0, 0}, {0, 0, 0}, c.parentScale),
+                  bone("child", 1, {1, 0, 0})}));
     CPoseOutput output;
     ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
     output.getEntries()[2].scaleMode = c.mode;
@@ -110,7 +112,8 @@ TEST_F(PoseOutput, ChecksComeInOrderAndChangeNothing) {
     const BuiltBoneData data(body());
     CPoseOutput output;
     std::vector<vgMatrix44> matrices(9);
-    EXPECT_EQ(output.updateGroup0(matrices.data(), nullptr), status::kGroup0Empty);  // counts are 0 before set-up
+    EXPECT_EQ(output.updateGroup0(matrices.data(), nullptr),
+              status::kGroup0Empty);  // counts are 0 before set-up
     ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
     EXPECT_EQ(output.updateGroup0(nullptr, nullptr), status::kBadArgument);
     EXPECT_EQ(output.updateBone(matrices.data(), nullptr, 9), status::kOutOfRange);

@@ -82,7 +82,8 @@ TEST(RotateInterp, AxisWeightedModeAboutYUsesTheYWeight) {
     ASSERT_EQ(calculator.compute(params.data(), inputs, out.pointers), status::kOk);
     // conj(C) x output = 20 degrees about Y: a quarter of the way.
     const vgQuaternion o{out.values[0].x, out.values[0].y, out.values[0].z, out.values[0].w};
-    const vgQuaternion relative = kvAnimation::blend_math::multiply(kvAnimation::blend_math::conjugate(cq), o);
+    const vgQuaternion relative =
+        kvAnimation::blend_math::multiply(kvAnimation::blend_math::conjugate(cq), o);
     EXPECT_NEAR(2.0f * std::acos(relative.w) / kDegree, 20.0f, 0.05f);
     EXPECT_NEAR(relative.x, 0.0f, 1e-5f);
     EXPECT_NEAR(relative.z, 0.0f, 1e-5f);
@@ -174,30 +175,74 @@ TEST_P(CalculatorFallback, WritesAFiniteFallbackWithItsStatus) {
     EXPECT_EQ(calculator.compute(nullptr, inputs, out.pointers), status::kBadArgument);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CalculatorFallback,
-    ::testing::Values(
-        // Both directions default to X: parallel, so the side axis falls back.
-        FallbackCase{"aimWithoutInputs", 1, datatool::nhbAimParameters(0, 0, {1, 0, 0, 1}, {0, 1, 0, 1}), 0, {}, true,
-                     status::kCalculatorMissingInput},
-        // Aim and up from the same point: zero-length vectors.
-        FallbackCase{"aimZeroLength", 1, datatool::nhbAimParameters(0, 0, {1, 0, 0, 1}, {0, 1, 0, 1}), 6, {1, 2, 3, 1},
-                     true, status::kOk},
-        FallbackCase{"aimUnknownUpMode", 1, datatool::nhbAimParameters(0, 5, {1, 0, 0, 1}, {0, 1, 0, 1}), 6,
-                     {1, 2, 3, 1}, true, status::kCalculatorUnknownMode},
-        FallbackCase{"interpMissingReference", 2, datatool::nhbInterpolateParameters(0, {0.5f, 0.5f, 0.5f}), 2,
-                     {0, 0, 0, 1}, true, status::kCalculatorMissingInput},
-        FallbackCase{"interpMissingOutput", 2, datatool::nhbInterpolateParameters(0, {0.5f, 0.5f, 0.5f}), 0, {}, false,
-                     status::kNoData},
-        FallbackCase{"interpUnknownMode", 2, datatool::nhbInterpolateParameters(3, {0.5f, 0.5f, 0.5f}), 3,
-                     {0, 0, 0, 1}, true, status::kCalculatorUnknownMode},
-        // No rotation between A and B: output 1 is the reference.
-        FallbackCase{"interpSwingTwistNoRotation", 2, datatool::nhbInterpolateParameters(1, {0.5f, 0.5f, 0.5f}), 3,
-                     {0, 0, 0, 1}, true, status::kOk},
-        FallbackCase{"offsetMissingInput", 3, datatool::nhbOffsetParameters({0, 0, 0, 1}), 0, {}, true,
-                     status::kCalculatorMissingInput},
-        FallbackCase{"offsetMissingOutput", 3, datatool::nhbOffsetParameters({0, 0, 0, 1}), 0, {}, false,
-                     status::kNoData}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CalculatorFallback,
+                         ::testing::Values(
+                             // Both directions default to X: parallel, so the side axis falls back.
+                             FallbackCase{"aimWithoutInputs",
+                                          1,
+                                          datatool::nhbAimParameters(0, 0, {1, 0, 0, 1}, {0, 1, 0, 1}),
+                                          0,
+                                          {},
+                                          true,
+                                          status::kCalculatorMissingInput},
+                             // Aim and up from the same point: zero-length vectors.
+                             FallbackCase{"aimZeroLength",
+                                          1,
+                                          datatool::nhbAimParameters(0, 0, {1, 0, 0, 1}, {0, 1, 0, 1}),
+                                          6,
+                                          {1, 2, 3, 1},
+                                          true,
+                                          status::kOk},
+                             FallbackCase{"aimUnknownUpMode",
+                                          1,
+                                          datatool::nhbAimParameters(0, 5, {1, 0, 0, 1}, {0, 1, 0, 1}),
+                                          6,
+                                          {1, 2, 3, 1},
+                                          true,
+                                          status::kCalculatorUnknownMode},
+                             FallbackCase{"interpMissingReference",
+                                          2,
+                                          datatool::nhbInterpolateParameters(0, {0.5f, 0.5f, 0.5f}),
+                                          2,
+                                          {0, 0, 0, 1},
+                                          true,
+                                          status::kCalculatorMissingInput},
+                             FallbackCase{"interpMissingOutput",
+                                          2,
+                                          datatool::nhbInterpolateParameters(0, {0.5f, 0.5f, 0.5f}),
+                                          0,
+                                          {},
+                                          false,
+                                          status::kNoData},
+                             FallbackCase{"interpUnknownMode",
+                                          2,
+                                          datatool::nhbInterpolateParameters(3, {0.5f, 0.5f, 0.5f}),
+                                          3,
+                                          {0, 0, 0, 1},
+                                          true,
+                                          status::kCalculatorUnknownMode},
+                             // No rotation between A and B: output 1 is the reference.
+                             FallbackCase{"interpSwingTwistNoRotation",
+                                          2,
+                                          datatool::nhbInterpolateParameters(1, {0.5f, 0.5f, 0.5f}),
+                                          3,
+                                          {0, 0, 0, 1},
+                                          true,
+                                          status::kOk},
+                             FallbackCase{"offsetMissingInput",
+                                          3,
+                                          datatool::nhbOffsetParameters({0, 0, 0, 1}),
+                                          0,
+                                          {},
+                                          true,
+                                          status::kCalculatorMissingInput},
+                             FallbackCase{"offsetMissingOutput",
+                                          3,
+                                          datatool::nhbOffsetParameters({0, 0, 0, 1}),
+                                          0,
+                                          {},
+                                          false,
+                                          status::kNoData}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -31,7 +31,8 @@ TEST_P(SampleSkeleton, SetsUpShapesHelpersAndHairAndRuns) {
     skeleton.bigEndian = bigEndian;
     const BuiltBoneData data(skeleton);
     ASSERT_TRUE(data->isUsable());
-    datatool::NhbSource helperSource = datatool::helperBoneDataFromJson(readSampleJson("helpers_sample.json"));
+    datatool::NhbSource helperSource =
+        datatool::helperBoneDataFromJson(readSampleJson("helpers_sample.json"));
     helperSource.bigEndian = bigEndian;
     std::vector<uint8_t> helpers = datatool::writeHelperBoneData(helperSource);
     datatool::SwbSource swingSource = datatool::swingBoneDataFromJson(readSampleJson("swing_sample.json"));
@@ -52,7 +53,8 @@ TEST_P(SampleSkeleton, SetsUpShapesHelpersAndHairAndRuns) {
     EXPECT_EQ(output.getSwingBones().getChainCount(), 1u);
     EXPECT_EQ(output.getSwingBones().getSwingBone(0)->slotCount, 2u);
 
-    ASSERT_EQ(player.play(0, walk.data(), walk.size(), kvAnimation::BlendFade{}, false, 0, 0, 0.0f), status::kOk);
+    ASSERT_EQ(player.play(0, walk.data(), walk.size(), kvAnimation::BlendFade{}, false, 0, 0, 0.0f),
+              status::kOk);
     const vgMatrix44 root;
     for (int frame = 0; frame < 180; ++frame) {
         player.advance(-1, 1.0f);

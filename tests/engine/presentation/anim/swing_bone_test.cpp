@@ -30,11 +30,12 @@ constexpr float kQuarter = std::numbers::pi_v<float> / 2;
 // 0 root, 1 head at height h, 2 a ball around the head (group 3), then two hair chains pointing
 // back along -Z: 3-5 and 6-7. Ids 100 + index.
 VbnSource hairSkeleton(float height = 1.0f) {
-    VbnSource source = skeleton({bone("root", kRoot), bone("head", 0, {0, height, 0}),
-                                 bone("ball__shit", 1, {0, 0, 0}, {0, 0, 0}, {0.1f, 0.1f, 0.1f}),
-                                 bone("hair_0", 1, {0, 0, -0.1f}, {0, kQuarter, 0}), bone("hair_1", 3, {0.1f, 0, 0}),
-                                 bone("hair_2", 4, {0.1f, 0, 0}), bone("side_0", 1, {0.1f, 0, -0.1f}, {0, kQuarter, 0}),
-                                 bone("side_1", 6, {0.1f, 0, 0})});
+    VbnSource source =
+        skeleton({bone("root", kRoot), bone("head", 0, {0, height, 0}),
+                  bone("ball__shit", 1, {0, 0, 0}, {0, 0, 0}, {0.1f, 0.1f, 0.1f}),
+                  bone("hair_0", 1, {0, 0, -0.1f}, {0, kQuarter, 0}), bone("hair_1", 3, {0.1f, 0, 0}),
+                  bone("hair_2", 4, {0.1f, 0, 0}), bone("side_0", 1, {0.1f, 0, -0.1f}, {0, kQuarter, 0}),
+                  bone("side_1", 6, {0.1f, 0, 0})});
     for (size_t b = 2; b < source.bones.size(); ++b) source.bones[b].group = 3;
     return source;
 }
@@ -154,8 +155,8 @@ TEST_F(SwingBones, AnimationWeightChoosesBetweenAnimatedAndSimulated) {
     const kvAnimation::CSwingBoneSet& swing = output_->getSwingBones();
     for (uint32_t k = 0; k < 5; ++k) {
         const uint32_t b = 3 + k;
-        const vgMatrix44 simulated =
-            kvAnimation::multiplyMatrix44(&swing.getSimulatedLocals()[k], &matrices_[data_->data->getParent(b)]);
+        const vgMatrix44 simulated = kvAnimation::multiplyMatrix44(&swing.getSimulatedLocals()[k],
+                                                                   &matrices_[data_->data->getParent(b)]);
         EXPECT_TRUE(matricesNear(matrices_[b], simulated, 2e-5f)) << b;
         EXPECT_FALSE(matricesNear(matrices_[b], expected[b], 1e-3f)) << b;
     }
@@ -180,14 +181,16 @@ TEST_F(SwingBones, GravityNeverTakesAPointBelowTheFloor) {
     for (int i = 0; i < 200; ++i) {
         step();
         for (uint32_t k = 0; k < 5; ++k) {
-            ASSERT_GE(output_->getSwingBones().getSwingBone(k)->position.y, 0.0f) << "step " << i << " bone " << k;
+            ASSERT_GE(output_->getSwingBones().getSwingBone(k)->position.y, 0.0f)
+                << "step " << i << " bone " << k;
         }
     }
     EXPECT_TRUE(allFinite(matrices_.data(), static_cast<uint32_t>(matrices_.size())));
 }
 
 TEST_F(SwingBones, PointBeyondTheMaximumPitchReturnsOntoItAtTheSameDistance) {
-    build(skeleton({bone("root", kRoot), bone("head", 0, {0, 1, 0}), bone("stick", 1, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, 3)}));
+    build(skeleton({bone("root", kRoot), bone("head", 0, {0, 1, 0}),
+                    bone("stick", 1, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, 3)}));
     SwbSource source;
     SwbRecord r;
     r.boneId = 102;
@@ -251,14 +254,15 @@ TEST_P(SwingRefusal, KeepsTheBytesAndThePreviousSwingBones) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SwingRefusal,
-    ::testing::Values(SwingFault{"badMagic", [](SwbSource& s) { s.magic = 0x53574221; }, status::kSwingBadMagic},
-                      SwingFault{"badVersion", [](SwbSource& s) { s.version = 0x00010001; }, status::kSwingBadVersion},
-                      SwingFault{"cutRecord", [](SwbSource& s) { s.truncateTo = 12 + 108 + 50; }, status::kCorruptBlock},
-                      SwingFault{"cutHeader", [](SwbSource& s) { s.truncateTo = 10; }, status::kCorruptBlock},
-                      SwingFault{"countPastEnd", [](SwbSource& s) { s.recordCount = 0x40000000; }, status::kCorruptBlock},
-                      SwingFault{"notANumber",
-                                 [](SwbSource& s) { s.records[1].length = std::numeric_limits<float>::quiet_NaN(); },
-                                 status::kCorruptBlock}),
+    ::testing::Values(
+        SwingFault{"badMagic", [](SwbSource& s) { s.magic = 0x53574221; }, status::kSwingBadMagic},
+        SwingFault{"badVersion", [](SwbSource& s) { s.version = 0x00010001; }, status::kSwingBadVersion},
+        SwingFault{"cutRecord", [](SwbSource& s) { s.truncateTo = 12 + 108 + 50; }, status::kCorruptBlock},
+        SwingFault{"cutHeader", [](SwbSource& s) { s.truncateTo = 10; }, status::kCorruptBlock},
+        SwingFault{"countPastEnd", [](SwbSource& s) { s.recordCount = 0x40000000; }, status::kCorruptBlock},
+        SwingFault{"notANumber",
+                   [](SwbSource& s) { s.records[1].length = std::numeric_limits<float>::quiet_NaN(); },
+                   status::kCorruptBlock}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SwingBones, LoadWithoutRoomKeepsThePreviousSwingBones) {
