@@ -1,31 +1,18 @@
 #include "tools/datatool/vbn_source.h"
 
-#include <limits>
 #include <numbers>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
 
+#include "tools/datatool/json_fields.h"
+
 namespace datatool {
 namespace {
 
+using json_fields::checkKeys;
+using json_fields::word;
 using nlohmann::json;
-
-uint32_t word(const json& value, const std::string& what) {
-    if (!value.is_number_integer()) throw std::invalid_argument(what + " must be an integer");
-    if (value.is_number_unsigned()) {
-        if (value.get<uint64_t>() > std::numeric_limits<uint32_t>::max()) {
-            throw std::invalid_argument(what + " is out of range");
-        }
-        return static_cast<uint32_t>(value.get<uint64_t>());
-    }
-    const int64_t number = value.get<int64_t>();
-    // Negative words are written as their two's complement, so -1 reads as 0xFFFFFFFF.
-    if (number < std::numeric_limits<int32_t>::lowest() || number > std::numeric_limits<uint32_t>::max()) {
-        throw std::invalid_argument(what + " is out of range");
-    }
-    return static_cast<uint32_t>(number);
-}
 
 std::array<float, 3> triple(const json& bone, const char* key, std::array<float, 3> fallback,
                             const std::string& where) {
@@ -40,14 +27,6 @@ std::array<float, 3> triple(const json& bone, const char* key, std::array<float,
         out[i] = static_cast<float>(values[i].get<double>());
     }
     return out;
-}
-
-void checkKeys(const json& object, std::initializer_list<const char*> known, const std::string& where) {
-    for (const auto& [key, value] : object.items()) {
-        bool found = false;
-        for (const char* name : known) found = found || key == name;
-        if (!found) throw std::invalid_argument(where + ": unknown key \"" + key + "\"");
-    }
 }
 
 VbnBone boneFrom(const json& bone, size_t index, uint32_t previousGroup) {

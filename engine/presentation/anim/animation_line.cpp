@@ -12,6 +12,7 @@
 #include "presentation/anim/kv_animation.h"
 #include "presentation/anim/model_bone_data.h"
 #include "presentation/anim/pose.h"
+#include "presentation/anim/pose_math.h"
 
 namespace kvAnimation {
 namespace {
@@ -54,21 +55,7 @@ void scaleBy(vgVector& v, float s) {
     v = {v.x * s, v.y * s, v.z * s, 1.0f};
 }
 
-// The row-vector rotation matrix of q.
-vgMatrix44 rotationMatrix(const vgQuaternion& q) {
-    const float x = q.x, y = q.y, z = q.z, w = q.w;
-    vgMatrix44 r;
-    r.m[0][0] = 1.0f - 2.0f * (y * y + z * z);
-    r.m[0][1] = 2.0f * (x * y + w * z);
-    r.m[0][2] = 2.0f * (x * z - w * y);
-    r.m[1][0] = 2.0f * (x * y - w * z);
-    r.m[1][1] = 1.0f - 2.0f * (x * x + z * z);
-    r.m[1][2] = 2.0f * (y * z + w * x);
-    r.m[2][0] = 2.0f * (x * z + w * y);
-    r.m[2][1] = 2.0f * (y * z - w * x);
-    r.m[2][2] = 1.0f - 2.0f * (x * x + y * y);
-    return r;
-}
+using pose_math::rotationMatrix;
 
 // The time the previous animation ran past its last frame, or the fraction of the frame it stood in.
 float carriedTime(const CAnimationSampler& previous) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "presentation/anim/anim_math.h"
+#include "presentation/anim/anim_status.h"
 #include "presentation/anim/blend_fade.h"
 
 namespace kvAnimation {
@@ -17,16 +18,19 @@ class CPose;
 
 namespace line_status {
 
-inline constexpr uint32_t kOk = 0;
-inline constexpr uint32_t kBadArgument = 0x80000002;  // null block, unusable bone data, bad counts
-inline constexpr uint32_t kOutOfRange = 0x90000002;
-inline constexpr uint32_t kNoBones = 0x90000003;
-inline constexpr uint32_t kNotSetUp = 0x90000100;
-inline constexpr uint32_t kNoMemory = 0x90000101;
-inline constexpr uint32_t kTooManyTracks = 0x90000106;  // the animation has more tracks than the line bones
-inline constexpr uint32_t kEntryNotSetUp = 0x90000107;  // an entry's pose is not sized for the line
-inline constexpr uint32_t kPoseTooSmall = 0x90000113;
-inline constexpr uint32_t kEmpty = 0x90000115;
+inline constexpr uint32_t kOk = anim_status::kOk;
+// Null block, unusable bone data, bad counts.
+inline constexpr uint32_t kBadArgument = anim_status::kBadArgument;
+inline constexpr uint32_t kOutOfRange = anim_status::kOutOfRange;
+inline constexpr uint32_t kNoBones = anim_status::kNoBones;
+inline constexpr uint32_t kNotSetUp = anim_status::kNotSetUp;
+inline constexpr uint32_t kNoMemory = anim_status::kNoMemory;
+// The animation has more tracks than the line bones.
+inline constexpr uint32_t kTooManyTracks = anim_status::kTooManyTracks;
+// An entry's pose is not sized for the line.
+inline constexpr uint32_t kEntryNotSetUp = anim_status::kEntryNotSetUp;
+inline constexpr uint32_t kPoseTooSmall = anim_status::kPoseTooSmall;
+inline constexpr uint32_t kEmpty = anim_status::kEmpty;
 
 }  // namespace line_status
 

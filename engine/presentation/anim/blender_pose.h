@@ -25,6 +25,12 @@ public:
     void setPoseB(const CPose* pose) { poseB_ = pose; }
     const CPose& getPoseA() const { return poseA_ ? *poseA_ : pose_; }
     const CPose& getPoseB() const { return poseB_ ? *poseB_ : secondPose_; }
+    // How the animation lines use the blender of a line: kLineOwnPose blends the line's evaluated
+    // pose, kLineSecondPose whatever the second pose holds; any other value skips the line.
+    static constexpr uint32_t kLineOwnPose = 0;
+    static constexpr uint32_t kLineSecondPose = 1;
+    uint32_t getLineKind() const { return lineKind_; }
+    void setLineKind(uint32_t kind) { lineKind_ = kind; }
     CPose& getSecondPose() { return secondPose_; }
     const CPose& getSecondPose() const { return secondPose_; }
 
@@ -38,6 +44,7 @@ private:
     const CPose* poseA_ = nullptr;
     const CPose* poseB_ = nullptr;
     CPose secondPose_;
+    uint32_t lineKind_ = kLineOwnPose;
 };
 
 }  // namespace kvAnimation

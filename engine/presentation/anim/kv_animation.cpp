@@ -15,6 +15,7 @@ struct LibraryInstance {};
 std::atomic<LibraryInstance*> libraryInstance{nullptr};
 // Read from any thread that allocates; written only at engine creation and destruction.
 std::atomic<KV::IHeapAllocator*> libraryHeap{nullptr};
+std::atomic<uint64_t> allocationCount{0};
 
 }  // namespace
 
@@ -47,6 +48,7 @@ KV::IHeapAllocator* getHeap() {
 }
 
 void* allocate(std::size_t size, std::size_t alignment) {
+    allocationCount.fetch_add(1, std::memory_order_relaxed);
     KV::IHeapAllocator* heap = getHeap();
     return heap ? heap->allocate(size, alignment) : nullptr;
 }
@@ -55,6 +57,10 @@ void free(void* pointer) {
     if (KV::IHeapAllocator* heap = getHeap()) {
         heap->free(pointer);
     }
+}
+
+uint64_t getAllocationCount() {
+    return allocationCount.load(std::memory_order_relaxed);
 }
 
 int finalize() {

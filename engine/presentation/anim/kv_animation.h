@@ -3,6 +3,7 @@
 // thread-safe heap of its own, so animation memory stays bounded and apart from the rest of the engine.
 // Order: initialize, createHeap, any use of the library, finalize.
 #include <cstddef>
+#include <cstdint>
 
 namespace KV {
 class IHeapAllocator;
@@ -29,6 +30,9 @@ KV::IHeapAllocator* getHeap();
 void* allocate(std::size_t size, std::size_t alignment);
 // Blocks not from the library heap, and any block while there is none, are ignored.
 void free(void* pointer);
+// Requests made of allocate since the process started, granted or not: lets a benchmark show that a
+// frame allocates nothing.
+uint64_t getAllocationCount();
 
 // Deletes the library instance and releases the library heap once, clearing it when that release
 // reports 0. Returns the release's result, 0 when there was no heap.

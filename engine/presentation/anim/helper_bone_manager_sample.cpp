@@ -1,0 +1,167 @@
+#include "presentation/anim/helper_bone_manager_sample.h"
+
+#include <new>
+
+#include "presentation/anim/anim_status.h"
+#include "presentation/anim/kv_animation.h"
+#include "presentation/anim/model_bone_data.h"
+#include "presentation/anim/pose.h"
+#include "presentation/anim/pose_math.h"
+
+namespace kvAnimation {
+namespace {
+
+using namespace anim_status;
+using namespace pose_math;
+
+constexpr uint32_t kRegisteredWord = 0x00010001;
+
+}  // namespace
+
+void* CHelperBoneManagerSample::operator new(std::size_t size) noexcept {
+    return allocate(size, kAllocationAlignment);
+}
+
+void CHelperBoneManagerSample::operator delete(void* pointer) noexcept {
+    kvAnimation::free(pointer);
+}
+
+CHelperBoneManagerSample::~CHelperBoneManagerSample() {
+    kvAnimation::free(values_);
+}
+
+uint32_t CHelperBoneManagerSample::setup(const CModelBoneData* boneData) {
+    if (!isUsableBoneData(boneData)) return kBadArgument;
+    const uint32_t count = boneData->getBoneCount();
+    void* block = allocate(std::size_t{count} * sizeof(BoneValue), kAllocationAlignment);
+    if (!block) return kNoMemory;
+    auto* values = static_cast<BoneValue*>(block);
+    for (uint32_t i = 0; i < count; ++i) new (&values[i]) BoneValue();
+    kvAnimation::free(values_);
+    values_ = values;
+    valueCount_ = count;
+    boneData_ = boneData;
+    if (calculatorCount_ == 0) registerCalculators();
+    declareCalculators();
+    registers_ = getRegisters();
+    secondRegisters_ = getSecondRegisters();
+    recording_ = 1;
+    lookupCount_ = recordedCount_ = 0;
+    return kOk;
+}
+
+void CHelperBoneManagerSample::registerCalculators() {
+    registeredWord_ = kRegisteredWord;
+    addCalculator(&aim_);
+    addCalculator(&offset_);
+    addCalculator(&interp_);
+}
+
+void CHelperBoneManagerSample::onLoaded() {
+    // Another node list looks up other bones: record again.
+    recording_ = 1;
+    lookupCount_ = recordedCount_ = 0;
+    for (uint32_t i = 0; i < valueCount_; ++i) values_[i].decomposed = 0;
+}
+
+uint32_t CHelperBoneManagerSample::beginFrame(vgMatrix44* matrices) {
+    if (!matrices) return kBadArgument;
+    if (!boneData_ || !values_) return kNotSetUp;
+    if (lookupCount_ >= kMaxLookups) {
+        // The list may have overflowed: bones past it were read without being listed.
+        for (uint32_t i = 0; i < valueCount_; ++i) values_[i].decomposed = 0;
+    } else {
+        for (uint32_t i = 0; i < lookupCount_; ++i) {
+            if (lookups_[i] < valueCount_) values_[lookups_[i]].decomposed = 0;
+        }
+    }
+    lookupCount_ = 0;
+    matrices_ = matrices;
+    return kOk;
+}
+
+uint32_t CHelperBoneManagerSample::resolveBone(uint32_t k) {
+    if (!recording_ && lookupCount_ < recordedCount_) return lookups_[lookupCount_++];
+    ++searchCount_;
+    const uint32_t bone = boneData_->findBoneById(getId(k));
+    if (lookupCount_ < kMaxLookups) lookups_[lookupCount_++] = bone;
+    return bone;
+}
+
+vgVector* CHelperBoneManagerSample::getBoneValue(uint32_t k, uint32_t component) {
+    if (!boneData_ || !values_ || !matrices_ || k >= getIdCount()) return nullptr;
+    const uint32_t bone = resolveBone(k);
+    if (bone >= valueCount_) return nullptr;
+    BoneValue& value = values_[bone];
+    if (!value.decomposed) decompose(bone);
+    switch (component) {
+        case kTranslation:
+            return &value.translation;
+        case kRotation:
+            return &value.rotation;
+        case kScale:
+            return &value.scale;
+        default:
+            return nullptr;
+    }
+}
+
+void CHelperBoneManagerSample::decompose(uint32_t bone) {
+    BoneValue& value = values_[bone];
+    vgMatrix44 m = matrices_[bone];
+    value.translation = row(m, 3);
+    const float s[3] = {rowLength(m, 0), rowLength(m, 1), rowLength(m, 2)};
+    value.scale = {s[0], s[1], s[2], 1.0f};
+    const float product = s[0] * s[1] * s[2];
+    if (!(-kEpsilon < product && product < kEpsilon)) {
+        for (int i = 0; i < 3; ++i) scaleRow(m, i, 1.0f / s[i]);
+    }
+    value.rotation = toVector(quaternionFromRows(m));
+    value.decomposed = 1;
+}
+
+void CHelperBoneManagerSample::writeBack() {
+    if (recording_) recordedCount_ = lookupCount_;
+    recording_ = lookupCount_ >= kMaxLookups ? 1 : 0;
+    if (!boneData_ || !values_ || !matrices_) return;
+    const uint32_t first = boneData_->getGroupFirstBone(2);
+    const uint32_t end = first + boneData_->getGroupBoneCount(2);
+    for (uint32_t bone = first; bone < end && bone < valueCount_; ++bone) {
+        const BoneValue& value = values_[bone];
+        // A helper bone no node touched this frame keeps the matrix the group update gave it.
+        if (!value.decomposed) continue;
+        vgMatrix44 m = rotationMatrix(toQuaternion(value.rotation));
+        scaleRow(m, 0, value.scale.x);
+        scaleRow(m, 1, value.scale.y);
+        scaleRow(m, 2, value.scale.z);
+        setRow(m, 3, value.translation, 1.0f);
+        matrices_[bone] = m;
+    }
+}
+
+void CHelperBoneManagerSample::placeBoneAtScaledDistance(uint32_t k1, uint32_t k2, uint32_t k3) {
+    if (!boneData_ || !values_) return;
+    const uint32_t none = CModelBoneData::kNoBone;
+    auto boneAt = [&](uint32_t k) { return k < getIdCount() ? boneData_->findBoneById(getId(k)) : none; };
+    const uint32_t b1 = boneAt(k1), b2 = boneAt(k2), b3 = boneAt(k3);
+    // "None" is above every bone, so a missing one is always the larger.
+    const uint32_t large = b2 > b3 ? b2 : b3;
+    const uint32_t small = b2 > b3 ? b3 : b2;
+    if (b1 >= valueCount_ || large >= valueCount_ || small >= valueCount_) return;
+    const uint32_t parent = boneData_->getParent(b1);
+    if (parent >= valueCount_) return;
+    BoneBindValues bind1, bindLarge;
+    boneData_->getBindValues(b1, &bind1);
+    boneData_->getBindValues(large, &bindLarge);
+    const vgVector t1{bind1.translation[0], bind1.translation[1], bind1.translation[2], 1.0f};
+    const vgVector tl{bindLarge.translation[0], bindLarge.translation[1], bindLarge.translation[2], 1.0f};
+    const float bindLength = length(tl);
+    if (!(bindLength > kEpsilon)) return;
+    const float d =
+        length(sub(values_[large].translation, values_[small].translation)) * length(t1) / bindLength;
+    const vgVector& anchor = values_[parent].translation;
+    const vgVector direction = normalizeOr(sub(values_[b1].translation, anchor), {1.0f, 0.0f, 0.0f, 1.0f});
+    values_[b1].translation = add(anchor, scale(direction, d));
+}
+
+}  // namespace kvAnimation

@@ -1,0 +1,114 @@
+#pragma once
+// Vector and matrix arithmetic of the pose output, the helper bones, the collision shapes and the
+// swing bones, in the library's conventions (row vectors: a point p maps to p·M).
+#include <cmath>
+
+#include "presentation/anim/anim_math.h"
+
+namespace kvAnimation::pose_math {
+
+// The float 0x358637BD: below it a length, weight or product counts as zero.
+inline constexpr float kEpsilon = 1e-6f;
+
+inline vgVector add(const vgVector& a, const vgVector& b) {
+    return {a.x + b.x, a.y + b.y, a.z + b.z, 1.0f};
+}
+inline vgVector sub(const vgVector& a, const vgVector& b) {
+    return {a.x - b.x, a.y - b.y, a.z - b.z, 1.0f};
+}
+inline vgVector scale(const vgVector& v, float s) {
+    return {v.x * s, v.y * s, v.z * s, 1.0f};
+}
+inline float dot(const vgVector& a, const vgVector& b) {
+    return a.x * b.x + a.y * b.y + a.z * b.z;
+}
+inline vgVector cross(const vgVector& a, const vgVector& b) {
+    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 1.0f};
+}
+inline float lengthSquared(const vgVector& v) {
+    return dot(v, v);
+}
+inline float length(const vgVector& v) {
+    return std::sqrt(dot(v, v));
+}
+// v at unit length; fallback when v is too short (or not finite) to have a direction.
+inline vgVector normalizeOr(const vgVector& v, const vgVector& fallback) {
+    const float l = length(v);
+    if (!(l > kEpsilon) || !std::isfinite(l)) return fallback;
+    return scale(v, 1.0f / l);
+}
+
+inline vgVector row(const vgMatrix44& m, int i) {
+    return {m.m[i][0], m.m[i][1], m.m[i][2], 1.0f};
+}
+inline void setRow(vgMatrix44& m, int i, const vgVector& v, float w) {
+    m.m[i][0] = v.x;
+    m.m[i][1] = v.y;
+    m.m[i][2] = v.z;
+    m.m[i][3] = w;
+}
+// The length of a row over all four of its elements.
+inline float rowLength(const vgMatrix44& m, int i) {
+    const float* r = m.m[i];
+    return std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2] + r[3] * r[3]);
+}
+inline void scaleRow(vgMatrix44& m, int i, float s) {
+    for (float& e : m.m[i]) e *= s;
+}
+
+// p (w = 1) through m.
+inline vgVector transformPoint(const vgVector& p, const vgMatrix44& m) {
+    vgVector out;
+    out.x = p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + m.m[3][0];
+    out.y = p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1] + m.m[3][1];
+    out.z = p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + m.m[3][2];
+    out.w = 1.0f;
+    return out;
+}
+// d (w = 0) through m: no translation.
+inline vgVector transformDirection(const vgVector& d, const vgMatrix44& m) {
+    vgVector out;
+    out.x = d.x * m.m[0][0] + d.y * m.m[1][0] + d.z * m.m[2][0];
+    out.y = d.x * m.m[0][1] + d.y * m.m[1][1] + d.z * m.m[2][1];
+    out.z = d.x * m.m[0][2] + d.y * m.m[1][2] + d.z * m.m[2][2];
+    out.w = 1.0f;
+    return out;
+}
+
+// The row-vector rotation matrix of q (translation row 0, 0, 0, 1).
+inline vgMatrix44 rotationMatrix(const vgQuaternion& q) {
+    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    vgMatrix44 r;
+    r.m[0][0] = 1.0f - 2.0f * (y * y + z * z);
+    r.m[0][1] = 2.0f * (x * y + w * z);
+    r.m[0][2] = 2.0f * (x * z - w * y);
+    r.m[1][0] = 2.0f * (x * y - w * z);
+    r.m[1][1] = 1.0f - 2.0f * (x * x + z * z);
+    r.m[1][2] = 2.0f * (y * z + w * x);
+    r.m[2][0] = 2.0f * (x * z + w * y);
+    r.m[2][1] = 2.0f * (y * z - w * x);
+    r.m[2][2] = 1.0f - 2.0f * (x * x + y * y);
+    return r;
+}
+
+// The rotation about X by x, then Y by y, then Z by z, without scale; translation row t.
+inline vgMatrix44 eulerMatrix(float x, float y, float z, const vgVector& t) {
+    const float s1 = std::sin(x), c1 = std::cos(x);
+    const float s2 = std::sin(y), c2 = std::cos(y);
+    const float s3 = std::sin(z), c3 = std::cos(z);
+    vgMatrix44 m;
+    setRow(m, 0, {c2 * c3, c2 * s3, -s2, 0.0f}, 0.0f);
+    setRow(m, 1, {s1 * s2 * c3 - c1 * s3, s1 * s2 * s3 + c1 * c3, s1 * c2, 0.0f}, 0.0f);
+    setRow(m, 2, {c1 * s2 * c3 + s1 * s3, c1 * s2 * s3 - s1 * c3, c1 * c2, 0.0f}, 0.0f);
+    setRow(m, 3, t, 1.0f);
+    return m;
+}
+
+inline vgVector toVector(const vgQuaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+inline vgQuaternion toQuaternion(const vgVector& v) {
+    return {v.x, v.y, v.z, v.w};
+}
+
+}  // namespace kvAnimation::pose_math

@@ -1,0 +1,631 @@
+#include "presentation/anim/swing_bone_set.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <utility>
+
+#include "presentation/anim/anim_status.h"
+#include "presentation/anim/block_words.h"
+#include "presentation/anim/bone_collision_shape.h"
+#include "presentation/anim/kv_animation.h"
+#include "presentation/anim/maincalc_abstract.h"
+#include "presentation/anim/model_bone_data.h"
+#include "presentation/anim/pose_math.h"
+#include "presentation/anim/pose_output.h"
+
+namespace kvAnimation {
+namespace {
+
+using namespace anim_status;
+using block_words::byteSwapped;
+using namespace pose_math;
+
+constexpr uint32_t kReversedMagic = 0x20425753;
+constexpr uint32_t kRecordWords = 27;
+// Record fields.
+constexpr std::size_t kBoneId = 0;
+constexpr std::size_t kForce = 4;
+constexpr std::size_t kForceKinds = 8;
+constexpr std::size_t kForceScales = 16;
+constexpr std::size_t kWindSwitch = 24;
+constexpr std::size_t kWindScale = 28;
+constexpr std::size_t kRetention = 32;
+constexpr std::size_t kAngles = 36;
+constexpr std::size_t kShapeIds = 52;
+constexpr std::size_t kLinkIds = 68;
+constexpr std::size_t kStretch = 84;
+constexpr std::size_t kLength = 100;
+constexpr std::size_t kRadius = 104;
+constexpr std::size_t kFloatFields[] = {kForce,        kForceScales, kForceScales + 4, kWindScale,
+                                        kRetention,    kAngles,      kAngles + 4,      kAngles + 8,
+                                        kAngles + 12,  kStretch,     kStretch + 4,     kStretch + 8,
+                                        kStretch + 12, kLength,      kRadius};
+constexpr uint32_t kWindOff = 1;
+
+const float kPi = std::bit_cast<float>(0x40490FDAu);
+// Above this cosine the blend of two rotations is linear (the float 0x3F7FFFFF).
+const float kLinearBlendDot = std::bit_cast<float>(0x3F7FFFFFu);
+const vgVector kZero{0.0f, 0.0f, 0.0f, 1.0f};
+
+float loadFloat(const uint8_t* p) {
+    return std::bit_cast<float>(block_words::load(p));
+}
+
+template <class T>
+T* allocateArray(uint32_t count) {
+    if (count == 0) return nullptr;
+    void* block = allocate(std::size_t{count} * sizeof(T), kAllocationAlignment);
+    if (!block) return nullptr;
+    auto* items = static_cast<T*>(block);
+    for (uint32_t i = 0; i < count; ++i) new (&items[i]) T();
+    return items;
+}
+
+// Moves the filled entries to the front, in order; returns how many there are.
+template <class T>
+uint32_t closeGaps(T (&items)[CSwingBone::kSlots], bool (*filled)(const T&)) {
+    uint32_t count = 0;
+    for (uint32_t i = 0; i < CSwingBone::kSlots; ++i) {
+        if (filled(items[i])) items[count++] = items[i];
+    }
+    for (uint32_t i = count; i < CSwingBone::kSlots; ++i) items[i] = T{};
+    return count;
+}
+
+float degrees(float value) {
+    return value * kPi / 180.0f;
+}
+
+}  // namespace
+
+CSwingBoneSet::~CSwingBoneSet() {
+    clear();
+}
+
+void CSwingBoneSet::clear() {
+    kvAnimation::free(swings_);
+    kvAnimation::free(chains_);
+    kvAnimation::free(animated_);
+    kvAnimation::free(animatedLocal_);
+    kvAnimation::free(simulatedLocal_);
+    kvAnimation::free(pending_);
+    swings_ = nullptr;
+    chains_ = nullptr;
+    animated_ = animatedLocal_ = simulatedLocal_ = nullptr;
+    pending_ = nullptr;
+    swingCount_ = chainCount_ = pendingCount_ = 0;
+}
+
+uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
+    auto* bytes = static_cast<uint8_t*>(data);
+    if (!bytes) return kBadArgument;
+    if (!bones.boneData || bones.entryCount == 0) return kNotSetUp;
+    if (size < kHeaderSize) return kCorruptBlock;
+    const uint32_t magic = block_words::load(bytes);
+    const bool reversed = magic == kReversedMagic;
+    if (magic != kMagic && !reversed) return kSwingBadMagic;
+    auto word = [&](std::size_t at) {
+        return reversed ? byteSwapped(block_words::load(bytes + at)) : block_words::load(bytes + at);
+    };
+    const uint32_t count = word(8);
+    if (uint64_t{kRecordSize} * count > size - kHeaderSize) return kCorruptBlock;
+    if (word(4) != kVersion) return kSwingBadVersion;
+    for (uint32_t i = 0; i < count; ++i) {
+        for (const std::size_t field : kFloatFields) {
+            if (!std::isfinite(std::bit_cast<float>(word(kHeaderSize + kRecordSize * i + field))))
+                return kCorruptBlock;
+        }
+    }
+    if (bones.group3Count == 0) return kGroup3Empty;
+
+    // Everything is allocated before anything changes; a chain per swing bone at most.
+    CSwingBoneSet fresh;
+    fresh.swings_ = allocateArray<CSwingBone>(count);
+    fresh.chains_ = allocateArray<SwingChain>(count);
+    fresh.animated_ = allocateArray<vgMatrix44>(count);
+    fresh.animatedLocal_ = allocateArray<vgMatrix44>(count);
+    fresh.simulatedLocal_ = allocateArray<vgMatrix44>(count);
+    fresh.pending_ = allocateArray<uint32_t>(count);
+    if (count > 0 && (!fresh.swings_ || !fresh.chains_ || !fresh.animated_ || !fresh.animatedLocal_ ||
+                      !fresh.simulatedLocal_ || !fresh.pending_)) {
+        return kNoMemory;
+    }
+    fresh.swingCount_ = count;
+    fresh.entryCount_ = bones.entryCount;
+    fresh.settings_ = settings_;
+    if (reversed) block_words::reverse(bytes, 3 + std::size_t{kRecordWords} * count);
+
+    const CModelBoneData& boneData = *bones.boneData;
+    const uint32_t e = bones.shapeFirst + bones.shapeCount;
+    for (uint32_t i = 0; i < count; ++i) {
+        const uint8_t* record = bytes + kHeaderSize + kRecordSize * i;
+        const uint32_t b = boneData.findGroup3BoneById(block_words::load(record + kBoneId));
+        if (b == CModelBoneData::kNoBone || b < e || b >= bones.entryCount || b - e >= count) continue;
+        CSwingBone& swing = fresh.swings_[b - e];
+        swing = CSwingBone{};
+        swing.record = record;
+        swing.bone = b;
+        swing.parentBone = boneData.getParent(b);
+        swing.baseForce = loadFloat(record + kForce) / 1000.0f * settings_.gravityStep;
+        for (int c = 0; c < 2; ++c) {
+            swing.forceKinds[c] = block_words::load(record + kForceKinds + 4 * c);
+            swing.forceScales[c] = loadFloat(record + kForceScales + 4 * c) / 100.0f;
+        }
+        swing.windResponse = block_words::load(record + kWindSwitch) != kWindOff ? 1 : 0;
+        swing.windScale = loadFloat(record + kWindScale) / 100.0f;
+        swing.velocityRetention = loadFloat(record + kRetention) / 100.0f;
+        for (int a = 0; a < 4; ++a) swing.angleLimits[a] = degrees(loadFloat(record + kAngles + 4 * a));
+        swing.signedLength = loadFloat(record + kLength);
+        swing.length = std::fabs(swing.signedLength);
+        swing.collisionRadius = loadFloat(record + kRadius);
+        boneData.getLocalMatrix(b, &swing.localBind);
+        BoneBindValues bind;
+        boneData.getBindValues(b, &bind);
+        for (int a = 0; a < 3; ++a) swing.bindScale[a] = bind.scale[a];
+        for (uint32_t s = 0; s < CSwingBone::kSlots; ++s) {
+            const uint32_t shapeBone =
+                boneData.findGroup3BoneById(block_words::load(record + kShapeIds + 4 * s));
+            if (shapeBone >= bones.shapeFirst && shapeBone < e) {
+                swing.slots[s].bone = static_cast<int32_t>(shapeBone);
+                swing.slots[s].shape = &bones.shapes[shapeBone - bones.shapeFirst];
+            }
+            const uint32_t linkBone =
+                boneData.findGroup3BoneById(block_words::load(record + kLinkIds + 4 * s));
+            if (linkBone >= e && linkBone < bones.entryCount) {
+                swing.links[s].bone = static_cast<int32_t>(linkBone);
+                swing.links[s].stretch = loadFloat(record + kStretch + 4 * s) / 100.0f;
+            }
+        }
+        swing.slotCount = closeGaps<SwingCollisionSlot>(
+            swing.slots, [](const SwingCollisionSlot& s) { return s.bone >= 0; });
+        swing.linkCount = closeGaps<SwingLink>(swing.links, [](const SwingLink& l) { return l.bone >= 0; });
+        swing.valid = 1;
+    }
+
+    auto swingOn = [&](uint32_t bone) -> CSwingBone* {
+        if (bone < e || bone >= bones.entryCount || bone - e >= count) return nullptr;
+        CSwingBone& swing = fresh.swings_[bone - e];
+        return swing.valid && swing.bone == bone ? &swing : nullptr;
+    };
+    for (uint32_t k = 0; k < count; ++k) {
+        CSwingBone& swing = fresh.swings_[k];
+        if (!swing.valid) continue;
+        swing.parentSwing = swingOn(swing.parentBone);
+        for (uint32_t l = 0; l < swing.linkCount;) {
+            if (CSwingBone* linked = swingOn(static_cast<uint32_t>(swing.links[l].bone))) {
+                swing.links[l++].swing = linked;
+            } else {
+                for (uint32_t m = l + 1; m < swing.linkCount; ++m) swing.links[m - 1] = swing.links[m];
+                swing.links[--swing.linkCount] = SwingLink{};
+            }
+        }
+    }
+
+    // Chains: a swing bone takes the id of its nearest chained parent swing bone, or opens a chain at
+    // its topmost one; linked chains then merge, and the ids given up still count.
+    int32_t ids = 0;
+    for (uint32_t k = 0; k < count; ++k) {
+        CSwingBone& swing = fresh.swings_[k];
+        if (!swing.valid || swing.chainId >= 0) continue;
+        CSwingBone* top = &swing;
+        int32_t found = -1;
+        for (CSwingBone* up = swing.parentSwing; up; up = up->parentSwing) {
+            if (up->chainId >= 0) {
+                found = up->chainId;
+                break;
+            }
+            top = up;
+        }
+        if (found < 0) {
+            found = ids++;
+            top->chainId = found;
+        }
+        swing.chainId = found;
+    }
+    for (uint32_t k = 0; k < count; ++k) {
+        CSwingBone& swing = fresh.swings_[k];
+        if (!swing.valid) continue;
+        for (uint32_t l = 0; l < swing.linkCount; ++l) {
+            const int32_t old = swing.links[l].swing->chainId;
+            if (old == swing.chainId) continue;
+            for (uint32_t j = 0; j < count; ++j) {
+                if (fresh.swings_[j].valid && fresh.swings_[j].chainId == old)
+                    fresh.swings_[j].chainId = swing.chainId;
+            }
+        }
+    }
+    fresh.chainCount_ = static_cast<uint32_t>(ids);
+    for (uint32_t i = 0; i < fresh.chainCount_; ++i) {
+        SwingChain& chain = fresh.chains_[i];
+        CSwingBone* last = nullptr;
+        for (uint32_t k = 0; k < count; ++k) {
+            CSwingBone& swing = fresh.swings_[k];
+            if (!swing.valid || swing.chainId != static_cast<int32_t>(i)) continue;
+            (last ? last->chainSuccessor : chain.first) = &swing;
+            last = &swing;
+            ++chain.count;
+        }
+    }
+
+    if (fresh.chainCount_ == 0) fresh.clear();
+    std::swap(swings_, fresh.swings_);
+    std::swap(swingCount_, fresh.swingCount_);
+    std::swap(chains_, fresh.chains_);
+    std::swap(chainCount_, fresh.chainCount_);
+    std::swap(animated_, fresh.animated_);
+    std::swap(animatedLocal_, fresh.animatedLocal_);
+    std::swap(simulatedLocal_, fresh.simulatedLocal_);
+    std::swap(pending_, fresh.pending_);
+    entryCount_ = fresh.entryCount_;
+    firstSwingBone_ = e;
+    pendingCount_ = 0;
+    return swingCount_ == 0 ? kGroup3Empty : kOk;
+}
+
+CSwingBone* CSwingBoneSet::findByBone(uint32_t bone) {
+    for (uint32_t k = 0; k < swingCount_; ++k) {
+        if (swings_[k].bone == bone) return &swings_[k];
+    }
+    return nullptr;
+}
+
+void CSwingBoneSet::setTimeScale(float scale) {
+    for (uint32_t k = 0; k < swingCount_; ++k) swings_[k].timeScale = scale;
+}
+
+void CSwingBoneSet::setSimulationEnabled(bool enabled) {
+    for (uint32_t i = 0; i < chainCount_; ++i) {
+        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor)
+            s->simulationEnabled = enabled ? 1 : 0;
+    }
+}
+
+void CSwingBoneSet::setFollowsAnimation(bool follows) {
+    for (uint32_t i = 0; i < chainCount_; ++i) {
+        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor)
+            s->followsAnimation = follows ? 1 : 0;
+    }
+}
+
+const vgMatrix44& CSwingBoneSet::parentMatrix(const CSwingBone& swing, const vgMatrix44* matrices) const {
+    // Like every parentless bone above group 0, one without a parent hangs from bone 0.
+    return swing.parentBone < entryCount_ ? matrices[swing.parentBone] : matrices[0];
+}
+
+vgVector CSwingBoneSet::anchorOf(const CSwingBone& swing, const vgMatrix44* matrices) const {
+    if (swing.parentSwing) return swing.parentSwing->position;
+    return transformPoint(row(swing.localBind, 3), parentMatrix(swing, matrices));
+}
+
+bool CSwingBoneSet::passesMask(const CBoneCollisionShape& shape) const {
+    return shape.isEnabled() && (masks_[0] == -1 || (masks_[0] & shape.getCategoryBits()) != 0);
+}
+
+void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t (&masks)[2]) {
+    if (!swings_ || !matrices || pose.getCount() < entryCount_) return;
+    const uint32_t count = entryCount_;
+
+    for (uint32_t k = 0; k < swingCount_; ++k) {
+        if (swings_[k].valid) pose.setComputed(swings_[k].bone, !swings_[k].followsAnimation);
+    }
+    for (uint32_t b = firstSwingBone_; b < count; ++b) {
+        if (!pose.isComputed(b)) pose.computeBone(matrices, &matrices[0], b);
+    }
+    for (uint32_t k = 0; k < swingCount_; ++k) {
+        const CSwingBone& swing = swings_[k];
+        animatedLocal_[k] = vgMatrix44{};
+        if (!swing.valid || !swing.followsAnimation) continue;
+        animated_[k] = matrices[swing.bone];
+        const vgMatrix44 inverse = inverseMatrix44(&parentMatrix(swing, matrices));
+        animatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &inverse);
+    }
+    masks_[0] = masks[0];
+    masks_[1] = masks[1];
+
+    for (uint32_t i = 0; i < chainCount_; ++i) {
+        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor) integrate(*s, matrices);
+    }
+    for (uint32_t i = 0; i < chainCount_; ++i) {
+        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor) constrain(*s, matrices);
+    }
+    for (uint32_t i = 0; i < chainCount_; ++i) {
+        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor) refreshLinkPoints(*s);
+    }
+
+    for (uint32_t k = 0; k < swingCount_; ++k) {
+        const CSwingBone& swing = swings_[k];
+        if (!swing.valid) continue;
+        const vgMatrix44 inverse = inverseMatrix44(&parentMatrix(swing, matrices));
+        simulatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &inverse);
+        pose.setComputed(swing.bone, false);
+    }
+    pendingCount_ = 0;
+    for (uint32_t k = 0; k < swingCount_; ++k) {
+        if (swings_[k].valid) blend(pose, matrices, k);
+    }
+    placePending(pose, matrices);
+}
+
+void CSwingBoneSet::reset(CSwingBone& swing, vgMatrix44* matrices) {
+    const vgMatrix44 m = multiplyMatrix44(&swing.localBind, &parentMatrix(swing, matrices));
+    matrices[swing.bone] = m;
+    swing.position = swing.previousPosition = transformPoint({swing.signedLength, 0.0f, 0.0f, 1.0f}, m);
+    swing.velocity = kZero;
+    swing.timeScale = 1.0f;
+    for (uint32_t l = 0; l < swing.linkCount; ++l) {
+        CSwingBone& other = *swing.links[l].swing;
+        for (uint32_t m2 = 0; m2 < other.linkCount;) {
+            if (other.links[m2].swing == &swing) {
+                for (uint32_t n = m2 + 1; n < other.linkCount; ++n) other.links[n - 1] = other.links[n];
+                other.links[--other.linkCount] = SwingLink{};
+            } else {
+                ++m2;
+            }
+        }
+    }
+}
+
+void CSwingBoneSet::integrate(CSwingBone& swing, vgMatrix44* matrices) {
+    const uint32_t steps = swing.stepCount++;
+    if (steps == 0) {
+        reset(swing, matrices);
+        return;
+    }
+    if (steps == 1) {
+        for (uint32_t l = 0; l < swing.linkCount; ++l) {
+            swing.links[l].restDistance =
+                length(sub(swing.previousPosition, swing.links[l].swing->previousPosition));
+        }
+    }
+    if (!swing.simulationEnabled) {
+        reset(swing, matrices);
+        return;
+    }
+    if (swing.frozen) return;
+
+    vgVector external = kZero;
+    if (lengthSquared(swing.externalForce) < kEpsilon) {
+        swing.externalForce = kZero;
+    } else if (settings_.wind && swing.windResponse) {
+        external = scale(swing.externalForce, swing.windScale);
+    }
+    const vgMatrix44& parent = parentMatrix(swing, matrices);
+    vgVector force = external;
+    for (int c = 0; c < 2; ++c) {
+        const float m = swing.baseForce * swing.forceScales[c];
+        switch (swing.forceKinds[c]) {
+            case CSwingBone::kForceDown:
+                force = add(force, {0.0f, -m, 0.0f, 1.0f});
+                break;
+            case CSwingBone::kForceUp:
+                force = add(force, {0.0f, m, 0.0f, 1.0f});
+                break;
+            case CSwingBone::kForceParentAxis:
+                force = add(force, scale(row(parent, 0), m));
+                break;
+            case CSwingBone::kForceBindAxis: {
+                const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
+                force = add(force, scale(row(frame, 0), m));
+                break;
+            }
+            case CSwingBone::kForceSpring: {
+                const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
+                vgVector pull = sub(transformPoint({swing.signedLength, 0.0f, 0.0f, 1.0f}, frame),
+                                    swing.previousPosition);
+                const float l = length(pull);
+                if (l > m && l > 0.0f) pull = scale(pull, m / l);
+                force = add(force, pull);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    const vgVector motion = add(scale(swing.velocity, swing.inertia * swing.velocityRetention), force);
+    swing.position = add(swing.previousPosition, scale(motion, swing.timeScale));
+}
+
+void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
+    if (swing.stepCount == 1 || !swing.simulationEnabled || swing.frozen) return;
+    const vgMatrix44& parent = parentMatrix(swing, matrices);
+    const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
+    const vgVector axisX = normalizeOr(row(frame, 0), {1.0f, 0.0f, 0.0f, 1.0f});
+    const vgVector origin = row(frame, 3);
+    const float sign = swing.signedLength < 0.0f ? -1.0f : 1.0f;
+
+    auto keepLength = [&](CSwingBone& s) {
+        const vgVector anchor = anchorOf(s, matrices);
+        s.position = add(anchor, scale(normalizeOr(sub(s.position, anchor), axisX), s.length));
+    };
+    keepLength(swing);
+
+    for (uint32_t l = 0; l < swing.linkCount; ++l) {
+        CSwingBone& other = *swing.links[l].swing;
+        const vgVector difference = sub(swing.position, other.position);
+        const float d = length(difference);
+        const float limit = swing.links[l].restDistance * swing.links[l].stretch;
+        if (!(d > kEpsilon) || !(d > limit)) continue;
+        const vgVector half = scale(difference, (d - limit) / d * 0.5f);
+        swing.position = sub(swing.position, half);
+        other.position = add(other.position, half);
+        keepLength(swing);
+        keepLength(other);
+    }
+
+    const vgVector anchor = anchorOf(swing, matrices);
+    for (uint32_t c = 0; c < swing.slotCount; ++c) {
+        const CBoneCollisionShape& shape = *swing.slots[c].shape;
+        if (!passesMask(shape)) continue;
+        vgVector push;
+        const vgVector dir = normalizeOr(sub(swing.position, anchor), axisX);
+        if (shape.pushPoint(&push, add(anchor, scale(dir, swing.length * 0.5f)), swing.collisionRadius)) {
+            const vgVector pushed =
+                add(add(anchor, scale(dir, swing.length)), scale(push, 2.0f * swing.pushScale));
+            swing.position = add(anchor, scale(normalizeOr(sub(pushed, anchor), dir), swing.length));
+        }
+        const vgVector tip =
+            add(anchor, scale(normalizeOr(sub(swing.position, anchor), axisX), swing.length));
+        if (shape.pushPoint(&push, tip, swing.collisionRadius)) {
+            const vgVector pushed = add(tip, scale(push, swing.pushScale));
+            swing.position = add(anchor, scale(normalizeOr(sub(pushed, anchor), axisX), swing.length));
+        }
+    }
+
+    for (uint32_t c = 0; c < swing.slotCount; ++c) {
+        const CBoneCollisionShape& shape = *swing.slots[c].shape;
+        if (!passesMask(shape)) continue;
+        for (uint32_t l = 0; l < swing.linkCount; ++l) {
+            CSwingBone& other = *swing.links[l].swing;
+            const vgVector stored = transformPoint(swing.slots[c].points[l], shape.getWorld());
+            const vgVector mid = scale(add(swing.position, other.position), 0.5f);
+            const vgVector test = scale(add(stored, mid), 0.5f);
+            vgVector push;
+            if (!shape.pushPoint(&push, test, swing.collisionRadius)) continue;
+            swing.position = add(swing.position, scale(sub(add(test, push), mid), swing.pushScale));
+            keepLength(swing);
+            keepLength(other);
+        }
+    }
+
+    // Angle limits in the bind frame.
+    const vgVector axes[3] = {axisX, normalizeOr(row(frame, 1), {0.0f, 1.0f, 0.0f, 1.0f}),
+                              normalizeOr(row(frame, 2), {0.0f, 0.0f, 1.0f, 1.0f})};
+    {
+        const vgVector relative = sub(swing.position, origin);
+        const float x = sign * dot(relative, axes[0]);
+        const float y = sign * dot(relative, axes[1]);
+        const float z = sign * dot(relative, axes[2]);
+        if (lengthSquared(relative) > kEpsilon) {
+            swing.position = add(origin, scale(normalizeOr(relative, axisX), swing.length));
+        } else {
+            swing.position = add(origin, axes[0]);
+        }
+        const float pitch = std::atan2(-z, std::sqrt(x * x + y * y));
+        const float yaw = std::atan2(y, x);
+        const float limitedPitch = std::clamp(pitch, std::min(swing.angleLimits[0], swing.angleLimits[1]),
+                                              std::max(swing.angleLimits[0], swing.angleLimits[1]));
+        const float limitedYaw = std::clamp(yaw, std::min(swing.angleLimits[2], swing.angleLimits[3]),
+                                            std::max(swing.angleLimits[2], swing.angleLimits[3]));
+        if (limitedPitch != pitch || limitedYaw != yaw) {
+            const float h = sign * length(sub(swing.position, origin));
+            const float cp = std::cos(limitedPitch);
+            const vgVector direction =
+                sub(add(scale(axes[0], cp * std::cos(limitedYaw)), scale(axes[1], cp * std::sin(limitedYaw))),
+                    scale(axes[2], std::sin(limitedPitch)));
+            swing.position = add(origin, scale(direction, h));
+        }
+    }
+
+    // Orientation: the bone turns from its bind axis onto the point.
+    if (swing.floorClamp && swing.position.y < settings_.floorHeight)
+        swing.position.y = settings_.floorHeight;
+    vgQuaternion turn;
+    const vgVector target = scale(sub(swing.position, origin), sign);
+    shortestArcQuaternion(&turn, &axisX, &target);
+    vgMatrix44 m;
+    for (int i = 0; i < 3; ++i) {
+        const vgVector axis = rotateVector(turn, axes[i]);
+        setRow(m, i, scale(axis, rowLength(parent, i) * swing.bindScale[i]), 0.0f);
+    }
+    setRow(m, 3, origin, 1.0f);
+    matrices[swing.bone] = m;
+    swing.position = add(origin, scale(row(m, 0), swing.signedLength));
+    // The bone's length may reach past the clamped point: the simulated point stays above the floor.
+    if (swing.floorClamp && swing.position.y < settings_.floorHeight)
+        swing.position.y = settings_.floorHeight;
+
+    swing.velocity = swing.timeScale > kEpsilon
+                         ? scale(sub(swing.position, swing.previousPosition), 1.0f / swing.timeScale)
+                         : kZero;
+    swing.previousPosition = swing.position;
+}
+
+void CSwingBoneSet::refreshLinkPoints(CSwingBone& swing) {
+    for (uint32_t c = 0; c < swing.slotCount; ++c) {
+        const CBoneCollisionShape& shape = *swing.slots[c].shape;
+        for (uint32_t l = 0; l < swing.linkCount; ++l) {
+            const vgVector mid =
+                scale(add(swing.previousPosition, swing.links[l].swing->previousPosition), 0.5f);
+            swing.slots[c].points[l] = transformPoint(mid, shape.getInverseWorld());
+        }
+    }
+}
+
+void CSwingBoneSet::blend(CPoseOutput& pose, vgMatrix44* matrices, uint32_t k) {
+    const CSwingBone& swing = swings_[k];
+    const float w = swing.animationWeight;
+    vgMatrix44& a = animatedLocal_[k];
+    vgMatrix44& s = simulatedLocal_[k];
+    float scaleA[3], scaleS[3];
+    for (int i = 0; i < 3; ++i) {
+        scaleA[i] = rowLength(a, i);
+        scaleS[i] = rowLength(s, i);
+        if (scaleA[i] > 0.0f) scaleRow(a, i, 1.0f / scaleA[i]);
+        if (scaleS[i] > 0.0f) scaleRow(s, i, 1.0f / scaleS[i]);
+    }
+    vgQuaternion qa, qs;
+    matrixToQuaternion(&qa, &a);
+    matrixToQuaternion(&qs, &s);
+    float d = qa.x * qs.x + qa.y * qs.y + qa.z * qs.z + qa.w * qs.w;
+    if (d < 0.0f) {
+        qs = {-qs.x, -qs.y, -qs.z, -qs.w};
+        d = -d;
+    }
+    float fa = w, fs = 1.0f - w;
+    if (!(d > kLinearBlendDot)) {
+        const float theta = std::asin(std::sqrt(std::max(0.0f, 1.0f - d * d)));
+        const float sinTheta = std::sin(theta);
+        fa = std::sin(w * theta) / sinTheta;
+        fs = std::sin((1.0f - w) * theta) / sinTheta;
+    }
+    const vgQuaternion q{fa * qa.x + fs * qs.x, fa * qa.y + fs * qs.y, fa * qa.z + fs * qs.z,
+                         fa * qa.w + fs * qs.w};
+    vgMatrix44 local = rotationMatrix(q);
+    for (int i = 0; i < 3; ++i) scaleRow(local, i, w * scaleA[i] + (1.0f - w) * scaleS[i]);
+    const vgVector ta = row(a, 3), ts = row(s, 3);
+    setRow(local, 3, add(scale(ta, w), scale(ts, 1.0f - w)), 1.0f);
+
+    const bool parentReady = swing.parentBone >= entryCount_ || pose.isComputed(swing.parentBone);
+    if (parentReady) {
+        matrices[swing.bone] = multiplyMatrix44(&local, &parentMatrix(swing, matrices));
+        pose.setComputed(swing.bone, swing.followsAnimation || swing.simulationEnabled);
+    } else {
+        matrices[swing.bone] = local;
+        pending_[pendingCount_++] = swing.bone;
+        pose.setComputed(swing.bone, false);
+    }
+}
+
+void CSwingBoneSet::placePending(CPoseOutput& pose, vgMatrix44* matrices) {
+    const CModelBoneData* boneData = pose.getBoneData();
+    auto isPending = [&](uint32_t bone) {
+        for (uint32_t i = 0; i < pendingCount_; ++i) {
+            if (pending_[i] == bone) return true;
+        }
+        return false;
+    };
+    // A pending bone holds its local matrix; its uncomputed parent either holds one too (pending) or
+    // already holds its own final placement.
+    auto waiting = [&](uint32_t bone) {
+        return bone < entryCount_ && !pose.isComputed(bone) && isPending(bone);
+    };
+    for (uint32_t i = 0; i < pendingCount_; ++i) {
+        const uint32_t bone = pending_[i];
+        while (waiting(bone)) {
+            uint32_t top = bone;
+            for (uint32_t parent = boneData->getParent(top); waiting(parent);
+                 parent = boneData->getParent(top)) {
+                top = parent;
+            }
+            const uint32_t parent = boneData->getParent(top);
+            const vgMatrix44& parentMatrix = parent < entryCount_ ? matrices[parent] : matrices[0];
+            matrices[top] = multiplyMatrix44(&matrices[top], &parentMatrix);
+            pose.setComputed(top, true);
+        }
+    }
+}
+
+}  // namespace kvAnimation

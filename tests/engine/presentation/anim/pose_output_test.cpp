@@ -1,0 +1,174 @@
+// The pose output's group updates: parents first, the three scale modes, groups 1-3 hanging from
+// bone 0, and updates that leave every other matrix alone.
+#include "presentation/anim/pose_output.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "model_bone_data_fixture.h"
+#include "pose_fixture.h"
+#include "presentation/anim/anim_status.h"
+#include "presentation/anim/pose_output_ex.h"
+
+namespace {
+
+using namespace anim_test;
+using kvAnimation::CPoseOutput;
+using kvAnimation::CPoseOutputEx;
+namespace status = kvAnimation::anim_status;
+
+class PoseOutput : public LibraryHeapTest {};
+
+TEST_F(PoseOutput, ParentWithLargerIndexIsComputedFirst) {
+    // Bone 1 hangs from bone 2, which comes after it.
+    const BuiltBoneData data(
+        skeleton({bone("root", kRoot), bone("late", 2, {1, 0, 0}), bone("mid", 0, {0, 2, 0})}));
+    CPoseOutput output;
+    ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
+    std::vector<vgMatrix44> matrices(3);
+    vgMatrix44 root;
+    root.m[3][2] = 5.0f;
+    ASSERT_EQ(output.updateGroup0(matrices.data(), &root), status::kOk);
+    EXPECT_FLOAT_EQ(translationOf(matrices[2]).y, 2.0f);
+    EXPECT_FLOAT_EQ(translationOf(matrices[1]).x, 1.0f);
+    EXPECT_FLOAT_EQ(translationOf(matrices[1]).y, 2.0f);
+    EXPECT_FLOAT_EQ(translationOf(matrices[1]).z, 5.0f);
+    for (uint32_t b = 0; b < 3; ++b) EXPECT_FALSE(output.isComputed(b)) << b;
+}
+
+struct ScaleModeCase {
+    const char* name;
+    uint32_t mode;
+    std::array<float, 3> parentScale;
+    float axisLength;    // of the child's rows in model space
+    float translationX;  // of the child's origin
+};
+
+class PoseOutputScaleMode : public PoseOutput, public ::testing::WithParamInterface<ScaleModeCase> {};
+
+TEST_P(PoseOutputScaleMode, ChildAxesAndOrigin) {
+    const ScaleModeCase& c = GetParam();
+    const BuiltBoneData data(
+        skeleton({bone("root", kRoot), bone("parent", 0, {0, 0, 0}, {0, 0, 0}, c.parentScale),
+                  bone("child", 1, {1, 0, 0})}));
+    CPoseOutput output;
+    ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
+    output.getEntries()[2].scaleMode = c.mode;
+    std::vector<vgMatrix44> matrices(3);
+    ASSERT_EQ(output.updateGroup0(matrices.data(), nullptr), status::kOk);
+    EXPECT_NEAR(rowLength3(matrices[2], 1), c.axisLength, 1e-5f);
+    EXPECT_NEAR(rowLength3(matrices[2], 2), c.axisLength, 1e-5f);
+    EXPECT_NEAR(translationOf(matrices[2]).x, c.translationX, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PoseOutputScaleMode,
+                         ::testing::Values(
+                             // No compensation: the parent's scale reaches the child's axes.
+                             ScaleModeCase{"none", 0, {2, 2, 2}, 2.0f, 2.0f},
+                             // The parent's local scale is taken out of the axes, not of the origin.
+                             ScaleModeCase{"parentLocal", 2, {2, 2, 2}, 1.0f, 2.0f},
+                             // A zero-length parent row: the product is 0, so mode 1 acts as mode 0.
+                             ScaleModeCase{"zeroRow", 1, {0, 3, 3}, 3.0f, 0.0f},
+                             ScaleModeCase{"zeroRowMode0", 0, {0, 3, 3}, 3.0f, 0.0f},
+                             // An unknown mode acts as none.
+                             ScaleModeCase{"unknown", 7, {2, 2, 2}, 2.0f, 2.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PoseOutput, GroupUpdatesWriteOnlyTheirGroup) {
+    // body(): group 0 bones 0-6, group 1 empty, group 2 bone 7, group 3 bone 8.
+    const BuiltBoneData data(body());
+    CPoseOutput output;
+    ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
+    const std::vector<vgMatrix44> marked = markedMatrices(9, 7.0f);
+
+    std::vector<vgMatrix44> matrices = marked;
+    EXPECT_EQ(output.updateGroup1(matrices.data()), status::kGroup1Empty);
+    for (uint32_t b = 0; b < 9; ++b) EXPECT_TRUE(sameBytes(matrices[b], marked[b])) << b;
+
+    ASSERT_EQ(output.updateGroup0(matrices.data(), nullptr), status::kOk);
+    for (uint32_t b = 7; b < 9; ++b) EXPECT_TRUE(sameBytes(matrices[b], marked[b])) << b;
+    const std::vector<vgMatrix44> afterGroup0 = matrices;
+    ASSERT_EQ(output.updateGroup2(matrices.data()), status::kOk);
+    for (uint32_t b = 0; b < 9; ++b) {
+        if (b != 7) {
+            EXPECT_TRUE(sameBytes(matrices[b], afterGroup0[b])) << b;
+        }
+    }
+    EXPECT_FALSE(sameBytes(matrices[7], marked[7]));
+    const std::vector<vgMatrix44> afterGroup2 = matrices;
+    ASSERT_EQ(output.updateGroup3(matrices.data()), status::kOk);
+    for (uint32_t b = 0; b < 8; ++b) EXPECT_TRUE(sameBytes(matrices[b], afterGroup2[b])) << b;
+    // The collision bone hangs from the spine: its model translation is spine's plus its own, rotated.
+    const vgMatrix44 local = [&] {
+        vgMatrix44 m;
+        data->getLocalMatrix(8, &m);
+        return m;
+    }();
+    EXPECT_TRUE(matricesNear(matrices[8], kvAnimation::multiplyMatrix44(&local, &matrices[1]), 1e-5f));
+}
+
+TEST_F(PoseOutput, ChecksComeInOrderAndChangeNothing) {
+    const BuiltBoneData data(body());
+    CPoseOutput output;
+    std::vector<vgMatrix44> matrices(9);
+    EXPECT_EQ(output.updateGroup0(matrices.data(), nullptr),
+              status::kGroup0Empty);  // counts are 0 before set-up
+    ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
+    EXPECT_EQ(output.updateGroup0(nullptr, nullptr), status::kBadArgument);
+    EXPECT_EQ(output.updateBone(matrices.data(), nullptr, 9), status::kOutOfRange);
+    EXPECT_EQ(output.updateBoneAndAncestors(nullptr, nullptr, 0), status::kBadArgument);
+
+    // Bone data that is not usable leaves the set-up in place.
+    std::vector<uint8_t> junk(8, 0);
+    const CModelBoneData unusable(junk.data(), junk.size());
+    EXPECT_EQ(output.setup(&unusable, 1.0f), status::kBadArgument);
+    EXPECT_EQ(output.getBoneData(), data.get());
+    EXPECT_EQ(output.getCount(), 9u);
+}
+
+TEST_F(PoseOutput, FailedSetupForWantOfMemoryKeepsThePreviousOne) {
+    const BuiltBoneData data(body());
+    const BuiltBoneData other(skeleton({bone("a", kRoot), bone("b", 0)}));
+    CPoseOutputEx output;
+    ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
+    const HeapExhaustion exhausted;
+    EXPECT_EQ(output.setup(other.get(), 1.0f), status::kNoMemory);
+    EXPECT_EQ(output.getBoneData(), data.get());
+    EXPECT_EQ(output.getCount(), 9u);
+    EXPECT_NE(output.getHelperBoneManager(), nullptr);
+}
+
+TEST_F(PoseOutput, UpdateBoneUsesTheParentAsItStands) {
+    const BuiltBoneData data(body());
+    CPoseOutput output;
+    ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
+    std::vector<vgMatrix44> matrices(9);
+    ASSERT_EQ(output.updateGroup0(matrices.data(), nullptr), status::kOk);
+    // Moving the spine's matrix by hand: updateBone of the head follows it, the spine stays.
+    matrices[1].m[3][0] += 10.0f;
+    const vgMatrix44 spine = matrices[1];
+    ASSERT_EQ(output.updateBone(matrices.data(), nullptr, 2), status::kOk);
+    EXPECT_TRUE(sameBytes(matrices[1], spine));
+    EXPECT_NEAR(translationOf(matrices[2]).x, 10.0f, 1e-5f);
+    // Its ancestors recomputed, the spine goes back.
+    ASSERT_EQ(output.updateBoneAndAncestors(matrices.data(), nullptr, 2), status::kOk);
+    EXPECT_NEAR(translationOf(matrices[1]).x, 0.0f, 1e-6f);
+
+    // A parentless bone hangs from the root and marks no other bone.
+    vgMatrix44 root;
+    root.m[3][1] = 3.0f;
+    ASSERT_EQ(output.updateBone(matrices.data(), &root, 0), status::kOk);
+    EXPECT_FLOAT_EQ(translationOf(matrices[0]).y, 3.0f);
+    for (uint32_t b = 0; b < 9; ++b) EXPECT_FALSE(output.isComputed(b)) << b;
+}
+
+TEST_F(PoseOutput, ExtendedSetupWithoutMarkedBonesHasNoShapes) {
+    const BuiltBoneData data(body());
+    CPoseOutputEx output;
+    ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
+    EXPECT_EQ(output.getShapeCount(), 0u);
+    EXPECT_EQ(output.getShape(0), nullptr);
+}
+
+}  // namespace
