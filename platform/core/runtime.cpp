@@ -706,8 +706,10 @@ void Runtime::buildScene(int handle, const std::string& name) {
     if (builder == sceneBuilders_.end()) return;
     const int outer = buildingScene_;
     buildingScene_ = handle;
+    beginBuild();
     Guarded([&] { builder->second(); });
     buildingScene_ = outer;
+    endBuild();
 }
 
 void Runtime::unloadScene(const std::string& name) {
