@@ -154,7 +154,7 @@ private:
     void insertBehaviour(Behaviour& behaviour);
     void requestWake(Behaviour& behaviour);
     void wake(Behaviour& behaviour);
-    void notifyTeardown(GameObject& root);
+    bool notifyTeardown(GameObject& root, std::vector<Ref<GameObject>>& out);
     void destroyGameObjects(const std::vector<Ref<GameObject>>& roots);
     void release(GameObject& object);
     void compactStore();
