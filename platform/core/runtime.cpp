@@ -5,9 +5,13 @@
 #include <stdexcept>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/core_types.h"
 #include "platform/core/debug.h"
+#include "platform/core/document_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layer_mask.h"
+#include "platform/core/resources.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/scriptable_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
@@ -78,6 +82,7 @@ void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out, bool 
 Runtime::Runtime(RuntimeOptions options)
     : options_(Prepare(std::move(options))), runId_(nextRunId++), prefs_(PrefsFile(options_.dataDirectory)) {
     currentRuntime = this;
+    RegisterCoreTypes(TypeRegistry::instance());
     layerNames_ = BuiltInLayerNames();
     for (const auto& [layer, name] : options_.layerNames) {
         if (layer < kFirstUserLayer || layer >= LayerMask::kLayerCount || name.empty()) {
@@ -178,8 +183,8 @@ void Runtime::quit() {
 
 // ---- objects ----
 
-GameObject& Runtime::createGameObject(std::string name) {
-    const int scene = buildingScene_ != 0 ? buildingScene_ : activeScene_;
+GameObject& Runtime::createGameObject(std::string name, int sceneHandle) {
+    const int scene = sceneHandle != 0 ? sceneHandle : buildingScene_ != 0 ? buildingScene_ : activeScene_;
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
     object->storeIndex_ = objects_.size();
     object->rootOrder_ = nextRootOrder_++;
@@ -694,17 +699,28 @@ void Runtime::registerScene(std::string name, std::function<void()> build) {
     sceneBuilders_[std::move(name)] = std::move(build);
 }
 
-void Runtime::requestLoad(std::string_view name, LoadSceneMode mode) {
-    if (!sceneBuilders_.contains(name)) {
-        Debug::LogError("SceneManager: scene '" + std::string(name) +
-                        "' cannot be loaded: it is not registered");
-        return;
-    }
-    sceneRequests_.push_back({SceneRequest::Kind::Load, std::string(name), mode});
+std::filesystem::path Runtime::sceneDocument(std::string_view name) const {
+    if (!Resources::IsSafePath(name)) return {};
+    std::filesystem::path file = options_.sceneDirectory / (std::string(name) + ".json");
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path{};
 }
 
-void Runtime::requestUnload(std::string_view name) {
-    sceneRequests_.push_back({SceneRequest::Kind::Unload, std::string(name), LoadSceneMode::Single});
+AsyncOperation Runtime::requestLoad(std::string_view name, LoadSceneMode mode) {
+    if (!sceneBuilders_.contains(name) && sceneDocument(name).empty()) {
+        Debug::LogError("SceneManager: scene '" + std::string(name) +
+                        "' cannot be loaded: it is not registered");
+        return {};
+    }
+    AsyncOperation operation = AsyncOperation::Pending();
+    sceneRequests_.push_back({SceneRequest::Kind::Load, std::string(name), mode, operation});
+    return operation;
+}
+
+AsyncOperation Runtime::requestUnload(std::string_view name) {
+    AsyncOperation operation = AsyncOperation::Pending();
+    sceneRequests_.push_back({SceneRequest::Kind::Unload, std::string(name), LoadSceneMode::Single, operation});
+    return operation;
 }
 
 void Runtime::processSceneRequests() {
@@ -716,6 +732,7 @@ void Runtime::processSceneRequests() {
         } else {
             unloadScene(request.name);
         }
+        request.operation.complete();
     }
 }
 
@@ -735,13 +752,31 @@ void Runtime::loadScene(const std::string& name, LoadSceneMode mode) {
 
 void Runtime::buildScene(int handle, const std::string& name) {
     auto builder = sceneBuilders_.find(name);
-    if (builder == sceneBuilders_.end()) return;
     const int outer = buildingScene_;
     buildingScene_ = handle;
     beginBuild();
-    Guarded([&] { builder->second(); });
+    if (builder != sceneBuilders_.end()) {
+        Guarded([&] { builder->second(); });
+    } else {
+        loadSceneDocument(name);
+    }
     buildingScene_ = outer;
     endBuild();
+}
+
+void Runtime::loadSceneDocument(const std::string& name) {
+    const std::filesystem::path file = sceneDocument(name);
+    std::string error;
+    const auto text = file.empty() ? std::nullopt : ReadWholeFile(file, &error);
+    if (!text) {
+        Debug::LogError("SceneManager: scene '" + name + "' cannot be read" + (error.empty() ? "" : ": " + error));
+        return;
+    }
+    try {
+        DocumentLoader::LoadScene(DocumentLoader::Parse(*text, "scene " + name), "scene " + name);
+    } catch (const DocumentError& e) {
+        Debug::LogError(e.what());
+    }
 }
 
 void Runtime::unloadScene(const std::string& name) {
