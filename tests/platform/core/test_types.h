@@ -7,6 +7,7 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/scriptable_object.h"
+#include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/math/color.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -57,7 +58,12 @@ public:
     // Runs inside every probe's Awake.
     static inline std::function<void(Probe&)> awakeHook;
 
-    void Ping() { received.push_back("Ping"); }
+    void Ping() {
+        received.push_back("Ping");
+        pings.push_back(label);
+    }
+    // Labels of the probes pinged, in order.
+    static inline std::vector<std::string> pings;
     void Take(int value) { received.push_back("Take " + std::to_string(value)); }
 
 protected:
@@ -110,6 +116,7 @@ protected:
     DocumentTest() {
         RegisterTestTypes();
         Probe::awakeHook = nullptr;
+        Probe::pings.clear();
         Settings::calls.clear();
         RuntimeOptions chosen = options();
         chosen.resourceRoot = dataDir.path() / "resources";
