@@ -38,69 +38,75 @@ std::unique_ptr<Runtime> NewRuntime() {
     return std::make_unique<Runtime>(std::move(options));
 }
 
-void DestroyRoots(benchmark::State& state) {
+// Each iteration: a fresh runtime, `build` makes N objects and answers what `destroy` needs; only
+// `destroy` and the frame that frees the objects are timed.
+template <class Build, class Destroy>
+void TimedTeardown(benchmark::State& state, Build build, Destroy destroy) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         auto runtime = NewRuntime();
-        std::vector<Ref<GameObject>> roots;
-        roots.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) roots.push_back(GameObject::Create("r"));
+        auto made = build(n, *runtime);
         Timed(state, [&] {
-            for (auto& root : roots) Object::Destroy(root);
+            destroy(made);
             runtime->tick(kFrame);
         });
         runtime.reset();
     }
+}
+
+void DestroyRoots(benchmark::State& state) {
+    TimedTeardown(
+        state,
+        [](int n, Runtime&) {
+            std::vector<Ref<GameObject>> roots;
+            for (int i = 0; i < n; ++i) roots.push_back(GameObject::Create("r"));
+            return roots;
+        },
+        [](const std::vector<Ref<GameObject>>& roots) {
+            for (const auto& root : roots) Object::Destroy(root);
+        });
 }
 
 // One root with N - 1 descendants, four children per node.
 void DestroyTree(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        auto runtime = NewRuntime();
-        std::vector<Ref<GameObject>> nodes{GameObject::Create("root")};
-        for (int i = 1; i < n; ++i) {
-            nodes.push_back(GameObject::Create("n"));
-            nodes.back()->transform().SetParent(&nodes[static_cast<std::size_t>((i - 1) / 4)]->transform(), false);
-        }
-        Timed(state, [&] {
-            Object::Destroy(nodes.front());
-            runtime->tick(kFrame);
-        });
-        runtime.reset();
-    }
+    TimedTeardown(
+        state,
+        [](int n, Runtime&) {
+            std::vector<Ref<GameObject>> nodes{GameObject::Create("root")};
+            for (int i = 1; i < n; ++i) {
+                nodes.push_back(GameObject::Create("n"));
+                nodes.back()->transform().SetParent(&nodes[static_cast<std::size_t>((i - 1) / 4)]->transform(), false);
+            }
+            return nodes.front();
+        },
+        [](const Ref<GameObject>& root) { Object::Destroy(root); });
 }
 
 void DestroyChildren(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        auto runtime = NewRuntime();
-        Ref<GameObject> parent = GameObject::Create("parent");
-        for (int i = 0; i < n; ++i) GameObject::Create("c")->transform().SetParent(&parent->transform(), false);
-        Timed(state, [&] {
-            GameObjectUtil::DestroyChildren(parent->transform());
-            runtime->tick(kFrame);
-        });
-        runtime.reset();
-    }
+    TimedTeardown(
+        state,
+        [](int n, Runtime&) {
+            Ref<GameObject> parent = GameObject::Create("parent");
+            for (int i = 0; i < n; ++i) GameObject::Create("c")->transform().SetParent(&parent->transform(), false);
+            return parent;
+        },
+        [](const Ref<GameObject>& parent) { GameObjectUtil::DestroyChildren(parent->transform()); });
 }
 
+// A single-mode load away from a scene of N objects.
 void SceneChange(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        auto runtime = NewRuntime();
-        SceneManager::RegisterScene("Full", [n] {
-            for (int i = 0; i < n; ++i) GameObject::Create("o");
-        });
-        SceneManager::RegisterScene("Empty", [] {});
-        SceneManager::LoadScene("Full");
-        runtime->tick(kFrame);
-        Timed(state, [&] {
-            SceneManager::LoadScene("Empty");
-            runtime->tick(kFrame);
-        });
-        runtime.reset();
-    }
+    TimedTeardown(
+        state,
+        [](int n, Runtime& runtime) {
+            SceneManager::RegisterScene("Full", [n] {
+                for (int i = 0; i < n; ++i) GameObject::Create("o");
+            });
+            SceneManager::RegisterScene("Empty", [] {});
+            SceneManager::LoadScene("Full");
+            runtime.tick(kFrame);
+            return 0;
+        },
+        [](int) { SceneManager::LoadScene("Empty"); });
 }
 
 class Counter : public Behaviour {
