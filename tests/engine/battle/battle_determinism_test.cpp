@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/sys/random_generator.h"
+#include "base/sys/random_instances.h"
 #include "battle_flow_fixture.h"
 #include "versus/cpu_random_seed.h"
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/battle_type.h"
 #include "battle/engine.h"
 #include "battle_core.h"
 #include "battle_flow_fixture.h"
