@@ -132,7 +132,8 @@ void PlayerCharacter::bindMotionScript(const char* idText) {
 }
 
 void PlayerCharacter::bindControllers(const char* idText) {
-    if (const CommonResourceSet* common = CommonResourceSet::getInstance()) fingers->setHandData(*common);
+    if (const CommonResourceSet* common = CommonResourceSet::getInstance())
+        fingers->setHandData(common->motionList1);
     fingers->bind();
     fingers->setPose(kStartHandPose, FingerController::kBoth);
 
