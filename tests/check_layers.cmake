@@ -32,9 +32,8 @@ set(KNOWN_UPWARD
   combat/attack/player_shot_tracking.cpp>fighter/player_character.h
   # The motion scripts read and write the fighter's status store.
   fighter/motion/motion_script_api.cpp>fighter/player_status.h
-  # The battle camera follows the fighters; the voice director and the voice requests read the
-  # fighters and their motion heads; item models wait for the common battle data.
-  presentation/battle_camera_manager.cpp>fighter/player_character.h
+  # The voice director and the voice requests read the fighters and their motion heads; item
+  # models wait for the common battle data.
   presentation/battle_voice_director.cpp>fighter/motion/character_mot_head.h
   presentation/battle_voice_director.cpp>fighter/player_character.h
   presentation/item_model_controller.cpp>fighter/common_resource_set.h
