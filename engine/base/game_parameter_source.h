@@ -2,17 +2,14 @@
 // Where the rules in force come from. The game-parameter manager of the battle installs itself
 // here, so that the fighters and the common data below it reach the rules without knowing it.
 #include "base/game_parameter_record.h"
+#include "base/installed_interface.h"
 
 namespace vesk {
 class ResourceList;
 }
 
-class GameParameterSource {
+class GameParameterSource : public InstalledInterface<GameParameterSource> {
 public:
-    // The installed source; null while there is none.
-    static GameParameterSource* installed();
-    // Null uninstalls.
-    static void install(GameParameterSource* source);
     // The installed source's record, or the defaults while there is none.
     static const GameParameterRecord& currentRules();
 

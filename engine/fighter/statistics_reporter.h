@@ -3,15 +3,12 @@
 // here while they exist; with none installed, reports go nowhere.
 #include <cstdint>
 
+#include "base/installed_interface.h"
+
 class PlayerAttackObject;
 
-class StatisticsReporter {
+class StatisticsReporter : public InstalledInterface<StatisticsReporter> {
 public:
-    // The installed reporter; null while there is none.
-    static StatisticsReporter* installed();
-    // Null uninstalls.
-    static void install(StatisticsReporter* reporter);
-
     virtual ~StatisticsReporter() = default;
     virtual void reportAttackStarted(int side, const PlayerAttackObject* attack) = 0;
     virtual void reportHitLanded(int side, const PlayerAttackObject* attack) = 0;
