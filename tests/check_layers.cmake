@@ -111,7 +111,7 @@ endforeach()
 
 list(LENGTH files count)
 if(failures GREATER 0)
-  message(FATAL_ERROR "${failures} include(s) reach a higher layer (${count} files read)")
+  message(FATAL_ERROR "${failures} layer fault(s) in the engine's includes (${count} files read)")
 endif()
 list(LENGTH KNOWN_UPWARD known_count)
 message(STATUS "engine layers: ${count} files, no include reaches a higher layer but the ${known_count} listed")
