@@ -34,4 +34,9 @@ public:
                            int b) = 0;
     // Fails every load still waiting for the host and wakes its loader, so teardown never hangs.
     virtual void abortPendingLoads() {}
+
+    // The interface registered with the engine object, or null; what the layers below it use to
+    // reach the host. The engine object installs the lookup; until then there is no interface.
+    static BattleCoreExtInterface* current();
+    static void setCurrentLookup(BattleCoreExtInterface* (*lookup)());
 };

@@ -7,6 +7,7 @@
 
 #include "base/character_input.h"
 #include "base/chronometer.h"
+#include "base/sys/random_instances.h"
 #include "battle/battle_statistics.h"
 #include "battle/debug_trace.h"
 #include "battle/game_parameter_manager.h"
@@ -23,8 +24,6 @@
 #include "presentation/stage_model_controller.h"
 #include "versus/network_game_manager.h"
 #include "versus/player_battle_info.h"
-
-RandomGenerator battleRandom{RandomGenerator::kStartupSeed};
 
 namespace {
 

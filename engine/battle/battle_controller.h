@@ -22,9 +22,6 @@ namespace BattleCore {
 class CharacterInput;
 }
 
-// The battle flow's generator: re-seeded with side 0's record seed at every round start.
-extern RandomGenerator battleRandom;
-
 class BattleController : public zl::utility::utilStateMachine<BattleController> {
 public:
     struct Config {

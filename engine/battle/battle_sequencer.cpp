@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/battle_type.h"
 #include "battle/battle_controller.h"
 #include "battle/battle_statistics.h"
 #include "battle/debug_trace.h"
@@ -17,8 +18,6 @@
 #include "versus/network_game_manager_network.h"
 #include "versus/player_battle_info.h"
 #include "versus/player_interface_impl.h"
-
-int32_t battleType = -1;
 
 namespace {
 

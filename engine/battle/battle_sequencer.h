@@ -20,9 +20,6 @@ class GameInfoInterface;
 class PlayerInterface;
 }  // namespace BattleCore
 
-// Engine-wide battle type (first value of host message 6); -1 while no battle sequencer exists.
-extern int32_t battleType;
-
 class BattleSequencer : public zl::utility::utilStateMachine<BattleSequencer> {
 public:
     struct Config {

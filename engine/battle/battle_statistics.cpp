@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "combat/attack/player_attack_object.h"
+
 namespace {
 BattleStatistics* g_battleStatistics = nullptr;
 }
@@ -11,11 +13,15 @@ BattleStatistics* BattleStatistics::getInstance() {
 }
 
 BattleStatistics* BattleStatistics::createInstance() {
-    if (!g_battleStatistics) g_battleStatistics = new BattleStatistics();
+    if (!g_battleStatistics) {
+        g_battleStatistics = new BattleStatistics();
+        StatisticsReporter::install(g_battleStatistics);
+    }
     return g_battleStatistics;
 }
 
 void BattleStatistics::destroyInstance() {
+    if (g_battleStatistics) StatisticsReporter::install(nullptr);
     delete g_battleStatistics;
     g_battleStatistics = nullptr;
 }
@@ -67,4 +73,12 @@ void BattleStatistics::getSummary(int* out5) const {
     out5[2] = static_cast<int>(record.maxCombo);
     out5[3] = record.flaggedHitCount;
     out5[4] = record.reserved;
+}
+
+void BattleStatistics::reportAttackStarted(int side, const PlayerAttackObject* attack) {
+    record(kEventAttackStarted, side, attack);
+}
+
+void BattleStatistics::reportHitLanded(int side, const PlayerAttackObject* attack) {
+    record(kEventHitLanded, side, attack);
 }

@@ -9,9 +9,11 @@
 #include <string_view>
 #include <type_traits>
 
+#include "fighter/statistics_reporter.h"
+
 class PlayerCharacter;
 
-class BattleStatistics {
+class BattleStatistics final : public StatisticsReporter {
 public:
     // Statistics events and the values that follow the side.
     static constexpr int kEventAttackStarted = 0;    // the attack object
@@ -58,6 +60,12 @@ public:
     void recordHitLanded(int side);
     void recordComboEnded(int side, uint32_t length);
     void recordFlaggedHitTaken(int side);
+
+    // The fighters' reports: events 0, 1 and 3 and the combo end, as record() takes them.
+    void reportAttackStarted(int side, const PlayerAttackObject* attack) override;
+    void reportHitLanded(int side, const PlayerAttackObject* attack) override;
+    void reportFlaggedHitTaken(int side) override { record(kEventFlaggedHitTaken, side); }
+    void reportComboEnded(int side, uint32_t length) override { recordComboEnded(side, length); }
 
     void setRecording(bool on) { recording_ = on; }
     bool isRecording() const { return recording_; }

@@ -8,6 +8,7 @@
 #include "base/resource/resource_manager.h"
 #include "base/sys/memory_manager.h"
 #include "base/sys/random_generator.h"
+#include "base/sys/random_instances.h"
 #include "battle/battle_sequencer.h"
 #include "battle/data_file_factories.h"
 #include "battle/game_info_interface.h"
@@ -47,6 +48,10 @@ void Engine::createInstance() {
     if (g_engine) return;
     vesk::MemoryManager::createInstance();
     g_engine = new Engine();
+    BattleCoreExtInterface::setCurrentLookup([]() -> BattleCoreExtInterface* {
+        const Engine* engine = getInstance();
+        return engine ? engine->getInterfaceObject() : nullptr;
+    });
 }
 
 Engine* Engine::getInstance() { return g_engine; }

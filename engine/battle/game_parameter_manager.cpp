@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "battle_core_messages.h"
+#include "base/resource/resource_list.h"
+#include "base/resource/type_codes.h"
 #include "presentation/event_manager.h"
 
 namespace {
@@ -20,17 +22,19 @@ GameParameterManager* GameParameterManager::getInstance() {
 }
 
 const GameParameterRecord& GameParameterManager::currentRules() {
-    // Static: the record holds tables, and a battle step must not build them.
-    static const GameParameterRecord defaults;
-    return g_gameParameterManager ? *g_gameParameterManager->getParam() : defaults;
+    return GameParameterSource::currentRules();
 }
 
 GameParameterManager* GameParameterManager::createInstance() {
-    if (!g_gameParameterManager) g_gameParameterManager = new GameParameterManager();
+    if (!g_gameParameterManager) {
+        g_gameParameterManager = new GameParameterManager();
+        GameParameterSource::install(g_gameParameterManager);
+    }
     return g_gameParameterManager;
 }
 
 void GameParameterManager::destroyInstance() {
+    if (g_gameParameterManager) GameParameterSource::install(nullptr);
     delete g_gameParameterManager;
     g_gameParameterManager = nullptr;
 }
@@ -53,6 +57,12 @@ void GameParameterManager::apply(const GameParameterResourceHandle& resource) {
     if (!data || data->getState() != vesk::ResourceData::kLoaded || !data->record) return;
     resource_ = resource;
     record_ = *data->record;
+}
+
+void GameParameterManager::applyCommonData(const vesk::ResourceList& commonList) {
+    GameParameterResourceHandle file;
+    file.bind(commonList.GetResource(vesk::kTypeGameParameter, "GameParam"));
+    apply(file);
 }
 
 void GameParameterManager::applyMessage(const void* data, uint32_t size) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "base/game_parameter_record.h"
+#include "base/game_parameter_source.h"
 #include "base/resource/resource_data.h"
 #include "base/resource/resource_handle.h"
 
@@ -21,7 +22,7 @@ public:
 
 class GameParameterResourceHandle : public vesk::ResourceHandleBase<GameParameterResourceData> {};
 
-class GameParameterManager {
+class GameParameterManager final : public GameParameterSource {
 public:
     static constexpr const char* kHandlerName = "GameParameterManager_ApplyGameParam";
     // No parameter text comes near this; a larger length is a damaged message, not a text to read.
@@ -37,16 +38,18 @@ public:
 
     // Starts from the defaults and registers the message 11 handler when the event manager exists.
     GameParameterManager();
-    ~GameParameterManager();
+    ~GameParameterManager() override;
     GameParameterManager(const GameParameterManager&) = delete;
     GameParameterManager& operator=(const GameParameterManager&) = delete;
 
     // The current record; never null.
-    const GameParameterRecord* getParam() const { return &record_; }
+    const GameParameterRecord* getParam() const override { return &record_; }
 
     // With a loaded resource: holds it and takes its whole record, undoing earlier overrides.
     // Anything else changes nothing.
     void apply(const GameParameterResourceHandle& resource);
+    // Applies the list's "GameParam" record (a missing one binds an empty handle: no change).
+    void applyCommonData(const vesk::ResourceList& commonList) override;
     // The message 11 handler: parses the payload's text over the current record. A missing, short
     // or malformed payload, or a text that does not parse, changes nothing.
     void applyMessage(const void* data, uint32_t size);

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "base/sys/random_generator.h"
-#include "battle/battle_controller.h"
+#include "base/sys/random_instances.h"
 #include "fighter/buff_table.h"
 #include "fighter/common_resource_set.h"
 #include "fighter/fighter_pair_hooks.h"

@@ -1,17 +1,21 @@
 #include "fighter/common_resource_set.h"
 
+#include "base/game_parameter_source.h"
 #include "base/resource/type_codes.h"
-#include "battle/game_parameter_manager.h"
-#include "versus/cpu_ai_data_resource.h"
 
 namespace {
 CommonResourceSet* g_commonResourceSet = nullptr;
+CommonResourceSet::CpuAiDataFactory g_cpuAiDataFactory = nullptr;
 
 constexpr int kPriority = 100;
 }  // namespace
 
 CommonResourceSet* CommonResourceSet::getInstance() {
     return g_commonResourceSet;
+}
+
+void CommonResourceSet::setCpuAiDataFactory(CpuAiDataFactory make) {
+    g_cpuAiDataFactory = make;
 }
 
 CommonResourceSet* CommonResourceSet::createInstance() {
@@ -67,12 +71,9 @@ bool CommonResourceSet::checkLoadComplete() {
     cameraBone.bind(commonList.GetResource(vesk::kTypeBone, "camerabone"));
     eventSequence.bind(commonList.GetResource(vesk::kTypeEventSequence, "evseq_char_000"));
     buffTable.bind(commonList.GetResource(vesk::kTypeBuffTable, "buff_table"));
-    if (!cpuAiData) cpuAiData = std::make_shared<CpuAIDataResource>();
-    if (GameParameterManager* parameters = GameParameterManager::getInstance()) {
-        GameParameterResourceHandle file;
-        file.bind(commonList.GetResource(vesk::kTypeGameParameter, "GameParam"));
-        parameters->apply(file);
-    }
+    if (!cpuAiData && g_cpuAiDataFactory) cpuAiData = g_cpuAiDataFactory();
+    if (GameParameterSource* parameters = GameParameterSource::installed())
+        parameters->applyCommonData(commonList);
     commonMotion.bind(commonCharacterList.GetResource(vesk::kTypeMotionHead, "000"));
 
     // The bound resources stay alive through their handles.

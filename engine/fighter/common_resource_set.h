@@ -28,6 +28,9 @@ public:
     // Creates the global set when absent and returns it.
     static CommonResourceSet* createInstance();
     static void destroyInstance();
+    // What makes the empty CPU AI tables that binding provides; the CPU layer above installs it.
+    using CpuAiDataFactory = std::shared_ptr<CpuAIDataResource> (*)();
+    static void setCpuAiDataFactory(CpuAiDataFactory make);
 
     // Every list and handle empty; the CPU AI data is made when first needed.
     CommonResourceSet();

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "base/character_input.h"
-#include "battle/battle_statistics.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/player_attack_object.h"
 #include "fighter/motion/ex_func.h"
 #include "fighter/player_character.h"
+#include "fighter/statistics_reporter.h"
 #include "presentation/event_queue.h"
 #include "presentation/event_sequence_player.h"
 #include "presentation/voice_controller.h"
@@ -244,9 +244,9 @@ void startAttack(PlayerCharacter& f, Info& info) {
     const int32_t id =
         f.attackManager->startScriptAttack(info.getState(), attackName, hitName, offset, flag18);
     if (id == PlayerAttackObjectManager::kNoAttack) return;
-    if (BattleStatistics* statistics = BattleStatistics::getInstance()) {
+    if (StatisticsReporter* statistics = StatisticsReporter::installed()) {
         if (std::shared_ptr<PlayerAttackObject> attack = f.attackManager->findObject(id))
-            statistics->record(BattleStatistics::kEventAttackStarted, f.playerIndex, attack.get());
+            statistics->reportAttackStarted(f.playerIndex, attack.get());
     }
     info.pushUInt(static_cast<unsigned>(id));
 }

@@ -4,14 +4,14 @@
 #include <cmath>
 
 #include "base/chronometer.h"
-#include "battle/battle_statistics.h"
-#include "battle/game_parameter_manager.h"
+#include "base/game_parameter_source.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/player_attack_object.h"
 #include "combat/hit/hit_check_manager.h"
 #include "fighter/fighter_pair_hooks.h"
 #include "fighter/player_character.h"
 #include "fighter/player_status.h"
+#include "fighter/statistics_reporter.h"
 #include "fighter/throw_link.h"
 #include "presentation/battle_camera_manager.h"
 #include "presentation/event_sequence_player.h"
@@ -46,7 +46,7 @@ constexpr int32_t kHitStopClassBoth = 3;
 constexpr int32_t kFullHighlightGuard = 4;
 
 const GameParameterRecord& gameRules() {
-    return GameParameterManager::currentRules();
+    return GameParameterSource::currentRules();
 }
 
 bool hasBit(const PlayerCharacter& fighter, uint32_t bit) {
@@ -352,16 +352,16 @@ void FighterPair::applyDamage(PlayerCharacter& fighter, PlayerCharacter& opponen
         hooks_->addCardPoints(fighter, rules.card_point_per_damage);
         hooks_->addCardPoints(opponent, rules.card_point_per_attack);
     }
-    BattleStatistics* statistics = BattleStatistics::getInstance();
+    StatisticsReporter* statistics = StatisticsReporter::installed();
     if (!statistics) return;
     const size_t hits = hooks_->receivedHitCount(opponent);
     for (size_t i = 0; i < hits; ++i) {
         const PlayerAttackObject* attack = hooks_->receivedHit(opponent, i);
         if (!attack) continue;
         if (attack->getFlag(kFlaggedHitFlag)) {
-            statistics->record(3, opponent.playerIndex);
+            statistics->reportFlaggedHitTaken(opponent.playerIndex);
         } else if (!attack->getFlag(kShapelessFlag)) {
-            statistics->record(1, fighter.playerIndex, attack);
+            statistics->reportHitLanded(fighter.playerIndex, attack);
         }
     }
 }

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/game_parameter_source.h"
 #include "base/resource/event_sequence_data_resource.h"
 #include "base/resource/resource_list.h"
 #include "base/resource/type_codes.h"
-#include "battle/game_parameter_manager.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/attack_hit_data.h"
 #include "combat/attack/player_attack_object.h"
@@ -72,7 +72,7 @@ bool PlayerCharacter::bindResources(const CharacterResourceSet& set) {
     characterId = resources.characterId;
     const char* idText = characterIdString(characterId);
 
-    if (const GameParameterManager* parameters = GameParameterManager::getInstance()) {
+    if (const GameParameterSource* parameters = GameParameterSource::installed()) {
         const std::vector<int32_t>& big = parameters->getParam()->big_chara;
         isBigCharacter = std::find(big.begin(), big.end(), characterId) != big.end() ? 1 : 0;
     }
@@ -132,7 +132,8 @@ void PlayerCharacter::bindMotionScript(const char* idText) {
 }
 
 void PlayerCharacter::bindControllers(const char* idText) {
-    if (const CommonResourceSet* common = CommonResourceSet::getInstance()) fingers->setHandData(*common);
+    if (const CommonResourceSet* common = CommonResourceSet::getInstance())
+        fingers->setHandData(common->motionList1);
     fingers->bind();
     fingers->setPose(kStartHandPose, FingerController::kBoth);
 

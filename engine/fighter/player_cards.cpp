@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "base/character_input.h"
-#include "battle/game_parameter_manager.h"
+#include "base/game_parameter_source.h"
 #include "combat/attack/player_attack_object.h"
 #include "fighter/player_character.h"
 #include "presentation/event_manager.h"
@@ -39,7 +39,7 @@ bool isCharging(const SkillSlot& slot) {
 }
 
 const GameParameterRecord& gameRules() {
-    return GameParameterManager::currentRules();
+    return GameParameterSource::currentRules();
 }
 
 // A used slot keeps its cost; everything else goes, the host bytes included.

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "base/character_input.h"
+#include "base/game_parameter_source.h"
 #include "base/resource/event_sequence_data_resource.h"
 #include "base/resource/resource_list.h"
 #include "base/resource/type_codes.h"
-#include "battle/game_parameter_manager.h"
 #include "fighter/character_id_text.h"
 #include "fighter/common_resource_set.h"
 #include "fighter/fighter_pose_math.h"
@@ -314,7 +314,7 @@ bool PlayerCharacter::isInDamage() const {
 }
 
 float PlayerCharacter::getWallDistance() const {
-    const GameParameterManager* parameters = GameParameterManager::getInstance();
+    const GameParameterSource* parameters = GameParameterSource::installed();
     return parameters ? parameters->getParam()->wall_distance : kDefaultWallDistance;
 }
 

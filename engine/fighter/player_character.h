@@ -27,6 +27,7 @@
 #include "fighter/throw_link.h"
 #include "fighter/yarare_data.h"
 #include "presentation/anim/anim_math.h"
+#include "presentation/camera_target.h"
 
 namespace BattleCore {
 class CharacterInput;
@@ -41,7 +42,7 @@ class FingerController;
 class SwingController;
 
 // Position, rotation and status of anything that moves in the battle.
-class Character {
+class Character : public CameraTarget {
 public:
     Character() = default;
     Character(const Character&) = delete;
@@ -49,7 +50,7 @@ public:
     virtual ~Character();
 
     virtual void setPosition(const BattleCore::Vector& value) { position = value; }
-    virtual BattleCore::Vector getPosition() const { return position; }
+    BattleCore::Vector getPosition() const override { return position; }
     virtual void setRotation(const BattleCore::Vector& value) { rotation = value; }
     virtual BattleCore::Vector getRotation() const { return rotation; }
     virtual PlayerStatus* getStatus() { return status.get(); }

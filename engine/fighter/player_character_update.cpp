@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "battle/battle_statistics.h"
 #include "fighter/fighter_pose_math.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"
+#include "fighter/statistics_reporter.h"
 #include "presentation/animation_component.h"
 #include "presentation/chara_model_controller.h"
 #include "presentation/event_manager.h"
@@ -249,8 +249,8 @@ void PlayerCharacter::preUpdate(float s) {
     if (comboEnded) {
         endCombo();
     } else if (hp <= 0.0f && opponent) {
-        if (BattleStatistics* statistics = BattleStatistics::getInstance())
-            statistics->recordComboEnded(opponent->playerIndex,
+        if (StatisticsReporter* statistics = StatisticsReporter::installed())
+            statistics->reportComboEnded(opponent->playerIndex,
                                          static_cast<uint32_t>(std::max(comboCount, 0)));
     }
 
@@ -266,8 +266,8 @@ void PlayerCharacter::preUpdate(float s) {
 
 void PlayerCharacter::endCombo() {
     if (opponent && comboCount >= 1) {
-        if (BattleStatistics* statistics = BattleStatistics::getInstance())
-            statistics->recordComboEnded(opponent->playerIndex, static_cast<uint32_t>(comboCount));
+        if (StatisticsReporter* statistics = StatisticsReporter::installed())
+            statistics->reportComboEnded(opponent->playerIndex, static_cast<uint32_t>(comboCount));
         comboCount = 0;
         airComboCount = 0;
         if (refillHp) {

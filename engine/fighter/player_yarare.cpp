@@ -4,9 +4,9 @@
 #include <cmath>
 #include <limits>
 
+#include "base/battle_type.h"
 #include "base/character_input.h"
-#include "battle/battle_sequencer.h"
-#include "battle/game_parameter_manager.h"
+#include "base/game_parameter_source.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/player_attack_object.h"
 #include "fighter/motion/character_mot_head.h"
@@ -112,7 +112,7 @@ float finiteOr(float value, float fallback) {
 }
 
 const GameParameterRecord& gameRules() {
-    return GameParameterManager::currentRules();
+    return GameParameterSource::currentRules();
 }
 
 // The entry of a table at an index kept within it; the fallback for an empty table.

@@ -1,6 +1,6 @@
 #include "presentation/battle_camera_manager.h"
 
-#include "fighter/player_character.h"
+#include "presentation/camera_target.h"
 #include "presentation/event_queue.h"
 
 namespace {
@@ -11,8 +11,8 @@ constexpr float kPiBelow = 3.1415925f;
 
 }  // namespace
 
-BattleCameraManager::BattleCameraManager(const std::shared_ptr<PlayerCharacter>& fighter0,
-                                         const std::shared_ptr<PlayerCharacter>& fighter1,
+BattleCameraManager::BattleCameraManager(const std::shared_ptr<const CameraTarget>& fighter0,
+                                         const std::shared_ptr<const CameraTarget>& fighter1,
                                          CameraParamDataResourceHandle params, vesk::BoneResourceHandle bones,
                                          bool mirrored)
     : fighters_{fighter0, fighter1},
@@ -25,8 +25,8 @@ BattleCameraManager::BattleCameraManager(const std::shared_ptr<PlayerCharacter>&
 BattleCameraManager::~BattleCameraManager() = default;
 
 void BattleCameraManager::update() {
-    const std::shared_ptr<PlayerCharacter> first = fighters_[0].lock();
-    const std::shared_ptr<PlayerCharacter> second = fighters_[1].lock();
+    const std::shared_ptr<const CameraTarget> first = fighters_[0].lock();
+    const std::shared_ptr<const CameraTarget> second = fighters_[1].lock();
     if (!first || !second) return;
     state_ = 1;
     const BattleCore::Vector a = first->getPosition();

@@ -12,7 +12,7 @@
 #include "base/resource/camera_param_data_file_handle.h"
 #include "presentation/anim/bone_resource_data.h"
 
-class PlayerCharacter;
+class CameraTarget;
 
 namespace zl::draw {
 
@@ -43,8 +43,8 @@ public:
     static constexpr float kDistance = 3.0f;
 
     // mirrored: the local player is side 1, so the camera looks from the other side.
-    BattleCameraManager(const std::shared_ptr<PlayerCharacter>& fighter0,
-                        const std::shared_ptr<PlayerCharacter>& fighter1,
+    BattleCameraManager(const std::shared_ptr<const CameraTarget>& fighter0,
+                        const std::shared_ptr<const CameraTarget>& fighter1,
                         CameraParamDataResourceHandle params, vesk::BoneResourceHandle bones, bool mirrored);
     ~BattleCameraManager();
     BattleCameraManager(const BattleCameraManager&) = delete;
@@ -75,7 +75,7 @@ public:
     zl::draw::CameraComponent component;
 
 private:
-    std::weak_ptr<PlayerCharacter> fighters_[2];
+    std::weak_ptr<const CameraTarget> fighters_[2];
     CameraParamDataResourceHandle params_;
     vesk::BoneResourceHandle bones_;
     bool mirrored_;

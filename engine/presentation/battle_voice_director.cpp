@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/sys/random_generator.h"
+#include "base/sys/random_instances.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"
 #include "presentation/event_manager.h"

@@ -3,7 +3,6 @@
 #include <cstring>
 
 #include "base/ext_interface.h"
-#include "battle/engine.h"
 
 namespace {
 
@@ -89,8 +88,7 @@ void EventQueue::pushName(const char* name, size_t length, int32_t value,
 }
 
 void EventQueue::flush() {
-    const BattleCore::Engine* engine = BattleCore::Engine::getInstance();
-    flush(engine ? engine->getInterfaceObject() : nullptr);
+    flush(BattleCoreExtInterface::current());
 }
 
 void EventQueue::flush(BattleCoreExtInterface* host) {

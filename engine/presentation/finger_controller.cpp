@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "fighter/common_resource_set.h"
+#include "base/resource/resource_list.h"
 #include "presentation/animation_component.h"
 
 FingerController::FingerController(std::weak_ptr<external_component::CAnimationComponent> animation,
@@ -19,8 +19,8 @@ void FingerController::forHands(int32_t hand, Apply apply) {
     if (hand == kRight || hand == kBoth) apply(hands_[kRight], kRight);
 }
 
-void FingerController::setHandData(const CommonResourceSet& common) {
-    if (auto animation = animation_.lock()) animation->registerAnimations(common.motionList1, kPoseSet);
+void FingerController::setHandData(const vesk::ResourceList& commonMotionList1) {
+    if (auto animation = animation_.lock()) animation->registerAnimations(commonMotionList1, kPoseSet);
 }
 
 bool FingerController::bind() {

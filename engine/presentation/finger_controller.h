@@ -7,7 +7,9 @@
 #include <memory>
 #include <string>
 
-class CommonResourceSet;
+namespace vesk {
+class ResourceList;
+}
 namespace external_component {
 class CAnimationComponent;
 }
@@ -33,8 +35,9 @@ public:
     FingerController(std::weak_ptr<external_component::CAnimationComponent> animation, int32_t layers,
                      std::string defaultLeft, std::string defaultRight);
 
-    // Registers the common hand poses (set "001") with the animation component.
-    void setHandData(const CommonResourceSet& common);
+    // Registers the common hand poses (set "001") of the common motion list 1 with the animation
+    // component.
+    void setHandData(const vesk::ResourceList& commonMotionList1);
     // Binds the finger layers; false while the component has no skeleton.
     bool bind();
     // Pose 0 to 51 on hand 0 (left), 1 (right) or 2 (both); larger poses and other hands are ignored.

@@ -6,7 +6,15 @@
 #include <type_traits>
 #include <utility>
 
+#include "fighter/common_resource_set.h"
+
 namespace {
+
+// Installed before any battle data can load, so that the common data always binds its tables.
+[[maybe_unused]] const bool g_factoryInstalled = [] {
+    CommonResourceSet::setCpuAiDataFactory([] { return std::make_shared<CpuAIDataResource>(); });
+    return true;
+}();
 
 // The host hands packed little-endian records; each is copied byte for byte, so its alignment in
 // the host's buffer does not matter.

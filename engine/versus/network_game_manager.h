@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "capi/battle_core.h"
-
 class PlayerBattleInfo;
 
 // One frame of one player's keys, as the versus link carries them.
@@ -16,6 +14,11 @@ struct KeyEntry {
 
 class NetworkGameManager {
 public:
+    // The host's link callbacks, of the types the C interface declares for them.
+    using StatusCallback = void (*)(int status);
+    using ReceiveCallback = void (*)(const void* data, int size);
+    using NotifyCallback = void (*)();
+
     // Manager types given to createInstance.
     static constexpr int32_t kTypeLocal = 0;
     static constexpr int32_t kTypeNetwork = 1;
@@ -82,9 +85,9 @@ public:
 
     // Written by the host's entry points; read by the battle sequence.
     bool stopFlag = false;
-    BattleCoreNetworkStatusCallback statusCallback = nullptr;
-    BattleCoreNetworkReceiveCallback dataCallback = nullptr;
-    BattleCoreNetworkNotifyCallback matchEndCallback = nullptr;
+    StatusCallback statusCallback = nullptr;
+    ReceiveCallback dataCallback = nullptr;
+    NotifyCallback matchEndCallback = nullptr;
 
 protected:
     NetworkGameManager() = default;

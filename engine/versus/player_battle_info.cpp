@@ -8,7 +8,7 @@
 
 #include "base/ext_interface.h"
 #include "base/sys/random_generator.h"
-#include "battle/engine.h"
+#include "base/sys/random_instances.h"
 #include "fighter/common_resource_set.h"
 #include "fighter/effect_list_parser.h"
 #include "fighter/player_character.h"
@@ -317,8 +317,7 @@ std::shared_ptr<PlayerCharacter> PlayerBattleInfo::createCharacter(int32_t playe
     queryInterface_->setFighter(fighter);
 
     const InputPlan plan = planInput(playerIndex, cpuData);
-    const BattleCore::Engine* engine = BattleCore::Engine::getInstance();
-    fighter->setInput(createInput(plan, engine ? engine->getInterfaceObject() : nullptr, fighter.get()));
+    fighter->setInput(createInput(plan, BattleCoreExtInterface::current(), fighter.get()));
     if (plan.fighterInputDelay >= 0) fighter->setInputDelay(plan.fighterInputDelay);
     if (plan.playerControlled >= 0) fighter->playerControlled = static_cast<uint8_t>(plan.playerControlled);
     return fighter;

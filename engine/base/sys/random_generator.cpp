@@ -7,8 +7,6 @@ constexpr std::uint32_t kDrawMask = 0x7FFFFFFFu;
 
 }  // namespace
 
-constinit RandomGenerator engineRandom{RandomGenerator::kStartupSeed};
-
 std::uint32_t RandomGenerator::range(std::uint32_t low, std::uint32_t high) noexcept {
     const std::uint32_t span = high - low;
     if (span == 0) {

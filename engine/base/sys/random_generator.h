@@ -56,6 +56,3 @@ private:
 
     std::int32_t state_[4] = {};
 };
-
-// The engine-wide generator: seeded with kStartupSeed at load, reseeded at each engine creation.
-extern RandomGenerator engineRandom;

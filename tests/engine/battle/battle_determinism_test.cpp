@@ -9,6 +9,7 @@
 
 #include "base/sys/random_generator.h"
 #include "battle_core_messages.h"
+#include "base/sys/random_instances.h"
 #include "battle_flow_fixture.h"
 #include "versus/cpu_random_seed.h"
 

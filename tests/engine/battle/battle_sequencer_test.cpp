@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle_core_messages.h"
+#include "base/battle_type.h"
 #include "battle/engine.h"
 #include "battle_core.h"
 #include "battle_flow_fixture.h"

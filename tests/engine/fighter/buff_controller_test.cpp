@@ -13,6 +13,7 @@
 
 #include "../battle/battle_flow_fixture.h"
 #include "base/sys/random_generator.h"
+#include "base/sys/random_instances.h"
 #include "battle/battle_controller.h"
 #include "fighter/buff_table.h"
 #include "fighter/common_resource_set.h"

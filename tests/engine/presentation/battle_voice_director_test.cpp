@@ -14,6 +14,7 @@
 
 #include "../fighter/fake_skeleton_animation.h"
 #include "base/sys/random_generator.h"
+#include "base/sys/random_instances.h"
 #include "battle/battle_sequencer.h"
 #include "battle/viewer_sequencer.h"
 #include "capi/battle_core.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "base/sys/random_generator.h"
+#include "base/sys/random_instances.h"
 #include "tools/datatool/player_record_builder.h"
 
 namespace {

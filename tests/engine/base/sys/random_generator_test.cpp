@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/sys/random_instances.h"
+
 namespace {
 
 // The generator written out in wide integer arithmetic: words are held as signed values in
