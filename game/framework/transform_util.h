@@ -6,6 +6,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "game/framework/debug_log.h"
+#include "game/framework/type_name_key.h"
 #include "platform/anim/animation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -43,6 +45,21 @@ public:
         static_assert(std::is_same_v<T, TouchShapeComponent> || std::is_same_v<T, LegacyAnimationComponent>,
                       "HasComponent answers for its two component types only");
         return object.GetComponent<T>() != nullptr;
+    }
+
+    static constexpr const char* kMissingPrefix = "Missing component ";
+    static constexpr const char* kMissingSuffix = " on '{0}'";
+
+    // The object's T, or null with an error naming T and the object.
+    template <class T>
+    static platform::Ref<T> GetComponentOrLog(const platform::GameObject& object) {
+        platform::Ref<T> found = object.GetComponent<T>();
+        if (!found) DebugLog::LogError(kMissingPrefix + TypeNameKey<T>() + kMissingSuffix, object.name());
+        return found;
+    }
+    template <class T>
+    static platform::Ref<T> GetComponentOrLog(const platform::Component& component) {
+        return GetComponentOrLog<T>(component.gameObject());
     }
 
     // Sets the speed of the state named after the default clip; without one an error is logged.
