@@ -1,9 +1,12 @@
 #include "game/framework/transform_util.h"
 
+#include <string>
+
 #include "game/framework/debug_log.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layer_mask.h"
+#include "platform/core/resources.h"
 #include "platform/render/camera.h"
 #include "platform/render/physics.h"
 
@@ -76,6 +79,39 @@ bool TransformUtil::IsScreenPointOnLayer(float x, float y) {
         if (platform::Physics::Raycast(ray, nullptr, platform::Physics::kInfinity, 1 << layer)) return true;
     }
     return false;
+}
+
+platform::Ref<platform::GameObject> TransformUtil::FindOrInstantiate(
+    std::string_view name, const platform::Ref<platform::GameObject>& prefab) {
+    if (platform::Ref<platform::GameObject> found = platform::GameObject::Find(name)) return found;
+    platform::Ref<platform::GameObject> instance = platform::Object::Instantiate(prefab);
+    if (instance) instance->setName(std::string(name));
+    return instance;
+}
+
+platform::Ref<platform::GameObject> TransformUtil::InstantiateFromResources(platform::GameObject& parent,
+                                                                            std::string_view path,
+                                                                            std::string_view layerName) {
+    if (path.empty()) return nullptr;
+    platform::Ref<platform::GameObject> prefab = platform::Resources::Load<platform::GameObject>(path);
+    if (!prefab) {
+        DebugLog::LogError(std::string(kMissingResourceText) + std::string(path));
+        return nullptr;
+    }
+    platform::Ref<platform::GameObject> instance =
+        platform::Object::Instantiate(prefab, &parent.transform(), false);
+    if (!instance) return nullptr;
+    instance->setName(std::string(path));
+    if (!layerName.empty()) instance->setLayer(platform::LayerMask::NameToLayer(layerName));
+    return instance;
+}
+
+platform::Ref<platform::GameObject> TransformUtil::InstantiateFromResources(platform::GameObject& parent,
+                                                                            std::string_view path, float x,
+                                                                            float y, float z) {
+    platform::Ref<platform::GameObject> instance = InstantiateFromResources(parent, path, std::string_view{});
+    if (instance) instance->transform().setPosition({x, y, z});
+    return instance;
 }
 
 void TransformUtil::LogMarker() {

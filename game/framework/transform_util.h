@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers over transforms: single world coordinates, accumulated scale, child search, component and
-// animation helpers and screen-point tests.
+// animation helpers, screen-point tests and instances of scene object templates.
 
 #include <string_view>
 #include <type_traits>
@@ -70,6 +70,32 @@ public:
     // Whether the ray of any active, enabled camera through the screen point hits a collider on that
     // layer. False, with an error, when the layer table has no such layer.
     static bool IsScreenPointOnLayer(float x, float y);
+
+    // The scene object with that name; when there is none, a new instance of the prefab renamed to it.
+    static platform::Ref<platform::GameObject> FindOrInstantiate(
+        std::string_view name, const platform::Ref<platform::GameObject>& prefab);
+
+    // An instance of the scene object template at a resource path, named exactly as the path, under the
+    // parent with its local values kept, on the named layer when one is given. None for an empty path
+    // (silently) or a path that loads no template (with one error).
+    static platform::Ref<platform::GameObject> InstantiateFromResources(platform::GameObject& parent,
+                                                                        std::string_view path,
+                                                                        std::string_view layerName);
+    // The same without a layer, then placed at the world position (x, y, z).
+    static platform::Ref<platform::GameObject> InstantiateFromResources(platform::GameObject& parent,
+                                                                        std::string_view path, float x,
+                                                                        float y, float z);
+    static platform::Ref<platform::GameObject> InstantiateFromResources(platform::Component& parent,
+                                                                        std::string_view path,
+                                                                        std::string_view layerName) {
+        return InstantiateFromResources(parent.gameObject(), path, layerName);
+    }
+    static platform::Ref<platform::GameObject> InstantiateFromResources(platform::Component& parent,
+                                                                        std::string_view path, float x,
+                                                                        float y, float z) {
+        return InstantiateFromResources(parent.gameObject(), path, x, y, z);
+    }
+    static constexpr const char* kMissingResourceText = "TransformUtil: no scene object template at ";
 
     static void LogMarker();
 };

@@ -10,6 +10,9 @@
 namespace platform {
 
 class Runtime;
+class Transform;
+struct Quaternion;
+struct Vector3;
 template <class T>
 class Ref;
 
@@ -48,6 +51,35 @@ public:
     static void DestroyImmediate(const Ref<T>& object) {
         DestroyImmediate(object.get());
     }
+    // A copy of a game object with its hierarchy, of a component's game object (answering the copy's
+    // matching component) or of a scriptable object. Registered fields are copied; references into the
+    // copied hierarchy point into the copy, others are kept. The copy is named after the original plus
+    // "(Clone)" and wakes once complete; an inactive original gives an inactive copy.
+    template <class T>
+    static Ref<T> Instantiate(const Ref<T>& original) {
+        return Cast<T>(InstantiateObject(original.get(), {}));
+    }
+    // Under `parent`: with worldPositionStays the world pose of the original is kept, otherwise its
+    // local values are.
+    template <class T>
+    static Ref<T> Instantiate(const Ref<T>& original, Transform* parent, bool worldPositionStays = false) {
+        return Cast<T>(InstantiateObject(original.get(), {parent, worldPositionStays}));
+    }
+    // At a world position and rotation, under `parent` when given.
+    template <class T>
+    static Ref<T> Instantiate(const Ref<T>& original, const Vector3& position, const Quaternion& rotation,
+                              Transform* parent = nullptr) {
+        return Cast<T>(InstantiateObject(original.get(), {parent, true, &position, &rotation}));
+    }
+
+    struct Placement {
+        Transform* parent = nullptr;
+        bool worldPositionStays = false;
+        const Vector3* position = nullptr;
+        const Quaternion* rotation = nullptr;
+    };
+    static Object* InstantiateObject(Object* original, const Placement& placement);
+
     // Keeps a game object's whole hierarchy (from its root) across single-mode scene loads.
     static void DontDestroyOnLoad(Object* object);
 
@@ -63,6 +95,10 @@ public:
 private:
     friend class Runtime;
     static std::vector<Object*> ActiveObjects();
+    template <class T>
+    static Ref<T> Cast(Object* object) {
+        return Ref<T>(dynamic_cast<T*>(object));
+    }
 
     int instanceId_;
     bool destroyPending_ = false;

@@ -5,9 +5,13 @@
 #include <stdexcept>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/core_types.h"
 #include "platform/core/debug.h"
+#include "platform/core/document_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layer_mask.h"
+#include "platform/core/resources.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/scriptable_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
@@ -52,6 +56,14 @@ std::filesystem::path PrefsFile(const std::filesystem::path& dataDirectory) {
 }
 
 // The object and its descendants, parents first, depth first (without recursion: hierarchies may be deep).
+// Where the final subtree that starts at index i ends: at the next final one's start, or at the end.
+std::size_t nextFinal(const std::vector<std::size_t>& begins, std::size_t i, std::size_t total) {
+    for (std::size_t k = i + 1; k < begins.size(); ++k) {
+        if (begins[k] != std::string::npos) return begins[k];
+    }
+    return total;
+}
+
 void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out, bool onlyActiveSelf) {
     std::vector<Transform*> stack{&object.transform()};
     while (!stack.empty()) {
@@ -70,6 +82,7 @@ void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out, bool 
 Runtime::Runtime(RuntimeOptions options)
     : options_(Prepare(std::move(options))), runId_(nextRunId++), prefs_(PrefsFile(options_.dataDirectory)) {
     currentRuntime = this;
+    RegisterCoreTypes(TypeRegistry::instance());
     layerNames_ = BuiltInLayerNames();
     for (const auto& [layer, name] : options_.layerNames) {
         if (layer < kFirstUserLayer || layer >= LayerMask::kLayerCount || name.empty()) {
@@ -170,8 +183,8 @@ void Runtime::quit() {
 
 // ---- objects ----
 
-GameObject& Runtime::createGameObject(std::string name) {
-    const int scene = buildingScene_ != 0 ? buildingScene_ : activeScene_;
+GameObject& Runtime::createGameObject(std::string name, int sceneHandle) {
+    const int scene = sceneHandle != 0 ? sceneHandle : buildingScene_ != 0 ? buildingScene_ : activeScene_;
     auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
     object->storeIndex_ = objects_.size();
     object->rootOrder_ = nextRootOrder_++;
@@ -330,56 +343,69 @@ void Runtime::destroyNow(Object& object) {
     }
 }
 
-void Runtime::notifyTeardown(GameObject& root) {
+// Marks the hierarchy as going and sends OnDisable/OnDestroy. Appends the subtree to `out` and answers
+// true when no game code ran (so nothing can have changed it); otherwise `out` is left as it was.
+bool Runtime::notifyTeardown(GameObject& root, std::vector<Ref<GameObject>>& out) {
     Ref<GameObject> rootAlive(root);
+    const std::size_t begin = out.size();
+    bool calledOut = false;
+    std::vector<Ref<Behaviour>> behaviours;
     // Callbacks may add children to the dying hierarchy; those are torn down in a further round.
     for (int round = 0; round < kMaxTeardownRounds; ++round) {
-        std::vector<Ref<GameObject>> all;
-        CollectSubtree(root, all, false);
-        std::vector<Ref<GameObject>> fresh;
-        for (auto& node : all) {
-            if (!node->destroying_) fresh.push_back(node);
-        }
-        if (fresh.empty()) break;
-        for (auto& node : fresh) {
-            node->destroying_ = true;
-            node->destroyPending_ = true;
-        }
-        ++iterating_;
-        for (auto& node : fresh) {
-            if (!node) continue;
-            for (auto& behaviour : node->GetComponents<Behaviour>()) {
-                if (!behaviour) continue;
-                behaviour->destroying_ = true;
-                refreshLive(*behaviour);
-                if (behaviour) coroutines_.stopAll(*behaviour);
+        out.resize(begin);
+        CollectSubtree(root, out, false);
+        behaviours.clear();
+        bool fresh = false;
+        for (std::size_t i = begin; i < out.size(); ++i) {
+            GameObject& node = *out[i];
+            if (node.destroying_) continue;
+            fresh = true;
+            node.destroying_ = true;
+            node.destroyPending_ = true;
+            for (const auto& component : node.components_) {
+                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(*behaviour);
             }
         }
-        for (auto& node : fresh) {
-            if (!node) continue;
-            for (auto& behaviour : node->GetComponents<Behaviour>()) {
-                if (behaviour && behaviour->awoken_) Guarded([&] { behaviour->OnDestroy(); });
-                if (behaviour) {
-                    coroutines_.stopAll(*behaviour);
-                    behaviourDestroyed(*behaviour);
-                }
+        if (!fresh || behaviours.empty()) break;  // no game code to call: the subtree is final
+        calledOut = true;
+        ++iterating_;
+        for (auto& behaviour : behaviours) {
+            if (!behaviour) continue;
+            behaviour->destroying_ = true;
+            refreshLive(*behaviour);
+            if (behaviour) coroutines_.stopAll(*behaviour);
+        }
+        for (auto& behaviour : behaviours) {
+            if (behaviour && behaviour->awoken_) Guarded([&] { behaviour->OnDestroy(); });
+            if (behaviour) {
+                coroutines_.stopAll(*behaviour);
+                behaviourDestroyed(*behaviour);
             }
         }
         --iterating_;
-        if (!rootAlive) return;
+        if (!rootAlive) break;
     }
+    if (!calledOut) return true;
+    out.resize(begin);
+    return false;
 }
 
 // Linear in what goes: every root is notified first, then each surviving parent drops its dying
 // children in one pass, then each subtree is freed through its store slots.
 void Runtime::destroyGameObjects(const std::vector<Ref<GameObject>>& roots) {
     std::vector<Ref<GameObject>> notified;
+    std::vector<Ref<GameObject>> nodes;        // the subtrees that are known final, one after another
+    std::vector<std::size_t> subtreeBegin;     // per notified root; npos: collect again before freeing
     notified.reserve(roots.size());
+    subtreeBegin.reserve(roots.size());
     for (const auto& ref : roots) {
         GameObject* root = ref.get();
         if (!root || root->destroying_) continue;
-        notifyTeardown(*root);
-        if (ref) notified.push_back(ref);
+        const std::size_t begin = nodes.size();
+        const bool final = notifyTeardown(*root, nodes);
+        if (!ref) continue;
+        notified.push_back(ref);
+        subtreeBegin.push_back(final ? begin : std::string::npos);
     }
     std::vector<Transform*> parents;
     for (auto& ref : notified) {
@@ -398,14 +424,25 @@ void Runtime::destroyGameObjects(const std::vector<Ref<GameObject>>& roots) {
         std::erase_if(parent->children_, [](const Transform* child) { return child->released_; });
         parent->pruneChildren_ = false;
     }
-    for (auto& ref : notified) {
-        GameObject* root = ref.get();
+    std::vector<Ref<GameObject>> again;
+    for (std::size_t i = 0; i < notified.size(); ++i) {
+        GameObject* root = notified[i].get();
         if (!root) continue;
-        std::vector<Ref<GameObject>> all;
-        CollectSubtree(*root, all, false);
+        std::size_t begin = subtreeBegin[i];
+        std::size_t end = 0;
+        std::vector<Ref<GameObject>>* list = &nodes;
+        if (begin == std::string::npos) {
+            again.clear();
+            CollectSubtree(*root, again, false);
+            list = &again;
+            begin = 0;
+            end = again.size();
+        } else {
+            end = nextFinal(subtreeBegin, i, nodes.size());
+        }
         // Children first, so no freed object is left as a parent.
-        for (auto it = all.rbegin(); it != all.rend(); ++it) {
-            if (GameObject* node = it->get()) release(*node);
+        for (std::size_t k = end; k > begin; --k) {
+            if (GameObject* node = (*list)[k - 1].get()) release(*node);
         }
     }
     compactStore();
@@ -662,17 +699,28 @@ void Runtime::registerScene(std::string name, std::function<void()> build) {
     sceneBuilders_[std::move(name)] = std::move(build);
 }
 
-void Runtime::requestLoad(std::string_view name, LoadSceneMode mode) {
-    if (!sceneBuilders_.contains(name)) {
-        Debug::LogError("SceneManager: scene '" + std::string(name) +
-                        "' cannot be loaded: it is not registered");
-        return;
-    }
-    sceneRequests_.push_back({SceneRequest::Kind::Load, std::string(name), mode});
+std::filesystem::path Runtime::sceneDocument(std::string_view name) const {
+    if (!Resources::IsSafePath(name)) return {};
+    std::filesystem::path file = options_.sceneDirectory / (std::string(name) + ".json");
+    std::error_code ec;
+    return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path{};
 }
 
-void Runtime::requestUnload(std::string_view name) {
-    sceneRequests_.push_back({SceneRequest::Kind::Unload, std::string(name), LoadSceneMode::Single});
+AsyncOperation Runtime::requestLoad(std::string_view name, LoadSceneMode mode) {
+    if (!sceneBuilders_.contains(name) && sceneDocument(name).empty()) {
+        Debug::LogError("SceneManager: scene '" + std::string(name) +
+                        "' cannot be loaded: it is not registered");
+        return {};
+    }
+    AsyncOperation operation = AsyncOperation::Pending();
+    sceneRequests_.push_back({SceneRequest::Kind::Load, std::string(name), mode, operation});
+    return operation;
+}
+
+AsyncOperation Runtime::requestUnload(std::string_view name) {
+    AsyncOperation operation = AsyncOperation::Pending();
+    sceneRequests_.push_back({SceneRequest::Kind::Unload, std::string(name), LoadSceneMode::Single, operation});
+    return operation;
 }
 
 void Runtime::processSceneRequests() {
@@ -684,6 +732,7 @@ void Runtime::processSceneRequests() {
         } else {
             unloadScene(request.name);
         }
+        request.operation.complete();
     }
 }
 
@@ -703,11 +752,31 @@ void Runtime::loadScene(const std::string& name, LoadSceneMode mode) {
 
 void Runtime::buildScene(int handle, const std::string& name) {
     auto builder = sceneBuilders_.find(name);
-    if (builder == sceneBuilders_.end()) return;
     const int outer = buildingScene_;
     buildingScene_ = handle;
-    Guarded([&] { builder->second(); });
+    beginBuild();
+    if (builder != sceneBuilders_.end()) {
+        Guarded([&] { builder->second(); });
+    } else {
+        loadSceneDocument(name);
+    }
     buildingScene_ = outer;
+    endBuild();
+}
+
+void Runtime::loadSceneDocument(const std::string& name) {
+    const std::filesystem::path file = sceneDocument(name);
+    std::string error;
+    const auto text = file.empty() ? std::nullopt : ReadWholeFile(file, &error);
+    if (!text) {
+        Debug::LogError("SceneManager: scene '" + name + "' cannot be read" + (error.empty() ? "" : ": " + error));
+        return;
+    }
+    try {
+        DocumentLoader::LoadScene(DocumentLoader::Parse(*text, "scene " + name), "scene " + name);
+    } catch (const DocumentError& e) {
+        Debug::LogError(e.what());
+    }
 }
 
 void Runtime::unloadScene(const std::string& name) {
@@ -771,8 +840,8 @@ std::vector<Ref<GameObject>> Runtime::rootObjects(int sceneHandle) const {
             !object->destroying_)
             roots.push_back(object.get());
     }
-    std::sort(roots.begin(), roots.end(),
-              [](const GameObject* a, const GameObject* b) { return a->rootOrder_ < b->rootOrder_; });
+    const auto byOrder = [](const GameObject* a, const GameObject* b) { return a->rootOrder_ < b->rootOrder_; };
+    if (!std::is_sorted(roots.begin(), roots.end(), byOrder)) std::sort(roots.begin(), roots.end(), byOrder);
     return {roots.begin(), roots.end()};
 }
 

@@ -36,6 +36,10 @@ struct RuntimeOptions {
     std::shared_ptr<Clock> clock;
     // The empty scene that is active at start-up.
     std::string firstSceneName = "Untitled";
+    // Resources::Load reads assets below this directory.
+    std::filesystem::path resourceRoot = "data/resources";
+    // Scenes without a registered builder load from <sceneDirectory>/<name>.json.
+    std::filesystem::path sceneDirectory = "data/scenes";
     // Debug::Break pauses the player loop only when set (development runs).
     bool pauseOnBreak = false;
     // Names of the user layers (8-31) beside the built-in ones; another number is refused with an error.
@@ -83,7 +87,8 @@ public:
     static const std::map<int, std::string>& BuiltInLayerNames();
 
     // -- Used by the platform's own classes. --
-    GameObject& createGameObject(std::string name);
+    // In the building (else the active) scene; a non-zero handle chooses the scene (or the templates).
+    GameObject& createGameObject(std::string name, int sceneHandle = 0);
     void attached(Component& component);
     void activeInHierarchyChanged(GameObject& object);
     void refreshLive(Behaviour& behaviour);
@@ -100,6 +105,11 @@ public:
     Object& adoptAsset(std::unique_ptr<Object> object);
     bool ownsAsset(const Object& object) const;
     std::vector<Object*> assets() const;
+    const std::filesystem::path& resourceRoot() const { return options_.resourceRoot; }
+    // Loaded resources by kind and path; entries whose asset was destroyed read as null.
+    std::map<std::string, Ref<Object>, std::less<>>& resourceCache() { return resourceCache_; }
+    // Resource paths being loaded now (nested prefabs), to refuse cycles.
+    std::vector<std::string>& resourcesLoading() { return resourcesLoading_; }
     // Delayed calls by method name, in scaled time; repeatSeconds <= 0 runs once.
     void invoke(Behaviour& behaviour, std::string method, float delaySeconds, float repeatSeconds);
     // Cancels every pending call of the behaviour, or those of one method when a name is given.
@@ -113,8 +123,8 @@ public:
     std::vector<GameObject*> allGameObjects() const;
 
     void registerScene(std::string name, std::function<void()> build);
-    void requestLoad(std::string_view name, LoadSceneMode mode);
-    void requestUnload(std::string_view name);
+    AsyncOperation requestLoad(std::string_view name, LoadSceneMode mode);
+    AsyncOperation requestUnload(std::string_view name);
     Scene activeScene() const;
     Scene sceneByName(std::string_view name) const;
     Scene sceneOf(int handle) const;
@@ -132,6 +142,7 @@ private:
         enum class Kind { Load, Unload } kind;
         std::string name;
         LoadSceneMode mode;
+        AsyncOperation operation;
     };
 
     struct BuildFrame {
@@ -154,7 +165,7 @@ private:
     void insertBehaviour(Behaviour& behaviour);
     void requestWake(Behaviour& behaviour);
     void wake(Behaviour& behaviour);
-    void notifyTeardown(GameObject& root);
+    bool notifyTeardown(GameObject& root, std::vector<Ref<GameObject>>& out);
     void destroyGameObjects(const std::vector<Ref<GameObject>>& roots);
     void release(GameObject& object);
     void compactStore();
@@ -162,6 +173,8 @@ private:
     void destroyAsset(Object& object);
     void runInvokes();
     void buildScene(int handle, const std::string& name);
+    std::filesystem::path sceneDocument(std::string_view name) const;
+    void loadSceneDocument(const std::string& name);
     void runStarts();
     void runUpdates(bool late);
     void processDestroys();
@@ -195,6 +208,8 @@ private:
     std::vector<PendingInvoke> invokes_;
     std::unordered_map<const Object*, std::unique_ptr<Object>> assets_;
     std::vector<const Object*> assetOrder_;
+    std::map<std::string, Ref<Object>, std::less<>> resourceCache_;
+    std::vector<std::string> resourcesLoading_;
     std::vector<Ref<Behaviour>> startPending_;  // woken, not yet started
     std::vector<Ref<Object>> destroyQueue_;
 

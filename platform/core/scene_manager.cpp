@@ -27,6 +27,14 @@ void SceneManager::UnloadScene(std::string_view name) {
     Runtime::require().requestUnload(name);
 }
 
+AsyncOperation SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    return Runtime::require().requestLoad(name, mode);
+}
+
+AsyncOperation SceneManager::UnloadSceneAsync(std::string_view name) {
+    return Runtime::require().requestUnload(name);
+}
+
 Scene SceneManager::GetActiveScene() {
     Runtime* runtime = Runtime::current();
     return runtime ? runtime->activeScene() : Scene{};

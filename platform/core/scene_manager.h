@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/async_operation.h"
 #include "platform/core/scene.h"
 #include "platform/core/signal.h"
 
@@ -19,13 +20,18 @@ public:
     // drops per-scene state never drops what the new scene sets up.
     using SceneChangedSignal = Signal<const Scene&, const Scene&>;
 
-    // Makes a scene loadable by name: `build` creates its objects.
+    // Makes a scene loadable by name: `build` creates its objects. A scene without a builder loads
+    // from its document (RuntimeOptions::sceneDirectory).
     static void RegisterScene(std::string name, std::function<void()> build);
 
     // An unknown name logs an error and changes nothing.
     static void LoadScene(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
     // Unloading the last loaded scene is refused with an error.
     static void UnloadScene(std::string_view name);
+    // The same, answering an operation that is done once the scene's objects have woken (or are
+    // gone); an unknown name answers an invalid (already done) operation.
+    static AsyncOperation LoadSceneAsync(std::string_view name, LoadSceneMode mode = LoadSceneMode::Single);
+    static AsyncOperation UnloadSceneAsync(std::string_view name);
 
     static Scene GetActiveScene();
     static Scene GetSceneByName(std::string_view name);

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
+#include "tests/platform/core/journal.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace platform::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+void ExpectNear(const Vector3& actual, const Vector3& expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
+}
+
+class HierarchyTest : public RuntimeTest {
+protected:
+    Ref<GameObject> child(const Ref<GameObject>& parent, const std::string& name) {
+        Ref<GameObject> object = GameObject::Create(name);
+        object->transform().SetParent(&parent->transform());
+        return object;
+    }
+    static std::vector<std::string> names(const Transform& parent) {
+        std::vector<std::string> out;
+        for (int i = 0; i < parent.childCount(); ++i) out.push_back(parent.GetChild(i).gameObject().name());
+        return out;
+    }
+    Journal journal;
+};
+
+TEST_F(HierarchyTest, SiblingIndexIsClampedForChildrenAndRoots) {
+    Ref<GameObject> parent = GameObject::Create("p");
+    child(parent, "a");
+    child(parent, "b");
+    Ref<GameObject> c = child(parent, "c");
+    c->transform().SetSiblingIndex(0);
+    EXPECT_EQ(&parent->transform().GetChild(0), &c->transform());
+    EXPECT_EQ(c->transform().GetSiblingIndex(), 0);
+    c->transform().SetSiblingIndex(99);
+    EXPECT_THAT(names(parent->transform()), ElementsAre("a", "b", "c"));
+    parent->transform().GetChild(2).SetAsFirstSibling();
+    parent->transform().GetChild(0).SetSiblingIndex(-5);
+    EXPECT_THAT(names(parent->transform()), ElementsAre("c", "a", "b"));
+    parent->transform().GetChild(0).SetAsLastSibling();
+    EXPECT_THAT(names(parent->transform()), ElementsAre("a", "b", "c"));
+
+    Ref<GameObject> second = GameObject::Create("second");
+    EXPECT_EQ(second->transform().GetSiblingIndex(), 1);
+    second->transform().SetAsFirstSibling();
+    const auto roots = SceneManager::GetActiveScene().GetRootGameObjects();
+    ASSERT_EQ(roots.size(), 2u);
+    EXPECT_EQ(roots[0], second);
+    EXPECT_EQ(parent->transform().GetSiblingIndex(), 1);
+}
+
+TEST_F(HierarchyTest, DirectionsEulerAnglesLookAtAndWorldScale) {
+    Ref<GameObject> parent = GameObject::Create("p");
+    Ref<GameObject> object = child(parent, "o");
+    parent->transform().setLocalScale({2, 3, 4});
+    object->transform().setLocalScale({0.5f, 2, 1});
+    ExpectNear(object->transform().lossyScale(), {1, 6, 4});
+
+    parent->transform().setLocalScale({1, 1, 1});
+    parent->transform().setEulerAngles({0, 90, 0});
+    ExpectNear(parent->transform().forward(), {1, 0, 0});
+    ExpectNear(parent->transform().right(), {0, 0, -1});
+    ExpectNear(parent->transform().up(), {0, 1, 0});
+    ExpectNear(parent->transform().eulerAngles(), {0, 90, 0});
+    object->transform().setLocalEulerAngles({30, 0, 0});
+    ExpectNear(object->transform().localEulerAngles(), {30, 0, 0});
+    ExpectNear(object->transform().eulerAngles(), {30, 90, 0});
+    ExpectNear(Quaternion::Euler(10, 200, 300).eulerAngles(), {10, 200, 300});
+
+    Ref<GameObject> target = GameObject::Create("t");
+    target->transform().setPosition({0, 0, -5});
+    Ref<GameObject> looker = GameObject::Create("l");
+    looker->transform().LookAt(target->transform());
+    ExpectNear(looker->transform().forward(), {0, 0, -1});
+    ExpectNear(looker->transform().up(), {0, 1, 0});
+    looker->transform().LookAt(Vector3{3, 4, 0});
+    ExpectNear(looker->transform().forward(), {0.6f, 0.8f, 0});
+}
+
+class Part : public Behaviour {};
+class OtherPart : public Part {};
+
+TEST_F(HierarchyTest, ComponentLookupsInChildrenAndParentsSkipInactiveUnlessAsked) {
+    Ref<GameObject> root = GameObject::Create("root");
+    Ref<GameObject> a = child(root, "a");
+    Ref<GameObject> a1 = child(a, "a1");
+    Ref<GameObject> b = child(root, "b");
+    Ref<Part> inA1 = a1->AddComponent<Part>();
+    Ref<Part> inB = b->AddComponent<OtherPart>();
+    a->SetActive(false);
+
+    EXPECT_EQ(root->GetComponentInChildren<Part>(), inB);
+    EXPECT_EQ(root->GetComponentInChildren<Part>(true), inA1);
+    EXPECT_EQ(root->GetComponentsInChildren<Part>().size(), 1u);
+    EXPECT_EQ(root->GetComponentsInChildren<Part>(true).size(), 2u);
+    Ref<Part> self = root->AddComponent<Part>();
+    EXPECT_EQ(root->GetComponentInChildren<Part>(), self);  // self first
+
+    EXPECT_EQ(b->GetComponentInParent<Part>(), inB);
+    EXPECT_EQ(a1->GetComponentInParent<OtherPart>(true), nullptr);
+    EXPECT_EQ(a1->GetComponentInParent<Part>(), self);  // a1 and a are inactive
+    EXPECT_EQ(a1->GetComponentsInParent<Part>(true).size(), 2u);
+}
+
+class Early : public Recorder {
+public:
+    using Recorder::Recorder;
+    static void RegisterType(TypeRegistry& registry) {
+        registry.add<Early>("HierarchyTest.Early").executionOrder(-100);
+    }
+};
+
+TEST_F(HierarchyTest, ExecutionOrderSortsUpdatesStartsAndBuildWakes) {
+    Early::RegisterType(TypeRegistry::instance());
+    Ref<GameObject> object = GameObject::Create("o");
+    object->AddComponent<Recorder>(&journal, "zero");
+    object->AddComponent<Early>(&journal, "early");
+    tick();
+    std::erase_if(journal, [](const std::string& e) { return e.find("Update") == std::string::npos &&
+                                                              e.find("Start") == std::string::npos; });
+    EXPECT_THAT(journal, ElementsAre("early.Start", "zero.Start", "early.Update", "zero.Update",
+                                     "early.LateUpdate", "zero.LateUpdate"));
+
+    journal.clear();
+    SceneManager::RegisterScene("ordered", [&] {
+        Ref<GameObject> built = GameObject::Create("built");
+        built->AddComponent<Recorder>(&journal, "zero");
+        built->AddComponent<Early>(&journal, "early");
+    });
+    SceneManager::LoadScene("ordered");
+    tick();
+    std::erase_if(journal, [](const std::string& e) { return e.find("OnD") != std::string::npos; });
+    ASSERT_GE(journal.size(), 4u);
+    EXPECT_THAT(std::vector<std::string>(journal.begin(), journal.begin() + 4),
+                ElementsAre("early.Awake", "early.OnEnable", "zero.Awake", "zero.OnEnable"));
+}
+
+}  // namespace
+}  // namespace platform::testing
