@@ -7,6 +7,7 @@
 #include "game/framework/base_behaviour.h"
 #include "game/framework/component_lookup.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/game_object_util.h"
 #include "game/framework/type_name_key.h"
 #include "game/ui/animated_panel.h"
 #include "game/ui/ui_group_element.h"
@@ -15,6 +16,15 @@
 
 class UiElementGroup : public BaseBehaviour {
 public:
+    // A new instance of the prefab under the parent (local values kept), added with the parent as its
+    // anchor.
+    template <class T>
+    platform::Ref<T> Spawn(const platform::Ref<T>& prefab, platform::Transform& parent, int mode) {
+        platform::Ref<T> instance = GameObjectUtil::InstantiateUnder(prefab, parent);
+        if (instance) Add(*instance, parent, mode);
+        return instance;
+    }
+
     // Registers the element, then initialises it, gives it the mode and the anchor's rect transform and
     // re-applies its panel's settings. An element without the element interface is a prefab fault: logged,
     // not added.

@@ -4,6 +4,7 @@
 #include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/type_registry.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -83,6 +84,29 @@ TEST_F(ViewLookupsTest, AddInitialisesTheElementInOrderAndReappliesItsPanel) {
     const Ref<AnimatedPanel> loose = GameObject::Create("loose")->AddComponent<AnimatedPanel>();
     group->Add(*loose, anchorObject->transform(), 0);
     EXPECT_EQ(group->size(), 1u);
+}
+
+TEST_F(ViewLookupsTest, SpawnPlacesAnInstanceUnderTheParentAndAddsIt) {
+    // Instantiate copies registered components.
+    platform::TypeRegistry::instance().add<Tab>("ViewLookupsTest.Tab");
+    const Ref<UiElementGroup> group = GameObject::Create("group")->AddComponent<UiElementGroup>();
+    Ref<GameObject> prefabObject = GameObject::Create("tab prefab");
+    prefabObject->transform().setLocalPosition({5.0f, 0.0f, 0.0f});
+    const Ref<Tab> prefab = prefabObject->AddComponent<Tab>();
+    Ref<GameObject> parent = GameObject::Create("parent");
+    parent->transform().setPosition({100.0f, 0.0f, 0.0f});
+
+    const Ref<Tab> spawned = group->Spawn(prefab, parent->transform(), 1);
+    ASSERT_TRUE(spawned);
+    EXPECT_NE(spawned, prefab);
+    EXPECT_EQ(spawned->gameObject().transform().parent(), &parent->transform());
+    EXPECT_EQ(spawned->gameObject().transform().localPosition().x, 5.0f);
+    EXPECT_EQ(spawned->calls, (std::vector<std::string>{"init", "mode 1", "no anchor"}));
+    EXPECT_EQ(group->size(), 1u);
+
+    const Ref<Tab> hidden = GameObjectUtil::InstantiateInactiveUnder(prefab, parent->transform());
+    EXPECT_FALSE(hidden->gameObject().activeSelf());
+    EXPECT_TRUE(GameObjectUtil::InstantiateUnder(prefab, parent->transform())->gameObject().activeSelf());
 }
 
 }  // namespace
