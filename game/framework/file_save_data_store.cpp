@@ -139,17 +139,7 @@ void FileSaveDataStore::Set(const std::string& key, const std::optional<std::str
         RequireOpen();
         RequireUtf8(key, "key");
         if (text) RequireUtf8(*text, "value");
-        const auto it = table_.find(key);
-        if (!text) {
-            if (it == table_.end()) return;
-            table_.erase(it);
-        } else if (it == table_.end()) {
-            table_.emplace(key, *text);
-        } else if (it->second != *text) {
-            it->second = *text;
-        } else {
-            return;
-        }
+        if (!ApplyChange(table_, key, text)) return;
         dirty_ = true;
     }
     if (autoSave_) Flush();

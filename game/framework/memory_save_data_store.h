@@ -31,17 +31,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             ++sets_;
-            auto it = values_.find(key);
-            if (!text) {
-                if (it == values_.end()) return;
-                values_.erase(it);
-            } else if (it == values_.end()) {
-                values_.emplace(key, *text);
-            } else if (it->second != *text) {
-                it->second = *text;
-            } else {
-                return;
-            }
+            if (!ApplyChange(values_, key, text)) return;
             dirty_ = true;
         }
         if (autoFlush_) Flush();

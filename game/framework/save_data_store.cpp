@@ -62,3 +62,19 @@ bool SaveDataStore::DigestEquals(std::span<const std::uint8_t> a, std::span<cons
 std::string SaveDataStore::ToHex(std::span<const std::uint8_t> digest) {
     return platform::Md5::ToHex(digest);
 }
+
+bool SaveDataStore::ApplyChange(SaveDataTable& table, const std::string& key,
+                                const std::optional<std::string>& text) {
+    const auto it = table.find(key);
+    if (!text) {
+        if (it == table.end()) return false;
+        table.erase(it);
+    } else if (it == table.end()) {
+        table.emplace(key, *text);
+    } else if (it->second != *text) {
+        it->second = *text;
+    } else {
+        return false;
+    }
+    return true;
+}

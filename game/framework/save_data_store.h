@@ -75,4 +75,10 @@ public:
     static platform::Md5::Digest ComputeDigest(std::string_view text);
     static bool DigestEquals(std::span<const std::uint8_t> a, std::span<const std::uint8_t> b);
     static std::string ToHex(std::span<const std::uint8_t> digest);
+
+protected:
+    // Adds, replaces or (none) removes the pair; false when the table stays as it was (an equal text, or
+    // removing an absent key).
+    static bool ApplyChange(SaveDataTable& table, const std::string& key,
+                            const std::optional<std::string>& text);
 };
