@@ -11,10 +11,12 @@
 
 #include "game/framework/game_object_util.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/document_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 
 namespace {
 
@@ -36,69 +38,75 @@ std::unique_ptr<Runtime> NewRuntime() {
     return std::make_unique<Runtime>(std::move(options));
 }
 
-void DestroyRoots(benchmark::State& state) {
+// Each iteration: a fresh runtime, `build` makes N objects and answers what `destroy` needs; only
+// `destroy` and the frame that frees the objects are timed.
+template <class Build, class Destroy>
+void TimedTeardown(benchmark::State& state, Build build, Destroy destroy) {
     const int n = static_cast<int>(state.range(0));
     for (auto _ : state) {
         auto runtime = NewRuntime();
-        std::vector<Ref<GameObject>> roots;
-        roots.reserve(static_cast<std::size_t>(n));
-        for (int i = 0; i < n; ++i) roots.push_back(GameObject::Create("r"));
+        auto made = build(n, *runtime);
         Timed(state, [&] {
-            for (auto& root : roots) Object::Destroy(root);
+            destroy(made);
             runtime->tick(kFrame);
         });
         runtime.reset();
     }
+}
+
+void DestroyRoots(benchmark::State& state) {
+    TimedTeardown(
+        state,
+        [](int n, Runtime&) {
+            std::vector<Ref<GameObject>> roots;
+            for (int i = 0; i < n; ++i) roots.push_back(GameObject::Create("r"));
+            return roots;
+        },
+        [](const std::vector<Ref<GameObject>>& roots) {
+            for (const auto& root : roots) Object::Destroy(root);
+        });
 }
 
 // One root with N - 1 descendants, four children per node.
 void DestroyTree(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        auto runtime = NewRuntime();
-        std::vector<Ref<GameObject>> nodes{GameObject::Create("root")};
-        for (int i = 1; i < n; ++i) {
-            nodes.push_back(GameObject::Create("n"));
-            nodes.back()->transform().SetParent(&nodes[static_cast<std::size_t>((i - 1) / 4)]->transform(), false);
-        }
-        Timed(state, [&] {
-            Object::Destroy(nodes.front());
-            runtime->tick(kFrame);
-        });
-        runtime.reset();
-    }
+    TimedTeardown(
+        state,
+        [](int n, Runtime&) {
+            std::vector<Ref<GameObject>> nodes{GameObject::Create("root")};
+            for (int i = 1; i < n; ++i) {
+                nodes.push_back(GameObject::Create("n"));
+                nodes.back()->transform().SetParent(&nodes[static_cast<std::size_t>((i - 1) / 4)]->transform(), false);
+            }
+            return nodes.front();
+        },
+        [](const Ref<GameObject>& root) { Object::Destroy(root); });
 }
 
 void DestroyChildren(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        auto runtime = NewRuntime();
-        Ref<GameObject> parent = GameObject::Create("parent");
-        for (int i = 0; i < n; ++i) GameObject::Create("c")->transform().SetParent(&parent->transform(), false);
-        Timed(state, [&] {
-            GameObjectUtil::DestroyChildren(parent->transform());
-            runtime->tick(kFrame);
-        });
-        runtime.reset();
-    }
+    TimedTeardown(
+        state,
+        [](int n, Runtime&) {
+            Ref<GameObject> parent = GameObject::Create("parent");
+            for (int i = 0; i < n; ++i) GameObject::Create("c")->transform().SetParent(&parent->transform(), false);
+            return parent;
+        },
+        [](const Ref<GameObject>& parent) { GameObjectUtil::DestroyChildren(parent->transform()); });
 }
 
+// A single-mode load away from a scene of N objects.
 void SceneChange(benchmark::State& state) {
-    const int n = static_cast<int>(state.range(0));
-    for (auto _ : state) {
-        auto runtime = NewRuntime();
-        SceneManager::RegisterScene("Full", [n] {
-            for (int i = 0; i < n; ++i) GameObject::Create("o");
-        });
-        SceneManager::RegisterScene("Empty", [] {});
-        SceneManager::LoadScene("Full");
-        runtime->tick(kFrame);
-        Timed(state, [&] {
-            SceneManager::LoadScene("Empty");
-            runtime->tick(kFrame);
-        });
-        runtime.reset();
-    }
+    TimedTeardown(
+        state,
+        [](int n, Runtime& runtime) {
+            SceneManager::RegisterScene("Full", [n] {
+                for (int i = 0; i < n; ++i) GameObject::Create("o");
+            });
+            SceneManager::RegisterScene("Empty", [] {});
+            SceneManager::LoadScene("Full");
+            runtime.tick(kFrame);
+            return 0;
+        },
+        [](int) { SceneManager::LoadScene("Empty"); });
 }
 
 class Counter : public Behaviour {
@@ -108,6 +116,77 @@ public:
 protected:
     void Update() override { ++updates; }
 };
+
+// A registered behaviour with a field and a message method, for copies, documents and messages.
+class Cell : public Behaviour {
+public:
+    int value = 0;
+    Ref<Cell> next;
+    int pings = 0;
+    void Ping() { ++pings; }
+    static void Register() {
+        TypeRegistry::instance().add<Cell>("Bench.Cell").base<Behaviour>().field("value", &Cell::value).field(
+            "next", &Cell::next).method("Ping", &Cell::Ping);
+    }
+};
+
+// 1,000 objects: a root with ten children of 99 descendants each (chains of three levels).
+void Instantiate1000(benchmark::State& state) {
+    Cell::Register();
+    auto runtime = NewRuntime();
+    Ref<GameObject> original = GameObject::Create("root");
+    original->AddComponent<Cell>();
+    int made = 1;
+    for (int branch = 0; made < 1000; ++branch) {
+        Ref<GameObject> top = GameObject::Create("branch");
+        top->transform().SetParent(&original->transform(), false);
+        top->AddComponent<Cell>()->next = original->GetComponent<Cell>();
+        ++made;
+        for (int i = 0; i < 98 && made < 1000; ++i, ++made) {
+            Ref<GameObject> leaf = GameObject::Create("leaf");
+            leaf->transform().SetParent(&top->transform(), false);
+            leaf->AddComponent<Cell>()->value = i;
+        }
+    }
+    original->SetActive(false);  // the copies stay asleep: only the copy is measured
+    for (auto _ : state) {
+        Ref<GameObject> copy = Object::Instantiate(original);
+        benchmark::DoNotOptimize(copy.get());
+        Object::DestroyImmediate(copy);
+    }
+}
+
+// A scene document of 10,000 objects in 100 groups, each object with a registered component.
+void DocumentLoad10000(benchmark::State& state) {
+    Cell::Register();
+    Json objects = Json::array();
+    for (int group = 0; group < 100; ++group) {
+        Json children = Json::array();
+        for (int i = 0; i < 99; ++i) {
+            children.push_back({{"name", "item"}, {"components", {{{"type", "Bench.Cell"}, {"fields", {{"value", i}}}}}}});
+        }
+        objects.push_back({{"id", group + 1}, {"name", "group"}, {"children", children},
+                           {"components", {{{"type", "Bench.Cell"}, {"fields", {{"value", group}}}}}}});
+    }
+    const std::string text = Json{{"kind", "scene"}, {"objects", objects}}.dump();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto runtime = NewRuntime();
+        state.ResumeTiming();
+        DocumentLoader::LoadScene(DocumentLoader::Parse(text, "bench"), "bench");
+        state.PauseTiming();
+        runtime.reset();
+        state.ResumeTiming();
+    }
+}
+
+void SendMessageOnce(benchmark::State& state) {
+    Cell::Register();
+    auto runtime = NewRuntime();
+    Ref<GameObject> object = GameObject::Create("o");
+    for (int i = 0; i < 4; ++i) object->AddComponent<Cell>();
+    for (auto _ : state) object->SendMessage("Ping");
+}
 
 void UpdatePass(benchmark::State& state) {
     auto runtime = NewRuntime();
@@ -124,6 +203,9 @@ BENCHMARK(DestroyRoots) DESTROY_SIZES;
 BENCHMARK(DestroyTree) DESTROY_SIZES;
 BENCHMARK(DestroyChildren) DESTROY_SIZES;
 BENCHMARK(SceneChange) DESTROY_SIZES;
+BENCHMARK(Instantiate1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(DocumentLoad10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SendMessageOnce)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UpdatePass)->Unit(benchmark::kMillisecond);
 
 // Keeps each run's time so the scaling ratios can be printed after the table.

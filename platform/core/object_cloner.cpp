@@ -52,9 +52,10 @@ GameObject& ObjectCloner::createNode(const GameObject& original, Transform* pare
 
     for (const auto& component : original.GetComponents<Component>()) {
         if (component.get() == &from) continue;
-        const TypeInfo* type = registry.findFor(*component);
+        const Component& part = *component;
+        const TypeInfo* type = registry.findFor(part);
         if (!type || !type->addComponent) {
-            Debug::LogError("Instantiate: component type '" + TypeName(typeid(*component)) + "' of '" +
+            Debug::LogError("Instantiate: component type '" + TypeName(typeid(part)) + "' of '" +
                             original.name() + "' is not registered; it is not copied");
             continue;
         }

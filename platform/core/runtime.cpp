@@ -206,6 +206,12 @@ void Runtime::attached(Component& component) {
 }
 
 void Runtime::insertBehaviour(Behaviour& behaviour) {
+    // Handles of destroyed behaviours are squeezed out once they are half the list, so the search
+    // below never walks far over them.
+    if (iterating_ == 0 && deadBehaviours_ * 2 > behaviours_.size()) {
+        std::erase_if(behaviours_, [](const Ref<Behaviour>& b) { return !b; });
+        deadBehaviours_ = 0;
+    }
     // Sorted by execution order; ties keep creation order. Mostly an append.
     const int order = behaviour.executionOrder_;
     auto at = behaviours_.end();
@@ -548,7 +554,8 @@ int Runtime::ExecutionOrderOf(const Behaviour& behaviour) {
 }
 
 void Runtime::behaviourDestroyed(Behaviour& behaviour) {
-    cancelInvoke(behaviour, {});
+    ++deadBehaviours_;
+    if (!invokes_.empty()) cancelInvoke(behaviour, {});
 }
 
 // ---- assets ----
@@ -672,6 +679,7 @@ void Runtime::runUpdates(bool late) {
 void Runtime::compact() {
     if (iterating_ != 0) return;
     std::erase_if(behaviours_, [](const Ref<Behaviour>& b) { return !b; });
+    deadBehaviours_ = 0;
     std::vector<Ref<Behaviour>> added = std::move(addedBehaviours_);
     addedBehaviours_.clear();
     for (auto& behaviour : added) {

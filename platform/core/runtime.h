@@ -202,6 +202,7 @@ private:
     std::size_t liveObjects_ = 0;
     std::int64_t nextRootOrder_ = 0;
     std::vector<Ref<Behaviour>> behaviours_;  // by execution order, then creation order
+    std::size_t deadBehaviours_ = 0;  // destroyed since the list was last squeezed
     std::vector<Ref<Behaviour>> addedBehaviours_;  // attached during a pass; sorted in afterwards
     std::vector<BuildFrame> builds_;
     std::vector<DelayedDestroy> delayedDestroys_;

@@ -31,30 +31,42 @@ private:
 
 using AsyncOperationTest = DocumentTest;
 
+struct ArenaSeen {
+    int awakes = -1;
+    float progress = -1.0f;
+    bool done = false;
+    int completions = 0;
+};
+
+// Coroutine parameters live in the frame; lambda captures would not outlive the call.
+Routine AwaitArena(ArenaSeen* seen) {
+    AsyncOperation operation = SceneManager::LoadSceneAsync("Arena");
+    operation.onCompleted([seen] { ++seen->completions; });
+    EXPECT_FALSE(operation.isDone());
+    co_await operation;
+    Ref<GameObject> fighter = GameObject::Find("Fighter");
+    seen->awakes = fighter ? fighter->GetComponent<Probe>()->awakes : -2;
+    seen->done = operation.isDone();
+    seen->progress = operation.progress();
+}
+
+Routine AwaitSteps(Enumerator* steps, int* resumedAt) {
+    co_await *steps;
+    *resumedAt = Time::frameCount();
+}
+
 TEST_F(AsyncOperationTest, LoadSceneAsyncResumesAfterTheScenesAwakes) {
     writeScene("Arena", R"({"kind": "scene", "objects": [{"name": "Fighter", "components": [{"type": "Probe"}]}]})");
     Ref<GameObject> keeper = GameObject::Create("keeper");
     Object::DontDestroyOnLoad(keeper.get());
     Ref<Host> host = keeper->AddComponent<Host>();
-    int awakesSeen = -1;
-    float progressSeen = -1.0f;
-    bool doneSeen = false;
-    int completions = 0;
-    host->StartCoroutine([&]() -> Routine {
-        AsyncOperation operation = SceneManager::LoadSceneAsync("Arena");
-        operation.onCompleted([&] { ++completions; });
-        EXPECT_FALSE(operation.isDone());
-        co_await operation;
-        Ref<GameObject> fighter = GameObject::Find("Fighter");
-        awakesSeen = fighter ? fighter->GetComponent<Probe>()->awakes : -2;
-        doneSeen = operation.isDone();
-        progressSeen = operation.progress();
-    }());
+    ArenaSeen seen;
+    host->StartCoroutine(AwaitArena(&seen));
     tick();
-    EXPECT_EQ(awakesSeen, 1);
-    EXPECT_TRUE(doneSeen);
-    EXPECT_FLOAT_EQ(progressSeen, 1.0f);
-    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(seen.awakes, 1);
+    EXPECT_TRUE(seen.done);
+    EXPECT_FLOAT_EQ(seen.progress, 1.0f);
+    EXPECT_EQ(seen.completions, 1);
 
     SceneManager::LoadScene("Arena", LoadSceneMode::Additive);
     tick();
@@ -71,21 +83,15 @@ TEST_F(AsyncOperationTest, AnAwaitedEnumeratorIsSteppedOncePerFrameUntilDone) {
     int resumedAt = -1;
     tick();
     const int began = Time::frameCount();
-    host->StartCoroutine([&]() -> Routine {
-        co_await steps;
-        resumedAt = Time::frameCount();
-    }());
+    host->StartCoroutine(AwaitSteps(&steps, &resumedAt));
     tick(3);
     EXPECT_THAT(steps.frames, ::testing::ElementsAre(began, began + 1, began + 2));
     EXPECT_EQ(resumedAt, began + 2);
 
     Steps none({false});
-    bool finished = false;
-    host->StartCoroutine([&]() -> Routine {
-        co_await none;  // nothing left: no wait at all
-        finished = true;
-    }());
-    EXPECT_TRUE(finished);
+    int finishedAt = -1;
+    host->StartCoroutine(AwaitSteps(&none, &finishedAt));  // nothing left: no wait at all
+    EXPECT_EQ(finishedAt, Time::frameCount());
 }
 
 }  // namespace

@@ -211,34 +211,38 @@ TEST_F(LifecycleTest, OnlyOneRuntimeRunsAtATime) {
     EXPECT_EQ(Runtime::current(), &*runtime);
 }
 
-TEST_F(LifecycleTest, BreakPausesOnlyWhenTheRuntimeIsToldTo) {
-    Ref<GameObject> object = GameObject::Create("x");
-    add(*object, "r");
-    tick();
-    take();
-    Debug::Break();
-    tick();
-    EXPECT_FALSE(runtime->isPaused());
-    EXPECT_THAT(take(), ElementsAre("r.Update", "r.LateUpdate"));
+// One frame after a break, with or without pauseOnBreak: what ran in it.
+class BreakTest : public LifecycleTest, public ::testing::WithParamInterface<bool> {
+protected:
+    Journal frameAfterBreak() {
+        RuntimeOptions chosen = options();
+        chosen.pauseOnBreak = GetParam();
+        restart(std::move(chosen));
+        Ref<GameObject> object = GameObject::Create("x");
+        add(*object, "r");
+        tick();
+        take();
+        Debug::Break();
+        tick();
+        return take();
+    }
+};
+
+TEST_P(BreakTest, PausesOnlyWhenTheRuntimeIsToldTo) {
+    const bool pauseOnBreak = GetParam();
+    const Journal ran = frameAfterBreak();
+    EXPECT_EQ(runtime->isPaused(), pauseOnBreak);
+    if (pauseOnBreak) {
+        EXPECT_THAT(ran, IsEmpty());
+        runtime->setPaused(false);
+        tick();
+        EXPECT_THAT(take(), ElementsAre("r.Update", "r.LateUpdate"));
+    } else {
+        EXPECT_THAT(ran, ElementsAre("r.Update", "r.LateUpdate"));
+    }
 }
 
-TEST_F(LifecycleTest, BreakPausesThePlayerLoopWithPauseOnBreak) {
-    RuntimeOptions chosen = options();
-    chosen.pauseOnBreak = true;
-    restart(std::move(chosen));
-    journal.clear();
-    Ref<GameObject> object = GameObject::Create("x");
-    add(*object, "r");
-    tick();
-    take();
-    Debug::Break();
-    tick();
-    EXPECT_TRUE(runtime->isPaused());
-    EXPECT_THAT(take(), IsEmpty());
-    runtime->setPaused(false);
-    tick();
-    EXPECT_THAT(take(), ElementsAre("r.Update", "r.LateUpdate"));
-}
+INSTANTIATE_TEST_SUITE_P(PauseOnBreak, BreakTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace platform::testing
