@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kDigestSize = 16;
-
 void RequireUtf8(std::string_view text, const char* what) {
     if (!platform::IsValidUtf8(text))
         throw std::invalid_argument(std::string("SaveDataStore: the ") + what + " is not UTF-8 text");
