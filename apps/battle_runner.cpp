@@ -17,6 +17,8 @@
 
 #include "apps/battle_runner_host.h"
 #include "apps/battle_runner_keys.h"
+#include "apps/battle_runner_records.h"
+#include "apps/battle_runner_summary.h"
 #include "tools/datatool/cpu_ai_writer.h"
 
 #ifndef BATTLE_DATA_DIR
@@ -54,6 +56,11 @@ constexpr const char* kUsage =
     "  --p2-character ID     character of player 2 (default 2)\n"
     "  --p1-hp HP            hit points of player 1 (default 450)\n"
     "  --p2-hp HP            hit points of player 2 (default 450)\n"
+    "  --p1-record NAME      the rules player 1's record brings: \"rules\" (default: record type 3\n"
+    "                        with a special gauge, record stats, a start buff and a deck of\n"
+    "                        attack, debuff and element cards) or \"plain\" (record type 1, no\n"
+    "                        gauge, nine uncategorised cards)\n"
+    "  --p2-record NAME      the same for player 2\n"
     "  --stage ID            stage id (default 0)\n"
     "  --p2-cpu GROUP:SET    player 2 is played by the engine's CPU with that management group\n"
     "                        and action set of the CPU tables (the sample tables have 1:1, 2:2);\n"
@@ -73,7 +80,7 @@ constexpr const char* kUsage =
     "                        same way (default: seeds from the system)\n"
     "  --digest              print \"event digest: \" and a 64-bit FNV-1a digest (16 hex digits)\n"
     "                        of every event's frame, name, value and payload, at the end\n"
-    "  --quiet               print only the results, not each event\n"
+    "  --quiet               print only the results and the summaries, not each event\n"
     "  --help                this text\n"
     "\n"
     "Exit status: 0 every battle ended, 1 the frame limit (or a load) stopped a battle,\n"
@@ -174,6 +181,14 @@ Options parseOptions(int argc, char** argv) {
             options.setup.hp[0] = parseHp(name, value());
         } else if (name == "--p2-hp") {
             options.setup.hp[1] = parseHp(name, value());
+        } else if (name == "--p1-record" || name == "--p2-record") {
+            const int side = name == "--p1-record" ? 0 : 1;
+            const std::string_view text = value();
+            std::optional<PlayerRules> rules = namedRules(text, side);
+            if (!rules)
+                throw UsageError{"bad value \"" + std::string(text) + "\" for " + std::string(name) +
+                                 " (rules or plain)"};
+            options.setup.rules[side] = std::move(*rules);
         } else if (name == "--p1-cpu") {
             throw UsageError{"--p1-cpu: player 1 is the local player, whose keys always come from the host; "
                              "the engine's CPU plays player 2 only (--p1-auto has the runner play player 1)"};
@@ -433,7 +448,9 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
                 setup.roundSeconds > 0 ? ("round time " + std::to_string(setup.roundSeconds) + " s").c_str()
                                        : "no time limit",
                 setup.mode == kModeBattleWithoutIntro ? "without intro" : "with intro");
+    BattleSummary summary;
     host.eventSink = [&](const EventRecord& event) {
+        summary.observe(event);
         if (!options.quiet) printEvent(event);
         digest.add(event);
         if (log) {
@@ -448,7 +465,12 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
     for (int64_t calls = 0; calls < options.frameLimit && !host.finished(); ++calls) {
         host.advance(true);
         positions.observe(host);
+        if (host.sceneReady()) {
+            const std::string buffs = summary.poll(host.frame());
+            if (!options.quiet) std::fputs(buffs.c_str(), stdout);
+        }
     }
+    summary.takeStatistics();
     positions.finish();
     host.eventSink = nullptr;
     for (const std::string& path : host.missingPacks()) {
@@ -488,6 +510,7 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
         std::printf("  positions at the end of round %d: %s\n", end.round + 1,
                     positionsText(end.positions).c_str());
     }
+    std::printf("summary of battle %d:\n%s", index, summary.table().c_str());
     if (log) {
         std::fprintf(log, "# battle %d: %s, round %d\n", index, winnerText(state.winner).c_str(),
                      state.roundNumber + 1);

@@ -3,9 +3,11 @@
 // so a headless run that wants that side played has the host press them: the autoplayer looks at
 // what any host sees (both fighters' positions and hit points through the player queries), between
 // engine steps and while the fight runs, and picks its moves with random numbers of its own seed, so a run repeats exactly.
+// It plays a card as soon as one is ready and the special attack whenever the gauge allows it.
 // Header-only, shared by the runner and its tests.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "battle_core.h"
 
@@ -34,7 +36,23 @@ public:
             return;
         }
         move_ = nullptr;
+        // The special attack throws a shot, so it goes at any distance.
+        if (specialReady()) {
+            move_ = &kSpecial;
+            step_ = 0;
+            word_ = keysOf(*move_, step_++);
+            return;
+        }
         const float distance = std::fabs(other[0] - self[0]);
+        if (distance < kFightDistance) {
+            if (const int slot = readyCardSlot(); slot >= 0) {
+                card_ = Move{kFirstCardKey << slot, 2, kCardLength, 0};
+                move_ = &card_;
+                step_ = 0;
+                word_ = keysOf(*move_, step_++);
+                return;
+            }
+        }
         if (!(distance < kFightDistance)) {
             word_ = kForward;
             return;
@@ -54,6 +72,11 @@ private:
     static constexpr uint32_t kJab = 0x10;     // LT
     static constexpr uint32_t kKick = 0x20;    // RT
     static constexpr uint32_t kGuard = 0x2000;
+    static constexpr uint32_t kFirstCardKey = 0x10000;  // S1; S2 and S3 follow
+    static constexpr uint32_t kSpecialKey = 0x200000;   // SP
+    // Hand slots with a key in the sample fighters' scripts.
+    static constexpr int kKeyedCards = 3;
+    static constexpr int kCardLength = 36;
 
     // Keys held for the first frames of a move, then nothing until it ends.
     struct Move {
@@ -69,6 +92,25 @@ private:
         {kBack, 10, 10, 10},
         {0, 0, 8, 5},
     };
+
+    static constexpr Move kSpecial = {kSpecialKey, 2, 62, 0};
+
+    bool specialReady() const {
+        const int most = BattleCorePlayerGetSurgeGaugeMax(side_);
+        return most >= 0 && BattleCorePlayerGetSurgeGauge(side_) >= most;
+    }
+
+    // The first keyed slot whose card has its points (id, points, cost lead the slot's record).
+    int readyCardSlot() const {
+        for (int slot = 0; slot < kKeyedCards; ++slot) {
+            const void* record = BattleCorePlayerGetSkillInfo(side_, slot);
+            if (!record) continue;
+            int32_t fields[3];
+            std::memcpy(fields, record, sizeof fields);
+            if (fields[0] != 0 && fields[1] >= fields[2]) return slot;
+        }
+        return -1;
+    }
 
     static uint32_t keysOf(const Move& move, int step) { return step < move.held ? move.keys : 0; }
 
@@ -94,6 +136,7 @@ private:
     int side_;
     uint32_t random_;
     const Move* move_ = nullptr;
+    Move card_ = {};
     int step_ = 0;
     uint32_t word_ = 0;
 };

@@ -20,6 +20,7 @@
 
 #include "apps/battle_runner_autoplayer.h"
 #include "apps/battle_runner_keys.h"
+#include "apps/battle_runner_records.h"
 #include "battle_core.h"
 #include "battle_core_messages.h"
 #include "tools/datatool/player_record_builder.h"
@@ -112,6 +113,8 @@ struct BattleSetup {
     bool cpu[2] = {false, false};
     int cpuGroup[2] = {0, 0};
     int cpuActionSet[2] = {0, 0};
+    // What each side's player record carries.
+    PlayerRules rules[2] = {sampleRules(0), sampleRules(1)};
 };
 
 // One event the engine sent, with the runner's clocks: the engine step since the battle's start
@@ -269,12 +272,7 @@ public:
                 builder.cpu(setup.cpuGroup[side], setup.cpuActionSet[side]);
             else if (side == 1)
                 builder.cpu(-1, 0);
-            for (int i = 0; i < BATTLE_SETUP_CARD_COUNT; ++i) {
-                HostSkill skill;
-                skill.id = 100 + i;
-                skill.category = 1 + i % 3;
-                builder.skill(i, skill);
-            }
+            applyRules(setup.rules[side], builder);
             const BattlePlayerSetupRecord record = builder.record();
             BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_PLAYER, &record, sizeof record);
         }

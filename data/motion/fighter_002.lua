@@ -10,6 +10,7 @@ local EX_KNOCKED_OUT = 0x0036
 local EX_KEY_LEVEL = 0x1000
 local EX_BUTTON_TRIGGER = 0x1002
 local EX_BUTTON_LEVEL = 0x1003
+local EX_CARD_NAME = 0x3000
 local EX_USE_CARD = 0x3001
 local EX_CARD_DECK_INDEX = 0x3002
 local EX_BIND_CARD = 0x3003
@@ -19,10 +20,17 @@ local BIT_AIRBORNE = 2
 -- Lying on the floor: only attacks that hit a downed fighter reach it, and the CPU waits.
 local BIT_DOWN = 3
 local BIT_IN_REACTION = 8
+-- Using a card: its hits are card hits, scaled by the card's damage table.
+local BIT_CARD = 28
 -- Free to act: what the CPU opponent waits for before it chooses its next action.
 local BIT_CAN_ACT = 20
 local GUARD_STATES = { 0x1000, 0x1001, 0x1002 }
 local GUARD_NORMAL, GUARD_GUARDING = 0, 1
+
+-- Hand slots that have keys of their own.
+local CARD_KEYS = { "S1", "S2", "S3" }
+-- The hand slot whose key started the card attack.
+local cardSlot = 1
 
 local WALK_SPEED, BACK_SPEED = 0.045, 0.03
 
@@ -37,7 +45,12 @@ end
 -- The state the keys ask for from a neutral state; nil to stay.
 local function chosenAction()
     -- A card or the special attack answers only while it is ready.
-    if ExFunc(EX_BUTTON_TRIGGER, "S1") then return "card_attack" end
+    for slot, key in ipairs(CARD_KEYS) do
+        if ExFunc(EX_BUTTON_TRIGGER, key) then
+            cardSlot = slot
+            return "card_attack"
+        end
+    end
     if ExFunc(EX_BUTTON_TRIGGER, "SP") then return "special_attack" end
     if ExFunc(EX_BUTTON_TRIGGER, "LT") then return "jab" end
     if ExFunc(EX_BUTTON_TRIGGER, "RT") then return "kick" end
@@ -99,14 +112,20 @@ end
 attackState("jab")
 attackState("kick")
 
--- The first card of the hand: the kick, carrying the card's record (its damage table, attribute
--- and buff).
+-- A card of the hand: a jab card strikes with the jab, every other card with the kick, carrying the
+-- card's record (its damage table, attribute and buff).
 function script.hdrOnEnter_card_attack()
     SetState(BIT_CAN_ACT, false)
-    local deckIndex = ExFunc(EX_CARD_DECK_INDEX, 1)
-    ExFunc(EX_USE_CARD, 1)
-    local id = ExFunc(EX_ATTACK, "kick", "kick")
+    SetState(BIT_CARD, true)
+    local name = ExFunc(EX_CARD_NAME, cardSlot) or ""
+    local deckIndex = ExFunc(EX_CARD_DECK_INDEX, cardSlot)
+    ExFunc(EX_USE_CARD, cardSlot)
+    local attack = string.find(name, "jab", 1, true) and "jab" or "kick"
+    local id = ExFunc(EX_ATTACK, attack, attack)
     if id and deckIndex and deckIndex >= 0 then ExFunc(EX_BIND_CARD, id, deckIndex) end
+end
+function script.hdrOnExit_card_attack()
+    SetState(BIT_CARD, false)
 end
 function script.hdrOnTick_card_attack()
     if IsLastFrame() then Shift("stand") end

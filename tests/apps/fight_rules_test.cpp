@@ -64,6 +64,9 @@ public:
         setup.hp[1] = secondHp;
         setup.attribute[0] = attributes[0];
         setup.attribute[1] = attributes[1];
+        // The rules these cases check are those of plain records.
+        setup.rules[0] = BattleRunner::plainRules();
+        setup.rules[1] = BattleRunner::plainRules();
         host_.startBattle(setup, &first_, &second_);
     }
 

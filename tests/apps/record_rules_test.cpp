@@ -1,0 +1,215 @@
+// What the player records bring to a fight, checked through the C entry points: card scaling and
+// the card's attack bonus, the record-stat modifier pairs, the special gauge's low-HP threshold and
+// the special attack, and a buff that ticks. Player 1 walks into player 2 and strikes; each
+// row's damage is worked out from the rules for the sample data.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "apps/battle_runner_host.h"
+#include "apps/battle_runner_records.h"
+
+namespace {
+
+using namespace BattleRunner;
+
+constexpr int64_t kStepLimit = 20000;
+constexpr uint32_t kSeed = 5;
+constexpr const char* kWalkIn = "0-160: 6\n";
+
+KeyScript keys(const std::string& text) {
+    std::string error;
+    std::optional<KeyScript> script = KeyScript::parse(text, error);
+    EXPECT_TRUE(script.has_value()) << error;
+    return script.value_or(KeyScript{});
+}
+
+struct Damage {
+    int32_t side;
+    int32_t damage;
+    int32_t guarded;
+};
+
+// A battle without its intro between the two records, played to a battle frame.
+class RulesRun {
+public:
+    RulesRun(const PlayerRules& first, const PlayerRules& second, const std::string& firstKeys,
+             const std::string& secondKeys)
+        : data_(BATTLE_DATA_DIR), host_(data_, kSeed), keys_{keys(firstKeys), keys(secondKeys)} {
+        if (!host_.initialise(kStepLimit)) {
+            ADD_FAILURE() << "the common data did not load";
+            return;
+        }
+        BattleSetup setup;
+        setup.mode = kModeBattleWithoutIntro;
+        setup.rules[0] = first;
+        setup.rules[1] = second;
+        host_.startBattle(setup, &keys_[0], &keys_[1]);
+    }
+
+    void runTo(int64_t lastFrame) {
+        for (int64_t step = 0; step < kStepLimit && host_.frame() < lastFrame && !host_.finished(); ++step)
+            host_.advance(true);
+        for (const EventRecord& event : host_.takeEvents()) {
+            names.push_back(event.name);
+            if (event.name != "evt_damage" || event.payload.size() < 3 * sizeof(int32_t)) continue;
+            int32_t fields[3];
+            std::memcpy(fields, event.payload.data(), sizeof fields);
+            damage.push_back({event.value, fields[0], fields[2]});
+        }
+    }
+
+    std::vector<Damage> damage;
+    std::vector<std::string> names;
+
+private:
+    DataFolder data_;
+    Host host_;
+    KeyScript keys_[2];
+};
+
+// A record with a special gauge and one card: the kick card of damage table 4 at level 1.
+PlayerRules oneCard(int32_t table = 4, int32_t level = 1, int32_t category = kCardAttack) {
+    PlayerRules rules;
+    rules.recordType = 3;
+    rules.deck = {sampleCard(301, "kick card", 40, category, table, level)};
+    return rules;
+}
+
+struct DamageCase {
+    const char* name;
+    PlayerRules attacker;
+    const char* key;  // at frame 170, in reach
+    int32_t damage;
+};
+
+class RecordRules : public testing::TestWithParam<DamageCase> {};
+
+// The kick deals 70, the jab 40 (the attack data); a card scales by its table's entry at its level
+// minus 1 (damage_adjust_card_4 is all 1.45), then the card's attack bonus and the modifier pairs
+// add on; the result rounds up.
+TEST_P(RecordRules, OneHitDealsWhatTheRecordMakesOfIt) {
+    const DamageCase& c = GetParam();
+    RulesRun run(c.attacker, plainRules(), std::string(kWalkIn) + "170: " + c.key + "\n", "");
+    run.runTo(230);
+    ASSERT_EQ(run.damage.size(), 1u);
+    EXPECT_EQ(run.damage[0].side, 0);
+    EXPECT_EQ(run.damage[0].damage, c.damage);
+    EXPECT_EQ(run.damage[0].guarded, 0);
+}
+
+PlayerRules withStats(PlayerRules rules, std::optional<std::string> stats, std::optional<std::string> bonus = {}) {
+    rules.recordStats = std::move(stats);
+    rules.attackBonus = std::move(bonus);
+    return rules;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleFighter, RecordRules,
+    testing::Values(
+        // 70 x 1.45 = 101.5 -> 102.
+        DamageCase{"CardTable", oneCard(), "S1", 102},
+        // Level 2 reads the table's second entry, 1.45 too.
+        DamageCase{"CardLevel", oneCard(4, 2), "S1", 102},
+        // Table 1 is all 1.0.
+        DamageCase{"CardTableOne", oneCard(1), "S1", 70},
+        // Card attack bonus +20 %: 101.5 + 20.3 = 121.8 -> 122.
+        DamageCase{"CardAttackBonus", withStats(oneCard(), {}, effectText({{kBonusCard, kMathPercent, 1.2}})), "S1",
+                   122},
+        // The plain-hit bonus leaves a card alone.
+        DamageCase{"PlainBonusOnCard", withStats(oneCard(), {}, effectText({{kBonusNormal, kMathFlat, 9.0}})), "S1",
+                   102},
+        // ... and adds to a plain jab: 40 + 9.
+        DamageCase{"PlainBonusOnJab", withStats(oneCard(), {}, effectText({{kBonusNormal, kMathFlat, 9.0}})), "LT",
+                   49},
+        // Card common pair +10 %: 101.5 + 10.15 = 111.65 -> 112.
+        DamageCase{"CardCommonPair", withStats(oneCard(), effectText({{kStatCardCommon, kMathPercent, 1.1}})), "S1",
+                   112},
+        // The normal pair adds to plain hits only: 40 + 2, and the card stays at 102.
+        DamageCase{"NormalPairOnJab", withStats(oneCard(), effectText({{kStatNormal, kMathFlat, 2.0}})), "LT", 42},
+        DamageCase{"NormalPairOnCard", withStats(oneCard(), effectText({{kStatNormal, kMathFlat, 2.0}})), "S1", 102},
+        // Category 0's pair (effect category 24) +5: 101.5 + 5 = 106.5 -> 107; a card of category 1
+        // reads another pair.
+        DamageCase{"CategoryPair", withStats(oneCard(), effectText({{24, kMathFlat, 5.0}})), "S1", 107},
+        DamageCase{"OtherCategoryPair", withStats(oneCard(4, 1, kCardDebuff), effectText({{24, kMathFlat, 5.0}})),
+                   "S1", 102}),
+    [](const testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+// The low-HP refill fills the special gauge once hit points are at or below the threshold, 30 % plus
+// the record's low-HP pair: a jab leaves 410 of 450 (91.1 %).
+TEST(RecordRulesSpecial, TheLowHpPairSetsWhenTheGaugeFills) {
+    struct Case {
+        double lowHpFlat;
+        int gauge;
+    };
+    // 30 + 62 = 92 % fills it, 30 + 60 = 90 % does not.
+    for (const Case& c : {Case{62.0, 100}, Case{60.0, 0}}) {
+        SCOPED_TRACE(c.lowHpFlat);
+        const PlayerRules defender = withStats(oneCard(), effectText({{kStatLowHp, kMathFlat, c.lowHpFlat}}));
+        RulesRun run(defender, plainRules(), kWalkIn, "170: LT\n");
+        run.runTo(230);
+        ASSERT_EQ(run.damage.size(), 1u);
+        EXPECT_EQ(run.damage[0].damage, 40);
+        EXPECT_EQ(BattleCorePlayerGetSurgeGaugeMax(0), 100);
+        EXPECT_EQ(BattleCorePlayerGetSurgeGauge(0), c.gauge);
+    }
+}
+
+// A record below type 3 has no gauge at all.
+TEST(RecordRulesSpecial, RecordTypeOneHasNoGauge) {
+    PlayerRules defender = withStats(oneCard(), effectText({{kStatLowHp, kMathFlat, 62.0}}));
+    defender.recordType = 1;
+    RulesRun run(defender, plainRules(), kWalkIn, "170: LT\n");
+    run.runTo(230);
+    EXPECT_EQ(BattleCorePlayerGetSurgeGaugeMax(0), -1);
+}
+
+// With the gauge full the special attack empties it and throws the fireball; without a full gauge
+// its key does nothing.
+TEST(RecordRulesSpecial, TheSpecialAttackNeedsAFullGaugeAndThrowsTheShot) {
+    struct Case {
+        double lowHpFlat;
+        int shots;
+    };
+    for (const Case& c : {Case{62.0, 1}, Case{60.0, 0}}) {
+        SCOPED_TRACE(c.lowHpFlat);
+        const PlayerRules first = withStats(oneCard(), effectText({{kStatLowHp, kMathFlat, c.lowHpFlat}}));
+        RulesRun run(first, plainRules(), std::string(kWalkIn) + "230: SP\n", "170: LT\n");
+        run.runTo(330);
+        EXPECT_EQ(BattleCorePlayerGetSurgeGauge(0), 0);
+        int shots = 0;
+        for (const std::string& name : run.names) shots += name == "evt_shot_fireball" ? 1 : 0;
+        EXPECT_EQ(shots, c.shots);
+    }
+}
+
+// The record's buff (poison: 2 every 60 frames for 300 frames) ticks from the fight's start: an
+// effect is due once the interval clock has passed 60, so every 61 steps, four times before the 300
+// steps run out; the host sees it in the first buff slot until then.
+TEST(RecordRulesBuffs, ARecordsPoisonTicksByItsIntervalAndEnds) {
+    PlayerRules poisoned = plainRules();
+    poisoned.buffId = 1;
+    RulesRun run(plainRules(), poisoned, "", "");
+    run.runTo(10);
+    const void* record = BattleCorePlayerGetBuffInfo(1, 0);
+    ASSERT_NE(record, nullptr);
+    int32_t info[4];
+    std::memcpy(info, record, sizeof info);
+    EXPECT_EQ(info[0], 2);
+    EXPECT_EQ(info[1], 1);
+    EXPECT_EQ(info[3], 300);
+    run.runTo(700);
+    EXPECT_FLOAT_EQ(BattleCorePlayerGetHp(1), 442.0f);
+    EXPECT_FLOAT_EQ(BattleCorePlayerGetHp(0), 450.0f);
+    record = BattleCorePlayerGetBuffInfo(1, 0);
+    if (record) {
+        std::memcpy(info, record, sizeof info);
+        EXPECT_EQ(info[0], 0);
+    }
+}
+
+}  // namespace
