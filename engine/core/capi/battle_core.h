@@ -70,7 +70,11 @@ BATTLECORE_API void BattleCoreSetFrameBeginCallback(BattleCoreFrameCallback fn);
 BATTLECORE_API void BattleCoreSetFrameEndCallback(BattleCoreFrameCallback fn);
 BATTLECORE_API void BattleCoreSetEventCallback(BattleCoreEventCallback fn);
 BATTLECORE_API void BattleCoreSetUnusedCallback(BattleCoreUnusedCallback fn);
-/* Safe on any thread. */
+/* Safe on any thread. The path a poll hands out stays valid until the host completes that request,
+   whatever the main thread does meanwhile: BattleCoreStopResourceRequests, BattleCoreEngineDestroy
+   and BattleCoreUnregisterInterface, in any order, fail the request's load but keep its path. A
+   completion after that (even with no interface registered) only releases the path; the path of a
+   polled request that is never completed lasts until the process ends. */
 BATTLECORE_API int BattleCorePollResourceRequest(int* type_code_out, const char** path_out, int* priority_out);
 BATTLECORE_API void BattleCoreCompleteResourceRequest(int request_id, int status, const void* data, int length);
 BATTLECORE_API void BattleCoreStopResourceRequests(void);
