@@ -16,6 +16,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "apps/battle_runner_autoplayer.h"
@@ -131,6 +132,17 @@ struct EventRecord {
     int b = 0;
 };
 
+// A refused pack or a skipped pack record, as the engine's resource diagnostics report it.
+struct ResourceNote {
+    int kind = 0;
+    int typeCode = 0;
+    std::string path;
+    std::string record;
+    std::string reason;
+
+    bool packRefused() const { return kind == BATTLECORE_RESOURCE_PACK_REFUSED; }
+};
+
 // What the game queries answer about the battle.
 struct GameState {
     int winner = -1;
@@ -243,6 +255,8 @@ public:
         for (int64_t i = 0; i < stepLimit; ++i) {
             advance(true);
             if (BattleCoreEngineIsTaskReady()) return true;
+            // A failed list never loads: waiting on would only run out the steps.
+            if (refusedPack_) return false;
         }
         return BattleCoreEngineIsTaskReady() != 0;
     }
@@ -260,6 +274,7 @@ public:
         started_ = false;
         state_ = GameState{};
         missing_.clear();
+        refusedPack_.reset();
         BattleCoreEngineRequestMode(setup.mode);
         for (int side = 0; side < 2; ++side) {
             PlayerSetupBuilder& builder = players_[side];
@@ -302,6 +317,7 @@ public:
         const bool stepped = BattleCoreEngineUpdate(0, 0, kStepSeconds) != 0;
         if (stepped && started_) ++step_;
         serveRequests();
+        pollResourceNotes();
         if (started_ && loadFinished_ && !sceneReadySent_) {
             BattleCoreEngineSendEvent(kMessageSceneReady, nullptr, 0);
             sceneReadySent_ = true;
@@ -320,6 +336,16 @@ public:
     const LoadCounts& loads() const { return loads_; }
     // Pack paths the folder could not serve since the battle (or the initialisation) started.
     const std::vector<std::string>& missingPacks() const { return missing_; }
+    // Refused packs and skipped records the engine reported since the last call, oldest first.
+    std::vector<ResourceNote> takeResourceNotes() { return std::exchange(notes_, {}); }
+    // The first pack the engine refused since the battle (or the initialisation) started: its list
+    // has failed, so the battle will not load.
+    const std::optional<ResourceNote>& refusedPack() const { return refusedPack_; }
+    // Size of the data folder's file for a pack path; none when the folder cannot serve it.
+    std::optional<size_t> packFileSize(const std::string& path) {
+        const std::vector<uint8_t>* bytes = data_.find(path);
+        return bytes ? std::optional<size_t>(bytes->size()) : std::nullopt;
+    }
     // The side's keys come from the autoplayer instead of its key script; null gives them back.
     // The autoplayer decides between engine steps, reading the player queries.
     void setAutoPlayer(int side, AutoPlayer* player) {
@@ -390,6 +416,20 @@ private:
         }
     }
 
+    void pollResourceNotes() {
+        BattleCoreResourceDiagnostic diagnostic;
+        while (BattleCoreResourcePollDiagnostic(&diagnostic)) {
+            ResourceNote note;
+            note.kind = diagnostic.kind;
+            note.typeCode = diagnostic.type_code;
+            note.path = diagnostic.path ? diagnostic.path : "";
+            note.record = diagnostic.record ? diagnostic.record : "";
+            note.reason = diagnostic.reason ? diagnostic.reason : "";
+            if (note.packRefused() && !refusedPack_) refusedPack_ = note;
+            notes_.push_back(std::move(note));
+        }
+    }
+
     void readState() {
         state_.winner = BattleCoreGameGetWinner();
         state_.roundNumber = BattleCoreGameGetRoundNumber();
@@ -430,6 +470,8 @@ private:
     GameState state_;
     LoadCounts loads_;
     std::vector<std::string> missing_;
+    std::vector<ResourceNote> notes_;
+    std::optional<ResourceNote> refusedPack_;
     std::vector<EventRecord> events_;
     int32_t nextAssetId_ = 100;
 };
