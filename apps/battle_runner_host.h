@@ -351,6 +351,11 @@ public:
     void setAutoPlayer(int side, AutoPlayer* player) {
         if (side == 0 || side == 1) autoPlayers_[side] = player;
     }
+    // A key word that stands in for the side's key script or autoplayer until cleared (a fuzzer
+    // drives the keys directly).
+    void overrideKeys(int side, std::optional<uint32_t> word) {
+        if (side == 0 || side == 1) keyOverride_[side] = word;
+    }
     // Whether the game state is read back after every step (the benchmark turns it off).
     void setReadState(bool on) { readState_ = on; }
 
@@ -453,6 +458,7 @@ private:
     static uint32_t onGetInput(int player) {
         Host* host = current();
         if (!host || player < 0 || player > 1 || host->frame_ < 0) return 0;
+        if (host->keyOverride_[player]) return *host->keyOverride_[player];
         if (const AutoPlayer* automatic = host->autoPlayers_[player]) return automatic->word();
         return host->keys_[player] ? host->keys_[player]->wordAt(host->frame_) : 0;
     }
@@ -461,6 +467,7 @@ private:
     PlayerSetupBuilder players_[2];
     const KeyScript* keys_[2] = {nullptr, nullptr};
     AutoPlayer* autoPlayers_[2] = {nullptr, nullptr};
+    std::optional<uint32_t> keyOverride_[2];
     int64_t step_ = 0;
     int64_t frame_ = -1;
     bool started_ = false;

@@ -1,5 +1,6 @@
 // Host messages with arbitrary ids, sizes and payload bytes must never read outside their payload.
-// Input: repeated records of [mode byte][id byte][size byte][size payload bytes].
+// Input: repeated records of [mode byte][id byte][size byte][size payload bytes]. One engine serves
+// every input (creating one per input would cost most of the time); each input ends back in no mode.
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -12,7 +13,8 @@ constexpr int kParameterMessage = 11;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const int kModes[] = {1, 2, 3, 4, 5, 6};
-    BattleCoreEngineCreate();
+    constexpr int kModeNone = -1;
+    BattleCoreEngineCreate();  // once: later calls find the engine
     size_t pos = 0;
     while (pos + 3 <= size) {
         int mode = kModes[data[pos] % 6];
@@ -37,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         BattleCoreEngineUpdate(0, 0, 1.0f / 60.0f);
     }
-    BattleCoreEngineDestroy();
+    BattleCoreEngineRequestMode(kModeNone);
+    BattleCoreEngineUpdate(0, 0, 1.0f / 60.0f);
     return 0;
 }
