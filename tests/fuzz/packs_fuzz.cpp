@@ -10,10 +10,9 @@
 #include <string>
 #include <thread>
 
-#include "core/data_file_factories.h"
-#include "core/resource/pack_file.h"
-#include "core/resource/resource_list.h"
-#include "core/resource/resource_manager.h"
+#include "base/resource/resource_list.h"
+#include "base/resource/resource_manager.h"
+#include "battle/data_file_factories.h"
 
 namespace {
 

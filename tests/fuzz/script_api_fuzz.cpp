@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "core/engine.h"
-#include "core/flow/battle_controller.h"
-#include "core/flow/battle_sequencer.h"
+#include "battle/battle_controller.h"
+#include "battle/battle_sequencer.h"
+#include "battle/engine.h"
 #include "fighter/fighter_ex_func.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/motion/motion_script_api.h"

@@ -7,7 +7,7 @@
 #include <exception>
 #include <thread>
 
-#include "core/sys/memory_manager.h"
+#include "base/sys/memory_manager.h"
 #include "fighter/motion/chunk_digest.h"
 #include "fighter/motion/motion_script_api.h"
 

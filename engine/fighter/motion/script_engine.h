@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sys/thread.h"
+#include "base/sys/thread.h"
 #include "fighter/motion/character_mot_head.h"
 
 class CharacterMotHead::ScriptEngine {
