@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "battle_core.h"
+#include "fuzz_bytes.h"
 #include "live_battle.h"
 
 namespace {
@@ -15,30 +16,6 @@ constexpr int kMessages[] = {6, 7, 11, 12, 13, 14, 15, 16, 17};
 constexpr int kParameterMessage = 11;
 // Frames one input may run: enough for a few exchanges, short enough to keep the target fast.
 constexpr int kMaxFrames = 48;
-
-class Bytes {
-public:
-    Bytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    bool empty() const { return at_ >= size_; }
-    uint8_t u8() { return at_ < size_ ? data_[at_++] : 0; }
-    uint32_t u32() {
-        uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(u8()) << (8 * i);
-        return value;
-    }
-    // Up to n bytes, as an exact-size copy so that a read past them is caught.
-    std::vector<uint8_t> take(size_t n) {
-        n = std::min(n, size_ - std::min(at_, size_));
-        std::vector<uint8_t> out(data_ + at_, data_ + at_ + n);
-        at_ += n;
-        return out;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t at_ = 0;
-};
 
 void sendMessage(int id, const std::vector<uint8_t>& payload) {
     if (id == kParameterMessage) {
@@ -59,7 +36,7 @@ void sendMessage(int id, const std::vector<uint8_t>& payload) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     livefuzz::LiveBattle& battle = livefuzz::LiveBattle::instance();
     BattleRunner::Host& host = battle.host();
-    Bytes in(data, size);
+    livefuzz::FuzzBytes in(data, size);
     for (int frame = 0; frame < kMaxFrames && !in.empty(); ++frame) {
         if (!battle.ensureFighting()) break;
         const uint8_t op = in.u8();

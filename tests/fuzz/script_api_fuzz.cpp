@@ -22,6 +22,7 @@
 #include "fighter/motion/motion_script_api.h"
 #include "fighter/motion/script_engine.h"
 #include "fighter/player_character.h"
+#include "fuzz_bytes.h"
 #include "live_battle.h"
 
 namespace {
@@ -54,23 +55,6 @@ const std::vector<uint32_t>& extensionIds() {
     return ids;
 }
 
-class Bytes {
-public:
-    Bytes(const uint8_t* data, size_t size) : data_(data), size_(size) {}
-    bool empty() const { return at_ >= size_; }
-    uint8_t u8() { return at_ < size_ ? data_[at_++] : 0; }
-    uint32_t u32() {
-        uint32_t value = 0;
-        for (int i = 0; i < 4; ++i) value |= static_cast<uint32_t>(u8()) << (8 * i);
-        return value;
-    }
-
-private:
-    const uint8_t* data_;
-    size_t size_;
-    size_t at_ = 0;
-};
-
 std::string luaString(const std::string& text) {
     std::string out = "\"";
     char escape[8];
@@ -81,7 +65,7 @@ std::string luaString(const std::string& text) {
     return out + "\"";
 }
 
-std::string argument(Bytes& in) {
+std::string argument(livefuzz::FuzzBytes& in) {
     static const char* const kFixed[] = {
         "nil", "true", "false", "0", "-1", "1", "2147483647", "-2147483648", "4294967296", "9.2e18", "-9.2e18",
         "1e308", "-1e308", "(0/0)", "(1/0)", "(-1/0)", "0.5", "-0.0", "\"\"", "string.rep(\"A\", 70000)",
@@ -114,7 +98,7 @@ std::string argument(Bytes& in) {
     }
 }
 
-std::string callsFrom(Bytes& in) {
+std::string callsFrom(livefuzz::FuzzBytes& in) {
     const int apiCount = MotionScriptApi::kFunctionCount;
     const int total = apiCount + static_cast<int>(extensionIds().size());
     std::string source = "__fuzz_calls = function()\n";
@@ -156,7 +140,7 @@ bool run(lua_State* L, const std::string& source) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     livefuzz::LiveBattle& battle = livefuzz::LiveBattle::instance();
     if (!battle.ensureFighting() || size == 0) return 0;
-    Bytes in(data, size);
+    livefuzz::FuzzBytes in(data, size);
     const int side = in.u8() & 1;
     CharacterMotHead::ScriptEngine* script = scriptEngine(side);
     if (!script) return 0;

@@ -161,6 +161,20 @@ INSTANTIATE_TEST_SUITE_P(Closings, CapiClosingTest, ::testing::Values(Closing::S
 // order must still finish, and none may touch a deleted interface.
 enum class TeardownStep { Stop, DestroyEngine, Unregister };
 
+void runTeardownStep(TeardownStep step) {
+    switch (step) {
+        case TeardownStep::Stop:
+            BattleCoreStopResourceRequests();
+            break;
+        case TeardownStep::DestroyEngine:
+            BattleCoreEngineDestroy();
+            break;
+        case TeardownStep::Unregister:
+            BattleCoreUnregisterInterface();
+            break;
+    }
+}
+
 struct TeardownOrder {
     const char* name;
     std::vector<TeardownStep> steps;
@@ -175,19 +189,7 @@ TEST_P(TeardownTest, FinishesWhileTheLoaderWaits) {
     ASSERT_TRUE(host->waitForPendingRequest()) << "the engine asked for nothing";
 
     for (const TeardownStep step : GetParam().steps) {
-        BackgroundCall call([step] {
-            switch (step) {
-                case TeardownStep::Stop:
-                    BattleCoreStopResourceRequests();
-                    break;
-                case TeardownStep::DestroyEngine:
-                    BattleCoreEngineDestroy();
-                    break;
-                case TeardownStep::Unregister:
-                    BattleCoreUnregisterInterface();
-                    break;
-            }
-        });
+        BackgroundCall call([step] { runTeardownStep(step); });
         if (!call.finishedWithin()) {
             ADD_FAILURE() << "teardown step " << static_cast<int>(step) << " hangs while the loader waits";
             // Answer what is left, so that the failure ends the test instead of hanging it.
@@ -241,19 +243,7 @@ TEST_P(LatePathTest, PolledPathOutlivesEveryTeardown) {
             BattleCoreCompleteResourceRequest(id, InterfaceImpl::kStatusFailed, nullptr, 0);
         });
         while (!polled.load()) std::this_thread::yield();
-        for (const TeardownStep step : GetParam().steps) {
-            switch (step) {
-                case TeardownStep::Stop:
-                    BattleCoreStopResourceRequests();
-                    break;
-                case TeardownStep::DestroyEngine:
-                    BattleCoreEngineDestroy();
-                    break;
-                case TeardownStep::Unregister:
-                    BattleCoreUnregisterInterface();
-                    break;
-            }
-        }
+        for (const TeardownStep step : GetParam().steps) runTeardownStep(step);
         tornDown.store(true);
         hostThread.join();
         ASSERT_EQ(wrongReads.load(), 0) << "round " << round;
