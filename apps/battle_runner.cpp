@@ -121,7 +121,8 @@ Number parseNumber(std::string_view option, std::string_view text, Number low, N
 bool isPlainDecimal(std::string_view text) {
     const size_t point = text.find('.');
     const std::string_view whole = text.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view("0") : text.substr(point + 1);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view("0") : text.substr(point + 1);
     const auto digits = [](std::string_view part) {
         return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
     };
@@ -522,7 +523,9 @@ int runBattle(Host& host, const Options& options, int index, const KeyScript* ke
     }
     if (host.refusedPack()) {
         ++tally.unfinished;
-        if (log) std::fprintf(log, "# battle %d stopped: pack \"%s\" refused\n", index, host.refusedPack()->path.c_str());
+        if (log)
+            std::fprintf(log, "# battle %d stopped: pack \"%s\" refused\n", index,
+                         host.refusedPack()->path.c_str());
         return reportRefusedPack(host);
     }
 

@@ -85,7 +85,7 @@ BATTLECORE_API void BattleCoreStopResourceRequests(void);
    the oldest entry into out and returns 1, or returns 0 when there is none (or no engine, or out is
    null). Its strings stay valid until the following poll. Past 255 unpolled entries the rest are
    dropped and one entry of kind BATTLECORE_RESOURCE_DROPPED says so. */
-#define BATTLECORE_RESOURCE_PACK_REFUSED 1  /* the list failed: the pack, or one of its records */
+#define BATTLECORE_RESOURCE_PACK_REFUSED 1   /* the list failed: the pack, or one of its records */
 #define BATTLECORE_RESOURCE_RECORD_SKIPPED 2 /* one record left out; the rest of the pack loads */
 #define BATTLECORE_RESOURCE_DROPPED 3
 typedef struct BattleCoreResourceDiagnostic {

@@ -1,9 +1,9 @@
 // C entry points of the resource diagnostics: what the loader refused or left out.
 #include <mutex>
 
-#include "battle_core.h"
 #include "base/resource/resource_diagnostics.h"
 #include "base/resource/resource_manager.h"
+#include "battle_core.h"
 
 namespace {
 

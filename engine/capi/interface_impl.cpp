@@ -59,7 +59,8 @@ InterfaceImpl::~InterfaceImpl() {
     std::vector<RequestNode> unanswered = std::move(abandoned_);
     for (auto it = requests_.begin(); it != requests_.end();) {
         const auto current = it++;
-        if (!current->second.done.load(std::memory_order_acquire)) unanswered.push_back(requests_.extract(current));
+        if (!current->second.done.load(std::memory_order_acquire))
+            unanswered.push_back(requests_.extract(current));
     }
     if (unanswered.empty()) return;
     GlobalInterface& global = globalInterface();
@@ -71,7 +72,8 @@ namespace {
 
 // Erases the first node of nodes under id; false when there is none.
 bool eraseNode(std::vector<RequestNode>& nodes, int id) {
-    const auto found = std::find_if(nodes.begin(), nodes.end(), [id](const RequestNode& n) { return n.key() == id; });
+    const auto found =
+        std::find_if(nodes.begin(), nodes.end(), [id](const RequestNode& n) { return n.key() == id; });
     if (found == nodes.end()) return false;
     nodes.erase(found);
     return true;

@@ -341,8 +341,9 @@ TEST_F(BattleRunnerProgram, PlaysWholeBattlesToTheirResult) {
     // The local side loses a time-up whatever the hit points.
     EXPECT_EQ(countOf(run.output, "gamesys_timeup  value 1"), 2u) << run.output;
     EXPECT_EQ(countOf(run.output, "result of battle "), 2u);
-    EXPECT_NE(run.output.find("result of battle 2: P2 (side 1) wins by time up in round 1; 0.00 s of 3 s left"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("result of battle 2: P2 (side 1) wins by time up in round 1; 0.00 s of 3 s left"),
+        std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("summary: 2 of 2 battles played, P1 won 0, P2 won 2, 0 draws, 0 unfinished"),
               std::string::npos)
@@ -377,8 +378,8 @@ TEST_F(BattleRunnerProgram, PlaysItsOwnPlayerAgainstTheCpuToAKnockOut) {
         EXPECT_EQ(run.output.find("gamesys_timeup"), std::string::npos);
         const char side = run.output[ko + std::string("gamesys_ko  value ").size()];
         ASSERT_TRUE(side == '0' || side == '1') << run.output.substr(ko, 40);
-        const std::string winner =
-            side == '0' ? "P1 (side 0) wins by knock-out in round 1" : "P2 (side 1) wins by knock-out in round 1";
+        const std::string winner = side == '0' ? "P1 (side 0) wins by knock-out in round 1"
+                                               : "P2 (side 1) wins by knock-out in round 1";
         EXPECT_NE(run.output.find("result of battle 1: " + winner), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("evt_damage  value "), std::string::npos);
     }
@@ -445,9 +446,13 @@ TEST_F(BattleRunnerProgram, DamagedPacksAreNamed) {
         std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"empty", [](std::vector<char>& bytes) { bytes.clear(); }, 2,
+        {"empty",
+         [](std::vector<char>& bytes) { bytes.clear(); },
+         2,
          {"battle_runner: pack \"" + pack + "\" refused: ", "the file in the data folder is empty"}},
-        {"garbage", [](std::vector<char>& bytes) { bytes.assign(500, 'x'); }, 2,
+        {"garbage",
+         [](std::vector<char>& bytes) { bytes.assign(500, 'x'); },
+         2,
          {"battle_runner: pack \"" + pack + "\" refused: not a pack file (500 bytes"}},
         // Two bits in the middle of the character's motion record.
         {"flipped bits",
@@ -471,7 +476,8 @@ TEST_F(BattleRunnerProgram, DamagedPacksAreNamed) {
         }
         ASSERT_GT(bytes.size(), 100u);
         c.damage(bytes);
-        std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), std::streamsize(bytes.size()));
 
         const auto start = std::chrono::steady_clock::now();
         RunResult run = runRunner("--quiet --round-time 2 --skip-intro --data '" + data.string() + "'");

@@ -28,7 +28,8 @@ void sendMessage(int id, const std::vector<uint8_t>& payload) {
         BattleCoreEngineSendEvent(id, record, sizeof record);
         return;
     }
-    BattleCoreEngineSendEvent(id, payload.empty() ? nullptr : payload.data(), static_cast<int>(payload.size()));
+    BattleCoreEngineSendEvent(id, payload.empty() ? nullptr : payload.data(),
+                              static_cast<int>(payload.size()));
 }
 
 }  // namespace
@@ -57,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             }
             case 3: {
                 const uint8_t b = in.u8();
-                BattleCorePlayerChangeCpuAi(b & 1, static_cast<int8_t>(in.u8()), static_cast<int8_t>(in.u8()));
+                BattleCorePlayerChangeCpuAi(b & 1, static_cast<int8_t>(in.u8()),
+                                            static_cast<int8_t>(in.u8()));
                 break;
             }
             case 4:

@@ -4,12 +4,11 @@
 // undefined behaviour; a call may fail as a Lua error. The calls run inside the fighter's next
 // `ExFunc` call of its own script, so they see the state's call context.
 // Input: records of [function byte][argument count byte][argument bytes...].
-#include <lua.hpp>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <lua.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,10 +66,39 @@ std::string luaString(const std::string& text) {
 
 std::string argument(livefuzz::FuzzBytes& in) {
     static const char* const kFixed[] = {
-        "nil", "true", "false", "0", "-1", "1", "2147483647", "-2147483648", "4294967296", "9.2e18", "-9.2e18",
-        "1e308", "-1e308", "(0/0)", "(1/0)", "(-1/0)", "0.5", "-0.0", "\"\"", "string.rep(\"A\", 70000)",
-        "\"6\"", "\"LT\"", "\"S1 SP G 46\"", "{}", "{1, 2, 3}", "function() end", "\"walk\"", "\"stand\"",
-        "\"\\0\"", "math.maxinteger", "math.mininteger", "0x7FFF", "0xFFFF",
+        "nil",
+        "true",
+        "false",
+        "0",
+        "-1",
+        "1",
+        "2147483647",
+        "-2147483648",
+        "4294967296",
+        "9.2e18",
+        "-9.2e18",
+        "1e308",
+        "-1e308",
+        "(0/0)",
+        "(1/0)",
+        "(-1/0)",
+        "0.5",
+        "-0.0",
+        "\"\"",
+        "string.rep(\"A\", 70000)",
+        "\"6\"",
+        "\"LT\"",
+        "\"S1 SP G 46\"",
+        "{}",
+        "{1, 2, 3}",
+        "function() end",
+        "\"walk\"",
+        "\"stand\"",
+        "\"\\0\"",
+        "math.maxinteger",
+        "math.mininteger",
+        "0x7FFF",
+        "0xFFFF",
     };
     const uint8_t kind = in.u8();
     if (kind < std::size(kFixed) * 4) return kFixed[kind % std::size(kFixed)];
@@ -94,7 +122,8 @@ std::string argument(livefuzz::FuzzBytes& in) {
             return luaString(text);
         }
         default:
-            return std::to_string(extensionIds().empty() ? 0 : extensionIds()[in.u8() % extensionIds().size()]);
+            return std::to_string(extensionIds().empty() ? 0
+                                                         : extensionIds()[in.u8() % extensionIds().size()]);
     }
 }
 
@@ -117,7 +146,8 @@ std::string callsFrom(livefuzz::FuzzBytes& in) {
 // The fighter's Lua state, quiet (no collection step running); null while it has no fighter.
 CharacterMotHead::ScriptEngine* scriptEngine(int side) {
     BattleCore::Engine* engine = BattleCore::Engine::getInstance();
-    const std::shared_ptr<BattleSequencer> sequencer = engine ? engine->state().battleSequencer.lock() : nullptr;
+    const std::shared_ptr<BattleSequencer> sequencer =
+        engine ? engine->state().battleSequencer.lock() : nullptr;
     if (!sequencer || !sequencer->controller()) return nullptr;
     PlayerCharacter* fighter = sequencer->controller()->fighter(side);
     if (!fighter || !fighter->motHead) return nullptr;
@@ -128,7 +158,8 @@ CharacterMotHead::ScriptEngine* scriptEngine(int side) {
 }
 
 bool run(lua_State* L, const std::string& source) {
-    if (luaL_loadbuffer(L, source.data(), source.size(), "=fuzz") != LUA_OK || lua_pcall(L, 0, 0, 0) != LUA_OK) {
+    if (luaL_loadbuffer(L, source.data(), source.size(), "=fuzz") != LUA_OK ||
+        lua_pcall(L, 0, 0, 0) != LUA_OK) {
         lua_pop(L, 1);
         return false;
     }

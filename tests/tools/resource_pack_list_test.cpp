@@ -196,7 +196,8 @@ TEST_F(ResourcePackListTest, ARefusedPackFailsTheList) {
         const char* reason;
     };
     const Case cases[] = {
-        {"bad header checksum", [](PackWriter& w) { w.options().faults.wrongKeyWord = true; }, "not a pack file"},
+        {"bad header checksum", [](PackWriter& w) { w.options().faults.wrongKeyWord = true; },
+         "not a pack file"},
         {"zero unit length", [](PackWriter& w) { w.add(zeroLengthUnit()); }, "not a pack file"},
         {"zero unit length under a count of 2^32 - 1",
          [](PackWriter& w) {
@@ -204,7 +205,8 @@ TEST_F(ResourcePackListTest, ARefusedPackFailsTheList) {
              w.options().faults.recordCount = 0xFFFFFFFFu;
          },
          "not a pack file"},
-        {"image cut inside a record", [](PackWriter& w) { w.options().faults.truncateTo = 300; }, "not a pack file"},
+        {"image cut inside a record", [](PackWriter& w) { w.options().faults.truncateTo = 300; },
+         "not a pack file"},
         {"image shorter than a header", [](PackWriter& w) { w.options().faults.truncateTo = 100; },
          "not a pack file (100 bytes"},
         {"not a pack", nullptr, "not a pack file (200 bytes"},

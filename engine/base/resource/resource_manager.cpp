@@ -317,7 +317,8 @@ bool ResourceManager::readPackRecords(ResourceListData& list, ResourceDataGenera
     uint8_t* image = pack.getData();
     const uint64_t size = pack.getSize();
     if (!image || !preparePackImage(image, static_cast<size_t>(size))) {
-        why = "not a pack file (" + std::to_string(size) + " bytes; signature, header or record units broken)";
+        why =
+            "not a pack file (" + std::to_string(size) + " bytes; signature, header or record units broken)";
         return false;
     }
 

@@ -24,7 +24,8 @@ int main(void) {
     BattleCoreEngineRequestMode(4); /* initialisation: the common packs */
     for (int i = 0; i < 5000 && !found; ++i) {
         BattleCoreEngineUpdate(0, 0, 1.0f / 60.0f);
-        found = BattleCoreResourcePollDiagnostic(&diagnostic) && diagnostic.kind == BATTLECORE_RESOURCE_PACK_REFUSED;
+        found = BattleCoreResourcePollDiagnostic(&diagnostic) &&
+                diagnostic.kind == BATTLECORE_RESOURCE_PACK_REFUSED;
         if (!found) nanosleep(&pause, NULL);
     }
     BattleCoreEngineRequestMode(-1);
