@@ -13,10 +13,12 @@ namespace livefuzz {
 
 class LiveBattle {
 public:
-    // The one battle of the process, set up at the first call.
+    // The one battle of the process, set up at the first call. It is never torn down: at exit the
+    // engine's thread-local buffers are destroyed before static objects, so a teardown from a static
+    // destructor would flush events into freed storage.
     static LiveBattle& instance() {
-        static LiveBattle battle;
-        return battle;
+        static LiveBattle* const battle = new LiveBattle();
+        return *battle;
     }
 
     BattleRunner::Host& host() { return *host_; }
