@@ -1,6 +1,7 @@
 # Installs the engine library from BUILD_DIR into WORK_DIR/prefix, checks its soname, then builds
 # the C host in HOST_DIR against that copy twice, through pkg-config and through find_package, and
-# runs both. C_COMPILER and C_FLAGS (the sanitizer flags of the build) compile the host.
+# runs both. C_COMPILER and C_FLAGS (the sanitizer flags of the build) compile the host; LINK_FLAGS
+# are added when it links.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT rc EQUAL 0)
@@ -39,18 +40,19 @@ if(NOT output MATCHES "Library soname: \\[libbattlecore\\.so\\.[0-9]+\\]")
 endif()
 
 separate_arguments(flags UNIX_COMMAND "${C_FLAGS}")
+separate_arguments(link_flags UNIX_COMMAND "${LINK_FLAGS}")
 
 # Through pkg-config.
 run(${pkg_env} pkg-config --cflags --libs battlecore)
 separate_arguments(pkg_flags UNIX_COMMAND "${output}")
 run(${C_COMPILER} ${flags} -std=c11 -Wall -Wextra -Werror ${HOST_DIR}/host.c -o ${WORK_DIR}/host_pkgconfig
-    ${pkg_flags} -Wl,-rpath,${libdir})
+    ${pkg_flags} ${link_flags} -Wl,-rpath,${libdir})
 run(${WORK_DIR}/host_pkgconfig)
 message(STATUS "${output}")
 
 # Through find_package.
 run(${CMAKE_COMMAND} -S ${HOST_DIR} -B ${WORK_DIR}/host_build -G ${GENERATOR} -DCMAKE_C_COMPILER=${C_COMPILER}
-    "-DCMAKE_C_FLAGS=${C_FLAGS}" -DCMAKE_PREFIX_PATH=${prefix})
+    "-DCMAKE_C_FLAGS=${C_FLAGS}" "-DCMAKE_EXE_LINKER_FLAGS=${LINK_FLAGS}" -DCMAKE_PREFIX_PATH=${prefix})
 run(${CMAKE_COMMAND} --build ${WORK_DIR}/host_build)
 run(${WORK_DIR}/host_build/host)
 message(STATUS "${output}")
