@@ -450,13 +450,25 @@ std::string typeCodeText(int code) {
     return text;
 }
 
+// Record names come from the pack's bytes: control characters are shown as '?', so a damaged pack
+// cannot write terminal controls into the output.
+std::string printable(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = '?';
+    }
+    return out;
+}
+
 // Prints the records the engine left out; a refused pack is said once, as the reason the run stops.
 void printResourceNotes(Host& host) {
     for (const ResourceNote& note : host.takeResourceNotes()) {
         if (note.packRefused()) continue;
         if (note.kind == BATTLECORE_RESOURCE_RECORD_SKIPPED) {
-            std::printf("  warning: pack \"%s\": record \"%s\" (%s) skipped: %s\n", note.path.c_str(),
-                        note.record.c_str(), typeCodeText(note.typeCode).c_str(), note.reason.c_str());
+            std::printf("  warning: pack \"%s\": record \"%s\" (%s) skipped: %s\n",
+                        printable(note.path).c_str(), printable(note.record).c_str(),
+                        typeCodeText(note.typeCode).c_str(), note.reason.c_str());
         } else {
             std::printf("  warning: %s\n", note.reason.c_str());
         }
@@ -473,7 +485,8 @@ int reportRefusedPack(Host& host) {
         why += "; the data folder has no such pack";
     }
     std::fflush(stdout);
-    std::fprintf(stderr, "%s: pack \"%s\" refused: %s\n", kProgram, note.path.c_str(), why.c_str());
+    std::fprintf(stderr, "%s: pack \"%s\" refused: %s\n", kProgram, printable(note.path).c_str(),
+                 why.c_str());
     return kExitUsage;
 }
 
