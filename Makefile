@@ -2,10 +2,14 @@
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 TSAN_BUILD ?= build-tsan
+FUZZ_BUILD ?= build-fuzz
+# make fuzz: seconds per target, and how many run at once (0: all of them).
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS  ?= 0
 JOBS       ?= $(shell nproc)
 GENERATOR  := -G Ninja
 
-.PHONY: all deps configure build run test bench sanitize tsan clean
+.PHONY: all deps configure build run test bench sanitize tsan fuzz clean
 
 all: build
 
@@ -41,5 +45,16 @@ tsan: deps
 	@cmake --build $(TSAN_BUILD) -j $(JOBS)
 	@ctest --test-dir $(TSAN_BUILD) --output-on-failure -j $(JOBS)
 
+# Every fuzz target under libFuzzer, ASan and UBSan (optimised a little, for speed) for FUZZ_SECONDS,
+# in parallel on copies of their corpora; prints each target's runs, coverage and findings. Not CI.
+# FUZZ_TARGETS="live_battle packs" runs only those.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
+	  -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+	  -DBATTLE_SANITIZE=ON -DBATTLE_FUZZ=ON -DBATTLE_BENCH=OFF >/dev/null
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	@FUZZ_TARGETS="$(FUZZ_TARGETS)" scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

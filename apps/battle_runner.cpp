@@ -83,8 +83,10 @@ constexpr const char* kUsage =
     "  --quiet               print only the results and the summaries, not each event\n"
     "  --help                this text\n"
     "\n"
-    "Exit status: 0 every battle ended, 1 the frame limit (or a load) stopped a battle,\n"
-    "2 a bad option or file.\n"
+    "Exit status: 0 every battle ended, 1 the frame limit stopped a battle, 2 a bad option or\n"
+    "file (a pack the engine refused included: it is named, and the run stops at once).\n"
+    "Records the engine left out of a pack (a failed checksum, for one) are printed as\n"
+    "warnings; the battle goes on without them.\n"
     "\n";
 
 struct Options {
@@ -121,13 +123,26 @@ Number parseNumber(std::string_view option, std::string_view text, Number low, N
     return value;
 }
 
+// Plain decimal digits with an optional fraction ("450", "12.5"): numbers are read one way for
+// every option, so no hex, exponent, sign, infinity or NaN here either.
+bool isPlainDecimal(std::string_view text) {
+    const size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction =
+        point == std::string_view::npos ? std::string_view("0") : text.substr(point + 1);
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return digits(whole) && digits(fraction);
+}
+
 float parseHp(std::string_view option, std::string_view text) {
     // from_chars for float is not in every standard library this builds with.
     const std::string copy(text);
     char* end = nullptr;
     errno = 0;
-    const float value = std::strtof(copy.c_str(), &end);
-    if (copy.empty() || errno != 0 || end != copy.c_str() + copy.size() ||
+    const float value = isPlainDecimal(copy) ? std::strtof(copy.c_str(), &end) : 0.0f;
+    if (!isPlainDecimal(copy) || errno != 0 || end != copy.c_str() + copy.size() ||
         !(value >= 1.0f && value <= 1.0e6f)) {
         throw UsageError{"bad value \"" + copy + "\" for " + std::string(option) +
                          " (hit points from 1 to 1000000)"};
@@ -341,6 +356,13 @@ std::string roundTimeText(float seconds, int limit) {
     return text;
 }
 
+// The events that end a round, and how the result line names them.
+struct RoundEnding {
+    const char* event;
+    const char* text;
+};
+constexpr RoundEnding kRoundEndings[] = {{"gamesys_ko", "knock-out"}, {"gamesys_timeup", "time up"}};
+
 std::string winnerText(int winner) {
     switch (winner) {
         case 0:
@@ -432,6 +454,57 @@ private:
     std::vector<RoundEnd> rounds_;
 };
 
+// A type code as its characters, highest byte first ("ATH").
+std::string typeCodeText(int code) {
+    std::string text;
+    for (int shift = 24; shift >= 0; shift -= 8) {
+        const auto c = static_cast<unsigned char>((static_cast<uint32_t>(code) >> shift) & 0xFF);
+        if (c == 0) break;
+        text += (c >= 0x20 && c < 0x7F) ? static_cast<char>(c) : '?';
+    }
+    return text;
+}
+
+// Record names come from the pack's bytes: control characters are shown as '?', so a damaged pack
+// cannot write terminal controls into the output.
+std::string printable(const std::string& text) {
+    std::string out = text;
+    for (char& c : out) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) c = '?';
+    }
+    return out;
+}
+
+// Prints the records the engine left out; a refused pack is said once, as the reason the run stops.
+void printResourceNotes(Host& host) {
+    for (const ResourceNote& note : host.takeResourceNotes()) {
+        if (note.packRefused()) continue;
+        if (note.kind == BATTLECORE_RESOURCE_RECORD_SKIPPED) {
+            std::printf("  warning: pack \"%s\": record \"%s\" (%s) skipped: %s\n",
+                        printable(note.path).c_str(), printable(note.record).c_str(),
+                        typeCodeText(note.typeCode).c_str(), note.reason.c_str());
+        } else {
+            std::printf("  warning: %s\n", note.reason.c_str());
+        }
+    }
+}
+
+// A refused pack ends the run with exit status 2, naming the pack and why.
+int reportRefusedPack(Host& host) {
+    const ResourceNote& note = *host.refusedPack();
+    std::string why = note.reason;
+    if (const std::optional<size_t> size = host.packFileSize(note.path)) {
+        if (*size == 0) why += "; the file in the data folder is empty";
+    } else {
+        why += "; the data folder has no such pack";
+    }
+    std::fflush(stdout);
+    std::fprintf(stderr, "%s: pack \"%s\" refused: %s\n", kProgram, printable(note.path).c_str(),
+                 why.c_str());
+    return kExitUsage;
+}
+
 struct Tally {
     int played = 0;
     int wins[2] = {0, 0};
@@ -439,8 +512,9 @@ struct Tally {
     int unfinished = 0;
 };
 
-bool runBattle(Host& host, const Options& options, int index, const KeyScript* keys[2], std::FILE* log,
-               EventDigest& digest, Tally& tally) {
+// The battle's exit status: kExitFinished, kExitUnfinished, or kExitUsage for a refused pack.
+int runBattle(Host& host, const Options& options, int index, const KeyScript* keys[2], std::FILE* log,
+              EventDigest& digest, Tally& tally) {
     const BattleSetup& setup = options.setup;
     std::printf("battle %d of %d: %s character %d (%.0f HP) vs %s character %d (%.0f HP), stage %d, %s, %s\n",
                 index, options.battles, playerName(0), setup.characterId[0], static_cast<double>(setup.hp[0]),
@@ -449,8 +523,13 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
                                        : "no time limit",
                 setup.mode == kModeBattleWithoutIntro ? "without intro" : "with intro");
     BattleSummary summary;
+    // How the last round ended: a local time-up goes to the remote side whatever the hit points,
+    // so the result line says which it was.
+    const char* ending = nullptr;
     host.eventSink = [&](const EventRecord& event) {
         summary.observe(event);
+        for (const RoundEnding& end : kRoundEndings)
+            if (event.name == end.event) ending = end.text;
         if (!options.quiet) printEvent(event);
         digest.add(event);
         if (log) {
@@ -462,8 +541,9 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
     ++tally.played;
     host.startBattle(setup, keys[0], keys[1]);
     PositionTracker positions(options.positionInterval);
-    for (int64_t calls = 0; calls < options.frameLimit && !host.finished(); ++calls) {
+    for (int64_t calls = 0; calls < options.frameLimit && !host.finished() && !host.refusedPack(); ++calls) {
         host.advance(true);
+        printResourceNotes(host);
         positions.observe(host);
         if (host.sceneReady()) {
             const std::string buffs = summary.poll(host.frame());
@@ -475,6 +555,13 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
     host.eventSink = nullptr;
     for (const std::string& path : host.missingPacks()) {
         std::printf("  warning: the data folder has no pack \"%s\"\n", path.c_str());
+    }
+    if (host.refusedPack()) {
+        ++tally.unfinished;
+        if (log)
+            std::fprintf(log, "# battle %d stopped: pack \"%s\" refused\n", index,
+                         host.refusedPack()->path.c_str());
+        return reportRefusedPack(host);
     }
 
     const GameState& state = host.state();
@@ -490,7 +577,7 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
         if (log)
             std::fprintf(log, "# battle %d stopped at the frame limit (%" PRId64 " steps)\n", index,
                          host.step());
-        return false;
+        return kExitUnfinished;
     }
     if (state.winner == 0 || state.winner == 1) {
         ++tally.wins[state.winner];
@@ -498,8 +585,9 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
         ++tally.draws;
     }
     const double battleSeconds = static_cast<double>(host.frame() + 1) / kStepsPerSecond;
+    const std::string verdict = winnerText(state.winner) + (ending ? std::string(" by ") + ending : "");
     std::printf("result of battle %d: %s in round %d; %s; %s %.0f HP, %s %.0f HP; rounds won %d-%d\n", index,
-                winnerText(state.winner).c_str(), state.roundNumber + 1,
+                verdict.c_str(), state.roundNumber + 1,
                 roundTimeText(state.roundTime, setup.roundSeconds).c_str(), playerName(0),
                 static_cast<double>(state.hp[0]), playerName(1), static_cast<double>(state.hp[1]),
                 state.roundsWon[0], state.roundsWon[1]);
@@ -512,10 +600,9 @@ bool runBattle(Host& host, const Options& options, int index, const KeyScript* k
     }
     std::printf("summary of battle %d:\n%s", index, summary.table().c_str());
     if (log) {
-        std::fprintf(log, "# battle %d: %s, round %d\n", index, winnerText(state.winner).c_str(),
-                     state.roundNumber + 1);
+        std::fprintf(log, "# battle %d: %s, round %d\n", index, verdict.c_str(), state.roundNumber + 1);
     }
-    return true;
+    return kExitFinished;
 }
 
 int run(const Options& options) {
@@ -559,16 +646,19 @@ int run(const Options& options) {
             host.setAutoPlayer(side, &*autoPlayers[side]);
         }
         const bool ready = host.initialise(kInitialiseStepLimit);
+        printResourceNotes(host);
         for (const std::string& path : host.missingPacks()) {
             std::printf("  warning: the data folder has no pack \"%s\"\n", path.c_str());
         }
-        if (!ready) {
+        if (host.refusedPack()) {
+            status = reportRefusedPack(host);
+        } else if (!ready) {
             std::printf("the common battle data did not load within %" PRId64 " steps\n",
                         kInitialiseStepLimit);
             status = kExitUnfinished;
         }
         for (int index = 1; status == kExitFinished && index <= options.battles; ++index) {
-            if (!runBattle(host, options, index, keys, log, digest, tally)) status = kExitUnfinished;
+            status = runBattle(host, options, index, keys, log, digest, tally);
             std::fflush(stdout);
         }
     }

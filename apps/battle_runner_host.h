@@ -16,6 +16,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "apps/battle_runner_autoplayer.h"
@@ -127,6 +128,17 @@ struct EventRecord {
     std::vector<uint8_t> payload;
     int a = 0;
     int b = 0;
+};
+
+// A refused pack or a skipped pack record, as the engine's resource diagnostics report it.
+struct ResourceNote {
+    int kind = 0;
+    int typeCode = 0;
+    std::string path;
+    std::string record;
+    std::string reason;
+
+    bool packRefused() const { return kind == BATTLECORE_RESOURCE_PACK_REFUSED; }
 };
 
 // What the game queries answer about the battle.
@@ -241,6 +253,8 @@ public:
         for (int64_t i = 0; i < stepLimit; ++i) {
             advance(true);
             if (BattleCoreEngineIsTaskReady()) return true;
+            // A failed list never loads: waiting on would only run out the steps.
+            if (refusedPack_) return false;
         }
         return BattleCoreEngineIsTaskReady() != 0;
     }
@@ -258,6 +272,7 @@ public:
         started_ = false;
         state_ = GameState{};
         missing_.clear();
+        refusedPack_.reset();
         BattleCoreEngineRequestMode(setup.mode);
         for (int side = 0; side < 2; ++side) {
             PlayerSetupBuilder& builder = players_[side];
@@ -295,6 +310,7 @@ public:
         const bool stepped = BattleCoreEngineUpdate(0, 0, kStepSeconds) != 0;
         if (stepped && started_) ++step_;
         serveRequests();
+        pollResourceNotes();
         if (started_ && loadFinished_ && !sceneReadySent_) {
             BattleCoreEngineSendEvent(BATTLE_MESSAGE_NOTIFY_SCENE_READY, nullptr, 0);
             sceneReadySent_ = true;
@@ -313,10 +329,25 @@ public:
     const LoadCounts& loads() const { return loads_; }
     // Pack paths the folder could not serve since the battle (or the initialisation) started.
     const std::vector<std::string>& missingPacks() const { return missing_; }
+    // Refused packs and skipped records the engine reported since the last call, oldest first.
+    std::vector<ResourceNote> takeResourceNotes() { return std::exchange(notes_, {}); }
+    // The first pack the engine refused since the battle (or the initialisation) started: its list
+    // has failed, so the battle will not load.
+    const std::optional<ResourceNote>& refusedPack() const { return refusedPack_; }
+    // Size of the data folder's file for a pack path; none when the folder cannot serve it.
+    std::optional<size_t> packFileSize(const std::string& path) {
+        const std::vector<uint8_t>* bytes = data_.find(path);
+        return bytes ? std::optional<size_t>(bytes->size()) : std::nullopt;
+    }
     // The side's keys come from the autoplayer instead of its key script; null gives them back.
     // The autoplayer decides between engine steps, reading the player queries.
     void setAutoPlayer(int side, AutoPlayer* player) {
         if (side == 0 || side == 1) autoPlayers_[side] = player;
+    }
+    // A key word that stands in for the side's key script or autoplayer until cleared (a fuzzer
+    // drives the keys directly).
+    void overrideKeys(int side, std::optional<uint32_t> word) {
+        if (side == 0 || side == 1) keyOverride_[side] = word;
     }
     // Whether the game state is read back after every step (the benchmark turns it off).
     void setReadState(bool on) { readState_ = on; }
@@ -383,6 +414,20 @@ private:
         }
     }
 
+    void pollResourceNotes() {
+        BattleCoreResourceDiagnostic diagnostic;
+        while (BattleCoreResourcePollDiagnostic(&diagnostic)) {
+            ResourceNote note;
+            note.kind = diagnostic.kind;
+            note.typeCode = diagnostic.type_code;
+            note.path = diagnostic.path ? diagnostic.path : "";
+            note.record = diagnostic.record ? diagnostic.record : "";
+            note.reason = diagnostic.reason ? diagnostic.reason : "";
+            if (note.packRefused() && !refusedPack_) refusedPack_ = note;
+            notes_.push_back(std::move(note));
+        }
+    }
+
     void readState() {
         state_.winner = BattleCoreGameGetWinner();
         state_.roundNumber = BattleCoreGameGetRoundNumber();
@@ -406,6 +451,7 @@ private:
     static uint32_t onGetInput(int player) {
         Host* host = current();
         if (!host || player < 0 || player > 1 || host->frame_ < 0) return 0;
+        if (host->keyOverride_[player]) return *host->keyOverride_[player];
         if (const AutoPlayer* automatic = host->autoPlayers_[player]) return automatic->word();
         return host->keys_[player] ? host->keys_[player]->wordAt(host->frame_) : 0;
     }
@@ -414,6 +460,7 @@ private:
     PlayerSetupBuilder players_[2];
     const KeyScript* keys_[2] = {nullptr, nullptr};
     AutoPlayer* autoPlayers_[2] = {nullptr, nullptr};
+    std::optional<uint32_t> keyOverride_[2];
     int64_t step_ = 0;
     int64_t frame_ = -1;
     bool started_ = false;
@@ -423,6 +470,8 @@ private:
     GameState state_;
     LoadCounts loads_;
     std::vector<std::string> missing_;
+    std::vector<ResourceNote> notes_;
+    std::optional<ResourceNote> refusedPack_;
     std::vector<EventRecord> events_;
     int32_t nextAssetId_ = 100;
 };

@@ -70,10 +70,32 @@ BATTLECORE_API void BattleCoreSetFrameBeginCallback(BattleCoreFrameCallback fn);
 BATTLECORE_API void BattleCoreSetFrameEndCallback(BattleCoreFrameCallback fn);
 BATTLECORE_API void BattleCoreSetEventCallback(BattleCoreEventCallback fn);
 BATTLECORE_API void BattleCoreSetUnusedCallback(BattleCoreUnusedCallback fn);
-/* Safe on any thread. */
+/* Safe on any thread. The path a poll hands out stays valid until the host completes that request,
+   whatever the main thread does meanwhile: BattleCoreStopResourceRequests, BattleCoreEngineDestroy
+   and BattleCoreUnregisterInterface, in any order, fail the request's load but keep its path. A
+   completion after that (even with no interface registered) only releases the path; the path of a
+   polled request that is never completed lasts until the process ends. */
 BATTLECORE_API int BattleCorePollResourceRequest(int* type_code_out, const char** path_out, int* priority_out);
 BATTLECORE_API void BattleCoreCompleteResourceRequest(int request_id, int status, const void* data, int length);
 BATTLECORE_API void BattleCoreStopResourceRequests(void);
+
+/* Resource diagnostics: every pack list the loader refused and every pack record it left out (a
+   record that fails its checksum, does not inflate or is refused by its reader), oldest first. The
+   engine reports these nowhere else: a host polls them, for example once per update. A poll takes
+   the oldest entry into out and returns 1, or returns 0 when there is none (or no engine, or out is
+   null). Its strings stay valid until the following poll. Past 255 unpolled entries the rest are
+   dropped and one entry of kind BATTLECORE_RESOURCE_DROPPED says so. */
+#define BATTLECORE_RESOURCE_PACK_REFUSED 1   /* the list failed: the pack, or one of its records */
+#define BATTLECORE_RESOURCE_RECORD_SKIPPED 2 /* one record left out; the rest of the pack loads */
+#define BATTLECORE_RESOURCE_DROPPED 3
+typedef struct BattleCoreResourceDiagnostic {
+    int kind;
+    int type_code;      /* the record's type code; the pack type code ('DRP') for a refused pack */
+    const char* path;   /* the pack's path as the engine requested it */
+    const char* record; /* the record's name; "" for a refused pack */
+    const char* reason; /* for example "checksum mismatch" */
+} BattleCoreResourceDiagnostic;
+BATTLECORE_API int BattleCoreResourcePollDiagnostic(BattleCoreResourceDiagnostic* out);
 
 /* Game queries. */
 BATTLECORE_API float BattleCoreGameGetRoundTime(void);

@@ -111,6 +111,8 @@ int BattleCorePollResourceRequest(int* type_code_out, const char** path_out, int
 void BattleCoreCompleteResourceRequest(int request_id, int status, const void* data, int length) {
     if (const std::shared_ptr<InterfaceImpl> host = InterfaceImpl::getInstance()) {
         host->completeRequest(request_id, status, data, length);
+    } else {
+        InterfaceImpl::completeRetiredRequest(request_id);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "capi/interface_impl.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <utility>
@@ -8,10 +9,16 @@
 
 namespace {
 
-// The one interface of the process; left over at exit, it goes with the static.
+using RequestNode = std::map<int, LoadRequest>::node_type;
+
+// The one interface of the process; left over at exit, it goes with the static. Requests that a
+// deleted interface had failed without an answer from the host stay here until the host completes
+// them: their paths must outlive the interface.
 struct GlobalInterface {
     std::mutex lock;
     std::shared_ptr<InterfaceImpl> instance;
+    std::mutex retiredLock;
+    std::vector<RequestNode> retired;
 };
 
 GlobalInterface& globalInterface() {
@@ -48,7 +55,37 @@ std::shared_ptr<InterfaceImpl> InterfaceImpl::releaseInstance() {
 
 InterfaceImpl::InterfaceImpl(bool asynchronous) : asynchronous_(asynchronous) {}
 
-InterfaceImpl::~InterfaceImpl() = default;
+InterfaceImpl::~InterfaceImpl() {
+    std::vector<RequestNode> unanswered = std::move(abandoned_);
+    for (auto it = requests_.begin(); it != requests_.end();) {
+        const auto current = it++;
+        if (!current->second.done.load(std::memory_order_acquire))
+            unanswered.push_back(requests_.extract(current));
+    }
+    if (unanswered.empty()) return;
+    GlobalInterface& global = globalInterface();
+    std::lock_guard guard(global.retiredLock);
+    for (RequestNode& node : unanswered) global.retired.push_back(std::move(node));
+}
+
+namespace {
+
+// Erases the first node of nodes under id; false when there is none.
+bool eraseNode(std::vector<RequestNode>& nodes, int id) {
+    const auto found =
+        std::find_if(nodes.begin(), nodes.end(), [id](const RequestNode& n) { return n.key() == id; });
+    if (found == nodes.end()) return false;
+    nodes.erase(found);
+    return true;
+}
+
+}  // namespace
+
+void InterfaceImpl::completeRetiredRequest(int id) {
+    GlobalInterface& global = globalInterface();
+    std::lock_guard guard(global.retiredLock);
+    eraseNode(global.retired, id);
+}
 
 LoadResult InterfaceImpl::LoadResource(int typeCode, const std::string& path, int priority) {
     return asynchronous_ ? loadAsynchronous(typeCode, path, priority)
@@ -138,7 +175,10 @@ void InterfaceImpl::completeRequest(int id, int status, const void* data, int le
     {
         std::lock_guard guard(requestLock_);
         const auto found = requests_.find(id);
-        if (found == requests_.end()) return;
+        if (found == requests_.end()) {
+            if (!eraseNode(abandoned_, id)) completeRetiredRequest(id);
+            return;
+        }
         LoadRequest& request = found->second;
         if (data != nullptr && status != kStatusFailed && length > 0) {
             std::shared_ptr<uint8_t[]> copy(new uint8_t[static_cast<size_t>(length)]);

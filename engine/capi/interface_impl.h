@@ -80,8 +80,12 @@ public:
     // The oldest request the host has not completed: its id, or -1 with zeroed outs. Null outs are
     // skipped.
     int pollRequest(int* typeCodeOut, const char** pathOut, int* priorityOut);
-    // Copies the bytes into the request and wakes its loader; an unknown id is ignored.
+    // Copies the bytes into the request and wakes its loader. The id of a request that stopRequests
+    // failed releases that request's storage; any other unknown id is ignored.
     void completeRequest(int id, int status, const void* data, int length);
+    // A completion that no live request takes: it releases the storage of a request that was failed
+    // by a closed interface, as the host has now finished with its path.
+    static void completeRetiredRequest(int id);
     // Later asynchronous loads fail at once; every request the host has not completed fails now
     // and its loader wakes, so no loader is left waiting for an answer that will never come.
     void stopRequests();
@@ -108,7 +112,8 @@ private:
     std::map<int, LoadRequest> requests_;
     int idCounter_ = 0;
     std::atomic<bool> stopped_{false};
-    // Requests failed by stopRequests are kept (unchanged in memory) until the interface goes, as
-    // the host may still be reading the path it polled.
+    // Requests failed by stopRequests are kept (unchanged in memory) until the host completes them,
+    // as it may still be reading the path it polled; when the interface goes first, they move to a
+    // process-wide store and wait there.
     std::vector<std::map<int, LoadRequest>::node_type> abandoned_;
 };

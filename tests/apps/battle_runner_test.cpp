@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -245,6 +246,15 @@ TEST_F(BattleRunnerProgram, BadOptionsAndFilesExitWithStatusTwo) {
         {"--round-time=abc", "bad value \"abc\" for --round-time"},
         {"--frames -5", "bad value \"-5\" for --frames"},
         {"--p1-hp 0", "bad value \"0\" for --p1-hp"},
+        // Numbers are read one way everywhere: plain decimal.
+        {"--p1-hp 0x10", "bad value \"0x10\" for --p1-hp"},
+        {"--frames 0x10", "bad value \"0x10\" for --frames"},
+        {"--p2-hp 1e3", "bad value \"1e3\" for --p2-hp"},
+        {"--p2-hp inf", "bad value \"inf\" for --p2-hp"},
+        {"--p2-hp nan", "bad value \"nan\" for --p2-hp"},
+        {"--p1-hp +450", "bad value \"+450\" for --p1-hp"},
+        {"--p1-hp 450.", "bad value \"450.\" for --p1-hp"},
+        {"--p1-hp ' 450'", "bad value \" 450\" for --p1-hp"},
         {"--quiet=1", "--quiet takes no value"},
         {"--log=", "--log needs a value"},
         {"--p1-keys ''", "--p1-keys needs a value"},
@@ -331,8 +341,9 @@ TEST_F(BattleRunnerProgram, PlaysWholeBattlesToTheirResult) {
     // The local side loses a time-up whatever the hit points.
     EXPECT_EQ(countOf(run.output, "gamesys_timeup  value 1"), 2u) << run.output;
     EXPECT_EQ(countOf(run.output, "result of battle "), 2u);
-    EXPECT_NE(run.output.find("result of battle 2: P2 (side 1) wins in round 1; 0.00 s of 3 s left"),
-              std::string::npos)
+    EXPECT_NE(
+        run.output.find("result of battle 2: P2 (side 1) wins by time up in round 1; 0.00 s of 3 s left"),
+        std::string::npos)
         << run.output;
     EXPECT_NE(run.output.find("summary: 2 of 2 battles played, P1 won 0, P2 won 2, 0 draws, 0 unfinished"),
               std::string::npos)
@@ -367,7 +378,8 @@ TEST_F(BattleRunnerProgram, PlaysItsOwnPlayerAgainstTheCpuToAKnockOut) {
         EXPECT_EQ(run.output.find("gamesys_timeup"), std::string::npos);
         const char side = run.output[ko + std::string("gamesys_ko  value ").size()];
         ASSERT_TRUE(side == '0' || side == '1') << run.output.substr(ko, 40);
-        const std::string winner = side == '0' ? "P1 (side 0) wins in round 1" : "P2 (side 1) wins in round 1";
+        const std::string winner = side == '0' ? "P1 (side 0) wins by knock-out in round 1"
+                                               : "P2 (side 1) wins by knock-out in round 1";
         EXPECT_NE(run.output.find("result of battle 1: " + winner), std::string::npos) << run.output;
         EXPECT_NE(run.output.find("evt_damage  value "), std::string::npos);
     }
@@ -421,6 +433,64 @@ TEST_F(BattleRunnerProgram, PrintsPositionsEveryFewFramesAndAtEachRoundEnd) {
     EXPECT_NE(bad.output.find("bad value \"0\" for --positions"), std::string::npos) << bad.output;
     RunResult none = runRunner("--quiet --round-time 1 --skip-intro");
     EXPECT_EQ(none.output.find("positions"), std::string::npos) << none.output;
+}
+
+// Damaged data says so: a pack the engine refuses ends the run at once with status 2 and its name;
+// a record left out of a pack is named with its type and why, and the battle goes on without it.
+TEST_F(BattleRunnerProgram, DamagedPacksAreNamed) {
+    const std::string pack = "packfile/002/chrcmn002";
+    struct Case {
+        const char* what;
+        void (*damage)(std::vector<char>&);
+        int status;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"empty",
+         [](std::vector<char>& bytes) { bytes.clear(); },
+         2,
+         {"battle_runner: pack \"" + pack + "\" refused: ", "the file in the data folder is empty"}},
+        {"garbage",
+         [](std::vector<char>& bytes) { bytes.assign(500, 'x'); },
+         2,
+         {"battle_runner: pack \"" + pack + "\" refused: not a pack file (500 bytes"}},
+        // Two bits in the middle of the character's motion record.
+        {"flipped bits",
+         [](std::vector<char>& bytes) {
+             bytes[bytes.size() / 2] ^= 0x10;
+             bytes[bytes.size() / 2 + 1] ^= 0x01;
+         },
+         0,
+         {"warning: pack \"" + pack + "\": record \"", "\" (MHD) skipped: "}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path data = dir / "data";
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(BATTLE_DATA_DIR, data, std::filesystem::copy_options::recursive);
+        const std::filesystem::path file = data / pack;
+        std::vector<char> bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        ASSERT_GT(bytes.size(), 100u);
+        c.damage(bytes);
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(bytes.data(), std::streamsize(bytes.size()));
+
+        const auto start = std::chrono::steady_clock::now();
+        RunResult run = runRunner("--quiet --round-time 2 --skip-intro --data '" + data.string() + "'");
+        const auto elapsed = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(run.status, c.status) << run.output;
+        for (const std::string& message : c.messages) {
+            EXPECT_NE(run.output.find(message), std::string::npos) << message << "\n" << run.output;
+        }
+        // A failed list ends the load at once instead of waiting out the frame limit.
+        if (c.status == 2) {
+            EXPECT_LT(elapsed, std::chrono::seconds(5));
+        }
+    }
 }
 
 }  // namespace

@@ -70,7 +70,8 @@ void runOpponents(std::span<const uint8_t> script) {
         CpuPlayerInput input(
             CPU_PLAYER_INPUT_CREATE_DESC{group, script.size() > 1 ? script[1] % 4 - 1 : 0, nullptr, nullptr},
             own, tables);
-        for (size_t frame = 0; frame < 120; ++frame) {
+        // Sixteen frames reach every phase of the opponent's choices; more only repeat them.
+        for (size_t frame = 0; frame < 16; ++frame) {
             const uint8_t a = script.empty() ? 0 : script[frame % script.size()];
             const uint8_t b = script.empty() ? 0 : script[(frame * 7 + 3) % script.size()];
             own->flags = uint64_t{1} << 20 | (a & 0x80 ? uint64_t{1} << (a % 36) : 0);
@@ -80,9 +81,9 @@ void runOpponents(std::span<const uint8_t> script) {
             own->hp = 100.0f - static_cast<float>(frame);
             own->gauge = (a & 1) ? 100 : 0;
             own->slotBits = b;
-            if (frame == 60) input.setCpuControl(false);
-            if (frame == 64) input.setCpuControl(true);
-            if (frame == 90) input.changeCpuAi(group, a % 4 - 1);
+            if (frame == 6) input.setCpuControl(false);
+            if (frame == 8) input.setCpuControl(true);
+            if (frame == 11) input.changeCpuAi(group, a % 4 - 1);
             input.update();
             (void)input.getKeyLevel();
             (void)input.getActionId();

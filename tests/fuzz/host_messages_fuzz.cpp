@@ -1,5 +1,7 @@
 // Host messages with arbitrary ids, sizes and payload bytes must never read outside their payload.
-// Input: repeated records of [mode byte][id byte][size byte][size payload bytes].
+// Input: repeated records of [mode byte][id byte][size byte][size payload bytes]. One engine serves
+// every input, in the mode the last switch left it: creating an engine or a mode costs far more than
+// a message, so a mode byte switches only when its top bit is set (to mode 1 to 6 by its low bits).
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -12,10 +14,11 @@ constexpr int kParameterMessage = 11;
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const int kModes[] = {1, 2, 3, 4, 5, 6};
-    BattleCoreEngineCreate();
+    constexpr uint8_t kSwitchBit = 0x80;
+    BattleCoreEngineCreate();  // once: later calls find the engine
     size_t pos = 0;
     while (pos + 3 <= size) {
-        int mode = kModes[data[pos] % 6];
+        const uint8_t modeByte = data[pos];
         int id = data[pos + 1] % 20;
         size_t length = data[pos + 2];
         pos += 3;
@@ -23,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         // An exact-size copy, so a handler that reads past the payload is caught.
         std::vector<uint8_t> payload(data + pos, data + pos + length);
         pos += length;
-        BattleCoreEngineRequestMode(mode);
+        if (modeByte & kSwitchBit) BattleCoreEngineRequestMode(kModes[(modeByte & ~kSwitchBit) % 6]);
         if (id == kParameterMessage) {
             // The payload is the text; the message itself carries a pointer to it, as a host's would.
             uint8_t record[16] = {};
@@ -37,6 +40,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         BattleCoreEngineUpdate(0, 0, 1.0f / 60.0f);
     }
-    BattleCoreEngineDestroy();
     return 0;
 }

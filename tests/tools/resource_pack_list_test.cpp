@@ -87,6 +87,14 @@ protected:
         return list;
     }
 
+    // What the loader reported since the last call, oldest first.
+    std::vector<vesk::ResourceDiagnostic> diagnostics() {
+        std::vector<vesk::ResourceDiagnostic> taken;
+        vesk::ResourceDiagnostic entry;
+        while (manager->diagnostics().take(entry)) taken.push_back(entry);
+        return taken;
+    }
+
     FakeLoader loader;
     ResourceManager* manager = nullptr;
 };
@@ -102,6 +110,7 @@ TEST_F(ResourcePackListTest, EveryRecordOfASoundPackLoadsInFileOrder) {
         const ResourceList list = loadList(writer.build());
 
         ASSERT_EQ(list.GetState(), ResourceList::kLoaded);
+        EXPECT_TRUE(diagnostics().empty()) << "a sound pack reports nothing";
         ASSERT_EQ(names(list), (std::vector<std::string>{"alpha", "beta", "gamma"}));
         const uint32_t types[] = {kMotion, kAttack, kHitReaction};
         const char* contents[] = {"motion bytes", "attack bytes", ""};
@@ -123,15 +132,18 @@ TEST_F(ResourcePackListTest, EveryRecordOfASoundPackLoadsInFileOrder) {
 }
 
 // Corrupt records are left out without failing the list; the sound ones around them still load.
+// Each record left out is reported with the pack, its name, its type and why.
 TEST_F(ResourcePackListTest, CorruptRecordsAreLeftOut) {
     struct Case {
         const char* what;
         void (*damage)(PackRecordSource&);
+        const char* reason;  // null: nothing to report, the unit is no record
     };
     const Case cases[] = {
-        {"wrong checksum", [](PackRecordSource& r) { r.faults.wrongChecksum = true; }},
-        {"data that does not inflate to its size", [](PackRecordSource& r) { r.faults.unpackedSize = 7; }},
-        {"a unit that is not a resource", [](PackRecordSource& r) { r.tag = 0x0BADF00D; }},
+        {"wrong checksum", [](PackRecordSource& r) { r.faults.wrongChecksum = true; }, "checksum mismatch"},
+        {"data that does not inflate to its size", [](PackRecordSource& r) { r.faults.unpackedSize = 7; },
+         "data does not inflate to its unpacked size"},
+        {"a unit that is not a resource", [](PackRecordSource& r) { r.tag = 0x0BADF00D; }, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -145,6 +157,17 @@ TEST_F(ResourcePackListTest, CorruptRecordsAreLeftOut) {
         EXPECT_EQ(list.GetState(), ResourceList::kLoaded);
         EXPECT_EQ(names(list), (std::vector<std::string>{"first", "last"}));
         EXPECT_FALSE(list.GetResource(kAttack, "damaged"));
+        const std::vector<vesk::ResourceDiagnostic> reported = diagnostics();
+        if (!c.reason) {
+            EXPECT_TRUE(reported.empty());
+            continue;
+        }
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported[0].kind, vesk::ResourceDiagnostic::kRecordSkipped);
+        EXPECT_EQ(reported[0].path, kPackPath);
+        EXPECT_EQ(reported[0].record, "damaged");
+        EXPECT_EQ(reported[0].typeCode, kAttack);
+        EXPECT_EQ(reported[0].reason, c.reason);
     }
 }
 
@@ -164,24 +187,30 @@ PackRecordSource zeroLengthUnit() {
     return unit;
 }
 
-// Whatever is wrong with the pack as a whole fails the list, promptly and with nothing in it.
+// Whatever is wrong with the pack as a whole fails the list, promptly and with nothing in it, and
+// the refusal is reported with the pack's path and why.
 TEST_F(ResourcePackListTest, ARefusedPackFailsTheList) {
     struct Case {
         const char* what;
         void (*damage)(PackWriter&);
+        const char* reason;
     };
     const Case cases[] = {
-        {"bad header checksum", [](PackWriter& w) { w.options().faults.wrongKeyWord = true; }},
-        {"zero unit length", [](PackWriter& w) { w.add(zeroLengthUnit()); }},
+        {"bad header checksum", [](PackWriter& w) { w.options().faults.wrongKeyWord = true; },
+         "not a pack file"},
+        {"zero unit length", [](PackWriter& w) { w.add(zeroLengthUnit()); }, "not a pack file"},
         {"zero unit length under a count of 2^32 - 1",
          [](PackWriter& w) {
              w.add(zeroLengthUnit());
              w.options().faults.recordCount = 0xFFFFFFFFu;
-         }},
-        {"image cut inside a record", [](PackWriter& w) { w.options().faults.truncateTo = 300; }},
-        {"image shorter than a header", [](PackWriter& w) { w.options().faults.truncateTo = 100; }},
-        {"not a pack", nullptr},
-        {"nothing at the host", nullptr},
+         },
+         "not a pack file"},
+        {"image cut inside a record", [](PackWriter& w) { w.options().faults.truncateTo = 300; },
+         "not a pack file"},
+        {"image shorter than a header", [](PackWriter& w) { w.options().faults.truncateTo = 100; },
+         "not a pack file (100 bytes"},
+        {"not a pack", nullptr, "not a pack file (200 bytes"},
+        {"nothing at the host", nullptr, "the host did not deliver it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -198,6 +227,13 @@ TEST_F(ResourcePackListTest, ARefusedPackFailsTheList) {
         const ResourceList list = loadAnsweredList(path);
         EXPECT_EQ(list.GetState(), ResourceList::kFailed);
         EXPECT_EQ(list.GetResourceNum(), 0u);
+        const std::vector<vesk::ResourceDiagnostic> reported = diagnostics();
+        ASSERT_EQ(reported.size(), 1u);
+        EXPECT_EQ(reported[0].kind, vesk::ResourceDiagnostic::kPackRefused);
+        EXPECT_EQ(reported[0].path, path);
+        EXPECT_EQ(reported[0].typeCode, vesk::kPackFileType);
+        EXPECT_EQ(reported[0].record, "");
+        EXPECT_THAT(reported[0].reason, ::testing::HasSubstr(c.reason));
     }
 }
 
@@ -258,6 +294,13 @@ TEST_F(ResourcePackListTest, ARecordRefusedByItsClassFailsTheListButTheOthersSta
     ASSERT_EQ(names(list), (std::vector<std::string>{"good", "refused", "after"}));
     EXPECT_EQ(list.GetResource(kAttack, "refused")->getState(), ResourceData::kFailed);
     EXPECT_EQ(list.GetResource(kAttack, "after")->getState(), ResourceData::kLoaded);
+    const std::vector<vesk::ResourceDiagnostic> reported = diagnostics();
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_EQ(reported[0].kind, vesk::ResourceDiagnostic::kRecordSkipped);
+    EXPECT_EQ(reported[0].record, "refused");
+    EXPECT_EQ(reported[0].reason, "its reader refused the data");
+    EXPECT_EQ(reported[1].kind, vesk::ResourceDiagnostic::kPackRefused);
+    EXPECT_THAT(reported[1].reason, ::testing::HasSubstr("\"refused\""));
     // Loaded records are cached; the refused one is not.
     ResourceHandleBase<ResourceData> good, refused;
     good.Load("good", kAttack, kPriority);
@@ -287,6 +330,48 @@ TEST(ResourcePackListThroughHost, APackFromTheHostLoadsInEitherLoadMode) {
         ASSERT_EQ(names(list), (std::vector<std::string>{"alpha"}));
         EXPECT_EQ(text(*list.GetResource(0u)), "from the host");
     }
+}
+
+// The host polls the same reports through the C entry point; its strings last until the next poll.
+TEST(ResourcePackListThroughHost, TheHostPollsSkippedRecordsAndRefusedPacks) {
+    TestHost host(TestHost::Mode::Asynchronous);
+    struct EngineGuard {
+        ~EngineGuard() { BattleCoreEngineDestroy(); }
+    } engine;
+    host.startWorker();
+    BattleCoreResourceDiagnostic polled{};
+    EXPECT_EQ(BattleCoreResourcePollDiagnostic(&polled), 0);
+    EXPECT_EQ(BattleCoreResourcePollDiagnostic(nullptr), 0);
+
+    // A type without a data class, so only the pack's own checks judge the records.
+    constexpr uint32_t kRawType = vesk::makeTypeCode("RAW");
+    PackWriter writer;
+    writer.add("RAW", "good", std::string_view("good bytes"));
+    PackRecordSource damaged = record("flipped", std::string(64, 'd'));
+    damaged.typeCode = kRawType;
+    damaged.faults.wrongChecksum = true;
+    writer.add(std::move(damaged));
+    host.addResource(static_cast<int>(vesk::kPackFileType), kPackPath, writer.build());
+    host.addResource(static_cast<int>(vesk::kPackFileType), "packfile/empty", {});
+    ResourceList list, empty;
+    ASSERT_EQ(list.Load(kPackPath, 0, kPriority), 1);
+    ASSERT_TRUE(waitUntil([&] { return list.GetState() >= ResourceList::kLoaded; }));
+    ASSERT_EQ(empty.Load("packfile/empty", 0, kPriority), 1);
+    ASSERT_TRUE(waitUntil([&] { return empty.GetState() >= ResourceList::kLoaded; }));
+    EXPECT_EQ(list.GetState(), ResourceList::kLoaded);
+    EXPECT_EQ(empty.GetState(), ResourceList::kFailed);
+
+    ASSERT_EQ(BattleCoreResourcePollDiagnostic(&polled), 1);
+    EXPECT_EQ(polled.kind, BATTLECORE_RESOURCE_RECORD_SKIPPED);
+    EXPECT_EQ(polled.type_code, static_cast<int>(kRawType));
+    EXPECT_STREQ(polled.path, kPackPath);
+    EXPECT_STREQ(polled.record, "flipped");
+    EXPECT_STREQ(polled.reason, "checksum mismatch");
+    ASSERT_EQ(BattleCoreResourcePollDiagnostic(&polled), 1);
+    EXPECT_EQ(polled.kind, BATTLECORE_RESOURCE_PACK_REFUSED);
+    EXPECT_STREQ(polled.path, "packfile/empty");
+    EXPECT_STREQ(polled.record, "");
+    EXPECT_EQ(BattleCoreResourcePollDiagnostic(&polled), 0);
 }
 
 }  // namespace

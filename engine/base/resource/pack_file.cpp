@@ -221,16 +221,21 @@ PackRecordWalker::Status PackRecordWalker::next(PackRecord& record) {
     return Status::kEnd;
 }
 
-std::shared_ptr<uint8_t[]> unpackPackRecord(const PackRecord& record) {
+std::shared_ptr<uint8_t[]> unpackPackRecord(const PackRecord& record, PackRecordError* error) {
+    const auto fail = [error](PackRecordError why) {
+        if (error) *error = why;
+        return std::shared_ptr<uint8_t[]>();
+    };
+    if (error) *error = PackRecordError::kNone;
     const uint32_t size = record.unpackedSize;
     const size_t storedSize = record.stored.size();
     const bool storedWhole = storedSize == size;
-    if (size > kPackMaxUnpackedSize) return {};
-    if (!storedWhole && size > storedSize * kMaxDeflateRatio) return {};
+    if (size > kPackMaxUnpackedSize) return fail(PackRecordError::kTooLarge);
+    if (!storedWhole && size > storedSize * kMaxDeflateRatio) return fail(PackRecordError::kInflate);
 
     // Left uninitialised: every byte is written by the copy or the inflater before it is read.
     uint8_t* raw = new (std::nothrow) uint8_t[std::max<size_t>(size, 1)];
-    if (!raw) return {};
+    if (!raw) return fail(PackRecordError::kAllocation);
     std::shared_ptr<uint8_t[]> buffer(raw);
     if (storedWhole) {
         if (size != 0) std::memcpy(raw, record.stored.data(), size);
@@ -238,11 +243,27 @@ std::shared_ptr<uint8_t[]> unpackPackRecord(const PackRecord& record) {
         uLongf produced = size;
         if (uncompress(raw, &produced, record.stored.data(), static_cast<uLong>(storedSize)) != Z_OK ||
             produced != size) {
-            return {};
+            return fail(PackRecordError::kInflate);
         }
     }
-    if (crc32(0, raw, size) != record.checksum) return {};
+    if (crc32(0, raw, size) != record.checksum) return fail(PackRecordError::kChecksum);
     return buffer;
+}
+
+const char* packRecordErrorText(PackRecordError error) {
+    switch (error) {
+        case PackRecordError::kNone:
+            return "no error";
+        case PackRecordError::kTooLarge:
+            return "unpacked size above the limit";
+        case PackRecordError::kInflate:
+            return "data does not inflate to its unpacked size";
+        case PackRecordError::kChecksum:
+            return "checksum mismatch";
+        case PackRecordError::kAllocation:
+            return "out of memory";
+    }
+    return "unknown error";
 }
 
 }  // namespace vesk

@@ -75,7 +75,11 @@ private:
 // The record's bytes in a buffer of its unpacked size (at least one byte is allocated, so an empty
 // record is not mistaken for a failure): copied when stored whole, else inflated in one call.
 // Empty when the data does not inflate to exactly unpackedSize, the CRC-32 differs from the
-// checksum, the size is above kPackMaxUnpackedSize or the allocation fails.
-std::shared_ptr<uint8_t[]> unpackPackRecord(const PackRecord& record);
+// checksum, the size is above kPackMaxUnpackedSize or the allocation fails; why goes to *error
+// when given.
+enum class PackRecordError { kNone, kTooLarge, kInflate, kChecksum, kAllocation };
+std::shared_ptr<uint8_t[]> unpackPackRecord(const PackRecord& record, PackRecordError* error = nullptr);
+// Words for a diagnostic: "checksum mismatch" and so on.
+const char* packRecordErrorText(PackRecordError error);
 
 }  // namespace vesk

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "base/resource/pack_file.h"
 #include "base/resource/resource_list.h"
@@ -266,14 +268,23 @@ bool ResourceManager::loadPackList(const std::shared_ptr<ResourceListData>& list
     std::shared_ptr<ResourceDataGeneral> pack =
         requestResource<ResourceDataGeneral>(kPackFileType, list->name.c_str(), priority);
     if (!pack) {
+        if (!isStopping()) reportRefusedPack(*list, "the name is cached as another kind of resource");
         list->setState(ResourceListData::kFailed);
         return false;
     }
     list->setState(ResourceListData::kLoading);
     while (!isSettled(pack->getState()) && !isStopping()) KV::sleepMilliseconds(kPackPollMilliseconds);
 
-    const bool loaded =
-        pack->getState() == ResourceData::kLoaded && !isStopping() && readPackRecords(*list, *pack);
+    std::string why;
+    bool loaded = false;
+    if (isStopping()) {
+        // Teardown, not damaged data: nothing to report.
+    } else if (pack->getState() != ResourceData::kLoaded) {
+        why = "the host did not deliver it (load failed or no bytes)";
+    } else {
+        loaded = readPackRecords(*list, *pack, why);
+    }
+    if (!loaded && !why.empty() && !isStopping()) reportRefusedPack(*list, why);
     list->setState(loaded ? ResourceListData::kLoaded : ResourceListData::kFailed);
 
     // The raw pack bytes go once nothing else holds them; the records have buffers of their own.
@@ -282,10 +293,34 @@ bool ResourceManager::loadPackList(const std::shared_ptr<ResourceListData>& list
     return loaded;
 }
 
-bool ResourceManager::readPackRecords(ResourceListData& list, ResourceDataGeneral& pack) {
+void ResourceManager::reportRefusedPack(const ResourceListData& list, const std::string& why) {
+    ResourceDiagnostic diagnostic;
+    diagnostic.kind = ResourceDiagnostic::kPackRefused;
+    diagnostic.typeCode = kPackFileType;
+    diagnostic.path = list.name;
+    diagnostic.reason = why;
+    diagnostics_.report(std::move(diagnostic));
+}
+
+void ResourceManager::reportSkippedRecord(const ResourceListData& list, const PackRecord& record,
+                                          const char* why) {
+    ResourceDiagnostic diagnostic;
+    diagnostic.kind = ResourceDiagnostic::kRecordSkipped;
+    diagnostic.typeCode = record.typeCode;
+    diagnostic.path = list.name;
+    diagnostic.record = std::string(record.name);
+    diagnostic.reason = why;
+    diagnostics_.report(std::move(diagnostic));
+}
+
+bool ResourceManager::readPackRecords(ResourceListData& list, ResourceDataGeneral& pack, std::string& why) {
     uint8_t* image = pack.getData();
     const uint64_t size = pack.getSize();
-    if (!image || !preparePackImage(image, static_cast<size_t>(size))) return false;
+    if (!image || !preparePackImage(image, static_cast<size_t>(size))) {
+        why =
+            "not a pack file (" + std::to_string(size) + " bytes; signature, header or record units broken)";
+        return false;
+    }
 
     PackRecordWalker walker(image, static_cast<size_t>(size));
     // A prepared image holds every counted unit, each at least kPackMinUnitLength long.
@@ -296,14 +331,20 @@ bool ResourceManager::readPackRecords(ResourceListData& list, ResourceDataGenera
     while ((status = walker.next(record)) == PackRecordWalker::Status::kRecord && !isStopping()) {
         std::shared_ptr<ResourceData> resource = makePackRecordResource(record.typeCode);
         if (!resource) {
+            reportSkippedRecord(list, record, "no object could be made for its type");
+            if (why.empty()) why = "record \"" + std::string(record.name) + "\" could not be made";
             failed = true;
             continue;
         }
         resource->typeCode = record.typeCode;
         resource->name = record.name;
         // A record that does not inflate or fails its checksum is left out; the others still load.
-        std::shared_ptr<uint8_t[]> bytes = unpackPackRecord(record);
-        if (!bytes) continue;
+        PackRecordError error = PackRecordError::kNone;
+        std::shared_ptr<uint8_t[]> bytes = unpackPackRecord(record, &error);
+        if (!bytes) {
+            reportSkippedRecord(list, record, packRecordErrorText(error));
+            continue;
+        }
         bool attached = false;
         try {
             attached = resource->attach(std::move(bytes), record.unpackedSize);
@@ -311,11 +352,19 @@ bool ResourceManager::readPackRecords(ResourceListData& list, ResourceDataGenera
             attached = false;
         }
         resource->setState(attached ? ResourceData::kLoaded : ResourceData::kFailed);
+        if (!attached) {
+            reportSkippedRecord(list, record, "its reader refused the data");
+            if (why.empty()) why = "record \"" + std::string(record.name) + "\" was refused by its reader";
+        }
         failed = failed || !attached;
         list.resources.push_back(std::move(resource));
     }
     // A walk cut short by a broken unit or by teardown fails the list.
-    if (status != PackRecordWalker::Status::kEnd) failed = true;
+    if (status != PackRecordWalker::Status::kEnd) {
+        failed = true;
+        if (why.empty() && status == PackRecordWalker::Status::kMalformed)
+            why = "a record unit breaks the pack's structure";
+    }
 
     // A name already cached keeps its entry; the list keeps its own object.
     std::lock_guard lock(mainLock_);

@@ -18,11 +18,13 @@
 
 #include "base/ext_interface.h"
 #include "base/resource/resource_data.h"
+#include "base/resource/resource_diagnostics.h"
 #include "base/sys/thread.h"
 
 namespace vesk {
 
 class ResourceList;
+struct PackRecord;
 struct ResourceListData;
 
 // Type codes: up to four characters, the first in the highest byte ("DRP" is 0x44525000).
@@ -82,6 +84,9 @@ public:
 
     bool isStopping() const { return stop_.load(std::memory_order_acquire); }
 
+    // Refused packs and skipped records, for the host to poll.
+    ResourceDiagnostics& diagnostics() { return diagnostics_; }
+
 private:
     using Maker = std::shared_ptr<ResourceData> (*)();
     using NameMap = std::unordered_map<std::string, std::shared_ptr<ResourceData>>;
@@ -106,7 +111,11 @@ private:
     void loadQueuedResource(std::unique_lock<KV::Mutex>& lock, const std::shared_ptr<ResourceData>& resource);
     void listLoaderMain();
     bool loadPackList(const std::shared_ptr<ResourceListData>& list, int priority);
-    bool readPackRecords(ResourceListData& list, ResourceDataGeneral& pack);
+    // False, with the reason in why, when the pack does not make a whole list; each record left out
+    // is reported on its own.
+    bool readPackRecords(ResourceListData& list, ResourceDataGeneral& pack, std::string& why);
+    void reportSkippedRecord(const ResourceListData& list, const PackRecord& record, const char* why);
+    void reportRefusedPack(const ResourceListData& list, const std::string& why);
 
     LoadFunction loadFunction_;
     ReleaseFunction releaseFunction_;
@@ -129,6 +138,7 @@ private:
     std::atomic<bool> stop_{false};
     KV::Thread resourceLoader_;
     KV::Thread listLoader_;
+    ResourceDiagnostics diagnostics_;
 };
 
 }  // namespace vesk

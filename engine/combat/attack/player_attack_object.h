@@ -78,6 +78,8 @@ public:
     virtual const Matrix* getShotMatrix(int32_t /*index*/) const { return nullptr; }
     virtual const Matrix* getCollisionMatrix(int32_t index) const { return getShotMatrix(index); }
     virtual bool hasLanded() const { return false; }
+    // Shots count towards their fighter's limit of live shots.
+    virtual bool isShot() const { return false; }
     // Never hit, and the owner is gone or the window has closed unused.
     virtual bool isWhiffed() const;
 

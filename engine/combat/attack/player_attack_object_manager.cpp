@@ -242,6 +242,14 @@ PlayerAttackObjectManager::AttackPtr PlayerAttackObjectManager::findObject(int32
     return nullptr;
 }
 
+int32_t PlayerAttackObjectManager::countLiveShots() const {
+    int32_t count = 0;
+    for (const AttackList* list : {&activeList_, &pendingList_})
+        for (const AttackPtr& attack : *list)
+            if (attack && attack->isShot()) ++count;
+    return count;
+}
+
 void PlayerAttackObjectManager::removeObject(int32_t id) {
     for (auto it = activeList_.begin(); it != activeList_.end(); ++it) {
         if (*it && (*it)->getId() == id) {

@@ -77,6 +77,8 @@ public:
                               const char* hitName, float startOffset, bool flag18);
     // The attack with that id: first among the running, then the pending ones; empty when absent.
     AttackPtr findObject(int32_t id) const;
+    // Running and pending shots (attacks whose isShot holds).
+    int32_t countLiveShots() const;
     void removeObject(int32_t id);
     // Before the step's hit checks.
     void update();

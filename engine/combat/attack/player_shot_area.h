@@ -28,6 +28,7 @@ public:
     // Matrix index, or matrix 0 for an index outside the matrices.
     const Matrix* getShotMatrix(int32_t index) const override;
     bool hasLanded() const override { return spent_ != 0; }
+    bool isShot() const override { return true; }
     void cancel() override { endurance_ = 0.0f; }
     void stop(bool /*immediately*/) override { stopped_ = 1; }
     bool isAlive() const override { return endurance_ > 0.0f && !stopped_; }

@@ -125,18 +125,18 @@ bool PlayerShotGeneratorInterval::update(HitCheckManager* /*hitCheck*/) {
     if (hitData_->stopOnOwnerHit && character_ && character_->isInDamage()) shotsLeft_ = 0;
     emitTimer_ -= dt;
     emitDue();
+    forgetEndedShots();
+    return shotsLeft_ != 0 || !shotIds_.empty();
+}
 
-    // Shots the manager no longer knows never come back: forget them, so an endless generator's
-    // list stays as short as its shots in flight.
-    bool anyShot = false;
+void PlayerShotGeneratorInterval::forgetEndedShots() {
+    // Keeps an endless generator's list as short as its shots in flight.
     size_t kept = 0;
     for (int32_t id : shotIds_) {
         if (!manager_ || !manager_->findObject(id)) continue;
         shotIds_[kept++] = id;
-        anyShot = true;
     }
     shotIds_.resize(kept);
-    return shotsLeft_ != 0 || anyShot;
 }
 
 void PlayerShotGeneratorInterval::emitDue() {
@@ -144,8 +144,20 @@ void PlayerShotGeneratorInterval::emitDue() {
     const std::shared_ptr<State> owner = ownerState_.lock();
     const float interval = hitData_->shotInterval;
     int32_t emitted = 0;
+    bool counted = false;
+    int32_t fighterShots = 0;
     while (emitTimer_ <= 0.0f && shotsLeft_ != 0) {
-        emitShot(owner);
+        if (!counted && manager_) {
+            forgetEndedShots();
+            fighterShots = manager_->countLiveShots();
+            counted = true;
+        }
+        if (static_cast<int32_t>(shotIds_.size()) < kMaxLiveShotsPerGenerator &&
+            fighterShots < kMaxLiveShotsPerFighter) {
+            const size_t before = shotIds_.size();
+            emitShot(owner);
+            if (shotIds_.size() > before) ++fighterShots;
+        }
         ++emitted;
         // A negative count never runs out; keep the counter from wrapping all the same.
         if (shotsLeft_ != std::numeric_limits<int32_t>::min()) --shotsLeft_;

@@ -16,6 +16,11 @@ public:
     // More shots than this never leave in one step, whatever the record asks; the rest follow in
     // the steps after.
     static constexpr int32_t kMaxShotsPerStep = 64;
+    // Live shots of one generator and of one fighter (all its generators) never exceed these: a
+    // shot due past either limit is not created, though it counts as emitted, so the record's
+    // volley keeps its timing and everything else it does.
+    static constexpr int32_t kMaxLiveShotsPerGenerator = 64;
+    static constexpr int32_t kMaxLiveShotsPerFighter = 96;
 
     // The attack manager's maker of shot attacks: a generator that takes its records in setup.
     static std::shared_ptr<PlayerAttackObject> create(PlayerCharacter* character,
@@ -65,6 +70,8 @@ private:
     // The emission loop of one step (dt already taken off the timer).
     void emitDue();
     void emitShot(const std::shared_ptr<State>& owner);
+    // Drops the ids of shots the manager no longer knows: they never come back.
+    void forgetEndedShots();
     Vector spawnPoint() const;
     Vector aimTarget() const;
     // Calls fn with every emitted shot the manager still finds.

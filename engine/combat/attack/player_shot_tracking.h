@@ -40,6 +40,7 @@ public:
     void onHit() override;
     const Matrix* getShotMatrix(int32_t index) const override;
     bool hasLanded() const override { return spent_ != 0; }
+    bool isShot() const override { return true; }
     void cancel() override { cancelled_ = 1; }
     // A stop that may be resisted (true) leaves a stop-resistant shot flying.
     void stop(bool resistible) override;

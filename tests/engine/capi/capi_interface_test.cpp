@@ -2,6 +2,7 @@
 // orders a host may use while the engine's loader waits for an answer.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -160,6 +161,20 @@ INSTANTIATE_TEST_SUITE_P(Closings, CapiClosingTest, ::testing::Values(Closing::S
 // order must still finish, and none may touch a deleted interface.
 enum class TeardownStep { Stop, DestroyEngine, Unregister };
 
+void runTeardownStep(TeardownStep step) {
+    switch (step) {
+        case TeardownStep::Stop:
+            BattleCoreStopResourceRequests();
+            break;
+        case TeardownStep::DestroyEngine:
+            BattleCoreEngineDestroy();
+            break;
+        case TeardownStep::Unregister:
+            BattleCoreUnregisterInterface();
+            break;
+    }
+}
+
 struct TeardownOrder {
     const char* name;
     std::vector<TeardownStep> steps;
@@ -174,19 +189,7 @@ TEST_P(TeardownTest, FinishesWhileTheLoaderWaits) {
     ASSERT_TRUE(host->waitForPendingRequest()) << "the engine asked for nothing";
 
     for (const TeardownStep step : GetParam().steps) {
-        BackgroundCall call([step] {
-            switch (step) {
-                case TeardownStep::Stop:
-                    BattleCoreStopResourceRequests();
-                    break;
-                case TeardownStep::DestroyEngine:
-                    BattleCoreEngineDestroy();
-                    break;
-                case TeardownStep::Unregister:
-                    BattleCoreUnregisterInterface();
-                    break;
-            }
-        });
+        BackgroundCall call([step] { runTeardownStep(step); });
         if (!call.finishedWithin()) {
             ADD_FAILURE() << "teardown step " << static_cast<int>(step) << " hangs while the loader waits";
             // Answer what is left, so that the failure ends the test instead of hanging it.
@@ -207,6 +210,56 @@ INSTANTIATE_TEST_SUITE_P(
                       {TeardownStep::Stop, TeardownStep::DestroyEngine, TeardownStep::Unregister}},
         TeardownOrder{"DestroyUnregister", {TeardownStep::DestroyEngine, TeardownStep::Unregister}},
         TeardownOrder{"UnregisterDestroy", {TeardownStep::Unregister, TeardownStep::DestroyEngine}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A host thread polls a request and goes on reading its path while the main thread tears the
+// engine down in each order; the path must stay valid until the host completes the request. Run
+// under ASan and TSan (several rounds per order, as the race is timing dependent).
+class LatePathTest : public CapiInterfaceTest, public ::testing::WithParamInterface<TeardownOrder> {};
+
+TEST_P(LatePathTest, PolledPathOutlivesEveryTeardown) {
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        BattleCoreRegisterInterface(1);
+        BattleCoreEngineRequestMode(4);  // initialisation loads the common packs
+        std::atomic<bool> polled{false};
+        std::atomic<bool> tornDown{false};
+        std::atomic<int> wrongReads{0};
+        std::thread hostThread([&] {
+            const auto deadline = std::chrono::steady_clock::now() + 5s;
+            const char* path = nullptr;
+            int id = -1;
+            while ((id = BattleCorePollResourceRequest(nullptr, &path, nullptr)) < 0) {
+                if (std::chrono::steady_clock::now() >= deadline) break;
+                std::this_thread::yield();
+            }
+            const std::string first = id >= 0 ? path : "";
+            polled.store(true);
+            if (id < 0) return;
+            while (!tornDown.load()) {
+                if (first != path) ++wrongReads;
+            }
+            if (first != path) ++wrongReads;  // read once more after the whole teardown
+            BattleCoreCompleteResourceRequest(id, InterfaceImpl::kStatusFailed, nullptr, 0);
+        });
+        while (!polled.load()) std::this_thread::yield();
+        for (const TeardownStep step : GetParam().steps) runTeardownStep(step);
+        tornDown.store(true);
+        hostThread.join();
+        ASSERT_EQ(wrongReads.load(), 0) << "round " << round;
+        ASSERT_EQ(InterfaceImpl::getInstance(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, LatePathTest,
+    ::testing::Values(
+        TeardownOrder{"UnregisterDestroy", {TeardownStep::Unregister, TeardownStep::DestroyEngine}},
+        TeardownOrder{"DestroyUnregister", {TeardownStep::DestroyEngine, TeardownStep::Unregister}},
+        TeardownOrder{"StopUnregisterDestroy",
+                      {TeardownStep::Stop, TeardownStep::Unregister, TeardownStep::DestroyEngine}},
+        TeardownOrder{"StopDestroyUnregister",
+                      {TeardownStep::Stop, TeardownStep::DestroyEngine, TeardownStep::Unregister}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Concurrency: loaders on several threads while a worker polls and completes; run under TSan.

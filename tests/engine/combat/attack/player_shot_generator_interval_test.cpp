@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "player_shot_fixture.h"
@@ -123,6 +124,48 @@ TEST_F(ShotGenerator, HugeCountWithoutIntervalIsSpreadOverSteps) {
     EXPECT_EQ(running<PlayerShotTracking>().size(),
               static_cast<size_t>(PlayerShotGeneratorInterval::kMaxShotsPerStep));
     EXPECT_EQ(generator->getShotsLeft(), 1000000 - PlayerShotGeneratorInterval::kMaxShotsPerStep);
+}
+
+// Live shots are capped per generator and per fighter: shots due past a cap are not made but
+// count as emitted, and a cap frees up again as shots end.
+TEST_F(ShotGenerator, LiveShotsStayWithinTheGeneratorAndFighterCaps) {
+    using Gen = PlayerShotGeneratorInterval;
+    constexpr int32_t kCount = 4210688;
+    auto first = start(shotHit("h_gen", kCount, 0.0f), "area");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(running<PlayerShotArea>().size(), size_t(Gen::kMaxLiveShotsPerGenerator));
+    for (int i = 0; i < 5; ++i) step();
+    EXPECT_EQ(running<PlayerShotArea>().size(), size_t(Gen::kMaxLiveShotsPerGenerator));
+    // Creation and four updates (the generator starts running at the first step's post-check pass).
+    EXPECT_EQ(first->getShotsLeft(), kCount - 5 * Gen::kMaxShotsPerStep) << "capped shots still count";
+
+    // A second generator of the same fighter gets only what the fighter's cap leaves.
+    const int32_t second = manager->createAttack(owner, "area", "h_gen", 0.0f);
+    ASSERT_NE(second, PlayerAttackObjectManager::kNoAttack);
+    for (int i = 0; i < 3; ++i) step();
+    EXPECT_EQ(manager->countLiveShots(), Gen::kMaxLiveShotsPerFighter);
+    EXPECT_EQ(running<PlayerShotArea>().size(), size_t(Gen::kMaxLiveShotsPerFighter));
+}
+
+TEST_F(ShotGenerator, CappedGeneratorMakesShotsAgainAsOldOnesEnd) {
+    using Gen = PlayerShotGeneratorInterval;
+    // One shot a step, each living 100 frames: the cap is reached before the first one ends.
+    auto generator = start(shotHit("h_gen", -1, 0.0f, {{"activeFrames", 100}}));
+    ASSERT_TRUE(generator);
+    size_t most = 0;
+    for (int i = 0; i < 90; ++i) {
+        step();
+        most = std::max(most, running<PlayerShotTracking>().size());
+    }
+    EXPECT_EQ(running<PlayerShotTracking>().size(), size_t(Gen::kMaxLiveShotsPerGenerator));
+    const int32_t newestBefore = generator->getShotIds().back();
+    for (int i = 0; i < 60; ++i) {
+        step();
+        most = std::max(most, running<PlayerShotTracking>().size());
+    }
+    EXPECT_LE(most, size_t(Gen::kMaxLiveShotsPerGenerator));
+    ASSERT_FALSE(generator->getShotIds().empty());
+    EXPECT_NE(generator->getShotIds().back(), newestBefore) << "no new shot once old ones ended";
 }
 
 TEST_F(ShotGenerator, StopsEmittingWhenItsFighterIsHit) {
