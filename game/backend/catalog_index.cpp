@@ -5,6 +5,7 @@ CatalogIndex::CatalogIndex(const std::vector<std::shared_ptr<CatalogItemDefiniti
         if (!definition) continue;
         if (!byId_.emplace(definition->ItemId, definition).second)
             throw std::invalid_argument("CatalogIndex: item id " + definition->ItemId + " appears twice");
-        byClass_[std::type_index(typeid(*definition))].push_back(definition);
+        const CatalogItemDefinition& item = *definition;
+        byClass_[std::type_index(typeid(item))].push_back(definition);
     }
 }

@@ -273,13 +273,17 @@ TEST_F(ResourcePackListTest, RecordsAreMadeByTheFactoryOfTheirTypeCode) {
         ASSERT_EQ(list.GetState(), ResourceList::kLoaded);
         EXPECT_NE(dynamic_cast<TaggedData*>(list.GetResource(kMotion, "motion").get()), nullptr);
         const auto attack = list.GetResource(kAttack, "attack");
-        EXPECT_EQ(typeid(*attack), typeid(ResourceDataGeneral));
+        ASSERT_NE(attack.get(), nullptr);
+        const ResourceData& attackData = *attack;
+        EXPECT_EQ(typeid(attackData), typeid(ResourceDataGeneral));
     }
     // An empty factory removes the code's factory.
     manager->registerFactory(kMotion, nullptr);
     const ResourceList list = loadList(writer.build());
     const auto motion = list.GetResource(kMotion, "motion");
-    EXPECT_EQ(typeid(*motion), typeid(ResourceDataGeneral));
+    ASSERT_NE(motion.get(), nullptr);
+    const ResourceData& motionData = *motion;
+    EXPECT_EQ(typeid(motionData), typeid(ResourceDataGeneral));
 }
 
 TEST_F(ResourcePackListTest, ARecordRefusedByItsClassFailsTheListButTheOthersStayLoaded) {
