@@ -304,6 +304,13 @@ int32_t BattleController::resultByHp() const {
     return kDraw;
 }
 
+// A knock-out hit deals all its damage, so both can end below 0; both down is a draw whatever
+// their values.
+int32_t BattleController::resultByKnockOut() const {
+    if (fighters[0]->hp <= 0.0f && fighters[1]->hp <= 0.0f) return kDraw;
+    return resultByHp();
+}
+
 void BattleController::awardRound(int32_t result) {
     for (int side = 0; side < 2; ++side) {
         if (result != side && result != kDraw) continue;
@@ -571,7 +578,7 @@ int BattleController::stateFight() {
 
 int BattleController::stateKo() {
     stopRound();
-    const int32_t result = resultByHp();
+    const int32_t result = resultByKnockOut();
     awardRound(result);
     for (int side = 0; side < 2; ++side) {
         if (result != side) fighters[static_cast<size_t>(side)]->inputEnabled = 0;

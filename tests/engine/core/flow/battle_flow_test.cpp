@@ -171,12 +171,27 @@ TEST_F(BattleFlowEventsTest, ARetireRequestBeforeTheFightIsHonouredWhenTheFightS
     EXPECT_EQ(BattleCoreGameGetWinner(), 1);
 }
 
-TEST_F(BattleFlowEventsTest, BothFightersDownIsADrawShownAsSideZero) {
+// A knock-out hit deals all its damage, so both fighters can end below 0: whatever their values,
+// both down is a draw, shown as side 0, and neither fighter takes input any more.
+struct DoubleKnockOut {
+    float hp0;
+    float hp1;
+    float barrier1;
+};
+
+class BattleFlowDoubleKnockOut : public BattleFlowEventsTest,
+                                 public testing::WithParamInterface<DoubleKnockOut> {};
+
+TEST_P(BattleFlowDoubleKnockOut, IsADrawShownAsSideZero) {
     setUpBattle(99);
     startBattle();
     ASSERT_TRUE(runUntilState(&Controller::stateFight));
-    fighter(0)->hp = 0.0f;
-    fighter(1)->hp = 0.0f;
+    fighter(0)->hp = GetParam().hp0;
+    fighter(1)->hp = GetParam().hp1;
+    fighter(1)->barrier = GetParam().barrier1;
+    ASSERT_TRUE(runUntilState(&Controller::stateKoWait));
+    EXPECT_EQ(fighter(0)->inputEnabled, 0);
+    EXPECT_EQ(fighter(1)->inputEnabled, 0);
     ASSERT_TRUE(runUntilDone());
     EXPECT_EQ(findEvent("gamesys_ko")->value, 2);
     EXPECT_EQ(findEvent("gamesys_win")->value, 0);
@@ -184,6 +199,11 @@ TEST_F(BattleFlowEventsTest, BothFightersDownIsADrawShownAsSideZero) {
     EXPECT_EQ(BattleCorePlayerGetRoundsWon(0), 1);
     EXPECT_EQ(BattleCorePlayerGetRoundsWon(1), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleFlow, BattleFlowDoubleKnockOut,
+                         testing::Values(DoubleKnockOut{0.0f, 0.0f, 0.0f}, DoubleKnockOut{-38.0f, -39.0f, 0.0f},
+                                         DoubleKnockOut{-39.0f, -38.0f, 0.0f},
+                                         DoubleKnockOut{-200.0f, -1.0f, 50.0f}));
 
 TEST_F(BattleFlowEventsTest, EqualHitPointsPlusBarrierAtAKnockOutIsADraw) {
     setUpBattle(99);
