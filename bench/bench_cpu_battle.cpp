@@ -30,7 +30,7 @@
 #include "tools/datatool/cpu_ai_writer.h"
 
 // ---- Counting the heap ----------------------------------------------------------------------------
-// The engine replaces the global operator new and delete (core/sys/memory_manager.cpp) with blocks
+// The engine replaces the global operator new and delete (base/sys/memory_manager.cpp) with blocks
 // from posix_memalign, and its Lua pools take their chunks from there too. So the count is taken
 // one level down: this program's posix_memalign counts and hands the request to the C library.
 

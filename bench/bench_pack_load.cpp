@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/resource/pack_file.h"
+#include "base/resource/pack_file.h"
 #include "tools/datatool/pack_writer.h"
 
 namespace {

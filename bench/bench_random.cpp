@@ -1,7 +1,7 @@
 // Draw rates of the engine's generator: one draw per call of next, two per full-span range.
 #include <benchmark/benchmark.h>
 
-#include "core/sys/random_generator.h"
+#include "base/sys/random_generator.h"
 
 namespace {
 

@@ -6,17 +6,17 @@
 
 #include <cstring>
 #include <memory>
-#include <string>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
+#include "base/chronometer.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/attack_hit_data.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/attack/player_shot_generator_interval.h"
 #include "combat/attack/player_shot_tracking.h"
 #include "combat/hit/hit_check_manager.h"
-#include "core/flow/chronometer.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"
 #include "tools/datatool/attack_data_writer.h"

@@ -15,8 +15,8 @@ function(battle_test_dir name dir)
   # Tests may use the header-only data builders under tools/.
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main Threads::Threads)
-  # From the build root: with ccache's base directory __FILE__ is relative to it, and tests find
-  # their data beside their source by it.
+  # From the build root: ccache (CCACHE_BASEDIR) makes __FILE__ relative to it, and tests find
+  # their sample data through __FILE__.
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=alloc_dealloc_mismatch=0:detect_leaks=1")
 endfunction()

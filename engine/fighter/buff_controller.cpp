@@ -4,10 +4,10 @@
 #include <cmath>
 #include <utility>
 
-#include "core/flow/battle_controller.h"
-#include "core/resource/common_resource_set.h"
-#include "core/sys/random_generator.h"
+#include "base/sys/random_generator.h"
+#include "battle/battle_controller.h"
 #include "fighter/buff_table.h"
+#include "fighter/common_resource_set.h"
 #include "fighter/fighter_pair_hooks.h"
 #include "fighter/player_character.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <optional>
 
-#include "core/json_text.h"
+#include "base/json_text.h"
 
 namespace {
 

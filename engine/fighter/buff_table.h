@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/resource/resource_data.h"
-#include "core/resource/resource_handle.h"
+#include "base/resource/resource_data.h"
+#include "base/resource/resource_handle.h"
 
 // One buff of the table; the defaults are those of a key that is missing.
 struct BuffTableEntry {

@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
+#include "base/resource/resource_list.h"
+#include "base/resource/type_codes.h"
 #include "combat/hit/human_hit_data_handler.h"
-#include "core/resource/resource_list.h"
-#include "core/resource/type_codes.h"
 #include "fighter/character_id_text.h"
 #include "presentation/chara_model_controller.h"
 #include "presentation/voice_controller.h"

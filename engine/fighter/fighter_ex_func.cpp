@@ -8,15 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "base/character_input.h"
+#include "battle/battle_statistics.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/player_attack_object.h"
-#include "core/flow/battle_statistics.h"
 #include "fighter/motion/ex_func.h"
 #include "fighter/player_character.h"
 #include "presentation/event_queue.h"
 #include "presentation/event_sequence_player.h"
 #include "presentation/voice_controller.h"
-#include "versus/character_input.h"
 
 namespace {
 

@@ -3,12 +3,12 @@
 #include <array>
 #include <cmath>
 
+#include "base/chronometer.h"
+#include "battle/battle_statistics.h"
+#include "battle/game_parameter_manager.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/player_attack_object.h"
 #include "combat/hit/hit_check_manager.h"
-#include "core/flow/battle_statistics.h"
-#include "core/flow/chronometer.h"
-#include "core/game_parameter_manager.h"
 #include "fighter/fighter_pair_hooks.h"
 #include "fighter/player_character.h"
 #include "fighter/player_status.h"

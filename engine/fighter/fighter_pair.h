@@ -5,7 +5,7 @@
 // close card uses, the hit stop and the camera's centre point.
 #include <cstdint>
 
-#include "core/math_types.h"
+#include "base/math_types.h"
 
 class BattleCameraManager;
 class FighterPairHooks;

@@ -2,7 +2,7 @@
 // Matrix work of the fighter's placement: the world matrix of a rotation in turns, the yaw-and-scale
 // placement of the ground reference, the affine inverse, the angles of a matrix and the blend of two
 // bone matrices. Conventions of the animation library: row vectors, translation in row 3.
-#include "core/math_types.h"
+#include "base/math_types.h"
 #include "presentation/anim/anim_math.h"
 
 namespace fighter_pose {

@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-#include "core/json_text.h"
+#include "base/json_text.h"
 
 namespace {
 

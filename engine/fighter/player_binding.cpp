@@ -7,15 +7,15 @@
 #include <cstring>
 #include <iterator>
 
+#include "base/resource/event_sequence_data_resource.h"
+#include "base/resource/resource_list.h"
+#include "base/resource/type_codes.h"
+#include "battle/game_parameter_manager.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/attack_hit_data.h"
 #include "combat/attack/player_attack_object.h"
-#include "core/game_parameter_manager.h"
-#include "core/resource/common_resource_set.h"
-#include "core/resource/event_sequence_data_resource.h"
-#include "core/resource/resource_list.h"
-#include "core/resource/type_codes.h"
 #include "fighter/character_id_text.h"
+#include "fighter/common_resource_set.h"
 #include "fighter/fighter_pose_math.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"

@@ -6,12 +6,12 @@
 #include <limits>
 #include <memory>
 
+#include "base/character_input.h"
+#include "battle/game_parameter_manager.h"
 #include "combat/attack/player_attack_object.h"
-#include "core/game_parameter_manager.h"
 #include "fighter/player_character.h"
 #include "presentation/event_manager.h"
 #include "presentation/event_queue.h"
-#include "versus/character_input.h"
 
 namespace {
 

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/game_parameter_manager.h"
-#include "core/resource/common_resource_set.h"
-#include "core/resource/event_sequence_data_resource.h"
-#include "core/resource/resource_list.h"
-#include "core/resource/type_codes.h"
+#include "base/character_input.h"
+#include "base/resource/event_sequence_data_resource.h"
+#include "base/resource/resource_list.h"
+#include "base/resource/type_codes.h"
+#include "battle/game_parameter_manager.h"
 #include "fighter/character_id_text.h"
+#include "fighter/common_resource_set.h"
 #include "fighter/fighter_pose_math.h"
 #include "fighter/motion/character_mot_head.h"
 #include "presentation/animation_component.h"
@@ -16,10 +17,9 @@
 #include "presentation/event_sequence_player.h"
 #include "presentation/face_controller.h"
 #include "presentation/finger_controller.h"
-#include "presentation/swing_controller.h"
 #include "presentation/item_model_controller.h"
+#include "presentation/swing_controller.h"
 #include "presentation/voice_controller.h"
-#include "versus/character_input.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "base/math_types.h"
+#include "base/resource/resource_handle.h"
+#include "base/sys/random_generator.h"
 #include "combat/attack/player_attack_object_manager.h"
-#include "core/math_types.h"
-#include "core/resource/resource_handle.h"
-#include "core/sys/random_generator.h"
 #include "fighter/buff_controller.h"
 #include "fighter/character_resource_set.h"
 #include "fighter/fighter_hit_groups.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/flow/battle_statistics.h"
+#include "battle/battle_statistics.h"
 #include "fighter/fighter_pose_math.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"

@@ -4,10 +4,11 @@
 #include <cmath>
 #include <limits>
 
+#include "base/character_input.h"
+#include "battle/battle_sequencer.h"
+#include "battle/game_parameter_manager.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/player_attack_object.h"
-#include "core/flow/battle_sequencer.h"
-#include "core/game_parameter_manager.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"
 #include "fighter/player_status.h"
@@ -15,7 +16,6 @@
 #include "presentation/event_manager.h"
 #include "presentation/event_queue.h"
 #include "presentation/event_sequence_player.h"
-#include "versus/character_input.h"
 
 namespace {
 

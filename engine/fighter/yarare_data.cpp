@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/byte_view.h"
+#include "base/byte_view.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/resource/data_file_container.h"
-#include "core/resource/resource_data.h"
-#include "core/resource/resource_handle.h"
+#include "base/resource/data_file_container.h"
+#include "base/resource/resource_data.h"
+#include "base/resource/resource_handle.h"
 
 // How a reaction picks its direction index from the hit's angle relative to the fighter's facing.
 enum class YarareDirectionType : uint8_t {

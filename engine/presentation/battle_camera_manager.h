@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/math_types.h"
-#include "core/resource/bone_resource_data.h"
-#include "core/resource/camera_param_data_file_handle.h"
+#include "base/math_types.h"
+#include "base/resource/camera_param_data_file_handle.h"
+#include "presentation/anim/bone_resource_data.h"
 
 class PlayerCharacter;
 

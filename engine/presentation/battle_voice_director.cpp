@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/sys/random_generator.h"
+#include "base/sys/random_generator.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"
 #include "presentation/event_manager.h"

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/resource/type_codes.h"
+#include "base/resource/type_codes.h"
 #include "presentation/anim/model_bone_data.h"
 #include "presentation/event_queue.h"
 

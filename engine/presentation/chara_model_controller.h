@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/resource/bone_resource_data.h"
-#include "core/resource/resource_list.h"
+#include "base/resource/resource_list.h"
 #include "presentation/anim/anim_math.h"
+#include "presentation/anim/bone_resource_data.h"
 #include "presentation/engine_resource_handles.h"
 
 class CharaModelController {

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "core/resource/resource_data.h"
-#include "core/resource/resource_handle.h"
-#include "core/resource/type_codes.h"
+#include "base/resource/resource_data.h"
+#include "base/resource/resource_handle.h"
+#include "base/resource/type_codes.h"
 
 class EngineAssetHandle : public vesk::ResourceHandleBase<vesk::ResourceDataEngineResource> {
 public:

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/sys/fixed_block_pool.h"
+#include "base/sys/fixed_block_pool.h"
 
 namespace {
 

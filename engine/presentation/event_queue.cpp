@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "core/capi/ext_interface.h"
-#include "core/engine.h"
+#include "base/ext_interface.h"
+#include "battle/engine.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/resource/common_resource_set.h"
+#include "fighter/common_resource_set.h"
 #include "presentation/animation_component.h"
 
 FingerController::FingerController(std::weak_ptr<external_component::CAnimationComponent> animation,

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <memory>
 
-#include "core/resource/common_resource_set.h"
-#include "core/resource/type_codes.h"
+#include "base/resource/type_codes.h"
+#include "fighter/common_resource_set.h"
 #include "presentation/event_queue.h"
 
 namespace {

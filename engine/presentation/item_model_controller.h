@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "core/resource/customize_item_connect_data_resource.h"
+#include "base/resource/customize_item_connect_data_resource.h"
 #include "presentation/engine_resource_handles.h"
 
 class ItemModelController {

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/sys/random_generator.h"
+#include "base/sys/random_generator.h"
 #include "versus/cpu_ai_data_resource.h"
 #include "versus/cpu_ai_object.h"
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/resource/common_resource_set.h"
+#include "fighter/common_resource_set.h"
 #include "versus/cpu_ai.h"
 #include "versus/cpu_ai_controller.h"
 #include "versus/cpu_ai_data_resource.h"

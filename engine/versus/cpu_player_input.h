@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "versus/character_input.h"
+#include "base/character_input.h"
 
 class CpuAIController;
 class CpuAIDataResource;

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "core/sys/random_generator.h"
+#include "base/sys/random_generator.h"
 
 namespace CpuRandomSeed {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "versus/character_input.h"
+#include "base/character_input.h"
 
 class ExternalPlayerInput final : public BattleCore::CharacterInput {
 public:

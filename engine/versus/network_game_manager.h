@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/capi/battle_core.h"
+#include "capi/battle_core.h"
 
 class PlayerBattleInfo;
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <optional>
 
-#include "fighter/player_battle_info.h"
 #include "presentation/event_manager.h"
+#include "versus/player_battle_info.h"
 
 namespace {
 

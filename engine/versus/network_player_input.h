@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "versus/character_input.h"
+#include "base/character_input.h"
 
 class NetworkPlayerInputSender final : public BattleCore::CharacterInput {
 public:

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "core/sys/random_generator.h"
-#include "versus/character_input.h"
+#include "base/character_input.h"
+#include "base/sys/random_generator.h"
 
 class RandomPlayerInput final : public BattleCore::CharacterInput {
 public:

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/sys/heap_allocator.h"
+#include "base/sys/heap_allocator.h"
 #include "presentation/anim/blender_pose.h"
 #include "presentation/anim/kv_animation.h"
 #include "presentation/anim/mirror_table.h"

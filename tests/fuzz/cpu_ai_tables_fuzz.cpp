@@ -13,7 +13,7 @@
 
 #include "../../tools/datatool/cpu_ai_writer.h"
 #include "battle_core.h"
-#include "core/resource/common_resource_set.h"
+#include "fighter/common_resource_set.h"
 #include "versus/cpu_ai_controller.h"
 #include "versus/cpu_ai_data_resource.h"
 #include "versus/cpu_fighter_view.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/resource/pack_file.h"
+#include "base/resource/pack_file.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <memory>
 
-#include "core/game_parameter_manager.h"
-#include "core/resource/camera_param_data_file_handle.h"
-#include "core/resource/customize_item_connect_data_resource.h"
-#include "core/resource/data_file_container.h"
-#include "core/resource/swing_bone_ignore_data_file_handle.h"
+#include "base/resource/camera_param_data_file_handle.h"
+#include "base/resource/customize_item_connect_data_resource.h"
+#include "base/resource/data_file_container.h"
+#include "base/resource/swing_bone_ignore_data_file_handle.h"
+#include "battle/game_parameter_manager.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "fighter/player_battle_info.h"
 #include "versus/network_game_manager_local.h"
 #include "versus/network_game_manager_network.h"
+#include "versus/player_battle_info.h"
 
 namespace {
 

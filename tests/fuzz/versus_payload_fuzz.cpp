@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "fighter/player_battle_info.h"
+#include "versus/player_battle_info.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/resource/resource_manager.h"
+#include "base/resource/resource_manager.h"
 
 namespace resource_test {
 

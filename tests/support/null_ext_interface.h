@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "core/capi/ext_interface.h"
+#include "base/ext_interface.h"
 
 class NullExtInterface : public BattleCoreExtInterface {
 public:

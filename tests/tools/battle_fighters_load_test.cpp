@@ -12,13 +12,13 @@
 #include <thread>
 #include <vector>
 
+#include "base/resource/resource_manager.h"
+#include "base/resource/type_codes.h"
 #include "battle_core.h"
-#include "core/resource/common_resource_set.h"
-#include "core/resource/resource_manager.h"
-#include "core/resource/type_codes.h"
-#include "tools/datatool/player_record_builder.h"
+#include "fighter/common_resource_set.h"
 #include "test_host.h"
 #include "tools/datatool/pack_writer.h"
+#include "tools/datatool/player_record_builder.h"
 
 namespace {
 

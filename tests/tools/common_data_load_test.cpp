@@ -11,19 +11,19 @@
 #include <thread>
 #include <vector>
 
+#include "base/resource/customize_item_connect_data_resource.h"
+#include "base/resource/swing_bone_ignore_data_file_handle.h"
+#include "base/resource/type_codes.h"
+#include "battle/game_parameter_manager.h"
 #include "battle_core.h"
-#include "core/game_parameter_manager.h"
-#include "core/resource/common_resource_set.h"
-#include "core/resource/customize_item_connect_data_resource.h"
-#include "core/resource/swing_bone_ignore_data_file_handle.h"
-#include "core/resource/type_codes.h"
+#include "fighter/common_resource_set.h"
 #include "presentation/anim/model_bone_data.h"
 #include "test_host.h"
 #include "tools/datatool/mhd_writer.h"
 #include "tools/datatool/pack_writer.h"
-#include "tools/datatool/vbn_writer.h"
 #include "tools/datatool/record_container_writer.h"
 #include "tools/datatool/record_presentation_writers.h"
+#include "tools/datatool/vbn_writer.h"
 
 namespace {
 

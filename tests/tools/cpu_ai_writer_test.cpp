@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "battle_core.h"
-#include "core/resource/common_resource_set.h"
+#include "fighter/common_resource_set.h"
 #include "tests/engine/versus/cpu_fake_fighter_view.h"
 #include "versus/cpu_ai_controller.h"
 #include "versus/cpu_ai_data_resource.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/resource/pack_file.h"
+#include "base/resource/pack_file.h"
 #include "tools/datatool/pack_manifest.h"
 
 namespace {

@@ -1,9 +1,9 @@
 // The record writers against the engine's data classes: files written by the data builder are
 // attached as the resource loader would attach them.
-#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "core/resource/camera_param_data_file_handle.h"
-#include "core/resource/customize_item_connect_data_resource.h"
-#include "core/resource/data_file_container.h"
-#include "core/resource/event_sequence_data_resource.h"
-#include "core/resource/swing_bone_ignore_data_file_handle.h"
+#include "base/resource/camera_param_data_file_handle.h"
+#include "base/resource/customize_item_connect_data_resource.h"
+#include "base/resource/data_file_container.h"
+#include "base/resource/event_sequence_data_resource.h"
+#include "base/resource/swing_bone_ignore_data_file_handle.h"
 #include "tools/datatool/record_container_writer.h"
 #include "tools/datatool/record_presentation_writers.h"
 #include "tools/datatool/record_source.h"

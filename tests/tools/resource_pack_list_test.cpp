@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "fake_loader.h"
+#include "base/resource/resource_handle.h"
+#include "base/resource/resource_list.h"
+#include "base/resource/resource_manager.h"
 #include "battle_core.h"
-#include "core/resource/resource_handle.h"
-#include "core/resource/resource_list.h"
-#include "core/resource/resource_manager.h"
+#include "fake_loader.h"
 #include "test_host.h"
 #include "tools/datatool/pack_writer.h"
 

@@ -6,10 +6,10 @@
 #include <memory>
 #include <vector>
 
+#include "base/resource/data_file_container.h"
+#include "base/resource/resource_data.h"
+#include "base/resource/resource_handle.h"
 #include "combat/attack/attack_record_file.h"
-#include "core/resource/data_file_container.h"
-#include "core/resource/resource_data.h"
-#include "core/resource/resource_handle.h"
 
 // One attack record as the engine reads it; the texts point into the attached bytes and are null
 // where the record has no string.

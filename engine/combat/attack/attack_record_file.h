@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/byte_view.h"
-#include "core/resource/data_file_container.h"
+#include "base/byte_view.h"
+#include "base/resource/data_file_container.h"
 
 namespace AttackRecordFile {
 

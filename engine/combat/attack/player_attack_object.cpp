@@ -6,11 +6,11 @@
 #include <initializer_list>
 #include <limits>
 
+#include "base/chronometer.h"
+#include "base/sys/fixed_block_pool.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/hit/hit_check_manager.h"
 #include "combat/hit/hit_group.h"
-#include "core/flow/chronometer.h"
-#include "core/sys/fixed_block_pool.h"
 
 namespace {
 

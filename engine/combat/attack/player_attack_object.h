@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "base/math_types.h"
+#include "base/sys/fixed_block_pool.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/attack_hit_data.h"
-#include "core/math_types.h"
-#include "core/sys/fixed_block_pool.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/skill_info.h"
 #include "presentation/anim/anim_math.h"

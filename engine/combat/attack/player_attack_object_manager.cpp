@@ -5,6 +5,7 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "base/sys/fixed_block_pool.h"
 #include "combat/attack/player_attack_clash_table.h"
 #include "combat/attack/player_attack_plain.h"
 #include "combat/hit/hit_capsule.h"
@@ -13,7 +14,6 @@
 #include "combat/hit/hit_group.h"
 #include "combat/hit/hit_obb.h"
 #include "combat/hit/hit_sphere.h"
-#include "core/sys/fixed_block_pool.h"
 #include "fighter/player_character.h"
 
 namespace {

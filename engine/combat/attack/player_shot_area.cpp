@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "base/chronometer.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/attack/player_shot_common.h"
 #include "combat/attack/player_shot_math.h"
-#include "core/flow/chronometer.h"
 #include "fighter/player_character.h"
 
 namespace {

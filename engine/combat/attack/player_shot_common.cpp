@@ -2,10 +2,10 @@
 
 #include <cstring>
 
+#include "base/chronometer.h"
 #include "combat/attack/attack_hit_data.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/attack/player_shot_math.h"
-#include "core/flow/chronometer.h"
 #include "fighter/player_character.h"
 #include "presentation/animation_component.h"
 

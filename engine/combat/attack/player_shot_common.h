@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "base/math_types.h"
 #include "combat/attack/player_attack_object.h"
-#include "core/math_types.h"
 #include "fighter/motion/character_mot_head.h"
 #include "presentation/anim/anim_math.h"
 

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <limits>
 
+#include "base/sys/fixed_block_pool.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/attack/player_shot_area.h"
 #include "combat/attack/player_shot_common.h"
 #include "combat/attack/player_shot_math.h"
 #include "combat/attack/player_shot_tracking.h"
-#include "core/sys/fixed_block_pool.h"
 #include "fighter/player_character.h"
 #include "presentation/event_queue.h"
 

@@ -4,8 +4,8 @@
 // vector result carries w = 1.
 #include <cmath>
 
-#include "core/math_types.h"
-#include "core/vector_ops.h"
+#include "base/math_types.h"
+#include "base/vector_ops.h"
 #include "presentation/anim/anim_math.h"
 
 namespace shotmath {

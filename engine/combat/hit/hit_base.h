@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "core/math_types.h"
+#include "base/math_types.h"
 #include "presentation/anim/anim_math.h"
 
 class CHitGroup;

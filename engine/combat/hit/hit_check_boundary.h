@@ -2,7 +2,7 @@
 // Pair tests with the two boundaries: the plane (the half-space behind it) and the inverse ellipse
 // pillar (everything outside a vertical elliptic cylinder). Neither has thickness or a far side: a
 // shape is in contact as soon as it reaches the boundary, however far it has passed it.
-#include "core/math_types.h"
+#include "base/math_types.h"
 
 class CHitAABB;
 class CHitCapsule;

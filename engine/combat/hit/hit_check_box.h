@@ -2,7 +2,7 @@
 // Pair tests with boxes (CHitAABB and CHitOBB), except against the plane and the pillar. They answer
 // true or false only and write no contact results. A cylinder, or an AABB that must turn with its
 // matrix, takes part as a temporary box frame built for the one test.
-#include "core/math_types.h"
+#include "base/math_types.h"
 
 class CHitAABB;
 class CHitCapsule;

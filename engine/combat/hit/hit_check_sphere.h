@@ -1,7 +1,7 @@
 #pragma once
 // Pair tests between spheres, Y-aligned cylinders and capsules. Each routine has a fixed first and
 // second shape; on contact it writes the contact vector c and point p (w = 1) whichever shape runs it.
-#include "core/math_types.h"
+#include "base/math_types.h"
 
 class CHitSphere;
 class CHitCylinderYAligned;

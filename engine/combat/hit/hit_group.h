@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "core/math_types.h"
+#include "base/math_types.h"
 #include "presentation/anim/anim_math.h"
 
 class CHitBase;

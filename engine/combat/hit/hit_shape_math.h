@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "core/math_types.h"
-#include "core/vector_ops.h"
+#include "base/math_types.h"
+#include "base/vector_ops.h"
 #include "presentation/anim/anim_math.h"
 
 namespace hitmath {

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 
+#include "base/resource/data_file_container.h"
 #include "combat/hit/hit_aabb.h"
 #include "combat/hit/hit_capsule.h"
 #include "combat/hit/hit_cylinder_y_aligned.h"
@@ -13,7 +14,6 @@
 #include "combat/hit/hit_plane.h"
 #include "combat/hit/hit_soft_cylinder_y_aligned.h"
 #include "combat/hit/hit_sphere.h"
-#include "core/resource/data_file_container.h"
 
 namespace {
 

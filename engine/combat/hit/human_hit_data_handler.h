@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/resource/resource_data.h"
-#include "core/resource/resource_handle.h"
+#include "base/resource/resource_data.h"
+#include "base/resource/resource_handle.h"
 
 class CHitGroup;
 

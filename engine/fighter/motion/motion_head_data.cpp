@@ -6,8 +6,8 @@
 #include <cstring>
 #include <lua.hpp>
 
-#include "core/byte_view.h"
-#include "core/json_text.h"
+#include "base/byte_view.h"
+#include "base/json_text.h"
 #include "fighter/motion/script_engine.h"
 
 struct CharacterMotHeadDataFileHandle::JsonTable {

@@ -16,8 +16,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/resource/resource_data.h"
-#include "core/resource/resource_handle.h"
+#include "base/resource/resource_data.h"
+#include "base/resource/resource_handle.h"
 #include "fighter/motion/motion_line.h"
 
 struct lua_State;

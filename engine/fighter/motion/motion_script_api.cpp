@@ -12,12 +12,12 @@
 #include <iterator>
 #include <string_view>
 
+#include "base/character_input.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/motion/ex_func.h"
 #include "fighter/motion/motion_lua_util.h"
 #include "fighter/motion/script_engine.h"
 #include "fighter/player_status.h"
-#include "versus/character_input.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <thread>
 
-#include "core/flow/debug_trace.h"
-#include "core/sys/memory_manager.h"
+#include "base/sys/memory_manager.h"
+#include "battle/debug_trace.h"
 #include "fighter/motion/chunk_digest.h"
 #include "fighter/motion/motion_script_api.h"
 #include "fighter/motion/pattern_work.h"

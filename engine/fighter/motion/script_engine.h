@@ -21,7 +21,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/sys/thread.h"
+#include "base/sys/thread.h"
 #include "fighter/motion/character_mot_head.h"
 
 class CharacterMotHead::ScriptEngine {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/byte_view.h"
+#include "base/byte_view.h"
 
 namespace kvAnimation {
 

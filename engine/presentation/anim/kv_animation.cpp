@@ -2,7 +2,7 @@
 
 #include <atomic>
 
-#include "core/sys/heap_allocator.h"
+#include "base/sys/heap_allocator.h"
 
 namespace kvAnimation {
 namespace {

@@ -11,15 +11,15 @@
 #include <string>
 #include <vector>
 
-#include "../core/flow/battle_flow_fixture.h"
-#include "core/flow/battle_controller.h"
-#include "core/resource/common_resource_set.h"
-#include "core/sys/random_generator.h"
+#include "../battle/battle_flow_fixture.h"
+#include "base/sys/random_generator.h"
+#include "battle/battle_controller.h"
 #include "fighter/buff_table.h"
+#include "fighter/common_resource_set.h"
 #include "fighter/fighter_pair_hooks.h"
 #include "fighter/player_character.h"
-#include "fighter/player_interface_impl.h"
 #include "scripted_fighter.h"
+#include "versus/player_interface_impl.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
+#include "base/character_input.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/motion/ex_func.h"
-#include "versus/character_input.h"
 
 namespace fighter_test {
 

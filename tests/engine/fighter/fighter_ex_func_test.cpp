@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "../combat/attack/attack_object_fixture.h"
-#include "core/flow/battle_statistics.h"
+#include "base/character_input.h"
+#include "battle/battle_statistics.h"
+#include "fake_ex_func_call.h"
 #include "fighter/motion/ex_func.h"
 #include "fighter/player_character.h"
 #include "presentation/event_queue.h"
 #include "presentation/voice_controller.h"
-#include "fake_ex_func_call.h"
 #include "scripted_fighter.h"
-#include "versus/character_input.h"
 
 namespace {
 

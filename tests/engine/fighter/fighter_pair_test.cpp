@@ -6,12 +6,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/chronometer.h"
+#include "battle/battle_statistics.h"
+#include "battle/game_parameter_manager.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/attack_hit_data.h"
 #include "combat/attack/player_attack_object.h"
-#include "core/flow/battle_statistics.h"
-#include "core/flow/chronometer.h"
-#include "core/game_parameter_manager.h"
 #include "fighter/fighter_pair_hooks.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "base/resource/resource_data.h"
+#include "base/resource/resource_list.h"
+#include "base/resource/resource_manager.h"
+#include "base/resource/type_codes.h"
 #include "combat/hit/human_hit_data_handler.h"
-#include "core/resource/resource_data.h"
-#include "core/resource/resource_list.h"
-#include "core/resource/resource_manager.h"
-#include "core/resource/type_codes.h"
 #include "fake_loader.h"
 #include "fighter/character_id_text.h"
 #include "fighter/character_resource_set.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "../combat/attack/attack_object_fixture.h"
-#include "core/game_parameter_manager.h"
+#include "battle/game_parameter_manager.h"
 #include "fake_ex_func_call.h"
 #include "fighter/motion/ex_func.h"
 #include "fighter/player_character.h"

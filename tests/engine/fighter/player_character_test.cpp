@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "core/game_parameter_manager.h"
+#include "base/character_input.h"
+#include "battle/game_parameter_manager.h"
 #include "loaded_character_set.h"
 #include "null_ext_interface.h"
 #include "presentation/animation_component.h"
 #include "presentation/event_queue.h"
-#include "versus/character_input.h"
 
 namespace {
 

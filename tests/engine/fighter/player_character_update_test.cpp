@@ -8,7 +8,7 @@
 #include <limits>
 #include <string>
 
-#include "core/flow/battle_statistics.h"
+#include "battle/battle_statistics.h"
 #include "fighter/player_status.h"
 #include "scripted_fighter.h"
 

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "base/character_input.h"
+#include "battle/game_parameter_manager.h"
 #include "combat/attack/player_attack_object.h"
-#include "core/game_parameter_manager.h"
 #include "fighter/buff_table.h"
 #include "fighter/player_character.h"
 #include "fighter/player_status.h"
@@ -20,7 +21,6 @@
 #include "presentation/event_queue.h"
 #include "scripted_fighter.h"
 #include "tools/datatool/yarare_writer.h"
-#include "versus/character_input.h"
 
 namespace {
 

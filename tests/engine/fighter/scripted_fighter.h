@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/resource/type_codes.h"
+#include "base/resource/type_codes.h"
 #include "fake_skeleton_animation.h"
 #include "fighter/character_id_text.h"
 #include "fighter/motion/character_mot_head.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "core/data_file_factories.h"
-#include "core/resource/resource_list.h"
-#include "core/resource/resource_manager.h"
-#include "core/resource/type_codes.h"
+#include "base/resource/resource_list.h"
+#include "base/resource/resource_manager.h"
+#include "base/resource/type_codes.h"
+#include "battle/data_file_factories.h"
 #include "fake_loader.h"
 #include "tools/datatool/pack_writer.h"
 #include "tools/datatool/yarare_writer.h"

@@ -13,14 +13,14 @@
 #include <vector>
 
 #include "../fighter/fake_skeleton_animation.h"
+#include "base/sys/random_generator.h"
+#include "battle/battle_sequencer.h"
+#include "battle/viewer_sequencer.h"
+#include "capi/battle_core.h"
 #include "combat/attack/attack_data.h"
 #include "combat/attack/attack_hit_data.h"
 #include "combat/attack/player_attack_object.h"
 #include "combat/attack/player_attack_object_manager.h"
-#include "core/capi/battle_core.h"
-#include "core/flow/battle_sequencer.h"
-#include "core/flow/viewer_sequencer.h"
-#include "core/sys/random_generator.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"
 #include "null_ext_interface.h"

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "core/capi/ext_interface.h"
-#include "core/engine.h"
-#include "core/math_types.h"
-#include "core/sys/fixed_block_pool.h"
+#include "base/ext_interface.h"
+#include "base/math_types.h"
+#include "base/sys/fixed_block_pool.h"
+#include "battle/engine.h"
 #include "null_ext_interface.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <thread>
 #include <vector>
 
+#include "base/resource/type_codes.h"
 #include "battle_core.h"
 #include "combat/hit/hit_check_manager.h"
 #include "combat/hit/hit_group.h"
-#include "core/resource/type_codes.h"
 #include "test_host.h"
 
 namespace {

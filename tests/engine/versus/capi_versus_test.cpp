@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "core/capi/battle_core.h"
-#include "core/resource/common_resource_set.h"
+#include "capi/battle_core.h"
+#include "fighter/common_resource_set.h"
 #include "presentation/event_manager.h"
 #include "versus/cpu_ai_data_resource.h"
 #include "versus/network_game_manager.h"

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/sys/random_generator.h"
+#include "base/sys/random_generator.h"
 #include "cpu_fake_fighter_view.h"
 #include "versus/cpu_ai_action.h"
 

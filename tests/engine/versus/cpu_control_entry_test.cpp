@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "battle/engine.h"
 #include "battle_core.h"
-#include "core/engine.h"
 #include "cpu_fake_fighter_view.h"
 #include "fighter/player_character.h"
 #include "fighter/player_interface.h"
-#include "tests/engine/core/flow/battle_flow_fixture.h"
+#include "tests/engine/battle/battle_flow_fixture.h"
 #include "tools/datatool/cpu_ai_writer.h"
 #include "versus/cpu_player_input.h"
 #include "versus/random_player_input.h"

@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "fighter/player_battle_info.h"
-#include "tools/datatool/player_record_builder.h"
 #include "presentation/event_manager.h"
+#include "tools/datatool/player_record_builder.h"
 #include "versus/network_game_manager_local.h"
 #include "versus/network_game_manager_network.h"
+#include "versus/player_battle_info.h"
 
 namespace {
 

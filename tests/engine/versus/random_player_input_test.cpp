@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/sys/random_generator.h"
+#include "base/sys/random_generator.h"
 #include "cpu_fake_fighter_view.h"
 #include "versus/external_player_input.h"
 

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "base/resource/resource_list.h"
+#include "base/resource/resource_manager.h"
+#include "base/resource/type_codes.h"
+#include "battle/data_file_factories.h"
 #include "combat/attack/attack_hit_data.h"
-#include "core/data_file_factories.h"
-#include "core/resource/resource_list.h"
-#include "core/resource/resource_manager.h"
-#include "core/resource/type_codes.h"
 #include "fake_loader.h"
 #include "tools/datatool/attack_data_writer.h"
 #include "tools/datatool/pack_writer.h"

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "attack_object_fixture.h"
+#include "base/sys/fixed_block_pool.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/hit/hit_capsule.h"
 #include "combat/hit/hit_group.h"
 #include "combat/hit/hit_sphere.h"
-#include "core/sys/fixed_block_pool.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "attack_object_fixture.h"
+#include "base/chronometer.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/attack/player_shot_area.h"
 #include "combat/attack/player_shot_generator_interval.h"
 #include "combat/attack/player_shot_math.h"
 #include "combat/attack/player_shot_tracking.h"
 #include "combat/hit/hit_check_manager.h"
-#include "core/flow/chronometer.h"
 #include "fighter/player_character.h"
 #include "presentation/event_queue.h"
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "base/math_types.h"
 #include "combat/hit/hit_aabb.h"
 #include "combat/hit/hit_capsule.h"
 #include "combat/hit/hit_cylinder_y_aligned.h"
@@ -13,7 +14,6 @@
 #include "combat/hit/hit_plane.h"
 #include "combat/hit/hit_soft_cylinder_y_aligned.h"
 #include "combat/hit/hit_sphere.h"
-#include "core/math_types.h"
 #include "presentation/anim/anim_math.h"
 
 namespace hittest {

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "base/character_input.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/motion/script_engine.h"
-#include "versus/character_input.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "base/character_input.h"
 #include "fake_animation_component.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/motion/ex_func.h"
 #include "fighter/motion/script_engine.h"
 #include "fighter/player_status.h"
 #include "motion_head_fixture.h"
-#include "versus/character_input.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sys/memory_manager.h"
+#include "base/sys/memory_manager.h"
 #include "fighter/motion/chunk_digest.h"
 #include "motion_head_fixture.h"
 

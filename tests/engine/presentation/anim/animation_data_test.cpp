@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/datatool/omo_writer.h"
-#include "core/sys/heap_allocator.h"
+#include "base/sys/heap_allocator.h"
 #include "presentation/anim/kv_animation.h"
+#include "tools/datatool/omo_writer.h"
 
 namespace {
 

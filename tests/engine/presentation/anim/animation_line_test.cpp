@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sys/heap_allocator.h"
+#include "base/sys/heap_allocator.h"
 #include "model_bone_data_fixture.h"
 #include "presentation/anim/animation_sampler.h"
 #include "presentation/anim/blend_fade.h"

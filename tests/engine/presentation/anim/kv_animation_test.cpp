@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/sys/heap_allocator.h"
+#include "base/sys/heap_allocator.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <vector>
 
-#include "core/sys/heap_allocator.h"
+#include "base/sys/heap_allocator.h"
 #include "model_bone_data_fixture.h"
 #include "presentation/anim/anim_math.h"
 #include "presentation/anim/blend_track_source.h"

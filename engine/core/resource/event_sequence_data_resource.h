@@ -1,8 +1,0 @@
-#pragma once
-// "ESQ": event sequences, held as loaded; the event-sequence player reads the bytes.
-#include "core/resource/resource_data.h"
-#include "core/resource/resource_handle.h"
-
-class EventSequenceDataResource : public vesk::ResourceDataGeneral {};
-
-class EventSequenceResourceHandle : public vesk::ResourceHandleBase<EventSequenceDataResource> {};
