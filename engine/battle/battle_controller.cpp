@@ -344,16 +344,13 @@ int BattleController::stateCreateFighters() {
     CommonResourceSet* common = CommonResourceSet::getInstance();
     for (int side = 0; side < 2; ++side) {
         PlayerBattleInfo* record = players[static_cast<size_t>(side)].get();
-        std::shared_ptr<PlayerCharacter> created =
-            record ? record->createCharacter(side, common ? common->cpuAiData.get() : nullptr) : nullptr;
+        std::shared_ptr<PlayerCharacter> created = record ? record->createCharacter(side) : nullptr;
         if (!created) {
             // Without both fighters there is no battle to run: it ends at once, without a winner.
             BattleCore::debugTrace("fighter not created");
             changeState(&BattleController::stateEnd);
             return kContinue;
         }
-        // The record's own buff, as the record sets its fighter up.
-        created->buffs.add(record->buffValue, created->attribute);
         if (common)
             created->hitReactionData = common->hitReaction;
         created->roundsToWin = roundsToWin;
