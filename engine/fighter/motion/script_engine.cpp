@@ -1130,6 +1130,11 @@ void Engine::GCer::enqueue(lua_State* state, std::atomic<int32_t>* busy, KV::Mut
     wake_.notify_one();
 }
 
+std::size_t Engine::GCer::queued() const {
+    std::lock_guard lock(queueMutex_);
+    return queueCount_;
+}
+
 void* Engine::GCer::threadfunc(void* argument) {
     auto* self = static_cast<GCer*>(argument);
     for (;;) {

@@ -250,6 +250,8 @@ public:
     GCer& operator=(const GCer&) = delete;
 
     void enqueue(lua_State* state, std::atomic<int32_t>* busy, KV::Mutex* mutex);
+    // Work items waiting to be taken.
+    std::size_t queued() const;
     static void* threadfunc(void* gcer);
     bool isRunning() const { return started_; }
 
@@ -263,7 +265,7 @@ private:
     std::vector<WorkItem> queue_;
     std::size_t queueHead_ = 0;
     std::size_t queueCount_ = 0;
-    std::mutex queueMutex_;
+    mutable std::mutex queueMutex_;
     std::condition_variable wake_;
     KV::Thread thread_;
     bool started_ = false;

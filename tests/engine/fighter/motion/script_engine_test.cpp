@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/sys/memory_manager.h"
@@ -589,10 +593,31 @@ TEST(GarbageWorker, OneWorkerServesEveryEngineAndEndsWithTheLast) {
 TEST(GarbageWorker, ARequestWhileOneIsPendingAddsNothing) {
     CharacterMotHead head(4);
     Engine& engine = head.engine();
+    const std::shared_ptr<Engine::GCer> worker = Engine::GCer::getInstance();
+    ASSERT_TRUE(worker->isRunning());
+    // The worker is held on an item of its own, so that the engine's step stays queued.
+    KV::Mutex gate;
+    gate.init();
+    gate.lock();
+    lua_State* other = luaL_newstate();
+    std::atomic<int32_t> otherBusy{1};
+    worker->enqueue(other, &otherBusy, &gate);
+    for (int i = 0; i < 5000 && worker->queued() != 0; ++i) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    ASSERT_EQ(worker->queued(), 0u) << "the worker took the holding item";
+
+    head.requestGarbageStep();
+    EXPECT_TRUE(engine.isBusy());
+    EXPECT_EQ(worker->queued(), 1u);
     head.requestGarbageStep();
     head.requestGarbageStep();
+    EXPECT_EQ(worker->queued(), 1u) << "a step already pending: nothing more is queued";
+
+    gate.unlock();
     engine.waitForGarbageStep();
     EXPECT_FALSE(engine.isBusy());
+    EXPECT_EQ(worker->queued(), 0u);
+    while (otherBusy.load() != 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    lua_close(other);
 }
 
 TEST(GarbageWorker, StepsKeepTheHeapOfAnAllocatingScriptBounded) {
