@@ -71,6 +71,17 @@ protected:
     }
 
     // A handler call on a state of the given script.
+    // The context of a frame-function call of the script.
+    Context frameContext(const std::string& scriptName) {
+        Context context;
+        context.motHead = &head;
+        context.engine = &engine();
+        context.state = std::make_shared<CharacterMotHead::State>();
+        context.state->scriptName = scriptName;
+        context.handlerName = Engine::kFrameFuncHandler;
+        return context;
+    }
+
     void callHandler(const std::string& scriptName, const std::string& handler) {
         Context context;
         context.motHead = &head;
@@ -253,12 +264,7 @@ TEST_F(ScriptEngineTest, TheFrameFunctionResolvesASubroutineNameOnce) {
     ASSERT_TRUE(load("main", R"(script = { globalvar = { "tick" } }
         function script.subfunc_tick(speed) main.speed = speed probe() end)"));
     ASSERT_TRUE(load("other", R"(script = {} function script.subfunc_far(speed) main.far = speed end)"));
-    Context context;
-    context.motHead = &head;
-    context.engine = &engine();
-    context.state = std::make_shared<CharacterMotHead::State>();
-    context.state->scriptName = "main";
-    context.handlerName = Engine::kFrameFuncHandler;
+    Context context = frameContext("main");
     engine().invokeFrameFunction(context, 0.5f);
     EXPECT_EQ(eval("return main.speed"), "0.5");
     EXPECT_EQ(eval("return type(main.globalvar[1])"), "function");
@@ -333,12 +339,7 @@ TEST_F(ScriptEngineTest, AHandlerThatRanOutOfItsBudgetIsNoLongerCalled) {
         function script.hdrOnTick_loop() main_calls.loop = main_calls.loop + 1 while true do end end
         function script.hdrOnTick_ok() main_calls.ok = main_calls.ok + 1 end
         function script.subfunc_spin(speed) main_calls.frame = main_calls.frame + 1 while true do end end)"));
-    Context frame;
-    frame.motHead = &head;
-    frame.engine = &engine();
-    frame.state = std::make_shared<CharacterMotHead::State>();
-    frame.state->scriptName = "main";
-    frame.handlerName = Engine::kFrameFuncHandler;
+    Context frame = frameContext("main");
     for (int step = 0; step < 3; ++step) {
         callHandler("main", "hdrOnTick_loop");
         callHandler("main", "hdrOnTick_ok");
