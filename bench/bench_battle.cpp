@@ -1,6 +1,7 @@
-// Battle frames per second: a local battle of two inert fighters on the sample data, driven through
-// the C entry points as the battle runner drives it, single thread. Each timed iteration is one
-// BattleCoreEngineUpdate of 1/60 s; loading happens outside the timing.
+// Battle frames per second: a local battle of the sample fighter against itself on the sample data,
+// both under its fight script without keys or CPU, driven through the C entry points as the battle
+// runner drives it, single thread. Each timed iteration is one BattleCoreEngineUpdate of 1/60 s;
+// loading happens outside the timing.
 //   BM_BattleFightFrames  frames of a running fight without time limit (it never ends)
 //   BM_BattleRoundFlow    whole battles of a 3 s round: intro, countdown, fight, time-up, win pose
 // The sample data is taken from $BATTLE_DATA_DIR, else from the build's data folder next to bench/.

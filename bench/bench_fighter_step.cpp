@@ -13,16 +13,11 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <system_error>
-#include <vector>
 
 #include "apps/battle_runner_host.h"
 #include "bench/bench_host.h"
-#include "tools/datatool/pack_writer.h"
 
 // ---- Allocation counter -----------------------------------------------------------------------------
 
@@ -69,73 +64,21 @@ using BattleRunner::Host;
 
 using bench_host::kSetUpStepLimit;
 using bench_host::sampleDataDir;
-constexpr int kCharacter = 2;
-constexpr const char* kCharacterId = "002";
+using bench_host::kScriptedCharacter;
 // Steps of the fight before the measurement: the scripts have entered every state once and the
 // pools of the first steps have grown.
 constexpr int kWarmUpSteps = 600;
 
 
-std::vector<uint8_t> readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A copy of the sample data whose character has the sample motion script in its common pack.
-class ScriptedData {
-public:
-    ScriptedData()
-        : root_(std::filesystem::temp_directory_path() /
-                ("bench_fighter_step_" + std::to_string(::getpid()))) {}
-    ~ScriptedData() {
-        std::error_code error;
-        std::filesystem::remove_all(root_, error);
-    }
-    ScriptedData(const ScriptedData&) = delete;
-    ScriptedData& operator=(const ScriptedData&) = delete;
-
-    // Empty on success, else the reason.
-    std::string build(const std::filesystem::path& sample) {
-        std::error_code error;
-        if (!std::filesystem::is_directory(sample, error))
-            return "no sample data in " + sample.string() + " (set BATTLE_DATA_DIR)";
-        std::filesystem::remove_all(root_, error);
-        std::filesystem::copy(sample, root_, std::filesystem::copy_options::recursive, error);
-        if (error) return "cannot copy the sample data: " + error.message();
-        const std::string id = kCharacterId;
-        const std::vector<uint8_t> script = readFile(sample / "motion" / "sample_fighter.mhd");
-        const std::vector<uint8_t> attacks = readFile(sample / "attack" / (id + ".atd"));
-        const std::vector<uint8_t> attackHits = readFile(sample / "attack" / (id + ".ath"));
-        if (script.empty()) return "the sample data has no motion/sample_fighter.mhd";
-        const std::vector<uint8_t> noBodyShapes(4, 0);
-        datatool::PackWriter pack;
-        pack.add("HHD", id, noBodyShapes);
-        if (!attacks.empty()) pack.add("ATD", id, attacks);
-        if (!attackHits.empty()) pack.add("ATH", id, attackHits);
-        pack.add("MHD", id, script);
-        try {
-            pack.writeFile(root_ / "packfile" / id / ("chrcmn" + id));
-        } catch (const std::exception& failure) {
-            return std::string("cannot write the scripted pack: ") + failure.what();
-        }
-        return {};
-    }
-
-    const std::filesystem::path& root() const { return root_; }
-
-private:
-    std::filesystem::path root_;
-};
-
 struct StepBench {
-    ScriptedData scripted;
+    bench_host::ScriptedData scripted{"bench_fighter_step"};
     std::unique_ptr<DataFolder> data;
     std::unique_ptr<Host> host;
     std::string error;
 
     StepBench() {
-        error = scripted.build(sampleDataDir());
+        const std::filesystem::path sample = sampleDataDir();
+        error = scripted.build(sample, bench_host::readFile(sample / "motion" / "sample_fighter.mhd"));
         if (!error.empty()) return;
         data = std::make_unique<DataFolder>(scripted.root());
         host = std::make_unique<Host>(*data);
@@ -153,7 +96,7 @@ struct StepBench {
         BattleSetup setup;
         setup.mode = BattleRunner::kModeBattleWithoutIntro;
         setup.roundSeconds = 0;
-        setup.characterId[0] = setup.characterId[1] = kCharacter;
+        setup.characterId[0] = setup.characterId[1] = kScriptedCharacter;
         if (!bench_host::startBattle(*host, setup)) return false;
         for (int64_t i = 0; i < kSetUpStepLimit && !BattleCoreGameIsBattleActive(); ++i) host->advance(false);
         return BattleCoreGameIsBattleActive() != 0;

@@ -125,28 +125,49 @@ void BM_PackLoadZlibOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_PackLoadZlibOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// Prints the console table, then the engine's rate as a fraction of zlib's.
+// Prints the console table, then the engine's rate as a fraction of zlib's. Under
+// --benchmark_repetitions the rates are the mean of the repetitions: the other aggregates (median,
+// standard deviation, coefficient of variation) are no rates.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             const auto rate = run.counters.find("MB/s");
-            if (rate != run.counters.end()) rates_[run.run_name.function_name] = rate->second.value;
+            if (rate == run.counters.end()) continue;
+            Rate& rates = rates_[run.run_name.function_name];
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "mean") rates.mean = rate->second.value;
+            } else {
+                rates.sum += rate->second.value;
+                ++rates.count;
+            }
         }
     }
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const auto engine = rates_.find("BM_PackLoadEngine");
-        const auto zlib = rates_.find("BM_PackLoadZlibOnly");
-        if (engine != rates_.end() && zlib != rates_.end() && zlib->second > 0) {
-            std::printf("pack load: engine %.0f MB/s, zlib only %.0f MB/s, ratio %.3f (target 0.7)\n",
-                        engine->second, zlib->second, engine->second / zlib->second);
+        const double engine = rateOf("BM_PackLoadEngine");
+        const double zlib = rateOf("BM_PackLoadZlibOnly");
+        if (engine > 0 && zlib > 0) {
+            std::printf("pack load: engine %.0f MB/s, zlib only %.0f MB/s, ratio %.3f (target 0.7)\n", engine,
+                        zlib, engine / zlib);
         }
     }
 
 private:
-    std::map<std::string, double> rates_;
+    struct Rate {
+        double mean = -1.0;
+        double sum = 0.0;
+        int count = 0;
+    };
+    double rateOf(const std::string& name) const {
+        const auto found = rates_.find(name);
+        if (found == rates_.end()) return 0.0;
+        if (found->second.mean >= 0.0) return found->second.mean;
+        return found->second.count > 0 ? found->second.sum / found->second.count : 0.0;
+    }
+
+    std::map<std::string, Rate> rates_;
 };
 
 }  // namespace

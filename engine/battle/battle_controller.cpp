@@ -9,7 +9,7 @@
 #include "base/chronometer.h"
 #include "base/sys/random_instances.h"
 #include "battle/battle_statistics.h"
-#include "battle/debug_trace.h"
+#include "base/debug_trace.h"
 #include "battle/game_parameter_manager.h"
 #include "battle_core_messages.h"
 #include "fighter/common_resource_set.h"
@@ -298,6 +298,13 @@ int32_t BattleController::resultByHp() const {
     return kDraw;
 }
 
+// A knock-out hit deals all its damage, so both can end below 0; both down is a draw whatever
+// their values.
+int32_t BattleController::resultByKnockOut() const {
+    if (fighters[0]->hp <= 0.0f && fighters[1]->hp <= 0.0f) return kDraw;
+    return resultByHp();
+}
+
 void BattleController::awardRound(int32_t result) {
     for (int side = 0; side < 2; ++side) {
         if (result != side && result != kDraw) continue;
@@ -331,16 +338,13 @@ int BattleController::stateCreateFighters() {
     CommonResourceSet* common = CommonResourceSet::getInstance();
     for (int side = 0; side < 2; ++side) {
         PlayerBattleInfo* record = players[static_cast<size_t>(side)].get();
-        std::shared_ptr<PlayerCharacter> created =
-            record ? record->createCharacter(side, common ? common->cpuAiData.get() : nullptr) : nullptr;
+        std::shared_ptr<PlayerCharacter> created = record ? record->createCharacter(side) : nullptr;
         if (!created) {
             // Without both fighters there is no battle to run: it ends at once, without a winner.
             BattleCore::debugTrace("fighter not created");
             changeState(&BattleController::stateEnd);
             return kContinue;
         }
-        // The record's own buff, as the record sets its fighter up.
-        created->buffs.add(record->buffValue, created->attribute);
         if (common)
             created->hitReactionData = common->hitReaction;
         created->roundsToWin = roundsToWin;
@@ -565,7 +569,7 @@ int BattleController::stateFight() {
 
 int BattleController::stateKo() {
     stopRound();
-    const int32_t result = resultByHp();
+    const int32_t result = resultByKnockOut();
     awardRound(result);
     for (int side = 0; side < 2; ++side) {
         if (result != side) fighters[static_cast<size_t>(side)]->inputEnabled = 0;

@@ -151,6 +151,7 @@ private:
     // Gives the round to r (0, 1 or 2 for both) and decides the match once a side has won enough.
     void awardRound(int32_t result);
     int32_t resultByHp() const;
+    int32_t resultByKnockOut() const;
     // The round ends: no card points, no buffs, the clock stops, recording stops.
     void stopRound();
     void leaveRoundActive();

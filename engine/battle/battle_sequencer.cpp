@@ -5,7 +5,7 @@
 #include "base/battle_type.h"
 #include "battle/battle_controller.h"
 #include "battle/battle_statistics.h"
-#include "battle/debug_trace.h"
+#include "base/debug_trace.h"
 #include "battle/game_info_interface_impl.h"
 #include "battle_core_messages.h"
 #include "combat/hit/hit_check_manager.h"

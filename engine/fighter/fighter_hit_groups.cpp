@@ -121,6 +121,9 @@ void PlayerCharacter::registerHitGroups() {
         attackManager->clear();
         attackManager->clearPartGroups();
     }
+    // The attacks just cleared: the fighter keeps none of them as its current or reaction attack.
+    currentAttack.reset();
+    reactionAttack.reset();
     clearReceivedHits();
     hitGroups.clearReceivedHits();
     unregisterHitGroups();

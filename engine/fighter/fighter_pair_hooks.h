@@ -1,9 +1,8 @@
 #pragma once
 // What the two-fighter step asks of a fighter beyond its per-frame slots: its motion script, the
 // attacks that hit it and the ones it runs, its hit records, hold placement, queued sequences, buffs
-// and card points. The defaults forward to the fighter where it has the operation, answer "none"
-// for what the hit reactions and buffs provide, and do the card and sequence work themselves.
-// Tests replace single answers.
+// and card points. The defaults forward to the fighter, which has every operation, and measure the
+// advantage themselves. Tests replace single answers.
 #include <cstddef>
 #include <cstdint>
 #include <memory>

@@ -114,6 +114,8 @@ public:
     // Makes room for a newest record; answers the evicted older record (null when there was room),
     // valid until the following push.
     const YarareRecord* push(const YarareRecord& record);
+    // The held records, to re-point their attacks (after an attack snapshot restore).
+    YarareRecord* mutableAt(size_t index) { return index < count_ ? &slots_[index] : nullptr; }
 
 private:
     std::array<YarareRecord, kCapacity> slots_;

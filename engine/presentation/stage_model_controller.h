@@ -24,6 +24,9 @@ public:
     void setStage(int32_t id);
     // Gives the asset back, forgets both ids, unregisters and destroys the floor.
     void release();
+    // The stage a later setStage with a negative id loads in place of the current one (a reload);
+    // a negative id forgets it. Setting the current stage again forgets it too.
+    void setPendingStage(int32_t id) { pendingStageId_ = id < 0 ? kNoStage : id; }
     // A stage was set and the host has answered with its asset.
     bool isLoaded() const;
 

@@ -293,8 +293,7 @@ void PlayerBattleInfo::releaseResources() {
     characterResources.release();
 }
 
-std::shared_ptr<PlayerCharacter> PlayerBattleInfo::createCharacter(int32_t playerIndex,
-                                                                   const CpuAIDataResource* cpuData) {
+std::shared_ptr<PlayerCharacter> PlayerBattleInfo::createCharacter(int32_t playerIndex) {
     if (characterId == -1 || !isLoaded()) return nullptr;
     auto fighter = std::make_shared<PlayerCharacter>(playerIndex);
     if (!fighter->bindResources(characterResources)) return nullptr;
@@ -314,9 +313,11 @@ std::shared_ptr<PlayerCharacter> PlayerBattleInfo::createCharacter(int32_t playe
     fighter->secondEffectValues = &secondEffectValues;
     fighter->specialGaugeMax = recordType >= kSpecialGaugeRecordType ? kSpecialGaugeMax : kNoSpecialGauge;
     fighter->setDeck(deckForFighter());
+    fighter->buffs.add(buffValue, fighter->attribute);
     queryInterface_->setFighter(fighter);
 
-    const InputPlan plan = planInput(playerIndex, cpuData);
+    const CommonResourceSet* common = CommonResourceSet::getInstance();
+    const InputPlan plan = planInput(playerIndex, common ? common->cpuAiData.get() : nullptr);
     fighter->setInput(createInput(plan, BattleCoreExtInterface::current(), fighter.get()));
     if (plan.fighterInputDelay >= 0) fighter->setInputDelay(plan.fighterInputDelay);
     if (plan.playerControlled >= 0) fighter->playerControlled = static_cast<uint8_t>(plan.playerControlled);

@@ -148,11 +148,11 @@ public:
     // The character set and, when one exists, the common resource set have loaded.
     bool isLoaded();
     void releaseResources();
-    // The fighter for the player index, set up from the record and bound to its resources; null
-    // without a character or before the resources have loaded. Host inputs come from the engine's
-    // interface object; the CPU data decides between CPU and random input.
-    std::shared_ptr<PlayerCharacter> createCharacter(int32_t playerIndex,
-                                                     const CpuAIDataResource* cpuData = nullptr);
+    // The fighter for the player index, set up from the record and bound to its resources, with the
+    // record's buff; null without a character or before the resources have loaded. Host inputs come
+    // from the engine's interface object; the common set's CPU tables decide between CPU and random
+    // input. The battle and the viewer make their fighters alike.
+    std::shared_ptr<PlayerCharacter> createCharacter(int32_t playerIndex);
 
     // Never null while the record exists.
     PlayerInterfaceImpl* getPlayerInterface() const { return queryInterface_.get(); }

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include "fighter/character_resource_set.h"
+#include "fighter/motion/character_mot_head.h"
 #include "fighter/player_character.h"
 #include "fighter/player_status.h"
 #include "fighter/skill_info.h"
@@ -21,6 +23,48 @@ using SkillSlot = PlayerCharacter::SkillSlot;
 // Status bits that hold the combination hint where it was.
 constexpr uint32_t kHintHoldBits[] = {28, 29, 31};
 constexpr int32_t kNoHint = -1;
+// The status ids the remaining special time reads: the opponent's bit, own ints and bits.
+constexpr uint32_t kOpponentSpecialBit = 0;
+constexpr uint32_t kSpecialRunning = 0x2003;
+constexpr uint32_t kSpecialFramesF = 0x2000;
+constexpr uint32_t kSpecialFramesG = 0x2002;
+constexpr uint32_t kSpecialBitFar = 28;
+constexpr uint32_t kSpecialBitNear = 31;
+
+// The rank of a card category in the special: 2, 3 and 1 in that order; -1 for any other.
+int specialRank(uint8_t category) {
+    switch (category) {
+        case 2:
+            return 0;
+        case 3:
+            return 1;
+        case 1:
+            return 2;
+        default:
+            return -1;
+    }
+}
+
+// The frames left of a running special, from the fighter's root motion state: with A its frame, D
+// its max frame and F, G the int statuses 0x2000 and 0x2002, max(D - F - A, 0) once A reaches
+// D - F - G; 0 when no special runs for a card of this rank. The record carries it as a float.
+float remainingSpecialFrames(const PlayerCharacter& fighter, int rank) {
+    const PlayerStatus* own = fighter.getStatus();
+    const PlayerStatus* opponent = fighter.opponent ? fighter.opponent->getStatus() : nullptr;
+    if (!own || !opponent || !opponent->checkStatus(kOpponentSpecialBit)) return 0.0f;
+    if (own->getInt2(kSpecialRunning) == 0) return 0.0f;
+    if (!((rank > 1 && own->checkStatus(kSpecialBitFar)) || (rank > 0 && own->checkStatus(kSpecialBitNear))))
+        return 0.0f;
+    const std::shared_ptr<CharacterMotHead::State> root =
+        fighter.motHead ? fighter.motHead->getCurrentState() : nullptr;
+    if (!root) return 0.0f;
+    const float a = root->frame;
+    const float d = root->maxFrame;
+    const auto f = static_cast<float>(own->getInt2(kSpecialFramesF));
+    const auto g = static_cast<float>(own->getInt2(kSpecialFramesG));
+    if (!(a >= d - f - g)) return 0.0f;
+    return std::max(d - f - a, 0.0f);
+}
 
 // The slots of the hand the fighter plays with.
 size_t playedSlots(const PlayerCharacter& fighter) {
@@ -167,9 +211,7 @@ void PlayerInterfaceImpl::fillSkillRecord(const PlayerCharacter& fighter, int sl
         return;
     }
 
-    // The time left of a running special comes from the fighter's root motion state, which only a
-    // motion script has; without one nothing runs.
-    const float remainingTime = 0.0f;
+    const float remainingTime = remainingSpecialFrames(fighter, specialRank(skill.category));
 
     const PlayerStatus& own = *fighter.getStatus();
     if (std::any_of(std::begin(kHintHoldBits), std::end(kHintHoldBits),

@@ -105,6 +105,21 @@ std::vector<uint8_t> cameraBones() {
 
 const std::string kGameParam = R"({"card_point_time": 2, "big_chara": [200]})";
 
+// A document whose arrays or objects nest depth levels deep, the outermost included.
+std::string nested(size_t depth, bool objects) {
+    std::string text = "{\"deep\": ";
+    for (size_t i = 1; i < depth; ++i) text += objects ? "{\"a\": " : "[";
+    text += objects ? "0" : "";
+    for (size_t i = 1; i < depth; ++i) text += objects ? "}" : "]";
+    return text + "}";
+}
+
+std::vector<uint8_t> jsonMotionHead(const std::string& text) {
+    datatool::MhdSource source;
+    source.text = text;
+    return datatool::writeMotionHead(source);
+}
+
 // The five common packs, record by record, so that a case can damage one of them.
 struct CommonData {
     std::map<std::string, PackWriter> packs;
@@ -283,6 +298,14 @@ INSTANTIATE_TEST_SUITE_P(
                                recordBytes("camera_param", cameraBlock(datatool::kCameraParamMagic + 1))},
                     DamageCase{"GameParamNotJson", CommonResourceSet::kCommonListPath,
                                recordBytes("GameParam", bytesOf(R"({"card_point_time": )"))},
+                    DamageCase{"GameParamArrays100Deep", CommonResourceSet::kCommonListPath,
+                               recordBytes("GameParam", bytesOf(nested(100, false)))},
+                    DamageCase{"GameParamObjects100000Deep", CommonResourceSet::kCommonListPath,
+                               recordBytes("GameParam", bytesOf(nested(100000, true)))},
+                    DamageCase{"MotionHeadArrays100000Deep", CommonResourceSet::kCommonCharacterListPath,
+                               recordBytes("000", jsonMotionHead(nested(100000, false)))},
+                    DamageCase{"MotionHeadObjects100Deep", CommonResourceSet::kCommonCharacterListPath,
+                               recordBytes("000", jsonMotionHead(nested(100, true)))},
                     DamageCase{"ItemTableOutside", CommonResourceSet::kItemConnectListPath,
                                recordBytes("CI_204", itemConnect(0xFFFFFF00u))},
                     DamageCase{"SwingBonesCut", CommonResourceSet::kCommonCharacterListPath,
@@ -293,6 +316,45 @@ INSTANTIATE_TEST_SUITE_P(
                                                return bytes;
                                            }())}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// Documents nested as deep as the parser allows load on the loader threads.
+TEST_F(CommonDataLoadTest, DocumentsNestedSixtyFourDeepLoad) {
+    for (bool objects : {false, true}) {
+        SCOPED_TRACE(objects ? "objects" : "arrays");
+        CommonData data;
+        recordBytes("GameParam", bytesOf(nested(64, objects)))(data.packs.at(CommonResourceSet::kCommonListPath));
+        recordBytes("000", jsonMotionHead(nested(64, objects)))(
+            data.packs.at(CommonResourceSet::kCommonCharacterListPath));
+        EXPECT_TRUE(initialise(data));
+        EXPECT_TRUE(set().complete);
+        TearDown();
+        SetUp();
+    }
+}
+
+// One record claiming a size it cannot have is skipped; the common pack still readies the engine.
+TEST_F(CommonDataLoadTest, AnOversizedRecordInTheCommonPackIsSkipped) {
+    for (const uint32_t claim : {0x04000004u, 0x80000000u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(testing::Message() << std::hex << claim);
+        CommonData data;
+        PackWriter& common = data.packs.at(CommonResourceSet::kCommonListPath);
+        common = PackWriter(common.options());
+        common.add("GPRD", "GameParam", kGameParam);
+        datatool::PackRecordSource oversized;
+        oversized.typeCode = datatool::packTypeCode("ATD");
+        oversized.name = "oversized";
+        oversized.data.resize(4096);
+        for (size_t i = 0; i < oversized.data.size(); ++i) oversized.data[i] = static_cast<uint8_t>(i % 251);
+        oversized.faults.unpackedSize = claim;
+        common.add(std::move(oversized));
+
+        EXPECT_TRUE(initialise(data));
+        EXPECT_TRUE(set().complete);
+        EXPECT_EQ(GameParameterManager::getInstance()->getParam()->card_point_time, 2.0f);
+        TearDown();
+        SetUp();
+    }
+}
 
 TEST_F(CommonDataLoadTest, AFailedRecordFailsInItsList) {
     CommonData data;

@@ -256,8 +256,6 @@ TEST(PackWriterFaults, BrokenStructureRefusesThePack) {
          [](PackWriter& w) { w.add(faulty(unitLength(28), "abcdefgh")); }},
         {"stored size beyond the unit", [](PackWriter& w) { w.add(faulty(sizes(5000, std::nullopt))); }},
         {"stored size of 2^32 - 1", [](PackWriter& w) { w.add(faulty(sizes(0xFFFFFFFFu, std::nullopt))); }},
-        {"unpacked size above the cap",
-         [](PackWriter& w) { w.add(faulty(sizes(std::nullopt, vesk::kPackMaxUnpackedSize + 1))); }},
     };
     for (const Case& c : cases) {
         for (bool scrambled : {false, true}) {
@@ -324,6 +322,10 @@ TEST(PackWriterFaults, CorruptRecordIsSkipped) {
         {"stored data that is no stream",
          [](PackWriter& w) { w.add(faulty(sizes(std::nullopt, 1000), "s", PackStorage::kStored)); }},
         {"more than deflate can give", [](PackWriter& w) { w.add(faulty(sizes(4, 5000))); }},
+        {"unpacked size above the cap",
+         [](PackWriter& w) { w.add(faulty(sizes(std::nullopt, vesk::kPackMaxUnpackedSize + 1))); }},
+        {"unpacked size of 2^31", [](PackWriter& w) { w.add(faulty(sizes(std::nullopt, 0x80000000u))); }},
+        {"unpacked size of 2^32 - 1", [](PackWriter& w) { w.add(faulty(sizes(std::nullopt, 0xFFFFFFFFu))); }},
     };
     for (const Case& c : cases) {
         for (bool scrambled : {false, true}) {

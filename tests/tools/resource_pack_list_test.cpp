@@ -171,6 +171,44 @@ TEST_F(ResourcePackListTest, CorruptRecordsAreLeftOut) {
     }
 }
 
+// A record claiming more than it can be unpacked to is left out like any corrupt record: the pack,
+// with nothing after its last unit, still loads the others.
+TEST_F(ResourcePackListTest, AnOversizedRecordIsLeftOut) {
+    std::vector<uint8_t> fourKiB(4096);
+    for (size_t i = 0; i < fourKiB.size(); ++i) fourKiB[i] = static_cast<uint8_t>(i * 7 + i / 64);
+    for (const uint32_t claim : {0x04000004u, 0x80000000u, 0xFFFFFFFFu}) {
+        for (bool scrambled : {false, true}) {
+            SCOPED_TRACE(testing::Message() << std::hex << claim << (scrambled ? " scrambled" : " plain"));
+            PackWriter writer;
+            writer.options().scrambled = scrambled;
+            writer.add("GPRD", "GameParam", std::string_view(R"({"card_point_time": 2})"));
+            PackRecordSource oversized;
+            oversized.typeCode = kAttack;
+            oversized.name = "oversized";
+            oversized.data = fourKiB;  // compressed, its CRC over the 4 KiB
+            oversized.faults.unpackedSize = claim;
+            writer.add(std::move(oversized));
+            const ResourceList list = loadList(writer.build());
+            EXPECT_EQ(list.GetState(), ResourceList::kLoaded);
+            EXPECT_EQ(names(list), (std::vector<std::string>{"GameParam"}));
+        }
+    }
+}
+
+// A record that really unpacks past the cap never fails the list either.
+TEST_F(ResourcePackListTest, ARecordUnpackingPastTheCapNeverFailsTheList) {
+    constexpr uint32_t kSize = 0x04000004u;
+    PackWriter writer;
+    writer.add("GPRD", "GameParam", std::string_view(R"({"card_point_time": 2})"));
+    writer.add("ATD", "zeros", std::vector<uint8_t>(kSize, 0));
+    const ResourceList list = loadList(writer.build());
+    EXPECT_EQ(list.GetState(), ResourceList::kLoaded);
+    ASSERT_TRUE(list.GetResource(vesk::makeTypeCode("GPRD"), "GameParam"));
+    if (ResourceHandleBase<ResourceData> zeros = list.GetResource(kAttack, "zeros")) {
+        EXPECT_EQ(dynamic_cast<const ResourceDataGeneral&>(*zeros).getSize(), kSize);
+    }
+}
+
 TEST_F(ResourcePackListTest, ARecordStoredWholeIsCopiedNotInflated) {
     // Not a zlib stream: inflating it would fail.
     const std::string raw = "\x01\x02plain bytes, no zlib header";

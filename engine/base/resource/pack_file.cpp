@@ -92,7 +92,9 @@ PackHeader readHeader(std::span<const uint8_t, kPackMinImageSize> bytes) {
     return header;
 }
 
-// The resource fields of a plain unit (its length already checked against the image).
+// The resource fields of a plain unit (its length already checked against the image). The unpacked
+// size is not checked here: a record that claims too much is skipped when it is unpacked, so one
+// oversized record does not refuse the pack around it.
 bool parseResourceRecord(std::span<const uint8_t> unit, PackRecord& record) {
     BattleCore::ByteCursor cursor = packCursor(unit);
     uint32_t tag = 0;
@@ -103,8 +105,7 @@ bool parseResourceRecord(std::span<const uint8_t> unit, PackRecord& record) {
         !cursor.read(record.unpackedSize)) {
         return false;
     }
-    return cursor.readPaddedText(4, record.name) && cursor.readBytes(storedSize, record.stored) &&
-           record.unpackedSize <= kPackMaxUnpackedSize;
+    return cursor.readPaddedText(4, record.name) && cursor.readBytes(storedSize, record.stored);
 }
 
 // The counted units must be in place once descrambled; only then does the header read as plain.

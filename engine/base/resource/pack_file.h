@@ -25,7 +25,7 @@ inline constexpr uint32_t kPackMaxHeaderLength = 144;
 inline constexpr uint32_t kPackMinUnitLength = 12;
 // Checksum, tag, length, type code, stored size, unpacked size.
 inline constexpr uint32_t kPackRecordFieldsSize = 24;
-// No record of the game comes near this; a larger claim is a corrupt pack, not an allocation.
+// No record of the game comes near this; a larger claim is a corrupt record, never an allocation.
 inline constexpr uint32_t kPackMaxUnpackedSize = 64u << 20;
 
 // One resource record of a prepared image. The views point into the image.
@@ -40,7 +40,8 @@ struct PackRecord {
 // Checks the image and removes the scrambling in place. True when the image is a usable pack; a
 // prepared or plain image passes again without a byte changing. Plain and scrambled packs get the
 // same structural checks: header length, every counted unit inside the image, a multiple of 4 and
-// at least 12 long, and each resource record's name, data and unpacked size within their limits.
+// at least 12 long, and each resource record's name and data within its unit. A record's unpacked
+// size is left to unpackPackRecord: a record too large to unpack is skipped, not a broken pack.
 bool preparePackImage(uint8_t* image, size_t size);
 
 // Descrambles one unit in place with the keystream that its first word picks from the key table

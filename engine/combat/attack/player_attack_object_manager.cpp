@@ -549,12 +549,43 @@ bool PlayerAttackObjectManager::restoreSnapshot(const Snapshot& snapshot) {
         if (!attack) return false;
         pending.push_back(std::move(attack));
     }
+    // The objects before the restore stay alive until the fighters' references have moved on.
+    std::vector<AttackPtr> previous;
+    for (const AttackList* list : {&activeList_, &pendingList_, &keepList_})
+        previous.insert(previous.end(), list->begin(), list->end());
     clear();
     for (const AttackPtr& attack : active) activate(attack);
     for (AttackPtr& attack : pending) append(pendingList_, std::move(attack));
     int32_t index = 0;
     for (const AttackPtr& attack : activeList_) attack->setListIndex(index++);
+    repointFighterReferences();
     return true;
+}
+
+// Both fighters' references to this manager's attacks (the throw hold and link, the current and the
+// reaction attack, the hit history, the received hits) move to the restored object of the same id;
+// one without a restored twin is dropped, so nothing refers to an object from before the restore.
+void PlayerAttackObjectManager::repointFighterReferences() {
+    if (!character_) return;
+    const auto twin = [this](const PlayerAttackObject& attack) { return findObject(attack.getId()); };
+    const auto repoint = [&](AttackPtr& attack) {
+        if (attack && attack->getManager() == this) attack = twin(*attack);
+    };
+    const auto repointWeak = [&](std::weak_ptr<PlayerAttackObject>& attack) {
+        const AttackPtr held = attack.lock();
+        if (held && held->getManager() == this) attack = twin(*held);
+    };
+    for (PlayerCharacter* fighter : {character_, character_->opponent}) {
+        if (!fighter) continue;
+        repoint(fighter->currentAttack);
+        repoint(fighter->reactionAttack);
+        repoint(fighter->grabLink.linkAttack);
+        repointWeak(fighter->grabLink.holdingAttack);
+        for (size_t i = 0; i < fighter->hitHistory.size(); ++i) repointWeak(fighter->hitHistory.mutableAt(i)->attack);
+        std::vector<ReceivedHit>& hits = fighter->hitGroups.receivedHits();
+        for (ReceivedHit& hit : hits) repoint(hit.attack);
+        std::erase_if(hits, [](const ReceivedHit& hit) { return !hit.attack; });
+    }
 }
 
 void PlayerAttackObjectManager::YarareCallback::onHit(CHitGroup& own, CHitGroup& other) {

@@ -117,7 +117,8 @@ public:
     // Attacks of a class without a snapshot are left out.
     Snapshot takeSnapshot() const;
     // Replaces every attack by the snapshot's; running ones get new groups (switched off until
-    // their next update). False, with nothing changed, when a snapshot entry cannot be rebuilt.
+    // their next update). Both fighters' references to the attacks move to the restored objects.
+    // False, with nothing changed, when a snapshot entry cannot be rebuilt.
     bool restoreSnapshot(const Snapshot& snapshot);
 
 private:
@@ -128,6 +129,7 @@ private:
     static constexpr size_t kReservedAttacks = 16;
 
     AttackList::iterator removeActive(AttackList::iterator position);
+    void repointFighterReferences();
     // List entries come from and go back to spareEntries_, so starting and ending attacks does
     // not allocate once the lists have reached their busiest.
     void append(AttackList& list, AttackPtr attack);

@@ -264,6 +264,10 @@ public:
     // The data stored under a script name; null when none.
     const CharacterMotHeadResourceHandle* scriptData(const std::string& name) const;
     std::size_t stateCount() const { return states_.size(); }
+    // Mixes the root motion of the tree under state into mix, parents before children, killed
+    // states and their children left out: each line with a layer blends in by its weight times the
+    // state's blend rate, the yaw the short way round; a state above blend rate 0.5 decides changed.
+    void mixRootMotion(const State& state, UpdateResult& mix) const;
 
 private:
     bool tickState(const std::shared_ptr<State>& state, const UpdateArgs& args, bool rootCall);
@@ -278,7 +282,6 @@ private:
     void releaseLines(State& state, external_component::CAnimationComponent* animation);
     void advanceLines(State& state);
     void poseLines(State& state, const UpdateArgs& args, bool linesChanged);
-    void mixRootMotion(const State& state, UpdateResult& mix) const;
     void unregisterState(const State& state);
     void makeRoot();
     // A copy of state for the exit handler of a shift, in storage the motion head reuses once the

@@ -1,5 +1,7 @@
 #include "fighter/motion/ex_func.h"
 
+#include <cmath>
+
 namespace {
 
 // Handler code is C++ with live objects of its own, so nothing reached from it may raise a Lua
@@ -47,7 +49,10 @@ bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getFloat(int index, float* 
     if (!hasArgument(index, out) || lua_isnumber(L_, index + 1) == 0) {
         return false;
     }
-    *out = static_cast<float>(lua_tonumberx(L_, index + 1, nullptr));
+    // A value that is not finite as a float is no float argument: it never reaches the fighter.
+    const float value = static_cast<float>(lua_tonumberx(L_, index + 1, nullptr));
+    if (!std::isfinite(value)) return false;
+    *out = value;
     return true;
 }
 

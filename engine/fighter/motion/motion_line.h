@@ -92,28 +92,3 @@ public:
     // Clears the root record of a line without a layer.
     void clearRoot();
 };
-
-// Mixes the root motion of a state tree, visited parents before children (killed states and their
-// children left out), into the movement of one update.
-class CharacterMotHeadRootMotionMix {
-public:
-    // The values of one state that the mix reads.
-    struct StateArgs {
-        const CharacterMotHeadMotionLine* lines = nullptr;  // the state's two lines
-        float blendRate = 0.0f;
-        bool changed = false;
-        float blendElapsed = 0.0f;
-        float blendDuration = 0.0f;
-    };
-
-    kvAnimation::vgVector position{};  // root position
-    kvAnimation::vgVector delta{};     // root movement of the step
-    float yaw = 0.0f;                  // turns
-    float blendWeight = 0.0f;
-    bool changed = false;
-
-    void addState(const StateArgs& state);
-
-    // d wrapped into [-0.5, 0.5) turns, the short way round.
-    static float wrapTurn(float d);
-};

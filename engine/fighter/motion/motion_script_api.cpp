@@ -837,8 +837,7 @@ int SetBlendRate(lua_State* L, Error&) {
         state->id == CharacterMotHead::kRootId) {
         return 0;
     }
-    float rate = numberArgument(L, 1);
-    rate = std::isnan(rate) ? 0.0f : std::clamp(rate, 0.0f, 1.0f);
+    const float rate = std::clamp(numberArgument(L, 1), 0.0f, 1.0f);
     State* target = state;
     if (hasArgument(L, 2)) {
         const lua_Integer id = integerArgument(L, 2);
@@ -997,8 +996,27 @@ struct Function {
     lua_CFunction function;
 };
 
+// A function whose numbers reach the fighter (positions, frames, speeds, rates, weights; ExFunc's
+// floats are checked where its handler reads them, ExFuncInfo::getFloat): a number
+// that is not finite as a float (NaN, an infinity, a double beyond the float range) is refused with
+// a script error and the call does nothing, so it can never reach the root-motion mix.
+template <int (*Body)(lua_State*, Error&)>
+int withFiniteNumbers(lua_State* L, Error& error) {
+    const int count = lua_gettop(L);
+    for (int i = 1; i <= count; ++i) {
+        if (lua_type(L, i) != LUA_TNUMBER && !(lua_type(L, i) == LUA_TSTRING && lua_isnumber(L, i))) continue;
+        if (!std::isfinite(static_cast<float>(lua_tonumberx(L, i, nullptr)))) {
+            error.format("argument %d is not a finite number", i);
+            return 0;
+        }
+    }
+    return Body(L, error);
+}
+
 #define MOTION_API(name) \
     { #name, &Engine::raising < &name> }
+#define MOTION_API_FINITE(name) \
+    { #name, &Engine::raising < &withFiniteNumbers < &name>> }
 
 constexpr Function kFunctions[] = {
     MOTION_API(GetFrame),
@@ -1006,26 +1024,26 @@ constexpr Function kFunctions[] = {
     MOTION_API(GetFrameDec),
     MOTION_API(GetAbsFrame),
     MOTION_API(GetState),
-    MOTION_API(SetState),
+    MOTION_API_FINITE(SetState),
     MOTION_API(GetGlobal),
     MOTION_API(SetGlobal),
     MOTION_API(SetGlobalReadOnly),
     MOTION_API(GetLocal),
     MOTION_API(SetLocal),
     MOTION_API(GetPosition),
-    MOTION_API(SetPosition),
-    MOTION_API(Shift),
-    MOTION_API(RequestShift),
-    MOTION_API(ShiftImmediate),
-    MOTION_API(CheckFrame),
-    MOTION_API(ChangeSpeed),
-    MOTION_API(IsLastFrame),
+    MOTION_API_FINITE(SetPosition),
+    MOTION_API_FINITE(Shift),
+    MOTION_API_FINITE(RequestShift),
+    MOTION_API_FINITE(ShiftImmediate),
+    MOTION_API_FINITE(CheckFrame),
+    MOTION_API_FINITE(ChangeSpeed),
+    MOTION_API_FINITE(IsLastFrame),
     MOTION_API(IsShiftReserved),
     MOTION_API(Gosub),
     MOTION_API(GetGosubFunc),
     MOTION_API(GosubBase),
     MOTION_API(GetLoopCount),
-    MOTION_API(CreateSub),
+    MOTION_API_FINITE(CreateSub),
     MOTION_API(Kill),
     MOTION_API(IsExistSub),
     MOTION_API(IsExistSubWithMotion),
@@ -1035,16 +1053,16 @@ constexpr Function kFunctions[] = {
     MOTION_API(GetHeaderNameFull),
     MOTION_API(ExFunc),
     MOTION_API(SetWatchVar),
-    MOTION_API(SetBlendRate),
+    MOTION_API_FINITE(SetBlendRate),
     MOTION_API(GetBlendRate),
     MOTION_API(GetMyID),
-    MOTION_API(SetMotionBlendRate),
+    MOTION_API_FINITE(SetMotionBlendRate),
     MOTION_API(GetKeyLevel),
     MOTION_API(GetKeyTrig),
     MOTION_API(GetKeyOffTrig),
-    MOTION_API(ChangeMotionSpeed),
+    MOTION_API_FINITE(ChangeMotionSpeed),
     MOTION_API(GetSpeedRate),
-    MOTION_API(SetSpeedRate),
+    MOTION_API_FINITE(SetSpeedRate),
     MOTION_API(GetCurrentSpeed),
     MOTION_API(RegisterFrameFunc),
     MOTION_API(InvokeOnEnter),
@@ -1058,6 +1076,7 @@ constexpr Function kFunctions[] = {
 };
 
 #undef MOTION_API
+#undef MOTION_API_FINITE
 
 static_assert(std::size(kFunctions) == MotionScriptApi::kFunctionCount);
 

@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <string_view>
 #include <thread>
 
 #include "base/sys/memory_manager.h"
+#include "base/debug_trace.h"
 #include "fighter/motion/chunk_digest.h"
 #include "fighter/motion/motion_script_api.h"
+#include "fighter/motion/pattern_work.h"
 
 using Engine = CharacterMotHead::ScriptEngine;
 
@@ -215,27 +218,7 @@ int readOnlyCollectgarbage(lua_State* L) {
     return 1;
 }
 
-// Repetition items of a pattern (*, +, - and ? after a single-character class).
-int patternRepetitions(const char* pattern, std::size_t length) {
-    int count = 0;
-    for (std::size_t i = 0; i < length; ++i) {
-        const char c = pattern[i];
-        if (c == '%') {
-            ++i;
-        } else if (c == '[') {
-            ++i;
-            if (i < length && pattern[i] == '^') ++i;
-            if (i < length) ++i;  // a first ']' is a member of the set
-            while (i < length && pattern[i] != ']') {
-                if (pattern[i] == '%') ++i;
-                ++i;
-            }
-        } else if (c == '*' || c == '+' || c == '-' || c == '?') {
-            if (i > 0) ++count;
-        }
-    }
-    return count;
-}
+enum class PatternCall { kFind, kMatch, kGmatch, kGsub };
 
 bool hasPatternSpecials(const char* pattern, std::size_t length) {
     for (std::size_t i = 0; i < length; ++i) {
@@ -245,23 +228,29 @@ bool hasPatternSpecials(const char* pattern, std::size_t length) {
 }
 
 // string.find/match/gmatch/gsub with bounded work: a pattern match runs inside one C function where
-// the instruction budget cannot stop it.
+// the instruction budget cannot stop it, so a match whose worst case does not fit is refused.
 int boundedPatternCall(lua_State* L) {
-    const bool isFind = lua_toboolean(L, lua_upvalueindex(2)) != 0;
+    const auto kind = static_cast<PatternCall>(lua_tointeger(L, lua_upvalueindex(2)));
     std::size_t subjectLength = 0;
     std::size_t patternLength = 0;
     const char* subject = lua_tolstring(L, 1, &subjectLength);
     const char* pattern = lua_tolstring(L, 2, &patternLength);
-    const bool plain =
-        isFind && (lua_toboolean(L, 4) || (pattern && !hasPatternSpecials(pattern, patternLength)));
+    const bool plain = kind == PatternCall::kFind &&
+                       (lua_toboolean(L, 4) || (pattern && !hasPatternSpecials(pattern, patternLength)));
     if (subject && pattern && !plain) {
         if (subjectLength > Engine::kMaxPatternSubject) {
             return luaL_error(L, "pattern subject too long (%d bytes, at most %d)",
                               static_cast<int>(subjectLength), static_cast<int>(Engine::kMaxPatternSubject));
         }
-        if (patternRepetitions(pattern, patternLength) > Engine::kMaxPatternRepetitions) {
-            return luaL_error(L, "pattern has too many repetitions (at most %d)",
-                              Engine::kMaxPatternRepetitions);
+        const double work = MotionLua::patternWorkBound(std::string_view(subject, subjectLength),
+                                                        std::string_view(pattern, patternLength),
+                                                        kind != PatternCall::kGmatch);
+        if (work > MotionLua::kPatternWorkBudget) {
+            char reason[160];  // no destructor: luaL_error long-jumps
+            std::snprintf(reason, sizeof reason,
+                          "pattern too costly for its subject (up to %.3g match steps on %d bytes, at most %.3g)",
+                          work, static_cast<int>(subjectLength), MotionLua::kPatternWorkBudget);
+            return luaL_error(L, "%s", reason);
         }
     }
     lua_pushvalue(L, lua_upvalueindex(1));
@@ -307,7 +296,7 @@ void wrapGlobal(lua_State* L, int table, const char* name, lua_CFunction wrapper
     lua_rawget(L, table);
     int upvalues = 1;
     if (extraUpvalue >= 0) {
-        lua_pushboolean(L, extraUpvalue);
+        lua_pushinteger(L, extraUpvalue);
         ++upvalues;
     }
     lua_pushcclosure(L, wrapper, upvalues);
@@ -397,10 +386,10 @@ int setupBody(lua_State* L) {
     pushField(L, globals, LUA_STRLIBNAME);
     const int strings = lua_gettop(L);
     if (lua_type(L, strings) == LUA_TTABLE) {
-        wrapGlobal(L, strings, "find", boundedPatternCall, 1);
-        wrapGlobal(L, strings, "match", boundedPatternCall, 0);
-        wrapGlobal(L, strings, "gmatch", boundedPatternCall, 0);
-        wrapGlobal(L, strings, "gsub", boundedPatternCall, 0);
+        wrapGlobal(L, strings, "find", boundedPatternCall, static_cast<int>(PatternCall::kFind));
+        wrapGlobal(L, strings, "match", boundedPatternCall, static_cast<int>(PatternCall::kMatch));
+        wrapGlobal(L, strings, "gmatch", boundedPatternCall, static_cast<int>(PatternCall::kGmatch));
+        wrapGlobal(L, strings, "gsub", boundedPatternCall, static_cast<int>(PatternCall::kGsub));
         wrapGlobal(L, strings, "rep", boundedRep);
     }
     pushField(L, globals, LUA_TABLIBNAME);
@@ -742,7 +731,10 @@ int Engine::runBody(lua_State* L, ErrorText& error, int (*body)(lua_State*, Erro
 // keep theirs) and starts the instruction budget of an outermost call.
 class Engine::CallScope {
 public:
-    CallScope(ScriptEngine& engine, CallContext* context) : engine_(engine), L_(engine.luaState()) {
+    // A step call (a handler or the frame function) runs on the step budget; loads, initialisation
+    // and the other calls outside a step on a larger one.
+    CallScope(ScriptEngine& engine, CallContext* context, bool stepCall = false)
+        : engine_(engine), L_(engine.luaState()) {
         locked_ = engine_.isBusy();
         if (locked_) engine_.mutex_.lock();
         lua_rawgetp(L_, LUA_REGISTRYINDEX, L_);
@@ -751,6 +743,9 @@ public:
         store(context);
         if (engine_.callDepth_++ == 0) {
             engine_.instructionsRun_ = 0;
+            engine_.budgetExhausted_ = false;
+            engine_.callLimit_ =
+                stepCall ? engine_.instructionLimit_ : engine_.instructionLimit_ * kLoadBudgetFactor;
             lua_sethook(L_, &ScriptEngine::countHook, LUA_MASKCOUNT, kHookInterval);
         }
     }
@@ -850,7 +845,8 @@ void Engine::countHook(lua_State* L, lua_Debug*) {
     // Only calls from the engine run on a budget.
     if (!engine || engine->callDepth_ == 0) return;
     engine->instructionsRun_ += kHookInterval;
-    if (engine->instructionsRun_ <= engine->instructionLimit_) return;
+    if (engine->instructionsRun_ <= engine->callLimit_) return;
+    engine->budgetExhausted_ = true;
     // From now on every instruction fails, so no pcall inside the script can swallow the stop.
     lua_sethook(L, &ScriptEngine::countHook, LUA_MASKCOUNT, 1);
     luaL_error(L, "%s", kRunawayMessage);
@@ -991,15 +987,41 @@ void Engine::reinitialize(const std::string& name, PlayerStatus* status, Charact
 void Engine::invokeHandler(CallContext& context) {
     if (!luaState()) return;
     HandlerOp op{&context, scriptNameOf(context)};
-    CallScope scope(*this, &context);
+    if (isHandlerStopped(op.scriptName, context.handlerName)) {
+        context.scriptRef = LUA_NOREF;  // as a call of an absent handler leaves it
+        return;
+    }
+    CallScope scope(*this, &context, true);
     run(&handlerBody, &op, context.handlerName.data());
+    stopIfRunaway(op.scriptName, context.handlerName);
 }
 
 void Engine::invokeFrameFunction(CallContext& context, float speed) {
     if (!luaState()) return;
     FrameOp op{&context, scriptNameOf(context), globalvarRef_, speed};
-    CallScope scope(*this, &context);
+    if (isHandlerStopped(op.scriptName, kFrameFuncHandler)) return;
+    CallScope scope(*this, &context, true);
     run(&frameFunctionBody, &op, kFrameFuncHandler);
+    stopIfRunaway(op.scriptName, kFrameFuncHandler);
+}
+
+bool Engine::isHandlerStopped(std::string_view script, std::string_view handler) const {
+    for (const StoppedHandler& stopped : stoppedHandlers_) {
+        if (stopped.script == script && stopped.handler == handler) return true;
+    }
+    return false;
+}
+
+void Engine::stopIfRunaway(std::string_view script, std::string_view handler) {
+    if (!budgetExhausted_ || isHandlerStopped(script, handler)) return;
+    try {
+        stoppedHandlers_.push_back({std::string(script), std::string(handler)});
+        const std::string trace = "motion script handler " + std::string(script) + "." + std::string(handler) +
+                                  " ran out of its instruction budget: it no longer runs";
+        BattleCore::debugTrace(trace.c_str());
+    } catch (...) {
+        // Without memory to note it the handler stays; the budget still stops it each time.
+    }
 }
 
 void Engine::clearLocals(const State& state) {
@@ -1106,6 +1128,11 @@ void Engine::GCer::enqueue(lua_State* state, std::atomic<int32_t>* busy, KV::Mut
         push(WorkItem{state, busy, mutex});
     }
     wake_.notify_one();
+}
+
+std::size_t Engine::GCer::queued() const {
+    std::lock_guard lock(queueMutex_);
+    return queueCount_;
 }
 
 void* Engine::GCer::threadfunc(void* argument) {

@@ -18,6 +18,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/sys/thread.h"
@@ -41,13 +42,22 @@ public:
     static constexpr int kWorkerStepMultiplier = 800;
 
     static constexpr std::size_t kDefaultMemoryLimit = 64u << 20;
-    // Instructions one call from the engine may run before it is stopped as a runaway.
-    static constexpr uint64_t kDefaultInstructionLimit = 20'000'000;
+    // Instructions one handler or frame-function call may run before it is stopped as a runaway,
+    // sized so that a runaway costs a fighter's step about 2 ms at most. Measured on the build
+    // machine (stock Lua 5.3 under this count hook, at -O2): an empty loop runs 220-370 million
+    // instructions a second, C calls in a loop 110-180 million, table building 60-80 million, and
+    // string building, the slowest mix, 23-26 million: 2 ms of that is about 50,000. Ordinary
+    // handlers run a few hundred. A handler that runs out of it is treated as absent for the rest
+    // of the battle, so the cost is paid once.
+    static constexpr uint64_t kDefaultInstructionLimit = 50'000;
+    // Loading a script, its initialisation and the calls outside a step may run this many times
+    // longer: they happen once, not every step.
+    static constexpr uint64_t kLoadBudgetFactor = 400;
     static constexpr int kHookInterval = 1000;
-    // Pattern functions refuse longer subjects and patterns with more repetitions: a match runs
-    // inside one C function, out of the instruction budget's reach.
-    static constexpr std::size_t kMaxPatternSubject = 4096;
-    static constexpr int kMaxPatternRepetitions = 2;
+    // Pattern functions refuse longer subjects, and matches whose worst-case work on their subject
+    // is above MotionLua::kPatternWorkBudget: a match runs inside one C function, out of the
+    // instruction budget's reach.
+    static constexpr std::size_t kMaxPatternSubject = 16384;
     // Elements one table.move may copy, for the same reason.
     static constexpr lua_Integer kMaxTableMove = 1 << 20;
 
@@ -153,10 +163,13 @@ public:
     std::size_t memoryLimit() const { return pool_->limit; }
     // Bytes the Lua state holds, as Lua counts them.
     std::size_t memoryInUse() const { return pool_->inUse.load(std::memory_order_relaxed); }
+    // The step budget: instructions one handler or frame-function call may run.
     void setInstructionLimit(uint64_t instructions) { instructionLimit_ = instructions; }
     uint64_t instructionLimit() const { return instructionLimit_; }
     // Records a script error of the motion head's own (a runaway shift chain, for one).
     void reportError(const char* what, const char* message);
+    // True once the handler of that script ran out of its instruction budget: it is no longer called.
+    bool isHandlerStopped(std::string_view script, std::string_view handler) const;
     // The last script error ("<handler>: <message>") and how many there were.
     const std::string& lastError() const { return lastError_; }
     uint32_t errorCount() const { return errorCount_; }
@@ -182,6 +195,13 @@ private:
     void finishLoad(const std::string& name, PlayerStatus* status, CharacterMotHead* motHead);
     void rememberName(const std::string& name);
     void forgetName(const std::string& name);
+    // After a call whose budget ran out: notes the handler as stopped and traces it once.
+    void stopIfRunaway(std::string_view script, std::string_view handler);
+
+    struct StoppedHandler {
+        std::string script;
+        std::string handler;
+    };
 
     std::unique_ptr<lua_State*> state_;
     std::unique_ptr<Pool> pool_;
@@ -197,6 +217,9 @@ private:
 
     uint64_t instructionLimit_ = kDefaultInstructionLimit;
     uint64_t instructionsRun_ = 0;
+    uint64_t callLimit_ = kDefaultInstructionLimit;
+    bool budgetExhausted_ = false;
+    std::vector<StoppedHandler> stoppedHandlers_;
     int callDepth_ = 0;
     std::string lastError_;
     uint32_t errorCount_ = 0;
@@ -227,6 +250,8 @@ public:
     GCer& operator=(const GCer&) = delete;
 
     void enqueue(lua_State* state, std::atomic<int32_t>* busy, KV::Mutex* mutex);
+    // Work items waiting to be taken.
+    std::size_t queued() const;
     static void* threadfunc(void* gcer);
     bool isRunning() const { return started_; }
 
@@ -240,7 +265,7 @@ private:
     std::vector<WorkItem> queue_;
     std::size_t queueHead_ = 0;
     std::size_t queueCount_ = 0;
-    std::mutex queueMutex_;
+    mutable std::mutex queueMutex_;
     std::condition_variable wake_;
     KV::Thread thread_;
     bool started_ = false;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "battle_core_messages.h"
 #include "base/sys/random_instances.h"
 #include "battle_flow_fixture.h"
+#include "tools/datatool/record_source.h"
 #include "versus/cpu_random_seed.h"
 
 namespace {
@@ -21,7 +23,8 @@ class BattleDeterminismTest : public BattleFlowTest {
 protected:
     // Time-up in the first round; the local player's keys skip the intro and press on during the
     // fight.
-    std::vector<TestHost::Event> runBattle() {
+    // With a trace, both fighters' positions after every frame of the battle are appended to it.
+    std::vector<TestHost::Event> runBattle(std::vector<float>* trace = nullptr) {
         setUpBattle(3);
         send(BATTLE_MESSAGE_START, nullptr, 0);
         EXPECT_TRUE(runUntil([this] { return hasEvent("gamesys_load_character_start"); }, 10));
@@ -32,7 +35,16 @@ protected:
             for (int repeat = 0; repeat < 40; ++repeat) keys.push_back(word);
         }
         host_->setKeyScript(0, keys);
-        EXPECT_TRUE(runUntil([] { return BattleCoreEngineIsTaskReady() != 0; }, 2000));
+        EXPECT_TRUE(runUntil(
+            [trace] {
+                for (int player = 0; trace && player < 2; ++player) {
+                    float xyz[3] = {};
+                    BattleCorePlayerGetPosition(player, xyz);
+                    trace->insert(trace->end(), xyz, xyz + 3);
+                }
+                return BattleCoreEngineIsTaskReady() != 0;
+            },
+            2000));
         return host_->events();
     }
 };
@@ -55,6 +67,50 @@ TEST_F(BattleDeterminismTest, TwoRunsGiveTheSameEventStream) {
         EXPECT_EQ(first[i].b, second[i].b);
     }
     EXPECT_TRUE(hasEvent("gamesys_timeup"));
+}
+
+std::vector<uint8_t> fightScript() {
+    return datatool::buildRecordFileFromSource(std::filesystem::path(__FILE__).parent_path() /
+                                               "../../../data/motion/fighter_002.json");
+}
+
+bool sameStream(const std::vector<TestHost::Event>& a, const std::vector<TestHost::Event>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].name != b[i].name || a[i].value != b[i].value || a[i].payload != b[i].payload ||
+            a[i].a != b[i].a || a[i].b != b[i].b)
+            return false;
+    }
+    return true;
+}
+
+// Fighters under the sample fight script, side 1 on random input: the seeds decide how they move.
+// The same seed on two fresh engines gives the same events and the same positions frame by frame;
+// another seed, another battle.
+TEST_F(BattleDeterminismTest, ScriptedFightersWithTheSameSeedPlayTheSameBattle) {
+    struct Run {
+        std::vector<TestHost::Event> events;
+        std::vector<float> positions;
+    };
+    const auto battleWithSeed = [this](uint32_t seed) {
+        host_.reset();
+        BattleCoreEngineDestroy();
+        motionHead_ = fightScript();
+        BattleCoreEngineSetRandomSeed(1, seed);
+        createHost();
+        Run run;
+        run.events = runBattle(&run.positions);
+        BattleCoreEngineSetRandomSeed(0, 0);
+        return run;
+    };
+    const Run first = battleWithSeed(20240601u);
+    const Run second = battleWithSeed(20240601u);
+    const Run other = battleWithSeed(7u);
+    ASSERT_FALSE(first.events.empty());
+    ASSERT_FALSE(first.positions.empty());
+    EXPECT_TRUE(sameStream(first.events, second.events));
+    EXPECT_EQ(first.positions, second.positions);
+    EXPECT_NE(first.positions, other.positions) << "the seed makes no difference: the test shows nothing";
 }
 
 // What a fresh engine took from its seed source: its own generator's state and the next seed a CPU

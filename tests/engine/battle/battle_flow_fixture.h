@@ -1,7 +1,8 @@
 #pragma once
 // A whole battle driven through the C entry points, as the host drives it: the test host serves the
 // common packs, both characters and the stage, sets up two players, starts the battle and answers
-// the scene-ready message. The fighters are inert, so a round ends by time-up, retirement, or a
+// the scene-ready message. The fighters are inert (unless given a motion head), so a round ends by
+// time-up, retirement, or a
 // knock-out the test makes by emptying a fighter's hit points.
 #include <gtest/gtest.h>
 
@@ -76,7 +77,10 @@ protected:
         const std::string text = idText(id);
         for (const char* kind : {"chrcmn", "chrmot", "chrcam", "chrmdl"}) {
             datatool::PackWriter pack;
-            if (std::string(kind) == "chrcmn") pack.add("HHD", text, std::vector<uint8_t>(4, 0));
+            if (std::string(kind) == "chrcmn") {
+                pack.add("HHD", text, std::vector<uint8_t>(4, 0));
+                if (!motionHead_.empty()) pack.add("MHD", text, motionHead_);
+            }
             host_->addResource(static_cast<int>(vesk::kPackFileType), "packfile/" + text + "/" + kind + text,
                                pack.build());
         }
@@ -149,6 +153,8 @@ protected:
     }
 
     std::unique_ptr<TestHost> host_;
+    // The characters' motion head; none leaves the fighters inert. Set before createHost.
+    std::vector<uint8_t> motionHead_;
     PlayerSetupBuilder player0_ =
         PlayerSetupBuilder().playerIndex(0).characterId(kCharacter0).hitPoints(300.0f, 450.0f);
     PlayerSetupBuilder player1_ =

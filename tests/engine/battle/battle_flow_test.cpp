@@ -15,6 +15,7 @@
 #include "battle_core_messages.h"
 #include "battle_flow_fixture.h"
 #include "presentation/event_sequence_player.h"
+#include "fighter/player_status.h"
 #include "versus/player_battle_info.h"
 
 namespace {
@@ -172,12 +173,27 @@ TEST_F(BattleFlowEventsTest, ARetireRequestBeforeTheFightIsHonouredWhenTheFightS
     EXPECT_EQ(BattleCoreGameGetWinner(), 1);
 }
 
-TEST_F(BattleFlowEventsTest, BothFightersDownIsADrawShownAsSideZero) {
+// A knock-out hit deals all its damage, so both fighters can end below 0: whatever their values,
+// both down is a draw, shown as side 0, and neither fighter takes input any more.
+struct DoubleKnockOut {
+    float hp0;
+    float hp1;
+    float barrier1;
+};
+
+class BattleFlowDoubleKnockOut : public BattleFlowEventsTest,
+                                 public testing::WithParamInterface<DoubleKnockOut> {};
+
+TEST_P(BattleFlowDoubleKnockOut, IsADrawShownAsSideZero) {
     setUpBattle(99);
     startBattle();
     ASSERT_TRUE(runUntilState(&Controller::stateFight));
-    fighter(0)->hp = 0.0f;
-    fighter(1)->hp = 0.0f;
+    fighter(0)->hp = GetParam().hp0;
+    fighter(1)->hp = GetParam().hp1;
+    fighter(1)->barrier = GetParam().barrier1;
+    ASSERT_TRUE(runUntilState(&Controller::stateKoWait));
+    EXPECT_EQ(fighter(0)->inputEnabled, 0);
+    EXPECT_EQ(fighter(1)->inputEnabled, 0);
     ASSERT_TRUE(runUntilDone());
     EXPECT_EQ(findEvent("gamesys_ko")->value, 2);
     EXPECT_EQ(findEvent("gamesys_win")->value, 0);
@@ -185,6 +201,11 @@ TEST_F(BattleFlowEventsTest, BothFightersDownIsADrawShownAsSideZero) {
     EXPECT_EQ(BattleCorePlayerGetRoundsWon(0), 1);
     EXPECT_EQ(BattleCorePlayerGetRoundsWon(1), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(BattleFlow, BattleFlowDoubleKnockOut,
+                         testing::Values(DoubleKnockOut{0.0f, 0.0f, 0.0f}, DoubleKnockOut{-38.0f, -39.0f, 0.0f},
+                                         DoubleKnockOut{-39.0f, -38.0f, 0.0f},
+                                         DoubleKnockOut{-200.0f, -1.0f, 50.0f}));
 
 TEST_F(BattleFlowEventsTest, EqualHitPointsPlusBarrierAtAKnockOutIsADraw) {
     setUpBattle(99);
@@ -195,6 +216,67 @@ TEST_F(BattleFlowEventsTest, EqualHitPointsPlusBarrierAtAKnockOutIsADraw) {
     fighter(1)->hp = 0.0f;
     ASSERT_TRUE(runUntilDone());
     EXPECT_EQ(findEvent("gamesys_ko")->value, 2);
+}
+
+// The knock-out wait holds on while either fighter is held or holding (status bits 12 and 13).
+TEST_F(BattleFlowEventsTest, TheKnockOutWaitLastsWhileAFighterIsHeldOrHolding) {
+    for (const uint32_t bit : {PlayerStatus::kHeld, PlayerStatus::kHolding}) {
+        for (int side = 0; side < 2; ++side) {
+            SCOPED_TRACE(testing::Message() << "bit " << bit << " on side " << side);
+            setUpBattle(99);
+            startBattle();
+            ASSERT_TRUE(runUntilState(&Controller::stateFight));
+            fighter(1)->hp = 0.0f;
+            ASSERT_TRUE(runUntilState(&Controller::stateKoWait));
+            fighter(side)->getStatus()->setBit(bit, true);
+            host_->runFrames(400);  // past the wait's 300 frames
+            EXPECT_TRUE(controller()->isState(&Controller::stateKoWait));
+            fighter(side)->getStatus()->setBit(bit, false);
+            EXPECT_TRUE(runUntilState(&Controller::stateWinWait, 5));
+            TearDown();
+            createHost();
+        }
+    }
+}
+
+// A time-up while a fighter holds the other (status bit 13) waits with 0.01 s left on the clock.
+TEST_F(BattleFlowEventsTest, ATimeUpWhileAFighterHoldsWaitsWithAHundredthLeft) {
+    setUpBattle(1);
+    startBattle();
+    ASSERT_TRUE(runUntilState(&Controller::stateFight));
+    fighter(0)->getStatus()->setBit(PlayerStatus::kHolding, true);
+    host_->runFrames(120);
+    ASSERT_TRUE(controller()->isState(&Controller::stateFight));
+    EXPECT_GT(BattleCoreGameGetRoundTime(), 0.0f);
+    EXPECT_LE(BattleCoreGameGetRoundTime(), 0.01f);
+    EXPECT_EQ(count("gamesys_timeup"), 0);
+    fighter(0)->getStatus()->setBit(PlayerStatus::kHolding, false);
+    ASSERT_TRUE(runUntilState(&Controller::stateTimeUpWait, 5));
+    EXPECT_EQ(count("gamesys_timeup"), 1);
+}
+
+// Message 12 holds the battle only while the fight is on: a hold asked for during the intro is
+// forgotten, one asked for during the countdown waits for the fight.
+TEST_F(BattleFlowEventsTest, TheHoldMessageStallsOnlyWhileTheFightIsOn) {
+    static int flag = 1;
+    setUpBattle(99);
+    startBattle();
+    ASSERT_TRUE(runUntilState(&Controller::stateIntroSelfWait));
+    send(BATTLE_MESSAGE_SET_AUTO_PLAY, &flag, 0);
+    ASSERT_TRUE(runUntilState(&Controller::stateCountdown)) << "the intro goes on";
+    EXPECT_EQ(BattleCoreGameIsStalled(), 0);
+
+    send(BATTLE_MESSAGE_SET_AUTO_PLAY, &flag, 0);
+    const int32_t countdown = controller()->waitFrames;
+    host_->runFrames(10);
+    EXPECT_EQ(BattleCoreGameIsStalled(), 0);
+    EXPECT_EQ(controller()->waitFrames, countdown + 10) << "the countdown goes on";
+    ASSERT_TRUE(runUntilState(&Controller::stateFight));
+    host_->runFrames(5);
+    EXPECT_EQ(BattleCoreGameIsStalled(), 1) << "the fight is held";
+    const int32_t frame = controller()->battleFrame;
+    host_->runFrames(10);
+    EXPECT_EQ(controller()->battleFrame, frame);
 }
 
 TEST_F(BattleFlowEventsTest, WithTwoRoundsToWinAFirstKnockOutStartsANewRoundWithoutTheIntro) {

@@ -262,6 +262,14 @@ TEST_F(FighterHitGroupsTest, RegisteringAgainReplacesTheGroupsAndUnregisteringRe
     // The push callback outlives re-registration.
     EXPECT_EQ(first->hitGroups.getBodyCallback(), body);
 
+    // The attacks go with the old groups: the fighter keeps neither its current nor its reaction one.
+    first->currentAttack =
+        std::make_shared<PlayerAttackObject>(first.character.get(), nullptr, first->attackManager.get());
+    first->reactionAttack = std::make_shared<PlayerAttackObject>(first.character.get(), nullptr, nullptr);
+    first->registerHitGroups();
+    EXPECT_EQ(first->currentAttack, nullptr);
+    EXPECT_EQ(first->reactionAttack, nullptr);
+
     first->unregisterHitGroups();
     for (int32_t category = 0; category < HitCheckManager::kCategoryCount; ++category)
         EXPECT_EQ(hits_->getGroupCount(category), 0u) << category;

@@ -562,3 +562,88 @@ TEST_F(FighterBlendTest, ARisingWeightTakesThisFramesPoseAsTheSource) {
 }
 
 }  // namespace
+
+namespace {
+
+// A call of the motion-script API with V standing for the value it is fed.
+struct NonFiniteCall {
+    const char* call;
+    const char* value;
+};
+
+std::string withValue(std::string text, const std::string& value) {
+    for (size_t at = text.find('V'); at != std::string::npos; at = text.find('V', at + value.size()))
+        text.replace(at, 1, value);
+    return text;
+}
+
+class FighterNonFiniteScriptTest : public fighter_test::ScriptedFighterTest,
+                                   public testing::WithParamInterface<NonFiniteCall> {
+protected:
+    void SetUp() override {
+        script_ = withValue(R"(
+TICKS = 0
+script = {}
+function script.hdrOnTick___common_script__() SetInitShift("walk") end
+function script.hdrOnTick_walk() TICKS = TICKS + 1 CALL end
+function script.hdrOnTick_stand() TICKS = TICKS + 1 end
+)",
+                            "");
+        const std::string call = withValue(GetParam().call, GetParam().value);
+        script_.replace(script_.find("CALL"), 4, call);
+        fighter_test::ScriptedFighterTest::SetUp();
+    }
+};
+
+// Every float the script API takes is checked where it enters: the call raises a script error and
+// the fighter keeps finite positions and hit points.
+TEST_P(FighterNonFiniteScriptTest, IsRefusedAndTheFighterStaysFinite) {
+    step(1.0f, 12);
+    EXPECT_GE(ticks(), 10);
+    const CharacterMotHead::ScriptEngine& engine = fighter_->motHead->engine();
+    EXPECT_GT(engine.errorCount(), 0u);
+    EXPECT_NE(engine.lastError().find("not a finite number"), std::string::npos) << engine.lastError();
+    for (const Vector& v : {fighter_->position, fighter_->basePosition, fighter_->getPosition()}) {
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z)) << v.x << " " << v.y;
+    }
+    EXPECT_TRUE(std::isfinite(fighter_->hp));
+    EXPECT_TRUE(std::isfinite(fighter_->facing));
+    for (int32_t bone = 0; bone < fighter_->poseBoneCount(); ++bone) {
+        for (int i = 0; i < 4; ++i) EXPECT_TRUE(std::isfinite(fighter_->getBoneMatrices()[bone].m[3][i]));
+    }
+}
+
+std::vector<NonFiniteCall> nonFiniteCalls() {
+    const char* calls[] = {
+        "SetState(0x3000, V)",
+        "SetPosition(V, 0, 0)",
+        "SetPosition(0, V, 0)",
+        "SetPosition(0, 0, V)",
+        "Shift('stand', V)",
+        "Shift('stand', 0, V)",
+        "RequestShift('stand', V)",
+        "RequestShift('stand', 0, V, 0)",
+        "ShiftImmediate('stand', V)",
+        "CheckFrame(V)",
+        "CheckFrame(0, V)",
+        "ChangeSpeed(V)",
+        "ChangeSpeed(1, V)",
+        "IsLastFrame(V)",
+        "CreateSub('stand', true, V)",
+        "CreateSub('stand', true, 0, V)",
+        "SetBlendRate(V)",
+        "SetMotionBlendRate(0, V)",
+        "ChangeMotionSpeed(0, V)",
+        "SetSpeedRate(V)",
+        "SetSpeedRate(GetMyID(), V)",
+    };
+    std::vector<NonFiniteCall> all;
+    for (const char* call : calls) {
+        for (const char* value : {"(0/0)", "math.huge", "(-math.huge)", "1e300", "'1e999'"}) all.push_back({call, value});
+    }
+    return all;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFloatTakingFunction, FighterNonFiniteScriptTest, testing::ValuesIn(nonFiniteCalls()));
+
+}  // namespace

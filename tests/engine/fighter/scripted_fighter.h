@@ -71,7 +71,7 @@ protected:
         makeLoaded(set_, 5);
         ASSERT_TRUE(set_.isLoaded());
         datatool::MhdSource source;
-        source.text = kFighterScript;
+        source.text = script_;
         source.headers = {motionHeader("walk", "walk", 60, blend_),
                           motionHeader("stand", "stand", 60, blend_)};
         auto script = motion_test::attachBytes(datatool::writeMotionHead(source));
@@ -122,6 +122,8 @@ protected:
     }
 
     uint16_t blend_ = 0;
+    // The fighter's script; a derived fixture may set its own before SetUp.
+    std::string script_ = kFighterScript;
     std::vector<FakeSkeletonAnimation::Bone> bones_ = centreRootedBones();
     CharacterResourceSet set_;
     std::shared_ptr<FakeSkeletonAnimation> skeleton_;

@@ -82,6 +82,37 @@ TEST_F(StageModelControllerTest, ANegativeIdReleasesTheStageAndItsFloor) {
     EXPECT_EQ(stageGroups(), 0u);
 }
 
+// A pending stage replaces the current one at the next negative id, once.
+TEST_F(StageModelControllerTest, ANegativeIdLoadsThePendingStageInPlaceOfTheCurrentOne) {
+    host_->addResource(static_cast<int>(vesk::kTypeStage), "s009", assetId(99));
+    StageModelController stage;
+    stage.setStage(7);
+    ASSERT_TRUE(waitLoaded(stage));
+    stage.setPendingStage(9);
+    EXPECT_EQ(stage.pendingStageId(), 9);
+    stage.setStage(-1);
+    EXPECT_EQ(stage.stageId(), 9);
+    EXPECT_EQ(stage.pendingStageId(), -1);
+    ASSERT_TRUE(waitLoaded(stage));
+    EXPECT_EQ(stage.handle().getEngineAssetId(), 99);
+    EXPECT_EQ(stageGroups(), 1u) << "the floor of stage 7 went with it";
+    EXPECT_EQ(hits_->findGroup(static_cast<uint32_t>(stage.floorGroupId())), stage.floorGroup());
+    // Used once: the next negative id releases.
+    stage.setStage(-1);
+    EXPECT_EQ(stage.stageId(), -1);
+    EXPECT_EQ(stageGroups(), 0u);
+
+    // Setting the current stage again forgets the pending one; so does a negative pending id.
+    stage.setStage(7);
+    stage.setPendingStage(9);
+    stage.setStage(7);
+    EXPECT_EQ(stage.pendingStageId(), -1);
+    stage.setPendingStage(9);
+    stage.setPendingStage(-3);
+    stage.setStage(-1);
+    EXPECT_EQ(stage.stageId(), -1);
+}
+
 TEST_F(StageModelControllerTest, AnotherStageReplacesTheFirstAndAMissingAssetNeverLoads) {
     StageModelController stage;
     stage.setStage(7);

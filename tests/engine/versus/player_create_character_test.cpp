@@ -4,11 +4,15 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "../fighter/loaded_character_set.h"
 #include "base/sys/random_generator.h"
 #include "battle/game_parameter_manager.h"
+#include "fighter/buff_table.h"
+#include "fighter/common_resource_set.h"
 #include "fighter/player_character.h"
+#include "versus/cpu_ai_data_resource.h"
 #include "presentation/event_queue.h"
 #include "versus/player_battle_info.h"
 #include "versus/player_interface_impl.h"
@@ -128,5 +132,41 @@ INSTANTIATE_TEST_SUITE_P(InputKinds, PlayerControlledTest,
                                          ControlCase{PlayerBattleInfo::kInputCpuAlt, 4, 0},
                                          ControlCase{PlayerBattleInfo::kInputVersusReceiver, 0, 1},
                                          ControlCase{99, 0, 0}));
+
+// Whoever creates the fighter (the battle's round controller or the viewer) gets it with the record's
+// buff from the common buff table, and its input planned from the common set's CPU tables.
+TEST_F(CreateCharacterTest, TheFighterComesWithTheRecordsBuff) {
+    CommonResourceSet::destroyInstance();
+    CommonResourceSet* common = CommonResourceSet::createInstance();
+    auto table = std::make_shared<BuffTableResourceData>();
+    const std::string json = R"([{"id": 4, "type": 2, "effect_value": 5, "effect_frame": -1}])";
+    ASSERT_TRUE(table->parse(json.data(), json.size()));
+    table->setState(vesk::ResourceData::kLoaded);
+    common->buffTable.bind(vesk::ResourceHandleBase<vesk::ResourceData>(std::move(table)));
+    auto cpu = std::make_shared<CpuAIDataResource>();
+    CpuAIManagementData management{};
+    management.id = 1;
+    management.managementGroupId = 7;
+    cpu->setManagementTable(&management, 1);
+    CpuAIActionData action{};
+    action.id = 1;
+    action.actionSetId = 3;
+    cpu->setActionTable(&action, 1);
+    common->cpuAiData = cpu;
+    common->complete = true;
+
+    loadRecord();
+    record_.buffValue = 4;
+    record_.inputKind = PlayerBattleInfo::kInputCpu;
+    record_.cpuManagementGroup = 7;
+    record_.cpuActionSet = 3;
+    const std::shared_ptr<PlayerCharacter> fighter = record_.createCharacter(1);
+    ASSERT_NE(fighter, nullptr);
+    EXPECT_EQ(fighter->buffs.slots()[0].type, 2);
+    EXPECT_EQ(fighter->buffs.slots()[0].effectValue, 5.0f);
+    // Group 7 with set 3 is in the common tables: a CPU drives the fighter, not random input.
+    EXPECT_EQ(record_.planInput(1, common->cpuAiData.get()).source, PlayerBattleInfo::InputPlan::Source::Cpu);
+    CommonResourceSet::destroyInstance();
+}
 
 }  // namespace

@@ -9,11 +9,15 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cctype>
 #include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
 #include "fighter/character_resource_set.h"
+#include "fighter/motion/character_mot_head.h"
+#include "fighter/player_status.h"
 #include "fighter/player_character.h"
 #include "presentation/chara_model_controller.h"
 #include "versus/cpu_player_input.h"
@@ -244,6 +248,61 @@ TEST_F(SkillRecordTest, ASlotStillChargingHasNoHint) {
     EXPECT_EQ(record->Remaining, 0);
     EXPECT_EQ(query_.getSkillCategory(0), -1);
 }
+
+// The time left of a running special, read from the root motion state of known frame and max frame.
+struct SpecialTimeCase {
+    const char* what;
+    uint8_t category;
+    bool opponentBit0;
+    int32_t running;  // int 0x2003
+    uint32_t ownBit;  // 28 or 31
+    float frame;
+    float expected;
+};
+
+class SpecialTimeTest : public SkillRecordTest, public testing::WithParamInterface<SpecialTimeCase> {};
+
+TEST_P(SpecialTimeTest, ComesFromTheRootMotionState) {
+    const SpecialTimeCase& c = GetParam();
+    PlayerCharacter opponent(1);
+    fighter_->opponent = &opponent;
+    opponent.getStatus()->setBit(0, c.opponentBit0);
+    PlayerStatus& own = *fighter_->getStatus();
+    // Ids 0x2000 + n live at int index n + 5, where scripts write them.
+    const auto setInt2 = [&own](uint32_t n, int32_t value) {
+        own.setInt(PlayerStatus::kKindInt | (PlayerStatus::kInt2Offset + n), value);
+    };
+    setInt2(3, c.running);
+    setInt2(0, 10);  // F
+    setInt2(2, 15);  // G
+    own.setBit(c.ownBit, true);
+    const std::shared_ptr<CharacterMotHead::State> root = fighter_->motHead->getCurrentState();
+    root->maxFrame = 100.0f;  // D: the time runs once A reaches D - F - G = 75
+    root->frame = c.frame;
+    deal({{c.category, 50, 0}});
+    const SkillRecord* record = skillRecord(0);
+    ASSERT_NE(record, nullptr);
+    EXPECT_FLOAT_EQ(record->Remaining, c.expected);
+    fighter_->opponent = nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SkillRecord, SpecialTimeTest,
+    testing::Values(SpecialTimeCase{"within the window", 3, true, 1, 31, 80.0f, 10.0f},
+                    SpecialTimeCase{"at the window's start", 3, true, 1, 31, 75.0f, 15.0f},
+                    SpecialTimeCase{"before the window", 3, true, 1, 31, 74.0f, 0.0f},
+                    SpecialTimeCase{"past D - F", 3, true, 1, 31, 95.0f, 0.0f},
+                    SpecialTimeCase{"a fraction is kept", 1, true, 1, 31, 80.5f, 9.5f},
+                    SpecialTimeCase{"bit 28 needs the rank of category 1", 1, true, 1, 28, 80.0f, 10.0f},
+                    SpecialTimeCase{"bit 28 with category 3", 3, true, 1, 28, 80.0f, 0.0f},
+                    SpecialTimeCase{"bit 31 with category 2", 2, true, 1, 31, 80.0f, 0.0f},
+                    SpecialTimeCase{"no opponent bit 0", 3, false, 1, 31, 80.0f, 0.0f},
+                    SpecialTimeCase{"no special running", 3, true, 0, 31, 80.0f, 0.0f}),
+    [](const auto& info) {
+        std::string name = info.param.what;
+        for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return name;
+    });
 
 TEST_F(SkillRecordTest, GatheredPointsAreCappedAtTheCost) {
     deal({{255, 80, 0}});

@@ -656,4 +656,59 @@ TEST_F(AttackManager, RefusesASnapshotItCannotRebuildAndDropsAGoneOwner) {
     EXPECT_EQ(manager->findObject(id), nullptr);
 }
 
+// A restore taken while a throw hold is active: both fighters' references move to the restored
+// attack, and the objects from before the restore are gone with nothing left pointing at them.
+TEST_F(AttackManager, ARestoreRepointsTheFightersReferencesToTheRestoredAttacks) {
+    PlayerCharacter holder(0);
+    PlayerCharacter victim(1);
+    holder.opponent = &victim;
+    victim.opponent = &holder;
+    PlayerAttackObjectManager& manager = *holder.attackManager;
+    attacktest::loadFiles(manager, kAttacks, kHits);
+    manager.registerPartGroup(part.get());
+    auto state = makeState(2);
+    manager.setStateResolver([state](uint64_t key) { return key == state->stateKey() ? state : nullptr; });
+
+    const int32_t throwId = manager.createAttack(state, "jab", "h_jab", 0.0f);
+    const int32_t goneId = manager.createAttack(state, "jab", "h_jab", 0.0f);
+    step({&manager});
+    std::weak_ptr<PlayerAttackObject> before = manager.findObject(throwId);
+    {
+        const auto attack = manager.findObject(throwId);
+        ASSERT_NE(attack, nullptr);
+        holder.grabLink.holdingAttack = attack;
+        holder.grabLink.linkAttack = attack;
+        holder.grabLink.held = 1;
+        holder.currentAttack = attack;
+        victim.reactionAttack = attack;
+        YarareRecord record;
+        record.attack = attack;
+        victim.hitHistory.push(record);
+        victim.hitGroups.receivedHits().push_back({7, attack});
+    }
+    PlayerAttackObjectManager::Snapshot snapshot = manager.takeSnapshot();
+    // An attack that ends before the restore has no restored twin: what refers to it is dropped.
+    std::weak_ptr<PlayerAttackObject> gone = manager.findObject(goneId);
+    snapshot.active.erase(snapshot.active.begin() + 1);
+    victim.hitGroups.receivedHits().push_back({8, gone.lock()});
+
+    ASSERT_TRUE(manager.restoreSnapshot(snapshot));
+    const auto restored = manager.findObject(throwId);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_TRUE(before.expired()) << "the attack from before the restore is still held";
+    EXPECT_TRUE(gone.expired());
+    EXPECT_EQ(holder.grabLink.holdingAttack.lock(), restored);
+    EXPECT_EQ(holder.grabLink.linkAttack, restored);
+    EXPECT_EQ(holder.currentAttack, restored);
+    EXPECT_EQ(victim.reactionAttack, restored);
+    ASSERT_EQ(victim.hitHistory.size(), 1u);
+    EXPECT_EQ(victim.hitHistory.at(0)->attack.lock(), restored);
+    ASSERT_EQ(victim.hitGroups.getReceivedHits().size(), 1u);
+    EXPECT_EQ(victim.hitGroups.getReceivedHits()[0].attack, restored);
+    // The hold goes on with the restored attack, which runs on.
+    step({&manager});
+    EXPECT_EQ(holder.grabLink.holdingAttack.lock(), manager.findObject(throwId));
+    EXPECT_NE(manager.findObject(throwId), nullptr);
+}
+
 }  // namespace

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
+#include <cmath>
+#include <random>
+#include <vector>
 #include <numbers>
 
 #include "combat/hit/hit_base.h"
@@ -264,6 +268,61 @@ TEST(HitShapeTest, Raycasts) {
     };
     for (const auto& c : cases) {
         EXPECT_THAT(c.shape->raycast(c.direction, c.origin), FloatNear(c.expected, kTolerance)) << c.name;
+    }
+}
+
+// The forward crossing of a ray from inside an axis-aligned ellipse, found by bisection in long
+// double: a reference that shares no formula with the pillar's own.
+double forwardCrossing(double a, double b, double ox, double oz, double dx, double dz) {
+    const long double h = std::sqrt(static_cast<long double>(dx) * dx + static_cast<long double>(dz) * dz);
+    const long double ux = dx / h;
+    const long double uz = dz / h;
+    const auto inside = [&](long double t) {
+        const long double x = ox + t * ux;
+        const long double z = oz + t * uz;
+        return x * x / (static_cast<long double>(a) * a) + z * z / (static_cast<long double>(b) * b) < 1.0L;
+    };
+    long double low = 0.0L;
+    long double high = 4.0L * std::max(a, b);
+    for (int i = 0; i < 200; ++i) {
+        const long double middle = (low + high) / 2.0L;
+        (inside(middle) ? low : high) = middle;
+    }
+    return static_cast<double>(low);
+}
+
+// From inside, for every direction, nearly along local z included: within 1e-4 of the reference.
+TEST(HitShapeTest, PillarRaycastIsStableForEveryDirection) {
+    struct Ray {
+        double a, b, ox, oz, dx, dy, dz;
+    };
+    std::vector<Ray> rays;
+    for (const double dx : {0.0, 2e-6, 1e-5, 3e-5, 1e-4, 3e-4, 1e-3, -2e-6, -3e-4}) {
+        rays.push_back({10, 10, 4, 5, dx, 0, 1});
+        rays.push_back({10, 10, 4, 5, dx, 0, -1});
+        rays.push_back({10, 10, 4, 5, 1, 0, dx});  // nearly along local x
+    }
+    std::mt19937 random(20240611u);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_real_distribution<double> radius(0.5, 10.0);
+    for (int i = 0; i < 2000; ++i) {
+        Ray ray{radius(random), radius(random), 0, 0, unit(random), unit(random), unit(random)};
+        ray.ox = 0.95 * ray.a * unit(random) * std::sqrt(0.5);
+        ray.oz = 0.95 * ray.b * unit(random) * std::sqrt(0.5);
+        if (i % 4 == 0) ray.dx *= 1e-5;  // almost along local z
+        if (i % 4 == 1) ray.dz *= 1e-5;  // almost along local x
+        if (std::hypot(static_cast<float>(ray.dx), static_cast<float>(ray.dz)) < 1e-6f) continue;
+        rays.push_back(ray);
+    }
+    for (const Ray& r : rays) {
+        const auto p = pillar(static_cast<float>(r.a), static_cast<float>(r.b), vgMatrix44{});
+        const Vector direction{static_cast<float>(r.dx), static_cast<float>(r.dy), static_cast<float>(r.dz), 0.0f};
+        const Vector origin{static_cast<float>(r.ox), 0.0f, static_cast<float>(r.oz), 1.0f};
+        const double expected = forwardCrossing(static_cast<float>(r.a), static_cast<float>(r.b), origin.x,
+                                                origin.z, direction.x, direction.z);
+        EXPECT_NEAR(p.raycast(direction, origin), expected, 1e-4)
+            << "a " << r.a << " b " << r.b << " from (" << r.ox << ", " << r.oz << ") along (" << r.dx << ", "
+            << r.dz << ")";
     }
 }
 

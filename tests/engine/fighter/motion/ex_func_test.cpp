@@ -149,6 +149,16 @@ TEST_F(ExFuncTest, UnsignedAndNegativeConversions) {
     EXPECT_EQ(seen.arguments[2].substr(0, 5), "i0 u0");
 }
 
+// A float the handler reads is finite: NaN, the infinities and doubles past the float range are no
+// float argument at all.
+TEST_F(ExFuncTest, NonFiniteNumbersAreNoFloatArgument) {
+    head.engine().setExFuncHandler(&recordingHandler, &seen);
+    run("ExFunc(0/0, math.huge, -math.huge, 1e300, '1e999', 2.5)");
+    ASSERT_EQ(seen.arguments.size(), 6u);
+    for (size_t i = 0; i < 5; ++i) EXPECT_EQ(seen.arguments[i].find(" f"), std::string::npos) << seen.arguments[i];
+    EXPECT_NE(seen.arguments[5].find("f2.500000"), std::string::npos);
+}
+
 // A handler may push far more results than the stack had room for.
 void floodingHandler(Info& info, void*) {
     for (int i = 0; i < 5000; ++i) info.pushInt(i);

@@ -335,7 +335,9 @@ TEST_F(MotionLineTest, PoseOnAComponentWithoutOutputReadsTheOrigin) {
     EXPECT_FLOAT_EQ(line.rootYaw, 0.0f);
 }
 
-using Mix = CharacterMotHeadRootMotionMix;
+// The motion head's own mix of a state tree's root motion.
+using MixResult = CharacterMotHead::UpdateResult;
+using MixState = CharacterMotHead::State;
 
 Line activeLine(int layer, float weight, float yaw, float dx, float px) {
     Line line;
@@ -348,53 +350,85 @@ Line activeLine(int layer, float weight, float yaw, float dx, float px) {
     return line;
 }
 
-TEST(RootMotionMix, YawMixesTheShortWayRound) {
-    Line lines[2] = {activeLine(0, 1.0f, 0.45f, 0, 0), activeLine(1, 0.5f, -0.45f, 0, 0)};
-    Mix mix;
-    mix.addState({lines, 1.0f, false, 0, 0});
-    EXPECT_NEAR(mix.yaw, 0.5f, 1e-6f);
-
-    struct Case {
-        float in, out;
-    };
-    const Case wraps[] = {{0.2f, 0.2f},   {0.5f, -0.5f},   {-0.5f, -0.5f},
-                          {1.25f, 0.25f}, {-1.75f, 0.25f}, {0.75f, -0.25f}};
-    for (const Case& c : wraps) EXPECT_NEAR(Mix::wrapTurn(c.in), c.out, 1e-6f) << c.in;
+std::shared_ptr<MixState> mixState(Line first, Line second, float blendRate, bool changed = false,
+                                   float elapsed = 0.0f, float duration = 0.0f) {
+    auto state = std::make_shared<MixState>();
+    state->lines[0] = std::move(first);
+    state->lines[1] = std::move(second);
+    state->blendRate = blendRate;
+    state->changed = changed ? 1 : 0;
+    state->blendElapsed = elapsed;
+    state->blendDuration = duration;
+    return state;
 }
 
-TEST(RootMotionMix, LaterLinesBlendOverEarlierOnes) {
-    Line parent[2] = {activeLine(0, 1.0f, 0, 2, 10), Line{}};
-    Line child[2] = {activeLine(1, 1.0f, 0, 6, 20), Line{}};
-    Mix mix;
-    mix.addState({parent, 1.0f, true, 0, 0});
-    mix.addState({child, 0.25f, false, 0, 0});
-    EXPECT_FLOAT_EQ(mix.delta.x, 3.0f);
-    EXPECT_FLOAT_EQ(mix.position.x, 12.5f);
-    EXPECT_FLOAT_EQ(mix.delta.w, 1.0f);
-    // The child's blend rate is not above 0.5: changed stays the parent's.
-    EXPECT_TRUE(mix.changed);
+MixResult mixed(const MixState& root) {
+    const CharacterMotHead head(4);
+    MixResult mix;
+    head.mixRootMotion(root, mix);
+    return mix;
+}
 
-    Mix heavy;
-    heavy.addState({parent, 1.0f, true, 0, 0});
-    heavy.addState({child, 0.75f, false, 0, 0});
-    EXPECT_FALSE(heavy.changed);
+// The yaw turns the short way round to each line's yaw, across the half turn too.
+TEST(RootMotionMix, YawMixesTheShortWayRound) {
+    struct Case {
+        float from;  // the first line's yaw, taken whole
+        float to;    // the second line's yaw, half taken
+        float expected;
+    };
+    const Case cases[] = {
+        {0.45f, -0.45f, 0.5f},   // 0.1 turn ahead, not 0.9 back
+        {-0.45f, 0.45f, -0.5f},  // 0.1 turn back
+        {0.1f, 0.3f, 0.2f},      {0.0f, 1.25f, 0.125f}, {0.0f, -1.75f, 0.125f},
+        {0.0f, 0.75f, -0.125f},  {0.0f, 0.5f, -0.25f},
+    };
+    for (const Case& c : cases) {
+        const auto root = mixState(activeLine(0, 1.0f, c.from, 0, 0), activeLine(1, 0.5f, c.to, 0, 0), 1.0f);
+        EXPECT_NEAR(mixed(*root).rootYaw, c.expected, 1e-6f) << c.from << " to " << c.to;
+    }
+}
+
+// Children blend over their parent by their lines' weights times their blend rates; only a state
+// whose blend rate is above 0.5 decides whether the header changed.
+TEST(RootMotionMix, LaterLinesBlendOverEarlierOnes) {
+    struct Case {
+        float childRate;
+        bool changed;
+    };
+    for (const Case& c : {Case{0.25f, true}, Case{0.5f, true}, Case{0.75f, false}}) {
+        const auto root = mixState(activeLine(0, 1.0f, 0, 2, 10), Line{}, 1.0f, true);
+        root->children.push_back(mixState(activeLine(1, 1.0f, 0, 6, 20), Line{}, c.childRate, false));
+        const MixResult mix = mixed(*root);
+        EXPECT_FLOAT_EQ(mix.rootDelta.x, 2.0f + 4.0f * c.childRate) << c.childRate;
+        EXPECT_FLOAT_EQ(mix.rootPosition.x, 10.0f + 10.0f * c.childRate) << c.childRate;
+        EXPECT_FLOAT_EQ(mix.rootDelta.w, 1.0f);
+        EXPECT_EQ(mix.changed != 0, c.changed) << c.childRate;
+    }
+    // A killed child and its children are left out.
+    const auto root = mixState(activeLine(0, 1.0f, 0, 2, 10), Line{}, 1.0f);
+    auto killed = mixState(activeLine(1, 1.0f, 0.25f, 6, 20), Line{}, 1.0f, true);
+    killed->id = CharacterMotHead::kKilledId;
+    killed->children.push_back(mixState(activeLine(2, 1.0f, 0, 8, 30), Line{}, 1.0f, true));
+    root->children.push_back(killed);
+    const MixResult mix = mixed(*root);
+    EXPECT_FLOAT_EQ(mix.rootDelta.x, 2.0f);
+    EXPECT_FLOAT_EQ(mix.rootYaw, 0.0f);
+    EXPECT_EQ(mix.changed, 0);
 }
 
 TEST(RootMotionMix, BlendWeightIsTheLargestFadeLeftAndZeroWithoutFade) {
-    Line a[2] = {activeLine(0, 1.0f, 0, 0, 0), Line{}};
-    Line none[2] = {Line{}, Line{}};
-    Mix mix;
-    mix.addState({a, 1.0f, false, 2.0f, 8.0f});
-    EXPECT_FLOAT_EQ(mix.blendWeight, 0.75f);
-    mix.addState({a, 1.0f, false, 6.0f, 8.0f});
-    EXPECT_FLOAT_EQ(mix.blendWeight, 0.75f);
-    mix.addState({none, 1.0f, true, 0.0f, 0.0f});  // no line: nothing changes
-    EXPECT_FLOAT_EQ(mix.blendWeight, 0.75f);
-    EXPECT_FALSE(mix.changed);
-    mix.addState({a, 0.0f, false, 0.0f, 0.0f});  // a line, no fade
+    const auto root = mixState(activeLine(0, 1.0f, 0, 0, 0), Line{}, 1.0f, false, 2.0f, 8.0f);
+    root->children.push_back(mixState(activeLine(1, 1.0f, 0, 0, 0), Line{}, 1.0f, false, 6.0f, 8.0f));
+    // Without a line a state changes nothing.
+    root->children.push_back(mixState(Line{}, Line{}, 1.0f, true, 0.0f, 0.0f));
+    EXPECT_FLOAT_EQ(mixed(*root).blendWeight, 0.75f);
+    EXPECT_EQ(mixed(*root).changed, 0);
+    // A later state with a line and no fade sets it back to 0.
+    root->children.push_back(mixState(activeLine(2, 1.0f, 0, 0, 0), Line{}, 0.0f, false, 0.0f, 0.0f));
+    const MixResult mix = mixed(*root);
     EXPECT_FLOAT_EQ(mix.blendWeight, 0.0f);
-    EXPECT_FLOAT_EQ(mix.delta.x, 0.0f);
-    EXPECT_FLOAT_EQ(mix.delta.w, 1.0f);
+    EXPECT_FLOAT_EQ(mix.rootDelta.x, 0.0f);
+    EXPECT_FLOAT_EQ(mix.rootDelta.w, 1.0f);
 }
 
 // ---- lines driven by the motion head's update ----------------------------------------------------

@@ -318,7 +318,7 @@ TEST_F(MotionScriptApiTest, ReadsFramesAndStateValues) {
     EXPECT_EQ(run("return GetFrameInt(), GetFrameDec(), GetCurrentSpeed()"), "i:-2,n:-0.5,n:0");
     // A frame beyond the integer range does not overflow the conversion.
     state->frame = 3.0e38f;
-    EXPECT_EQ(run("return GetFrameInt() > 0, CheckFrame(1, 2), CheckFrame(1, 1e300)"), "true,false,true");
+    EXPECT_EQ(run("return GetFrameInt() > 0, CheckFrame(1, 2), CheckFrame(1, 3e38)"), "true,false,true");
 }
 
 TEST_F(MotionScriptApiTest, CheckFrameWithOneArgumentIsTrueInExactlyOneStep) {
@@ -691,7 +691,7 @@ TEST_F(MotionScriptApiTest, BlendRates) {
         {"SetBlendRate(2) return GetBlendRate()", "n:1"},
         {"SetBlendRate(-1) return GetBlendRate()", "n:0"},
         {"SetBlendRate(0.5) return GetBlendRate(-3)", "n:0.5"},
-        {"SetBlendRate(0/0) return GetBlendRate()", "n:0"},
+        {"SetBlendRate(0) SetBlendRate(0/0) return GetBlendRate()", "error: argument 1 is not a finite number"},
         {"SetBlendRate(0.75, 8) return GetBlendRate(8), GetBlendRate()", "n:0.75,n:0"},
         {"SetBlendRate(0.1, 99) return GetBlendRate(99)", "n:0"},
         {"SetBlendRate(0.3, -1) return GetBlendRate()", "n:0.3"},

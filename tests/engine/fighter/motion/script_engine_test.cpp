@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/sys/memory_manager.h"
@@ -67,6 +71,17 @@ protected:
     }
 
     // A handler call on a state of the given script.
+    // The context of a frame-function call of the script.
+    Context frameContext(const std::string& scriptName) {
+        Context context;
+        context.motHead = &head;
+        context.engine = &engine();
+        context.state = std::make_shared<CharacterMotHead::State>();
+        context.state->scriptName = scriptName;
+        context.handlerName = Engine::kFrameFuncHandler;
+        return context;
+    }
+
     void callHandler(const std::string& scriptName, const std::string& handler) {
         Context context;
         context.motHead = &head;
@@ -249,12 +264,7 @@ TEST_F(ScriptEngineTest, TheFrameFunctionResolvesASubroutineNameOnce) {
     ASSERT_TRUE(load("main", R"(script = { globalvar = { "tick" } }
         function script.subfunc_tick(speed) main.speed = speed probe() end)"));
     ASSERT_TRUE(load("other", R"(script = {} function script.subfunc_far(speed) main.far = speed end)"));
-    Context context;
-    context.motHead = &head;
-    context.engine = &engine();
-    context.state = std::make_shared<CharacterMotHead::State>();
-    context.state->scriptName = "main";
-    context.handlerName = Engine::kFrameFuncHandler;
+    Context context = frameContext("main");
     engine().invokeFrameFunction(context, 0.5f);
     EXPECT_EQ(eval("return main.speed"), "0.5");
     EXPECT_EQ(eval("return type(main.globalvar[1])"), "function");
@@ -322,6 +332,46 @@ TEST_F(ScriptEngineTest, ARunawayScriptIsStoppedAndReported) {
     EXPECT_FALSE(load("other", "while true do end"));
 }
 
+// A handler that ran out of its budget costs it once: afterwards it is absent, the others still run.
+TEST_F(ScriptEngineTest, AHandlerThatRanOutOfItsBudgetIsNoLongerCalled) {
+    ASSERT_TRUE(load("main", R"(script = { globalvar = { "spin" } }
+        main_calls = { loop = 0, ok = 0, frame = 0 }
+        function script.hdrOnTick_loop() main_calls.loop = main_calls.loop + 1 while true do end end
+        function script.hdrOnTick_ok() main_calls.ok = main_calls.ok + 1 end
+        function script.subfunc_spin(speed) main_calls.frame = main_calls.frame + 1 while true do end end)"));
+    Context frame = frameContext("main");
+    for (int step = 0; step < 3; ++step) {
+        callHandler("main", "hdrOnTick_loop");
+        callHandler("main", "hdrOnTick_ok");
+        engine().invokeFrameFunction(frame, 1.0f);
+    }
+    EXPECT_EQ(eval("return main_calls.loop"), "1");
+    EXPECT_EQ(eval("return main_calls.frame"), "1");
+    EXPECT_EQ(eval("return main_calls.ok"), "3");
+    EXPECT_EQ(engine().errorCount(), 2u);
+    EXPECT_TRUE(engine().isHandlerStopped("main", "hdrOnTick_loop"));
+    EXPECT_TRUE(engine().isHandlerStopped("main", Engine::kFrameFuncHandler));
+    EXPECT_FALSE(engine().isHandlerStopped("main", "hdrOnTick_ok"));
+    // The same handler name of another script still runs.
+    ASSERT_TRUE(load("other", R"(script = {} function script.hdrOnTick_loop() other_ran = true end)"));
+    callHandler("other", "hdrOnTick_loop");
+    EXPECT_EQ(eval("return other_ran"), "true");
+}
+
+// Loading runs on a larger budget than a step: a chunk may do more work once than a handler may do
+// every step.
+TEST_F(ScriptEngineTest, LoadingMayRunLongerThanAStepCall) {
+    const uint64_t steps = Engine::kDefaultInstructionLimit * 4;
+    ASSERT_TRUE(load("main", "script = {} local n = 0 for i = 1, " + std::to_string(steps) +
+                                 " do n = n + i end loaded = n > 0 "
+                                 "function script.hdrOnTick_long() for i = 1, " + std::to_string(steps) +
+                                 " do end ticked = true end"));
+    EXPECT_EQ(eval("return loaded"), "true");
+    callHandler("main", "hdrOnTick_long");
+    EXPECT_EQ(eval("return ticked"), "nil");
+    EXPECT_NE(engine().lastError().find(Engine::kRunawayMessage), std::string::npos) << engine().lastError();
+}
+
 TEST_F(ScriptEngineTest, ScriptsCannotInstallFinalizersOrDriveTheCollector) {
     EXPECT_EQ(eval("local mt = { __gc = function() end } setmetatable({}, mt) return mt.__gc"), "nil");
     EXPECT_EQ(eval("return collectgarbage('stop')"), "0");
@@ -336,9 +386,8 @@ TEST_F(ScriptEngineTest, LibraryFunctionsThatLoopInCTakeBoundedInput) {
         std::string result;
     };
     const std::vector<Case> cases = {
-        {"return string.find(('a'):rep(5000), 'a*b')", "error: test:1: pattern subject too long"},
-        {"return ('x'):rep(10):match('(x*)(x*)(x*)')", "error: test:1: pattern has too many repetitions"},
-        {"return string.find(('a'):rep(5000) .. 'b', 'b', 1, true)", "5001"},
+        {"return string.find(('a'):rep(20000), 'a*b')", "error: test:1: pattern subject too long"},
+        {"return string.find(('a'):rep(20000) .. 'b', 'b', 1, true)", "20001"},
         {"return string.find(('a'):rep(5000) .. 'b', 'ab')", "5000"},
         {"return ('key=value'):match('(%w+)=(%w+)')", "key"},
         {"return (('a'):rep(100):gsub('a', 'b'))", std::string(100, 'b')},
@@ -352,6 +401,40 @@ TEST_F(ScriptEngineTest, LibraryFunctionsThatLoopInCTakeBoundedInput) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(eval(c.code).substr(0, c.result.size()), c.result) << c.code;
+    }
+}
+
+// The pattern guard bounds the work of a match on its subject, not the form of the pattern.
+TEST_F(ScriptEngineTest, OrdinaryPatternsRunAndCostlyOnesAreRefused) {
+    struct Case {
+        const char* code;
+        const char* result;
+    };
+    const Case ordinary[] = {
+        {"return ('  x  '):match('^%s*(.-)%s*$')", "x"},
+        {"return ('k = v'):match('^(%w+)%s*=%s*(%w+)$')", "k"},
+        {"return select(2, ('k = v'):match('^(%w+)%s*=%s*(%w+)$'))", "v"},
+        {"return ('x'):rep(10):match('(x*)(x*)(x*)')", "xxxxxxxxxx"},
+        {"return #(('  ' .. ('word '):rep(800) .. '  '):match('^%s*(.-)%s*$'))", "3999"},
+        {"local n = 0 for k, v in (('key=value\\n'):rep(300)):gmatch('(%w+)=(%w+)') do n = n + 1 end return n",
+         "300"},
+        {"local n = 0 for f in (('field,'):rep(600)):gmatch('[^,]+') do n = n + 1 end return n", "600"},
+        {"return select(2, (('a b  c   '):rep(300)):gsub('%s+', ' '))", "900"},
+        {"return (('hello world'):gsub('(%w+)', '<%1>'))", "<hello> <world>"},
+        {"return ('f(a(b)c)d'):match('%b()')", "(a(b)c)"},
+        {"return ('THE (quick) fox'):find('%f[%a]%a+', 5)", "6"},
+        {"return (('a,b;c'):gsub('[,;]', ' '))", "a b c"},
+    };
+    for (const Case& c : ordinary) EXPECT_EQ(eval(c.code), c.result) << c.code;
+
+    const char* costly[] = {
+        "return string.rep('a', 4000):match(('a-'):rep(12) .. 'b')",
+        "return string.rep('a', 4000):find(('a*'):rep(5) .. 'b')",
+        "return (('a'):rep(3000)):match('(.-)(.-)(.-)b')",
+        "return (('a'):rep(3000)):gsub('a?a?a?a?a?a?a?a?a?a?a?a?a?a?a?a?a?a?a?a?b', '')",
+    };
+    for (const char* code : costly) {
+        EXPECT_EQ(eval(code).substr(0, 42), "error: test:1: pattern too costly for its ") << code;
     }
 }
 
@@ -511,10 +594,31 @@ TEST(GarbageWorker, OneWorkerServesEveryEngineAndEndsWithTheLast) {
 TEST(GarbageWorker, ARequestWhileOneIsPendingAddsNothing) {
     CharacterMotHead head(4);
     Engine& engine = head.engine();
+    const std::shared_ptr<Engine::GCer> worker = Engine::GCer::getInstance();
+    ASSERT_TRUE(worker->isRunning());
+    // The worker is held on an item of its own, so that the engine's step stays queued.
+    KV::Mutex gate;
+    gate.init();
+    gate.lock();
+    lua_State* other = luaL_newstate();
+    std::atomic<int32_t> otherBusy{1};
+    worker->enqueue(other, &otherBusy, &gate);
+    for (int i = 0; i < 5000 && worker->queued() != 0; ++i) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    ASSERT_EQ(worker->queued(), 0u) << "the worker took the holding item";
+
+    head.requestGarbageStep();
+    EXPECT_TRUE(engine.isBusy());
+    EXPECT_EQ(worker->queued(), 1u);
     head.requestGarbageStep();
     head.requestGarbageStep();
+    EXPECT_EQ(worker->queued(), 1u) << "a step already pending: nothing more is queued";
+
+    gate.unlock();
     engine.waitForGarbageStep();
     EXPECT_FALSE(engine.isBusy());
+    EXPECT_EQ(worker->queued(), 0u);
+    while (otherBusy.load() != 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    lua_close(other);
 }
 
 TEST(GarbageWorker, StepsKeepTheHeapOfAnAllocatingScriptBounded) {

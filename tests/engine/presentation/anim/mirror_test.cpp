@@ -121,6 +121,38 @@ TEST_F(Mirror, SingleBoneRotationIsReflectedAboutTheBindPose) {
     expectNearQuaternion(entry(2).rotation, expected, "mirrored turn");
 }
 
+// Across a plane with normal n, a turn about n stays as it is and a turn about an axis in the plane
+// becomes the opposite turn, for each of the three planes: on the root (identity bind) about every
+// axis, and on the head (bound turned about y) about y beyond its bind.
+TEST_F(Mirror, SingleBoneRotationIsReflectedAcrossEachPlane) {
+    struct Case {
+        uint32_t bone;
+        float bind;  // the bone's bind turn about the turn axis
+    };
+    const auto turnAbout = [](uint32_t turnAxis, float angle) {
+        float euler[3] = {0, 0, 0};
+        euler[turnAxis] = angle;
+        vgQuaternion q;
+        kvAnimation::eulerToQuaternion(&q, euler[0], euler[1], euler[2]);
+        return q;
+    };
+    for (uint32_t axis : {kvAnimation::kMirrorAxisX, kvAnimation::kMirrorAxisY, kvAnimation::kMirrorAxisZ}) {
+        for (uint32_t turnAxis = 0; turnAxis < 3; ++turnAxis) {
+            std::vector<Case> cases = {{0, 0.0f}};
+            if (turnAxis == 1) cases.push_back({2, 0.2f});
+            for (const Case& c : cases) {
+                const std::string what = "plane " + std::to_string(axis) + ", turn about " +
+                                         std::to_string(turnAxis) + ", bone " + std::to_string(c.bone);
+                pose_.getEntries()[c.bone].rotation = turnAbout(turnAxis, c.bind + 0.3f);
+                const Table table({{axis, kvAnimation::kMirrorRotation, c.bone}}, {});
+                ASSERT_EQ(kvAnimation::applyMirrorTable(pose_, table.table, 0, 9), status::kOk);
+                const float turn = axis == turnAxis ? 0.3f : -0.3f;
+                expectNearQuaternion(entry(c.bone).rotation, turnAbout(turnAxis, c.bind + turn), what);
+            }
+        }
+    }
+}
+
 TEST_F(Mirror, PairExchangesReflectedTransformsAndTwiceGivesThePoseBack) {
     const auto before = snapshot();
     const Table table({}, {{kvAnimation::kMirrorAxisX, kAll, 3, 5}});

@@ -1,4 +1,4 @@
-#include "battle/debug_trace.h"
+#include "base/debug_trace.h"
 
 #ifdef BATTLECORE_DEBUG
 #include <cstdio>

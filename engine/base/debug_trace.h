@@ -1,5 +1,5 @@
 #pragma once
-// The flow's debug traces. They print nothing in the shipped configuration; a debug build
+// The engine's debug traces. They print nothing in the shipped configuration; a debug build
 // (BATTLECORE_DEBUG) writes them to the standard error stream.
 #include <cstdint>
 
