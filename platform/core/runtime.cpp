@@ -402,9 +402,22 @@ bool Runtime::notifyTeardown(GameObject& root, std::vector<Ref<GameObject>>& out
 // Linear in what goes: every root is notified first, then each surviving parent drops its dying
 // children in one pass, then each subtree is freed through its store slots.
 void Runtime::destroyGameObjects(const std::vector<Ref<GameObject>>& roots) {
-    std::vector<Ref<GameObject>> notified;
-    std::vector<Ref<GameObject>> nodes;        // the subtrees that are known final, one after another
-    std::vector<std::size_t> subtreeBegin;     // per notified root; npos: collect again before freeing
+    // The outermost teardown reuses the runtime's buffers: large fresh ones would cost page faults in
+    // every big destroy. A teardown started by game code inside it uses buffers of its own.
+    TeardownBuffers local;
+    TeardownBuffers& buffers = teardownDepth_ == 0 ? teardownBuffers_ : local;
+    ++teardownDepth_;
+    struct Leave {
+        int& depth;
+        TeardownBuffers& buffers;
+        ~Leave() {
+            --depth;
+            buffers.clear();
+        }
+    } leave{teardownDepth_, buffers};
+    auto& notified = buffers.notified;
+    auto& nodes = buffers.nodes;                // the subtrees that are known final, one after another
+    auto& subtreeBegin = buffers.subtreeBegin;  // per notified root; npos: collect again before freeing
     notified.reserve(roots.size());
     subtreeBegin.reserve(roots.size());
     for (const auto& ref : roots) {
@@ -416,7 +429,7 @@ void Runtime::destroyGameObjects(const std::vector<Ref<GameObject>>& roots) {
         notified.push_back(ref);
         subtreeBegin.push_back(final ? begin : std::string::npos);
     }
-    std::vector<Transform*> parents;
+    auto& parents = buffers.parents;
     for (auto& ref : notified) {
         if (!ref) continue;
         Transform& t = ref->transform();
@@ -516,7 +529,8 @@ void Runtime::processDestroys() {
     for (int round = 0; round < kMaxDestroyRounds && !destroyQueue_.empty(); ++round) {
         std::vector<Ref<Object>> queue = std::move(destroyQueue_);
         destroyQueue_.clear();
-        std::vector<Ref<GameObject>> gameObjects;
+        std::vector<Ref<GameObject>> gameObjects = std::move(destroyBatch_);
+        gameObjects.clear();
         for (auto& ref : queue) {
             Object* object = ref.get();
             if (!object) continue;
@@ -527,6 +541,11 @@ void Runtime::processDestroys() {
             }
         }
         destroyGameObjects(gameObjects);
+        // Keep the buffers' capacity for the next frame.
+        gameObjects.clear();
+        destroyBatch_ = std::move(gameObjects);
+        queue.clear();
+        if (destroyQueue_.empty()) destroyQueue_ = std::move(queue);
     }
 }
 
@@ -810,7 +829,16 @@ void Runtime::unloadScene(const std::string& name) {
 }
 
 void Runtime::destroyScene(int handle) {
-    destroyGameObjects(rootObjects(handle));
+    // Teardown order needs no sorting; the buffer keeps its capacity for the next scene change.
+    std::vector<Ref<GameObject>> roots = std::move(sceneRoots_);
+    roots.clear();
+    for (const auto& object : objects_) {
+        if (object && !object->transform().parent() && object->sceneHandle_ == handle && !object->destroying_)
+            roots.emplace_back(*object);
+    }
+    destroyGameObjects(roots);
+    roots.clear();
+    sceneRoots_ = std::move(roots);
 }
 
 void Runtime::emitSceneChanged(const Scene& previous, const Scene& next) {

@@ -156,6 +156,18 @@ private:
         double time = 0.0;
         double repeat = 0.0;
     };
+    struct TeardownBuffers {
+        std::vector<Ref<GameObject>> notified;
+        std::vector<Ref<GameObject>> nodes;
+        std::vector<std::size_t> subtreeBegin;
+        std::vector<Transform*> parents;
+        void clear() {
+            notified.clear();
+            nodes.clear();
+            subtreeBegin.clear();
+            parents.clear();
+        }
+    };
     struct DelayedDestroy {
         Ref<Object> object;
         double time = 0.0;
@@ -206,6 +218,10 @@ private:
     std::vector<Ref<Behaviour>> addedBehaviours_;  // attached during a pass; sorted in afterwards
     std::vector<BuildFrame> builds_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<Ref<GameObject>> destroyBatch_;
+    std::vector<Ref<GameObject>> sceneRoots_;
+    TeardownBuffers teardownBuffers_;
+    int teardownDepth_ = 0;
     std::vector<PendingInvoke> invokes_;
     std::unordered_map<const Object*, std::unique_ptr<Object>> assets_;
     std::vector<const Object*> assetOrder_;
