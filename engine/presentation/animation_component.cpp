@@ -1,6 +1,7 @@
 #include "presentation/animation_component.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "base/resource/resource_list.h"
@@ -117,6 +118,12 @@ int CAnimationComponent::bindSkeleton(const vesk::ResourceList& list,
             case vesk::kTypeKeptData:
                 keep(resource);
                 break;
+            case vesk::kTypeSwingDecay:
+                if (!general || !skeleton_->applySwingDecayTable(general->getData(), general->getSize()))
+                    std::fprintf(
+                        stderr, "swing decay table \"%s\" does not hold up; every decay stays %.2f\n",
+                        resource->name.c_str(), static_cast<double>(SkeletonAnimation::kDefaultSwingDecay));
+                break;
             default:
                 break;
         }
@@ -181,12 +188,16 @@ int CAnimationComponent::play(const std::string& setName, const std::string& ani
     if (!validLayer(layer)) return kBadLayer;
     const auto line = static_cast<uint32_t>(layer);
     lines->play(line, data->getData(), data->getSize(), fade, true, 0, 0, startFrame);
+    kvAnimation::CBlenderPose* blender = lines->getLineBlender(line);
     if (fadeLayer) {
-        lines->getLineBlender(line)->getFade() = fade;
+        blender->getFade() = fade;
     } else {
         lines->getLine(line)->setFrameSpeed(1.0f);
         lines->getLine(line)->setBlendSpeed(1.0f);
     }
+    const int32_t first = blender->getMaskFirst();
+    skeleton_->rebuildSwingMask(layer, first < 0 ? 0u : static_cast<uint32_t>(first),
+                                first < 0 ? 0u : blender->getMaskEnd(), animationName);
     return kOk;
 }
 
@@ -216,6 +227,7 @@ void CAnimationComponent::stopLayer(int layer) {
     kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
     if (!bound_ || !lines || !validLayer(layer)) return;
     lines->stopLine(static_cast<uint32_t>(layer), 0);
+    skeleton_->clearSwingMask(layer);
 }
 
 void CAnimationComponent::stopAllLayers() {
@@ -394,7 +406,9 @@ void CAnimationComponent::calcSecondaryMotion(int count) {
     if (!bound_ || !lines) return;
     lines->updateGroup1();
     lines->updateGroup2();
+    skeleton_->handOverSwingBones();
     for (int i = 0; i < count; ++i) lines->updateGroup3();
+    skeleton_->takeLastAnimatedPositions();
     std::memcpy(secondary_.data(), lines->getMatrices(), secondary_.size() * sizeof(kvAnimation::vgMatrix44));
 }
 

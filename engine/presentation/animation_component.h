@@ -43,6 +43,7 @@ public:
     int animationsPerLayer() const { return skeleton_->animationsPerLayer(); }
     int layerCount() const { return skeleton_->layerCount(); }
     bool isBound() const { return bound_; }
+    const SkeletonAnimation& skeletonAnimation() const { return *skeleton_; }
 
     // Copies the world matrix used by the following pose evaluation.
     virtual void setWorldMatrix(const kvAnimation::vgMatrix44& matrix) { world_ = matrix; }

@@ -52,6 +52,27 @@ public:
         return swingIgnore_;
     }
 
+    // Swing bones are those of bone group 3.
+    static constexpr float kDefaultSwingDecay = 0.85f;
+    static constexpr float kFollowCutOff = 0.001f;
+    uint32_t swingFirstBone() const { return swingFirst_; }
+    uint32_t swingBoneCount() const { return swingCount_; }
+    // Decays of the named swing bones from a decay table; false (every decay stays) when it does not hold up.
+    bool applySwingDecayTable(const uint8_t* data, uint64_t size);
+    float swingDecay(uint32_t k) const { return decay_[k]; }
+    float followWeight(uint32_t k) const { return follow_[k]; }
+    // The layer drives the swing bones of its bone range [first, end) but those an ignore record keeps
+    // simulated for the animation.
+    void rebuildSwingMask(int layer, uint32_t first, uint32_t end, const std::string& animationName);
+    void clearSwingMask(int layer);
+    bool swingMask(int layer, uint32_t k) const {
+        return masks_[static_cast<size_t>(layer) * swingCount_ + k] != 0;
+    }
+    // Before the swing steps: hands each swing bone to the driving layer or back to the simulation.
+    void handOverSwingBones();
+    // After the swing steps: where the animation left each swing bone.
+    void takeLastAnimatedPositions();
+
 private:
     std::unordered_map<std::string, AnimationSet> sets_;
     int animationsPerLayer_;
@@ -60,6 +81,12 @@ private:
     std::unique_ptr<kvAnimation::CAnimationMultilineAbstract> lines_;
     std::unique_ptr<kvAnimation::CPoseOutputEx> poseOutput_;
     std::vector<vesk::ResourceWeakHandleBase<SwingBoneIgnoreDataFileHandle>> swingIgnore_;
+    uint32_t swingFirst_ = 0;
+    uint32_t swingCount_ = 0;
+    std::vector<int32_t> masks_;
+    std::vector<float> follow_;
+    std::vector<kvAnimation::vgVector> lastPositions_;
+    std::vector<float> decay_;
 };
 
 }  // namespace external_component

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "../../../tools/datatool/record_presentation_writers.h"
+#include "../../../tools/datatool/swing_decay_writer.h"
 #include "../../../tools/datatool/vbn_source.h"
 #include "../../../tools/datatool/vbn_writer.h"
 #include "anim/pose_fixture.h"
+#include "base/resource/swing_bone_ignore_data_file_handle.h"
 #include "skeleton_list_fixture.h"
 
 namespace {
@@ -283,6 +286,114 @@ TEST_F(AnimationComponentTest, PlayingAndPosingAllocateNothingAfterTheBind) {
         component_->calcSecondaryMotion(frame == 0 ? 60 : 1);
     }
     EXPECT_EQ(kvAnimation::getAllocationCount(), before);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace skeleton_test;
+
+// Bones of the sample skeleton: group 3 starts with four shape bones, then the hair.
+constexpr uint32_t kSwingFirst = 36;
+constexpr uint32_t kHair0 = 40;
+constexpr uint32_t kHair1 = 41;
+
+class SwingHandOverTest : public LibraryHeapCase {
+protected:
+    void bind(std::vector<std::shared_ptr<vesk::ResourceData>> extra) {
+        std::vector<std::shared_ptr<vesk::ResourceData>> resources{
+            boneResource(datatool::writeBoneData(
+                datatool::boneDataFromJson(anim_test::readSampleJson("skeleton_sample.json")))),
+            animationResource("walk", skeleton_test::translationAnimation(8, {0}, {0.0f}))};
+        resources.insert(resources.end(), extra.begin(), extra.end());
+        component_ = std::make_unique<CAnimationComponent>(2, 12);
+        component_->bindSkeletonFromList(listOf(std::move(resources)), "set", nullptr, "_CAM", nullptr,
+                                         nullptr, 1.0f);
+        ASSERT_TRUE(component_->isBound());
+        ASSERT_EQ(component_->skeletonAnimation().swingFirstBone(), kSwingFirst);
+    }
+    void TearDown() override {
+        component_.reset();
+        LibraryHeapCase::TearDown();
+    }
+    float follow(uint32_t bone) const {
+        return component_->skeletonAnimation().followWeight(bone - kSwingFirst);
+    }
+    std::shared_ptr<vesk::ResourceData> decayTable(const std::vector<uint8_t>& bytes) const {
+        return resource<vesk::ResourceDataGeneral>(vesk::kTypeSwingDecay, "decay", bytes);
+    }
+    std::shared_ptr<vesk::ResourceData> ignore(const std::string& name,
+                                               const std::vector<int32_t>& bones) const {
+        datatool::SwingBoneIgnoreSource source;
+        source.records = {{name, bones, {}, {}}};
+        return resource<SwingBoneIgnoreDataFileHandle>(vesk::kTypeSwingBoneIgnore, "sbi",
+                                                       datatool::writeSwingBoneIgnore(source));
+    }
+    // The animation weights a released bone gets frame by frame: 1 - its follow weight before the frame.
+    std::vector<float> releasedWeights(uint32_t bone, int frames) {
+        std::vector<float> weights;
+        component_->stopLayer(0);
+        for (int t = 0; t < frames; ++t) {
+            weights.push_back(1.0f - follow(bone));
+            component_->calcSecondaryMotion(1);
+        }
+        return weights;
+    }
+
+    std::unique_ptr<CAnimationComponent> component_;
+};
+
+TEST_F(SwingHandOverTest, AReleasedSwingBoneReturnsToTheSimulationByItsDecay) {
+    bind({decayTable(
+        datatool::writeSwingDecayTable({{"swing_hair_1", 0.5f}, {std::nullopt, 0.1f}, {"hip", 0.2f}}))});
+    EXPECT_FLOAT_EQ(component_->skeletonAnimation().swingDecay(kHair0 - kSwingFirst), 0.85f);
+    EXPECT_FLOAT_EQ(component_->skeletonAnimation().swingDecay(kHair1 - kSwingFirst), 0.5f);
+    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
+    component_->calcPose();
+    component_->calcSecondaryMotion(1);
+    ASSERT_EQ(follow(kHair0), 1.0f);
+
+    // The first frame after the release hands over weight 0; the t-th 1 - decay^(t-1).
+    const std::vector<float> slow = releasedWeights(kHair0, 45);
+    EXPECT_FLOAT_EQ(slow[0], 0.0f);
+    EXPECT_FLOAT_EQ(slow[1], 0.15f);
+    EXPECT_FLOAT_EQ(slow[2], 0.2775f);
+    EXPECT_LT(slow[42], 1.0f);
+    EXPECT_EQ(slow[43], 1.0f);
+
+    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
+    component_->calcSecondaryMotion(1);
+    const std::vector<float> fast = releasedWeights(kHair1, 12);
+    EXPECT_FLOAT_EQ(fast[1], 0.5f);
+    EXPECT_FLOAT_EQ(fast[2], 0.75f);
+    EXPECT_LT(fast[9], 1.0f);
+    EXPECT_EQ(fast[10], 1.0f);
+}
+
+TEST_F(SwingHandOverTest, ADecayTableThatDoesNotHoldUpIsIgnored) {
+    std::vector<uint8_t> table = datatool::writeSwingDecayTable({{"swing_hair_1", 0.5f}});
+    table.resize(table.size() - 4);  // the name no longer ends inside the data
+    bind({decayTable(table)});
+    EXPECT_FLOAT_EQ(component_->skeletonAnimation().swingDecay(kHair1 - kSwingFirst), 0.85f);
+}
+
+TEST_F(SwingHandOverTest, ABoneAtTheLayersEndIndexIsNotCovered) {
+    bind({});
+    ASSERT_EQ(component_->setLayerBoneRange(1, 0, kHair0 - 1), CAnimationComponent::kOk);
+    ASSERT_EQ(component_->playAnimation("set", "walk", 1, 0.0f), CAnimationComponent::kOk);
+    component_->calcSecondaryMotion(1);
+    EXPECT_EQ(follow(kHair0 - 1), 1.0f);
+    EXPECT_EQ(follow(kHair0), 0.0f);
+}
+
+TEST_F(SwingHandOverTest, TheFirstIgnoreRecordOfTheAnimationKeepsItsBonesSimulated) {
+    bind({ignore("walk", {static_cast<int32_t>(kHair1), 3, -1}),
+          ignore("walk", {static_cast<int32_t>(kHair0)})});
+    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
+    component_->calcSecondaryMotion(1);
+    EXPECT_EQ(follow(kHair0), 1.0f);
+    EXPECT_EQ(follow(kHair1), 0.0f);
 }
 
 }  // namespace
