@@ -7,10 +7,7 @@
 // Each reports allocs_per_frame: every heap request (the engine's operator new and the animation library
 // heap) made during the timed frames, after the bind.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
-#include <atomic>
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -21,6 +18,7 @@
 #include "base/resource/resource_data.h"
 #include "base/resource/resource_list.h"
 #include "base/resource/type_codes.h"
+#include "bench_heap_counter.h"
 #include "bench_skeleton.h"
 #include "presentation/anim/bone_resource_data.h"
 #include "presentation/anim/kv_animation.h"
@@ -29,22 +27,8 @@
 #include "presentation/finger_controller.h"
 #include "tools/datatool/omo_writer.h"
 
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<int64_t> g_allocations{0};
-
-}  // namespace
-
-// The engine's operator new takes its blocks here.
-extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t size) noexcept {
-    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    void* fresh = memalign(alignment, size);
-    if (!fresh) return ENOMEM;
-    *block = fresh;
-    return 0;
-}
+using bench::g_allocations;
+using bench::g_counting;
 
 namespace {
 

@@ -265,20 +265,27 @@ int CAnimationComponent::setLayerTargetWeight(int layer, float weight) {
     return kOk;
 }
 
-int CAnimationComponent::setLayerSpeed(int layer, float value) {
-    if (!validLayer(layer)) return kBadLayer;
+kvAnimation::CAnimationLine* CAnimationComponent::lineOf(int layer, int& status) {
+    status = kOk;
+    if (!validLayer(layer)) {
+        status = kBadLayer;
+        return nullptr;
+    }
     kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
-    if (!lines) return kMissing;
-    lines->getLine(static_cast<uint32_t>(layer))->setFrameSpeed(value);
-    return kOk;
+    if (!lines) status = kMissing;
+    return lines ? lines->getLine(static_cast<uint32_t>(layer)) : nullptr;
+}
+
+int CAnimationComponent::setLayerSpeed(int layer, float value) {
+    int status = kOk;
+    if (kvAnimation::CAnimationLine* line = lineOf(layer, status)) line->setFrameSpeed(value);
+    return status;
 }
 
 int CAnimationComponent::setLayerBlendSpeed(int layer, float value) {
-    if (!validLayer(layer)) return kBadLayer;
-    kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
-    if (!lines) return kMissing;
-    lines->getLine(static_cast<uint32_t>(layer))->setBlendSpeed(value);
-    return kOk;
+    int status = kOk;
+    if (kvAnimation::CAnimationLine* line = lineOf(layer, status)) line->setBlendSpeed(value);
+    return status;
 }
 
 int CAnimationComponent::setLayerBoneRange(int layer, int first, int last) {

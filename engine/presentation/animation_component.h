@@ -19,6 +19,9 @@
 namespace vesk {
 class ResourceList;
 }
+namespace kvAnimation {
+class CAnimationLine;
+}
 
 namespace external_component {
 
@@ -129,6 +132,8 @@ public:
 
 private:
     bool validLayer(int layer) const { return layer >= 0 && layer < skeleton_->layerCount(); }
+    // The layer's line; null with status kBadLayer outside the layer count, kMissing without lines.
+    kvAnimation::CAnimationLine* lineOf(int layer, int& status);
     int play(const std::string& setName, const std::string& animationName, int layer, float startFrame,
              const kvAnimation::BlendFade& fade, bool fadeLayer);
     void overrideRootTranslation();
