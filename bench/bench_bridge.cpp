@@ -8,10 +8,8 @@
 //   BM_SetPlayer       one SetPlayer with nine named cards, marshalled and posted (us_per_call).
 // The sample data is taken from $BATTLE_DATA_DIR, else from the build's data folder next to bench/.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
@@ -19,6 +17,7 @@
 #include <vector>
 
 #include "apps/battle_runner_host.h"
+#include "bench/bench_heap_counter.h"
 #include "bench/bench_host.h"
 #include "game/battle/battle_touch_input.h"
 #include "game/battle/bridge/battle_core_host_messages.h"
@@ -27,23 +26,8 @@
 #include "platform/input/input.h"
 #include "tools/datatool/cpu_ai_writer.h"
 
-// ---- Counting the heap: operator new of the engine library and the game both end here. ----------
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<int64_t> g_allocations{0};
-
-}  // namespace
-
-extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t size) noexcept {
-    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    void* fresh = memalign(alignment, size);
-    if (!fresh) return ENOMEM;
-    *block = fresh;
-    return 0;
-}
+using bench::g_allocations;
+using bench::g_counting;
 
 namespace {
 

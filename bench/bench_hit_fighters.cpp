@@ -45,7 +45,7 @@ public:
         }
     }
     const vgMatrix44* getOutputMatrices() const override { return bones.data(); }
-    int getSkeletonBoneCount() const override { return static_cast<int>(bones.size()); }
+    int getBoneCount() const override { return static_cast<int>(bones.size()); }
     std::vector<vgMatrix44> bones;
 };
 

@@ -5,6 +5,7 @@
 // 4 capsules and six hair chains of 5 swing bones (group 3).
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -57,7 +58,8 @@ constexpr uint32_t characterLimb(uint32_t l) {
     return 10 + 18 * l;
 }
 
-inline std::vector<uint8_t> characterBytes() {
+// names: bones given other names than the generated ones (the names a fighter's controllers look up).
+inline std::vector<uint8_t> characterBytes(const std::map<uint32_t, std::string>& names = {}) {
     datatool::VbnSource source;
     auto add = [&](std::string name, uint32_t parent, uint32_t group, std::array<float, 3> t, float turn,
                    std::array<float, 3> scale = {1.0f, 1.0f, 1.0f}) {
@@ -102,6 +104,7 @@ inline std::vector<uint8_t> characterBytes() {
                          i == 0 ? 1.5f : 0.05f);
         }
     }
+    for (const auto& [bone, name] : names) source.bones.at(bone).name = name;
     return datatool::writeBoneData(source);
 }
 

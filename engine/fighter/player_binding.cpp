@@ -87,14 +87,15 @@ bool PlayerCharacter::bindResources(const CharacterResourceSet& set) {
 
     bindMotionScript(idText);
 
-    animation->bindSkeleton(makeListGroup(resources), idText, kCameraSuffix, 1.0f);
+    animation->bindSkeletonFromList(makeListGroup(resources), idText, nullptr, kCameraSuffix, nullptr,
+                                    nullptr, 1.0f);
     CommonResourceSet* common = CommonResourceSet::getInstance();
-    if (common) animation->registerAnimations(common->motionList0, kCommonAnimations);
+    if (common) animation->addAnimationSet(common->motionList0, kCommonAnimations);
 
     bindBones();
     boneParents.clear();
-    const int boneCount = animation->getSkeletonBoneCount();
-    for (int bone = 0; bone < boneCount; ++bone) boneParents.push_back(animation->getBoneParent(bone));
+    const int boneCount = animation->getBoneCount();
+    for (int bone = 0; bone < boneCount; ++bone) boneParents.push_back(animation->getParentBoneIndex(bone));
 
     if (attackManager && resources.commonList) {
         attackManager->attackData().bind(resources.commonList->GetResource(vesk::kTypeAttackData, idText));
@@ -133,19 +134,19 @@ void PlayerCharacter::bindMotionScript(const char* idText) {
 
 void PlayerCharacter::bindControllers(const char* idText) {
     if (const CommonResourceSet* common = CommonResourceSet::getInstance())
-        fingers->setHandData(common->motionList1);
-    fingers->bind();
-    fingers->setPose(kStartHandPose, FingerController::kBoth);
+        fingers->addFingerSet(common->motionList1);
+    fingers->bindFingers();
+    fingers->setFingerPose(kStartHandPose, FingerController::kBoth);
 
     face->animationSetName = idText;
     face->faceAnimationName = std::string(kFaceAnimationPrefix) + idText;
-    face->bind();
+    face->bindFace();
     face->setExpression(0, kStartExpressionBlend);
 }
 
 void PlayerCharacter::bindBones() {
     const auto index = [this](const char* name) {
-        return static_cast<int32_t>(animation->getBoneIndex(name));
+        return static_cast<int32_t>(animation->findBoneIndex(name));
     };
     const bool centreRooted = index(kCentreRootedBones.root) != kNoBone;
     const SkeletonBoneNames& names = centreRooted ? kCentreRootedBones : kPositionRootedBones;
@@ -161,11 +162,11 @@ void PlayerCharacter::bindBones() {
 bool PlayerCharacter::adoptOpponentResources(const CharacterResourceSet& set) {
     CharacterResourceSet adopted = set;
     if (!adopted.isLoaded()) return false;
-    animation->unregisterAnimations(kEnemyAnimations);
+    animation->removeAnimationSet(kEnemyAnimations);
     opponentResources.release();
     opponentResources = std::move(adopted);
     if (opponentResources.motionList)
-        animation->registerAnimations(*opponentResources.motionList, kEnemyAnimations);
+        animation->addAnimationSet(*opponentResources.motionList, kEnemyAnimations);
     return true;
 }
 
@@ -205,7 +206,7 @@ void PlayerCharacter::placeOnHolder(const PlayerCharacter& holder) {
     const Matrix placed =
         fighter_pose::multiply(fighter_pose::multiply(world, fighter_pose::affineInverse(root)), t);
     animation->setWorldMatrix(placed);
-    animation->evaluatePose();
+    animation->calcPose();
 
     bodyPosition = fighter_pose::translationOf(placed);
     position = {basePosition.x, bodyPosition.y, basePosition.z, 1.0f};
@@ -249,15 +250,15 @@ void PlayerCharacter::setModelHighlight(const std::array<float, 4>& colour) {
 }
 
 void PlayerCharacter::setHandPose(int32_t pose, int32_t hand) {
-    fingers->setPose(pose, hand);
+    fingers->setFingerPose(pose, hand);
 }
 
 void PlayerCharacter::setHandPoseByName(const char* name, int32_t hand, int32_t flag) {
-    fingers->setPoseByName(name, hand, flag);
+    fingers->playFingerAnimation(name, hand, flag != 0);
 }
 
 void PlayerCharacter::setHandPoseIndex(int32_t pose, int32_t hand) {
-    fingers->setPoseIndex(pose, hand);
+    fingers->setFingerPoseAny(pose, hand);
 }
 
 void PlayerCharacter::setFaceExpression(int32_t expression, int32_t frames) {
@@ -265,7 +266,7 @@ void PlayerCharacter::setFaceExpression(int32_t expression, int32_t frames) {
 }
 
 void PlayerCharacter::playFaceAnimation(const char* name) {
-    face->playAnimation(name);
+    face->playFaceAnimation(name);
 }
 
 void PlayerCharacter::setFaceParameters(int32_t mode, int32_t a, int32_t b) {

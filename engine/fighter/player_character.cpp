@@ -94,7 +94,7 @@ const PlayerCharacter::Matrix* PlayerCharacter::getBoneMatrices() const {
 }
 
 int32_t PlayerCharacter::poseBoneCount() const {
-    if (animation && animation->getOutputMatrices()) return std::max(animation->getSkeletonBoneCount(), 0);
+    if (animation && animation->getOutputMatrices()) return std::max(animation->getBoneCount(), 0);
     return 1;
 }
 
@@ -201,9 +201,12 @@ void PlayerCharacter::releaseResources() {
     isBigCharacter = 0;
     modelScale = 1.0f;
 
-    if (animation) animation->unregisterAnimations(kEnemyAnimations);
+    if (animation) animation->removeAnimationSet(kEnemyAnimations);
     opponentResources.release();
-    if (animation) animation->clearAnimations();
+    if (animation) {
+        animation->clearAnimations();
+        animation->unbindSkeleton();
+    }
 
     rootBone = -1;
     moveBone = -1;
@@ -247,9 +250,13 @@ void PlayerCharacter::resetState() {
     damageVoiceValue = 0.0f;
 
     motHead->reset(status.get());
-    if (animation) animation->resetLayers();
-    fingers->reset(FingerController::kBoth);
-    face->reset();
+    if (animation) {
+        animation->stopAllLayers();
+        for (int layer = 0; layer < animation->layerCount(); ++layer)
+            animation->setLayerTargetWeight(layer, 0.0f);
+    }
+    fingers->refreshFingers(FingerController::kBoth);
+    face->refreshFace();
     swing->restart();
     poseReset = 1;
 }

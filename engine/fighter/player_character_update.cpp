@@ -305,14 +305,14 @@ void PlayerCharacter::moveBody(float s) {
 
 int32_t PlayerCharacter::animationBoneCount() const {
     if (!animation || !animation->getAnimationMatrices()) return 0;
-    return std::max(animation->getBoneCount(), 0);
+    return std::max(animation->getRootBoneIndex(), 0);
 }
 
 PlayerCharacter::Matrix PlayerCharacter::outputBone(int32_t bone) const {
     const Matrix* output = animation ? animation->getOutputMatrices() : nullptr;
     // Without a skeleton every bone is the root, and the root stands at the world matrix.
     if (!output) return animation ? animation->worldMatrix() : Matrix{};
-    if (bone < 0 || bone >= animation->getSkeletonBoneCount()) return Matrix{};
+    if (bone < 0 || bone >= animation->getBoneCount()) return Matrix{};
     return output[bone];
 }
 
@@ -400,11 +400,11 @@ void PlayerCharacter::update(float s) {
 
     animation->setWorldMatrix(placed);
     rootPose_ = placed;
-    animation->advance(placed, s);
-    if (fingers) fingers->update(s);
-    if (face) face->update(s);
+    animation->setSwingTimeScale(s);
+    if (fingers) fingers->updateFingers(s);
+    if (face) face->updateFace(s);
     if (swing) swing->update(s);
-    animation->evaluatePose();
+    animation->calcPose();
 
     blendWeight = result.blendWeight;
     blendPose();
@@ -515,7 +515,7 @@ void PlayerCharacter::postStateEvents(bool changed) {
         post(guardBit ? kEventGuardLoopStart : kEventGuardLoopEnd, nullptr, playerIndex);
     guardLoop = guardBit;
 
-    const int32_t boneCount = animation->getSkeletonBoneCount();
+    const int32_t boneCount = animation->getBoneCount();
     const bool heightsKnown = neckBone >= 0 && neckBone < boneCount && rootBone >= 0 && rootBone < boneCount;
     if (anyBit(*status, kComboBitFirst, kComboBitLast) && heightsKnown) {
         const float neckHeight = outputBone(neckBone).m[3][1];
@@ -556,8 +556,8 @@ void PlayerCharacter::outputPose() {
         const Matrix* current = animation->getAnimationMatrices();
         previousPose.assign(current, current + bones);
     }
-    animation->settle(poseReset ? kSettleAfterReset : 1);
+    animation->calcSecondaryMotion(poseReset ? kSettleAfterReset : 1);
     poseReset = 0;
     if (resources.model)
-        resources.model->setBoneMatrices(animation->getSkeletonBoneCount(), animation->getOutputMatrices());
+        resources.model->setBoneMatrices(animation->getBoneCount(), animation->getSecondaryMatrices());
 }

@@ -1,18 +1,34 @@
 #pragma once
-// The skeleton animation component of a fighter, as far as the fighter reaches it today: until a
-// skeleton is bound, every query answers its "no skeleton" value and every pose operation does
-// nothing. Binding, playing and posing come with the component's full implementation; the layer and
-// pose operations that the motion lines drive are virtual so that a test can stand in for a skeleton.
+// The skeleton animation component of a fighter or a camera rig: binds a bone resource of a pack list
+// to the animation library, plays named animations of its animation sets on numbered layers, blends
+// them into a pose and hands out the bone matrices. Every buffer is made when a skeleton is bound;
+// playing, advancing and posing allocate nothing. Until a skeleton is bound every query answers its
+// "no skeleton" value and every pose operation does nothing. The layer and pose operations the motion
+// lines drive are virtual so that a test can stand in for a skeleton the data cannot give.
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "base/resource/resource_data.h"
+#include "base/resource/resource_handle.h"
 #include "presentation/anim/anim_math.h"
+#include "presentation/skeleton_animation.h"
 
 namespace vesk {
 class ResourceList;
 }
+namespace kvAnimation {
+class CAnimationLine;
+}
 
 namespace external_component {
+
+// Name filter of the bind: true for a missing name, a name ending in excludedSuffix or beginning with
+// excludedPrefix, or one lacking the required suffix or prefix. Null strings take no part.
+bool isResourceNameRejected(const char* name, const char* requiredSuffix, const char* excludedSuffix,
+                            const char* requiredPrefix, const char* excludedPrefix);
 
 class CAnimationComponent {
 public:
@@ -23,71 +39,114 @@ public:
     static constexpr int kBadLayer = 2;
 
     CAnimationComponent(int animationsPerLayer, int layerCount);
-    virtual ~CAnimationComponent() = default;
+    virtual ~CAnimationComponent();
     CAnimationComponent(const CAnimationComponent&) = delete;
     CAnimationComponent& operator=(const CAnimationComponent&) = delete;
 
-    int animationsPerLayer() const { return animationsPerLayer_; }
-    int layerCount() const { return layerCount_; }
-    bool isBound() const { return false; }
+    int animationsPerLayer() const { return skeleton_->animationsPerLayer(); }
+    int layerCount() const { return skeleton_->layerCount(); }
+    bool isBound() const { return bound_; }
+    const SkeletonAnimation& skeletonAnimation() const { return *skeleton_; }
 
     // Copies the world matrix used by the following pose evaluation.
     virtual void setWorldMatrix(const kvAnimation::vgMatrix44& matrix) { world_ = matrix; }
     const kvAnimation::vgMatrix44& worldMatrix() const { return world_; }
 
-    // Takes the first loaded bone data of the lists whose name does not end in the suffix as the
-    // skeleton; false while none can be bound.
-    virtual bool bindSkeleton(const vesk::ResourceList& lists, const std::string& name,
-                              const char* excludedSuffix, float scale);
-    virtual int registerAnimations(const vesk::ResourceList& list, const std::string& setName);
-    virtual void unregisterAnimations(const std::string& setName);
+    // Binds the first loaded, accepted "VBN" of the list (nested lists included).
+    virtual void bindSkeletonFromList(const vesk::ResourceList& list, const char* setName,
+                                      const char* requiredSuffix, const char* excludedSuffix,
+                                      const char* requiredPrefix, const char* excludedPrefix, float scale);
+    // 1 bound; 0 when the bone resource or the list is not loaded (nothing changes then).
+    int bindSkeleton(const vesk::ResourceList& list,
+                     const vesk::ResourceHandleBase<vesk::ResourceData>& bones, const char* setName,
+                     const char* requiredSuffix, const char* excludedSuffix, const char* requiredPrefix,
+                     const char* excludedPrefix, float scale);
+    // Gives every kept resource back and drops sets and lines; 0.
+    int unbindSkeleton();
+    // The list's "OMO" resources, loaded or not, as a new set; a set of that name stays as it is.
+    virtual int addAnimationSet(const vesk::ResourceList& list, const std::string& setName);
+    // kOk removed, kMissing when there is no such set.
+    virtual int removeAnimationSet(const std::string& setName);
+    // Drops every animation set.
     virtual void clearAnimations();
 
-    // kOk when the animation started on the layer at the frame (both layer rates back to 1);
-    // kMissing when the skeleton, the set or the animation is missing, and nothing changes.
+    // kOk when the animation started on the layer at the frame (both layer speeds back to 1);
+    // kMissing when the set or the animation is missing or not loaded, and nothing changes.
     virtual int playAnimation(const std::string& setName, const std::string& animationName, int layer,
                               float startFrame);
-    // The layer's blend target, used at once by the next evaluation; kMissing without skeleton.
+    // The same, the whole layer fading in from 0 over fadeTime frames; the speeds stay.
+    int playAnimationFade(const std::string& setName, const std::string& animationName, int layer,
+                          float startFrame, float fadeTime);
+    // Empties the layer; nothing for a layer outside the layer count or while unbound.
+    virtual void stopLayer(int layer);
+    virtual void stopAllLayers();
+    // Moves the layer (-1: every layer) on by step frames; an animation at its end stands still.
+    void advanceTime(int layer, float step);
+    // The layer stays at the weight until a fade is set again; kMissing without skeleton.
     virtual int setLayerTargetWeight(int layer, float weight);
-    // The layer's two rates; kMissing without skeleton, kBadLayer outside the layer count.
-    virtual int setLayerPrimaryRate(int layer, float value);
-    virtual int setLayerSecondaryRate(int layer, float value);
-    // Stops the layer and drops its animation; nothing for a layer outside the layer count.
-    virtual void clearLayer(int layer);
-    // Weights to 0, no animation on any layer.
-    virtual void resetLayers();
-    // Length in frames; 0 when the skeleton, the set or the animation is missing.
-    virtual float getAnimationLength(const std::string& setName, const std::string& animationName) const;
+    // kBadLayer outside the layer count, kMissing without lines.
+    virtual int setLayerSpeed(int layer, float value);
+    virtual int setLayerBlendSpeed(int layer, float value);
+    // Bones first..last and their descendants take part in the layer.
+    int setLayerBoneRange(int layer, int first, int last);
+    int setLayerRootBone(int layer, int bone);
+    // Frame count of the registered animation; 0 when the set or the animation is missing or not
+    // loaded, a rejected block's negative status.
+    virtual float getAnimationFrameCount(const std::string& setName, const std::string& animationName) const;
+    // Of the animation most recently queued on the layer; 0 for an empty layer or while unbound.
+    float getLayerFrame(int layer) const;
+    float getLayerFrameCount(int layer) const;
+    // The layer's current fade weight; 0 for a layer outside the layer count or without lines.
+    float getLayerWeight(int layer) const;
+    // The extra component of the track of the layer's front animation; 1 when there is none, else 0.
+    int sampleLayerExtra(int layer, uint32_t track, kvAnimation::vgVector* out) const;
+    virtual float setSwingTimeScale(float scale);
 
-    // Evaluates bones 0 to `bone` into the output buffer; nothing while inactive.
+    // Bones 0 to `bone` into the output buffer; nothing while unbound.
     virtual void calcPoseUpTo(int bone);
-    // Evaluates the full pose with the stored world matrix; nothing while inactive.
-    virtual void evaluatePose();
-    // Runs the secondary motion count times and evaluates the pose; nothing while inactive.
-    virtual void settle(int count);
+    // The full pose with the stored world matrix; nothing while unbound.
+    virtual void calcPose();
+    // Helper bones, then count swing steps, into the secondary buffer; nothing while unbound.
+    virtual void calcSecondaryMotion(int count);
+    // Bones first..end-1 back to the bind pose.
+    void resetPoseRange(int first, int end);
     // Hands the two weapon bones to the animation lines; nothing while inactive or without lines.
     virtual void setWeaponBones(int /*boneA*/, int /*boneB*/) {}
-    // Advances the secondary motion of the animation lines under the world matrix.
-    virtual void advance(const kvAnimation::vgMatrix44& /*world*/, float /*timeScale*/) {}
 
     // The evaluated pose, 64 bytes per bone; null without a skeleton.
-    virtual const kvAnimation::vgMatrix44* getOutputMatrices() const { return nullptr; }
+    virtual const kvAnimation::vgMatrix44* getOutputMatrices() const;
+    virtual const kvAnimation::vgMatrix44* getSecondaryMatrices() const;
     // The bound lines' matrices; null while no animation is bound.
-    virtual const kvAnimation::vgMatrix44* getAnimationMatrices() const { return nullptr; }
+    virtual const kvAnimation::vgMatrix44* getAnimationMatrices() const;
     // The same buffer for in-place pose blending; null while no animation is bound.
-    virtual kvAnimation::vgMatrix44* editAnimationMatrices() { return nullptr; }
-    // -1 while no animation is bound.
-    virtual int getBoneCount() const { return -1; }
+    virtual kvAnimation::vgMatrix44* editAnimationMatrices();
+    // Bones of group 0 of the lines; -1 while none are bound.
+    virtual int getRootBoneIndex() const;
     // kNoBone while the skeleton has no bone of that name.
-    virtual uint32_t getBoneIndex(const char* name) const;
-    // Number of matrices in the output buffer; 0 without a skeleton.
-    virtual int getSkeletonBoneCount() const { return 0; }
-    virtual uint32_t getBoneParent(int bone) const;
+    virtual uint32_t findBoneIndex(const char* name) const;
+    // Bones of the bound skeleton; 0 without one.
+    virtual int getBoneCount() const;
+    virtual uint32_t getParentBoneIndex(int bone) const;
+    // "" for a bone outside the skeleton.
+    const char* getBoneName(int bone) const;
 
 private:
-    int animationsPerLayer_;
-    int layerCount_;
+    bool validLayer(int layer) const { return layer >= 0 && layer < skeleton_->layerCount(); }
+    // The layer's line; null with status kBadLayer outside the layer count, kMissing without lines.
+    kvAnimation::CAnimationLine* lineOf(int layer, int& status);
+    int play(const std::string& setName, const std::string& animationName, int layer, float startFrame,
+             const kvAnimation::BlendFade& fade, bool fadeLayer);
+    void overrideRootTranslation();
+    void keep(const vesk::ResourceHandleBase<vesk::ResourceData>& handle);
+
+    std::unique_ptr<SkeletonAnimation> skeleton_;
+    // UV animations by name; only kept.
+    std::map<std::string, vesk::ResourceHandleBase<vesk::ResourceData>> uvAnimations_;
+    std::vector<vesk::ResourceHandleBase<vesk::ResourceData>> kept_;
     kvAnimation::vgMatrix44 world_;
+    std::vector<kvAnimation::vgMatrix44> pose_;
+    std::vector<kvAnimation::vgMatrix44> secondary_;
+    bool bound_ = false;
 };
 
 }  // namespace external_component

@@ -32,7 +32,7 @@ public:
         }
     }
     const vgMatrix44* getOutputMatrices() const override { return bones_.data(); }
-    int getSkeletonBoneCount() const override { return kBones; }
+    int getBoneCount() const override { return kBones; }
 
 private:
     std::vector<vgMatrix44> bones_;

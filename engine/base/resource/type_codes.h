@@ -40,6 +40,10 @@ inline constexpr uint32_t kTypeBone = type_code_detail::pack("VBN");
 inline constexpr uint32_t kTypeAnimation = type_code_detail::pack("OMO");
 inline constexpr uint32_t kTypeHelperBone = type_code_detail::pack("NHB");
 inline constexpr uint32_t kTypeSwingBone = type_code_detail::pack("SB");
+// Raw records a skeleton keeps: the swing decay table, UV animations, data only held loaded.
+inline constexpr uint32_t kTypeSwingDecay = 0x400000B0u;
+inline constexpr uint32_t kTypeUvAnimation = 0x4000000Cu;
+inline constexpr uint32_t kTypeKeptData = 0x40000006u;
 
 static_assert(kTypeMotionHead == 0x4D484400u && kTypeCameraParam == 0x4350524Du &&
               kTypeSwingBone == 0x53420000u);

@@ -25,7 +25,7 @@ float roundToThousandths(float value) {
 // Bone `bone` of the component's output, or null when the output does not have it.
 const kvAnimation::vgMatrix44* outputBone(const external_component::CAnimationComponent& anim, int bone) {
     const kvAnimation::vgMatrix44* matrices = anim.getOutputMatrices();
-    if (matrices == nullptr || bone < 0 || bone >= anim.getSkeletonBoneCount()) {
+    if (matrices == nullptr || bone < 0 || bone >= anim.getBoneCount()) {
         return nullptr;
     }
     return matrices + bone;
@@ -54,7 +54,7 @@ float CharacterMotHeadMotionLine::setUp(const Entry& entry, const std::string& d
     if (set.empty()) {
         set = defaultSet;
     }
-    const float length = anim != nullptr ? anim->getAnimationLength(set, motion) : 0.0f;
+    const float length = anim != nullptr ? anim->getAnimationFrameCount(set, motion) : 0.0f;
     if (!(length > 0.0f)) {
         release(anim, lines);
         return 0.0f;
@@ -90,7 +90,7 @@ void CharacterMotHeadMotionLine::adjust(float maxFrame, const external_component
         s = maxFrame != 0.0f ? (end - start) / maxFrame : 0.0f;
     }
     if (s * (end - start) < 0.0f) {
-        const float length = anim != nullptr ? anim->getAnimationLength(setName, motionName) : 0.0f;
+        const float length = anim != nullptr ? anim->getAnimationFrameCount(setName, motionName) : 0.0f;
         std::swap(start, end);
         // Played backwards the range starts on the last frame and runs down past frame 0.
         if (start == length) {
@@ -113,15 +113,15 @@ void CharacterMotHeadMotionLine::startPlaying(float stateStartFrame,
         return;
     }
     anim->playAnimation(setName, motionName, layer, frame);
-    anim->setLayerPrimaryRate(layer, 0.0f);
-    anim->setLayerSecondaryRate(layer, 0.0f);
+    anim->setLayerSpeed(layer, 0.0f);
+    anim->setLayerBlendSpeed(layer, 0.0f);
 }
 
 void CharacterMotHeadMotionLine::release(external_component::CAnimationComponent* anim,
                                          CharacterMotHeadBlendLineManager& lines) {
     if (layer >= 0) {
         if (anim != nullptr) {
-            anim->clearLayer(layer);
+            anim->stopLayer(layer);
         }
         lines.giveLayer(layer);
         layer = -1;
@@ -173,8 +173,8 @@ void CharacterMotHeadMotionLine::pose(const PoseArgs& args, external_component::
     anim.playAnimation(setName, motionName, layer, frame);
     // Every other layer has target weight 0 now, so the pose is this line's alone.
     anim.setLayerTargetWeight(layer, 1.0f);
-    anim.setLayerPrimaryRate(layer, 0.0f);
-    anim.setLayerSecondaryRate(layer, 0.0f);
+    anim.setLayerSpeed(layer, 0.0f);
+    anim.setLayerBlendSpeed(layer, 0.0f);
     anim.calcPoseUpTo(rootBone);
     const kvAnimation::vgMatrix44* root = outputBone(anim, rootBone);
     const kvAnimation::vgVector t = translationOf(root);

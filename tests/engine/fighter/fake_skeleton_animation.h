@@ -46,15 +46,15 @@ public:
     std::vector<float> advanceScales;
     std::pair<int, int> weaponBones{-1, -1};
 
-    bool bindSkeleton(const vesk::ResourceList&, const std::string& name, const char*, float) override {
+    void bindSkeletonFromList(const vesk::ResourceList&, const char* name, const char*, const char*,
+                              const char*, const char*, float) override {
         boundSkeletons.push_back(name);
-        return true;
     }
-    int registerAnimations(const vesk::ResourceList&, const std::string& set) override {
+    int addAnimationSet(const vesk::ResourceList&, const std::string& set) override {
         registeredSets.push_back(set);
         return kOk;
     }
-    void unregisterAnimations(const std::string&) override {}
+    int removeAnimationSet(const std::string&) override { return kOk; }
     void clearAnimations() override {}
 
     int playAnimation(const std::string& set, const std::string& motion, int layer, float frame) override {
@@ -66,18 +66,16 @@ public:
         if (weight == 1.0f) fullLayer_ = layer;
         return kOk;
     }
-    int setLayerPrimaryRate(int layer, float) override {
+    int setLayerSpeed(int layer, float) override { return layer >= 0 && layer < layers_ ? kOk : kBadLayer; }
+    int setLayerBlendSpeed(int layer, float) override {
         return layer >= 0 && layer < layers_ ? kOk : kBadLayer;
     }
-    int setLayerSecondaryRate(int layer, float) override {
-        return layer >= 0 && layer < layers_ ? kOk : kBadLayer;
-    }
-    void clearLayer(int layer) override { playing_.erase(layer); }
-    void resetLayers() override {
+    void stopLayer(int layer) override { playing_.erase(layer); }
+    void stopAllLayers() override {
         playing_.clear();
         fullLayer_ = -1;
     }
-    float getAnimationLength(const std::string& set, const std::string& motion) const override {
+    float getAnimationFrameCount(const std::string& set, const std::string& motion) const override {
         auto found = lengths_.find({set, motion});
         return found != lengths_.end() ? found->second : 0.0f;
     }
@@ -85,28 +83,32 @@ public:
     void calcPoseUpTo(int bone) override {
         for (int b = 0; b <= bone && b < boneCount(); ++b) output_[b] = posed(b);
     }
-    void evaluatePose() override {
+    void calcPose() override {
         for (int b = 0; b < boneCount(); ++b) lines_[b] = output_[b] = posed(b);
     }
-    void settle(int count) override {
+    void calcSecondaryMotion(int count) override {
         settleCounts.push_back(count);
         output_ = lines_;
     }
     void setWeaponBones(int a, int b) override { weaponBones = {a, b}; }
-    void advance(const Matrix&, float scale) override { advanceScales.push_back(scale); }
+    float setSwingTimeScale(float scale) override {
+        advanceScales.push_back(scale);
+        return scale;
+    }
 
     const Matrix* getOutputMatrices() const override { return output_.data(); }
+    const Matrix* getSecondaryMatrices() const override { return output_.data(); }
     const Matrix* getAnimationMatrices() const override { return lines_.data(); }
     Matrix* editAnimationMatrices() override { return lines_.data(); }
-    int getBoneCount() const override { return boneCount(); }
-    uint32_t getBoneIndex(const char* name) const override {
+    int getRootBoneIndex() const override { return boneCount(); }
+    uint32_t findBoneIndex(const char* name) const override {
         for (size_t i = 0; i < bones_.size(); ++i) {
             if (bones_[i].name == name) return static_cast<uint32_t>(i);
         }
         return kNoBone;
     }
-    int getSkeletonBoneCount() const override { return boneCount(); }
-    uint32_t getBoneParent(int bone) const override {
+    int getBoneCount() const override { return boneCount(); }
+    uint32_t getParentBoneIndex(int bone) const override {
         return bone >= 0 && bone < boneCount() ? bones_[static_cast<size_t>(bone)].parent : kNoBone;
     }
 

@@ -46,7 +46,7 @@ class PlacedSkeleton : public external_component::CAnimationComponent {
 public:
     PlacedSkeleton() : CAnimationComponent(2, 12), matrices_(kBones) {}
     const vgMatrix44* getOutputMatrices() const override { return matrices_.data(); }
-    int getSkeletonBoneCount() const override { return static_cast<int>(matrices_.size()); }
+    int getBoneCount() const override { return static_cast<int>(matrices_.size()); }
 
     // Every bone above the point at its height.
     void place(float x, float y) {

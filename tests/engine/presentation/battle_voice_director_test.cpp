@@ -508,32 +508,6 @@ TEST_F(VoiceDirectorTest, CodeListsAndTimedVoicesStayBounded) {
     EXPECT_EQ(kiai.front(), (Sent{kKiai, 0, 0}));
 }
 
-// The face returns to neutral after a shout once its delay has run out.
-TEST(FaceScheduleTest, APendingExpressionAppliesAfterItsDelayUnlessReplaced) {
-    auto skeleton = std::make_shared<fighter_test::FakeSkeletonAnimation>(
-        std::vector<fighter_test::FakeSkeletonAnimation::Bone>{{"root", 0x0FFFFFFF}}, 12);
-    FaceController face(skeleton, 8);
-    ASSERT_TRUE(face.bind());
-    face.setExpression(4, 2.0f);
-    face.scheduleExpression(0, 5.0f, 10.0f);
-    for (int frame = 0; frame < 4; ++frame) face.update(1.0f);
-    EXPECT_EQ(face.expression(), 4);
-    face.update(1.0f);
-    EXPECT_EQ(face.expression(), 0);
-    EXPECT_EQ(face.blendFrames(), 10.0f);
-    EXPECT_EQ(face.pendingDelay(), 0.0f);
-
-    // Any expression change before the delay runs out cancels it.
-    face.scheduleExpression(3, 2.0f, 1.0f);
-    face.setExpression(6, 1.0f);
-    for (int frame = 0; frame < 4; ++frame) face.update(1.0f);
-    EXPECT_EQ(face.expression(), 6);
-    face.scheduleExpression(3, 2.0f, 1.0f);
-    face.playAnimation("blink");
-    for (int frame = 0; frame < 4; ++frame) face.update(1.0f);
-    EXPECT_EQ(face.expression(), 6);
-}
-
 // The battle and the viewer sequencers bring the director up for their lifetime.
 TEST(VoiceDirectorLifetimeTest, SequencersInitialiseAndClearIt) {
     BattleCoreEngineCreate();

@@ -86,23 +86,23 @@ public:
         if (layer >= 0 && layer < static_cast<int>(layerStates.size())) layerStates[layer].weight = weight;
         return kOk;
     }
-    int setLayerPrimaryRate(int layer, float value) override {
+    int setLayerSpeed(int layer, float value) override {
         log(Op::PrimaryRate, layer, value);
         return layer >= 0 && layer < static_cast<int>(layerStates.size()) ? kOk : kBadLayer;
     }
-    int setLayerSecondaryRate(int layer, float value) override {
+    int setLayerBlendSpeed(int layer, float value) override {
         log(Op::SecondaryRate, layer, value);
         return layer >= 0 && layer < static_cast<int>(layerStates.size()) ? kOk : kBadLayer;
     }
-    void clearLayer(int layer) override {
+    void stopLayer(int layer) override {
         log(Op::Clear, layer);
         if (layer >= 0 && layer < static_cast<int>(layerStates.size())) layerStates[layer] = LayerState{};
     }
-    void resetLayers() override {
+    void stopAllLayers() override {
         log(Op::Reset);
         for (LayerState& layer : layerStates) layer = LayerState{};
     }
-    float getAnimationLength(const std::string& set, const std::string& motion) const override {
+    float getAnimationFrameCount(const std::string& set, const std::string& motion) const override {
         auto found = lengths_.find({set, motion});
         return found != lengths_.end() ? found->second : 0.0f;
     }
@@ -117,7 +117,7 @@ public:
         }
     }
     const kvAnimation::vgMatrix44* getOutputMatrices() const override { return output_.data(); }
-    int getSkeletonBoneCount() const override { return kBones; }
+    int getBoneCount() const override { return kBones; }
 
 private:
     std::map<std::pair<std::string, std::string>, float> lengths_;

@@ -1,0 +1,155 @@
+#include "presentation/skeleton_animation.h"
+
+#include <algorithm>
+
+#include "presentation/anim/animation_line.h"
+#include "presentation/anim/model_bone_data.h"
+#include "presentation/swing_decay_table.h"
+
+namespace external_component {
+
+SkeletonAnimation::SkeletonAnimation(int animationsPerLayer, int layerCount)
+    : animationsPerLayer_(animationsPerLayer), layerCount_(layerCount) {
+    sets_.max_load_factor(1.0f);
+}
+
+SkeletonAnimation::~SkeletonAnimation() {
+    // The lines point into the pose output: they go first.
+    lines_.reset();
+    poseOutput_.reset();
+}
+
+bool SkeletonAnimation::bindBones(const kvAnimation::CModelBoneData* boneData, float scale) {
+    lines_.reset();
+    poseOutput_.reset();
+    boneData_ = nullptr;
+    if (!boneData || !boneData->isUsable() || layerCount_ <= 0 || animationsPerLayer_ <= 0) return false;
+    lines_.reset(new kvAnimation::CAnimationMultilineAbstract);
+    poseOutput_.reset(new kvAnimation::CPoseOutputEx);
+    if (!lines_ || !poseOutput_ ||
+        lines_->initialize(boneData, poseOutput_.get(), static_cast<uint32_t>(animationsPerLayer_),
+                           static_cast<uint32_t>(layerCount_), static_cast<int32_t>(boneData->getBoneCount()),
+                           scale) != 0) {
+        lines_.reset();
+        poseOutput_.reset();
+        return false;
+    }
+    poseOutput_->setSwingFollowsAnimation(1);
+    boneData_ = boneData;
+    swingFirst_ =
+        boneData->getGroupBoneCount(0) + boneData->getGroupBoneCount(1) + boneData->getGroupBoneCount(2);
+    swingCount_ = boneData->getGroupBoneCount(3);
+    masks_.assign(static_cast<size_t>(layerCount_) * swingCount_, 0);
+    follow_.assign(swingCount_, 0.0f);
+    lastPositions_.assign(swingCount_, kvAnimation::vgVector{0.0f, 0.0f, 0.0f, 1.0f});
+    decay_.assign(swingCount_, kDefaultSwingDecay);
+    return true;
+}
+
+int SkeletonAnimation::addAnimation(const vesk::ResourceHandleBase<vesk::ResourceData>& handle,
+                                    const std::string& setName) {
+    if (!boneData_ || !lines_) return 1;
+    AnimationResourceHandle animation;
+    if (!animation.bind(handle)) return 0;
+    const std::string& name = animation->name;
+    AnimationSet& set = sets_[setName];
+    set.max_load_factor(1.0f);
+    set.emplace(name, std::move(animation));
+    return 0;
+}
+
+void SkeletonAnimation::clear() {
+    sets_.clear();
+    lines_.reset();
+    swingIgnore_.clear();
+}
+
+bool SkeletonAnimation::applySwingDecayTable(const uint8_t* data, uint64_t size) {
+    if (!boneData_) return false;
+    return readSwingDecayTable(data, size, [this](const char* name, float decay) {
+        const uint32_t bone = boneData_->findBone(name);
+        if (bone >= swingFirst_ && bone - swingFirst_ < swingCount_) decay_[bone - swingFirst_] = decay;
+    });
+}
+
+void SkeletonAnimation::rebuildSwingMask(int layer, uint32_t first, uint32_t end,
+                                         const std::string& animationName) {
+    if (swingCount_ == 0 || layer < 0 || layer >= layerCount_) return;
+    int32_t* mask = masks_.data() + static_cast<size_t>(layer) * swingCount_;
+    for (uint32_t k = 0; k < swingCount_; ++k) {
+        const uint32_t bone = swingFirst_ + k;
+        mask[k] = bone >= first && bone < end ? 1 : 0;
+    }
+    for (const auto& weak : swingIgnore_) {
+        const std::shared_ptr<SwingBoneIgnoreDataFileHandle> ignore = weak.lock();
+        if (!ignore || ignore->getState() != vesk::ResourceData::kLoaded) continue;
+        const SwingBoneIgnoreDataFileHandle::Record* record = ignore->find(animationName);
+        if (!record) continue;
+        for (uint32_t i = 0; i < record->count; ++i) {
+            const int32_t bone = record->word(i);
+            if (bone >= static_cast<int32_t>(swingFirst_) &&
+                static_cast<uint32_t>(bone) - swingFirst_ < swingCount_)
+                mask[static_cast<uint32_t>(bone) - swingFirst_] = 0;
+        }
+        return;
+    }
+}
+
+void SkeletonAnimation::clearSwingMask(int layer) {
+    if (swingCount_ == 0 || layer < 0 || layer >= layerCount_) return;
+    std::fill_n(masks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(layer) * swingCount_),
+                swingCount_, 0);
+}
+
+void SkeletonAnimation::handOverSwingBones() {
+    if (!lines_ || !poseOutput_) return;
+    poseOutput_->setSwingEnabled(1);
+    for (uint32_t k = 0; k < swingCount_; ++k) {
+        const uint32_t bone = swingFirst_ + k;
+        bool driven = false;
+        for (int layer = 0; layer < layerCount_; ++layer) {
+            const auto l = static_cast<uint32_t>(layer);
+            const kvAnimation::CBlenderPose* blender = lines_->getLineBlender(l);
+            if (lines_->getLine(l)->isEmpty() || blender->getMaskFirst() < 0 ||
+                bone < static_cast<uint32_t>(blender->getMaskFirst()) || bone >= blender->getMaskEnd())
+                continue;
+            driven = swingMask(layer, k);
+        }
+        if (driven) {
+            if (poseOutput_->isSwingBoneFollowingAnimation(bone)) {
+                poseOutput_->setSwingBonePosition(bone, lastPositions_[k]);
+                poseOutput_->setSwingBoneVelocity(bone, kvAnimation::vgVector{0.0f, 0.0f, 0.0f, 1.0f});
+                poseOutput_->setSwingBoneAnimationWeight(bone, 0.0f);
+            }
+            poseOutput_->setSwingBoneFollowsAnimation(bone, 0);
+            follow_[k] = 1.0f;
+        } else {
+            poseOutput_->setSwingBoneFollowsAnimation(bone, 1);
+            poseOutput_->setSwingBoneAnimationWeight(bone, 1.0f - follow_[k]);
+            follow_[k] *= decay_[k];
+            if (follow_[k] < kFollowCutOff) follow_[k] = 0.0f;
+        }
+    }
+}
+
+void SkeletonAnimation::takeLastAnimatedPositions() {
+    if (!lines_) return;
+    const kvAnimation::vgMatrix44* matrices = lines_->getMatrices();
+    for (uint32_t k = 0; k < swingCount_; ++k) {
+        const kvAnimation::vgMatrix44& m = matrices[swingFirst_ + k];
+        lastPositions_[k] = {m.m[3][0], m.m[3][1], m.m[3][2], 1.0f};
+    }
+}
+
+vesk::ResourceDataGeneral* SkeletonAnimation::findLoaded(const std::string& setName,
+                                                         const std::string& name) const {
+    const auto set = sets_.find(setName);
+    if (set == sets_.end()) return nullptr;
+    const auto animation = set->second.find(name);
+    if (animation == set->second.end() || animation->second.getStatus() != vesk::ResourceData::kLoaded)
+        return nullptr;
+    vesk::ResourceDataGeneral* data = animation->second.get();
+    return data && data->getData() ? data : nullptr;
+}
+
+}  // namespace external_component

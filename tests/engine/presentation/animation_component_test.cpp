@@ -1,0 +1,399 @@
+// The skeleton animation component on builder-made pack lists: binding with the name filter, the
+// animation sets, playing with and without a fade, the time advance, the layer settings, the
+// root-translation override and the queries before and after a bind.
+#include "presentation/animation_component.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../../tools/datatool/record_presentation_writers.h"
+#include "../../../tools/datatool/swing_decay_writer.h"
+#include "../../../tools/datatool/vbn_source.h"
+#include "../../../tools/datatool/vbn_writer.h"
+#include "anim/pose_fixture.h"
+#include "base/resource/swing_bone_ignore_data_file_handle.h"
+#include "skeleton_list_fixture.h"
+
+namespace {
+
+using external_component::CAnimationComponent;
+using external_component::isResourceNameRejected;
+using kvAnimation::vgMatrix44;
+using namespace skeleton_test;
+
+// Translations of bones 0 and 1 per frame: x0 and x1, moving by step each frame.
+std::vector<uint8_t> translationAnimation(int frames, float x0, float x1, float step = 0.0f) {
+    return skeleton_test::translationAnimation(frames, {0, 1}, {x0, x1}, step);
+}
+
+class AnimationComponentTest : public skeleton_test::LibraryHeapCase {
+protected:
+    void SetUp() override {
+        LibraryHeapCase::SetUp();
+        skeleton_ = datatool::writeBoneData(
+            datatool::boneDataFromJson(anim_test::readSampleJson("skeleton_sample.json")));
+    }
+    void TearDown() override {
+        component_.reset();
+        LibraryHeapCase::TearDown();
+    }
+
+    std::shared_ptr<vesk::ResourceData> bones(const std::string& name = "skeleton") {
+        return boneResource(skeleton_, name);
+    }
+    std::shared_ptr<vesk::ResourceData> animation(const std::string& name, const std::vector<uint8_t>& bytes,
+                                                  bool loaded = true) {
+        return animationResource(name, bytes, loaded);
+    }
+    // Binds the sample skeleton with the fighter's filter and the animations given.
+    void bindWith(std::vector<std::shared_ptr<vesk::ResourceData>> animations, int layers = 12) {
+        animations.insert(animations.begin(), bones());
+        component_ = std::make_unique<CAnimationComponent>(2, layers);
+        component_->bindSkeletonFromList(listOf(std::move(animations)), "set", nullptr, "_CAM", nullptr,
+                                         nullptr, 1.0f);
+        ASSERT_TRUE(component_->isBound());
+    }
+    vgMatrix44 pose(int bone) const { return component_->getOutputMatrices()[bone]; }
+
+    std::vector<uint8_t> skeleton_;
+    std::unique_ptr<CAnimationComponent> component_;
+};
+
+TEST(ResourceNameFilter, RejectsByTheFourStrings) {
+    struct Case {
+        const char* name;
+        const char* requiredSuffix;
+        const char* excludedSuffix;
+        const char* requiredPrefix;
+        const char* excludedPrefix;
+        bool rejected;
+    };
+    const Case cases[] = {
+        {nullptr, nullptr, nullptr, nullptr, nullptr, true},
+        {"anything", nullptr, nullptr, nullptr, nullptr, false},
+        {"002_idle_CAM", nullptr, "_CAM", nullptr, nullptr, true},
+        {"_CAM", nullptr, "_CAM", nullptr, nullptr, true},
+        {"CAM", nullptr, "_CAM", nullptr, nullptr, false},
+        {"002_CAMERA", nullptr, "_CAM", nullptr, nullptr, false},
+        {"002_idle", "_idle", nullptr, nullptr, nullptr, false},
+        {"002_walk", "_idle", nullptr, nullptr, nullptr, true},
+        {"002_walk", nullptr, nullptr, "002", nullptr, false},
+        {"001_walk", nullptr, nullptr, "002", nullptr, true},
+        {"001_walk", nullptr, nullptr, nullptr, "001", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(isResourceNameRejected(c.name, c.requiredSuffix, c.excludedSuffix, c.requiredPrefix,
+                                         c.excludedPrefix),
+                  c.rejected)
+            << (c.name ? c.name : "(null)");
+    }
+}
+
+TEST_F(AnimationComponentTest, BeforeABindEveryQueryAnswersNoSkeleton) {
+    CAnimationComponent component(2, 12);
+    EXPECT_FALSE(component.isBound());
+    EXPECT_EQ(component.getRootBoneIndex(), -1);
+    EXPECT_EQ(component.findBoneIndex("root"), CAnimationComponent::kNoBone);
+    EXPECT_EQ(component.getParentBoneIndex(1), CAnimationComponent::kNoBone);
+    EXPECT_EQ(component.getBoneCount(), 0);
+    EXPECT_STREQ(component.getBoneName(0), "");
+    EXPECT_EQ(component.getOutputMatrices(), nullptr);
+    EXPECT_EQ(component.getSecondaryMatrices(), nullptr);
+    EXPECT_EQ(component.getAnimationMatrices(), nullptr);
+    EXPECT_EQ(component.playAnimation("set", "idle", 0, 0.0f), CAnimationComponent::kMissing);
+    EXPECT_EQ(component.setLayerSpeed(0, 0.0f), CAnimationComponent::kMissing);
+    EXPECT_EQ(component.setLayerSpeed(12, 0.0f), CAnimationComponent::kBadLayer);
+    EXPECT_EQ(component.setLayerBlendSpeed(-1, 0.0f), CAnimationComponent::kBadLayer);
+    component.calcPose();
+    component.calcSecondaryMotion(60);
+    EXPECT_EQ(component.getOutputMatrices(), nullptr);
+}
+
+TEST_F(AnimationComponentTest, BindsTheFirstAcceptedSkeletonAndLeavesOutCameraResources) {
+    const std::vector<uint8_t> idle = translationAnimation(4, 0.0f, 0.0f);
+    bindWith({animation("idle", idle), animation("idle_CAM", idle)});
+    EXPECT_EQ(component_->getBoneCount(), 43);
+    EXPECT_EQ(component_->getRootBoneIndex(), 22);
+    EXPECT_EQ(component_->findBoneIndex("hand_R"), 13u);
+    EXPECT_EQ(component_->findBoneIndex("missing"), CAnimationComponent::kNoBone);
+    EXPECT_EQ(component_->getParentBoneIndex(13), 12u);
+    EXPECT_EQ(component_->getParentBoneIndex(0), CAnimationComponent::kNoBone);
+    EXPECT_EQ(component_->getParentBoneIndex(43), CAnimationComponent::kNoBone);
+    EXPECT_STREQ(component_->getBoneName(13), "hand_R");
+    EXPECT_STREQ(component_->getBoneName(-1), "");
+    EXPECT_EQ(component_->playAnimation("set", "idle", 0, 0.0f), CAnimationComponent::kOk);
+    EXPECT_EQ(component_->playAnimation("set", "idle_CAM", 0, 0.0f), CAnimationComponent::kMissing);
+    EXPECT_EQ(component_->playAnimation("set", "idle", 12, 0.0f), CAnimationComponent::kBadLayer);
+    EXPECT_EQ(component_->getAnimationFrameCount("set", "idle"), 4.0f);
+    EXPECT_EQ(component_->getAnimationFrameCount("set", "idle_CAM"), 0.0f);
+
+    EXPECT_EQ(component_->unbindSkeleton(), 0);
+    EXPECT_FALSE(component_->isBound());
+    EXPECT_EQ(component_->getRootBoneIndex(), -1);
+    EXPECT_EQ(component_->playAnimation("set", "idle", 0, 0.0f), CAnimationComponent::kMissing);
+}
+
+TEST_F(AnimationComponentTest, ANotLoadedListOrSkeletonBindsNothing) {
+    CAnimationComponent component(2, 12);
+    const auto skeleton = bones();
+    component.bindSkeletonFromList(listOf({skeleton}, vesk::ResourceListData::kLoading), "set", nullptr,
+                                   "_CAM", nullptr, nullptr, 1.0f);
+    EXPECT_FALSE(component.isBound());
+    EXPECT_EQ(component.bindSkeleton(listOf({skeleton}, vesk::ResourceListData::kLoading),
+                                     vesk::ResourceHandleBase<vesk::ResourceData>(skeleton), "set", nullptr,
+                                     nullptr, nullptr, nullptr, 1.0f),
+              0);
+    EXPECT_EQ(component.getRootBoneIndex(), -1);
+    // A skeleton named as a camera resource is passed over.
+    component.bindSkeletonFromList(listOf({bones("rig_CAM")}), "set", nullptr, "_CAM", nullptr, nullptr,
+                                   1.0f);
+    EXPECT_FALSE(component.isBound());
+}
+
+TEST_F(AnimationComponentTest, ASetRegisteredBeforeItsAnimationLoadedPlaysOnceLoaded) {
+    bindWith({});
+    const std::vector<uint8_t> walk = translationAnimation(8, 0.0f, 0.0f, 1.0f);
+    const auto pending = animation("walk", walk, false);
+    EXPECT_EQ(component_->addAnimationSet(listOf({pending}), "000"), 0);
+    EXPECT_EQ(component_->playAnimation("000", "walk", 0, 0.0f), CAnimationComponent::kMissing);
+    EXPECT_EQ(component_->getAnimationFrameCount("000", "walk"), 0.0f);
+    ASSERT_TRUE(pending->attach(copyBytes(walk), walk.size()));
+    pending->setState(vesk::ResourceData::kLoaded);
+    EXPECT_EQ(component_->playAnimation("000", "walk", 0, 2.0f), CAnimationComponent::kOk);
+    EXPECT_EQ(component_->getLayerFrame(0), 2.0f);
+    EXPECT_EQ(component_->getLayerFrameCount(0), 8.0f);
+
+    // The second registration of a set name keeps the first set.
+    const std::vector<uint8_t> other = translationAnimation(3, 0.0f, 0.0f);
+    EXPECT_EQ(component_->addAnimationSet(listOf({animation("walk", other)}), "000"), 0);
+    EXPECT_EQ(component_->getAnimationFrameCount("000", "walk"), 8.0f);
+    EXPECT_EQ(component_->removeAnimationSet("000"), CAnimationComponent::kOk);
+    EXPECT_EQ(component_->removeAnimationSet("000"), CAnimationComponent::kMissing);
+}
+
+TEST_F(AnimationComponentTest, AFadedPlayRaisesTheLayerWeightLinearly) {
+    const std::vector<uint8_t> idle = translationAnimation(40, 0.0f, 0.0f);
+    bindWith({animation("idle", idle)});
+    ASSERT_EQ(component_->playAnimationFade("set", "idle", 3, 0.0f, 10.0f), CAnimationComponent::kOk);
+    std::vector<float> weights;
+    for (int i = 0; i <= 10; ++i) {
+        weights.push_back(component_->getLayerWeight(3));
+        component_->advanceTime(-1, 1.0f);
+    }
+    for (int i = 0; i <= 10; ++i) EXPECT_NEAR(weights[i], 0.1f * static_cast<float>(i), 1e-6f) << i;
+
+    ASSERT_EQ(component_->playAnimationFade("set", "idle", 2, 0.0f, 0.0f), CAnimationComponent::kOk);
+    EXPECT_EQ(component_->getLayerWeight(2), 1.0f);
+}
+
+TEST_F(AnimationComponentTest, AnAnimationAtItsLastFrameStandsStill) {
+    const std::vector<uint8_t> shortOne = translationAnimation(4, 0.0f, 0.0f);
+    bindWith({animation("short", shortOne)});
+    ASSERT_EQ(component_->playAnimation("set", "short", 0, 0.0f), CAnimationComponent::kOk);
+    for (int i = 0; i < 10; ++i) component_->advanceTime(0, 1.0f);
+    const float stopped = component_->getLayerFrame(0);
+    EXPECT_GE(stopped, 4.0f);
+    component_->advanceTime(0, 1.0f);
+    EXPECT_EQ(component_->getLayerFrame(0), stopped);
+    ASSERT_EQ(component_->playAnimation("set", "short", 0, 0.0f), CAnimationComponent::kOk);
+    component_->advanceTime(0, 1.0f);
+    EXPECT_EQ(component_->getLayerFrame(0), 1.0f);
+}
+
+TEST_F(AnimationComponentTest, TheRootTranslationComesFromTheCoveringLayers) {
+    const std::vector<uint8_t> base = translationAnimation(4, 2.0f, 4.0f);
+    const std::vector<uint8_t> over = translationAnimation(4, 10.0f, 20.0f);
+    struct Case {
+        const char* what;
+        bool layer0;
+        float layer3Weight;  // 0: layer 3 empty
+        float root;
+        float hips;
+    };
+    const Case cases[] = {
+        {"layer 0 alone", true, 0.0f, 2.0f, 4.0f},
+        {"layer 3 at 0.25 over layer 0", true, 0.25f, 0.25f * 10.0f + 0.75f * 2.0f,
+         0.25f * 20.0f + 0.75f * 4.0f},
+    };
+    for (const Case& c : cases) {
+        bindWith({animation("base", base), animation("over", over)});
+        if (c.layer0) {
+            ASSERT_EQ(component_->playAnimation("set", "base", 0, 0.0f), CAnimationComponent::kOk);
+            component_->setLayerTargetWeight(0, 1.0f);
+        }
+        if (c.layer3Weight > 0.0f) {
+            ASSERT_EQ(component_->playAnimation("set", "over", 3, 0.0f), CAnimationComponent::kOk);
+            component_->setLayerTargetWeight(3, c.layer3Weight);
+        }
+        component_->calcPose();
+        EXPECT_NEAR(pose(0).m[3][0], c.root, 1e-4f) << c.what;
+        EXPECT_NEAR(pose(1).m[3][0] - pose(0).m[3][0], c.hips, 1e-4f) << c.what;
+    }
+
+    // Layer 3 alone at 0.5 overrides nothing: the blended translation stays.
+    bindWith({animation("base", base), animation("over", over)});
+    ASSERT_EQ(component_->playAnimation("set", "over", 3, 0.0f), CAnimationComponent::kOk);
+    component_->setLayerTargetWeight(3, 0.5f);
+    component_->calcPose();
+    EXPECT_LT(pose(0).m[3][0], 10.0f - 1e-3f);
+}
+
+TEST_F(AnimationComponentTest, LayerSettingsCheckTheIndexAndTheUpToPoseCoversTheRootChain) {
+    const std::vector<uint8_t> walk = translationAnimation(8, 1.0f, 0.5f);
+    bindWith({animation("walk", walk)}, 4);
+    EXPECT_EQ(component_->setLayerSpeed(4, 1.0f), CAnimationComponent::kBadLayer);
+    EXPECT_EQ(component_->setLayerTargetWeight(4, 1.0f), CAnimationComponent::kBadLayer);
+    EXPECT_EQ(component_->setLayerBoneRange(-1, 0, 3), CAnimationComponent::kBadLayer);
+    EXPECT_EQ(component_->setLayerRootBone(9, 0), CAnimationComponent::kBadLayer);
+    component_->stopLayer(4);
+    component_->stopLayer(-1);
+    EXPECT_EQ(component_->setLayerSpeed(0, 0.0f), CAnimationComponent::kOk);
+
+    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
+    component_->setLayerTargetWeight(0, 1.0f);
+    vgMatrix44 world;
+    world.m[3][2] = 5.0f;
+    component_->setWorldMatrix(world);
+    component_->calcPoseUpTo(1);
+    EXPECT_NEAR(pose(0).m[3][0], 1.0f, 1e-4f);
+    EXPECT_NEAR(pose(0).m[3][2], 5.0f, 1e-4f);
+    EXPECT_NEAR(pose(1).m[3][0], 1.5f, 1e-4f);
+
+    component_->calcPose();
+    component_->calcSecondaryMotion(1);
+    ASSERT_NE(component_->getSecondaryMatrices(), nullptr);
+    EXPECT_NEAR(component_->getSecondaryMatrices()[0].m[3][0], 1.0f, 1e-4f);
+    component_->stopAllLayers();
+    EXPECT_EQ(component_->getLayerFrameCount(0), 0.0f);
+}
+
+TEST_F(AnimationComponentTest, PlayingAndPosingAllocateNothingAfterTheBind) {
+    const std::vector<uint8_t> walk = translationAnimation(8, 1.0f, 0.5f, 0.1f);
+    bindWith({animation("walk", walk)});
+    const std::string set = "set";
+    const std::string name = "walk";
+    const uint64_t before = kvAnimation::getAllocationCount();
+    for (int frame = 0; frame < 30; ++frame) {
+        for (int layer = 0; layer < 4; ++layer) {
+            component_->playAnimation(set, name, layer, static_cast<float>(frame % 8));
+            component_->setLayerTargetWeight(layer, layer == 0 ? 1.0f : 0.25f);
+        }
+        component_->calcPoseUpTo(0);
+        component_->calcPose();
+        component_->calcSecondaryMotion(frame == 0 ? 60 : 1);
+    }
+    EXPECT_EQ(kvAnimation::getAllocationCount(), before);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace skeleton_test;
+
+// Bones of the sample skeleton: group 3 starts with four shape bones, then the hair.
+constexpr uint32_t kSwingFirst = 36;
+constexpr uint32_t kHair0 = 40;
+constexpr uint32_t kHair1 = 41;
+
+class SwingHandOverTest : public LibraryHeapCase {
+protected:
+    void bind(std::vector<std::shared_ptr<vesk::ResourceData>> extra) {
+        std::vector<std::shared_ptr<vesk::ResourceData>> resources{
+            boneResource(datatool::writeBoneData(
+                datatool::boneDataFromJson(anim_test::readSampleJson("skeleton_sample.json")))),
+            animationResource("walk", skeleton_test::translationAnimation(8, {0}, {0.0f}))};
+        resources.insert(resources.end(), extra.begin(), extra.end());
+        component_ = std::make_unique<CAnimationComponent>(2, 12);
+        component_->bindSkeletonFromList(listOf(std::move(resources)), "set", nullptr, "_CAM", nullptr,
+                                         nullptr, 1.0f);
+        ASSERT_TRUE(component_->isBound());
+        ASSERT_EQ(component_->skeletonAnimation().swingFirstBone(), kSwingFirst);
+    }
+    void TearDown() override {
+        component_.reset();
+        LibraryHeapCase::TearDown();
+    }
+    float follow(uint32_t bone) const {
+        return component_->skeletonAnimation().followWeight(bone - kSwingFirst);
+    }
+    std::shared_ptr<vesk::ResourceData> decayTable(const std::vector<uint8_t>& bytes) const {
+        return resource<vesk::ResourceDataGeneral>(vesk::kTypeSwingDecay, "decay", bytes);
+    }
+    std::shared_ptr<vesk::ResourceData> ignore(const std::string& name,
+                                               const std::vector<int32_t>& bones) const {
+        datatool::SwingBoneIgnoreSource source;
+        source.records = {{name, bones, {}, {}}};
+        return resource<SwingBoneIgnoreDataFileHandle>(vesk::kTypeSwingBoneIgnore, "sbi",
+                                                       datatool::writeSwingBoneIgnore(source));
+    }
+    // The animation weights a released bone gets frame by frame: 1 - its follow weight before the frame.
+    std::vector<float> releasedWeights(uint32_t bone, int frames) {
+        std::vector<float> weights;
+        component_->stopLayer(0);
+        for (int t = 0; t < frames; ++t) {
+            weights.push_back(1.0f - follow(bone));
+            component_->calcSecondaryMotion(1);
+        }
+        return weights;
+    }
+
+    std::unique_ptr<CAnimationComponent> component_;
+};
+
+TEST_F(SwingHandOverTest, AReleasedSwingBoneReturnsToTheSimulationByItsDecay) {
+    bind({decayTable(
+        datatool::writeSwingDecayTable({{"swing_hair_1", 0.5f}, {std::nullopt, 0.1f}, {"hip", 0.2f}}))});
+    EXPECT_FLOAT_EQ(component_->skeletonAnimation().swingDecay(kHair0 - kSwingFirst), 0.85f);
+    EXPECT_FLOAT_EQ(component_->skeletonAnimation().swingDecay(kHair1 - kSwingFirst), 0.5f);
+    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
+    component_->calcPose();
+    component_->calcSecondaryMotion(1);
+    ASSERT_EQ(follow(kHair0), 1.0f);
+
+    // The first frame after the release hands over weight 0; the t-th 1 - decay^(t-1).
+    const std::vector<float> slow = releasedWeights(kHair0, 45);
+    EXPECT_FLOAT_EQ(slow[0], 0.0f);
+    EXPECT_FLOAT_EQ(slow[1], 0.15f);
+    EXPECT_FLOAT_EQ(slow[2], 0.2775f);
+    EXPECT_LT(slow[42], 1.0f);
+    EXPECT_EQ(slow[43], 1.0f);
+
+    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
+    component_->calcSecondaryMotion(1);
+    const std::vector<float> fast = releasedWeights(kHair1, 12);
+    EXPECT_FLOAT_EQ(fast[1], 0.5f);
+    EXPECT_FLOAT_EQ(fast[2], 0.75f);
+    EXPECT_LT(fast[9], 1.0f);
+    EXPECT_EQ(fast[10], 1.0f);
+}
+
+TEST_F(SwingHandOverTest, ADecayTableThatDoesNotHoldUpIsIgnored) {
+    std::vector<uint8_t> table = datatool::writeSwingDecayTable({{"swing_hair_1", 0.5f}});
+    table.resize(table.size() - 4);  // the name no longer ends inside the data
+    bind({decayTable(table)});
+    EXPECT_FLOAT_EQ(component_->skeletonAnimation().swingDecay(kHair1 - kSwingFirst), 0.85f);
+}
+
+TEST_F(SwingHandOverTest, ABoneAtTheLayersEndIndexIsNotCovered) {
+    bind({});
+    ASSERT_EQ(component_->setLayerBoneRange(1, 0, kHair0 - 1), CAnimationComponent::kOk);
+    ASSERT_EQ(component_->playAnimation("set", "walk", 1, 0.0f), CAnimationComponent::kOk);
+    component_->calcSecondaryMotion(1);
+    EXPECT_EQ(follow(kHair0 - 1), 1.0f);
+    EXPECT_EQ(follow(kHair0), 0.0f);
+}
+
+TEST_F(SwingHandOverTest, TheFirstIgnoreRecordOfTheAnimationKeepsItsBonesSimulated) {
+    bind({ignore("walk", {static_cast<int32_t>(kHair1), 3, -1}),
+          ignore("walk", {static_cast<int32_t>(kHair0)})});
+    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
+    component_->calcSecondaryMotion(1);
+    EXPECT_EQ(follow(kHair0), 1.0f);
+    EXPECT_EQ(follow(kHair1), 0.0f);
+}
+
+}  // namespace
