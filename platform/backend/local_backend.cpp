@@ -208,6 +208,17 @@ std::vector<ItemInstance> LocalBackend::GrantItems(const std::string& playerId,
     return granted;
 }
 
+std::string LocalBackend::createAccount(const std::string& customId, const std::optional<std::string>& facebookId) {
+    std::string player;
+    database_->transaction([&] {
+        player = database_->createPlayer(customId);
+        if (facebookId) database_->setFacebookId(player, facebookId);
+        GrantItems(player, title_.Grants().ItemIds);
+        for (const auto& [code, amount] : title_.Grants().Currencies) database_->setBalance(player, code, amount);
+    });
+    return player;
+}
+
 void LocalBackend::LoginWithCustomId(const LoginWithCustomIdRequest& request, ResultCallback<LoginResult> onResult,
                                      ErrorCallback onError, std::any) {
     const std::function<LoginResult()> work = [this, request] {
@@ -216,11 +227,7 @@ void LocalBackend::LoginWithCustomId(const LoginWithCustomIdRequest& request, Re
         std::optional<std::string> player = database_->playerByCustomId(request.CustomId);
         if (!player) {
             if (!request.CreateAccount) throw Refusal{kBadRequest, "User not found"};
-            database_->transaction([&] {
-                player = database_->createPlayer(request.CustomId);
-                GrantItems(*player, title_.Grants().ItemIds);
-                for (const auto& [code, amount] : title_.Grants().Currencies) database_->setBalance(*player, code, amount);
-            });
+            player = createAccount(request.CustomId, std::nullopt);
             result.NewlyCreated = true;
         }
         playerId_ = *player;
@@ -245,12 +252,7 @@ void LocalBackend::LoginWithFacebook(const LoginWithFacebookRequest& request, Re
         std::optional<std::string> player = database_->playerByFacebookId(request.AccessToken);
         if (!player) {
             if (!request.CreateAccount) throw Refusal{kBadRequest, "User not found"};
-            database_->transaction([&] {
-                player = database_->createPlayer("");
-                database_->setFacebookId(*player, request.AccessToken);
-                GrantItems(*player, title_.Grants().ItemIds);
-                for (const auto& [code, amount] : title_.Grants().Currencies) database_->setBalance(*player, code, amount);
-            });
+            player = createAccount("", request.AccessToken);
             result.NewlyCreated = true;
         }
         playerId_ = *player;
@@ -452,24 +454,24 @@ void LocalBackend::PurchaseItem(const PurchaseItemRequest& request, ResultCallba
     run<PurchaseItemResult>(kPurchaseItem, "", 0, "null", true, work, std::move(onResult), std::move(onError));
 }
 
-void LocalBackend::GetUserData(const GetUserDataRequest& request, ResultCallback<GetUserDataResult> onResult,
-                               ErrorCallback onError, std::any) {
-    const std::function<GetUserDataResult()> work = [this, request] {
+void LocalBackend::readUserData(const char* operation, bool readOnly, const GetUserDataRequest& request,
+                                ResultCallback<GetUserDataResult> onResult, ErrorCallback onError) {
+    const std::function<GetUserDataResult()> work = [this, request, readOnly] {
         GetUserDataResult result;
-        for (auto& [key, value] : database_->userData(playerId_, false, request.Keys)) result.Data[key] = {value};
+        for (auto& [key, value] : database_->userData(playerId_, readOnly, request.Keys)) result.Data[key] = {value};
         return result;
     };
-    run<GetUserDataResult>(kGetUserData, "", 0, "null", true, work, std::move(onResult), std::move(onError));
+    run<GetUserDataResult>(operation, "", 0, "null", true, work, std::move(onResult), std::move(onError));
+}
+
+void LocalBackend::GetUserData(const GetUserDataRequest& request, ResultCallback<GetUserDataResult> onResult,
+                               ErrorCallback onError, std::any) {
+    readUserData(kGetUserData, false, request, std::move(onResult), std::move(onError));
 }
 
 void LocalBackend::GetUserReadOnlyData(const GetUserDataRequest& request, ResultCallback<GetUserDataResult> onResult,
                                        ErrorCallback onError, std::any) {
-    const std::function<GetUserDataResult()> work = [this, request] {
-        GetUserDataResult result;
-        for (auto& [key, value] : database_->userData(playerId_, true, request.Keys)) result.Data[key] = {value};
-        return result;
-    };
-    run<GetUserDataResult>(kGetUserReadOnlyData, "", 0, "null", true, work, std::move(onResult), std::move(onError));
+    readUserData(kGetUserReadOnlyData, true, request, std::move(onResult), std::move(onError));
 }
 
 void LocalBackend::UpdateUserData(const UpdateUserDataRequest& request, ResultCallback<EmptyResult> onResult,

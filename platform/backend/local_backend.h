@@ -167,7 +167,10 @@ private:
     void enqueue(std::function<void()> deliver);
     void ensurePump();
     std::optional<Failure> takeScriptedFailure(const std::string& key);
-    std::vector<ItemInstance> ownedInventory(const std::string& owner);
+    // A new player with the new account's grants, in one transaction.
+    std::string createAccount(const std::string& customId, const std::optional<std::string>& facebookId);
+    void readUserData(const char* operation, bool readOnly, const GetUserDataRequest& request,
+                      ResultCallback<GetUserDataResult> onResult, ErrorCallback onError);
 
     LocalBackendOptions options_;
     TitleData title_;

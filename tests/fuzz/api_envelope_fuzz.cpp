@@ -1,6 +1,6 @@
 // A server reply parsed as an envelope of an update record: any bytes either read as one, whose written
-// form reads back to the same record, or fail with a JSON error or the nesting bound; nothing else
-// escapes.
+// form reads back to the same record, or fail with a JSON error, a record error or the nesting bound;
+// nothing else escapes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,10 +13,10 @@
 
 namespace {
 
+using platform::backend::RecordJson;
+
 bool same(const PlayerUpdateRecord& a, const PlayerUpdateRecord& b) {
-    nlohmann::ordered_json x = a;
-    nlohmann::ordered_json y = b;
-    return x == y;
+    return RecordJson::Write(a) == RecordJson::Write(b);
 }
 
 }  // namespace
@@ -28,12 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         envelope = ApiEnvelope<PlayerUpdateRecord>::FromJson(BoundedJson::Parse(text));
     } catch (const nlohmann::ordered_json::exception&) {
         return 0;
+    } catch (const platform::backend::RecordJsonError&) {
+        return 0;
     } catch (const std::length_error&) {
         return 0;
     }
     if (envelope->get_Update()) {
-        const nlohmann::ordered_json written = *envelope->get_Update();
-        if (!same(written.get<PlayerUpdateRecord>(), *envelope->get_Update())) std::abort();
+        const auto written = RecordJson::Write(*envelope->get_Update());
+        if (!same(RecordJson::Read<PlayerUpdateRecord>(written), *envelope->get_Update())) std::abort();
     }
     return 0;
 }

@@ -197,6 +197,36 @@ TEST_F(LocalBackendTest, AThrowingCallbackIsLoggedAndTheNextCompletionRuns) {
     EXPECT_TRUE(secondRan);
 }
 
+TEST_F(LocalBackendTest, AFacebookLoginFindsOnlyTheAccountTheTokenWasLinkedTo) {
+    auto backend = open();
+    std::vector<std::string> outcomes;
+    auto facebookLogin = [&] {
+        backend->LoginWithFacebook(
+            {"T", "fb-token", false, true},
+            [&](const LoginResult& r) { outcomes.push_back(r.PlayFabId + " " + r.AccountInfo->FacebookInfo->FacebookId); },
+            [&](const BackendError& e) { outcomes.push_back(std::to_string(e.HttpCode)); });
+        tick();
+    };
+    facebookLogin();
+    EXPECT_EQ(outcomes, std::vector<std::string>{"400"});
+    const std::string player = login(*backend, "device-1").PlayFabId;
+    backend->LinkFacebookAccount({"fb-token", false}, nullptr, nullptr);
+    tick();
+    facebookLogin();
+    EXPECT_EQ(outcomes.back(), player + " fb-token");
+
+    // Another player takes the link over only by force.
+    login(*backend, "device-2");
+    std::optional<int> refused;
+    backend->LinkFacebookAccount({"fb-token", false}, nullptr, [&](const BackendError& e) { refused = e.HttpCode; });
+    tick();
+    EXPECT_EQ(refused, 400);
+    backend->LinkFacebookAccount({"fb-token", true}, nullptr, nullptr);
+    tick();
+    facebookLogin();
+    EXPECT_NE(outcomes.back(), player + " fb-token");
+}
+
 TEST_F(LocalBackendTest, ItemsAreSpentUnlockedAndBought) {
     auto backend = open();
     login(*backend, "device-1");
@@ -217,10 +247,26 @@ TEST_F(LocalBackendTest, ItemsAreSpentUnlockedAndBought) {
     ASSERT_TRUE(consumed);
     EXPECT_EQ(consumed->RemainingUses, 2);
 
+    std::vector<ItemInstance> granted;
+    backend->PurchaseItem({"chest_starter", "HC", 10, "main", "shop"}, [&](const PurchaseItemResult& r) {
+        backend->UnlockContainerInstance({r.Items.at(0).ItemInstanceId},
+                                         [&](const UnlockContainerItemResult& u) { granted = u.GrantedItems; }, onError);
+    }, onError);
+    tick(2);
+    ASSERT_EQ(granted.size(), 2u);
+    EXPECT_EQ(granted[1].ItemId, "card_guard");
+
     std::map<std::string, int> balances;
-    backend->GetUserInventory({}, [&](const GetUserInventoryResult& r) { balances = r.VirtualCurrency; }, nullptr);
+    std::vector<ItemInstance> items;
+    backend->GetUserInventory({}, [&](const GetUserInventoryResult& r) {
+        balances = r.VirtualCurrency;
+        items = r.Inventory;
+    }, nullptr);
     tick();
     EXPECT_EQ(balances["SC"], 460);
+    EXPECT_EQ(balances["HC"], 10);
+    // The two grants, the potion and the chest's two cards; the chest itself is gone.
+    EXPECT_EQ(items.size(), 5u);
 }
 
 }  // namespace
