@@ -25,25 +25,29 @@ using nlohmann::ordered_json;
 struct Payload {
     int v = 0;
 };
-void from_json(const ordered_json& json, Payload& payload) { payload.v = json.at("v").get<int>(); }
+void from_json(const ordered_json& json, Payload& payload) {
+    payload.v = json.at("v").get<int>();
+}
 
 // A runtime on a manual clock, the local backend on a temporary file with a player logged in, and the
 // limits opened so the figures show the path, not the waiting.
 struct Setup {
-    Setup() : folder(fs::temp_directory_path() / ("bench-backend-" + std::to_string(std::random_device()()))) {
+    Setup()
+        : folder(fs::temp_directory_path() / ("bench-backend-" + std::to_string(std::random_device()()))) {
         platform::RuntimeOptions options;
         options.dataDirectory = folder;
         clock = std::make_shared<platform::ManualClock>();
         options.clock = clock;
         runtime = std::make_unique<platform::Runtime>(options);
         PlayFabRequestManager::ResetStaticStateForTests();
-        backend = std::make_unique<platform::backend::LocalBackend>(
-            platform::backend::LocalBackendOptions{platform::backend::LocalBackend::DatabaseFileIn(folder), {}, 1});
+        backend = std::make_unique<platform::backend::LocalBackend>(platform::backend::LocalBackendOptions{
+            platform::backend::LocalBackend::DatabaseFileIn(folder), {}, 1});
         platform::backend::BackendClient::SetCurrent(backend.get());
         backend->LoginWithCustomId({"T", "bench", true, false}, nullptr, nullptr);
         runtime->tick(0.016f);
-        for (RateLimiter* limiter : {&PlayFabRequestManager::GlobalLimiter(), &PlayFabRequestManager::QuickCallLimiter(),
-                                     &PlayFabRequestManager::CloudScriptLimiter()}) {
+        for (RateLimiter* limiter :
+             {&PlayFabRequestManager::GlobalLimiter(), &PlayFabRequestManager::QuickCallLimiter(),
+              &PlayFabRequestManager::CloudScriptLimiter()}) {
             limiter->set_Limit(INT_MAX);
         }
     }
@@ -70,8 +74,8 @@ void BM_TypedCloudScriptCall(benchmark::State& state) {
     int received = 0;
     for (auto _ : state) {
         caller.Send<Payload>(
-            ApiMessage("sum", ordered_json{{"a", 1}, {"b", 2}}), [&](const Payload* p) { received += p->v; }, nullptr,
-            nullptr);
+            ApiMessage("sum", ordered_json{{"a", 1}, {"b", 2}}), [&](const Payload* p) { received += p->v; },
+            nullptr, nullptr);
         setup.runtime->tick(0.016f);
     }
     if (received != 3 * static_cast<int>(state.iterations())) state.SkipWithError("a callback did not run");
@@ -95,8 +99,8 @@ void BM_InventoryRead500(benchmark::State& state) {
     std::size_t items = 0;
     for (auto _ : state) {
         PlayFabRequestManager::InventoryRead(
-            {}, [&](const platform::backend::GetUserInventoryResult& r) { items = r.Inventory.size(); }, nullptr,
-            nullptr);
+            {}, [&](const platform::backend::GetUserInventoryResult& r) { items = r.Inventory.size(); },
+            nullptr, nullptr);
         setup.runtime->tick(0.016f);
     }
     if (items != 500) state.SkipWithError("inventory did not read 500 items");
@@ -111,11 +115,13 @@ void BM_DrainRelease(benchmark::State& state) {
         state.PauseTiming();
         auto setup = std::make_unique<Setup>();
         platform::GameObject::Create("Manager")->AddComponent<PlayFabRequestManager>();
-        for (RateLimiter* limiter : {&PlayFabRequestManager::GlobalLimiter(), &PlayFabRequestManager::QuickCallLimiter()}) {
+        for (RateLimiter* limiter :
+             {&PlayFabRequestManager::GlobalLimiter(), &PlayFabRequestManager::QuickCallLimiter()}) {
             limiter->set_Limit(INT_MAX);
         }
         for (int i = 0; i < kCalls; ++i) {
-            PlayFabRequestManager::Defer("bench", [] { PlayFabRequestManager::InventoryRead({}, nullptr, nullptr, nullptr); });
+            PlayFabRequestManager::Defer(
+                "bench", [] { PlayFabRequestManager::InventoryRead({}, nullptr, nullptr, nullptr); });
         }
         state.ResumeTiming();
         while (!PlayFabRequestManager::DeferredCalls().empty()) setup->runtime->tick(1.0f);

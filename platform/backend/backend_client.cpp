@@ -6,7 +6,11 @@ namespace {
 BackendClient* current = nullptr;
 }
 
-BackendClient* BackendClient::Current() { return current; }
-void BackendClient::SetCurrent(BackendClient* client) { current = client; }
+BackendClient* BackendClient::Current() {
+    return current;
+}
+void BackendClient::SetCurrent(BackendClient* client) {
+    current = client;
+}
 
 }  // namespace platform::backend

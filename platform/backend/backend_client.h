@@ -25,10 +25,12 @@ public:
     virtual void ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
                                     ResultCallback<ExecuteCloudScriptResult> onResult, ErrorCallback onError,
                                     std::any customData = {}) = 0;
-    virtual void LoginWithCustomId(const LoginWithCustomIdRequest& request, ResultCallback<LoginResult> onResult,
-                                   ErrorCallback onError, std::any customData = {}) = 0;
-    virtual void LoginWithFacebook(const LoginWithFacebookRequest& request, ResultCallback<LoginResult> onResult,
-                                   ErrorCallback onError, std::any customData = {}) = 0;
+    virtual void LoginWithCustomId(const LoginWithCustomIdRequest& request,
+                                   ResultCallback<LoginResult> onResult, ErrorCallback onError,
+                                   std::any customData = {}) = 0;
+    virtual void LoginWithFacebook(const LoginWithFacebookRequest& request,
+                                   ResultCallback<LoginResult> onResult, ErrorCallback onError,
+                                   std::any customData = {}) = 0;
     virtual void LinkFacebookAccount(const LinkFacebookAccountRequest& request,
                                      ResultCallback<EmptyResult> onResult, ErrorCallback onError,
                                      std::any customData = {}) = 0;
@@ -36,8 +38,8 @@ public:
                                        ResultCallback<EmptyResult> onResult, ErrorCallback onError,
                                        std::any customData = {}) = 0;
     virtual void GetPlayerCombinedInfo(const GetPlayerCombinedInfoRequest& request,
-                                       ResultCallback<GetPlayerCombinedInfoResult> onResult, ErrorCallback onError,
-                                       std::any customData = {}) = 0;
+                                       ResultCallback<GetPlayerCombinedInfoResult> onResult,
+                                       ErrorCallback onError, std::any customData = {}) = 0;
     virtual void UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request,
                                             ResultCallback<UpdateUserTitleDisplayNameResult> onResult,
                                             ErrorCallback onError, std::any customData = {}) = 0;
@@ -45,11 +47,11 @@ public:
                                   ResultCallback<GetUserInventoryResult> onResult, ErrorCallback onError,
                                   std::any customData = {}) = 0;
     virtual void GetAllUsersCharacters(const ListUsersCharactersRequest& request,
-                                       ResultCallback<ListUsersCharactersResult> onResult, ErrorCallback onError,
-                                       std::any customData = {}) = 0;
+                                       ResultCallback<ListUsersCharactersResult> onResult,
+                                       ErrorCallback onError, std::any customData = {}) = 0;
     virtual void UnlockContainerInstance(const UnlockContainerInstanceRequest& request,
-                                         ResultCallback<UnlockContainerItemResult> onResult, ErrorCallback onError,
-                                         std::any customData = {}) = 0;
+                                         ResultCallback<UnlockContainerItemResult> onResult,
+                                         ErrorCallback onError, std::any customData = {}) = 0;
     virtual void ConsumeItem(const ConsumeItemRequest& request, ResultCallback<ConsumeItemResult> onResult,
                              ErrorCallback onError, std::any customData = {}) = 0;
     virtual void RegisterForIosPushNotification(const RegisterForIosPushNotificationRequest& request,
@@ -58,14 +60,16 @@ public:
     virtual void GetCatalogItems(const GetCatalogItemsRequest& request,
                                  ResultCallback<GetCatalogItemsResult> onResult, ErrorCallback onError,
                                  std::any customData = {}) = 0;
-    virtual void GetStoreItems(const GetStoreItemsRequest& request, ResultCallback<GetStoreItemsResult> onResult,
-                               ErrorCallback onError, std::any customData = {}) = 0;
+    virtual void GetStoreItems(const GetStoreItemsRequest& request,
+                               ResultCallback<GetStoreItemsResult> onResult, ErrorCallback onError,
+                               std::any customData = {}) = 0;
     virtual void PurchaseItem(const PurchaseItemRequest& request, ResultCallback<PurchaseItemResult> onResult,
                               ErrorCallback onError, std::any customData = {}) = 0;
     virtual void GetUserData(const GetUserDataRequest& request, ResultCallback<GetUserDataResult> onResult,
                              ErrorCallback onError, std::any customData = {}) = 0;
-    virtual void GetUserReadOnlyData(const GetUserDataRequest& request, ResultCallback<GetUserDataResult> onResult,
-                                     ErrorCallback onError, std::any customData = {}) = 0;
+    virtual void GetUserReadOnlyData(const GetUserDataRequest& request,
+                                     ResultCallback<GetUserDataResult> onResult, ErrorCallback onError,
+                                     std::any customData = {}) = 0;
     virtual void UpdateUserData(const UpdateUserDataRequest& request, ResultCallback<EmptyResult> onResult,
                                 ErrorCallback onError, std::any customData = {}) = 0;
 

@@ -140,8 +140,8 @@ struct CatalogItem {
     std::string CatalogVersion;
     std::string DisplayName;
     std::map<std::string, int> VirtualCurrencyPrices;
-    std::string CustomData;  // text as authored (often JSON)
-    std::optional<int> UsageCount;  // consumable uses
+    std::string CustomData;                     // text as authored (often JSON)
+    std::optional<int> UsageCount;              // consumable uses
     std::vector<std::string> ContainerItemIds;  // a container's contents; empty for other items
     bool IsContainer = false;
 };

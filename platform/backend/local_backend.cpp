@@ -25,10 +25,13 @@ constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
 
 std::int64_t nowMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Time::wallClock().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Time::wallClock().time_since_epoch())
+        .count();
 }
 
-std::string parameterText(const std::optional<std::string>& parameter) { return parameter ? *parameter : "null"; }
+std::string parameterText(const std::optional<std::string>& parameter) {
+    return parameter ? *parameter : "null";
+}
 
 }  // namespace
 
@@ -86,7 +89,8 @@ std::optional<LocalBackend::Failure> LocalBackend::takeScriptedFailure(const std
     return failure;
 }
 
-void LocalBackend::FailNext(const std::string& operationOrFunction, int httpCode, std::string message, int count) {
+void LocalBackend::FailNext(const std::string& operationOrFunction, int httpCode, std::string message,
+                            int count) {
     if (count <= 0) return;
     scriptedFailures_[operationOrFunction] = {count, {httpCode, std::move(message)}};
 }
@@ -104,8 +108,10 @@ template <class R>
 void LocalBackend::run(const char* operation, std::string function, int revision, std::string parameter,
                        bool needsLogin, const std::function<R()>& work, ResultCallback<R> onResult,
                        ErrorCallback onError) {
-    CallLogEntry entry{Time::frameCount(), operation, std::move(function), revision, std::move(parameter), "ok"};
-    std::optional<Failure> failure = takeScriptedFailure(entry.Function.empty() ? entry.Operation : entry.Function);
+    CallLogEntry entry{Time::frameCount(),   operation, std::move(function), revision,
+                       std::move(parameter), "ok"};
+    std::optional<Failure> failure =
+        takeScriptedFailure(entry.Function.empty() ? entry.Operation : entry.Function);
     if (!failure && !entry.Function.empty()) failure = takeScriptedFailure(entry.Operation);
     if (!failure && needsLogin && !IsLoggedIn()) failure = Failure{kNotLoggedInCode, kNotLoggedIn};
     std::optional<R> result;
@@ -136,10 +142,11 @@ void LocalBackend::run(const char* operation, std::string function, int revision
 }
 
 void LocalBackend::ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
-                                      ResultCallback<ExecuteCloudScriptResult> onResult, ErrorCallback onError,
-                                      std::any) {
+                                      ResultCallback<ExecuteCloudScriptResult> onResult,
+                                      ErrorCallback onError, std::any) {
     const bool specific = request.RevisionSelection == ExecuteCloudScriptRequest::Revision::Specific;
-    const int revision = specific && request.SpecificRevision ? *request.SpecificRevision : options_.liveRevision;
+    const int revision =
+        specific && request.SpecificRevision ? *request.SpecificRevision : options_.liveRevision;
     const std::function<ExecuteCloudScriptResult()> work = [this, request, revision] {
         ExecuteCloudScriptResult result;
         result.FunctionName = request.FunctionName;
@@ -152,8 +159,9 @@ void LocalBackend::ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
         }
         const CloudScriptFunctions::Function* function = functions_.Find(request.FunctionName);
         if (!function) {
-            result.Error = ScriptExecutionError{"CloudScriptNotFound", "No function named " + request.FunctionName,
-                                                "at " + request.FunctionName};
+            result.Error =
+                ScriptExecutionError{"CloudScriptNotFound", "No function named " + request.FunctionName,
+                                     "at " + request.FunctionName};
             return result;
         }
         nlohmann::ordered_json parameter;
@@ -170,8 +178,9 @@ void LocalBackend::ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
         } catch (const CloudScriptFailure& failure) {
             result.Error = ScriptExecutionError{failure.error(), failure.what(), failure.stackTrace()};
         } catch (const std::exception& error) {
-            result.Error = ScriptExecutionError{"JavascriptException", error.what(),
-                                                std::string(error.what()) + "\n    at " + request.FunctionName};
+            result.Error =
+                ScriptExecutionError{"JavascriptException", error.what(),
+                                     std::string(error.what()) + "\n    at " + request.FunctionName};
         }
         // A scripted error comes on top of whatever the function answered.
         const auto scripted = scriptedScriptErrors_.find(request.FunctionName);
@@ -208,19 +217,21 @@ std::vector<ItemInstance> LocalBackend::GrantItems(const std::string& playerId,
     return granted;
 }
 
-std::string LocalBackend::createAccount(const std::string& customId, const std::optional<std::string>& facebookId) {
+std::string LocalBackend::createAccount(const std::string& customId,
+                                        const std::optional<std::string>& facebookId) {
     std::string player;
     database_->transaction([&] {
         player = database_->createPlayer(customId);
         if (facebookId) database_->setFacebookId(player, facebookId);
         GrantItems(player, title_.Grants().ItemIds);
-        for (const auto& [code, amount] : title_.Grants().Currencies) database_->setBalance(player, code, amount);
+        for (const auto& [code, amount] : title_.Grants().Currencies)
+            database_->setBalance(player, code, amount);
     });
     return player;
 }
 
-void LocalBackend::LoginWithCustomId(const LoginWithCustomIdRequest& request, ResultCallback<LoginResult> onResult,
-                                     ErrorCallback onError, std::any) {
+void LocalBackend::LoginWithCustomId(const LoginWithCustomIdRequest& request,
+                                     ResultCallback<LoginResult> onResult, ErrorCallback onError, std::any) {
     const std::function<LoginResult()> work = [this, request] {
         if (request.CustomId.empty()) throw Refusal{kBadRequest, "CustomId is empty"};
         LoginResult result;
@@ -235,7 +246,8 @@ void LocalBackend::LoginWithCustomId(const LoginWithCustomIdRequest& request, Re
         result.SessionTicket = *player + "-session";
         if (request.GetUserAccountInfo) {
             UserAccountInfo info{*player, database_->displayName(*player), std::nullopt};
-            if (const auto facebook = database_->facebookIdOf(*player)) info.FacebookInfo = UserFacebookInfo{*facebook};
+            if (const auto facebook = database_->facebookIdOf(*player))
+                info.FacebookInfo = UserFacebookInfo{*facebook};
             result.AccountInfo = std::move(info);
         }
         return result;
@@ -243,8 +255,8 @@ void LocalBackend::LoginWithCustomId(const LoginWithCustomIdRequest& request, Re
     run<LoginResult>(kLoginWithCustomId, "", 0, "null", false, work, std::move(onResult), std::move(onError));
 }
 
-void LocalBackend::LoginWithFacebook(const LoginWithFacebookRequest& request, ResultCallback<LoginResult> onResult,
-                                     ErrorCallback onError, std::any) {
+void LocalBackend::LoginWithFacebook(const LoginWithFacebookRequest& request,
+                                     ResultCallback<LoginResult> onResult, ErrorCallback onError, std::any) {
     // Locally the access token stands for the Facebook account.
     const std::function<LoginResult()> work = [this, request] {
         if (request.AccessToken.empty()) throw Refusal{kBadRequest, "AccessToken is empty"};
@@ -259,49 +271,56 @@ void LocalBackend::LoginWithFacebook(const LoginWithFacebookRequest& request, Re
         result.PlayFabId = *player;
         result.SessionTicket = *player + "-session";
         if (request.GetUserAccountInfo) {
-            result.AccountInfo = UserAccountInfo{*player, database_->displayName(*player), UserFacebookInfo{request.AccessToken}};
+            result.AccountInfo = UserAccountInfo{*player, database_->displayName(*player),
+                                                 UserFacebookInfo{request.AccessToken}};
         }
         return result;
     };
     run<LoginResult>(kLoginWithFacebook, "", 0, "null", false, work, std::move(onResult), std::move(onError));
 }
 
-void LocalBackend::LinkFacebookAccount(const LinkFacebookAccountRequest& request, ResultCallback<EmptyResult> onResult,
-                                       ErrorCallback onError, std::any) {
+void LocalBackend::LinkFacebookAccount(const LinkFacebookAccountRequest& request,
+                                       ResultCallback<EmptyResult> onResult, ErrorCallback onError,
+                                       std::any) {
     const std::function<EmptyResult()> work = [this, request] {
         if (request.AccessToken.empty()) throw Refusal{kBadRequest, "AccessToken is empty"};
         const auto owner = database_->playerByFacebookId(request.AccessToken);
         database_->transaction([&] {
             if (owner && *owner != playerId_) {
-                if (!request.ForceLink) throw Refusal{kBadRequest, "Facebook account already linked to another player"};
+                if (!request.ForceLink)
+                    throw Refusal{kBadRequest, "Facebook account already linked to another player"};
                 database_->setFacebookId(*owner, std::nullopt);
             }
             database_->setFacebookId(playerId_, request.AccessToken);
         });
         return EmptyResult{};
     };
-    run<EmptyResult>(kLinkFacebookAccount, "", 0, "null", true, work, std::move(onResult), std::move(onError));
+    run<EmptyResult>(kLinkFacebookAccount, "", 0, "null", true, work, std::move(onResult),
+                     std::move(onError));
 }
 
-void LocalBackend::UnlinkFacebookAccount(const UnlinkFacebookAccountRequest&, ResultCallback<EmptyResult> onResult,
-                                         ErrorCallback onError, std::any) {
+void LocalBackend::UnlinkFacebookAccount(const UnlinkFacebookAccountRequest&,
+                                         ResultCallback<EmptyResult> onResult, ErrorCallback onError,
+                                         std::any) {
     const std::function<EmptyResult()> work = [this] {
         if (!database_->facebookIdOf(playerId_)) throw Refusal{kBadRequest, "No Facebook account linked"};
         database_->setFacebookId(playerId_, std::nullopt);
         return EmptyResult{};
     };
-    run<EmptyResult>(kUnlinkFacebookAccount, "", 0, "null", true, work, std::move(onResult), std::move(onError));
+    run<EmptyResult>(kUnlinkFacebookAccount, "", 0, "null", true, work, std::move(onResult),
+                     std::move(onError));
 }
 
 void LocalBackend::GetPlayerCombinedInfo(const GetPlayerCombinedInfoRequest& request,
-                                         ResultCallback<GetPlayerCombinedInfoResult> onResult, ErrorCallback onError,
-                                         std::any) {
+                                         ResultCallback<GetPlayerCombinedInfoResult> onResult,
+                                         ErrorCallback onError, std::any) {
     const std::function<GetPlayerCombinedInfoResult()> work = [this, request] {
         GetPlayerCombinedInfoResult result;
         result.PlayFabId = playerId_;
         if (request.GetUserAccountInfo) {
             UserAccountInfo info{playerId_, database_->displayName(playerId_), std::nullopt};
-            if (const auto facebook = database_->facebookIdOf(playerId_)) info.FacebookInfo = UserFacebookInfo{*facebook};
+            if (const auto facebook = database_->facebookIdOf(playerId_))
+                info.FacebookInfo = UserFacebookInfo{*facebook};
             result.AccountInfo = std::move(info);
         }
         if (request.GetUserVirtualCurrency) result.UserVirtualCurrency = database_->balances(playerId_);
@@ -321,21 +340,23 @@ void LocalBackend::UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRe
         database_->setDisplayName(playerId_, request.DisplayName);
         return UpdateUserTitleDisplayNameResult{request.DisplayName};
     };
-    run<UpdateUserTitleDisplayNameResult>(kUpdateUserTitleDisplayName, "", 0, "null", true, work, std::move(onResult),
-                                          std::move(onError));
+    run<UpdateUserTitleDisplayNameResult>(kUpdateUserTitleDisplayName, "", 0, "null", true, work,
+                                          std::move(onResult), std::move(onError));
 }
 
-void LocalBackend::GetUserInventory(const GetUserInventoryRequest&, ResultCallback<GetUserInventoryResult> onResult,
-                                    ErrorCallback onError, std::any) {
+void LocalBackend::GetUserInventory(const GetUserInventoryRequest&,
+                                    ResultCallback<GetUserInventoryResult> onResult, ErrorCallback onError,
+                                    std::any) {
     const std::function<GetUserInventoryResult()> work = [this] {
         return GetUserInventoryResult{database_->items(playerId_), database_->balances(playerId_)};
     };
-    run<GetUserInventoryResult>(kGetUserInventory, "", 0, "null", true, work, std::move(onResult), std::move(onError));
+    run<GetUserInventoryResult>(kGetUserInventory, "", 0, "null", true, work, std::move(onResult),
+                                std::move(onError));
 }
 
 void LocalBackend::GetAllUsersCharacters(const ListUsersCharactersRequest&,
-                                         ResultCallback<ListUsersCharactersResult> onResult, ErrorCallback onError,
-                                         std::any) {
+                                         ResultCallback<ListUsersCharactersResult> onResult,
+                                         ErrorCallback onError, std::any) {
     const std::function<ListUsersCharactersResult()> work = [this] {
         ListUsersCharactersResult result;
         for (const CharacterRow& row : database_->characters(playerId_)) {
@@ -348,8 +369,8 @@ void LocalBackend::GetAllUsersCharacters(const ListUsersCharactersRequest&,
 }
 
 void LocalBackend::UnlockContainerInstance(const UnlockContainerInstanceRequest& request,
-                                           ResultCallback<UnlockContainerItemResult> onResult, ErrorCallback onError,
-                                           std::any) {
+                                           ResultCallback<UnlockContainerItemResult> onResult,
+                                           ErrorCallback onError, std::any) {
     const std::function<UnlockContainerItemResult()> work = [this, request] {
         const auto container = database_->item(playerId_, request.ContainerItemInstanceId);
         if (!container) throw Refusal{kNotFound, "Item instance not found"};
@@ -399,28 +420,33 @@ void LocalBackend::RegisterForIosPushNotification(const RegisterForIosPushNotifi
                      std::move(onResult), std::move(onError));
 }
 
-void LocalBackend::GetCatalogItems(const GetCatalogItemsRequest& request, ResultCallback<GetCatalogItemsResult> onResult,
-                                   ErrorCallback onError, std::any) {
+void LocalBackend::GetCatalogItems(const GetCatalogItemsRequest& request,
+                                   ResultCallback<GetCatalogItemsResult> onResult, ErrorCallback onError,
+                                   std::any) {
     const std::function<GetCatalogItemsResult()> work = [this, request] {
         const auto* catalog = title_.Catalog(request.CatalogVersion);
         if (!catalog) throw Refusal{kBadRequest, "Unknown catalog version " + request.CatalogVersion};
         return GetCatalogItemsResult{*catalog};
     };
-    run<GetCatalogItemsResult>(kGetCatalogItems, "", 0, "null", true, work, std::move(onResult), std::move(onError));
+    run<GetCatalogItemsResult>(kGetCatalogItems, "", 0, "null", true, work, std::move(onResult),
+                               std::move(onError));
 }
 
-void LocalBackend::GetStoreItems(const GetStoreItemsRequest& request, ResultCallback<GetStoreItemsResult> onResult,
-                                 ErrorCallback onError, std::any) {
+void LocalBackend::GetStoreItems(const GetStoreItemsRequest& request,
+                                 ResultCallback<GetStoreItemsResult> onResult, ErrorCallback onError,
+                                 std::any) {
     const std::function<GetStoreItemsResult()> work = [this, request] {
         const StoreDefinition* store = title_.FindStore(request.StoreId);
         if (!store) throw Refusal{kBadRequest, "Unknown store " + request.StoreId};
         return GetStoreItemsResult{store->StoreId, store->CatalogVersion, store->Items};
     };
-    run<GetStoreItemsResult>(kGetStoreItems, "", 0, "null", true, work, std::move(onResult), std::move(onError));
+    run<GetStoreItemsResult>(kGetStoreItems, "", 0, "null", true, work, std::move(onResult),
+                             std::move(onError));
 }
 
-void LocalBackend::PurchaseItem(const PurchaseItemRequest& request, ResultCallback<PurchaseItemResult> onResult,
-                                ErrorCallback onError, std::any) {
+void LocalBackend::PurchaseItem(const PurchaseItemRequest& request,
+                                ResultCallback<PurchaseItemResult> onResult, ErrorCallback onError,
+                                std::any) {
     const std::function<PurchaseItemResult()> work = [this, request] {
         const CatalogItem* definition = title_.FindItem(request.CatalogVersion, request.ItemId);
         if (!definition) throw Refusal{kBadRequest, "Unknown item " + request.ItemId};
@@ -439,7 +465,8 @@ void LocalBackend::PurchaseItem(const PurchaseItemRequest& request, ResultCallba
             if (!listed) throw Refusal{kBadRequest, "Item not in store"};
         }
         const auto price = prices.find(request.VirtualCurrency);
-        if (price == prices.end() || price->second != request.Price) throw Refusal{kBadRequest, "Wrong price"};
+        if (price == prices.end() || price->second != request.Price)
+            throw Refusal{kBadRequest, "Wrong price"};
         PurchaseItemResult result;
         database_->transaction([&] {
             const auto balances = database_->balances(playerId_);
@@ -451,14 +478,16 @@ void LocalBackend::PurchaseItem(const PurchaseItemRequest& request, ResultCallba
         });
         return result;
     };
-    run<PurchaseItemResult>(kPurchaseItem, "", 0, "null", true, work, std::move(onResult), std::move(onError));
+    run<PurchaseItemResult>(kPurchaseItem, "", 0, "null", true, work, std::move(onResult),
+                            std::move(onError));
 }
 
 void LocalBackend::readUserData(const char* operation, bool readOnly, const GetUserDataRequest& request,
                                 ResultCallback<GetUserDataResult> onResult, ErrorCallback onError) {
     const std::function<GetUserDataResult()> work = [this, request, readOnly] {
         GetUserDataResult result;
-        for (auto& [key, value] : database_->userData(playerId_, readOnly, request.Keys)) result.Data[key] = {value};
+        for (auto& [key, value] : database_->userData(playerId_, readOnly, request.Keys))
+            result.Data[key] = {value};
         return result;
     };
     run<GetUserDataResult>(operation, "", 0, "null", true, work, std::move(onResult), std::move(onError));
@@ -469,8 +498,9 @@ void LocalBackend::GetUserData(const GetUserDataRequest& request, ResultCallback
     readUserData(kGetUserData, false, request, std::move(onResult), std::move(onError));
 }
 
-void LocalBackend::GetUserReadOnlyData(const GetUserDataRequest& request, ResultCallback<GetUserDataResult> onResult,
-                                       ErrorCallback onError, std::any) {
+void LocalBackend::GetUserReadOnlyData(const GetUserDataRequest& request,
+                                       ResultCallback<GetUserDataResult> onResult, ErrorCallback onError,
+                                       std::any) {
     readUserData(kGetUserReadOnlyData, true, request, std::move(onResult), std::move(onError));
 }
 
@@ -478,7 +508,8 @@ void LocalBackend::UpdateUserData(const UpdateUserDataRequest& request, ResultCa
                                   ErrorCallback onError, std::any) {
     const std::function<EmptyResult()> work = [this, request] {
         database_->transaction([&] {
-            for (const auto& [key, value] : request.Data) database_->setUserData(playerId_, false, key, value);
+            for (const auto& [key, value] : request.Data)
+                database_->setUserData(playerId_, false, key, value);
         });
         return EmptyResult{};
     };

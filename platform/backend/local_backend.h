@@ -71,24 +71,27 @@ public:
     bool IsLoggedIn() const override { return !playerId_.empty(); }
     const std::string& PlayerId() const { return playerId_; }
 
-    void ExecuteCloudScript(const ExecuteCloudScriptRequest& request, ResultCallback<ExecuteCloudScriptResult> onResult,
-                            ErrorCallback onError, std::any customData = {}) override;
+    void ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
+                            ResultCallback<ExecuteCloudScriptResult> onResult, ErrorCallback onError,
+                            std::any customData = {}) override;
     void LoginWithCustomId(const LoginWithCustomIdRequest& request, ResultCallback<LoginResult> onResult,
                            ErrorCallback onError, std::any customData = {}) override;
     void LoginWithFacebook(const LoginWithFacebookRequest& request, ResultCallback<LoginResult> onResult,
                            ErrorCallback onError, std::any customData = {}) override;
     void LinkFacebookAccount(const LinkFacebookAccountRequest& request, ResultCallback<EmptyResult> onResult,
                              ErrorCallback onError, std::any customData = {}) override;
-    void UnlinkFacebookAccount(const UnlinkFacebookAccountRequest& request, ResultCallback<EmptyResult> onResult,
-                               ErrorCallback onError, std::any customData = {}) override;
+    void UnlinkFacebookAccount(const UnlinkFacebookAccountRequest& request,
+                               ResultCallback<EmptyResult> onResult, ErrorCallback onError,
+                               std::any customData = {}) override;
     void GetPlayerCombinedInfo(const GetPlayerCombinedInfoRequest& request,
                                ResultCallback<GetPlayerCombinedInfoResult> onResult, ErrorCallback onError,
                                std::any customData = {}) override;
     void UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRequest& request,
-                                    ResultCallback<UpdateUserTitleDisplayNameResult> onResult, ErrorCallback onError,
-                                    std::any customData = {}) override;
-    void GetUserInventory(const GetUserInventoryRequest& request, ResultCallback<GetUserInventoryResult> onResult,
-                          ErrorCallback onError, std::any customData = {}) override;
+                                    ResultCallback<UpdateUserTitleDisplayNameResult> onResult,
+                                    ErrorCallback onError, std::any customData = {}) override;
+    void GetUserInventory(const GetUserInventoryRequest& request,
+                          ResultCallback<GetUserInventoryResult> onResult, ErrorCallback onError,
+                          std::any customData = {}) override;
     void GetAllUsersCharacters(const ListUsersCharactersRequest& request,
                                ResultCallback<ListUsersCharactersResult> onResult, ErrorCallback onError,
                                std::any customData = {}) override;
@@ -100,8 +103,9 @@ public:
     void RegisterForIosPushNotification(const RegisterForIosPushNotificationRequest& request,
                                         ResultCallback<EmptyResult> onResult, ErrorCallback onError,
                                         std::any customData = {}) override;
-    void GetCatalogItems(const GetCatalogItemsRequest& request, ResultCallback<GetCatalogItemsResult> onResult,
-                         ErrorCallback onError, std::any customData = {}) override;
+    void GetCatalogItems(const GetCatalogItemsRequest& request,
+                         ResultCallback<GetCatalogItemsResult> onResult, ErrorCallback onError,
+                         std::any customData = {}) override;
     void GetStoreItems(const GetStoreItemsRequest& request, ResultCallback<GetStoreItemsResult> onResult,
                        ErrorCallback onError, std::any customData = {}) override;
     void PurchaseItem(const PurchaseItemRequest& request, ResultCallback<PurchaseItemResult> onResult,
@@ -117,7 +121,8 @@ public:
     PlayerDatabase& Database() { return *database_; }
     const TitleData& Title() const { return title_; }
     // Items granted to the player by id, as a new account gets them; answers the stored instances.
-    std::vector<ItemInstance> GrantItems(const std::string& playerId, const std::vector<std::string>& itemIds);
+    std::vector<ItemInstance> GrantItems(const std::string& playerId,
+                                         const std::vector<std::string>& itemIds);
 
     // -- Test controls. --
     // The next `count` calls of the operation, or of the cloud-script function of that name, fail with
@@ -131,8 +136,8 @@ public:
     struct CallLogEntry {
         int Frame = 0;
         std::string Operation;
-        std::string Function;  // cloud script only
-        int Revision = 0;      // cloud script only
+        std::string Function;   // cloud script only
+        int Revision = 0;       // cloud script only
         std::string Parameter;  // JSON text, "null" when none
         std::string Outcome;    // "ok", "script error <error>" or "http <code>"
     };
@@ -162,8 +167,9 @@ private:
     };
 
     template <class R>
-    void run(const char* operation, std::string function, int revision, std::string parameter, bool needsLogin,
-             const std::function<R()>& work, ResultCallback<R> onResult, ErrorCallback onError);
+    void run(const char* operation, std::string function, int revision, std::string parameter,
+             bool needsLogin, const std::function<R()>& work, ResultCallback<R> onResult,
+             ErrorCallback onError);
     void enqueue(std::function<void()> deliver);
     void ensurePump();
     std::optional<Failure> takeScriptedFailure(const std::string& key);

@@ -2,9 +2,8 @@
 
 #include <sqlite3.h>
 
-#include <nlohmann/json.hpp>
-
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 #include "platform/backend/sqlite_statement.h"
 #include "platform/core/debug.h"
@@ -66,12 +65,17 @@ constexpr const char* kItemColumns =
 
 }  // namespace
 
-PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) { openOrReplace(file); }
+PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) {
+    openOrReplace(file);
+}
 
-PlayerDatabase::~PlayerDatabase() { sqlite3_close(db_); }
+PlayerDatabase::~PlayerDatabase() {
+    sqlite3_close(db_);
+}
 
 bool PlayerDatabase::open(const std::string& name) {
-    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         sqlite3_close(db_);
         db_ = nullptr;
         return false;
@@ -95,7 +99,8 @@ void PlayerDatabase::openOrReplace(const std::filesystem::path& file) {
     if (open(name)) return;
     if (name == kInMemory) throw DatabaseError("cannot create the in-memory player database");
     std::filesystem::path aside = name + kDamagedSuffix;
-    for (int n = 1; std::filesystem::exists(aside); ++n) aside = name + kDamagedSuffix + "." + std::to_string(n);
+    for (int n = 1; std::filesystem::exists(aside); ++n)
+        aside = name + kDamagedSuffix + "." + std::to_string(n);
     Debug::LogError("Player database " + name + " is not a readable database; moved to " + aside.string() +
                     " and started afresh");
     std::filesystem::rename(file, aside);
@@ -194,7 +199,8 @@ std::optional<std::string> PlayerDatabase::facebookIdOf(const std::string& playe
     return std::nullopt;
 }
 
-void PlayerDatabase::setFacebookId(const std::string& playerId, const std::optional<std::string>& facebookId) {
+void PlayerDatabase::setFacebookId(const std::string& playerId,
+                                   const std::optional<std::string>& facebookId) {
     transaction([&] {
         SqliteStatement s(db_, "UPDATE players SET facebook_id = ?2 WHERE player_id = ?1");
         s.bind(1, playerId).bind(2, facebookId).run();
@@ -215,7 +221,8 @@ void PlayerDatabase::setDisplayName(const std::string& playerId, const std::stri
 }
 
 std::vector<ItemInstance> PlayerDatabase::items(const std::string& owner) {
-    SqliteStatement s(db_, std::string("SELECT ") + kItemColumns + " FROM items WHERE owner = ?1 ORDER BY instance_id");
+    SqliteStatement s(
+        db_, std::string("SELECT ") + kItemColumns + " FROM items WHERE owner = ?1 ORDER BY instance_id");
     s.bind(1, owner);
     std::vector<ItemInstance> found;
     while (s.step()) found.push_back(readItem(s));
@@ -223,7 +230,8 @@ std::vector<ItemInstance> PlayerDatabase::items(const std::string& owner) {
 }
 
 std::optional<ItemInstance> PlayerDatabase::item(const std::string& owner, const std::string& instanceId) {
-    SqliteStatement s(db_, std::string("SELECT ") + kItemColumns + " FROM items WHERE owner = ?1 AND instance_id = ?2");
+    SqliteStatement s(
+        db_, std::string("SELECT ") + kItemColumns + " FROM items WHERE owner = ?1 AND instance_id = ?2");
     s.bind(1, owner).bind(2, instanceId);
     if (s.step()) return readItem(s);
     return std::nullopt;
@@ -232,9 +240,10 @@ std::optional<ItemInstance> PlayerDatabase::item(const std::string& owner, const
 ItemInstance PlayerDatabase::addItem(const std::string& owner, ItemInstance item) {
     transaction([&] {
         item.ItemInstanceId = nextId("I");
-        SqliteStatement s(db_,
-                          "INSERT INTO items (instance_id, owner, item_id, item_class, purchase_date, remaining_uses,"
-                          " uses_added, display_name, custom_data) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
+        SqliteStatement s(
+            db_,
+            "INSERT INTO items (instance_id, owner, item_id, item_class, purchase_date, remaining_uses,"
+            " uses_added, display_name, custom_data) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
         s.bind(1, item.ItemInstanceId).bind(2, owner).bind(3, item.ItemId).bind(4, item.ItemClass);
         s.bind(5, item.PurchaseDate).bind(6, item.RemainingUses).bind(7, item.UsesIncrementedBy);
         s.bind(8, item.DisplayName);
@@ -263,7 +272,8 @@ void PlayerDatabase::removeItem(const std::string& instanceId) {
 }
 
 std::vector<CharacterRow> PlayerDatabase::characters(const std::string& playerId) {
-    SqliteStatement s(db_, "SELECT character_id, name, type FROM characters WHERE player_id = ?1 ORDER BY character_id");
+    SqliteStatement s(
+        db_, "SELECT character_id, name, type FROM characters WHERE player_id = ?1 ORDER BY character_id");
     s.bind(1, playerId);
     std::vector<CharacterRow> found;
     while (s.step()) found.push_back({s.text(0), s.text(1), s.text(2)});
@@ -275,7 +285,8 @@ std::string PlayerDatabase::addCharacter(const std::string& playerId, const std:
     std::string id;
     transaction([&] {
         id = nextId("C");
-        SqliteStatement s(db_, "INSERT INTO characters (character_id, player_id, name, type) VALUES (?1, ?2, ?3, ?4)");
+        SqliteStatement s(
+            db_, "INSERT INTO characters (character_id, player_id, name, type) VALUES (?1, ?2, ?3, ?4)");
         s.bind(1, id).bind(2, playerId).bind(3, name).bind(4, type).run();
     });
     return id;
@@ -291,7 +302,8 @@ std::map<std::string, std::string> PlayerDatabase::userData(const std::string& p
         return found;
     }
     for (const std::string& key : keys) {
-        SqliteStatement one(db_, "SELECT value FROM user_data WHERE player_id = ?1 AND read_only = ?2 AND key = ?3");
+        SqliteStatement one(
+            db_, "SELECT value FROM user_data WHERE player_id = ?1 AND read_only = ?2 AND key = ?3");
         one.bind(1, playerId).bind(2, readOnly ? 1 : 0).bind(3, key);
         if (one.step()) found[key] = one.text(0);
     }
@@ -301,7 +313,9 @@ std::map<std::string, std::string> PlayerDatabase::userData(const std::string& p
 void PlayerDatabase::setUserData(const std::string& playerId, bool readOnly, const std::string& key,
                                  const std::string& value) {
     transaction([&] {
-        SqliteStatement s(db_, "INSERT OR REPLACE INTO user_data (player_id, read_only, key, value) VALUES (?1, ?2, ?3, ?4)");
+        SqliteStatement s(
+            db_,
+            "INSERT OR REPLACE INTO user_data (player_id, read_only, key, value) VALUES (?1, ?2, ?3, ?4)");
         s.bind(1, playerId).bind(2, readOnly ? 1 : 0).bind(3, key).bind(4, value).run();
     });
 }
@@ -316,23 +330,27 @@ std::map<std::string, int> PlayerDatabase::balances(const std::string& playerId)
 
 void PlayerDatabase::setBalance(const std::string& playerId, const std::string& code, int amount) {
     transaction([&] {
-        SqliteStatement s(db_, "INSERT OR REPLACE INTO balances (player_id, code, amount) VALUES (?1, ?2, ?3)");
+        SqliteStatement s(db_,
+                          "INSERT OR REPLACE INTO balances (player_id, code, amount) VALUES (?1, ?2, ?3)");
         s.bind(1, playerId).bind(2, code).bind(3, amount).run();
     });
 }
 
 std::optional<std::string> PlayerDatabase::state(const std::string& playerId, const std::string& function,
                                                  const std::string& key) {
-    SqliteStatement s(db_, "SELECT value FROM script_state WHERE player_id = ?1 AND function = ?2 AND key = ?3");
+    SqliteStatement s(db_,
+                      "SELECT value FROM script_state WHERE player_id = ?1 AND function = ?2 AND key = ?3");
     s.bind(1, playerId).bind(2, function).bind(3, key);
     if (s.step()) return s.text(0);
     return std::nullopt;
 }
 
-void PlayerDatabase::setState(const std::string& playerId, const std::string& function, const std::string& key,
-                              const std::string& value) {
+void PlayerDatabase::setState(const std::string& playerId, const std::string& function,
+                              const std::string& key, const std::string& value) {
     transaction([&] {
-        SqliteStatement s(db_, "INSERT OR REPLACE INTO script_state (player_id, function, key, value) VALUES (?1, ?2, ?3, ?4)");
+        SqliteStatement s(
+            db_,
+            "INSERT OR REPLACE INTO script_state (player_id, function, key, value) VALUES (?1, ?2, ?3, ?4)");
         s.bind(1, playerId).bind(2, function).bind(3, key).bind(4, value).run();
     });
 }

@@ -61,7 +61,8 @@ public:
     // Keys empty: every key.
     std::map<std::string, std::string> userData(const std::string& playerId, bool readOnly,
                                                 const std::vector<std::string>& keys);
-    void setUserData(const std::string& playerId, bool readOnly, const std::string& key, const std::string& value);
+    void setUserData(const std::string& playerId, bool readOnly, const std::string& key,
+                     const std::string& value);
 
     std::map<std::string, int> balances(const std::string& playerId);
     void setBalance(const std::string& playerId, const std::string& code, int amount);

@@ -16,14 +16,13 @@
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <tuple>
 #include <type_traits>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace platform::backend {
 
@@ -51,7 +50,8 @@ public:
     static Json Write(const T& value) {
         if constexpr (IsRecord<T>) {
             Json json = Json::object();
-            std::apply([&](const auto&... f) { ((json[f.name] = Write(value.*(f.member))), ...); }, T::kJsonFields);
+            std::apply([&](const auto&... f) { ((json[f.name] = Write(value.*(f.member))), ...); },
+                       T::kJsonFields);
             return json;
         } else if constexpr (IsOptional<T>::value) {
             return value ? Write(*value) : Json();
@@ -130,14 +130,16 @@ private:
             if (!json.is_array()) Fail(place, "expected an array");
             value.clear();
             for (std::size_t i = 0; i < json.size(); ++i) {
-                value.push_back(Read<typename T::value_type>(json[i], place + "/" + std::to_string(i), depth + 1));
+                value.push_back(
+                    Read<typename T::value_type>(json[i], place + "/" + std::to_string(i), depth + 1));
             }
         } else if constexpr (IsMap<T>::value) {
             if (!json.is_object()) Fail(place, "expected an object");
             value.clear();
             for (const auto& [key, element] : json.items()) {
                 const std::string at = place + "/" + key;
-                value[Key<typename T::key_type>(key, at)] = Read<typename T::mapped_type>(element, at, depth + 1);
+                value[Key<typename T::key_type>(key, at)] =
+                    Read<typename T::mapped_type>(element, at, depth + 1);
             }
         } else if constexpr (std::is_same_v<T, bool>) {
             if (!json.is_boolean()) Fail(place, "expected true or false");
@@ -156,7 +158,8 @@ private:
     }
 
     template <class M>
-    static void ReadMember(M& member, const Json& object, const std::string& place, const char* name, int depth) {
+    static void ReadMember(M& member, const Json& object, const std::string& place, const char* name,
+                           int depth) {
         const auto it = object.find(name);
         if (it == object.end()) {
             member = M{};
@@ -169,14 +172,16 @@ private:
     static T Integer(const Json& json, const std::string& place) {
         if (json.is_number_unsigned()) {
             const auto v = json.get<std::uint64_t>();
-            if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max())) Fail(place, "integer out of range");
+            if (v > static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+                Fail(place, "integer out of range");
             return static_cast<T>(v);
         }
         if (json.is_number_integer()) {
             const auto v = json.get<std::int64_t>();
             if constexpr (std::is_unsigned_v<T>) {
                 if (v < 0) Fail(place, "integer out of range");
-                if (static_cast<std::uint64_t>(v) > std::numeric_limits<T>::max()) Fail(place, "integer out of range");
+                if (static_cast<std::uint64_t>(v) > std::numeric_limits<T>::max())
+                    Fail(place, "integer out of range");
             } else {
                 if (v < std::numeric_limits<T>::min() || v > std::numeric_limits<T>::max()) {
                     Fail(place, "integer out of range");

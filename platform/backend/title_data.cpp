@@ -2,9 +2,8 @@
 
 #include <cstdint>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 namespace platform::backend {
 
@@ -35,7 +34,8 @@ public:
         if (!value.is_array()) fail(place, "expected an array");
         return value;
     }
-    std::string text(const Json& parent, const std::string& key, const std::string& place, bool required) const {
+    std::string text(const Json& parent, const std::string& key, const std::string& place,
+                     bool required) const {
         const auto it = parent.find(key);
         if (it == parent.end() || it->is_null()) {
             if (required) fail(place + "/" + key, "missing");
@@ -52,7 +52,8 @@ public:
         }
         return it->get<int>();
     }
-    std::map<std::string, int> amounts(const Json& parent, const std::string& key, const std::string& place) const {
+    std::map<std::string, int> amounts(const Json& parent, const std::string& key,
+                                       const std::string& place) const {
         std::map<std::string, int> found;
         const auto it = parent.find(key);
         if (it == parent.end() || it->is_null()) return found;
@@ -66,7 +67,8 @@ public:
         }
         return found;
     }
-    std::vector<std::string> texts(const Json& parent, const std::string& key, const std::string& place) const {
+    std::vector<std::string> texts(const Json& parent, const std::string& key,
+                                   const std::string& place) const {
         std::vector<std::string> found;
         const auto it = parent.find(key);
         if (it == parent.end() || it->is_null()) return found;
@@ -116,7 +118,8 @@ TitleData TitleData::Parse(std::string_view catalogText, std::string_view stores
                     item.ContainerItemIds = r.texts(entry, "container", at);
                 }
                 for (const CatalogItem& earlier : list) {
-                    if (earlier.ItemId == item.ItemId) r.fail(at + "/itemId", "duplicate item id " + item.ItemId);
+                    if (earlier.ItemId == item.ItemId)
+                        r.fail(at + "/itemId", "duplicate item id " + item.ItemId);
                 }
                 list.push_back(std::move(item));
             }
@@ -149,7 +152,8 @@ TitleData TitleData::Parse(std::string_view catalogText, std::string_view stores
                     item.ItemId = r.text(itemEntry, "itemId", itemAt, true);
                     item.VirtualCurrencyPrices = r.amounts(itemEntry, "prices", itemAt);
                     if (!data.FindItem(store.CatalogVersion, item.ItemId)) {
-                        r.fail(itemAt + "/itemId", "no catalog item " + item.ItemId + " in " + store.CatalogVersion);
+                        r.fail(itemAt + "/itemId",
+                               "no catalog item " + item.ItemId + " in " + store.CatalogVersion);
                     }
                     store.Items.push_back(std::move(item));
                 }

@@ -6,7 +6,11 @@ namespace {
 PushNotificationKit* current = nullptr;
 }
 
-PushNotificationKit* PushNotificationKit::Current() { return current; }
-void PushNotificationKit::SetCurrent(PushNotificationKit* kit) { current = kit; }
+PushNotificationKit* PushNotificationKit::Current() {
+    return current;
+}
+void PushNotificationKit::SetCurrent(PushNotificationKit* kit) {
+    current = kit;
+}
 
 }  // namespace platform::kits

@@ -13,9 +13,10 @@ namespace {
 
 // One handler for every failed registration; the flag stays clear, so a later check sends again.
 const PlayFabRequestManager::ErrorCallback& OnRegisterError() {
-    static const PlayFabRequestManager::ErrorCallback handler = [](const platform::backend::BackendError& error) {
-        DebugLog::Log(std::string(PushNotificationRegistrar::kRegisterFailed) + error.ErrorMessage);
-    };
+    static const PlayFabRequestManager::ErrorCallback handler =
+        [](const platform::backend::BackendError& error) {
+            DebugLog::Log(std::string(PushNotificationRegistrar::kRegisterFailed) + error.ErrorMessage);
+        };
     return handler;
 }
 
@@ -48,7 +49,8 @@ void PushNotificationRegistrar::Begin() {
         RegisterType(platform::TypeRegistry::instance());
     }
     if (auto* kit = platform::kits::PushNotificationKit::Current()) {
-        kit->RegisterForNotifications(platform::kits::kAlert | platform::kits::kBadge | platform::kits::kSound, true);
+        kit->RegisterForNotifications(
+            platform::kits::kAlert | platform::kits::kBadge | platform::kits::kSound, true);
     }
     Invoke(kCheckTokenMethod, kFirstCheckSeconds);
     Invoke(kCheckTokenMethod, kSecondCheckSeconds);

@@ -1,10 +1,9 @@
 #pragma once
 // The server's reply to a typed call: {"response": payload, "auxiliar": player update (may be absent)}.
 // The payload is a backend record (RecordJson) or any type nlohmann reads.
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "game/backend/transport/player_update_record.h"
 #include "platform/backend/record_json.h"

@@ -1,9 +1,8 @@
 #pragma once
 // One named cloud-script call: the function and its argument (null allowed).
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 class ApiMessage {
 public:

@@ -1,10 +1,9 @@
 #pragma once
 // Server replies are parsed with a nesting bound, so a hostile reply cannot drive the recursive parts
 // of the JSON library (dump, comparison) arbitrarily deep.
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string_view>
-
-#include <nlohmann/json.hpp>
 
 class BoundedJson {
 public:

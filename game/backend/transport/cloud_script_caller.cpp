@@ -23,7 +23,8 @@ void CloudScriptCaller::Send(const std::any& message, ResultCallback onSuccess, 
     const std::string function = request.FunctionName;
     BackendEvents::BroadcastRequestStarted(function);
 
-    auto onResult = [function, onSuccess, onError](const platform::backend::ExecuteCloudScriptResult& result) {
+    auto onResult = [function, onSuccess,
+                     onError](const platform::backend::ExecuteCloudScriptResult& result) {
         BackendEvents::BroadcastRequestFinished(function);
         if (result.Error) {
             if (onError) onError(ApiError(result.Error->StackTrace, ApiError::kStatusOk));

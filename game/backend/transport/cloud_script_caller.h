@@ -6,10 +6,9 @@
 #include <any>
 #include <cstdint>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 #include "game/backend/transport/api_envelope.h"
 #include "game/backend/transport/api_error.h"
@@ -21,7 +20,8 @@
 class CloudScriptCaller : public ICloudScriptTransport, public Service {
 public:
     static constexpr const char* kNotAMessage = "CloudScriptCaller: the message is not an ApiMessage";
-    static constexpr const char* kNotAnEnvelope = "CloudScriptCaller: the reply is not a readable envelope of ";
+    static constexpr const char* kNotAnEnvelope =
+        "CloudScriptCaller: the reply is not a readable envelope of ";
     static constexpr const char* kNotJson = "CloudScriptCaller: the result is not JSON of ";
 
     std::int32_t get_Revision() const { return revision_; }
@@ -29,7 +29,8 @@ public:
     IPlayerUpdateHandler* get_UpdateHandler() const { return updateHandler_; }
     void set_UpdateHandler(IPlayerUpdateHandler* handler) { updateHandler_ = handler; }
 
-    void Send(const std::any& message, ResultCallback onSuccess, ApiErrorCallback onError, RetryPolicy retry) override;
+    void Send(const std::any& message, ResultCallback onSuccess, ApiErrorCallback onError,
+              RetryPolicy retry) override;
 
     // The payload typed T (null when the function returned null or the reply has no payload). A reply
     // that is no envelope of T reaches the error callback with code 200.

@@ -10,7 +10,9 @@
 class DeferredCall {
 public:
     DeferredCall(std::string reason, std::function<void()> retry)
-        : reason_(std::move(reason)), retry_(std::move(retry)), enqueuedAt_(platform::Time::realtimeSinceStartup()) {}
+        : reason_(std::move(reason)),
+          retry_(std::move(retry)),
+          enqueuedAt_(platform::Time::realtimeSinceStartup()) {}
 
     const std::string& get_Reason() const { return reason_; }
     void set_Reason(std::string reason) { reason_ = std::move(reason); }

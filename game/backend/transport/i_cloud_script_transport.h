@@ -3,7 +3,6 @@
 // (or nothing) is refused through the error callback.
 #include <any>
 #include <functional>
-
 #include <nlohmann/json.hpp>
 
 #include "game/backend/transport/api_error.h"

@@ -3,11 +3,10 @@
 // inventory and achievements. Until the progress model reads the other parts they stay untyped JSON.
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <tuple>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/backend/record_json.h"
 
@@ -18,9 +17,9 @@ struct PlayerUpdateRecord {
     nlohmann::ordered_json inventoryUpdate;
     nlohmann::ordered_json achievementsUpdate;
 
-    static constexpr auto kJsonFields =
-        std::make_tuple(platform::backend::JsonField("inboxMsgUpdate", &PlayerUpdateRecord::inboxMsgUpdate),
-                        platform::backend::JsonField("walletUpdate", &PlayerUpdateRecord::walletUpdate),
-                        platform::backend::JsonField("inventoryUpdate", &PlayerUpdateRecord::inventoryUpdate),
-                        platform::backend::JsonField("achievementsUpdate", &PlayerUpdateRecord::achievementsUpdate));
+    static constexpr auto kJsonFields = std::make_tuple(
+        platform::backend::JsonField("inboxMsgUpdate", &PlayerUpdateRecord::inboxMsgUpdate),
+        platform::backend::JsonField("walletUpdate", &PlayerUpdateRecord::walletUpdate),
+        platform::backend::JsonField("inventoryUpdate", &PlayerUpdateRecord::inventoryUpdate),
+        platform::backend::JsonField("achievementsUpdate", &PlayerUpdateRecord::achievementsUpdate));
 };

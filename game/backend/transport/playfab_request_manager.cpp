@@ -1,6 +1,7 @@
 #include "game/backend/transport/playfab_request_manager.h"
 
 #include <optional>
+#include <type_traits>
 
 #include "game/backend/transport/backend_call_names.h"
 #include "platform/backend/title_contract.h"
@@ -44,17 +45,39 @@ Limiters& limiters() {
 
 }  // namespace
 
-RateLimiter& PlayFabRequestManager::GlobalLimiter() { return limiters().global; }
-RateLimiter& PlayFabRequestManager::QuickCallLimiter() { return limiters().quickCall; }
-RateLimiter& PlayFabRequestManager::SlowCallLimiter() { return limiters().slowCall; }
-RateLimiter& PlayFabRequestManager::CloudScriptLimiter() { return limiters().cloudScript; }
-RateLimiter& PlayFabRequestManager::ThrottleShortLimiter() { return limiters().throttleShort; }
-RateLimiter& PlayFabRequestManager::ThrottleLongLimiter() { return limiters().throttleLong; }
-ConcurrencyLimiter& PlayFabRequestManager::CloudScriptInFlight() { return limiters().cloudScriptInFlight; }
-ConcurrencyLimiter& PlayFabRequestManager::SlowCallInFlight() { return limiters().slowCallInFlight; }
-const std::deque<DeferredCall>& PlayFabRequestManager::DeferredCalls() { return state().deferred; }
-bool PlayFabRequestManager::IsRunning() { return state().running; }
-std::set<std::string>& PlayFabRequestManager::ThrottledFunctions() { return state().throttled; }
+RateLimiter& PlayFabRequestManager::GlobalLimiter() {
+    return limiters().global;
+}
+RateLimiter& PlayFabRequestManager::QuickCallLimiter() {
+    return limiters().quickCall;
+}
+RateLimiter& PlayFabRequestManager::SlowCallLimiter() {
+    return limiters().slowCall;
+}
+RateLimiter& PlayFabRequestManager::CloudScriptLimiter() {
+    return limiters().cloudScript;
+}
+RateLimiter& PlayFabRequestManager::ThrottleShortLimiter() {
+    return limiters().throttleShort;
+}
+RateLimiter& PlayFabRequestManager::ThrottleLongLimiter() {
+    return limiters().throttleLong;
+}
+ConcurrencyLimiter& PlayFabRequestManager::CloudScriptInFlight() {
+    return limiters().cloudScriptInFlight;
+}
+ConcurrencyLimiter& PlayFabRequestManager::SlowCallInFlight() {
+    return limiters().slowCallInFlight;
+}
+const std::deque<DeferredCall>& PlayFabRequestManager::DeferredCalls() {
+    return state().deferred;
+}
+bool PlayFabRequestManager::IsRunning() {
+    return state().running;
+}
+std::set<std::string>& PlayFabRequestManager::ThrottledFunctions() {
+    return state().throttled;
+}
 
 void PlayFabRequestManager::ResetStaticStateForTests() {
     State& s = state();
@@ -65,20 +88,37 @@ void PlayFabRequestManager::ResetStaticStateForTests() {
     s.throttled.clear();
 }
 
-bool PlayFabRequestManager::CanCallGlobal() { return GlobalLimiter().CanCall(); }
-void PlayFabRequestManager::RecordGlobal() { GlobalLimiter().Record(); }
-bool PlayFabRequestManager::CanCallQuick() { return QuickCallLimiter().CanCall(); }
-void PlayFabRequestManager::RecordQuick() { QuickCallLimiter().Record(); }
-bool PlayFabRequestManager::CanCallSlow() { return SlowCallLimiter().CanCall() && SlowCallInFlight().HasCapacity(); }
-void PlayFabRequestManager::RecordSlow() { SlowCallLimiter().Record(); }
-void PlayFabRequestManager::AcquireSlowSlot() { SlowCallInFlight().Acquire(); }
-void PlayFabRequestManager::ReleaseSlowSlot() { SlowCallInFlight().Release(); }
+bool PlayFabRequestManager::CanCallGlobal() {
+    return GlobalLimiter().CanCall();
+}
+void PlayFabRequestManager::RecordGlobal() {
+    GlobalLimiter().Record();
+}
+bool PlayFabRequestManager::CanCallQuick() {
+    return QuickCallLimiter().CanCall();
+}
+void PlayFabRequestManager::RecordQuick() {
+    QuickCallLimiter().Record();
+}
+bool PlayFabRequestManager::CanCallSlow() {
+    return SlowCallLimiter().CanCall() && SlowCallInFlight().HasCapacity();
+}
+void PlayFabRequestManager::RecordSlow() {
+    SlowCallLimiter().Record();
+}
+void PlayFabRequestManager::AcquireSlowSlot() {
+    SlowCallInFlight().Acquire();
+}
+void PlayFabRequestManager::ReleaseSlowSlot() {
+    SlowCallInFlight().Release();
+}
 
 bool PlayFabRequestManager::CanCallThrottled() {
     bool admitted = true;
     for (RateLimiter* limiter : {&ThrottleShortLimiter(), &ThrottleLongLimiter()}) {
         if (!limiter->CanCall()) {
-            platform::Debug::Log(limiter->ToString() + kThrottleLogText + std::to_string(platform::Time::frameCount()));
+            platform::Debug::Log(limiter->ToString() + kThrottleLogText +
+                                 std::to_string(platform::Time::frameCount()));
             admitted = false;
         }
     }
@@ -88,13 +128,19 @@ bool PlayFabRequestManager::CanCallThrottled() {
 bool PlayFabRequestManager::CanCallCloudScript() {
     return CloudScriptLimiter().CanCall() && CloudScriptInFlight().HasCapacity();
 }
-void PlayFabRequestManager::RecordCloudScript() { CloudScriptLimiter().Record(); }
-void PlayFabRequestManager::AcquireCloudScriptSlot() { CloudScriptInFlight().Acquire(); }
+void PlayFabRequestManager::RecordCloudScript() {
+    CloudScriptLimiter().Record();
+}
+void PlayFabRequestManager::AcquireCloudScriptSlot() {
+    CloudScriptInFlight().Acquire();
+}
 void PlayFabRequestManager::RecordThrottled() {
     ThrottleShortLimiter().Record();
     ThrottleLongLimiter().Record();
 }
-void PlayFabRequestManager::ReleaseCloudScriptSlot() { CloudScriptInFlight().Release(); }
+void PlayFabRequestManager::ReleaseCloudScriptSlot() {
+    CloudScriptInFlight().Release();
+}
 
 void PlayFabRequestManager::Defer(std::string reason, std::function<void()> retry) {
     state().deferred.emplace_back(std::move(reason), std::move(retry));
@@ -128,7 +174,8 @@ platform::Routine PlayFabRequestManager::DrainDeferredCalls() {
         DeferredCall call = std::move(s.deferred.front());
         s.deferred.pop_front();
         if (s.reporter) {
-            s.reporter(call.get_Reason(), (platform::Time::realtimeSinceStartup() - call.get_EnqueuedAt()) * 1000.0);
+            s.reporter(call.get_Reason(),
+                       (platform::Time::realtimeSinceStartup() - call.get_EnqueuedAt()) * 1000.0);
         }
         if (call.get_Retry()) call.get_Retry()();
     }
@@ -141,9 +188,10 @@ BackendClient* PlayFabRequestManager::LoggedInClient(const ErrorCallback& onErro
     return nullptr;
 }
 
-void PlayFabRequestManager::ExecuteCloudScript(const platform::backend::ExecuteCloudScriptRequest& request,
-                                               ResultCallback<platform::backend::ExecuteCloudScriptResult> onSuccess,
-                                               ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
+void PlayFabRequestManager::ExecuteCloudScript(
+    const platform::backend::ExecuteCloudScriptRequest& request,
+    ResultCallback<platform::backend::ExecuteCloudScriptResult> onSuccess, ErrorCallback onError,
+    GateRetryPolicy retry, std::any customData) {
     auto again = [=] { ExecuteCloudScript(request, onSuccess, onError, retry, customData); };
     const std::string reason = kCloudScriptReasonPrefix + request.FunctionName;
     BackendClient* client = LoggedInClient(onError);
@@ -182,9 +230,16 @@ template <class Req, class Res>
 void PlayFabRequestManager::Gate(const char* reason, Group group, Slot slot, Operation<Req, Res> operation,
                                  const Req& request, ResultCallback<Res> onSuccess, ErrorCallback onError,
                                  GateRetryPolicy retry, std::any customData) {
-    auto again = [=] { Gate(reason, group, slot, operation, request, onSuccess, onError, retry, customData); };
-    BackendClient* client = LoggedInClient(onError);
-    if (!client) return;
+    auto again = [=] {
+        Gate(reason, group, slot, operation, request, onSuccess, onError, retry, customData);
+    };
+    // The logins are what make a player logged in.
+    constexpr bool login = std::is_same_v<Res, platform::backend::LoginResult>;
+    BackendClient* client = login ? BackendClient::Current() : LoggedInClient(onError);
+    if (!client) {
+        if (login && onError) onError(BackendError{200, kNoBackend});
+        return;
+    }
     const bool admitted = CanCallGlobal() && (group == Group::Quick ? CanCallQuick() : CanCallSlow());
     if (!admitted) {
         Defer(reason, again);
@@ -217,13 +272,14 @@ namespace backend = platform::backend;
 void PlayFabRequestManager::InventoryRead(const backend::GetUserInventoryRequest& request,
                                           ResultCallback<backend::GetUserInventoryResult> onSuccess,
                                           ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
-    Gate("inventory read", Group::Quick, Slot::None, &BackendClient::GetUserInventory, request, std::move(onSuccess),
-         std::move(onError), std::move(retry), std::move(customData));
+    Gate("inventory read", Group::Quick, Slot::None, &BackendClient::GetUserInventory, request,
+         std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
 }
 
 void PlayFabRequestManager::CharacterListRead(const backend::ListUsersCharactersRequest& request,
                                               ResultCallback<backend::ListUsersCharactersResult> onSuccess,
-                                              ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
+                                              ErrorCallback onError, GateRetryPolicy retry,
+                                              std::any customData) {
     Gate("character list read", Group::Quick, Slot::None, &BackendClient::GetAllUsersCharacters, request,
          std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
 }
@@ -231,105 +287,113 @@ void PlayFabRequestManager::CharacterListRead(const backend::ListUsersCharacters
 void PlayFabRequestManager::ContainerUnlock(const backend::UnlockContainerInstanceRequest& request,
                                             ResultCallback<backend::UnlockContainerItemResult> onSuccess,
                                             ErrorCallback onError, GateRetryPolicy retry) {
-    Gate(BackendCallNames::kContainerUnlock, Group::Slow, Slot::Waits, &BackendClient::UnlockContainerInstance,
-         request, std::move(onSuccess), std::move(onError), std::move(retry), {});
+    Gate(BackendCallNames::kContainerUnlock, Group::Slow, Slot::Waits,
+         &BackendClient::UnlockContainerInstance, request, std::move(onSuccess), std::move(onError),
+         std::move(retry), {});
 }
 
 void PlayFabRequestManager::ItemUseSpend(const backend::ConsumeItemRequest& request,
-                                         ResultCallback<backend::ConsumeItemResult> onSuccess, ErrorCallback onError,
-                                         GateRetryPolicy retry, std::any customData) {
+                                         ResultCallback<backend::ConsumeItemResult> onSuccess,
+                                         ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
     Gate("item use", Group::Slow, Slot::Occupies, &BackendClient::ConsumeItem, request, std::move(onSuccess),
          std::move(onError), std::move(retry), std::move(customData));
 }
 
 void PlayFabRequestManager::CustomIdLogin(const backend::LoginWithCustomIdRequest& request,
-                                          ResultCallback<backend::LoginResult> onSuccess, ErrorCallback onError,
-                                          GateRetryPolicy retry, std::any customData) {
-    Gate(BackendCallNames::kCustomIdLogin, Group::Quick, Slot::None, &BackendClient::LoginWithCustomId, request,
-         std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
+                                          ResultCallback<backend::LoginResult> onSuccess,
+                                          ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
+    Gate(BackendCallNames::kCustomIdLogin, Group::Quick, Slot::None, &BackendClient::LoginWithCustomId,
+         request, std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
 }
 
 void PlayFabRequestManager::FacebookLogin(const backend::LoginWithFacebookRequest& request,
-                                          ResultCallback<backend::LoginResult> onSuccess, ErrorCallback onError,
-                                          GateRetryPolicy retry, std::any customData) {
-    Gate(BackendCallNames::kFacebookLogin, Group::Quick, Slot::None, &BackendClient::LoginWithFacebook, request,
-         std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
+                                          ResultCallback<backend::LoginResult> onSuccess,
+                                          ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
+    Gate(BackendCallNames::kFacebookLogin, Group::Quick, Slot::None, &BackendClient::LoginWithFacebook,
+         request, std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
 }
 
 void PlayFabRequestManager::FacebookLink(const backend::LinkFacebookAccountRequest& request,
-                                         ResultCallback<backend::EmptyResult> onSuccess, ErrorCallback onError,
-                                         GateRetryPolicy retry, std::any customData) {
+                                         ResultCallback<backend::EmptyResult> onSuccess,
+                                         ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
     Gate("facebook link", Group::Slow, Slot::Occupies, &BackendClient::LinkFacebookAccount, request,
          std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
 }
 
 void PlayFabRequestManager::FacebookUnlink(const backend::UnlinkFacebookAccountRequest& request,
-                                           ResultCallback<backend::EmptyResult> onSuccess, ErrorCallback onError,
-                                           GateRetryPolicy retry, std::any customData) {
-    Gate(BackendCallNames::kFacebookUnlink, Group::Slow, Slot::Occupies, &BackendClient::UnlinkFacebookAccount,
-         request, std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
+                                           ResultCallback<backend::EmptyResult> onSuccess,
+                                           ErrorCallback onError, GateRetryPolicy retry,
+                                           std::any customData) {
+    Gate(BackendCallNames::kFacebookUnlink, Group::Slow, Slot::Occupies,
+         &BackendClient::UnlinkFacebookAccount, request, std::move(onSuccess), std::move(onError),
+         std::move(retry), std::move(customData));
 }
 
 void PlayFabRequestManager::PlayerInfoRead(const backend::GetPlayerCombinedInfoRequest& request,
                                            ResultCallback<backend::GetPlayerCombinedInfoResult> onSuccess,
-                                           ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
+                                           ErrorCallback onError, GateRetryPolicy retry,
+                                           std::any customData) {
     Gate("player info read", Group::Quick, Slot::None, &BackendClient::GetPlayerCombinedInfo, request,
          std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
 }
 
-void PlayFabRequestManager::DisplayNameUpdate(const backend::UpdateUserTitleDisplayNameRequest& request,
-                                              ResultCallback<backend::UpdateUserTitleDisplayNameResult> onSuccess,
-                                              ErrorCallback onError, GateRetryPolicy retry) {
-    Gate(BackendCallNames::kDisplayNameUpdate, Group::Slow, Slot::Waits, &BackendClient::UpdateUserTitleDisplayName,
-         request, std::move(onSuccess), std::move(onError), std::move(retry), {});
+void PlayFabRequestManager::DisplayNameUpdate(
+    const backend::UpdateUserTitleDisplayNameRequest& request,
+    ResultCallback<backend::UpdateUserTitleDisplayNameResult> onSuccess, ErrorCallback onError,
+    GateRetryPolicy retry) {
+    Gate(BackendCallNames::kDisplayNameUpdate, Group::Slow, Slot::Waits,
+         &BackendClient::UpdateUserTitleDisplayName, request, std::move(onSuccess), std::move(onError),
+         std::move(retry), {});
 }
 
 void PlayFabRequestManager::IosPushRegistration(const backend::RegisterForIosPushNotificationRequest& request,
-                                                ResultCallback<backend::EmptyResult> onSuccess, ErrorCallback onError,
-                                                GateRetryPolicy retry) {
-    Gate("push registration", Group::Slow, Slot::Waits, &BackendClient::RegisterForIosPushNotification, request,
-         std::move(onSuccess), std::move(onError), std::move(retry), {});
+                                                ResultCallback<backend::EmptyResult> onSuccess,
+                                                ErrorCallback onError, GateRetryPolicy retry) {
+    Gate("push registration", Group::Slow, Slot::Waits, &BackendClient::RegisterForIosPushNotification,
+         request, std::move(onSuccess), std::move(onError), std::move(retry), {});
 }
 
 void PlayFabRequestManager::CatalogRead(const backend::GetCatalogItemsRequest& request,
-                                        ResultCallback<backend::GetCatalogItemsResult> onSuccess, ErrorCallback onError,
-                                        GateRetryPolicy retry, std::any customData) {
-    Gate("catalog read", Group::Quick, Slot::None, &BackendClient::GetCatalogItems, request, std::move(onSuccess),
-         std::move(onError), std::move(retry), std::move(customData));
+                                        ResultCallback<backend::GetCatalogItemsResult> onSuccess,
+                                        ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
+    Gate("catalog read", Group::Quick, Slot::None, &BackendClient::GetCatalogItems, request,
+         std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
 }
 
 void PlayFabRequestManager::StoreRead(const backend::GetStoreItemsRequest& request,
-                                      ResultCallback<backend::GetStoreItemsResult> onSuccess, ErrorCallback onError,
-                                      GateRetryPolicy retry, std::any customData) {
+                                      ResultCallback<backend::GetStoreItemsResult> onSuccess,
+                                      ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
     Gate("store read", Group::Quick, Slot::None, &BackendClient::GetStoreItems, request, std::move(onSuccess),
          std::move(onError), std::move(retry), std::move(customData));
 }
 
 void PlayFabRequestManager::ItemPurchase(const backend::PurchaseItemRequest& request,
-                                         ResultCallback<backend::PurchaseItemResult> onSuccess, ErrorCallback onError,
-                                         GateRetryPolicy retry, std::any customData) {
-    Gate("item purchase", Group::Slow, Slot::Occupies, &BackendClient::PurchaseItem, request, std::move(onSuccess),
-         std::move(onError), std::move(retry), std::move(customData));
+                                         ResultCallback<backend::PurchaseItemResult> onSuccess,
+                                         ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
+    Gate("item purchase", Group::Slow, Slot::Occupies, &BackendClient::PurchaseItem, request,
+         std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
 }
 
 void PlayFabRequestManager::UserDataRead(const backend::GetUserDataRequest& request,
-                                         ResultCallback<backend::GetUserDataResult> onSuccess, ErrorCallback onError,
-                                         GateRetryPolicy retry, std::any customData) {
+                                         ResultCallback<backend::GetUserDataResult> onSuccess,
+                                         ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
     Gate(BackendCallNames::kUserDataRead, Group::Quick, Slot::None, &BackendClient::GetUserData, request,
          std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
 }
 
 void PlayFabRequestManager::ReadOnlyUserDataRead(const backend::GetUserDataRequest& request,
                                                  ResultCallback<backend::GetUserDataResult> onSuccess,
-                                                 ErrorCallback onError, GateRetryPolicy retry, std::any customData) {
+                                                 ErrorCallback onError, GateRetryPolicy retry,
+                                                 std::any customData) {
     // Named after the user-data read, as its caller's read is.
-    Gate(BackendCallNames::kUserDataRead, Group::Quick, Slot::None, &BackendClient::GetUserReadOnlyData, request,
-         std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
+    Gate(BackendCallNames::kUserDataRead, Group::Quick, Slot::None, &BackendClient::GetUserReadOnlyData,
+         request, std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
 }
 
 void PlayFabRequestManager::UserDataUpdate(const backend::UpdateUserDataRequest& request,
-                                           ResultCallback<backend::EmptyResult> onSuccess, ErrorCallback onError,
-                                           GateRetryPolicy retry, std::any customData) {
-    Gate(BackendCallNames::kUserDataUpdate, Group::Slow, Slot::Occupies, &BackendClient::UpdateUserData, request,
-         std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
+                                           ResultCallback<backend::EmptyResult> onSuccess,
+                                           ErrorCallback onError, GateRetryPolicy retry,
+                                           std::any customData) {
+    Gate(BackendCallNames::kUserDataUpdate, Group::Slow, Slot::Occupies, &BackendClient::UpdateUserData,
+         request, std::move(onSuccess), std::move(onError), std::move(retry), std::move(customData));
 }

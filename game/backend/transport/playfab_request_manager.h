@@ -7,7 +7,8 @@
 //
 // All state is static, shared by the process; the component gives it its lifetime (Awake to OnDestroy)
 // and runs the drain. A gate asks for a logged-in player before it charges anything: refused, it
-// charges nothing, takes no slot and hands its error callback BackendError{200, kNotLoggedIn}.
+// charges nothing, takes no slot and hands its error callback BackendError{200, kNotLoggedIn}. The two
+// logins are excepted.
 #include <any>
 #include <deque>
 #include <functional>
@@ -33,9 +34,11 @@ public:
     using DeferredCallReporter = std::function<void(const std::string& reason, double waitedMilliseconds)>;
 
     static constexpr const char* kNotLoggedIn = "Refused before sending: no player is logged in";
+    static constexpr const char* kNoBackend = "Refused before sending: no backend client is installed";
     static constexpr const char* kCloudScriptReasonPrefix = "CloudScript:";
     static constexpr const char* kThrottleLogText = " refused a throttled function at frame ";
-    static constexpr const char* kQueuedAtTeardown = "PlayFabRequestManager destroyed with deferred calls queued";
+    static constexpr const char* kQueuedAtTeardown =
+        "PlayFabRequestManager destroyed with deferred calls queued";
 
     // -- The cloud-script gate. --
     static void ExecuteCloudScript(const platform::backend::ExecuteCloudScriptRequest& request,
@@ -44,8 +47,8 @@ public:
 
     // -- The wrapper gates, one per kit operation. --
     static void InventoryRead(const platform::backend::GetUserInventoryRequest& request,
-                              ResultCallback<platform::backend::GetUserInventoryResult> onSuccess, ErrorCallback onError,
-                              GateRetryPolicy retry, std::any customData = {});
+                              ResultCallback<platform::backend::GetUserInventoryResult> onSuccess,
+                              ErrorCallback onError, GateRetryPolicy retry, std::any customData = {});
     static void CharacterListRead(const platform::backend::ListUsersCharactersRequest& request,
                                   ResultCallback<platform::backend::ListUsersCharactersResult> onSuccess,
                                   ErrorCallback onError, GateRetryPolicy retry, std::any customData = {});
@@ -53,8 +56,8 @@ public:
                                 ResultCallback<platform::backend::UnlockContainerItemResult> onSuccess,
                                 ErrorCallback onError, GateRetryPolicy retry);
     static void ItemUseSpend(const platform::backend::ConsumeItemRequest& request,
-                             ResultCallback<platform::backend::ConsumeItemResult> onSuccess, ErrorCallback onError,
-                             GateRetryPolicy retry, std::any customData = {});
+                             ResultCallback<platform::backend::ConsumeItemResult> onSuccess,
+                             ErrorCallback onError, GateRetryPolicy retry, std::any customData = {});
     static void CustomIdLogin(const platform::backend::LoginWithCustomIdRequest& request,
                               ResultCallback<platform::backend::LoginResult> onSuccess, ErrorCallback onError,
                               GateRetryPolicy retry, std::any customData = {});
@@ -65,35 +68,36 @@ public:
                              ResultCallback<platform::backend::EmptyResult> onSuccess, ErrorCallback onError,
                              GateRetryPolicy retry, std::any customData = {});
     static void FacebookUnlink(const platform::backend::UnlinkFacebookAccountRequest& request,
-                               ResultCallback<platform::backend::EmptyResult> onSuccess, ErrorCallback onError,
-                               GateRetryPolicy retry, std::any customData = {});
+                               ResultCallback<platform::backend::EmptyResult> onSuccess,
+                               ErrorCallback onError, GateRetryPolicy retry, std::any customData = {});
     static void PlayerInfoRead(const platform::backend::GetPlayerCombinedInfoRequest& request,
                                ResultCallback<platform::backend::GetPlayerCombinedInfoResult> onSuccess,
                                ErrorCallback onError, GateRetryPolicy retry, std::any customData = {});
-    static void DisplayNameUpdate(const platform::backend::UpdateUserTitleDisplayNameRequest& request,
-                                  ResultCallback<platform::backend::UpdateUserTitleDisplayNameResult> onSuccess,
-                                  ErrorCallback onError, GateRetryPolicy retry);
+    static void DisplayNameUpdate(
+        const platform::backend::UpdateUserTitleDisplayNameRequest& request,
+        ResultCallback<platform::backend::UpdateUserTitleDisplayNameResult> onSuccess, ErrorCallback onError,
+        GateRetryPolicy retry);
     static void IosPushRegistration(const platform::backend::RegisterForIosPushNotificationRequest& request,
-                                    ResultCallback<platform::backend::EmptyResult> onSuccess, ErrorCallback onError,
-                                    GateRetryPolicy retry);
+                                    ResultCallback<platform::backend::EmptyResult> onSuccess,
+                                    ErrorCallback onError, GateRetryPolicy retry);
     static void CatalogRead(const platform::backend::GetCatalogItemsRequest& request,
-                            ResultCallback<platform::backend::GetCatalogItemsResult> onSuccess, ErrorCallback onError,
-                            GateRetryPolicy retry, std::any customData = {});
+                            ResultCallback<platform::backend::GetCatalogItemsResult> onSuccess,
+                            ErrorCallback onError, GateRetryPolicy retry, std::any customData = {});
     static void StoreRead(const platform::backend::GetStoreItemsRequest& request,
-                          ResultCallback<platform::backend::GetStoreItemsResult> onSuccess, ErrorCallback onError,
-                          GateRetryPolicy retry, std::any customData = {});
+                          ResultCallback<platform::backend::GetStoreItemsResult> onSuccess,
+                          ErrorCallback onError, GateRetryPolicy retry, std::any customData = {});
     static void ItemPurchase(const platform::backend::PurchaseItemRequest& request,
-                             ResultCallback<platform::backend::PurchaseItemResult> onSuccess, ErrorCallback onError,
-                             GateRetryPolicy retry, std::any customData = {});
+                             ResultCallback<platform::backend::PurchaseItemResult> onSuccess,
+                             ErrorCallback onError, GateRetryPolicy retry, std::any customData = {});
     static void UserDataRead(const platform::backend::GetUserDataRequest& request,
-                             ResultCallback<platform::backend::GetUserDataResult> onSuccess, ErrorCallback onError,
-                             GateRetryPolicy retry, std::any customData = {});
+                             ResultCallback<platform::backend::GetUserDataResult> onSuccess,
+                             ErrorCallback onError, GateRetryPolicy retry, std::any customData = {});
     static void ReadOnlyUserDataRead(const platform::backend::GetUserDataRequest& request,
                                      ResultCallback<platform::backend::GetUserDataResult> onSuccess,
                                      ErrorCallback onError, GateRetryPolicy retry, std::any customData = {});
     static void UserDataUpdate(const platform::backend::UpdateUserDataRequest& request,
-                               ResultCallback<platform::backend::EmptyResult> onSuccess, ErrorCallback onError,
-                               GateRetryPolicy retry, std::any customData = {});
+                               ResultCallback<platform::backend::EmptyResult> onSuccess,
+                               ErrorCallback onError, GateRetryPolicy retry, std::any customData = {});
 
     // -- Group checks. --
     static bool CanCallGlobal();
@@ -138,12 +142,13 @@ private:
     enum class Group { Quick, Slow };
     enum class Slot { None, Waits, Occupies };
     template <class Req, class Res>
-    using Operation = void (platform::backend::BackendClient::*)(const Req&, ResultCallback<Res>, ErrorCallback,
-                                                                 std::any);
+    using Operation = void (platform::backend::BackendClient::*)(const Req&, ResultCallback<Res>,
+                                                                 ErrorCallback, std::any);
 
     template <class Req, class Res>
-    static void Gate(const char* reason, Group group, Slot slot, Operation<Req, Res> operation, const Req& request,
-                     ResultCallback<Res> onSuccess, ErrorCallback onError, GateRetryPolicy retry, std::any customData);
+    static void Gate(const char* reason, Group group, Slot slot, Operation<Req, Res> operation,
+                     const Req& request, ResultCallback<Res> onSuccess, ErrorCallback onError,
+                     GateRetryPolicy retry, std::any customData);
     // The kit, when a player is logged in; otherwise the error callback hears the refusal.
     static platform::backend::BackendClient* LoggedInClient(const ErrorCallback& onError);
 

@@ -34,8 +34,8 @@ void RateLimiter::Record() {
 
 std::string RateLimiter::ToString() const {
     std::string text = "RateLimiter " + name_ + ": limit " + std::to_string(limit_) + ", count " +
-                       std::to_string(calls_.size()) + ", now " + seconds(platform::Time::realtimeSinceStartup()) +
-                       ", calls [";
+                       std::to_string(calls_.size()) + ", now " +
+                       seconds(platform::Time::realtimeSinceStartup()) + ", calls [";
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         if (i) text += ", ";
         text += seconds(calls_[i]);

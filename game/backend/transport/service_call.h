@@ -21,8 +21,9 @@ public:
 
     // The gate with its request bound: (success, error, retry policy).
     template <class Res>
-    using BoundGate = std::function<void(PlayFabRequestManager::ResultCallback<Res>, PlayFabRequestManager::ErrorCallback,
-                                         PlayFabRequestManager::GateRetryPolicy)>;
+    using BoundGate =
+        std::function<void(PlayFabRequestManager::ResultCallback<Res>, PlayFabRequestManager::ErrorCallback,
+                           PlayFabRequestManager::GateRetryPolicy)>;
 
     template <class Res>
     static void Run(const std::string& callName, Variant variant, const BoundGate<Res>& gate,

@@ -3,10 +3,9 @@
 // parameter JSON and answering result JSON, or a script error with a stack trace.
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace platform::backend {
 
@@ -36,7 +35,8 @@ private:
 
 class CloudScriptFunctions {
 public:
-    using Function = std::function<nlohmann::ordered_json(CloudScriptContext&, const nlohmann::ordered_json&)>;
+    using Function =
+        std::function<nlohmann::ordered_json(CloudScriptContext&, const nlohmann::ordered_json&)>;
 
     // Replaces a function of the same name.
     void Add(const std::string& name, Function function) { functions_[name] = std::move(function); }

@@ -3,6 +3,8 @@
 namespace platform::backend {
 
 // The areas of the title's server logic register their functions from their own files as they come.
-void RegisterTitleFunctions(CloudScriptFunctions& functions) { (void)functions; }
+void RegisterTitleFunctions(CloudScriptFunctions& functions) {
+    (void)functions;
+}
 
 }  // namespace platform::backend

@@ -25,11 +25,12 @@ protected:
             platform::backend::LocalBackendOptions{platform::backend::PlayerDatabase::kInMemory, {}, 3});
         platform::backend::BackendClient::SetCurrent(backend.get());
         if (logIn) LogIn();
-        MessageHub::AddListener<std::string>(BackendEvents::RequestStartedEvent,
-                                             [this](const std::string& name) { events.push_back("started " + name); });
-        MessageHub::AddListener<std::string>(BackendEvents::RequestFinishedEvent, [this](const std::string& name) {
-            events.push_back("finished " + name);
-        });
+        MessageHub::AddListener<std::string>(
+            BackendEvents::RequestStartedEvent,
+            [this](const std::string& name) { events.push_back("started " + name); });
+        MessageHub::AddListener<std::string>(
+            BackendEvents::RequestFinishedEvent,
+            [this](const std::string& name) { events.push_back("finished " + name); });
         StartManager();
     }
     ~BackendTest() override {

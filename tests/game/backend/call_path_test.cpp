@@ -14,7 +14,9 @@ using platform::backend::CloudScriptContext;
 struct Payload {
     int v = 0;
 };
-void from_json(const ordered_json& json, Payload& payload) { payload.v = json.at("v").get<int>(); }
+void from_json(const ordered_json& json, Payload& payload) {
+    payload.v = json.at("v").get<int>();
+}
 
 class CallPathTest : public BackendTest {
 protected:
@@ -25,7 +27,9 @@ protected:
     void SendTyped(const ordered_json& reply, RetryPolicy retry = nullptr) {
         caller.Send<Payload>(
             ApiMessage("echo", reply),
-            [this](const Payload* p) { order.push_back(p ? "success " + std::to_string(p->v) : "success null"); },
+            [this](const Payload* p) {
+                order.push_back(p ? "success " + std::to_string(p->v) : "success null");
+            },
             [this](const ApiError& e) {
                 errors.push_back(e);
                 order.push_back("error");
@@ -55,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Revisions, RevisionTest,
 TEST_F(CallPathTest, AMissingOrWrongMessageFailsAtOnceWithoutEvents) {
     for (const std::any& message : {std::any{}, std::any{42}}) {
         std::optional<ApiError> error;
-        caller.Send(message, nullptr, [&](const ApiError& e) { error = e; }, nullptr);
+        caller.Send(
+            message, nullptr, [&](const ApiError& e) { error = e; }, nullptr);
         ASSERT_TRUE(error);
         EXPECT_EQ(error->get_Code(), 200);
         EXPECT_EQ(error->get_Message(), CloudScriptCaller::kNotAMessage);
@@ -77,9 +82,10 @@ TEST_F(CallPathTest, AScriptErrorReachesOnlyTheErrorCallbackWithTheTrace) {
 TEST_F(CallPathTest, ThePlayerUpdateIsBroadcastBeforeTheSuccessCallback) {
     PlayerUpdateEvent updates;
     caller.set_UpdateHandler(&updates);
-    MessageHub::AddListener<PlayerUpdateRecord>(PlayerUpdateEvent::EventName, [this](const PlayerUpdateRecord& r) {
-        order.push_back("update C1=" + std::to_string(r.walletUpdate.value().at("C1")));
-    });
+    MessageHub::AddListener<PlayerUpdateRecord>(
+        PlayerUpdateEvent::EventName, [this](const PlayerUpdateRecord& r) {
+            order.push_back("update C1=" + std::to_string(r.walletUpdate.value().at("C1")));
+        });
     SendTyped(ordered_json::parse(R"({"response":{"v":1},"auxiliar":{"walletUpdate":{"C1":5}}})"));
     tick();
     EXPECT_EQ(order, (std::vector<std::string>{"update C1=5", "success 1"}));
@@ -119,15 +125,18 @@ TEST_P(BrokenReplyTest, ReachesTheErrorCallbackWithCode200) {
     EXPECT_EQ(errors[0].get_Code(), 200);
     EXPECT_NE(errors[0].get_Message().find("echo"), std::string::npos);
 }
-INSTANTIATE_TEST_SUITE_P(Replies, BrokenReplyTest,
-                         ::testing::Values(BrokenReply{"NotJson", "{oops"}, BrokenReply{"NotAnObject", "[1,2]"},
-                                           BrokenReply{"PayloadOfAnotherType", R"({"response":{"v":"one"}})"},
-                                           BrokenReply{"PayloadLacksAMember", R"({"response":{}})"},
-                                           BrokenReply{"BadWallet", R"({"response":{"v":1},"auxiliar":{"walletUpdate":{"C1":1e12}}})"},
-                                           BrokenReply{"TooDeep", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
-                                                                  "[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
-                                                                  "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Replies, BrokenReplyTest,
+    ::testing::Values(BrokenReply{"NotJson", "{oops"}, BrokenReply{"NotAnObject", "[1,2]"},
+                      BrokenReply{"PayloadOfAnotherType", R"({"response":{"v":"one"}})"},
+                      BrokenReply{"PayloadLacksAMember", R"({"response":{}})"},
+                      BrokenReply{"BadWallet",
+                                  R"({"response":{"v":1},"auxiliar":{"walletUpdate":{"C1":1e12}}})"},
+                      BrokenReply{"TooDeep",
+                                  "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                                  "[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"
+                                  "]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CallPathTest, ATransportErrorGoesToThePolicyAndItsRetryResendsThroughTheQueue) {
     backend->FailNext("echo", 503, "Service Unavailable");
@@ -156,7 +165,8 @@ TEST_F(CallPathTest, WithoutAPolicyATransportErrorStillEndsTheRequestAndReachesT
     backend->FailNext("echo", 503, "Service Unavailable");
     SendTyped(ordered_json{{"response", {{"v", 7}}}});
     tick();
-    EXPECT_EQ(events, (std::vector<std::string>{"started echo", std::string("finished echo") + BackendEvents::kFailedSuffix}));
+    EXPECT_EQ(events, (std::vector<std::string>{
+                          "started echo", std::string("finished echo") + BackendEvents::kFailedSuffix}));
     ASSERT_EQ(order, std::vector<std::string>{"error"});
     EXPECT_EQ(errors[0].get_Code(), 503);
     EXPECT_EQ(PlayFabRequestManager::CloudScriptInFlight().Count(), 0);
@@ -172,8 +182,9 @@ protected:
 
 TEST_F(BeforeLoginTest, ACallBeforeLoginFailsWith200AndLeavesTheSlotFree) {
     std::optional<ApiError> error;
-    caller.Send(ApiMessage("echo", nullptr), nullptr, [&](const ApiError& e) { error = e; },
-                [](const ApiError&, std::function<void()>) { return true; });
+    caller.Send(
+        ApiMessage("echo", nullptr), nullptr, [&](const ApiError& e) { error = e; },
+        [](const ApiError&, std::function<void()>) { return true; });
     ASSERT_TRUE(error);
     EXPECT_EQ(error->get_Code(), 200);
     EXPECT_EQ(events, (std::vector<std::string>{"started echo", "finished echo"}));

@@ -44,7 +44,9 @@ TEST_F(GatesTest, AFacebookLinkRefusedWith400ReachesTheErrorCallbackOnceAndNotTh
     backend->FailNext(LocalBackend::kLinkFacebookAccount, 400, "Bad Request");
     ServiceCall::Run<backend_kit::EmptyResult>(
         BackendCallNames::kFacebookLink, ServiceCall::Variant::BadRequestRule,
-        [](auto ok, auto error, auto retry) { PlayFabRequestManager::FacebookLink({"token", false}, ok, error, retry); },
+        [](auto ok, auto error, auto retry) {
+            PlayFabRequestManager::FacebookLink({"token", false}, ok, error, retry);
+        },
         nullptr, CountingError(), CountingPolicy());
     tick(8);
     EXPECT_EQ(errorCodes, std::vector<int>{400});
@@ -97,7 +99,9 @@ TEST_F(GatesTest, TheBusyFlagIsClearedBeforeThePolicyHearsOfTheFailure) {
     bool busyWhenPolicyRan = true;
     ServiceCall::Run<backend_kit::UnlockContainerItemResult>(
         BackendCallNames::kContainerUnlock, ServiceCall::Variant::BusyFlag,
-        [](auto ok, auto error, auto retry) { PlayFabRequestManager::ContainerUnlock({"c1"}, ok, error, retry); },
+        [](auto ok, auto error, auto retry) {
+            PlayFabRequestManager::ContainerUnlock({"c1"}, ok, error, retry);
+        },
         nullptr, CountingError(),
         [&](const ApiError&, std::function<void()>) {
             busyWhenPolicyRan = busy;
@@ -117,13 +121,25 @@ TEST_F(GatesBeforeLoginTest, AGateRefusedBeforeLoginChargesNothingAndTheServiceR
     std::vector<int> codes;
     ServiceCall::Run<backend_kit::ConsumeItemResult>(
         BackendCallNames::kItemUseSpend, ServiceCall::Variant::Plain,
-        [](auto ok, auto error, auto retry) { PlayFabRequestManager::ItemUseSpend({"i1", 1}, ok, error, retry); },
+        [](auto ok, auto error, auto retry) {
+            PlayFabRequestManager::ItemUseSpend({"i1", 1}, ok, error, retry);
+        },
         nullptr, [&](const ApiError& e) { codes.push_back(e.get_Code()); },
         [](const ApiError&, std::function<void()>) { return true; });
     EXPECT_EQ(codes, std::vector<int>{200});
     EXPECT_EQ(PlayFabRequestManager::SlowCallInFlight().Count(), 0);
     EXPECT_NE(PlayFabRequestManager::SlowCallLimiter().ToString().find("count 0,"), std::string::npos);
     EXPECT_EQ(events.size(), 2u);
+}
+
+TEST_F(GatesBeforeLoginTest, TheLoginGatesNeedNoPlayer) {
+    std::optional<platform::backend::LoginResult> result;
+    PlayFabRequestManager::CustomIdLogin(
+        {"T", "player", true, false}, [&](const platform::backend::LoginResult& r) { result = r; }, nullptr,
+        nullptr);
+    tick();
+    ASSERT_TRUE(result);
+    EXPECT_TRUE(backend->IsLoggedIn());
 }
 
 }  // namespace

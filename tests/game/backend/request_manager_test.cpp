@@ -18,20 +18,21 @@ class RequestManagerTest : public BackendTest {
 protected:
     RequestManagerTest() {
         for (const char* name : {"A", "B", "C", platform::backend::title_contract::kThrottledFunction}) {
-            backend->Functions().Add(name, [](CloudScriptContext&, const ordered_json&) { return ordered_json(1); });
+            backend->Functions().Add(
+                name, [](CloudScriptContext&, const ordered_json&) { return ordered_json(1); });
         }
     }
-    void InventoryRead() {
-        PlayFabRequestManager::InventoryRead({}, nullptr, nullptr, nullptr);
-    }
+    void InventoryRead() { PlayFabRequestManager::InventoryRead({}, nullptr, nullptr, nullptr); }
     CloudScriptCaller caller;
 };
 
 TEST_F(RequestManagerTest, TheDrainReleasesOneCallPerSecondOnceTheSlotIsFree) {
     backend->SetCompletionDelay(3);
     std::vector<std::pair<std::string, double>> reported;
-    manager->SetDeferredCallReporter([&](const std::string& reason, double ms) { reported.emplace_back(reason, ms); });
-    for (const char* name : {"A", "B", "C"}) caller.Send(ApiMessage(name, nullptr), nullptr, nullptr, nullptr);
+    manager->SetDeferredCallReporter(
+        [&](const std::string& reason, double ms) { reported.emplace_back(reason, ms); });
+    for (const char* name : {"A", "B", "C"})
+        caller.Send(ApiMessage(name, nullptr), nullptr, nullptr, nullptr);
     EXPECT_EQ(events, (std::vector<std::string>{"started A", "started B", "started C"}));
     EXPECT_EQ(Calls(), std::vector<std::string>{"A@1"});
 
@@ -39,8 +40,8 @@ TEST_F(RequestManagerTest, TheDrainReleasesOneCallPerSecondOnceTheSlotIsFree) {
     EXPECT_EQ(Calls(), std::vector<std::string>{"A@1"});
     tick(12);
     EXPECT_EQ(Calls(), (std::vector<std::string>{"A@1", "B@5", "C@9"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"started A", "started B", "started C", "finished A", "finished B",
-                                                "finished C"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"started A", "started B", "started C", "finished A",
+                                                "finished B", "finished C"}));
     ASSERT_EQ(reported.size(), 2u);
     EXPECT_EQ(reported[0].first, std::string(PlayFabRequestManager::kCloudScriptReasonPrefix) + "B");
     EXPECT_GE(reported[0].second, 1000.0);
@@ -87,8 +88,10 @@ TEST_F(RequestManagerTest, AThrottledFunctionRefusedByBothLimitersLogsTwiceAndIs
     PlayFabRequestManager::ThrottleLongLimiter().set_Limit(0);
     PlayFabRequestManager::RecordThrottled();
     LogCapture log;
-    caller.Send(ApiMessage(platform::backend::title_contract::kThrottledFunction, nullptr), nullptr, nullptr, nullptr);
-    const std::string frameText = PlayFabRequestManager::kThrottleLogText + std::to_string(platform::Time::frameCount());
+    caller.Send(ApiMessage(platform::backend::title_contract::kThrottledFunction, nullptr), nullptr, nullptr,
+                nullptr);
+    const std::string frameText =
+        PlayFabRequestManager::kThrottleLogText + std::to_string(platform::Time::frameCount());
     int lines = 0;
     for (const auto& entry : log.entries()) {
         if (entry.message.find(frameText) != std::string::npos) ++lines;

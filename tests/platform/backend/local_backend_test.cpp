@@ -1,10 +1,11 @@
+#include "platform/backend/local_backend.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
-#include "platform/backend/local_backend.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "tests/platform/core/log_capture.h"
@@ -26,15 +27,17 @@ protected:
     // Logs in and runs frames until the answer arrives.
     LoginResult login(LocalBackend& backend, const std::string& customId) {
         std::optional<LoginResult> result;
-        backend.LoginWithCustomId({"T", customId, true, true}, [&](const LoginResult& r) { result = r; },
-                                  [](const BackendError& e) { FAIL() << e.ErrorMessage; });
+        backend.LoginWithCustomId(
+            {"T", customId, true, true}, [&](const LoginResult& r) { result = r; },
+            [](const BackendError& e) { FAIL() << e.ErrorMessage; });
         for (int i = 0; i < 5 && !result; ++i) tick();
         EXPECT_TRUE(result);
         return result.value_or(LoginResult{});
     }
     std::vector<ItemInstance> inventory(LocalBackend& backend) {
         std::vector<ItemInstance> items;
-        backend.GetUserInventory({}, [&](const GetUserInventoryResult& r) { items = r.Inventory; }, nullptr);
+        backend.GetUserInventory(
+            {}, [&](const GetUserInventoryResult& r) { items = r.Inventory; }, nullptr);
         tick();
         return items;
     }
@@ -102,8 +105,8 @@ TEST_F(LocalBackendTest, AGarbageDatabaseIsMovedAsideUntouchedAndAFreshOneWorks)
 TEST_F(LocalBackendTest, OperationsOtherThanLoginsRefuseWithoutAPlayer) {
     auto backend = open();
     std::optional<BackendError> error;
-    backend->GetUserInventory({}, [](const GetUserInventoryResult&) { FAIL(); },
-                              [&](const BackendError& e) { error = e; });
+    backend->GetUserInventory(
+        {}, [](const GetUserInventoryResult&) { FAIL(); }, [&](const BackendError& e) { error = e; });
     tick();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->HttpCode, LocalBackend::kNotLoggedInCode);
@@ -118,7 +121,8 @@ TEST_F(LocalBackendTest, IdsAndKeysNeverReachTheSqlAsText) {
     EXPECT_EQ(login(*backend, hostile).PlayFabId, first.PlayFabId);
     backend->UpdateUserData({{{hostile, "' OR 1=1 --"}}}, nullptr, nullptr);
     std::map<std::string, UserDataRecord> data;
-    backend->GetUserData({{hostile}}, [&](const GetUserDataResult& r) { data = r.Data; }, nullptr);
+    backend->GetUserData(
+        {{hostile}}, [&](const GetUserDataResult& r) { data = r.Data; }, nullptr);
     tick();
     ASSERT_EQ(data.size(), 1u);
     EXPECT_EQ(data[hostile].Value, "' OR 1=1 --");
@@ -136,10 +140,13 @@ TEST_F(LocalBackendTest, ScriptedErrorsDelaysAndTheCallLog) {
 
     std::vector<std::string> outcomes;
     auto send = [&] {
-        ExecuteCloudScriptRequest request{"echo", R"({"a":1})", true, ExecuteCloudScriptRequest::Revision::Live, {}};
+        ExecuteCloudScriptRequest request{
+            "echo", R"({"a":1})", true, ExecuteCloudScriptRequest::Revision::Live, {}};
         backend->ExecuteCloudScript(
             request, [&](const ExecuteCloudScriptResult& r) { outcomes.push_back(*r.FunctionResult); },
-            [&](const BackendError& e) { outcomes.push_back(std::to_string(e.HttpCode) + " " + e.ErrorMessage); });
+            [&](const BackendError& e) {
+                outcomes.push_back(std::to_string(e.HttpCode) + " " + e.ErrorMessage);
+            });
     };
     const int start = platform::Time::frameCount();
     for (int i = 0; i < 3; ++i) send();
@@ -162,17 +169,19 @@ TEST_F(LocalBackendTest, ScriptedErrorsDelaysAndTheCallLog) {
 TEST_F(LocalBackendTest, ScriptErrorsAndFailingFunctionsAnswerAStackTrace) {
     auto backend = open();
     login(*backend, "device-1");
-    backend->Functions().Add("boom", [](CloudScriptContext&, const nlohmann::ordered_json&) -> nlohmann::ordered_json {
-        throw std::runtime_error("kaput");
-    });
+    backend->Functions().Add(
+        "boom", [](CloudScriptContext&, const nlohmann::ordered_json&) -> nlohmann::ordered_json {
+            throw std::runtime_error("kaput");
+        });
     backend->Functions().Add("fine", [](CloudScriptContext&, const nlohmann::ordered_json&) {
         return nlohmann::ordered_json{{"v", 1}};
     });
     backend->ScriptErrorNext("fine", {"JavascriptException", "scripted", "trace of fine"});
     std::vector<ExecuteCloudScriptResult> results;
     for (const char* name : {"boom", "fine", "missing"}) {
-        backend->ExecuteCloudScript({name, std::nullopt, true, {}, {}},
-                                    [&](const ExecuteCloudScriptResult& r) { results.push_back(r); }, nullptr);
+        backend->ExecuteCloudScript(
+            {name, std::nullopt, true, {}, {}},
+            [&](const ExecuteCloudScriptResult& r) { results.push_back(r); }, nullptr);
     }
     tick();
     ASSERT_EQ(results.size(), 3u);
@@ -189,9 +198,10 @@ TEST_F(LocalBackendTest, AThrowingCallbackIsLoggedAndTheNextCompletionRuns) {
     auto backend = open();
     LogCapture log;
     bool secondRan = false;
-    backend->LoginWithCustomId({"T", "a", true, false}, [](const LoginResult&) { throw std::runtime_error("oops"); },
-                               nullptr);
-    backend->LoginWithCustomId({"T", "a", true, false}, [&](const LoginResult&) { secondRan = true; }, nullptr);
+    backend->LoginWithCustomId(
+        {"T", "a", true, false}, [](const LoginResult&) { throw std::runtime_error("oops"); }, nullptr);
+    backend->LoginWithCustomId(
+        {"T", "a", true, false}, [&](const LoginResult&) { secondRan = true; }, nullptr);
     tick();
     EXPECT_EQ(log.count(LogType::Exception), 1u);
     EXPECT_TRUE(secondRan);
@@ -203,7 +213,9 @@ TEST_F(LocalBackendTest, AFacebookLoginFindsOnlyTheAccountTheTokenWasLinkedTo) {
     auto facebookLogin = [&] {
         backend->LoginWithFacebook(
             {"T", "fb-token", false, true},
-            [&](const LoginResult& r) { outcomes.push_back(r.PlayFabId + " " + r.AccountInfo->FacebookInfo->FacebookId); },
+            [&](const LoginResult& r) {
+                outcomes.push_back(r.PlayFabId + " " + r.AccountInfo->FacebookInfo->FacebookId);
+            },
             [&](const BackendError& e) { outcomes.push_back(std::to_string(e.HttpCode)); });
         tick();
     };
@@ -218,7 +230,8 @@ TEST_F(LocalBackendTest, AFacebookLoginFindsOnlyTheAccountTheTokenWasLinkedTo) {
     // Another player takes the link over only by force.
     login(*backend, "device-2");
     std::optional<int> refused;
-    backend->LinkFacebookAccount({"fb-token", false}, nullptr, [&](const BackendError& e) { refused = e.HttpCode; });
+    backend->LinkFacebookAccount({"fb-token", false}, nullptr,
+                                 [&](const BackendError& e) { refused = e.HttpCode; });
     tick();
     EXPECT_EQ(refused, 400);
     backend->LinkFacebookAccount({"fb-token", true}, nullptr, nullptr);
@@ -233,8 +246,9 @@ TEST_F(LocalBackendTest, ItemsAreSpentUnlockedAndBought) {
     std::vector<std::string> errors;
     auto onError = [&](const BackendError& e) { errors.push_back(e.ErrorMessage); };
     std::vector<ItemInstance> bought;
-    backend->PurchaseItem({"potion_health", "SC", 40, "main", "shop"},
-                          [&](const PurchaseItemResult& r) { bought = r.Items; }, onError);
+    backend->PurchaseItem(
+        {"potion_health", "SC", 40, "main", "shop"}, [&](const PurchaseItemResult& r) { bought = r.Items; },
+        onError);
     backend->PurchaseItem({"potion_health", "SC", 50, "main", "shop"}, nullptr, onError);
     tick();
     ASSERT_EQ(bought.size(), 1u);
@@ -242,26 +256,34 @@ TEST_F(LocalBackendTest, ItemsAreSpentUnlockedAndBought) {
     EXPECT_EQ(errors, std::vector<std::string>{"Wrong price"});
 
     std::optional<ConsumeItemResult> consumed;
-    backend->ConsumeItem({bought[0].ItemInstanceId, 1}, [&](const ConsumeItemResult& r) { consumed = r; }, onError);
+    backend->ConsumeItem(
+        {bought[0].ItemInstanceId, 1}, [&](const ConsumeItemResult& r) { consumed = r; }, onError);
     tick();
     ASSERT_TRUE(consumed);
     EXPECT_EQ(consumed->RemainingUses, 2);
 
     std::vector<ItemInstance> granted;
-    backend->PurchaseItem({"chest_starter", "HC", 10, "main", "shop"}, [&](const PurchaseItemResult& r) {
-        backend->UnlockContainerInstance({r.Items.at(0).ItemInstanceId},
-                                         [&](const UnlockContainerItemResult& u) { granted = u.GrantedItems; }, onError);
-    }, onError);
+    backend->PurchaseItem(
+        {"chest_starter", "HC", 10, "main", "shop"},
+        [&](const PurchaseItemResult& r) {
+            backend->UnlockContainerInstance(
+                {r.Items.at(0).ItemInstanceId},
+                [&](const UnlockContainerItemResult& u) { granted = u.GrantedItems; }, onError);
+        },
+        onError);
     tick(2);
     ASSERT_EQ(granted.size(), 2u);
     EXPECT_EQ(granted[1].ItemId, "card_guard");
 
     std::map<std::string, int> balances;
     std::vector<ItemInstance> items;
-    backend->GetUserInventory({}, [&](const GetUserInventoryResult& r) {
-        balances = r.VirtualCurrency;
-        items = r.Inventory;
-    }, nullptr);
+    backend->GetUserInventory(
+        {},
+        [&](const GetUserInventoryResult& r) {
+            balances = r.VirtualCurrency;
+            items = r.Inventory;
+        },
+        nullptr);
     tick();
     EXPECT_EQ(balances["SC"], 460);
     EXPECT_EQ(balances["HC"], 10);

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/backend/record_json.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -13,9 +13,9 @@ struct Grant {
     std::string ItemId;
     std::int64_t GrantedAt = 0;
     bool Seen = false;
-    static constexpr auto kJsonFields = std::make_tuple(JsonField("ItemId", &Grant::ItemId),
-                                                        JsonField("GrantedAt", &Grant::GrantedAt),
-                                                        JsonField("Seen", &Grant::Seen));
+    static constexpr auto kJsonFields =
+        std::make_tuple(JsonField("ItemId", &Grant::ItemId), JsonField("GrantedAt", &Grant::GrantedAt),
+                        JsonField("Seen", &Grant::Seen));
 };
 
 struct Summary {
@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, RecordJsonBadTest,
                                            BadCase{R"({"Slots":{"x":"a"}})", "/Slots/x:"},
                                            BadCase{R"({"Slots":{"1x":"a"}})", "/Slots/1x:"},
                                            BadCase{R"({"Wallet":{"SC":1.5}})", "/Wallet/SC:"},
-                                           BadCase{R"({"Grants":[{"GrantedAt":-1},{"Seen":1}]})", "/Grants/1/Seen:"},
+                                           BadCase{R"({"Grants":[{"GrantedAt":-1},{"Seen":1}]})",
+                                                   "/Grants/1/Seen:"},
                                            BadCase{R"({"Grants":{}})", "/Grants:"}));
 
 TEST(RecordJsonTest, RecordsNestAtMostTheBound) {

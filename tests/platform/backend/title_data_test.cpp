@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/backend/title_data.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -40,21 +40,22 @@ TEST_P(BadTitleDataTest, NamesTheFileAndThePlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BadTitleDataTest,
-    ::testing::Values(BadCase{"{", "", "", "catalog.json: /: not JSON"},
-                      BadCase{R"({"versions":{}})", "", "", "catalog.json: /defaultVersion: missing"},
-                      BadCase{R"({"defaultVersion":"x","versions":{"main":[]}})", "", "",
-                              "catalog.json: /defaultVersion: names no catalog version"},
-                      BadCase{R"({"defaultVersion":"main","versions":{"main":[{"itemId":5}]}})", "", "",
-                              "catalog.json: /versions/main/0/itemId: expected a text"},
-                      BadCase{R"({"defaultVersion":"main","versions":{"main":[{"itemId":"a","prices":{"SC":1e30}}]}})",
-                              "", "", "catalog.json: /versions/main/0/prices/SC: expected a 32-bit integer"},
-                      BadCase{R"({"defaultVersion":"main","versions":{"main":[{"itemId":"a"},{"itemId":"a"}]}})", "",
-                              "", "catalog.json: /versions/main/1/itemId: duplicate"},
-                      BadCase{kCatalog, R"({"stores":[{"storeId":"s","items":[{"itemId":"zz"}]}]})", "",
-                              "stores.json: /stores/0/items/0/itemId: no catalog item zz"},
-                      BadCase{kCatalog, R"({"stores":[{"storeId":"s"},{"storeId":"s"}]})", "",
-                              "stores.json: /stores/1/storeId: duplicate"},
-                      BadCase{kCatalog, "", R"({"items":["a","nope"]})", "new_account.json: /items/1: no catalog item"},
-                      BadCase{kCatalog, "", R"([])", "new_account.json: /: expected an object"}));
+    ::testing::Values(
+        BadCase{"{", "", "", "catalog.json: /: not JSON"},
+        BadCase{R"({"versions":{}})", "", "", "catalog.json: /defaultVersion: missing"},
+        BadCase{R"({"defaultVersion":"x","versions":{"main":[]}})", "", "",
+                "catalog.json: /defaultVersion: names no catalog version"},
+        BadCase{R"({"defaultVersion":"main","versions":{"main":[{"itemId":5}]}})", "", "",
+                "catalog.json: /versions/main/0/itemId: expected a text"},
+        BadCase{R"({"defaultVersion":"main","versions":{"main":[{"itemId":"a","prices":{"SC":1e30}}]}})", "",
+                "", "catalog.json: /versions/main/0/prices/SC: expected a 32-bit integer"},
+        BadCase{R"({"defaultVersion":"main","versions":{"main":[{"itemId":"a"},{"itemId":"a"}]}})", "", "",
+                "catalog.json: /versions/main/1/itemId: duplicate"},
+        BadCase{kCatalog, R"({"stores":[{"storeId":"s","items":[{"itemId":"zz"}]}]})", "",
+                "stores.json: /stores/0/items/0/itemId: no catalog item zz"},
+        BadCase{kCatalog, R"({"stores":[{"storeId":"s"},{"storeId":"s"}]})", "",
+                "stores.json: /stores/1/storeId: duplicate"},
+        BadCase{kCatalog, "", R"({"items":["a","nope"]})", "new_account.json: /items/1: no catalog item"},
+        BadCase{kCatalog, "", R"([])", "new_account.json: /: expected an object"}));
 
 }  // namespace
