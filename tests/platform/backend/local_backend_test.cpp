@@ -194,6 +194,25 @@ TEST_F(LocalBackendTest, ScriptErrorsAndFailingFunctionsAnswerAStackTrace) {
     EXPECT_EQ(results[2].Error->Error, "CloudScriptNotFound");
 }
 
+TEST_F(LocalBackendTest, AFailingFunctionLeavesNoneOfItsWritesBehind) {
+    auto backend = open();
+    login(*backend, "device-1");
+    backend->Functions().Add("save", [](CloudScriptContext& c, const nlohmann::ordered_json& p) {
+        c.Database.setState(c.PlayerId, "save", "progress", p.at("value").dump());
+        c.Database.setBalance(c.PlayerId, "SC", 0);
+        if (p.at("fail").get<bool>()) throw CloudScriptFailure("SaveFailed", "refused", "at save");
+        return nlohmann::ordered_json();
+    });
+    for (const char* parameter : {R"({"value":1,"fail":false})", R"({"value":2,"fail":true})"}) {
+        backend->Database().setBalance(backend->PlayerId(), "SC", 500);
+        backend->ExecuteCloudScript({"save", parameter, true, {}, {}}, nullptr, nullptr);
+    }
+    tick();
+    EXPECT_EQ(backend->Database().state(backend->PlayerId(), "save", "progress"), "1");
+    EXPECT_EQ(backend->Database().balances(backend->PlayerId()).at("SC"), 500);
+    EXPECT_EQ(backend->CallLog().back().Outcome, "script error SaveFailed");
+}
+
 TEST_F(LocalBackendTest, AThrowingCallbackIsLoggedAndTheNextCompletionRuns) {
     auto backend = open();
     LogCapture log;
