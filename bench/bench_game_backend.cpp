@@ -1,0 +1,139 @@
+// The backend call path on the local backend with its player file in a temporary directory: a typed
+// cloud-script call through Send<T>, the gate and the backend until its callback runs (calls per
+// second); an inventory read of 500 items; and the cost per release of a 1,000-call drain.
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "game/backend/transport/api_message.h"
+#include "game/backend/transport/cloud_script_caller.h"
+#include "game/backend/transport/playfab_request_manager.h"
+#include "platform/backend/local_backend.h"
+#include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::ordered_json;
+
+struct Payload {
+    int v = 0;
+};
+void from_json(const ordered_json& json, Payload& payload) {
+    payload.v = json.at("v").get<int>();
+}
+
+// A runtime on a manual clock, the local backend on a temporary file with a player logged in, and the
+// limits opened so the figures show the path, not the waiting.
+struct Setup {
+    Setup()
+        : folder(fs::temp_directory_path() / ("bench-backend-" + std::to_string(std::random_device()()))) {
+        platform::RuntimeOptions options;
+        options.dataDirectory = folder;
+        clock = std::make_shared<platform::ManualClock>();
+        options.clock = clock;
+        runtime = std::make_unique<platform::Runtime>(options);
+        PlayFabRequestManager::ResetStaticStateForTests();
+        backend = std::make_unique<platform::backend::LocalBackend>(platform::backend::LocalBackendOptions{
+            platform::backend::LocalBackend::DatabaseFileIn(folder), {}, 1});
+        platform::backend::BackendClient::SetCurrent(backend.get());
+        backend->LoginWithCustomId({"T", "bench", true, false}, nullptr, nullptr);
+        runtime->tick(0.016f);
+        for (RateLimiter* limiter :
+             {&PlayFabRequestManager::GlobalLimiter(), &PlayFabRequestManager::QuickCallLimiter(),
+              &PlayFabRequestManager::CloudScriptLimiter()}) {
+            limiter->set_Limit(INT_MAX);
+        }
+    }
+    ~Setup() {
+        runtime.reset();
+        backend.reset();
+        PlayFabRequestManager::ResetStaticStateForTests();
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+    fs::path folder;
+    std::shared_ptr<platform::ManualClock> clock;
+    std::unique_ptr<platform::Runtime> runtime;
+    std::unique_ptr<platform::backend::LocalBackend> backend;
+};
+
+void BM_TypedCloudScriptCall(benchmark::State& state) {
+    Setup setup;
+    setup.backend->Functions().Add("sum", [](platform::backend::CloudScriptContext&, const ordered_json& p) {
+        return ordered_json{{"response", {{"v", p.at("a").get<int>() + p.at("b").get<int>()}}},
+                            {"auxiliar", {{"walletUpdate", {{"SC", 5}}}}}};
+    });
+    CloudScriptCaller caller;
+    int received = 0;
+    for (auto _ : state) {
+        caller.Send<Payload>(
+            ApiMessage("sum", ordered_json{{"a", 1}, {"b", 2}}), [&](const Payload* p) { received += p->v; },
+            nullptr, nullptr);
+        setup.runtime->tick(0.016f);
+    }
+    if (received != 3 * static_cast<int>(state.iterations())) state.SkipWithError("a callback did not run");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TypedCloudScriptCall);
+
+void BM_InventoryRead500(benchmark::State& state) {
+    Setup setup;
+    const std::string player = setup.backend->PlayerId();
+    setup.backend->Database().transaction([&] {
+        for (int i = 0; i < 500; ++i) {
+            platform::backend::ItemInstance item;
+            item.ItemId = "card_" + std::to_string(i % 40);
+            item.ItemClass = "Card";
+            item.DisplayName = "Card";
+            item.CustomData = std::map<std::string, std::string>{{"level", std::to_string(i % 9)}};
+            setup.backend->Database().addItem(player, std::move(item));
+        }
+    });
+    std::size_t items = 0;
+    for (auto _ : state) {
+        PlayFabRequestManager::InventoryRead(
+            {}, [&](const platform::backend::GetUserInventoryResult& r) { items = r.Inventory.size(); },
+            nullptr, nullptr);
+        setup.runtime->tick(0.016f);
+    }
+    if (items != 500) state.SkipWithError("inventory did not read 500 items");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_InventoryRead500);
+
+// One frame per second of real time: each frame's drain releases one queued inventory read.
+void BM_DrainRelease(benchmark::State& state) {
+    constexpr int kCalls = 1000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto setup = std::make_unique<Setup>();
+        platform::GameObject::Create("Manager")->AddComponent<PlayFabRequestManager>();
+        for (RateLimiter* limiter :
+             {&PlayFabRequestManager::GlobalLimiter(), &PlayFabRequestManager::QuickCallLimiter()}) {
+            limiter->set_Limit(INT_MAX);
+        }
+        for (int i = 0; i < kCalls; ++i) {
+            PlayFabRequestManager::Defer(
+                "bench", [] { PlayFabRequestManager::InventoryRead({}, nullptr, nullptr, nullptr); });
+        }
+        state.ResumeTiming();
+        while (!PlayFabRequestManager::DeferredCalls().empty()) setup->runtime->tick(1.0f);
+        setup->runtime->tick(1.0f);
+        state.PauseTiming();
+        setup.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kCalls);
+}
+BENCHMARK(BM_DrainRelease)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

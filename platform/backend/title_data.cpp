@@ -1,0 +1,216 @@
+#include "platform/backend/title_data.h"
+
+#include <cstdint>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace platform::backend {
+
+namespace {
+
+using Json = nlohmann::json;
+
+// Walks one document, keeping the place for error texts.
+class Reader {
+public:
+    explicit Reader(std::string file) : file_(std::move(file)) {}
+
+    [[noreturn]] void fail(const std::string& place, const std::string& what) const {
+        throw TitleDataError(file_ + ": " + (place.empty() ? "/" : place) + ": " + what);
+    }
+    Json parse(std::string_view text) const {
+        try {
+            return Json::parse(text);
+        } catch (const Json::parse_error& e) {
+            fail("", std::string("not JSON (") + e.what() + ")");
+        }
+    }
+    const Json& object(const Json& parent, const std::string& place) const {
+        if (!parent.is_object()) fail(place, "expected an object");
+        return parent;
+    }
+    const Json& array(const Json& value, const std::string& place) const {
+        if (!value.is_array()) fail(place, "expected an array");
+        return value;
+    }
+    std::string text(const Json& parent, const std::string& key, const std::string& place,
+                     bool required) const {
+        const auto it = parent.find(key);
+        if (it == parent.end() || it->is_null()) {
+            if (required) fail(place + "/" + key, "missing");
+            return {};
+        }
+        if (!it->is_string()) fail(place + "/" + key, "expected a text");
+        return it->get<std::string>();
+    }
+    std::optional<int> integer(const Json& parent, const std::string& key, const std::string& place) const {
+        const auto it = parent.find(key);
+        if (it == parent.end() || it->is_null()) return std::nullopt;
+        if (!it->is_number_integer() || *it < INT32_MIN || *it > INT32_MAX) {
+            fail(place + "/" + key, "expected a 32-bit integer");
+        }
+        return it->get<int>();
+    }
+    std::map<std::string, int> amounts(const Json& parent, const std::string& key,
+                                       const std::string& place) const {
+        std::map<std::string, int> found;
+        const auto it = parent.find(key);
+        if (it == parent.end() || it->is_null()) return found;
+        const std::string here = place + "/" + key;
+        object(*it, here);
+        for (const auto& [code, amount] : it->items()) {
+            if (!amount.is_number_integer() || amount < INT32_MIN || amount > INT32_MAX) {
+                fail(here + "/" + code, "expected a 32-bit integer");
+            }
+            found[code] = amount.get<int>();
+        }
+        return found;
+    }
+    std::vector<std::string> texts(const Json& parent, const std::string& key,
+                                   const std::string& place) const {
+        std::vector<std::string> found;
+        const auto it = parent.find(key);
+        if (it == parent.end() || it->is_null()) return found;
+        const std::string here = place + "/" + key;
+        array(*it, here);
+        for (std::size_t i = 0; i < it->size(); ++i) {
+            if (!(*it)[i].is_string()) fail(here + "/" + std::to_string(i), "expected a text");
+            found.push_back((*it)[i].get<std::string>());
+        }
+        return found;
+    }
+
+private:
+    std::string file_;
+};
+
+}  // namespace
+
+TitleData TitleData::Parse(std::string_view catalogText, std::string_view storesText,
+                           std::string_view newAccountText) {
+    TitleData data;
+    if (!catalogText.empty()) {
+        const Reader r(kCatalogFile);
+        const Json doc = r.parse(catalogText);
+        r.object(doc, "");
+        data.defaultVersion_ = r.text(doc, "defaultVersion", "", true);
+        const auto versions = doc.find("versions");
+        if (versions == doc.end()) r.fail("/versions", "missing");
+        r.object(*versions, "/versions");
+        for (const auto& [version, items] : versions->items()) {
+            const std::string place = "/versions/" + version;
+            r.array(items, place);
+            auto& list = data.catalogs_[version];
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const std::string at = place + "/" + std::to_string(i);
+                const Json& entry = r.object(items[i], at);
+                CatalogItem item;
+                item.CatalogVersion = version;
+                item.ItemId = r.text(entry, "itemId", at, true);
+                item.ItemClass = r.text(entry, "itemClass", at, false);
+                item.DisplayName = r.text(entry, "displayName", at, false);
+                item.CustomData = r.text(entry, "customData", at, false);
+                item.VirtualCurrencyPrices = r.amounts(entry, "prices", at);
+                item.UsageCount = r.integer(entry, "usageCount", at);
+                if (entry.contains("container")) {
+                    item.IsContainer = true;
+                    item.ContainerItemIds = r.texts(entry, "container", at);
+                }
+                for (const CatalogItem& earlier : list) {
+                    if (earlier.ItemId == item.ItemId)
+                        r.fail(at + "/itemId", "duplicate item id " + item.ItemId);
+                }
+                list.push_back(std::move(item));
+            }
+        }
+        if (!data.catalogs_.contains(data.defaultVersion_)) {
+            r.fail("/defaultVersion", "names no catalog version");
+        }
+    }
+    if (!storesText.empty()) {
+        const Reader r(kStoresFile);
+        const Json doc = r.parse(storesText);
+        r.object(doc, "");
+        const auto stores = doc.find("stores");
+        if (stores == doc.end()) r.fail("/stores", "missing");
+        r.array(*stores, "/stores");
+        for (std::size_t i = 0; i < stores->size(); ++i) {
+            const std::string at = "/stores/" + std::to_string(i);
+            const Json& entry = r.object((*stores)[i], at);
+            StoreDefinition store;
+            store.StoreId = r.text(entry, "storeId", at, true);
+            store.CatalogVersion = r.text(entry, "catalogVersion", at, false);
+            if (store.CatalogVersion.empty()) store.CatalogVersion = data.defaultVersion_;
+            const auto items = entry.find("items");
+            if (items != entry.end()) {
+                r.array(*items, at + "/items");
+                for (std::size_t j = 0; j < items->size(); ++j) {
+                    const std::string itemAt = at + "/items/" + std::to_string(j);
+                    const Json& itemEntry = r.object((*items)[j], itemAt);
+                    StoreItem item;
+                    item.ItemId = r.text(itemEntry, "itemId", itemAt, true);
+                    item.VirtualCurrencyPrices = r.amounts(itemEntry, "prices", itemAt);
+                    if (!data.FindItem(store.CatalogVersion, item.ItemId)) {
+                        r.fail(itemAt + "/itemId",
+                               "no catalog item " + item.ItemId + " in " + store.CatalogVersion);
+                    }
+                    store.Items.push_back(std::move(item));
+                }
+            }
+            if (!data.stores_.emplace(store.StoreId, store).second) {
+                r.fail(at + "/storeId", "duplicate store id " + store.StoreId);
+            }
+        }
+    }
+    if (!newAccountText.empty()) {
+        const Reader r(kNewAccountFile);
+        const Json doc = r.parse(newAccountText);
+        r.object(doc, "");
+        data.grants_.ItemIds = r.texts(doc, "items", "");
+        data.grants_.Currencies = r.amounts(doc, "currencies", "");
+        for (std::size_t i = 0; i < data.grants_.ItemIds.size(); ++i) {
+            if (!data.FindItem(data.defaultVersion_, data.grants_.ItemIds[i])) {
+                r.fail("/items/" + std::to_string(i), "no catalog item " + data.grants_.ItemIds[i]);
+            }
+        }
+    }
+    return data;
+}
+
+TitleData TitleData::Load(const std::filesystem::path& directory) {
+    auto read = [&](const char* name) {
+        const auto file = directory / name;
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::string();
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    };
+    try {
+        return Parse(read(kCatalogFile), read(kStoresFile), read(kNewAccountFile));
+    } catch (const TitleDataError& e) {
+        throw TitleDataError((directory / e.what()).string());
+    }
+}
+
+const std::vector<CatalogItem>* TitleData::Catalog(const std::string& version) const {
+    const auto it = catalogs_.find(version.empty() ? defaultVersion_ : version);
+    return it == catalogs_.end() ? nullptr : &it->second;
+}
+
+const CatalogItem* TitleData::FindItem(const std::string& version, const std::string& itemId) const {
+    const auto* list = Catalog(version);
+    if (!list) return nullptr;
+    for (const CatalogItem& item : *list) {
+        if (item.ItemId == itemId) return &item;
+    }
+    return nullptr;
+}
+
+const StoreDefinition* TitleData::FindStore(const std::string& storeId) const {
+    const auto it = stores_.find(storeId);
+    return it == stores_.end() ? nullptr : &it->second;
+}
+
+}  // namespace platform::backend

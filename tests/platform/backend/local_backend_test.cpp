@@ -1,0 +1,313 @@
+#include "platform/backend/local_backend.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "tests/platform/core/log_capture.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace {
+
+using namespace platform::backend;
+using platform::LogType;
+using platform::testing::LogCapture;
+
+const std::filesystem::path kTitleData = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "backend";
+
+class LocalBackendTest : public platform::testing::RuntimeTest {
+protected:
+    std::unique_ptr<LocalBackend> open(std::filesystem::path file = PlayerDatabase::kInMemory) {
+        return std::make_unique<LocalBackend>(LocalBackendOptions{std::move(file), kTitleData, 3});
+    }
+    // Logs in and runs frames until the answer arrives.
+    LoginResult login(LocalBackend& backend, const std::string& customId) {
+        std::optional<LoginResult> result;
+        backend.LoginWithCustomId(
+            {"T", customId, true, true}, [&](const LoginResult& r) { result = r; },
+            [](const BackendError& e) { FAIL() << e.ErrorMessage; });
+        for (int i = 0; i < 5 && !result; ++i) tick();
+        EXPECT_TRUE(result);
+        return result.value_or(LoginResult{});
+    }
+    std::vector<ItemInstance> inventory(LocalBackend& backend) {
+        std::vector<ItemInstance> items;
+        backend.GetUserInventory(
+            {}, [&](const GetUserInventoryResult& r) { items = r.Inventory; }, nullptr);
+        tick();
+        return items;
+    }
+};
+
+TEST_F(LocalBackendTest, ACustomIdLoginCreatesAnAccountWithTheNewAccountGrants) {
+    auto backend = open();
+    EXPECT_FALSE(backend->IsLoggedIn());
+    const LoginResult first = login(*backend, "device-1");
+    EXPECT_TRUE(first.NewlyCreated);
+    EXPECT_TRUE(backend->IsLoggedIn());
+    ASSERT_TRUE(first.AccountInfo);
+    EXPECT_EQ(first.AccountInfo->PlayFabId, first.PlayFabId);
+
+    const auto items = inventory(*backend);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].ItemId, "fighter_kaito");
+    EXPECT_EQ(items[1].ItemId, "card_jab");
+    EXPECT_EQ(items[1].ItemClass, "Card");
+
+    const LoginResult again = login(*backend, "device-1");
+    EXPECT_FALSE(again.NewlyCreated);
+    EXPECT_EQ(again.PlayFabId, first.PlayFabId);
+}
+
+TEST_F(LocalBackendTest, ASecondRuntimeOnTheSameDirectoryFindsTheSamePlayerAndInventory) {
+    const auto file = LocalBackend::DatabaseFileIn(dataDir.path());
+    std::string playerId;
+    std::vector<ItemInstance> before;
+    {
+        auto backend = open(file);
+        playerId = login(*backend, "device-7").PlayFabId;
+        before = inventory(*backend);
+    }
+    restart();
+    auto backend = open(file);
+    const LoginResult result = login(*backend, "device-7");
+    EXPECT_FALSE(result.NewlyCreated);
+    EXPECT_EQ(result.PlayFabId, playerId);
+    const auto after = inventory(*backend);
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].ItemInstanceId, before[i].ItemInstanceId);
+        EXPECT_EQ(after[i].ItemId, before[i].ItemId);
+    }
+}
+
+TEST_F(LocalBackendTest, AGarbageDatabaseIsMovedAsideUntouchedAndAFreshOneWorks) {
+    const auto file = LocalBackend::DatabaseFileIn(dataDir.path());
+    std::filesystem::create_directories(file.parent_path());
+    const std::string garbage = "this is not a database\x01\x02\x03 at all, not even close";
+    std::ofstream(file, std::ios::binary) << garbage;
+
+    LogCapture log;
+    auto backend = open(file);
+    EXPECT_TRUE(log.contains(file.string()));
+    EXPECT_EQ(log.count(LogType::Error), 1u);
+    ASSERT_TRUE(backend->Database().movedAside());
+    std::ifstream aside(*backend->Database().movedAside(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), garbage);
+    EXPECT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(login(*backend, "device-1").NewlyCreated);
+}
+
+TEST_F(LocalBackendTest, OperationsOtherThanLoginsRefuseWithoutAPlayer) {
+    auto backend = open();
+    std::optional<BackendError> error;
+    backend->GetUserInventory(
+        {}, [](const GetUserInventoryResult&) { FAIL(); }, [&](const BackendError& e) { error = e; });
+    tick();
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->HttpCode, LocalBackend::kNotLoggedInCode);
+    EXPECT_EQ(backend->CallLog().back().Outcome, "http 401");
+}
+
+TEST_F(LocalBackendTest, IdsAndKeysNeverReachTheSqlAsText) {
+    auto backend = open();
+    const std::string hostile = "x'); DROP TABLE players; --";
+    const LoginResult first = login(*backend, hostile);
+    EXPECT_TRUE(first.NewlyCreated);
+    EXPECT_EQ(login(*backend, hostile).PlayFabId, first.PlayFabId);
+    backend->UpdateUserData({{{hostile, "' OR 1=1 --"}}}, nullptr, nullptr);
+    std::map<std::string, UserDataRecord> data;
+    backend->GetUserData(
+        {{hostile}}, [&](const GetUserDataResult& r) { data = r.Data; }, nullptr);
+    tick();
+    ASSERT_EQ(data.size(), 1u);
+    EXPECT_EQ(data[hostile].Value, "' OR 1=1 --");
+}
+
+TEST_F(LocalBackendTest, ScriptedErrorsDelaysAndTheCallLog) {
+    auto backend = open();
+    login(*backend, "device-1");
+    backend->ClearCallLog();
+    backend->Functions().Add("echo", [](CloudScriptContext& c, const nlohmann::ordered_json& p) {
+        return nlohmann::ordered_json{{"p", p}, {"revision", c.Revision}};
+    });
+    backend->FailNext("echo", 503, "Service Unavailable", 2);
+    backend->SetCompletionDelay(3);
+
+    std::vector<std::string> outcomes;
+    auto send = [&] {
+        ExecuteCloudScriptRequest request{
+            "echo", R"({"a":1})", true, ExecuteCloudScriptRequest::Revision::Live, {}};
+        backend->ExecuteCloudScript(
+            request, [&](const ExecuteCloudScriptResult& r) { outcomes.push_back(*r.FunctionResult); },
+            [&](const BackendError& e) {
+                outcomes.push_back(std::to_string(e.HttpCode) + " " + e.ErrorMessage);
+            });
+    };
+    const int start = platform::Time::frameCount();
+    for (int i = 0; i < 3; ++i) send();
+    tick(2);
+    EXPECT_TRUE(outcomes.empty());
+    tick();
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"503 Service Unavailable", "503 Service Unavailable",
+                                                  R"({"p":{"a":1},"revision":3})"}));
+    ASSERT_EQ(backend->CallLog().size(), 3u);
+    const auto& last = backend->CallLog()[2];
+    EXPECT_EQ(last.Frame, start);
+    EXPECT_EQ(last.Operation, LocalBackend::kExecuteCloudScript);
+    EXPECT_EQ(last.Function, "echo");
+    EXPECT_EQ(last.Revision, 3);
+    EXPECT_EQ(last.Parameter, R"({"a":1})");
+    EXPECT_EQ(last.Outcome, "ok");
+    EXPECT_EQ(backend->CallLog()[0].Outcome, "http 503");
+}
+
+TEST_F(LocalBackendTest, ScriptErrorsAndFailingFunctionsAnswerAStackTrace) {
+    auto backend = open();
+    login(*backend, "device-1");
+    backend->Functions().Add(
+        "boom", [](CloudScriptContext&, const nlohmann::ordered_json&) -> nlohmann::ordered_json {
+            throw std::runtime_error("kaput");
+        });
+    backend->Functions().Add("fine", [](CloudScriptContext&, const nlohmann::ordered_json&) {
+        return nlohmann::ordered_json{{"v", 1}};
+    });
+    backend->ScriptErrorNext("fine", {"JavascriptException", "scripted", "trace of fine"});
+    std::vector<ExecuteCloudScriptResult> results;
+    for (const char* name : {"boom", "fine", "missing"}) {
+        backend->ExecuteCloudScript(
+            {name, std::nullopt, true, {}, {}},
+            [&](const ExecuteCloudScriptResult& r) { results.push_back(r); }, nullptr);
+    }
+    tick();
+    ASSERT_EQ(results.size(), 3u);
+    ASSERT_TRUE(results[0].Error);
+    EXPECT_NE(results[0].Error->StackTrace.find("kaput"), std::string::npos);
+    ASSERT_TRUE(results[1].Error);
+    EXPECT_EQ(results[1].Error->StackTrace, "trace of fine");
+    EXPECT_EQ(results[1].FunctionResult, R"({"v":1})");
+    ASSERT_TRUE(results[2].Error);
+    EXPECT_EQ(results[2].Error->Error, "CloudScriptNotFound");
+}
+
+TEST_F(LocalBackendTest, AFailingFunctionLeavesNoneOfItsWritesBehind) {
+    auto backend = open();
+    login(*backend, "device-1");
+    backend->Functions().Add("save", [](CloudScriptContext& c, const nlohmann::ordered_json& p) {
+        c.Database.setState(c.PlayerId, "save", "progress", p.at("value").dump());
+        c.Database.setBalance(c.PlayerId, "SC", 0);
+        if (p.at("fail").get<bool>()) throw CloudScriptFailure("SaveFailed", "refused", "at save");
+        return nlohmann::ordered_json();
+    });
+    for (const char* parameter : {R"({"value":1,"fail":false})", R"({"value":2,"fail":true})"}) {
+        backend->Database().setBalance(backend->PlayerId(), "SC", 500);
+        backend->ExecuteCloudScript({"save", parameter, true, {}, {}}, nullptr, nullptr);
+    }
+    tick();
+    EXPECT_EQ(backend->Database().state(backend->PlayerId(), "save", "progress"), "1");
+    EXPECT_EQ(backend->Database().balances(backend->PlayerId()).at("SC"), 500);
+    EXPECT_EQ(backend->CallLog().back().Outcome, "script error SaveFailed");
+}
+
+TEST_F(LocalBackendTest, AThrowingCallbackIsLoggedAndTheNextCompletionRuns) {
+    auto backend = open();
+    LogCapture log;
+    bool secondRan = false;
+    backend->LoginWithCustomId(
+        {"T", "a", true, false}, [](const LoginResult&) { throw std::runtime_error("oops"); }, nullptr);
+    backend->LoginWithCustomId(
+        {"T", "a", true, false}, [&](const LoginResult&) { secondRan = true; }, nullptr);
+    tick();
+    EXPECT_EQ(log.count(LogType::Exception), 1u);
+    EXPECT_TRUE(secondRan);
+}
+
+TEST_F(LocalBackendTest, AFacebookLoginFindsOnlyTheAccountTheTokenWasLinkedTo) {
+    auto backend = open();
+    std::vector<std::string> outcomes;
+    auto facebookLogin = [&] {
+        backend->LoginWithFacebook(
+            {"T", "fb-token", false, true},
+            [&](const LoginResult& r) {
+                outcomes.push_back(r.PlayFabId + " " + r.AccountInfo->FacebookInfo->FacebookId);
+            },
+            [&](const BackendError& e) { outcomes.push_back(std::to_string(e.HttpCode)); });
+        tick();
+    };
+    facebookLogin();
+    EXPECT_EQ(outcomes, std::vector<std::string>{"400"});
+    const std::string player = login(*backend, "device-1").PlayFabId;
+    backend->LinkFacebookAccount({"fb-token", false}, nullptr, nullptr);
+    tick();
+    facebookLogin();
+    EXPECT_EQ(outcomes.back(), player + " fb-token");
+
+    // Another player takes the link over only by force.
+    login(*backend, "device-2");
+    std::optional<int> refused;
+    backend->LinkFacebookAccount({"fb-token", false}, nullptr,
+                                 [&](const BackendError& e) { refused = e.HttpCode; });
+    tick();
+    EXPECT_EQ(refused, 400);
+    backend->LinkFacebookAccount({"fb-token", true}, nullptr, nullptr);
+    tick();
+    facebookLogin();
+    EXPECT_NE(outcomes.back(), player + " fb-token");
+}
+
+TEST_F(LocalBackendTest, ItemsAreSpentUnlockedAndBought) {
+    auto backend = open();
+    login(*backend, "device-1");
+    std::vector<std::string> errors;
+    auto onError = [&](const BackendError& e) { errors.push_back(e.ErrorMessage); };
+    std::vector<ItemInstance> bought;
+    backend->PurchaseItem(
+        {"potion_health", "SC", 40, "main", "shop"}, [&](const PurchaseItemResult& r) { bought = r.Items; },
+        onError);
+    backend->PurchaseItem({"potion_health", "SC", 50, "main", "shop"}, nullptr, onError);
+    tick();
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(bought[0].RemainingUses, 3);
+    EXPECT_EQ(errors, std::vector<std::string>{"Wrong price"});
+
+    std::optional<ConsumeItemResult> consumed;
+    backend->ConsumeItem(
+        {bought[0].ItemInstanceId, 1}, [&](const ConsumeItemResult& r) { consumed = r; }, onError);
+    tick();
+    ASSERT_TRUE(consumed);
+    EXPECT_EQ(consumed->RemainingUses, 2);
+
+    std::vector<ItemInstance> granted;
+    backend->PurchaseItem(
+        {"chest_starter", "HC", 10, "main", "shop"},
+        [&](const PurchaseItemResult& r) {
+            backend->UnlockContainerInstance(
+                {r.Items.at(0).ItemInstanceId},
+                [&](const UnlockContainerItemResult& u) { granted = u.GrantedItems; }, onError);
+        },
+        onError);
+    tick(2);
+    ASSERT_EQ(granted.size(), 2u);
+    EXPECT_EQ(granted[1].ItemId, "card_guard");
+
+    std::map<std::string, int> balances;
+    std::vector<ItemInstance> items;
+    backend->GetUserInventory(
+        {},
+        [&](const GetUserInventoryResult& r) {
+            balances = r.VirtualCurrency;
+            items = r.Inventory;
+        },
+        nullptr);
+    tick();
+    EXPECT_EQ(balances["SC"], 460);
+    EXPECT_EQ(balances["HC"], 10);
+    // The two grants, the potion and the chest's two cards; the chest itself is gone.
+    EXPECT_EQ(items.size(), 5u);
+}
+
+}  // namespace
