@@ -14,6 +14,10 @@ public:
     bool IsOpen() const override { return open_; }
     void SetOpen(bool open) { open_ = open; }
     void SetAutoFlush(bool autoFlush) { autoFlush_ = autoFlush; }
+    void SetAutoSave(bool on) override {
+        Flush();
+        autoFlush_ = on;
+    }
 
     std::optional<std::string> Get(const std::string& key) const override {
         RequireOpen();
@@ -27,17 +31,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             ++sets_;
-            auto it = values_.find(key);
-            if (!text) {
-                if (it == values_.end()) return;
-                values_.erase(it);
-            } else if (it == values_.end()) {
-                values_.emplace(key, *text);
-            } else if (it->second != *text) {
-                it->second = *text;
-            } else {
-                return;
-            }
+            if (!ApplyChange(values_, key, text)) return;
             dirty_ = true;
         }
         if (autoFlush_) Flush();
@@ -51,6 +45,22 @@ public:
         dirty_ = false;
     }
 
+    SaveDataTable GetAll() const override {
+        RequireOpen();
+        std::lock_guard lock(mutex_);
+        return values_;
+    }
+
+    void ReplaceAll(const SaveDataTable& table) override {
+        RequireOpen();
+        {
+            std::lock_guard lock(mutex_);
+            values_ = table;
+            dirty_ = true;
+        }
+        Flush();
+    }
+
     // Set calls, and flushes that had something to write.
     int sets() const { return sets_; }
     int writes() const { return writes_; }
@@ -58,11 +68,11 @@ public:
 
 private:
     void RequireOpen() const {
-        if (!open_) throw SaveDataStoreError("SaveDataStore: the save data store is not open");
+        if (!open_) throw SaveDataStoreError(kNotOpenMessage);
     }
 
     mutable std::mutex mutex_;
-    std::map<std::string, std::string> values_;
+    SaveDataTable values_;
     bool open_;
     bool autoFlush_ = false;
     bool dirty_ = false;

@@ -6,9 +6,9 @@
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layer_mask.h"
+#include "platform/core/resources.h"
 #include "platform/render/camera.h"
 #include "platform/render/physics.h"
-#include "platform/core/resources.h"
 
 void TransformUtil::SetPositionX(platform::Transform& transform, float value) {
     platform::Vector3 p = transform.position();
@@ -98,7 +98,8 @@ platform::Ref<platform::GameObject> TransformUtil::InstantiateFromResources(plat
         DebugLog::LogError(std::string(kMissingResourceText) + std::string(path));
         return nullptr;
     }
-    platform::Ref<platform::GameObject> instance = platform::Object::Instantiate(prefab, &parent.transform(), false);
+    platform::Ref<platform::GameObject> instance =
+        platform::Object::Instantiate(prefab, &parent.transform(), false);
     if (!instance) return nullptr;
     instance->setName(std::string(path));
     if (!layerName.empty()) instance->setLayer(platform::LayerMask::NameToLayer(layerName));
@@ -106,8 +107,8 @@ platform::Ref<platform::GameObject> TransformUtil::InstantiateFromResources(plat
 }
 
 platform::Ref<platform::GameObject> TransformUtil::InstantiateFromResources(platform::GameObject& parent,
-                                                                            std::string_view path, float x, float y,
-                                                                            float z) {
+                                                                            std::string_view path, float x,
+                                                                            float y, float z) {
     platform::Ref<platform::GameObject> instance = InstantiateFromResources(parent, path, std::string_view{});
     if (instance) instance->transform().setPosition({x, y, z});
     return instance;

@@ -1,11 +1,13 @@
 #pragma once
 
 // Helpers over transforms: single world coordinates, accumulated scale, child search, component and
-// animation helpers and screen-point tests.
+// animation helpers, screen-point tests and instances of scene object templates.
 
 #include <string_view>
 #include <type_traits>
 
+#include "game/framework/debug_log.h"
+#include "game/framework/type_name_key.h"
 #include "platform/anim/animation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -45,6 +47,21 @@ public:
         return object.GetComponent<T>() != nullptr;
     }
 
+    static constexpr const char* kMissingPrefix = "Missing component ";
+    static constexpr const char* kMissingSuffix = " on '{0}'";
+
+    // The object's T, or null with an error naming T and the object.
+    template <class T>
+    static platform::Ref<T> GetComponentOrLog(const platform::GameObject& object) {
+        platform::Ref<T> found = object.GetComponent<T>();
+        if (!found) DebugLog::LogError(kMissingPrefix + TypeNameKey<T>() + kMissingSuffix, object.name());
+        return found;
+    }
+    template <class T>
+    static platform::Ref<T> GetComponentOrLog(const platform::Component& component) {
+        return GetComponentOrLog<T>(component.gameObject());
+    }
+
     // Sets the speed of the state named after the default clip; without one an error is logged.
     static void SetAnimationSpeed(platform::Animation& animation, float speed);
 
@@ -53,9 +70,10 @@ public:
     // Whether the ray of any active, enabled camera through the screen point hits a collider on that
     // layer. False, with an error, when the layer table has no such layer.
     static bool IsScreenPointOnLayer(float x, float y);
+
     // The scene object with that name; when there is none, a new instance of the prefab renamed to it.
-    static platform::Ref<platform::GameObject> FindOrInstantiate(std::string_view name,
-                                                                 const platform::Ref<platform::GameObject>& prefab);
+    static platform::Ref<platform::GameObject> FindOrInstantiate(
+        std::string_view name, const platform::Ref<platform::GameObject>& prefab);
 
     // An instance of the scene object template at a resource path, named exactly as the path, under the
     // parent with its local values kept, on the named layer when one is given. None for an empty path
@@ -65,16 +83,16 @@ public:
                                                                         std::string_view layerName);
     // The same without a layer, then placed at the world position (x, y, z).
     static platform::Ref<platform::GameObject> InstantiateFromResources(platform::GameObject& parent,
-                                                                        std::string_view path, float x, float y,
-                                                                        float z);
+                                                                        std::string_view path, float x,
+                                                                        float y, float z);
     static platform::Ref<platform::GameObject> InstantiateFromResources(platform::Component& parent,
                                                                         std::string_view path,
                                                                         std::string_view layerName) {
         return InstantiateFromResources(parent.gameObject(), path, layerName);
     }
     static platform::Ref<platform::GameObject> InstantiateFromResources(platform::Component& parent,
-                                                                        std::string_view path, float x, float y,
-                                                                        float z) {
+                                                                        std::string_view path, float x,
+                                                                        float y, float z) {
         return InstantiateFromResources(parent.gameObject(), path, x, y, z);
     }
     static constexpr const char* kMissingResourceText = "TransformUtil: no scene object template at ";

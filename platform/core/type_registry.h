@@ -47,6 +47,8 @@ struct FieldInfo {
     std::function<void(void* owner, const Json& value, ReadContext& context)> read;
     std::function<void(void* target, const void* source, CopyContext& context)> copy;
     std::function<void(const void* owner, const RefVisitor& visitor)> visit;
+    // The value as its declared type; none when the owner is not of the field's type.
+    std::function<std::any(const void* owner)> get;
 
     bool matches(MemberFlags wanted) const;
 };
@@ -202,6 +204,12 @@ public:
         f.visit = [member](const void* owner, const RefVisitor& visitor) {
             if (const T* object = detail::OwnerAs<T>(owner)) FieldCodec<V>::visit(object->*member, visitor);
         };
+        f.get = [member](const void* owner) -> std::any {
+            if constexpr (std::is_copy_constructible_v<V>) {
+                if (const T* object = detail::OwnerAs<T>(owner)) return object->*member;
+            }
+            return {};
+        };
         info_.fields_.push_back(std::move(f));
         return *this;
     }
@@ -230,6 +238,12 @@ public:
         f.visit = [get](const void* owner, const RefVisitor& visitor) {
             if (const T* object = detail::OwnerAs<T>(owner)) FieldCodec<V>::visit(get(*object), visitor);
         };
+        f.get = [get](const void* owner) -> std::any {
+            if constexpr (std::is_copy_constructible_v<V>) {
+                if (const T* object = detail::OwnerAs<T>(owner)) return V(get(*object));
+            }
+            return {};
+        };
         info_.fields_.push_back(std::move(f));
         return *this;
     }
@@ -244,6 +258,10 @@ public:
         };
         f.copy = [](void*, const void*, CopyContext&) {};
         f.visit = [](const void*, const RefVisitor&) {};
+        f.get = [variable](const void*) -> std::any {
+            if constexpr (std::is_copy_constructible_v<V>) return *variable;
+            return {};
+        };
         info_.fields_.push_back(std::move(f));
         return *this;
     }

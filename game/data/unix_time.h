@@ -1,0 +1,30 @@
+#pragma once
+
+// Dates as Unix milliseconds (since 1970-01-01 00:00:00 UTC, 64-bit), and a compact text of a time span.
+// The current time is the runtime clock's, in UTC.
+
+#include <chrono>
+#include <cstdint>
+#include <string>
+
+class UnixTime {
+public:
+    UnixTime() = delete;
+
+    using Date = std::chrono::system_clock::time_point;
+
+    // Time-span units by level.
+    enum Level : int { Milliseconds = 0, Seconds = 1, Minutes = 2, Hours = 3, Days = 4 };
+    static constexpr const char* kSuffixes[] = {"ms", "s", "m", "h", "d"};
+
+    // Whole milliseconds, the fraction cut toward zero.
+    static std::int64_t ToMilliseconds(Date date);
+    static std::int64_t NowMilliseconds();
+    // Whole seconds only: the sub-second part is dropped (toward zero).
+    static Date FromMilliseconds(std::int64_t milliseconds);
+    static Date FromUnixSeconds(std::int64_t seconds);
+
+    // Each non-zero unit from days down to `level`, as digits and suffix with no separator ("1h30m");
+    // empty for a span of zero or less or a level above days.
+    static std::string FormatDuration(std::chrono::milliseconds span, int level);
+};

@@ -1,0 +1,6 @@
+#include "game/framework/service_locator.h"
+
+std::vector<ServiceLocator::Entry>& ServiceLocator::entries() {
+    static std::vector<Entry> registry;
+    return registry;
+}

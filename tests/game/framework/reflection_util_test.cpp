@@ -1,0 +1,97 @@
+#include "game/framework/reflection_util.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace {
+
+using platform::kInstance;
+using platform::kNonPublic;
+using platform::kPublic;
+using platform::kStatic;
+
+class Counter : public platform::Behaviour {
+public:
+    static void RegisterType(platform::TypeRegistry& registry) {
+        registry.add<Counter>("ReflectionUtilTest.Counter")
+            .field("count_", &Counter::count_, kInstance | kNonPublic)
+            .field("label", &Counter::label)
+            .property<int>(
+                "Doubled", [](const Counter& c) { return c.count_ * 2; }, [](Counter&, int) {},
+                kInstance | kNonPublic)
+            .staticField("instances_", &instances_, kStatic | kNonPublic);
+    }
+    std::string label = "tally";
+    static inline int instances_ = 3;
+
+private:
+    int count_ = 21;
+};
+
+class SpecialCounter : public Counter {
+public:
+    static void RegisterType(platform::TypeRegistry& registry) {
+        registry.add<SpecialCounter>("ReflectionUtilTest.SpecialCounter").base<Counter>();
+    }
+};
+
+class Bag : public platform::Behaviour, public ItemEnumerable {
+public:
+    void VisitItems(const std::function<void(const std::any&)>& visitor) const override {
+        for (const std::any& item : items) visitor(item);
+    }
+    std::vector<std::any> items;
+};
+
+class ReflectionUtilTest : public platform::testing::RuntimeTest {
+protected:
+    void SetUp() override {
+        Counter::RegisterType(platform::TypeRegistry::instance());
+        SpecialCounter::RegisterType(platform::TypeRegistry::instance());
+    }
+};
+
+TEST_F(ReflectionUtilTest, ReadsWalkUpFromTheRunTimeTypeAndFollowTheFlags) {
+    const platform::Ref<SpecialCounter> counter =
+        platform::GameObject::Create("c")->AddComponent<SpecialCounter>();
+    int value = -1;
+    EXPECT_TRUE(ReflectionUtil::TryGetInstanceFieldValue(*counter, "count_", value));
+    EXPECT_EQ(value, 21);
+    EXPECT_TRUE(ReflectionUtil::TryGetPropertyValue(*counter, "Doubled", value));
+    EXPECT_EQ(value, 42);
+    EXPECT_TRUE(ReflectionUtil::TryGetStaticFieldValue(*counter, "instances_", value));
+    EXPECT_EQ(value, 3);
+    EXPECT_TRUE(ReflectionUtil::HasProperty<int>(*counter, "Doubled"));
+
+    // A public field is not found with the non-public flags; a missing one gives the default.
+    std::string label = "x";
+    EXPECT_FALSE(ReflectionUtil::TryGetPropertyValue(*counter, "label", label));
+    EXPECT_EQ(label, "");
+    EXPECT_TRUE(ReflectionUtil::TryGetFieldValue(*counter, kInstance | kPublic, "label", label));
+    EXPECT_EQ(label, "tally");
+    EXPECT_FALSE(ReflectionUtil::TryGetInstanceFieldValue(*counter, "missing", value));
+    EXPECT_EQ(value, 0);
+    EXPECT_THROW(ReflectionUtil::TryGetInstanceFieldValue(*counter, "count_", label), std::bad_any_cast);
+}
+
+TEST_F(ReflectionUtilTest, ForEachItemVisitsEveryItemAsItsType) {
+    const platform::Ref<Bag> bag = platform::GameObject::Create("bag")->AddComponent<Bag>();
+    bag->items = {1, 2, 3};
+    int sum = 0;
+    ReflectionUtil::ForEachItem<int>(bag.get(), [&](const int& v) { sum += v; });
+    EXPECT_EQ(sum, 6);
+    ReflectionUtil::ForEachItem<int>(nullptr, [&](const int&) { sum = -1; });
+    EXPECT_EQ(sum, 6);
+    bag->items.emplace_back(std::string("four"));
+    EXPECT_THROW(ReflectionUtil::ForEachItem<int>(bag.get(), [](const int&) {}), std::bad_any_cast);
+    const platform::Ref<Counter> counter = platform::GameObject::Create("c")->AddComponent<Counter>();
+    EXPECT_THROW(ReflectionUtil::ForEachItem<int>(counter.get(), [](const int&) {}), std::invalid_argument);
+}
+
+}  // namespace
