@@ -41,6 +41,13 @@ inline constexpr const char* kHideMessage = "OnLayerHidden";
 inline constexpr const char* kRootAnchorName = "UIAnchor";
 inline constexpr const char* kCloneSuffix = "(Clone)";
 
+// Parts of a message dialog prefab.
+inline constexpr const char* kDialogTitle = "Title";
+inline constexpr const char* kDialogMessage = "Message";
+inline constexpr const char* kDialogYesButton = "YesButton";
+inline constexpr const char* kDialogNoButton = "NoButton";
+inline constexpr const char* kDialogSingleButton = "SingleButton";
+
 // Log texts.
 inline constexpr const char* kNoTrackedView = ": no tracked view named ";
 inline constexpr const char* kMissingView = "ViewStackManager: no view prefab at ";

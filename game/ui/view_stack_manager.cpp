@@ -6,6 +6,7 @@
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
 #include "game/ui/dialog_base.h"
+#include "game/ui/message_dialog.h"
 #include "game/ui/panel_sort_order.h"
 #include "game/ui/panel_view.h"
 #include "game/ui/ui_names.h"
@@ -320,6 +321,25 @@ void ViewStackManager::Open(std::string_view prefabName, DialogCallback callback
         if (!AttachDialog(object, callback) && onFailure) onFailure();
     };
     StartLoad(LoadRequest{std::string(prefabName), false, false, true}, std::move(completion), std::move(onFailure));
+}
+
+void ViewStackManager::OpenDialogRequest(const MessageDialogRequest& request,
+                                         std::function<void(MessageDialog*)> callback, FailureCallback onFailure) {
+    Open(
+        request.PrefabName,
+        [request, callback = std::move(callback), onFailure](DialogBase* dialog) {
+            MessageDialog* message = dynamic_cast<MessageDialog*>(dialog);
+            if (!message) {
+                DebugLog::LogError("ViewStackManager: '{0}' is no message dialog", request.PrefabName);
+                dialog->Close();
+                if (onFailure) onFailure();
+                return;
+            }
+            message->Setup(request);
+            if (callback) callback(message);
+            message->gameObject().SetActive(true);
+        },
+        onFailure);
 }
 
 void ViewStackManager::OpenImmediate(std::string_view prefabName, DialogCallback callback,

@@ -13,6 +13,7 @@
 
 #include "game/framework/component_lookup.h"
 #include "game/framework/singleton_behaviour.h"
+#include "game/ui/message_dialog_request.h"
 #include "game/ui/sibling_order_registry.h"
 #include "game/ui/view_stack_state.h"
 #include "platform/core/coroutine.h"
@@ -21,6 +22,7 @@
 
 class PanelView;
 class DialogBase;
+class MessageDialog;
 namespace platform {
 class Camera;
 }
@@ -68,6 +70,10 @@ public:
     // dialog component.
     void Open(std::string_view prefabName, DialogCallback callback, FailureCallback onFailure = nullptr);
     void OpenImmediate(std::string_view prefabName, DialogCallback callback, FailureCallback onFailure = nullptr);
+    // Opens the request's prefab, sets the message dialog up with it, hands it to the callback and
+    // activates it.
+    void OpenDialogRequest(const MessageDialogRequest& request, std::function<void(MessageDialog*)> callback,
+                           FailureCallback onFailure = nullptr);
     // False, with an error, when the object has no dialog component.
     bool AttachDialog(platform::GameObject* object, const DialogCallback& callback);
     void OnDialogClosed(DialogBase& dialog);
