@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/framework/message_hub.h"
+#include "game/ui/animated_panel_group.h"
 #include "game/ui/ui_names.h"
 #include "game/ui/view_controller.h"
 #include "game/ui/view_stack_manager.h"
@@ -43,6 +44,7 @@ void PanelView::OnShown(bool changed) {
     if (!changed) return;
     MessageHub::Broadcast<std::string>(UiNames::kPanelShown, gameObject().name());
     if (BroadcastOnShow) MessageHub::Broadcast<>(UiNames::kPanelChanged);
+    if (AnimatedPanelGroup* group = Group.get()) group->PlayAll(false, GroupCallback);
 }
 
 void PanelView::OnHidden(bool changed) {
@@ -50,6 +52,7 @@ void PanelView::OnHidden(bool changed) {
     if (!changed) return;
     MessageHub::Broadcast<std::string>(UiNames::kPanelDisabled, gameObject().name());
     if (BroadcastOnHide) MessageHub::Broadcast<>(UiNames::kPanelChanged);
+    if (AnimatedPanelGroup* group = Group.get()) group->PlayAll(true, GroupCallback);
 }
 
 void PanelView::Refresh() {

@@ -8,6 +8,7 @@
 #include "game/framework/base_behaviour.h"
 #include "platform/core/object.h"
 
+class AnimatedPanelGroup;
 class ViewController;
 
 class PanelView : public BaseBehaviour {
@@ -16,6 +17,8 @@ public:
     bool HideByLayer = false;
     bool BroadcastOnHide = false;
     bool BroadcastOnShow = false;
+    // The panel's animations; may be empty.
+    platform::Ref<AnimatedPanelGroup> Group;
     // Handed to the panel's animations on every play.
     std::function<void()> GroupCallback;
 
