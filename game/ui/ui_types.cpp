@@ -26,7 +26,8 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .field("BroadcastOnShow", &PanelView::BroadcastOnShow);
     registry.add<PanelSortOrder>("PanelSortOrder").base<BaseBehaviour>().field("SortOrder", &PanelSortOrder::SortOrder);
     registry.add<DialogBase>("DialogBase").base<BaseBehaviour>().field("Priority", &DialogBase::Priority);
-    registry.add<platform::Text>("Text").base<platform::Behaviour>();
+    registry.add<platform::Graphic>("Graphic").base<platform::Behaviour>();
+    registry.add<platform::Text>("Text").base<platform::Graphic>();
     registry.add<MessageDialogButton>("MessageDialogButton").base<BaseBehaviour>();
     registry.add<MessageDialog>("MessageDialog").base<DialogBase>();
     registry.add<ViewOpener>("ViewOpener")

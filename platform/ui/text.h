@@ -5,17 +5,14 @@
 
 #include <string>
 
-#include "platform/core/behaviour.h"
-#include "platform/math/color.h"
+#include "platform/ui/graphic.h"
 
 namespace platform {
 
-class Text : public Behaviour {
+class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
     void setText(std::string text) { text_ = std::move(text); }
-    const Color& color() const { return color_; }
-    void setColor(const Color& color) { color_ = color; }
     int fontSize() const { return fontSize_; }
     void setFontSize(int size) { fontSize_ = size; }
 
@@ -24,7 +21,6 @@ public:
 
 private:
     std::string text_;
-    Color color_{1.0f, 1.0f, 1.0f, 1.0f};
     int fontSize_ = 14;
 };
 
