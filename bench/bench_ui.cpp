@@ -25,13 +25,22 @@ std::atomic<long long> g_allocations{0};
 
 }  // namespace
 
+// Every allocation of the program passes here; the replaced pair is malloc and free underneath.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpragmas"
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* block = std::malloc(size ? size : 1)) return block;
     throw std::bad_alloc();
 }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t) noexcept {
+    std::free(block);
+}
+#pragma GCC diagnostic pop
 
 namespace {
 
@@ -71,7 +80,8 @@ void BM_PanelAnimationFrame(benchmark::State& state) {
         ++frames;
     }
     g_counting = false;
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load()) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_allocations.load()) / static_cast<double>(frames);
     state.counters["tweens"] = static_cast<double>(platform::Tween::RunningCount());
     platform::Tween::Clear();
 }

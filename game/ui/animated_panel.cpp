@@ -11,7 +11,9 @@
 
 namespace {
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
@@ -26,7 +28,8 @@ void AnimatedPanel::set_Settings(PanelAnimationSettings* settings) {
 }
 
 void AnimatedPanel::PrepareCanvasGroup() {
-    if (settings_ && settings_->AnimateAlpha) canvasGroup_ = GameObjectUtil::GetOrAddComponent<platform::CanvasGroup>(&gameObject());
+    if (settings_ && settings_->AnimateAlpha)
+        canvasGroup_ = GameObjectUtil::GetOrAddComponent<platform::CanvasGroup>(&gameObject());
 }
 
 platform::RectTransform* AnimatedPanel::Rect() {
@@ -34,7 +37,9 @@ platform::RectTransform* AnimatedPanel::Rect() {
     return rect_.get();
 }
 
-void AnimatedPanel::SetRect(platform::RectTransform* rect) { rect_ = rect; }
+void AnimatedPanel::SetRect(platform::RectTransform* rect) {
+    rect_ = rect;
+}
 
 void AnimatedPanel::CaptureHidden() {
     if (!settings_ || !Rect()) {

@@ -8,7 +8,8 @@
 #include "platform/core/transform.h"
 
 AnimatedPanelGroup::Member* AnimatedPanelGroup::find(const AnimatedPanel& panel) {
-    const auto found = std::find_if(map_.begin(), map_.end(), [&](const auto& entry) { return entry.first == &panel; });
+    const auto found =
+        std::find_if(map_.begin(), map_.end(), [&](const auto& entry) { return entry.first == &panel; });
     return found == map_.end() ? nullptr : &found->second;
 }
 
@@ -36,7 +37,8 @@ void AnimatedPanelGroup::PlayAll(bool out, std::function<void()> callback) {
 void AnimatedPanelGroup::OnMemberFinished(AnimatedPanel& panel) {
     if (!callback_) return;
     if (Member* member = find(panel)) member->finished = true;
-    if (!std::all_of(map_.begin(), map_.end(), [](const auto& entry) { return entry.second.finished; })) return;
+    if (!std::all_of(map_.begin(), map_.end(), [](const auto& entry) { return entry.second.finished; }))
+        return;
     // Cleared first: a callback that plays again keeps its own new callback until that play ends.
     const auto callback = std::move(callback_);
     callback_ = nullptr;
@@ -62,7 +64,8 @@ PanelAnimationSettings* AnimatedPanelGroup::Add(AnimatedPanel& panel) {
 }
 
 void AnimatedPanelGroup::RemovePanel(AnimatedPanel& panel) {
-    const auto found = std::find_if(map_.begin(), map_.end(), [&](const auto& entry) { return entry.first == &panel; });
+    const auto found =
+        std::find_if(map_.begin(), map_.end(), [&](const auto& entry) { return entry.first == &panel; });
     if (found == map_.end()) return;
     std::erase(Members, found->second.settings);
     map_.erase(found);

@@ -6,10 +6,7 @@
 #include "platform/ui/rect_transform.h"
 
 void ListGroupItemView::Awake() {
-    if (platform::Graphic* highlight = Highlight.get()) {
-        savedHighlight_ = highlight->color();
-        highlight->setColor({0.0f, 0.0f, 0.0f, 0.0f});
-    }
+    highlight_.Take(Highlight);
     if (platform::Button* button = Button.get()) clickListener_ = button->AddListener([this] { OnClick(); });
     selected_->AddValueListener({this, &ListGroupItemView::OnSelectedValue}, true);
     canvasGroup_ = gameObject().GetComponent<platform::CanvasGroup>();
@@ -36,7 +33,5 @@ void ListGroupItemView::OnClick() {
 }
 
 void ListGroupItemView::OnSelectedChanged(bool selected) {
-    if (platform::Graphic* highlight = Highlight.get()) {
-        highlight->setColor(selected ? savedHighlight_ : platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
-    }
+    highlight_.Show(selected);
 }

@@ -9,8 +9,8 @@
 #include "game/framework/base_behaviour.h"
 #include "game/framework/delegate.h"
 #include "game/framework/observable_value.h"
+#include "game/ui/selection_highlight.h"
 #include "platform/core/object.h"
-#include "platform/math/color.h"
 
 namespace platform {
 class Button;
@@ -56,6 +56,6 @@ private:
     std::unique_ptr<ObservableValue<bool>> selected_ = std::make_unique<ObservableValue<bool>>();
     platform::Ref<platform::CanvasGroup> canvasGroup_;
     platform::Ref<platform::Object> data_;
-    platform::Color savedHighlight_{};
+    SelectionHighlight highlight_;
     std::uint64_t clickListener_ = 0;
 };

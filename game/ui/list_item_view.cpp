@@ -7,10 +7,7 @@
 #include "platform/ui/rect_transform.h"
 
 void ListItemView::Awake() {
-    if (platform::Graphic* highlight = Highlight.get()) {
-        savedHighlight_ = highlight->color();
-        highlight->setColor({0.0f, 0.0f, 0.0f, 0.0f});
-    }
+    highlight_.Take(Highlight);
     if (platform::Component* marker = SelectionMarker.get(); marker && !Clickable) {
         GameObjectUtil::SetActiveIfChanged(marker->gameObject(), false);
     }
@@ -20,8 +17,12 @@ void ListItemView::Awake() {
     selected_->AddValueListener({this, &ListItemView::OnSelectedValue}, true);
 }
 
-void ListItemView::SetCanvasGroup(platform::CanvasGroup* group) { canvasGroup_ = group; }
-void ListItemView::SetRectTransform(platform::RectTransform* rect) { rectTransform_ = rect; }
+void ListItemView::SetCanvasGroup(platform::CanvasGroup* group) {
+    canvasGroup_ = group;
+}
+void ListItemView::SetRectTransform(platform::RectTransform* rect) {
+    rectTransform_ = rect;
+}
 
 void ListItemView::OnDestroy() {
     if (platform::Button* button = Button.get()) button->RemoveListener(clickListener_);
@@ -41,9 +42,7 @@ void ListItemView::OnClick() {
 }
 
 void ListItemView::OnSelectedChanged(bool selected) {
-    if (platform::Graphic* highlight = Highlight.get()) {
-        highlight->setColor(selected ? savedHighlight_ : platform::Color{0.0f, 0.0f, 0.0f, 0.0f});
-    }
+    highlight_.Show(selected);
     if (platform::Component* marker = SelectionMarker.get()) {
         GameObjectUtil::SetActiveIfChanged(marker->gameObject(), selected);
     }

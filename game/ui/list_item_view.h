@@ -9,8 +9,8 @@
 #include "game/framework/base_behaviour.h"
 #include "game/framework/delegate.h"
 #include "game/framework/observable_value.h"
+#include "game/ui/selection_highlight.h"
 #include "platform/core/object.h"
-#include "platform/math/color.h"
 
 namespace platform {
 class Button;
@@ -61,6 +61,6 @@ private:
     platform::Ref<platform::CanvasGroup> canvasGroup_;
     platform::Ref<platform::RectTransform> rectTransform_;
     platform::Ref<platform::Object> data_;
-    platform::Color savedHighlight_{};
+    SelectionHighlight highlight_;
     std::uint64_t clickListener_ = 0;
 };

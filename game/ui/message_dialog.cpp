@@ -7,7 +7,8 @@
 namespace {
 
 platform::GameObject* ChildNamed(const platform::GameObject& root, std::string_view name) {
-    for (const platform::Ref<platform::Transform>& child : root.GetComponentsInChildren<platform::Transform>(true)) {
+    for (const platform::Ref<platform::Transform>& child :
+         root.GetComponentsInChildren<platform::Transform>(true)) {
         if (child->gameObject().name() == name) return &child->gameObject();
     }
     return nullptr;
@@ -17,7 +18,8 @@ platform::GameObject* ChildNamed(const platform::GameObject& root, std::string_v
 
 void MessageDialog::Awake() {
     if (!TitleText) {
-        if (platform::GameObject* title = ChildNamed(gameObject(), UiNames::kDialogTitle)) TitleText = title->GetComponent<platform::Text>();
+        if (platform::GameObject* title = ChildNamed(gameObject(), UiNames::kDialogTitle))
+            TitleText = title->GetComponent<platform::Text>();
     }
     if (!MessageText) {
         if (platform::GameObject* message = ChildNamed(gameObject(), UiNames::kDialogMessage)) {
@@ -25,7 +27,8 @@ void MessageDialog::Awake() {
         }
     }
     if (Buttons.empty()) {
-        for (const char* name : {UiNames::kDialogYesButton, UiNames::kDialogNoButton, UiNames::kDialogSingleButton}) {
+        for (const char* name :
+             {UiNames::kDialogYesButton, UiNames::kDialogNoButton, UiNames::kDialogSingleButton}) {
             platform::GameObject* button = ChildNamed(gameObject(), name);
             Buttons.emplace_back(button ? button->GetComponent<MessageDialogButton>() : nullptr);
         }

@@ -12,7 +12,8 @@ void PanelView::Awake() {
     // Instantiated copies carry the runtime's suffix; the panel is known by its prefab's name.
     std::string name = gameObject().name();
     const std::string suffix = UiNames::kCloneSuffix;
-    if (name.size() >= suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
+    if (name.size() >= suffix.size() &&
+        name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0) {
         name.erase(name.size() - suffix.size());
         gameObject().setName(name);
     }
@@ -61,5 +62,6 @@ void PanelView::Refresh() {
 
 void PanelView::Close() {
     MessageHub::Broadcast<std::string>(UiNames::kPanelClosed, gameObject().name());
-    if (const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance()) stack->HidePanel(&gameObject());
+    if (const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance())
+        stack->HidePanel(&gameObject());
 }

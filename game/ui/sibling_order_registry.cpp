@@ -8,10 +8,10 @@ void SiblingOrderRegistry::Insert(platform::GameObject& object) {
     if (!parent || !value) return;
     auto& list = lists_[parent];
     std::erase_if(list, [](const auto& entry) { return !entry; });
-    if (std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.get() == &object; })) return;
-    auto at = std::find_if(list.begin(), list.end(), [&](const auto& entry) {
-        return sortValue_(*entry).value_or(0) >= *value;
-    });
+    if (std::any_of(list.begin(), list.end(), [&](const auto& entry) { return entry.get() == &object; }))
+        return;
+    auto at = std::find_if(list.begin(), list.end(),
+                           [&](const auto& entry) { return sortValue_(*entry).value_or(0) >= *value; });
     const int index = static_cast<int>(at - list.begin());
     list.insert(at, platform::Ref<platform::GameObject>(&object));
     object.transform().SetSiblingIndex(index);

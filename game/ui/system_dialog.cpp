@@ -26,6 +26,16 @@ void Open(const MessageDialogRequest& request, ViewStackManager::FailureCallback
     }
 }
 
+MessageDialogRequest Request(const char* prefab, const std::string& title, const std::string& message,
+                             int mode) {
+    MessageDialogRequest request;
+    request.PrefabName = prefab;
+    request.Title = title;
+    request.Message = message;
+    request.Mode = mode;
+    return request;
+}
+
 // Closes the dialog, then runs the callback.
 std::function<void(MessageDialog&)> CloseThen(SystemDialog::Callback callback) {
     return [callback = std::move(callback)](MessageDialog& dialog) {
@@ -38,23 +48,16 @@ std::function<void(MessageDialog&)> CloseThen(SystemDialog::Callback callback) {
 
 void SystemDialog::Show(const std::string& title, const std::string& message, const std::string& buttonLabel,
                         Callback callback) {
-    MessageDialogRequest request;
-    request.PrefabName = kPrefabName;
-    request.Title = title;
-    request.Message = message;
-    request.Mode = MessageDialogRequest::kSingleButton;
+    MessageDialogRequest request = Request(kPrefabName, title, message, MessageDialogRequest::kSingleButton);
     request.ButtonLabel = buttonLabel;
     request.OnYes = CloseThen(std::move(callback));
     Open(request);
 }
 
-void SystemDialog::ShowConfirm(const std::string& title, const std::string& message, const std::string& yesLabel,
-                               const std::string& noLabel, std::function<void(bool)> callback) {
-    MessageDialogRequest request;
-    request.PrefabName = kPrefabName;
-    request.Title = title;
-    request.Message = message;
-    request.Mode = MessageDialogRequest::kYesNo;
+void SystemDialog::ShowConfirm(const std::string& title, const std::string& message,
+                               const std::string& yesLabel, const std::string& noLabel,
+                               std::function<void(bool)> callback) {
+    MessageDialogRequest request = Request(kPrefabName, title, message, MessageDialogRequest::kYesNo);
     request.YesLabel = yesLabel;
     request.NoLabel = noLabel;
     request.OnYes = [callback](MessageDialog& dialog) {
@@ -73,11 +76,8 @@ void SystemDialog::ShowServerError(const std::string& /*error*/, Callback callba
     state.queue.push_back(std::move(callback));
     if (state.showing) return;  // the open box runs it when closed
     state.showing = true;
-    MessageDialogRequest request;
-    request.PrefabName = kPrefabName;
-    request.Title = kErrorTitle;
-    request.Message = kServerErrorMessage;
-    request.Mode = MessageDialogRequest::kSingleButton;
+    MessageDialogRequest request =
+        Request(kPrefabName, kErrorTitle, kServerErrorMessage, MessageDialogRequest::kSingleButton);
     request.ButtonLabel = kServerErrorLabel;
     request.OnYes = CloseThen(&SystemDialog::FlushCallbacks);
     // Without a box nobody could flush the queue: every later error would be swallowed.
@@ -114,23 +114,30 @@ void SystemDialog::ShowAndQuit(const std::string& title, const std::string& mess
     Show(title, message, kOkLabel, [] { platform::QuitRequest::Quit(); });
 }
 
-void SystemDialog::ShowErrorAndQuit() { ShowAndQuit(kErrorTitle, kErrorQuitMessage); }
-void SystemDialog::ShowFatalErrorAndQuit() { ShowAndQuit(kFatalTitle, kFatalMessage); }
-void SystemDialog::ShowQuitNotice() { ShowAndQuit(kQuitTitle, kQuitMessage); }
+void SystemDialog::ShowErrorAndQuit() {
+    ShowAndQuit(kErrorTitle, kErrorQuitMessage);
+}
+void SystemDialog::ShowFatalErrorAndQuit() {
+    ShowAndQuit(kFatalTitle, kFatalMessage);
+}
+void SystemDialog::ShowQuitNotice() {
+    ShowAndQuit(kQuitTitle, kQuitMessage);
+}
 
 void SystemDialog::ShowLocalized(const std::string& title, const std::string& labelKey, Callback callback) {
-    MessageDialogRequest request;
-    request.PrefabName = kLocalizedPrefabName;
-    request.Title = title;
-    request.Message = kLocalizedMessage;
-    request.Mode = MessageDialogRequest::kSingleButton;
+    MessageDialogRequest request =
+        Request(kLocalizedPrefabName, title, kLocalizedMessage, MessageDialogRequest::kSingleButton);
     request.ButtonLabel = Localization::Get(labelKey);
     request.OnYes = CloseThen(std::move(callback));
     Open(request);
 }
 
-bool SystemDialog::Showing() { return serverErrors().showing; }
-std::size_t SystemDialog::QueuedCount() { return serverErrors().queue.size(); }
+bool SystemDialog::Showing() {
+    return serverErrors().showing;
+}
+std::size_t SystemDialog::QueuedCount() {
+    return serverErrors().queue.size();
+}
 
 void SystemDialog::Reset() {
     serverErrors().showing = false;

@@ -31,7 +31,7 @@ inline constexpr const char* kPanelClosed = "PanelView.Closed";
 // Scene objects, layers and messages of the UI root.
 inline constexpr const char* kResourceFolder = "UI";
 inline constexpr const char* kPathSeparator = "/";
-inline constexpr const char* kUiRootName = "UI";  // also the layer of visible layer-mode panels
+inline constexpr const char* kUiRootName = "UI";              // also the layer of visible layer-mode panels
 inline constexpr const char* kCameraObjectName = "UICamera";  // the camera and the panel parent by default
 inline constexpr const char* kPanelParentName = "UICamera";
 inline constexpr const char* kDialogParentName = "DialogParent";

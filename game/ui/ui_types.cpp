@@ -24,7 +24,9 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .field("HideByLayer", &PanelView::HideByLayer)
         .field("BroadcastOnHide", &PanelView::BroadcastOnHide)
         .field("BroadcastOnShow", &PanelView::BroadcastOnShow);
-    registry.add<PanelSortOrder>("PanelSortOrder").base<BaseBehaviour>().field("SortOrder", &PanelSortOrder::SortOrder);
+    registry.add<PanelSortOrder>("PanelSortOrder")
+        .base<BaseBehaviour>()
+        .field("SortOrder", &PanelSortOrder::SortOrder);
     registry.add<DialogBase>("DialogBase").base<BaseBehaviour>().field("Priority", &DialogBase::Priority);
     registry.add<platform::Graphic>("Graphic").base<platform::Behaviour>();
     registry.add<platform::Text>("Text").base<platform::Graphic>();

@@ -12,10 +12,10 @@ void ViewControllerRegistry::EnsureInitialized() {
 void ViewControllerRegistry::OnActivated() {
     EnsureInitialized();
     SingletonBehaviour::OnActivated();
-    MessageHub::AddListener<platform::GameObject*>(
-        UiNames::kControllerEnabled, {this, &ViewControllerRegistry::OnControllerEnabled});
-    MessageHub::AddListener<platform::GameObject*>(
-        UiNames::kControllerDisabled, {this, &ViewControllerRegistry::OnControllerDisabled});
+    MessageHub::AddListener<platform::GameObject*>(UiNames::kControllerEnabled,
+                                                   {this, &ViewControllerRegistry::OnControllerEnabled});
+    MessageHub::AddListener<platform::GameObject*>(UiNames::kControllerDisabled,
+                                                   {this, &ViewControllerRegistry::OnControllerDisabled});
     MessageHub::MarkPermanent(UiNames::kControllerEnabled);
     MessageHub::MarkPermanent(UiNames::kControllerDisabled);
     MessageHub::Broadcast<bool>(UiNames::kRegistryReady, true);
@@ -23,10 +23,10 @@ void ViewControllerRegistry::OnActivated() {
 
 void ViewControllerRegistry::OnDeactivated() {
     // A disabled registry must not be called back by the hub.
-    MessageHub::RemoveListener<platform::GameObject*>(
-        UiNames::kControllerEnabled, {this, &ViewControllerRegistry::OnControllerEnabled});
-    MessageHub::RemoveListener<platform::GameObject*>(
-        UiNames::kControllerDisabled, {this, &ViewControllerRegistry::OnControllerDisabled});
+    MessageHub::RemoveListener<platform::GameObject*>(UiNames::kControllerEnabled,
+                                                      {this, &ViewControllerRegistry::OnControllerEnabled});
+    MessageHub::RemoveListener<platform::GameObject*>(UiNames::kControllerDisabled,
+                                                      {this, &ViewControllerRegistry::OnControllerDisabled});
     SingletonBehaviour::OnDeactivated();
 }
 

@@ -20,7 +20,8 @@ namespace {
 void SetLayerRecursively(platform::GameObject& object, int layer) {
     object.setLayer(layer);
     platform::Transform& transform = object.transform();
-    for (int i = 0; i < transform.childCount(); ++i) SetLayerRecursively(transform.GetChild(i).gameObject(), layer);
+    for (int i = 0; i < transform.childCount(); ++i)
+        SetLayerRecursively(transform.GetChild(i).gameObject(), layer);
 }
 
 template <class T>
@@ -46,8 +47,10 @@ void ViewStackManager::EnsureInitialized() {
 }
 
 void ViewStackManager::Awake() {
-    MessageHub::AddListener<platform::GameObject*>(UiNames::kViewEnabled, {this, &ViewStackManager::OnViewEnabled});
-    MessageHub::AddListener<platform::GameObject*>(UiNames::kViewDisabled, {this, &ViewStackManager::OnViewDisabled});
+    MessageHub::AddListener<platform::GameObject*>(UiNames::kViewEnabled,
+                                                   {this, &ViewStackManager::OnViewEnabled});
+    MessageHub::AddListener<platform::GameObject*>(UiNames::kViewDisabled,
+                                                   {this, &ViewStackManager::OnViewDisabled});
     MessageHub::AddListener<platform::GameObject*>(UiNames::kPanelDestroyed,
                                                    {this, &ViewStackManager::OnPanelDestroyed});
     for (const char* name :
@@ -59,7 +62,8 @@ void ViewStackManager::Awake() {
 }
 
 void ViewStackManager::OnDestroy() {
-    MessageHub::RemoveListener<platform::GameObject*>(UiNames::kViewEnabled, {this, &ViewStackManager::OnViewEnabled});
+    MessageHub::RemoveListener<platform::GameObject*>(UiNames::kViewEnabled,
+                                                      {this, &ViewStackManager::OnViewEnabled});
     MessageHub::RemoveListener<platform::GameObject*>(UiNames::kViewDisabled,
                                                       {this, &ViewStackManager::OnViewDisabled});
     MessageHub::RemoveListener<platform::GameObject*>(UiNames::kPanelDestroyed,
@@ -73,18 +77,20 @@ platform::Routine ViewStackManager::InitializeRoutine() {
         DebugLog::LogWarning("ViewStackManager: no UI root '{0}'", UiNames::kUiRootName);
         co_return;
     }
-    if (const platform::Ref<platform::GameObject> cameraObject = platform::GameObject::Find(UiNames::kCameraObjectName)) {
+    if (const platform::Ref<platform::GameObject> cameraObject =
+            platform::GameObject::Find(UiNames::kCameraObjectName)) {
         rootCamera_ = cameraObject->GetComponent<platform::Camera>();
     }
     if (!root->activeSelf()) root->SetActive(true);
     co_await platform::NextFrame();
 
     platform::Transform* panelParent = TransformOf(state_.PanelParentName);
-    const platform::Ref<platform::GameObject> cameraObject = platform::GameObject::Find(state_.CameraObjectName);
+    const platform::Ref<platform::GameObject> cameraObject =
+        platform::GameObject::Find(state_.CameraObjectName);
     platform::Transform* dialogParent = TransformOf(state_.DialogParentName);
     if (!panelParent || !cameraObject || !dialogParent) {
-        DebugLog::LogError("ViewStackManager: the UI root lacks '{0}', '{1}' or '{2}'", state_.PanelParentName,
-                           state_.CameraObjectName, state_.DialogParentName);
+        DebugLog::LogError("ViewStackManager: the UI root lacks '{0}', '{1}' or '{2}'",
+                           state_.PanelParentName, state_.CameraObjectName, state_.DialogParentName);
         co_return;
     }
     state_.PanelParent = panelParent;
@@ -175,7 +181,9 @@ void ViewStackManager::HideAllExcept(std::string_view name) {
     }
 }
 
-void ViewStackManager::HideAll() { HideAllBut(nullptr); }
+void ViewStackManager::HideAll() {
+    HideAllBut(nullptr);
+}
 
 void ViewStackManager::Toggle(std::string_view name, bool hideOthers) {
     platform::GameObject* panel = FindPanel(name);
@@ -203,7 +211,8 @@ void ViewStackManager::ShowLoaded(platform::GameObject* object, const ObjectCall
     }
 }
 
-void ViewStackManager::SetVisible(platform::GameObject* object, bool visible, const ObjectCallback& callback) {
+void ViewStackManager::SetVisible(platform::GameObject* object, bool visible,
+                                  const ObjectCallback& callback) {
     if (!object) {
         if (callback) callback(nullptr);
         return;
@@ -220,17 +229,21 @@ void ViewStackManager::SetVisible(platform::GameObject* object, bool visible, co
     bool changed = wasActive != visible;
     bool byLayer = view && view->HideByLayer;
     if (byLayer) {
-        const int layer = platform::LayerMask::NameToLayer(visible ? UiNames::kUiRootName : UiNames::kHiddenLayerName);
+        const int layer =
+            platform::LayerMask::NameToLayer(visible ? UiNames::kUiRootName : UiNames::kHiddenLayerName);
         if (layer < 0) {
-            DebugLog::LogError("ViewStackManager: no layer for '{0}'; hiding it by activation", object->name());
+            DebugLog::LogError("ViewStackManager: no layer for '{0}'; hiding it by activation",
+                               object->name());
             byLayer = false;
         } else {
             changed = object->layer() != layer;
             if (changed && visible) {
                 SetLayerRecursively(*object, layer);
-                object->BroadcastMessage(UiNames::kShowMessage, {}, platform::SendMessageOptions::RequireReceiver);
+                object->BroadcastMessage(UiNames::kShowMessage, {},
+                                         platform::SendMessageOptions::RequireReceiver);
             } else if (changed) {
-                object->BroadcastMessage(UiNames::kHideMessage, {}, platform::SendMessageOptions::RequireReceiver);
+                object->BroadcastMessage(UiNames::kHideMessage, {},
+                                         platform::SendMessageOptions::RequireReceiver);
                 SetLayerRecursively(*object, layer);
             }
         }
@@ -254,7 +267,8 @@ std::string ViewStackManager::PathOf(std::string_view name) const {
 
 void ViewStackManager::StartLoad(LoadRequest request, ObjectCallback completion, FailureCallback onFailure) {
     // The load's state lives outside the coroutine frame: its arguments are plain handles.
-    auto load = std::make_shared<PendingLoad>(PendingLoad{std::move(request), std::move(completion), std::move(onFailure)});
+    auto load = std::make_shared<PendingLoad>(
+        PendingLoad{std::move(request), std::move(completion), std::move(onFailure)});
     StartCoroutine(LoadRoutine(load));
 }
 
@@ -276,7 +290,8 @@ platform::Routine ViewStackManager::LoadRoutine(std::shared_ptr<PendingLoad> loa
     if (completion) completion(copy.get());
 }
 
-void ViewStackManager::Attach(platform::GameObject* object, std::string_view name, bool registerPanel, bool dialog) {
+void ViewStackManager::Attach(platform::GameObject* object, std::string_view name, bool registerPanel,
+                              bool dialog) {
     if (!object) return;
     object->setName(std::string(name));
     platform::Transform* parent = dialog ? state_.DialogParent.get() : state_.PanelParent.get();
@@ -284,7 +299,8 @@ void ViewStackManager::Attach(platform::GameObject* object, std::string_view nam
     if (parent) object->transform().SetParent(parent, false);
     if (dialog) {
         BindButtonClicks(*object, true);
-        if (const platform::Ref<DialogBase> base = object->GetComponent<DialogBase>()) PlaceDialog(*object, *base);
+        if (const platform::Ref<DialogBase> base = object->GetComponent<DialogBase>())
+            PlaceDialog(*object, *base);
     }
     if (registerPanel) RegisterPanel(*object);
     SetVisible(object, false);
@@ -317,14 +333,17 @@ void ViewStackManager::AddLoadedPanel(platform::GameObject& panel) {
 // -- Dialogs --
 
 void ViewStackManager::Open(std::string_view prefabName, DialogCallback callback, FailureCallback onFailure) {
-    ObjectCallback completion = [this, callback = std::move(callback), onFailure](platform::GameObject* object) {
+    ObjectCallback completion = [this, callback = std::move(callback),
+                                 onFailure](platform::GameObject* object) {
         if (!AttachDialog(object, callback) && onFailure) onFailure();
     };
-    StartLoad(LoadRequest{std::string(prefabName), false, false, true}, std::move(completion), std::move(onFailure));
+    StartLoad(LoadRequest{std::string(prefabName), false, false, true}, std::move(completion),
+              std::move(onFailure));
 }
 
 void ViewStackManager::OpenDialogRequest(const MessageDialogRequest& request,
-                                         std::function<void(MessageDialog*)> callback, FailureCallback onFailure) {
+                                         std::function<void(MessageDialog*)> callback,
+                                         FailureCallback onFailure) {
     Open(
         request.PrefabName,
         [request, callback = std::move(callback), onFailure](DialogBase* dialog) {
@@ -344,7 +363,8 @@ void ViewStackManager::OpenDialogRequest(const MessageDialogRequest& request,
 
 void ViewStackManager::OpenImmediate(std::string_view prefabName, DialogCallback callback,
                                      FailureCallback onFailure) {
-    const platform::Ref<platform::GameObject> prefab = platform::Resources::Load<platform::GameObject>(PathOf(prefabName));
+    const platform::Ref<platform::GameObject> prefab =
+        platform::Resources::Load<platform::GameObject>(PathOf(prefabName));
     if (!prefab) {
         DebugLog::LogError(UiNames::kMissingView + PathOf(prefabName));
         if (onFailure) onFailure();
@@ -373,7 +393,8 @@ void ViewStackManager::OnDialogClosed(DialogBase& dialog) {
 
 // -- Boot --
 
-platform::Ref<platform::GameObject> ViewStackManager::InstantiateRoot(std::string_view folder, std::string_view name) {
+platform::Ref<platform::GameObject> ViewStackManager::InstantiateRoot(std::string_view folder,
+                                                                      std::string_view name) {
     const platform::Ref<platform::GameObject> prefab =
         platform::Resources::Load<platform::GameObject>(std::string(folder) + std::string(name));
     if (!prefab) {
@@ -437,18 +458,22 @@ void ViewStackManager::RetainOnly(const std::vector<std::string>& names) {
     };
     std::erase_if(state_.LoadedPanels, [&](const auto& panel) { return !kept(panel.get()); });
     std::erase_if(state_.ShownPanels, [&](const auto& view) { return !view || !kept(&view->gameObject()); });
-    std::erase_if(state_.OpenDialogs, [&](const auto& dialog) { return !dialog || !kept(&dialog->gameObject()); });
+    std::erase_if(state_.OpenDialogs,
+                  [&](const auto& dialog) { return !dialog || !kept(&dialog->gameObject()); });
 }
 
 void ViewStackManager::BindButtonClicks(platform::GameObject& object, bool add) {
     // Bindings of destroyed buttons go first, so a new button at a reused address is bound again.
     std::erase_if(buttonBindings_, [](const ButtonBinding& binding) { return !binding.button; });
-    for (const platform::Ref<platform::Button>& button : object.GetComponentsInChildren<platform::Button>(true)) {
-        const auto bound = std::find_if(buttonBindings_.begin(), buttonBindings_.end(),
-                                        [&](const ButtonBinding& binding) { return binding.button == button; });
+    for (const platform::Ref<platform::Button>& button :
+         object.GetComponentsInChildren<platform::Button>(true)) {
+        const auto bound =
+            std::find_if(buttonBindings_.begin(), buttonBindings_.end(),
+                         [&](const ButtonBinding& binding) { return binding.button == button; });
         if (add && bound == buttonBindings_.end()) {
             platform::Button* target = button.get();
-            buttonBindings_.push_back({button, button->AddListener([this, target] { OnButtonClicked(*target); })});
+            buttonBindings_.push_back(
+                {button, button->AddListener([this, target] { OnButtonClicked(*target); })});
         } else if (!add && bound != buttonBindings_.end()) {
             button->RemoveListener(bound->id);
             buttonBindings_.erase(bound);

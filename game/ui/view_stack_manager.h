@@ -69,7 +69,8 @@ public:
     // Dialogs. A failure handler, when given, runs once when the prefab cannot be loaded or has no
     // dialog component.
     void Open(std::string_view prefabName, DialogCallback callback, FailureCallback onFailure = nullptr);
-    void OpenImmediate(std::string_view prefabName, DialogCallback callback, FailureCallback onFailure = nullptr);
+    void OpenImmediate(std::string_view prefabName, DialogCallback callback,
+                       FailureCallback onFailure = nullptr);
     // Opens the request's prefab, sets the message dialog up with it, hands it to the callback and
     // activates it.
     void OpenDialogRequest(const MessageDialogRequest& request, std::function<void(MessageDialog*)> callback,
@@ -79,7 +80,8 @@ public:
     void OnDialogClosed(DialogBase& dialog);
 
     // Boot.
-    static platform::Ref<platform::GameObject> InstantiateRoot(std::string_view folder, std::string_view name);
+    static platform::Ref<platform::GameObject> InstantiateRoot(std::string_view folder,
+                                                               std::string_view name);
     // A missing prefab is logged and skipped; the preload still completes.
     void PreloadPanels(std::vector<std::string> names, bool waitFrame, std::function<void(bool)> callback);
     void InitializePanels();
@@ -131,8 +133,8 @@ private:
     platform::Routine LoadRoutine(std::shared_ptr<PendingLoad> load);
     platform::Routine PreloadRoutine(std::vector<std::string> names, bool waitFrame,
                                      std::function<void(bool)> callback);
-    void LoadNextPreload(std::shared_ptr<std::size_t> counter, std::shared_ptr<std::vector<std::string>> names,
-                         bool waitFrame);
+    void LoadNextPreload(std::shared_ptr<std::size_t> counter,
+                         std::shared_ptr<std::vector<std::string>> names, bool waitFrame);
     std::string PathOf(std::string_view name) const;
     void Attach(platform::GameObject* object, std::string_view name, bool registerPanel, bool dialog);
     void PlaceDialog(platform::GameObject& object, const DialogBase& dialog);

@@ -8,8 +8,14 @@ namespace {
 std::atomic<bool> quitRequested{false};
 }
 
-void QuitRequest::Quit() { quitRequested.store(true); }
-bool QuitRequest::requested() { return quitRequested.load(); }
-void QuitRequest::reset() { quitRequested.store(false); }
+void QuitRequest::Quit() {
+    quitRequested.store(true);
+}
+bool QuitRequest::requested() {
+    return quitRequested.load();
+}
+void QuitRequest::reset() {
+    quitRequested.store(false);
+}
 
 }  // namespace platform

@@ -21,7 +21,9 @@ bool ResourceRequest::isDone() const {
     return state_->loaded;
 }
 
-Object* ResourceRequest::asset() const { return isDone() && state_ ? state_->asset.get() : nullptr; }
+Object* ResourceRequest::asset() const {
+    return isDone() && state_ ? state_->asset.get() : nullptr;
+}
 
 const std::string& ResourceRequest::path() const {
     static const std::string none;

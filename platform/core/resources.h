@@ -32,7 +32,8 @@ public:
     static Object* LoadObject(std::string_view path, const std::type_info& wanted);
 
     // The same load answered on a later frame (see ResourceRequest).
-    static ResourceRequest LoadAsync(std::string_view path, const std::type_info& wanted = typeid(GameObject));
+    static ResourceRequest LoadAsync(std::string_view path,
+                                     const std::type_info& wanted = typeid(GameObject));
 
     // Makes assets of `type` loadable from files with one of the extensions (".png", ...).
     using Loader = std::function<std::unique_ptr<Object>(const std::string& bytes, std::string_view path)>;

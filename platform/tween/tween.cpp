@@ -23,7 +23,9 @@ Running& running() {
     return state;
 }
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 }  // namespace
 
@@ -31,28 +33,46 @@ float Tween::Ease(int easeType, float t) {
     using std::numbers::pi_v;
     const float u = 1.0f - t;
     switch (easeType) {
-        case 2: return 1.0f - u * u;                 // out quad
-        case 3: return t * t;                        // in quad
-        case 4: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * u * u;
-        case 5: return t * t * t;                    // in cubic
-        case 6: return 1.0f - u * u * u;             // out cubic
-        case 7: return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * u * u * u;
-        case 8: return t * t * t * t;                // in quart
-        case 9: return 1.0f - u * u * u * u;         // out quart
-        case 10: return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - 8.0f * u * u * u * u;
-        case 11: return t * t * t * t * t;           // in quint
-        case 12: return 1.0f - u * u * u * u * u;    // out quint
-        case 13: return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - 16.0f * u * u * u * u * u;
-        case 14: return 1.0f - std::cos(t * pi_v<float> / 2.0f);  // in sine
-        case 15: return std::sin(t * pi_v<float> / 2.0f);         // out sine
-        case 16: return 0.5f - 0.5f * std::cos(t * pi_v<float>);  // in-out sine
-        case 17: return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));   // in expo
-        case 18: return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);    // out expo
+        case 2:
+            return 1.0f - u * u;  // out quad
+        case 3:
+            return t * t;  // in quad
+        case 4:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * u * u;
+        case 5:
+            return t * t * t;  // in cubic
+        case 6:
+            return 1.0f - u * u * u;  // out cubic
+        case 7:
+            return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * u * u * u;
+        case 8:
+            return t * t * t * t;  // in quart
+        case 9:
+            return 1.0f - u * u * u * u;  // out quart
+        case 10:
+            return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - 8.0f * u * u * u * u;
+        case 11:
+            return t * t * t * t * t;  // in quint
+        case 12:
+            return 1.0f - u * u * u * u * u;  // out quint
+        case 13:
+            return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - 16.0f * u * u * u * u * u;
+        case 14:
+            return 1.0f - std::cos(t * pi_v<float> / 2.0f);  // in sine
+        case 15:
+            return std::sin(t * pi_v<float> / 2.0f);  // out sine
+        case 16:
+            return 0.5f - 0.5f * std::cos(t * pi_v<float>);  // in-out sine
+        case 17:
+            return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));  // in expo
+        case 18:
+            return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);  // out expo
         case 19:
             if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
             return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f)
                             : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
-        default: return t;  // linear
+        default:
+            return t;  // linear
     }
 }
 
@@ -88,7 +108,8 @@ Tween& Tween::ColorValue(const Object& owner, const Color& from, const Color& to
                          std::function<void(const Color&)> onUpdate) {
     return Value(owner, 0.0f, 1.0f, seconds).setOnUpdate([from, to, onUpdate = std::move(onUpdate)](float t) {
         if (onUpdate) {
-            onUpdate({Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)});
+            onUpdate(
+                {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)});
         }
     });
 }
@@ -101,8 +122,9 @@ void Tween::Cancel(const Object& owner) {
 
 bool Tween::IsTweening(const Object& owner) {
     const auto& tweens = running().tweens;
-    return std::any_of(tweens.begin(), tweens.end(),
-                       [&](const auto& tween) { return !tween->cancelled_ && tween->owner_.get() == &owner; });
+    return std::any_of(tweens.begin(), tweens.end(), [&](const auto& tween) {
+        return !tween->cancelled_ && tween->owner_.get() == &owner;
+    });
 }
 
 std::size_t Tween::RunningCount() {
@@ -139,6 +161,8 @@ void Tween::Step(float seconds) {
     std::erase_if(tweens, [](const auto& tween) { return tween->cancelled_; });
 }
 
-void Tween::Clear() { running().tweens.clear(); }
+void Tween::Clear() {
+    running().tweens.clear();
+}
 
 }  // namespace platform

@@ -16,7 +16,9 @@ public:
     int fontSize() const { return fontSize_; }
     void setFontSize(int size) { fontSize_ = size; }
 
-    float preferredWidth() const { return static_cast<float>(text_.size()) * static_cast<float>(fontSize_) * 0.5f; }
+    float preferredWidth() const {
+        return static_cast<float>(text_.size()) * static_cast<float>(fontSize_) * 0.5f;
+    }
     float preferredHeight() const { return static_cast<float>(fontSize_) * 1.2f; }
 
 private:

@@ -1,9 +1,10 @@
+#include "game/ui/animated_panel.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "game/ui/animated_panel.h"
 #include "game/ui/animated_panel_group.h"
 #include "game/ui/panel_animation_settings.h"
 #include "game/ui/panel_view.h"
@@ -124,7 +125,8 @@ TEST_F(AnimatedPanelTest, PlayWithoutSettingsDoesNotCallBack) {
 
 TEST_F(AnimatedPanelTest, ACloneSuffixIsDroppedFromThePanelName) {
     EXPECT_EQ(GameObject::Create("Shop(Clone)")->AddComponent<PanelView>()->gameObject().name(), "Shop");
-    EXPECT_EQ(GameObject::Create("Shop (Clone) x")->AddComponent<PanelView>()->gameObject().name(), "Shop (Clone) x");
+    EXPECT_EQ(GameObject::Create("Shop (Clone) x")->AddComponent<PanelView>()->gameObject().name(),
+              "Shop (Clone) x");
 }
 
 struct EaseCase {

@@ -1,10 +1,11 @@
+#include "game/ui/list_item_view.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "game/ui/list_group_item_view.h"
-#include "game/ui/list_item_view.h"
 #include "platform/core/transform.h"
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
@@ -58,7 +59,9 @@ TEST_F(ListItemViewTest, ALockedItemIgnoresAClickEntirely) {
 
     item->Locked = false;
     std::vector<std::string> order;
-    item->ClickCallback = [&](ListItemView& clicked) { order.push_back("callback " + std::to_string(clicked.Index)); };
+    item->ClickCallback = [&](ListItemView& clicked) {
+        order.push_back("callback " + std::to_string(clicked.Index));
+    };
     item->Button->Click();
     EXPECT_EQ(order, (std::vector<std::string>{"callback 0"}));
     EXPECT_EQ(item->calls, (std::vector<std::string>{"clicked"}));

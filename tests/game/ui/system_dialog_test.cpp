@@ -1,3 +1,5 @@
+#include "game/ui/system_dialog.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "game/ui/message_dialog.h"
-#include "game/ui/system_dialog.h"
 #include "game/ui/ui_names.h"
 #include "game/ui/ui_types.h"
 #include "game/ui/view_stack_manager.h"
@@ -56,7 +57,8 @@ protected:
 
 TEST_F(SystemDialogTest, ServerErrorsShareOneBoxThatRunsTheirCallbacksInOrder) {
     std::vector<int> calls;
-    for (int i = 1; i <= 3; ++i) SystemDialog::ShowServerError("timeout", [&calls, i] { calls.push_back(i); });
+    for (int i = 1; i <= 3; ++i)
+        SystemDialog::ShowServerError("timeout", [&calls, i] { calls.push_back(i); });
     tick(2);
     MessageDialog* dialog = onlyDialog();
     ASSERT_NE(dialog, nullptr);

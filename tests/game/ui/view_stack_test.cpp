@@ -64,16 +64,19 @@ protected:
         std::ofstream(file) << text;
     }
     void writePanel(const std::string& name, bool byLayer = false, int sortOrder = 0) {
-        writeResource("UI/" + name + ".json",
-                      R"({"kind": "prefab", "root": {"name": ")" + name + R"(", "components": [
-            {"type": "PanelView", "fields": {"HideByLayer": )" + (byLayer ? "true" : "false") + R"(}},
-            {"type": "PanelSortOrder", "fields": {"SortOrder": )" + std::to_string(sortOrder) + R"(}},
+        writeResource("UI/" + name + ".json", R"({"kind": "prefab", "root": {"name": ")" + name +
+                                                  R"(", "components": [
+            {"type": "PanelView", "fields": {"HideByLayer": )" +
+                                                  (byLayer ? "true" : "false") + R"(}},
+            {"type": "PanelSortOrder", "fields": {"SortOrder": )" +
+                                                  std::to_string(sortOrder) + R"(}},
             {"type": "RecordingController"}],
             "children": [{"name": ")" + name + R"(Button", "components": [{"type": "Button"}]}]}})");
     }
     void writeDialog(const std::string& name, int priority) {
         writeResource("UI/" + name + ".json", R"({"kind": "prefab", "root": {"name": "x", "components": [
-            {"type": "DialogBase", "fields": {"Priority": )" + std::to_string(priority) + "}}]}}");
+            {"type": "DialogBase", "fields": {"Priority": )" +
+                                                  std::to_string(priority) + "}}]}}");
     }
 
     // The UI root with its camera (also the panel parent) and dialog parent, and a ready view stack.
@@ -164,8 +167,10 @@ TEST_F(ViewStackTest, AFailedDialogOpenCallsTheFailureHandlerOnce) {
     platform::testing::LogCapture log;
     int failures = 0;
     bool opened = false;
-    stack->Open("Missing", [&](DialogBase*) { opened = true; }, [&] { ++failures; });
-    stack->Open("NotADialog", [&](DialogBase*) { opened = true; }, [&] { ++failures; });
+    stack->Open(
+        "Missing", [&](DialogBase*) { opened = true; }, [&] { ++failures; });
+    stack->Open(
+        "NotADialog", [&](DialogBase*) { opened = true; }, [&] { ++failures; });
     tick(3);
     EXPECT_EQ(failures, 2);
     EXPECT_FALSE(opened);
@@ -344,16 +349,25 @@ TEST_F(ViewStackTest, RandomOperationsKeepTheInvariants) {
     for (int step = 0; step < 400; ++step) {
         const std::string& name = panels[random() % panels.size()];
         switch (random() % 6) {
-            case 0: stack->Show(name, random() % 2 == 0, nullptr); break;
-            case 1: stack->Hide(name); break;
-            case 2: stack->Open("D", nullptr); break;
+            case 0:
+                stack->Show(name, random() % 2 == 0, nullptr);
+                break;
+            case 1:
+                stack->Hide(name);
+                break;
+            case 2:
+                stack->Open("D", nullptr);
+                break;
             case 3:
-                if (!stack->OpenDialogs().empty() && stack->OpenDialogs().front()) stack->OpenDialogs().front()->Close();
+                if (!stack->OpenDialogs().empty() && stack->OpenDialogs().front())
+                    stack->OpenDialogs().front()->Close();
                 break;
             case 4:
                 if (GameObject* panel = stack->FindPanel(name)) platform::Object::Destroy(panel);
                 break;
-            default: tick(); break;
+            default:
+                tick();
+                break;
         }
         std::set<std::string> names;
         for (const auto& panel : stack->State().LoadedPanels) {
