@@ -71,6 +71,16 @@ void SystemDialog::ShowConfirm(const std::string& title, const std::string& mess
     Open(request);
 }
 
+void SystemDialog::ShowConfirm(const std::string& title, const std::string& message,
+                               const std::string& yesLabel, const std::string& noLabel, Callback onYes,
+                               Callback onNo) {
+    ShowConfirm(title, message, yesLabel, noLabel,
+                [onYes = std::move(onYes), onNo = std::move(onNo)](bool yes) {
+                    const Callback& answer = yes ? onYes : onNo;
+                    if (answer) answer();
+                });
+}
+
 void SystemDialog::ShowServerError(const std::string& /*error*/, Callback callback) {
     ServerErrorState& state = serverErrors();
     state.queue.push_back(std::move(callback));
@@ -107,6 +117,10 @@ void SystemDialog::FlushCallbacks() {
 
 void SystemDialog::ShowError(const std::string& message) {
     DebugLog::LogError(message);
+    ShowDefaultError();
+}
+
+void SystemDialog::ShowDefaultError() {
     Show(kErrorTitle, kErrorMessage, kOkLabel);
 }
 

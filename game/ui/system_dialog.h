@@ -29,9 +29,14 @@ public:
                      Callback callback = nullptr);
     static void ShowConfirm(const std::string& title, const std::string& message, const std::string& yesLabel,
                             const std::string& noLabel, std::function<void(bool)> callback);
+    // The same with one callback per answer.
+    static void ShowConfirm(const std::string& title, const std::string& message, const std::string& yesLabel,
+                            const std::string& noLabel, Callback onYes, Callback onNo);
     // The error text is not shown.
     static void ShowServerError(const std::string& error, Callback callback);
     static void ShowError(const std::string& message);
+    // The error box without a log line.
+    static void ShowDefaultError();
     static void ShowErrorAndQuit();
     static void ShowFatalErrorAndQuit();
     static void ShowQuitNotice();

@@ -375,6 +375,20 @@ void ViewStackManager::OpenImmediate(std::string_view prefabName, DialogCallback
     if (!AttachDialog(copy.get(), callback) && onFailure) onFailure();
 }
 
+platform::GameObject* ViewStackManager::InstantiateView(std::string_view name,
+                                                        const ObjectCallback& onCreated) {
+    const platform::Ref<platform::GameObject> prefab =
+        platform::Resources::Load<platform::GameObject>(PathOf(name));
+    if (!prefab) {
+        DebugLog::LogError(UiNames::kMissingView + PathOf(name));
+        return nullptr;
+    }
+    const platform::Ref<platform::GameObject> copy = platform::Object::Instantiate(prefab);
+    Attach(copy.get(), name, false, false);
+    if (onCreated) onCreated(copy.get());
+    return copy.get();
+}
+
 bool ViewStackManager::AttachDialog(platform::GameObject* object, const DialogCallback& callback) {
     const platform::Ref<DialogBase> dialog = object ? object->GetComponent<DialogBase>() : nullptr;
     if (!dialog) {

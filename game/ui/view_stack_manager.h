@@ -79,6 +79,9 @@ public:
     bool AttachDialog(platform::GameObject* object, const DialogCallback& callback);
     void OnDialogClosed(DialogBase& dialog);
 
+    // Loads, instantiates and attaches a view (hidden, not registered) at once; null when missing.
+    platform::GameObject* InstantiateView(std::string_view name, const ObjectCallback& onCreated);
+
     // Boot.
     static platform::Ref<platform::GameObject> InstantiateRoot(std::string_view folder,
                                                                std::string_view name);
@@ -104,6 +107,12 @@ public:
 
     bool get_BackEnabled() const { return backEnabled_; }
     void set_BackEnabled(bool enabled) { backEnabled_ = enabled; }
+
+    // Where a dragged list cell goes while it moves: above every panel.
+    platform::Transform* TopLayer() const { return topLayer_.get(); }
+    void SetTopLayer(platform::Transform* layer) { topLayer_ = layer; }
+    // Set by the home screen while it is entered.
+    std::function<void()> HomeCallback;
 
     const std::string& LastClickedName() const { return lastClickedName_; }
     platform::GameObject* LastClickedObject() const { return lastClickedObject_.get(); }
@@ -156,5 +165,6 @@ private:
     std::string lastClickedName_;
     platform::Ref<platform::GameObject> lastClickedObject_;
     platform::Ref<platform::Camera> rootCamera_;
+    platform::Ref<platform::Transform> topLayer_;
     bool backEnabled_ = true;
 };

@@ -130,6 +130,14 @@ TEST_F(SystemDialogTest, ConfirmAnswersEachWayOnce) {
     tick(2);
     click(*onlyDialog(), MessageDialog::kNo);
     EXPECT_EQ(answers, (std::vector<bool>{true, false}));
+    tick();
+
+    std::vector<std::string> picked;
+    SystemDialog::ShowConfirm(
+        "Sure?", "Really", "Do", "Don't", [&] { picked.push_back("yes"); }, [&] { picked.push_back("no"); });
+    tick(2);
+    click(*onlyDialog(), MessageDialog::kNo);
+    EXPECT_EQ(picked, (std::vector<std::string>{"no"}));
 }
 
 TEST_F(SystemDialogTest, AnAnsweredDialogIgnoresASecondClick) {

@@ -15,8 +15,10 @@
 #include "game/ui/ui_types.h"
 #include "game/ui/view_controller.h"
 #include "game/ui/view_controller_registry.h"
+#include "game/ui/view_opener.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/layer_mask.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
@@ -274,6 +276,30 @@ TEST_F(ViewStackTest, BoundButtonsReportClicksUntilThePanelGoes) {
     MessageHub::RemoveListener<std::string>(UiNames::kButtonClicked, record);
 }
 
+TEST_F(ViewStackTest, OpenersActOnPanelsByName) {
+    writePanel("A");
+    Ref<ViewStackManager> stack = makeStack();
+    Ref<GameObject> object = GameObject::Create("Opener");
+    Ref<ViewOpener> opener = object->AddComponent<ViewOpener>();
+    opener->ViewName = "A";
+    opener->OnlyIfInactive = true;
+    EXPECT_TRUE(opener->Execute());
+    tick(2);
+    EXPECT_EQ(stack->FindPanel("A"), nullptr);  // never loaded: not shown
+
+    GameObject* view = stack->InstantiateView("A", nullptr);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->activeSelf());
+    stack->RegisterPanel(*view);
+    EXPECT_TRUE(opener->Execute());
+    EXPECT_TRUE(stack->IsShown("A"));
+    opener->Mode = ViewOpener::kToggle;
+    opener->Execute();
+    EXPECT_FALSE(stack->IsShown("A"));
+    opener->Mode = 7;
+    EXPECT_FALSE(opener->Execute());
+}
+
 TEST_F(ViewStackTest, TrackedViewsFollowEnableAndDisable) {
     Ref<ViewStackManager> stack = makeStack();
     Ref<GameObject> first = GameObject::Create("First");
@@ -343,11 +369,20 @@ TEST_F(ViewStackTest, RandomOperationsKeepTheInvariants) {
     const std::vector<std::string> panels{"P0", "P1", "P2", "P3"};
     for (const std::string& name : panels) writePanel(name);
     writeDialog("D", 3);
-    Ref<ViewStackManager> stack = makeStack();
+    platform::SceneManager::RegisterScene("Next", [] {});
+    makeStack();
     std::mt19937 random(7);
     platform::testing::LogCapture log;  // destroyed receivers may log
-    for (int step = 0; step < 400; ++step) {
+    for (int step = 0; step < 600; ++step) {
+        // A scene load takes the manager with it; the next lookup makes a new one.
+        Ref<ViewStackManager> stack = ViewStackManager::Instance();
+        ASSERT_TRUE(stack);
         const std::string& name = panels[random() % panels.size()];
+        if (random() % 50 == 0) {
+            platform::SceneManager::LoadScene("Next");
+            tick();
+            continue;
+        }
         switch (random() % 6) {
             case 0:
                 stack->Show(name, random() % 2 == 0, nullptr);
@@ -374,7 +409,14 @@ TEST_F(ViewStackTest, RandomOperationsKeepTheInvariants) {
             if (!panel) continue;
             EXPECT_TRUE(names.insert(panel->name()).second) << "registered twice: " << panel->name();
         }
-        if (GameObject* found = stack->FindPanel(name)) EXPECT_EQ(found->name(), name);
+        if (GameObject* found = stack->FindPanel(name)) {
+            EXPECT_EQ(found->name(), name);
+        }
+        for (const auto& dialog : stack->OpenDialogs()) {
+            if (dialog) {
+                EXPECT_FALSE(dialog->gameObject().name().empty());
+            }
+        }
     }
     tick(3);
 }
