@@ -16,6 +16,7 @@
 #include "platform/core/clock.h"
 #include "platform/core/runtime.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 
 namespace {
@@ -101,6 +102,36 @@ void BM_ShowHideLoadedPanel(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ShowHideLoadedPanel)->Unit(benchmark::kMicrosecond);
+
+// One forced layout pass over 1,110 rectangles: a row of ten columns of ten rows of ten cells.
+void BM_LayoutPass(benchmark::State& state) {
+    auto runtime = NewRuntime();
+    Ref<platform::RectTransform> root = GameObject::Create("Root")->AddComponent<platform::RectTransform>();
+    root->gameObject().AddComponent<platform::HorizontalLayoutGroup>()->spacing = 2.0f;
+    const auto add = [](platform::RectTransform& parent, bool vertical) {
+        Ref<platform::RectTransform> rect =
+            GameObject::Create("Node")->AddComponent<platform::RectTransform>();
+        rect->SetParent(&parent, false);
+        if (vertical) {
+            rect->gameObject().AddComponent<platform::VerticalLayoutGroup>()->spacing = 1.0f;
+        }
+        return rect;
+    };
+    int count = 1;
+    for (int a = 0; a < 10; ++a) {
+        Ref<platform::RectTransform> column = add(*root, true);
+        for (int b = 0; b < 10; ++b) {
+            Ref<platform::RectTransform> row = add(*column, false);
+            row->gameObject().AddComponent<platform::HorizontalLayoutGroup>();
+            for (int c = 0; c < 10; ++c) add(*row, false);
+            count += 11;
+        }
+        ++count;
+    }
+    for (auto _ : state) platform::LayoutRebuilder::ForceUpdate(*root);
+    state.counters["rects"] = count;
+}
+BENCHMARK(BM_LayoutPass)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
