@@ -11,7 +11,12 @@
 #include "platform/core/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.add<platform::Camera>("Camera").base<platform::Behaviour>();
@@ -30,6 +35,15 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.add<DialogBase>("DialogBase").base<BaseBehaviour>().field("Priority", &DialogBase::Priority);
     registry.add<platform::Graphic>("Graphic").base<platform::Behaviour>();
     registry.add<platform::Text>("Text").base<platform::Graphic>();
+    registry.add<platform::Image>("Image").base<platform::Graphic>();
+    registry.add<platform::Toggle>("Toggle").base<platform::Behaviour>();
+    registry.add<platform::CanvasGroup>("CanvasGroup")
+        .base<platform::Behaviour>()
+        .field("alpha", &platform::CanvasGroup::alpha)
+        .field("interactable", &platform::CanvasGroup::interactable)
+        .field("blocksRaycasts", &platform::CanvasGroup::blocksRaycasts);
+    registry.add<platform::RectMask2D>("RectMask2D").base<platform::Behaviour>();
+    registry.add<platform::EventSystem>("EventSystem").base<platform::Behaviour>();
     registry.add<MessageDialogButton>("MessageDialogButton").base<BaseBehaviour>();
     registry.add<MessageDialog>("MessageDialog").base<DialogBase>();
     registry.add<ViewOpener>("ViewOpener")
