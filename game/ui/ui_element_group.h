@@ -49,6 +49,8 @@ public:
             if (entry.component) entry.element->SetMode(mode);
         }
     }
+    // The state for every element in order (each shows itself when the state matches its mode).
+    void ApplyToAll(int state) { ApplyMode(state); }
     std::size_t size() const { return elements_.size(); }
 
 private:

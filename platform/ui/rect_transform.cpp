@@ -61,10 +61,19 @@ void RectTransform::Place(const std::vector<std::pair<RectTransform*, Vector2>>&
 
 template <class Change>
 void RectTransform::reshape(Change&& change) {
-    std::vector<std::pair<RectTransform*, Vector2>> placements;
+    // Animations reshape every frame: reuse one buffer (a nested reshape takes its own).
+    thread_local std::vector<std::pair<RectTransform*, Vector2>> spare;
+    thread_local bool spareInUse = false;
+    std::vector<std::pair<RectTransform*, Vector2>> nested;
+    const bool useSpare = !spareInUse;
+    auto& placements = useSpare ? spare : nested;
+    spareInUse = true;
+    placements.clear();
     collectPlacements(ParentRect(parent()), placements);
     change();
     Place(placements);
+    placements.clear();
+    if (useSpare) spareInUse = false;
 }
 
 void RectTransform::setAnchorMin(const Vector2& anchor) {

@@ -79,6 +79,8 @@ TEST_F(ViewLookupsTest, AddInitialisesTheElementInOrderAndReappliesItsPanel) {
     EXPECT_EQ(panel->applications(), 1);
     group->ApplyMode(3);
     EXPECT_EQ(tab->calls.back(), "mode 3");
+    group->ApplyToAll(4);
+    EXPECT_EQ(tab->calls.back(), "mode 4");
 
     // No element interface on it: a logged prefab fault, nothing added.
     const Ref<AnimatedPanel> loose = GameObject::Create("loose")->AddComponent<AnimatedPanel>();

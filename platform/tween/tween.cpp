@@ -1,0 +1,168 @@
+#include "platform/tween/tween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/player_loop_hooks.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+
+namespace platform {
+
+namespace {
+
+struct Running {
+    std::vector<std::unique_ptr<Tween>> tweens;
+    std::uint64_t nextId = 1;
+    bool hooked = false;
+};
+
+Running& running() {
+    static Running state;
+    return state;
+}
+
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
+
+}  // namespace
+
+float Tween::Ease(int easeType, float t) {
+    using std::numbers::pi_v;
+    const float u = 1.0f - t;
+    switch (easeType) {
+        case 2:
+            return 1.0f - u * u;  // out quad
+        case 3:
+            return t * t;  // in quad
+        case 4:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * u * u;
+        case 5:
+            return t * t * t;  // in cubic
+        case 6:
+            return 1.0f - u * u * u;  // out cubic
+        case 7:
+            return t < 0.5f ? 4.0f * t * t * t : 1.0f - 4.0f * u * u * u;
+        case 8:
+            return t * t * t * t;  // in quart
+        case 9:
+            return 1.0f - u * u * u * u;  // out quart
+        case 10:
+            return t < 0.5f ? 8.0f * t * t * t * t : 1.0f - 8.0f * u * u * u * u;
+        case 11:
+            return t * t * t * t * t;  // in quint
+        case 12:
+            return 1.0f - u * u * u * u * u;  // out quint
+        case 13:
+            return t < 0.5f ? 16.0f * t * t * t * t * t : 1.0f - 16.0f * u * u * u * u * u;
+        case 14:
+            return 1.0f - std::cos(t * pi_v<float> / 2.0f);  // in sine
+        case 15:
+            return std::sin(t * pi_v<float> / 2.0f);  // out sine
+        case 16:
+            return 0.5f - 0.5f * std::cos(t * pi_v<float>);  // in-out sine
+        case 17:
+            return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f));  // in expo
+        case 18:
+            return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t);  // out expo
+        case 19:
+            if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
+            return t < 0.5f ? 0.5f * std::pow(2.0f, 20.0f * t - 10.0f)
+                            : 1.0f - 0.5f * std::pow(2.0f, -20.0f * t + 10.0f);
+        default:
+            return t;  // linear
+    }
+}
+
+Tween& Tween::Value(const Object& owner, float from, float to, float seconds) {
+    Running& state = running();
+    if (!state.hooked) {
+        state.hooked = true;
+        PlayerLoopHooks::Add(PlayerLoopStage::FrameStart,
+                             [](float unscaledDelta) { Step(unscaledDelta * Time::timeScale()); });
+    }
+    auto tween = std::make_unique<Tween>();
+    tween->id_ = state.nextId++;
+    tween->owner_ = Ref<Object>(const_cast<Object*>(&owner));
+    tween->hadOwner_ = true;
+    tween->from_ = from;
+    tween->to_ = to;
+    tween->seconds_ = std::max(seconds, 0.0f);
+    state.tweens.push_back(std::move(tween));
+    return *state.tweens.back();
+}
+
+Tween& Tween::Scale(Transform& transform, const Vector3& to, float seconds) {
+    const Vector3 from = transform.localScale();
+    Ref<Transform> target(&transform);
+    return Value(transform, 0.0f, 1.0f, seconds).setOnUpdate([target, from, to](float t) {
+        if (Transform* scaled = target.get()) {
+            scaled->setLocalScale({Lerp(from.x, to.x, t), Lerp(from.y, to.y, t), Lerp(from.z, to.z, t)});
+        }
+    });
+}
+
+Tween& Tween::ColorValue(const Object& owner, const Color& from, const Color& to, float seconds,
+                         std::function<void(const Color&)> onUpdate) {
+    return Value(owner, 0.0f, 1.0f, seconds).setOnUpdate([from, to, onUpdate = std::move(onUpdate)](float t) {
+        if (onUpdate) {
+            onUpdate(
+                {Lerp(from.r, to.r, t), Lerp(from.g, to.g, t), Lerp(from.b, to.b, t), Lerp(from.a, to.a, t)});
+        }
+    });
+}
+
+void Tween::Cancel(const Object& owner) {
+    for (const auto& tween : running().tweens) {
+        if (tween->owner_.get() == &owner) tween->cancelled_ = true;
+    }
+}
+
+bool Tween::IsTweening(const Object& owner) {
+    const auto& tweens = running().tweens;
+    return std::any_of(tweens.begin(), tweens.end(), [&](const auto& tween) {
+        return !tween->cancelled_ && tween->owner_.get() == &owner;
+    });
+}
+
+std::size_t Tween::RunningCount() {
+    const auto& tweens = running().tweens;
+    return static_cast<std::size_t>(
+        std::count_if(tweens.begin(), tweens.end(), [](const auto& tween) { return !tween->cancelled_; }));
+}
+
+bool Tween::advance(float seconds) {
+    if (cancelled_ || (hadOwner_ && !owner_)) return false;
+    elapsed_ += seconds;
+    const float linear = seconds_ <= 0.0f ? 1.0f : std::min(elapsed_ / seconds_, 1.0f);
+    const float progress = backwards_ ? 1.0f - linear : linear;
+    if (onUpdate_) onUpdate_(Lerp(from_, to_, Ease(ease_, progress)));
+    if (linear < 1.0f || cancelled_) return !cancelled_;
+    if (pingPong_ && loops_ != 0) {
+        if (loops_ > 0) --loops_;
+        backwards_ = !backwards_;
+        elapsed_ = 0.0f;
+        return true;
+    }
+    cancelled_ = true;  // finished: a completion that cancels its owner does not touch it twice
+    if (onComplete_) onComplete_();
+    return false;
+}
+
+void Tween::Step(float seconds) {
+    auto& tweens = running().tweens;
+    // Tweens started by callbacks during this step join from the next one.
+    const std::size_t count = tweens.size();
+    for (std::size_t i = 0; i < count && i < tweens.size(); ++i) {
+        if (!tweens[i]->advance(seconds)) tweens[i]->cancelled_ = true;
+    }
+    std::erase_if(tweens, [](const auto& tween) { return tween->cancelled_; });
+}
+
+void Tween::Clear() {
+    running().tweens.clear();
+}
+
+}  // namespace platform

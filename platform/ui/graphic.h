@@ -1,0 +1,22 @@
+#pragma once
+
+// A drawable UI component: its colour and whether pointer raycasts may hit it.
+
+#include "platform/core/behaviour.h"
+#include "platform/math/color.h"
+
+namespace platform {
+
+class Graphic : public Behaviour {
+public:
+    const Color& color() const { return color_; }
+    void setColor(const Color& color) { color_ = color; }
+    bool raycastTarget() const { return raycastTarget_; }
+    void setRaycastTarget(bool target) { raycastTarget_ = target; }
+
+private:
+    Color color_{1.0f, 1.0f, 1.0f, 1.0f};
+    bool raycastTarget_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,119 @@
+#include "platform/ui/layout_group.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/core/game_object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+
+namespace platform {
+
+namespace {
+
+std::vector<RectTransform*> LayoutChildren(const RectTransform& rect) {
+    std::vector<RectTransform*> children;
+    for (int i = 0; i < rect.childCount(); ++i) {
+        auto* child = dynamic_cast<RectTransform*>(&rect.GetChild(i));
+        if (!child || !child->gameObject().activeSelf()) continue;
+        const Ref<LayoutElement> element = child->gameObject().GetComponent<LayoutElement>();
+        if (element && element->ignoreLayout) continue;
+        children.push_back(child);
+    }
+    return children;
+}
+
+// Preferred extent along one axis (0 x, 1 y).
+float Preferred(const RectTransform& rect, int axis) {
+    if (const Ref<LayoutGroup> group = rect.gameObject().GetComponent<LayoutGroup>()) {
+        const bool along = (axis == 1) == group->vertical();
+        const float pad = axis == 0 ? group->padding.left + group->padding.right
+                                    : group->padding.top + group->padding.bottom;
+        float content = 0.0f;
+        const std::vector<RectTransform*> children = LayoutChildren(rect);
+        for (const RectTransform* child : children) {
+            const float size = Preferred(*child, axis);
+            content = along ? content + size : std::max(content, size);
+        }
+        if (along && children.size() > 1) content += group->spacing * static_cast<float>(children.size() - 1);
+        return pad + content;
+    }
+    if (const Ref<LayoutElement> element = rect.gameObject().GetComponent<LayoutElement>()) {
+        const float value = axis == 0 ? element->preferredWidth : element->preferredHeight;
+        if (value >= 0.0f) return value;
+    }
+    if (const Ref<Text> text = rect.gameObject().GetComponent<Text>()) {
+        return axis == 0 ? text->preferredWidth() : text->preferredHeight();
+    }
+    return axis == 0 ? rect.rect().width : rect.rect().height;
+}
+
+void SetSize(RectTransform& rect, int axis, float size) {
+    Vector2 delta = rect.sizeDelta();
+    // Only a rectangle with equal anchors along the axis has its size in the size delta alone.
+    const float stretched = axis == 0 ? rect.rect().width - delta.x : rect.rect().height - delta.y;
+    (axis == 0 ? delta.x : delta.y) = size - stretched;
+    rect.setSizeDelta(delta);
+}
+
+void Resolve(RectTransform& rect) {
+    if (const Ref<ContentSizeFitter> fitter = rect.gameObject().GetComponent<ContentSizeFitter>()) {
+        if (fitter->horizontalFit == ContentSizeFitter::FitMode::PreferredSize)
+            SetSize(rect, 0, Preferred(rect, 0));
+        if (fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize)
+            SetSize(rect, 1, Preferred(rect, 1));
+    }
+    if (const Ref<LayoutGroup> group = rect.gameObject().GetComponent<LayoutGroup>()) {
+        const std::vector<RectTransform*> children = LayoutChildren(rect);
+        const int along = group->vertical() ? 1 : 0;
+        const Rect area = rect.rect();
+        const float inner[2] = {area.width - group->padding.left - group->padding.right,
+                                area.height - group->padding.top - group->padding.bottom};
+        const bool control[2] = {group->childControlWidth, group->childControlHeight};
+        const bool expand[2] = {group->childForceExpandWidth, group->childForceExpandHeight};
+        std::vector<float> sizes[2];
+        float used = 0.0f;
+        for (RectTransform* child : children) {
+            for (int axis = 0; axis < 2; ++axis) {
+                float size = control[axis] ? Preferred(*child, axis)
+                                           : (axis == 0 ? child->rect().width : child->rect().height);
+                if (axis != along && expand[axis] && control[axis]) size = inner[axis];
+                sizes[axis].push_back(size);
+            }
+            used += sizes[along].back();
+        }
+        if (children.size() > 1) used += group->spacing * static_cast<float>(children.size() - 1);
+        if (expand[along] && control[along] && !children.empty()) {
+            const float extra = std::max(0.0f, inner[along] - used) / static_cast<float>(children.size());
+            for (float& size : sizes[along]) size += extra;
+        }
+        float cursor = along == 0 ? group->padding.left : group->padding.top;
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            RectTransform& child = *children[i];
+            const float w = sizes[0][i];
+            const float h = sizes[1][i];
+            child.setAnchorMin({0.0f, 1.0f});
+            child.setAnchorMax({0.0f, 1.0f});
+            child.setSizeDelta({w, h});
+            const float left = along == 0 ? cursor : group->padding.left;
+            const float top = along == 1 ? cursor : group->padding.top;
+            child.setAnchoredPosition({left + child.pivot().x * w, -(top + (1.0f - child.pivot().y) * h)});
+            cursor += (along == 0 ? w : h) + group->spacing;
+        }
+    }
+    for (RectTransform* child : LayoutChildren(rect)) Resolve(*child);
+}
+
+}  // namespace
+
+void LayoutRebuilder::ForceUpdate(RectTransform& root) {
+    Resolve(root);
+}
+float LayoutRebuilder::PreferredWidth(const RectTransform& rect) {
+    return Preferred(rect, 0);
+}
+float LayoutRebuilder::PreferredHeight(const RectTransform& rect) {
+    return Preferred(rect, 1);
+}
+
+}  // namespace platform

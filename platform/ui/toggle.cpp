@@ -1,0 +1,18 @@
+#include "platform/ui/toggle.h"
+
+namespace platform {
+
+void Toggle::setIsOn(bool on) {
+    if (on == isOn_) return;
+    isOn_ = on;
+    const auto listeners = listeners_;  // a listener may add or remove listeners
+    for (const auto& listener : listeners) listener(on);
+}
+
+bool Toggle::Click() {
+    if (!interactable_ || !isActiveAndEnabled()) return false;
+    setIsOn(!isOn_);
+    return true;
+}
+
+}  // namespace platform
