@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include "platform/net/server_certificate_validation.h"
+
+namespace {
+
+using platform::net::ServerCertificate;
+using platform::net::ServerCertificateValidation;
+
+class CertificateValidationTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        ServerCertificateValidation::Remove("accept");
+        ServerCertificateValidation::Remove("refuse");
+    }
+    const ServerCertificate certificate{"api.example.test", "CN=api.example.test", {"CN=api.example.test"}};
+};
+
+TEST_F(CertificateValidationTest, PlatformFindingsRefuseWhateverTheCallbacksSay) {
+    ServerCertificateValidation::Add("accept", [](const ServerCertificate&, unsigned) { return true; });
+    EXPECT_TRUE(ServerCertificateValidation::Validate(certificate, platform::net::kSslPolicyNone));
+    EXPECT_FALSE(ServerCertificateValidation::Validate(certificate, platform::net::kRemoteCertificateChainErrors));
+    EXPECT_FALSE(ServerCertificateValidation::Validate(certificate, platform::net::kRemoteCertificateNameMismatch));
+}
+
+TEST_F(CertificateValidationTest, EveryCallbackMustAcceptAndAKeyInstallsOnce) {
+    const std::size_t before = ServerCertificateValidation::Count();
+    ServerCertificateValidation::Add("accept", [](const ServerCertificate&, unsigned) { return true; });
+    ServerCertificateValidation::Add("accept", [](const ServerCertificate&, unsigned) { return true; });
+    EXPECT_EQ(ServerCertificateValidation::Count(), before + 1);
+    ServerCertificateValidation::Add("refuse", [](const ServerCertificate& c, unsigned) {
+        return c.host != "api.example.test";
+    });
+    EXPECT_FALSE(ServerCertificateValidation::Validate(certificate, platform::net::kSslPolicyNone));
+    ServerCertificateValidation::Remove("refuse");
+    EXPECT_TRUE(ServerCertificateValidation::Validate(certificate, platform::net::kSslPolicyNone));
+}
+
+}  // namespace
