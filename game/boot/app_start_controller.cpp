@@ -7,7 +7,7 @@
 #include "game/boot/flow_scene_controller.h"
 #include "game/boot/start_object_setup.h"
 #include "game/data/localization_hud.h"
-#include "game/data/localization_languages.h"
+#include "game/framework/localization_languages.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/flow_step_runner.h"
 #include "game/framework/game_object_util.h"

@@ -7,8 +7,8 @@
 #include <initializer_list>
 #include <utility>
 
-#include "game/data/localization.h"
-#include "game/data/localization_languages.h"
+#include "game/framework/localization.h"
+#include "game/framework/localization_languages.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/application.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <utility>
 
-#include "game/data/localization.h"
+#include "game/framework/localization.h"
 #include "platform/core/resources.h"
 #include "platform/core/text_asset.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/localization_languages.h"
+#include "game/framework/localization_languages.h"
 #include "platform/core/behaviour.h"
 
 class LocalizationHud : public platform::Behaviour {

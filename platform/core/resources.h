@@ -12,6 +12,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "platform/core/resource_request.h"
 
 namespace platform {
 
@@ -29,6 +30,9 @@ public:
         }
     }
     static Object* LoadObject(std::string_view path, const std::type_info& wanted);
+
+    // The same load answered on a later frame (see ResourceRequest).
+    static ResourceRequest LoadAsync(std::string_view path, const std::type_info& wanted = typeid(GameObject));
 
     // Makes assets of `type` loadable from files with one of the extensions (".png", ...).
     using Loader = std::function<std::unique_ptr<Object>(const std::string& bytes, std::string_view path)>;

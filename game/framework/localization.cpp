@@ -1,11 +1,11 @@
-#include "game/data/localization.h"
+#include "game/framework/localization.h"
 
 #include <algorithm>
 #include <regex>
 #include <utility>
 
-#include "game/data/csv_reader.h"
-#include "game/data/localization_languages.h"
+#include "game/framework/csv_reader.h"
+#include "game/framework/localization_languages.h"
 #include "game/framework/debug_log.h"
 #include "platform/core/application.h"
 #include "platform/core/player_prefs.h"

@@ -1,4 +1,4 @@
-#include "game/data/csv_reader.h"
+#include "game/framework/csv_reader.h"
 
 #include <fstream>
 #include <iterator>

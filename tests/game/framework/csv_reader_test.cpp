@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/data/csv_reader.h"
+#include "game/framework/csv_reader.h"
 
 namespace {
 

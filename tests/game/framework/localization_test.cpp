@@ -4,7 +4,7 @@
 #include <regex>
 #include <string>
 
-#include "game/data/localization.h"
+#include "game/framework/localization.h"
 #include "platform/core/player_prefs.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"

@@ -1,4 +1,4 @@
-#include "game/data/localization_languages.h"
+#include "game/framework/localization_languages.h"
 
 std::vector<LanguageEntry> LocalizationLanguages::GetAll() {
     return {
