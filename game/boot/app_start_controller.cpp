@@ -18,6 +18,7 @@
 #include "game/framework/service_locator.h"
 #include "game/framework/transform_util.h"
 #include "game/services/shared_prefabs.h"
+#include "game/services/sound_manager.h"
 #include "game/ui/consent_panel.h"
 #include "game/ui/global_overlay.h"
 #include "game/ui/scene_ui_service.h"
@@ -191,6 +192,7 @@ bool AppStartController::HandOverStartObject() {
 
 void AppStartController::RegisterType(platform::TypeRegistry& registry) {
     FlowStepRunner::RegisterType(registry);
+    SoundManager::RegisterType(registry);
     registry.add<AppStartController>("AppStartController")
         .base<platform::Behaviour>()
         .field("offline", &AppStartController::offline_, platform::kInstance | platform::kNonPublic)
