@@ -21,7 +21,8 @@ std::string Table(const std::vector<int>& columns) {
     text += "\n";
     for (int row = 0; row < kRows; ++row) {
         text += "term_" + std::to_string(row);
-        for (const int c : columns) text += ",\"text " + std::to_string(row) + ", language " + std::to_string(c) + "\"";
+        for (const int c : columns)
+            text += ",\"text " + std::to_string(row) + ", language " + std::to_string(c) + "\"";
         text += "\n";
     }
     return text;

@@ -7,11 +7,11 @@
 #include "game/boot/flow_scene_controller.h"
 #include "game/boot/start_object_setup.h"
 #include "game/data/localization_hud.h"
-#include "game/framework/localization_languages.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/flow_step_runner.h"
 #include "game/framework/game_object_util.h"
 #include "game/framework/load_time_profiler.h"
+#include "game/framework/localization_languages.h"
 #include "game/framework/main_thread_dispatcher.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/save_data_store.h"
@@ -59,11 +59,14 @@ void AppStartController::OpenSaveStore() {
 
 bool AppStartController::SetUp() {
     OpenSaveStore();
-    MessageHub::AddListener<bool>(kFirstSignal, MessageCallback<bool>(this, &AppStartController::OnFirstSignal));
-    MessageHub::AddListener<bool>(kSecondSignal, MessageCallback<bool>(this, &AppStartController::OnSecondSignal));
+    MessageHub::AddListener<bool>(kFirstSignal,
+                                  MessageCallback<bool>(this, &AppStartController::OnFirstSignal));
+    MessageHub::AddListener<bool>(kSecondSignal,
+                                  MessageCallback<bool>(this, &AppStartController::OnSecondSignal));
     listening_ = true;
     if (overlayAttachmentPrefab_) {
-        overlayAttachment_ = TransformUtil::FindOrInstantiate(kOverlayAttachmentName, overlayAttachmentPrefab_);
+        overlayAttachment_ =
+            TransformUtil::FindOrInstantiate(kOverlayAttachmentName, overlayAttachmentPrefab_);
         if (overlayAttachment_) overlayAttachment_->SetActive(false);
     }
     TransformUtil::FindOrInstantiate(kSceneObjectName, sceneObjectPrefab_);
@@ -75,7 +78,8 @@ bool AppStartController::SetUp() {
         }
         RegisterSceneUiService();
     }
-    platform::net::ServerCertificateValidation::Add(kCertificateCheckKey, &AppStartController::ValidateServerCertificate);
+    platform::net::ServerCertificateValidation::Add(kCertificateCheckKey,
+                                                    &AppStartController::ValidateServerCertificate);
     return true;
 }
 
@@ -95,7 +99,8 @@ void AppStartController::RegisterLocalization(GameObject* localizationObject) {
 }
 
 void AppStartController::RegisterSceneUiService() {
-    const Ref<GameObject> panel = TransformUtil::FindOrInstantiate(kSceneUiName, secondOverlayAttachmentPrefab_);
+    const Ref<GameObject> panel =
+        TransformUtil::FindOrInstantiate(kSceneUiName, secondOverlayAttachmentPrefab_);
     const Ref<SceneUiService> service = GameObjectUtil::GetOrAddComponent<SceneUiService>(&gameObject());
     service->Setup(panel.get());
     ServiceLocator::Register<SceneUiService>(service);
@@ -114,12 +119,17 @@ Ref<GameObject> AppStartController::AttachToOverlay(std::string_view objectName,
 
 void AppStartController::OnFirstSignal(bool value) {
     firstSignal_ = value;
-    if (const Ref<GlobalOverlay> overlay = GlobalOverlay::get_Instance()) overlay->Attach(overlayAttachment_.get());
+    if (const Ref<GlobalOverlay> overlay = GlobalOverlay::get_Instance())
+        overlay->Attach(overlayAttachment_.get());
 }
 
-void AppStartController::OnSecondSignal(bool value) { secondSignal_ = value; }
+void AppStartController::OnSecondSignal(bool value) {
+    secondSignal_ = value;
+}
 
-bool AppStartController::StartupSignals() const { return firstSignal_ && secondSignal_; }
+bool AppStartController::StartupSignals() const {
+    return firstSignal_ && secondSignal_;
+}
 
 bool AppStartController::Consent() {
     if (offline_) return true;
@@ -128,7 +138,8 @@ bool AppStartController::Consent() {
         if (!ConsentPanel::get_Instance()) {
             if (const Ref<GlobalOverlay> overlay = GlobalOverlay::get_Instance()) {
                 // Placed inactive, the panel does not wake: hand it over as the instance here.
-                const Ref<GameObject> placed = AttachToOverlay(kConsentPanelName, *overlay, consentPanelPrefab_, false);
+                const Ref<GameObject> placed =
+                    AttachToOverlay(kConsentPanelName, *overlay, consentPanelPrefab_, false);
                 if (placed) ConsentPanel::set_Instance(placed->GetComponent<ConsentPanel>());
             }
         }
@@ -152,8 +163,10 @@ bool AppStartController::CreateSharedPrefabs() {
 void AppStartController::StopListening() {
     if (!listening_) return;
     listening_ = false;
-    MessageHub::RemoveListener<bool>(kFirstSignal, MessageCallback<bool>(this, &AppStartController::OnFirstSignal));
-    MessageHub::RemoveListener<bool>(kSecondSignal, MessageCallback<bool>(this, &AppStartController::OnSecondSignal));
+    MessageHub::RemoveListener<bool>(kFirstSignal,
+                                     MessageCallback<bool>(this, &AppStartController::OnFirstSignal));
+    MessageHub::RemoveListener<bool>(kSecondSignal,
+                                     MessageCallback<bool>(this, &AppStartController::OnSecondSignal));
 }
 
 void AppStartController::OnDestroy() {
@@ -197,17 +210,22 @@ void AppStartController::RegisterType(platform::TypeRegistry& registry) {
         .base<platform::Behaviour>()
         .field("offline", &AppStartController::offline_, platform::kInstance | platform::kNonPublic)
         .field("startMode", &AppStartController::startMode_, platform::kInstance | platform::kNonPublic)
-        .field("startObjectPrefab", &AppStartController::startObjectPrefab_, platform::kInstance | platform::kNonPublic)
-        .field("localizationPrefab", &AppStartController::localizationPrefab_, platform::kInstance | platform::kNonPublic)
-        .field("sceneObjectPrefab", &AppStartController::sceneObjectPrefab_, platform::kInstance | platform::kNonPublic)
+        .field("startObjectPrefab", &AppStartController::startObjectPrefab_,
+               platform::kInstance | platform::kNonPublic)
+        .field("localizationPrefab", &AppStartController::localizationPrefab_,
+               platform::kInstance | platform::kNonPublic)
+        .field("sceneObjectPrefab", &AppStartController::sceneObjectPrefab_,
+               platform::kInstance | platform::kNonPublic)
         .field("overlayAttachmentPrefab", &AppStartController::overlayAttachmentPrefab_,
                platform::kInstance | platform::kNonPublic)
         .field("secondOverlayAttachmentPrefab", &AppStartController::secondOverlayAttachmentPrefab_,
                platform::kInstance | platform::kNonPublic)
         .field("extraPrefabA", &AppStartController::extraPrefabA_, platform::kInstance | platform::kNonPublic)
         .field("extraPrefabB", &AppStartController::extraPrefabB_, platform::kInstance | platform::kNonPublic)
-        .field("consentPanelPrefab", &AppStartController::consentPanelPrefab_, platform::kInstance | platform::kNonPublic)
-        .field("overlayPanelPrefab", &AppStartController::overlayPanelPrefab_, platform::kInstance | platform::kNonPublic);
+        .field("consentPanelPrefab", &AppStartController::consentPanelPrefab_,
+               platform::kInstance | platform::kNonPublic)
+        .field("overlayPanelPrefab", &AppStartController::overlayPanelPrefab_,
+               platform::kInstance | platform::kNonPublic);
     registry.add<ConsentPanel>("ConsentPanel").base<platform::Behaviour>();
     registry.add<LocalizationHud>("LocalizationHud").base<platform::Behaviour>();
 }

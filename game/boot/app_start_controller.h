@@ -57,9 +57,9 @@ public:
     void RegisterSceneUiService();
     // Places the prefab under the overlay's panel root, named and with the active state given. Nothing
     // for an empty prefab.
-    static platform::Ref<platform::GameObject> AttachToOverlay(std::string_view objectName, GlobalOverlay& overlay,
-                                                               const platform::Ref<platform::GameObject>& prefab,
-                                                               bool active);
+    static platform::Ref<platform::GameObject> AttachToOverlay(
+        std::string_view objectName, GlobalOverlay& overlay,
+        const platform::Ref<platform::GameObject>& prefab, bool active);
 
     static void RegisterType(platform::TypeRegistry& registry);
 

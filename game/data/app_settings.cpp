@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "game/framework/debug_log.h"
 #include "game/framework/localization.h"
 #include "game/framework/localization_languages.h"
-#include "game/framework/debug_log.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/application.h"
 #include "platform/core/player_prefs.h"
@@ -24,9 +24,12 @@ constexpr const char* kAssetBundleUrlFormat = "https://{0}.s3.amazonaws.com/{1}/
 constexpr const char* kAssetBundleFolder = "bundles";
 constexpr const char* kMetadataUrlFormat = "https://{0}.s3.amazonaws.com/{1}/metadata/{2}";
 constexpr const char* kLabelFormat = "{0} {1} / data {2} / bundles {3} / build {4}";
-constexpr const char* kNoBundleVersion = "AppSettings: no asset-bundle version override; the address has an empty version";
-constexpr const char* kNoMetadataVersion = "AppSettings: no master-data version override; the address has an empty version";
-constexpr const char* kSecretInResource = "AppSettings: the settings resource carries a secret member, ignored: ";
+constexpr const char* kNoBundleVersion =
+    "AppSettings: no asset-bundle version override; the address has an empty version";
+constexpr const char* kNoMetadataVersion =
+    "AppSettings: no master-data version override; the address has an empty version";
+constexpr const char* kSecretInResource =
+    "AppSettings: the settings resource carries a secret member, ignored: ";
 constexpr const char* kWrongKind = "AppSettings: settings member of the wrong kind, ignored: ";
 constexpr const char* kSeparator = "--------------------------------";
 constexpr const char* kSuffix = "";
@@ -72,7 +75,8 @@ struct Reader {
     void operator()(const char* name, int& field) const {
         const auto found = values.find(name);
         if (found == values.end() || found->is_null()) return;
-        if (found->is_number_integer() && found->get<long long>() >= INT32_MIN && found->get<long long>() <= INT32_MAX) {
+        if (found->is_number_integer() && found->get<long long>() >= INT32_MIN &&
+            found->get<long long>() <= INT32_MAX) {
             field = found->get<int>();
         } else {
             DebugLog::LogError(std::string(kWrongKind) + name);
@@ -87,7 +91,9 @@ std::string Environment(const char* name) {
 
 }  // namespace
 
-AppSettings& AppSettings::get_Instance() { return ServiceLocator::Get<AppSettings>(); }
+AppSettings& AppSettings::get_Instance() {
+    return ServiceLocator::Get<AppSettings>();
+}
 
 void AppSettings::Populate(const nlohmann::json& values) {
     if (!values.is_object()) {
@@ -102,7 +108,8 @@ void AppSettings::Populate(const nlohmann::json& values) {
 
 bool AppSettings::LoadFromResource() {
     bool loaded = false;
-    const platform::Ref<platform::TextAsset> asset = platform::Resources::Load<platform::TextAsset>(GetTypeName());
+    const platform::Ref<platform::TextAsset> asset =
+        platform::Resources::Load<platform::TextAsset>(GetTypeName());
     if (asset) {
         // Comments and trailing commas are not accepted: a damaged resource loads nothing.
         nlohmann::json values = nlohmann::json::parse(asset->text(), nullptr, false);
@@ -112,7 +119,8 @@ bool AppSettings::LoadFromResource() {
             Populate(values);
             loaded = true;
         } else {
-            DebugLog::LogError("AppSettings: the settings resource " + GetTypeName() + " is not a JSON object");
+            DebugLog::LogError("AppSettings: the settings resource " + GetTypeName() +
+                               " is not a JSON object");
         }
     }
     LoadSecrets();
@@ -132,7 +140,8 @@ void AppSettings::LoadSecrets() {
     const nlohmann::json values = nlohmann::json::parse(in, nullptr, false);
     if (!values.is_object()) {
         // The file's name only: its content is secret.
-        DebugLog::LogError(std::string("AppSettings: the local secrets file is not a JSON object: ") + kSecretsFile);
+        DebugLog::LogError(std::string("AppSettings: the local secrets file is not a JSON object: ") +
+                           kSecretsFile);
         return;
     }
     const auto take = [&](const char* name, std::string& field) {
@@ -155,8 +164,8 @@ std::string AppSettings::GetMetadataUrl() const {
 }
 
 std::string AppSettings::GetEnvironmentLabel() const {
-    return platform::Format(kLabelFormat,
-                            {productName_, appEnvironment, metadataEnvironment, assetBundleEnvironment, buildNumber});
+    return platform::Format(kLabelFormat, {productName_, appEnvironment, metadataEnvironment,
+                                           assetBundleEnvironment, buildNumber});
 }
 
 std::string AppSettings::GetTitleId() {
@@ -184,8 +193,8 @@ std::string AppSettings::BuildEnvironmentReport() const {
     const auto line = [&](const std::string& text) { report += text + "\n"; };
     line("Environment");
     line(kSeparator);
-    for (const std::string* value :
-         {&info.operatingSystem, &info.engineVersion, &info.deviceName, &info.deviceType, &info.deviceModel, &language}) {
+    for (const std::string* value : {&info.operatingSystem, &info.engineVersion, &info.deviceName,
+                                     &info.deviceType, &info.deviceModel, &language}) {
         line(*value + kSuffix);
     }
     line(kSeparator);

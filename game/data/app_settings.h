@@ -6,9 +6,8 @@
 // committed, default empty, and no log line, report or extra value carries them.
 
 #include <map>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "game/data/app_settings_base.h"
 

@@ -5,7 +5,9 @@ const std::string& AppSettingsBase::get_DeviceId() {
     return deviceId_;
 }
 
-std::string AppSettingsBase::GetPlatformName() { return GetPlatformName(platform::SystemInfo::platform()); }
+std::string AppSettingsBase::GetPlatformName() {
+    return GetPlatformName(platform::SystemInfo::platform());
+}
 
 std::string AppSettingsBase::GetPlatformName(platform::RuntimePlatform platform) {
     switch (platform) {

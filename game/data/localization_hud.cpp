@@ -7,7 +7,9 @@
 #include "platform/core/resources.h"
 #include "platform/core/text_asset.h"
 
-void LocalizationHud::SetLanguages(std::vector<LanguageEntry> languages) { languages_ = std::move(languages); }
+void LocalizationHud::SetLanguages(std::vector<LanguageEntry> languages) {
+    languages_ = std::move(languages);
+}
 
 std::string LocalizationHud::TermTablePath(const LanguageEntry& language) {
     std::string name = language.Name;

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "game/framework/csv_reader.h"
-#include "game/framework/localization_languages.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/localization_languages.h"
 #include "platform/core/application.h"
 #include "platform/core/player_prefs.h"
 #include "platform/core/resources.h"
@@ -14,7 +14,9 @@
 
 namespace {
 
-std::string PassThrough(const std::string& text, bool, bool) { return text; }
+std::string PassThrough(const std::string& text, bool, bool) {
+    return text;
+}
 
 }  // namespace
 
@@ -36,9 +38,13 @@ void Localization::Reset() {
     rightToLeftFix = PassThrough;
 }
 
-std::string Localization::DefaultLanguage() { return LocalizationLanguages::GetAll().front().Name; }
+std::string Localization::DefaultLanguage() {
+    return LocalizationLanguages::GetAll().front().Name;
+}
 
-void Localization::StoreLanguage(const std::string& name) { platform::PlayerPrefs::SetString(kLanguageKey, name); }
+void Localization::StoreLanguage(const std::string& name) {
+    platform::PlayerPrefs::SetString(kLanguageKey, name);
+}
 
 std::optional<std::string> Localization::LoadTermBytes(const std::string& name) {
     if (termLoader) return termLoader(name);
@@ -185,7 +191,9 @@ bool Localization::LoadCsv(std::string_view bytes, bool merge) {
     return true;
 }
 
-bool Localization::LoadCsvAsset(const platform::TextAsset& asset, bool merge) { return LoadCsv(asset.bytes(), merge); }
+bool Localization::LoadCsvAsset(const platform::TextAsset& asset, bool merge) {
+    return LoadCsv(asset.bytes(), merge);
+}
 
 void Localization::AddRow(std::span<const std::string> cells, const std::vector<std::string>* columns,
                           const std::map<std::string, int, std::less<>>& positions) {
@@ -244,9 +252,13 @@ void Localization::SetOverride(const std::string& key, const std::string& text) 
     }
 }
 
-void Localization::ClearOverrides() { state().overrides.clear(); }
+void Localization::ClearOverrides() {
+    state().overrides.clear();
+}
 
-void Localization::SetSingleTerm(const std::string& key, const std::string& text) { state().singleTable[key] = text; }
+void Localization::SetSingleTerm(const std::string& key, const std::string& text) {
+    state().singleTable[key] = text;
+}
 
 void Localization::SetTerm(const std::string& language, const std::string& key, const std::string& text) {
     State& s = state();

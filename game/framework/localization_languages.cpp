@@ -2,10 +2,18 @@
 
 std::vector<LanguageEntry> LocalizationLanguages::GetAll() {
     return {
-        {"English", "en"},   {"Japanese", "ja"},           {"French", "fr"},
-        {"German", "de"},    {"Italian", "it"},            {"Spanish", "es"},
-        {"Portuguese", "pt"}, {"Russian", "ru"},           {"Korean", "ko"},
-        {"ChineseSimplified", "zh-Hans"}, {"ChineseTraditional", "zh-Hant"}, {"Thai", "th"},
+        {"English", "en"},
+        {"Japanese", "ja"},
+        {"French", "fr"},
+        {"German", "de"},
+        {"Italian", "it"},
+        {"Spanish", "es"},
+        {"Portuguese", "pt"},
+        {"Russian", "ru"},
+        {"Korean", "ko"},
+        {"ChineseSimplified", "zh-Hans"},
+        {"ChineseTraditional", "zh-Hant"},
+        {"Thai", "th"},
         {"Arabic", "ar"},
     };
 }

@@ -9,7 +9,8 @@ platform::Ref<MainThreadDispatcher> MainThreadDispatcher::Initialize() {
     platform::Ref<platform::GameObject> object = platform::GameObject::Find(kObjectName);
     const bool created = !object;
     if (created) object = platform::GameObject::Create(kObjectName);
-    platform::Ref<MainThreadDispatcher> dispatcher = GameObjectUtil::GetOrAddComponent<MainThreadDispatcher>(object.get());
+    platform::Ref<MainThreadDispatcher> dispatcher =
+        GameObjectUtil::GetOrAddComponent<MainThreadDispatcher>(object.get());
     if (created) platform::Object::DontDestroyOnLoad(object.get());
     return dispatcher;
 }

@@ -15,9 +15,12 @@ platform::Ref<BgmPlayer>& instance() {
 
 }  // namespace
 
-platform::Ref<BgmPlayer> BgmPlayer::get_Instance() { return instance(); }
+platform::Ref<BgmPlayer> BgmPlayer::get_Instance() {
+    return instance();
+}
 
-void BgmPlayer::Configure(std::shared_ptr<const BgmNameSettings> names, std::shared_ptr<const BgmSheetSettings> sheets) {
+void BgmPlayer::Configure(std::shared_ptr<const BgmNameSettings> names,
+                          std::shared_ptr<const BgmSheetSettings> sheets) {
     nameSettings_ = std::move(names);
     sheetSettings_ = std::move(sheets);
     BuildTables();

@@ -29,7 +29,8 @@ public:
     static platform::Ref<BgmPlayer> get_Instance();
 
     // Before the player wakes (the prefab's data).
-    void Configure(std::shared_ptr<const BgmNameSettings> names, std::shared_ptr<const BgmSheetSettings> sheets);
+    void Configure(std::shared_ptr<const BgmNameSettings> names,
+                   std::shared_ptr<const BgmSheetSettings> sheets);
     void BuildTables();
     std::optional<std::string> GetMappedName(const std::string& key) const;
     std::string GetSheetName(const std::string& cue) const;

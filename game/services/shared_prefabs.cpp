@@ -30,7 +30,8 @@ void SharedPrefabs::EnsureCreated() {
     State& s = state();
     if (s.created) return;
     for (int i = 0; i < 3; ++i) {
-        const platform::Ref<platform::GameObject> prefab = platform::Resources::Load<platform::GameObject>(kPaths[i]);
+        const platform::Ref<platform::GameObject> prefab =
+            platform::Resources::Load<platform::GameObject>(kPaths[i]);
         if (!prefab) throw std::runtime_error(std::string("SharedPrefabs: no prefab at ") + kPaths[i]);
         platform::Ref<platform::GameObject> copy = platform::Object::Instantiate(prefab);
         copy->setName(kNames[i]);
@@ -40,6 +41,10 @@ void SharedPrefabs::EnsureCreated() {
     s.created = true;
 }
 
-bool SharedPrefabs::get_Created() { return state().created; }
+bool SharedPrefabs::get_Created() {
+    return state().created;
+}
 
-const platform::Ref<platform::GameObject>& SharedPrefabs::get_First() { return state().first; }
+const platform::Ref<platform::GameObject>& SharedPrefabs::get_First() {
+    return state().first;
+}

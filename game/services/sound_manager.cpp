@@ -62,7 +62,8 @@ void SoundManager::SetupSteps() {
     for (const char* category : kEffectCategories) {
         AudioSystem::SetCategoryVolume(category, values_->effectsVolume.get_Value());
     }
-    if (const platform::Ref<platform::GameObject> holder = platform::GameObject::Find(SharedPrefabs::kEffectSourceName)) {
+    if (const platform::Ref<platform::GameObject> holder =
+            platform::GameObject::Find(SharedPrefabs::kEffectSourceName)) {
         effectSource_ = holder->GetComponent<platform::audio::SoundSource>();
     }
 }

@@ -10,8 +10,9 @@
 class UISoundBehaviour : public BaseBehaviour {
 public:
     // Cues of kinds 1 to 10; kind 0 is silent, 11 takes the custom cue, 12 and above keep the cue.
-    static constexpr const char* kKindCues[10] = {"UI_Decide", "UI_Cancel", "UI_Select", "UI_Toggle", "UI_Tab",
-                                                  "UI_Open",   "UI_Close",  "UI_Buy",    "UI_Error",  "UI_Page"};
+    static constexpr const char* kKindCues[10] = {"UI_Decide", "UI_Cancel", "UI_Select", "UI_Toggle",
+                                                  "UI_Tab",    "UI_Open",   "UI_Close",  "UI_Buy",
+                                                  "UI_Error",  "UI_Page"};
     static constexpr int kCustomKind = 11;
 
     int soundKind = 0;

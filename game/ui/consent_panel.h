@@ -3,9 +3,9 @@
 // The consent panel: shown until the player accepts; the acceptance persists in the preferences, so a
 // later run creates the panel without showing it. Closed once accepted and dismissed.
 
-#include "platform/core/player_prefs.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+#include "platform/core/player_prefs.h"
 
 class ConsentPanel : public platform::Behaviour {
 public:

@@ -58,7 +58,8 @@ const CueSheet& AudioSystem::AddCueSheet(const std::string& name, const std::str
     // Sheet files are read from the resources: a name that could leave them is refused.
     for (const std::string* file : {&sheetFile, &streamFile}) {
         if (name.empty() || !Resources::IsSafePath(*file)) {
-            throw std::invalid_argument("AudioSystem: refused cue sheet '" + name + "' with file '" + *file + "'");
+            throw std::invalid_argument("AudioSystem: refused cue sheet '" + name + "' with file '" + *file +
+                                        "'");
         }
     }
     Record("AddCueSheet " + name + " " + sheetFile + " " + streamFile);
@@ -133,17 +134,25 @@ void AudioSystem::Stop(std::uint32_t playback) {
 void AudioSystem::Pause(std::uint32_t playback) {
     if (playback == 0) return;
     Record("Pause " + std::to_string(playback));
-    if (const auto found = kit().playbacks.find(playback); found != kit().playbacks.end()) found->second.paused = true;
+    if (const auto found = kit().playbacks.find(playback); found != kit().playbacks.end())
+        found->second.paused = true;
 }
 
 void AudioSystem::Resume(std::uint32_t playback) {
     if (playback == 0) return;
     Record("Resume " + std::to_string(playback));
-    if (const auto found = kit().playbacks.find(playback); found != kit().playbacks.end()) found->second.paused = false;
+    if (const auto found = kit().playbacks.find(playback); found != kit().playbacks.end())
+        found->second.paused = false;
 }
 
-const std::vector<std::string>& AudioSystem::calls() { return kit().calls; }
-void AudioSystem::Record(std::string call) { kit().calls.push_back(std::move(call)); }
-void AudioSystem::ClearCalls() { kit().calls.clear(); }
+const std::vector<std::string>& AudioSystem::calls() {
+    return kit().calls;
+}
+void AudioSystem::Record(std::string call) {
+    kit().calls.push_back(std::move(call));
+}
+void AudioSystem::ClearCalls() {
+    kit().calls.clear();
+}
 
 }  // namespace platform::audio

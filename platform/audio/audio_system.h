@@ -15,7 +15,9 @@ enum class PlaybackStatus : int { Stopped = 0, Prep = 1, Playing = 2, Removed = 
 class CueSheet {
 public:
     CueSheet(std::string name, std::string sheetFile, std::string streamFile, std::vector<std::string> cues)
-        : name_(std::move(name)), sheetFile_(std::move(sheetFile)), streamFile_(std::move(streamFile)),
+        : name_(std::move(name)),
+          sheetFile_(std::move(sheetFile)),
+          streamFile_(std::move(streamFile)),
           cues_(std::move(cues)) {}
     const std::string& name() const { return name_; }
     const std::string& sheetFile() const { return sheetFile_; }

@@ -21,8 +21,8 @@ enum SslPolicyErrors : unsigned {
 };
 
 struct ServerCertificate {
-    std::string host;     // the name the request asked for
-    std::string subject;  // the certificate's subject
+    std::string host;                // the name the request asked for
+    std::string subject;             // the certificate's subject
     std::vector<std::string> chain;  // subjects from the leaf up
 };
 

@@ -1,12 +1,12 @@
+#include "game/boot/app_start_controller.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
-#include "game/boot/app_start_controller.h"
 #include "game/boot/boot_scene_controller.h"
 #include "game/boot/debug_scene_controller.h"
 #include "game/data/localization_hud.h"
@@ -65,7 +65,8 @@ protected:
     static bool StepsDone() {
         const Ref<GameObject> host = GameObject::Find(AppStartController::kSceneControllerName);
         const Ref<GameObject> start = GameObject::Find(AppStartController::kStartObjectName);
-        return host && (host->GetComponent<BootSceneController>() || host->GetComponent<DebugSceneController>()) &&
+        return host &&
+               (host->GetComponent<BootSceneController>() || host->GetComponent<DebugSceneController>()) &&
                SharedPrefabs::get_Created() && start && start->transform().childCount() == 1;
     }
 
@@ -138,7 +139,8 @@ TEST_F(AppStartTest, OnlineConsentAcceptedEarlierIsNeverShownAndEndsWhenClosed) 
     EXPECT_FALSE(panel->gameObject().activeSelf());
     EXPECT_FALSE(panel->shown());
     EXPECT_NE(ServiceLocator::Find<SceneUiService>(), nullptr);
-    EXPECT_EQ(ServiceLocator::Find<SceneUiService>()->get_Panel(), GameObject::Find(AppStartController::kSceneUiName));
+    EXPECT_EQ(ServiceLocator::Find<SceneUiService>()->get_Panel(),
+              GameObject::Find(AppStartController::kSceneUiName));
     EXPECT_NE(GameObject::Find(AppStartController::kOverlayPanelName), nullptr);
     EXPECT_FALSE(StepsDone());
     panel->Close();
@@ -168,10 +170,11 @@ TEST_F(AppStartTest, TheInstalledCertificateCheckRefusesEveryPlatformFinding) {
     LoadStart(true, 2);
     tick(2);
     const platform::net::ServerCertificate certificate{"api.example.test", "CN=api.example.test", {}};
-    EXPECT_TRUE(platform::net::ServerCertificateValidation::Validate(certificate, platform::net::kSslPolicyNone));
-    for (const unsigned finding : {platform::net::kRemoteCertificateNotAvailable,
-                                   platform::net::kRemoteCertificateNameMismatch,
-                                   platform::net::kRemoteCertificateChainErrors}) {
+    EXPECT_TRUE(
+        platform::net::ServerCertificateValidation::Validate(certificate, platform::net::kSslPolicyNone));
+    for (const unsigned finding :
+         {platform::net::kRemoteCertificateNotAvailable, platform::net::kRemoteCertificateNameMismatch,
+          platform::net::kRemoteCertificateChainErrors}) {
         EXPECT_FALSE(AppStartController::ValidateServerCertificate(certificate, finding));
         EXPECT_FALSE(platform::net::ServerCertificateValidation::Validate(certificate, finding));
     }

@@ -1,3 +1,5 @@
+#include "game/data/app_settings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -5,7 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include "game/data/app_settings.h"
 #include "platform/core/game_object.h"
 #include "platform/core/system_info.h"
 #include "tests/platform/core/log_capture.h"
@@ -80,7 +81,8 @@ TEST_F(AppSettingsTest, AMemberOfTheWrongKindIsNamedAndSkipped) {
 TEST_F(AppSettingsTest, SecretsNeverComeFromTheResourceNorShowAnywhere) {
     WriteResource(std::string(R"({"hockeyAppSecret": "shipped-secret", "appsFlyerDevKey": "shipped-key"})"));
     setenv(AppSettings::kCrashSecretVariable, kCrashSecret, 1);
-    std::ofstream(dataDir.path() / AppSettings::kSecretsFile) << R"({"appsFlyerDevKey": ")" << kAttributionKey << R"("})";
+    std::ofstream(dataDir.path() / AppSettings::kSecretsFile)
+        << R"({"appsFlyerDevKey": ")" << kAttributionKey << R"("})";
     LogCapture log;
     const Ref<AppSettings> settings = Make();
     EXPECT_TRUE(settings->LoadFromResource());
@@ -90,11 +92,12 @@ TEST_F(AppSettingsTest, SecretsNeverComeFromTheResourceNorShowAnywhere) {
     settings->get_EnvironmentReport();
     const std::string label = settings->GetEnvironmentLabel();
     for (const std::string& secret : {std::string(kCrashSecret), std::string(kAttributionKey),
-                                     std::string("shipped-secret"), std::string("shipped-key")}) {
+                                      std::string("shipped-secret"), std::string("shipped-key")}) {
         EXPECT_FALSE(log.contains(secret)) << secret;
         EXPECT_EQ(settings->get_EnvironmentReport().find(secret), std::string::npos);
         EXPECT_EQ(label.find(secret), std::string::npos);
-        for (const auto& [key, value] : settings->get_ExtraValues()) EXPECT_EQ(value.find(secret), std::string::npos);
+        for (const auto& [key, value] : settings->get_ExtraValues())
+            EXPECT_EQ(value.find(secret), std::string::npos);
     }
     EXPECT_TRUE(log.contains("hockeyAppSecret"));  // the member is named, its value is not
 }
@@ -162,7 +165,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PlatformCase{platform::RuntimePlatform::Android, AppSettingsBase::kAndroidName},
                       PlatformCase{platform::RuntimePlatform::IPhonePlayer, AppSettingsBase::kAppleName},
                       PlatformCase{platform::RuntimePlatform::OSXPlayer, AppSettingsBase::kAppleName},
-                      PlatformCase{platform::RuntimePlatform::WindowsEditor, AppSettingsBase::kWindowsEditorName},
+                      PlatformCase{platform::RuntimePlatform::WindowsEditor,
+                                   AppSettingsBase::kWindowsEditorName},
                       PlatformCase{platform::RuntimePlatform::OSXEditor, AppSettingsBase::kMacEditorName},
                       PlatformCase{platform::RuntimePlatform::LinuxPlayer, AppSettingsBase::kOtherName}));
 

@@ -1,10 +1,10 @@
+#include "game/framework/csv_reader.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "game/framework/csv_reader.h"
 
 namespace {
 
@@ -25,23 +25,24 @@ struct RowCase {
 
 class CsvRowTest : public ::testing::TestWithParam<RowCase> {};
 
-TEST_P(CsvRowTest, ReadsTheRows) { EXPECT_EQ(ReadAll(GetParam().text), GetParam().rows); }
+TEST_P(CsvRowTest, ReadsTheRows) {
+    EXPECT_EQ(ReadAll(GetParam().text), GetParam().rows);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, CsvRowTest,
-    ::testing::Values(
-        RowCase{"EmptyMiddleCell", "a,,b", {{"a", "", "b"}}},
-        RowCase{"TrailingCommaAddsNoCell", "a,b,", {{"a", "b"}}},
-        RowCase{"QuotedComma", "\"x,y\",z", {{"x,y", "z"}}},
-        RowCase{"DoubledQuote", "\"say \"\"hi\"\"\",b", {{"say \"hi\"", "b"}}},
-        RowCase{"QuotedOverTwoLines", "\"x\ny\",z\nnext", {{"x\ny", "z"}, {"next"}}},
-        RowCase{"QuotedOverTwoLinesCrlf", "\"x\r\ny\",z\r\nnext", {{"x\n\ny", "z"}, {"next"}}},
-        RowCase{"LoneQuoteGivesNoCells", "a\n\"\nb", {{"a"}, {}, {"b"}}},
-        RowCase{"EndsInsideQuotes", "a\n\"open,\nstill open", {{"a"}}},
-        RowCase{"LineBreakEscape", "a\\nb,c", {{"a\nb", "c"}}},
-        RowCase{"EmptyLinesAndControlBytesBetweenRows", "a\n\n\t\r\nb", {{"a"}, {"b"}}},
-        RowCase{"TextAfterAClosingQuoteJoinsTheCell", "\"ab\"cd,e", {{"abcd", "e"}}},
-        RowCase{"QuotedLastCell", "a,\"b\"", {{"a", "b"}}}),
+    ::testing::Values(RowCase{"EmptyMiddleCell", "a,,b", {{"a", "", "b"}}},
+                      RowCase{"TrailingCommaAddsNoCell", "a,b,", {{"a", "b"}}},
+                      RowCase{"QuotedComma", "\"x,y\",z", {{"x,y", "z"}}},
+                      RowCase{"DoubledQuote", "\"say \"\"hi\"\"\",b", {{"say \"hi\"", "b"}}},
+                      RowCase{"QuotedOverTwoLines", "\"x\ny\",z\nnext", {{"x\ny", "z"}, {"next"}}},
+                      RowCase{"QuotedOverTwoLinesCrlf", "\"x\r\ny\",z\r\nnext", {{"x\n\ny", "z"}, {"next"}}},
+                      RowCase{"LoneQuoteGivesNoCells", "a\n\"\nb", {{"a"}, {}, {"b"}}},
+                      RowCase{"EndsInsideQuotes", "a\n\"open,\nstill open", {{"a"}}},
+                      RowCase{"LineBreakEscape", "a\\nb,c", {{"a\nb", "c"}}},
+                      RowCase{"EmptyLinesAndControlBytesBetweenRows", "a\n\n\t\r\nb", {{"a"}, {"b"}}},
+                      RowCase{"TextAfterAClosingQuoteJoinsTheCell", "\"ab\"cd,e", {{"abcd", "e"}}},
+                      RowCase{"QuotedLastCell", "a,\"b\"", {{"a", "b"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CsvReaderTest, LinesSkipControlBytesOnlyWhenAsked) {
@@ -59,8 +60,9 @@ TEST(CsvReaderTest, MalformedUtf8BecomesReplacementCharacters) {
 }
 
 TEST(CsvReaderTest, DictionarySkipsCommentsAndLinesWithoutKeyOrValue) {
-    CsvReader reader(std::string("// comment\n key = value \n=nokey\nnovalue=\nplain\nmulti=one\\ntwo\nkey=again\n"
-                                 "eq = a=b\n"));
+    CsvReader reader(
+        std::string("// comment\n key = value \n=nokey\nnovalue=\nplain\nmulti=one\\ntwo\nkey=again\n"
+                    "eq = a=b\n"));
     const auto entries = reader.ReadDictionary();
     EXPECT_THAT(entries, ::testing::ElementsAre(::testing::Pair("eq", "a=b"), ::testing::Pair("key", "again"),
                                                 ::testing::Pair("multi", "one\ntwo")));

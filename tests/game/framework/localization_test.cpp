@@ -1,10 +1,11 @@
+#include "game/framework/localization.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <regex>
 #include <string>
 
-#include "game/framework/localization.h"
 #include "platform/core/player_prefs.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -47,12 +48,13 @@ TEST_P(LocalizationGetTest, GetsTheLanguagesText) {
     EXPECT_EQ(Localization::Get(GetParam().key), GetParam().text);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, LocalizationGetTest,
-                         ::testing::Values(GetCase{"English", "Play", "Play"}, GetCase{"French", "Play", "Jouer"},
-                                           GetCase{"Japanese", "Play", "プレイ"},
-                                           GetCase{"French", "Quit", "Quit"},  // empty cell: first language
-                                           GetCase{"Japanese", "Only", "Only"},  // short row, filled with nothing
-                                           GetCase{"French", "Missing", "Missing"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LocalizationGetTest,
+    ::testing::Values(GetCase{"English", "Play", "Play"}, GetCase{"French", "Play", "Jouer"},
+                      GetCase{"Japanese", "Play", "プレイ"},
+                      GetCase{"French", "Quit", "Quit"},    // empty cell: first language
+                      GetCase{"Japanese", "Only", "Only"},  // short row, filled with nothing
+                      GetCase{"French", "Missing", "Missing"}));
 
 TEST_F(LocalizationTest, AFreshLoadTakesTheStoredLanguageOrTheFirstColumn) {
     Load();
@@ -83,7 +85,8 @@ TEST_F(LocalizationTest, OverridesWinOverBothTablesAndAnEmptyOneRemovesIt) {
 TEST_F(LocalizationTest, MergingANewColumnFillsOldRowsWithTheirFirstText) {
     Load();
     ASSERT_TRUE(Localization::LoadCsv("KEY,German,French\nPlay,Spielen\nNew,Neu,Nouveau\n", true));
-    EXPECT_THAT(Localization::get_Languages(), ::testing::ElementsAre("English", "French", "Japanese", "German"));
+    EXPECT_THAT(Localization::get_Languages(),
+                ::testing::ElementsAre("English", "French", "Japanese", "German"));
     ExpectEveryRowFull();
     Localization::set_Language("German");
     EXPECT_EQ(Localization::Get("Play"), "Spielen");
@@ -149,7 +152,8 @@ TEST_F(LocalizationTest, SetTermAddsALanguageAndGrowsEveryRow) {
     EXPECT_EQ(Localization::Get("Play"), "플레이");
     EXPECT_EQ(Localization::Get("Quit"), "Quit");
     Localization::set_Language("English");
-    EXPECT_EQ(Localization::Get("Fresh"), "Frais");  // a new key starts from the text in every column's fallback
+    EXPECT_EQ(Localization::Get("Fresh"),
+              "Frais");  // a new key starts from the text in every column's fallback
 }
 
 TEST_F(LocalizationTest, SingleTableServesKeysTheMultiTableLacks) {

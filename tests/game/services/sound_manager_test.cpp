@@ -1,3 +1,5 @@
+#include "game/services/sound_manager.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,7 +11,6 @@
 #include "game/services/bgm_player.h"
 #include "game/services/cue_player.h"
 #include "game/services/shared_prefabs.h"
-#include "game/services/sound_manager.h"
 #include "game/services/ui_button_sound.h"
 #include "game/services/ui_toggle_sound.h"
 #include "platform/audio/audio_system.h"
@@ -57,7 +58,8 @@ protected:
         auto sheets = std::make_shared<BgmSheetSettings>();
         sheets->defaultSheet = defaultSheet;
         sheets->sheets = {{"battle_a", "BGM_Battle"}, {"battle_b", "BGM_Battle"}};
-        player->Configure(std::make_shared<BgmNameSettings>(BgmNameSettings{{{"stage1", "battle_a"}}}), sheets);
+        player->Configure(std::make_shared<BgmNameSettings>(BgmNameSettings{{{"stage1", "battle_a"}}}),
+                          sheets);
         return player;
     }
     static bool Called(const std::string& call) {
@@ -79,11 +81,13 @@ TEST_P(PlayCueTest, TheFirstSheetHoldingTheCuePlaysIt) {
     const CueHandle handle = manager->PlayCue(GetParam().cue);
     EXPECT_TRUE(handle.IsPlaying());
     EXPECT_EQ(manager->get_EffectSource()->cueSheet(), SoundManager::kSheets[GetParam().sheet]);
-    EXPECT_TRUE(Called(std::string("Play ") + SoundManager::kSheets[GetParam().sheet] + " " + GetParam().cue));
+    EXPECT_TRUE(
+        Called(std::string("Play ") + SoundManager::kSheets[GetParam().sheet] + " " + GetParam().cue));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, PlayCueTest,
-                         ::testing::Values(SheetCase{"Both23", 1}, SheetCase{"Both13", 0}, SheetCase{"Only3", 2}));
+                         ::testing::Values(SheetCase{"Both23", 1}, SheetCase{"Both13", 0},
+                                           SheetCase{"Only3", 2}));
 
 TEST_F(SoundTest, ACueNoSheetHoldsLogsAndGivesAnEmptyHandle) {
     const Ref<SoundManager> manager = SoundManager::get_Instance();
@@ -121,7 +125,8 @@ TEST_P(VolumeTest, VolumesAreClampedStoredAppliedAndPersist) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, VolumeTest,
-                         ::testing::Values(VolumeCase{1.7f, 1.0f}, VolumeCase{-0.5f, 0.0f}, VolumeCase{0.25f, 0.25f}));
+                         ::testing::Values(VolumeCase{1.7f, 1.0f}, VolumeCase{-0.5f, 0.0f},
+                                           VolumeCase{0.25f, 0.25f}));
 
 TEST_F(SoundTest, WithMusicOffSetupStartsNoTitleMusicButAppliesVolumes) {
     MakeMusic();
@@ -240,8 +245,9 @@ TEST_P(ButtonSoundTest, TheKindPicksTheCueAndOnlyACueSubscribes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ButtonSoundTest,
-                         ::testing::Values(KindCase{0, "", ""}, KindCase{1, "", "UI_Decide"}, KindCase{11, "", ""},
-                                           KindCase{11, "Both13", "Both13"}, KindCase{12, "Both13", ""}));
+                         ::testing::Values(KindCase{0, "", ""}, KindCase{1, "", "UI_Decide"},
+                                           KindCase{11, "", ""}, KindCase{11, "Both13", "Both13"},
+                                           KindCase{12, "Both13", ""}));
 
 TEST_F(SoundTest, AButtonSoundWithoutAButtonSubscribesNothing) {
     const Ref<GameObject> object = GameObject::Create("Bare");

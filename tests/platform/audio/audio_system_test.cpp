@@ -1,9 +1,10 @@
+#include "platform/audio/audio_system.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/audio/audio_system.h"
 #include "platform/audio/sound_source.h"
 #include "platform/core/game_object.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -33,8 +34,13 @@ TEST_F(AudioSystemTest, SheetsHoldTheirFilesCuesAndSourcesPlayThem) {
     EXPECT_EQ(source->status(), PlaybackStatus::Stopped);
     AudioSystem::RemoveCueSheet("Menu");
     EXPECT_EQ(AudioSystem::GetCueSheet("Menu"), nullptr);
-    const std::vector<std::string> expected{"AddCueSheet Menu menu.acb menu.awb", "Play Menu Click", "Play Menu Back",
-                                            "StopSource Source", "Stop 1", "Stop 2", "RemoveCueSheet Menu"};
+    const std::vector<std::string> expected{"AddCueSheet Menu menu.acb menu.awb",
+                                            "Play Menu Click",
+                                            "Play Menu Back",
+                                            "StopSource Source",
+                                            "Stop 1",
+                                            "Stop 2",
+                                            "RemoveCueSheet Menu"};
     EXPECT_EQ(AudioSystem::calls(), expected);
 }
 
@@ -54,13 +60,15 @@ TEST_F(AudioSystemTest, CategoriesKeepVolumeAndMuteAndANewRuntimeStartsEmpty) {
 
 namespace {
 
-class UnsafeSheetTest : public platform::testing::RuntimeTest, public ::testing::WithParamInterface<const char*> {};
+class UnsafeSheetTest : public platform::testing::RuntimeTest,
+                        public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(UnsafeSheetTest, IsRefusedAndNothingIsAdded) {
     EXPECT_THROW(AudioSystem::AddCueSheet("Sheet", GetParam(), "ok.awb"), std::invalid_argument);
     EXPECT_TRUE(AudioSystem::LoadedSheets().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, UnsafeSheetTest, ::testing::Values("../up.acb", "/abs.acb", "a/../../b.acb", ""));
+INSTANTIATE_TEST_SUITE_P(Files, UnsafeSheetTest,
+                         ::testing::Values("../up.acb", "/abs.acb", "a/../../b.acb", ""));
 
 }  // namespace

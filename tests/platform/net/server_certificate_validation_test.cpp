@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/net/server_certificate_validation.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -19,8 +19,10 @@ protected:
 TEST_F(CertificateValidationTest, PlatformFindingsRefuseWhateverTheCallbacksSay) {
     ServerCertificateValidation::Add("accept", [](const ServerCertificate&, unsigned) { return true; });
     EXPECT_TRUE(ServerCertificateValidation::Validate(certificate, platform::net::kSslPolicyNone));
-    EXPECT_FALSE(ServerCertificateValidation::Validate(certificate, platform::net::kRemoteCertificateChainErrors));
-    EXPECT_FALSE(ServerCertificateValidation::Validate(certificate, platform::net::kRemoteCertificateNameMismatch));
+    EXPECT_FALSE(
+        ServerCertificateValidation::Validate(certificate, platform::net::kRemoteCertificateChainErrors));
+    EXPECT_FALSE(
+        ServerCertificateValidation::Validate(certificate, platform::net::kRemoteCertificateNameMismatch));
 }
 
 TEST_F(CertificateValidationTest, EveryCallbackMustAcceptAndAKeyInstallsOnce) {
@@ -28,9 +30,8 @@ TEST_F(CertificateValidationTest, EveryCallbackMustAcceptAndAKeyInstallsOnce) {
     ServerCertificateValidation::Add("accept", [](const ServerCertificate&, unsigned) { return true; });
     ServerCertificateValidation::Add("accept", [](const ServerCertificate&, unsigned) { return true; });
     EXPECT_EQ(ServerCertificateValidation::Count(), before + 1);
-    ServerCertificateValidation::Add("refuse", [](const ServerCertificate& c, unsigned) {
-        return c.host != "api.example.test";
-    });
+    ServerCertificateValidation::Add(
+        "refuse", [](const ServerCertificate& c, unsigned) { return c.host != "api.example.test"; });
     EXPECT_FALSE(ServerCertificateValidation::Validate(certificate, platform::net::kSslPolicyNone));
     ServerCertificateValidation::Remove("refuse");
     EXPECT_TRUE(ServerCertificateValidation::Validate(certificate, platform::net::kSslPolicyNone));
