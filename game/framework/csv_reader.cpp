@@ -183,8 +183,11 @@ std::map<std::string, std::string> CsvReader::ReadDictionary() {
         const std::size_t equals = line->find('=');
         if (equals == std::string::npos || equals == 0 || equals + 1 == line->size()) continue;
         const std::string_view text(*line);
-        entries[std::string(Trimmed(text.substr(0, equals)))] =
-            WithLineBreaks(std::string(Trimmed(text.substr(equals + 1))));
+        const std::string_view key = Trimmed(text.substr(0, equals));
+        const std::string_view value = Trimmed(text.substr(equals + 1));
+        // Blank on either side counts as missing.
+        if (key.empty() || value.empty()) continue;
+        entries[std::string(key)] = WithLineBreaks(std::string(value));
     }
     return entries;
 }

@@ -61,7 +61,7 @@ TEST(CsvReaderTest, MalformedUtf8BecomesReplacementCharacters) {
 
 TEST(CsvReaderTest, DictionarySkipsCommentsAndLinesWithoutKeyOrValue) {
     CsvReader reader(
-        std::string("// comment\n key = value \n=nokey\nnovalue=\nplain\nmulti=one\\ntwo\nkey=again\n"
+        std::string("// comment\n key = value \n=nokey\nnovalue=\n  = blank\nblank =  \nplain\nmulti=one\\ntwo\nkey=again\n"
                     "eq = a=b\n"));
     const auto entries = reader.ReadDictionary();
     EXPECT_THAT(entries, ::testing::ElementsAre(::testing::Pair("eq", "a=b"), ::testing::Pair("key", "again"),

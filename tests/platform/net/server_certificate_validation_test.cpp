@@ -1,3 +1,7 @@
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "platform/net/server_certificate_validation.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +39,34 @@ TEST_F(CertificateValidationTest, EveryCallbackMustAcceptAndAKeyInstallsOnce) {
     EXPECT_FALSE(ServerCertificateValidation::Validate(certificate, platform::net::kSslPolicyNone));
     ServerCertificateValidation::Remove("refuse");
     EXPECT_TRUE(ServerCertificateValidation::Validate(certificate, platform::net::kSslPolicyNone));
+}
+
+}  // namespace
+
+namespace {
+
+// The transport asks from its worker threads while start-up installs its check.
+TEST(CertificateValidationThreads, ValidateWhileCallbacksChange) {
+    const ServerCertificate certificate{"h", "CN=h", {}};
+    std::atomic<bool> stop{false};
+    std::vector<std::thread> askers;
+    std::atomic<int> wronglyAccepted{0};
+    for (int t = 0; t < 3; ++t) {
+        askers.emplace_back([&] {
+            while (!stop) {
+                if (ServerCertificateValidation::Validate(certificate, platform::net::kRemoteCertificateChainErrors)) {
+                    ++wronglyAccepted;
+                }
+            }
+        });
+    }
+    for (int i = 0; i < 200; ++i) {
+        ServerCertificateValidation::Add("threads", [](const ServerCertificate&, unsigned) { return true; });
+        ServerCertificateValidation::Remove("threads");
+    }
+    stop = true;
+    for (auto& thread : askers) thread.join();
+    EXPECT_EQ(wronglyAccepted, 0);
 }
 
 }  // namespace
