@@ -141,7 +141,7 @@ void SystemDialog::ShowQuitNotice() {
 void SystemDialog::ShowLocalized(const std::string& title, const std::string& labelKey, Callback callback) {
     MessageDialogRequest request =
         Request(kLocalizedPrefabName, title, kLocalizedMessage, MessageDialogRequest::kSingleButton);
-    request.ButtonLabel = Localization::Get(labelKey);
+    request.ButtonLabel = Localization::Get(labelKey).value_or(labelKey);
     request.OnYes = CloseThen(std::move(callback));
     Open(request);
 }

@@ -6,7 +6,7 @@ void Toggle::setIsOn(bool on) {
     if (on == isOn_) return;
     isOn_ = on;
     const auto listeners = listeners_;  // a listener may add or remove listeners
-    for (const auto& listener : listeners) listener(on);
+    for (const auto& [id, listener] : listeners) listener(on);
 }
 
 bool Toggle::Click() {

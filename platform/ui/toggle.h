@@ -1,9 +1,11 @@
 #pragma once
 
-// An on/off UI component: setting isOn to a new value notifies the listeners; a click flips it while
-// the toggle is interactable.
+// An on/off UI component: setting isOn to a new value notifies the listeners in the order added; a
+// click flips it while the toggle is interactable.
 
+#include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/core/behaviour.h"
@@ -12,15 +14,27 @@ namespace platform {
 
 class Toggle final : public Behaviour {
 public:
+    using Listener = std::function<void(bool)>;
+    using ListenerId = std::uint64_t;
+
     bool isOn() const { return isOn_; }
     // Notifies only when the value changes.
     void setIsOn(bool on);
     // Without notifying.
     void SetIsOnWithoutNotify(bool on) { isOn_ = on; }
-    void AddValueChangedListener(std::function<void(bool)> listener) {
-        listeners_.push_back(std::move(listener));
+
+    // The id removes that listener again.
+    ListenerId AddListener(Listener listener) {
+        const ListenerId id = nextId_++;
+        listeners_.emplace_back(id, std::move(listener));
+        return id;
+    }
+    void AddValueChangedListener(Listener listener) { AddListener(std::move(listener)); }
+    void RemoveListener(ListenerId id) {
+        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
     }
     void RemoveAllListeners() { listeners_.clear(); }
+    std::size_t listenerCount() const { return listeners_.size(); }
 
     bool interactable() const { return interactable_; }
     void setInteractable(bool interactable) { interactable_ = interactable; }
@@ -30,7 +44,8 @@ public:
 private:
     bool isOn_ = false;
     bool interactable_ = true;
-    std::vector<std::function<void(bool)>> listeners_;
+    std::vector<std::pair<ListenerId, Listener>> listeners_;
+    ListenerId nextId_ = 1;
 };
 
 }  // namespace platform

@@ -1,0 +1,14 @@
+#pragma once
+
+// The boot scene's controller: appends the boot chain after the start-up steps. The chain's steps come
+// with the boot scene; until then it is one named step that completes at once.
+
+#include "game/boot/flow_scene_controller.h"
+
+class BootSceneController : public FlowSceneController {
+public:
+    static constexpr const char* kChainStep = "BootChain";
+
+protected:
+    void AppendSteps(FlowStep& root) override { root.Then(kChainStep); }
+};

@@ -1,0 +1,8 @@
+#include "game/boot/start_object_setup.h"
+
+#include "game/framework/transform_util.h"
+
+platform::Ref<platform::GameObject> StartObjectSetup::Configure(platform::GameObject* startObject) {
+    if (!startObject) return nullptr;
+    return TransformUtil::InstantiateFromResources(*startObject, kPrefabPath, "");
+}

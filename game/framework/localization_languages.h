@@ -1,0 +1,21 @@
+#pragma once
+
+// The languages the game ships, in a fixed order; the first is the default. A language's lower-cased
+// name names its term table resource.
+
+#include <string>
+#include <vector>
+
+struct LanguageEntry {
+    std::string Name;
+    std::string Code;
+    int Order = 0;
+};
+
+class LocalizationLanguages {
+public:
+    LocalizationLanguages() = delete;
+
+    // A new array every call.
+    static std::vector<LanguageEntry> GetAll();
+};

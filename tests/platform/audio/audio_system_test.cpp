@@ -1,0 +1,74 @@
+#include "platform/audio/audio_system.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/audio/sound_source.h"
+#include "platform/core/game_object.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace {
+
+using platform::audio::AudioSystem;
+using platform::audio::PlaybackStatus;
+
+class AudioSystemTest : public platform::testing::RuntimeTest {};
+
+TEST_F(AudioSystemTest, SheetsHoldTheirFilesCuesAndSourcesPlayThem) {
+    AudioSystem::RegisterSheetFile("menu.acb", {"Click", "Back"});
+    AudioSystem::AddCueSheet("Menu", "menu.acb", "menu.awb");
+    ASSERT_NE(AudioSystem::GetCueSheet("Menu"), nullptr);
+    EXPECT_TRUE(AudioSystem::GetCueSheet("Menu")->HasCue("Back"));
+    EXPECT_FALSE(AudioSystem::GetCueSheet("Menu")->HasCue("Jump"));
+    const auto source = platform::GameObject::Create("Source")->AddComponent<platform::audio::SoundSource>();
+    source->setCueSheet("Menu");
+    const std::uint32_t click = source->Play("Click");
+    const std::uint32_t first = source->Play(1);
+    EXPECT_EQ(AudioSystem::Status(click), PlaybackStatus::Playing);
+    EXPECT_EQ(source->status(), PlaybackStatus::Playing);
+    EXPECT_EQ(source->Play("Jump"), 0u);
+    source->Stop();
+    EXPECT_EQ(AudioSystem::Status(first), PlaybackStatus::Stopped);
+    EXPECT_EQ(source->status(), PlaybackStatus::Stopped);
+    AudioSystem::RemoveCueSheet("Menu");
+    EXPECT_EQ(AudioSystem::GetCueSheet("Menu"), nullptr);
+    const std::vector<std::string> expected{"AddCueSheet Menu menu.acb menu.awb",
+                                            "Play Menu Click",
+                                            "Play Menu Back",
+                                            "StopSource Source",
+                                            "Stop 1",
+                                            "Stop 2",
+                                            "RemoveCueSheet Menu"};
+    EXPECT_EQ(AudioSystem::calls(), expected);
+}
+
+TEST_F(AudioSystemTest, CategoriesKeepVolumeAndMuteAndANewRuntimeStartsEmpty) {
+    AudioSystem::SetCategoryVolume("Music", 0.5f);
+    AudioSystem::MuteCategory("Music", true);
+    EXPECT_FLOAT_EQ(AudioSystem::GetCategoryVolume("Music"), 0.5f);
+    EXPECT_TRUE(AudioSystem::IsCategoryMuted("Music"));
+    EXPECT_FLOAT_EQ(AudioSystem::GetCategoryVolume("SE"), 1.0f);
+    restart();
+    EXPECT_FLOAT_EQ(AudioSystem::GetCategoryVolume("Music"), 1.0f);
+    EXPECT_FALSE(AudioSystem::IsCategoryMuted("Music"));
+    EXPECT_TRUE(AudioSystem::calls().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class UnsafeSheetTest : public platform::testing::RuntimeTest,
+                        public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UnsafeSheetTest, IsRefusedAndNothingIsAdded) {
+    EXPECT_THROW(AudioSystem::AddCueSheet("Sheet", GetParam(), "ok.awb"), std::invalid_argument);
+    EXPECT_TRUE(AudioSystem::LoadedSheets().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnsafeSheetTest,
+                         ::testing::Values("../up.acb", "/abs.acb", "a/../../b.acb", ""));
+
+}  // namespace
