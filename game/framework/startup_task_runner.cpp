@@ -19,21 +19,6 @@ std::string MessageOf(const std::exception_ptr& error) {
     }
 }
 
-struct WorkOutcome {
-    bool ended = false;
-    std::exception_ptr error;
-};
-
-// Runs the work and keeps how it ended, so the task learns of a failure instead of waiting forever.
-platform::Routine Guard(StartupTaskFunc work, std::shared_ptr<WorkOutcome> outcome) {
-    try {
-        co_await work();
-    } catch (...) {
-        outcome->error = std::current_exception();
-    }
-    outcome->ended = true;
-}
-
 }  // namespace
 
 platform::Ref<StartupTaskRunner> StartupTaskRunner::Create() {
@@ -68,14 +53,27 @@ platform::Routine StartupTaskRunner::RunLoop() {
 
 platform::Routine StartupTaskRunner::RunTask(StartupTask& task) {
     task.MarkRunning(true);
-    auto outcome = std::make_shared<WorkOutcome>();
-    StartCoroutine(Guard(task.work(), outcome));
-    co_await platform::WaitUntil([outcome] { return outcome->ended; });
-    if (outcome->error) {
+    StartCoroutine(RunWork(task));
+    co_await platform::WaitUntil([this, &task] { return endedWork_.count(&task) != 0; });
+    const std::exception_ptr error = endedWork_[&task];
+    endedWork_.erase(&task);
+    if (error) {
         task.MarkFailed(true);
         failed_.push_back(&task);
-        DebugLog::LogError("{0} failed: {1}", task.ToString(), MessageOf(outcome->error));
+        DebugLog::LogError("{0} failed: {1}", task.ToString(), MessageOf(error));
         co_return;
     }
     task.MarkDone(true);
+}
+
+// Keeps how the work ended, so the task learns of a failure instead of waiting for good.
+platform::Routine StartupTaskRunner::RunWork(StartupTask& task) {
+    std::exception_ptr error;
+    try {
+        platform::Routine routine = task.work()();
+        co_await std::move(routine);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    endedWork_[&task] = error;
 }

@@ -4,7 +4,9 @@
 // it starts every pending task whose dependencies are done, scanning from the last declared. A task
 // whose work raises is marked failed and logged; the tasks that need it never start.
 
+#include <exception>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "game/framework/startup_task.h"
@@ -30,7 +32,10 @@ protected:
 private:
     platform::Routine RunLoop();
     platform::Routine RunTask(StartupTask& task);
+    platform::Routine RunWork(StartupTask& task);
 
     std::unique_ptr<StartupTaskRegistry> registry_;
     std::vector<StartupTask*> failed_;
+    // How the work of a running task ended: null when it ended well.
+    std::unordered_map<const StartupTask*, std::exception_ptr> endedWork_;
 };
