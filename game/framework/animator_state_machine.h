@@ -14,10 +14,10 @@
 #include "platform/anim/animator.h"
 
 template <class T>
-class AnimatorStateMachine {
+class AnimatorStateMachine : public StateMachineBase<T> {
 public:
     AnimatorStateMachine(platform::Animator& animator, T owner, std::unique_ptr<AnimatorState<T>> initialState)
-        : owner_(std::move(owner)), animator_(&animator) {
+        : StateMachineBase<T>(std::move(owner)), animator_(&animator) {
         current_ = &AddState(std::move(initialState));
         current_->Enter();
     }
@@ -25,7 +25,7 @@ public:
     AnimatorStateMachine& operator=(const AnimatorStateMachine&) = delete;
 
     AnimatorState<T>& AddState(std::unique_ptr<AnimatorState<T>> state) {
-        return states_.Add(std::move(state), *this, owner_);
+        return states_.Add(std::move(state), *this, this->owner_);
     }
 
     template <class S>
@@ -36,7 +36,7 @@ public:
         AnimatorState<T>& next = states_.Get(typeid(S));
         current_ = &next;
         next.Enter();
-        changed_.Raise();
+        this->changed_.Raise();
         return static_cast<S&>(next);
     }
 
@@ -50,14 +50,8 @@ public:
 
     AnimatorState<T>& get_CurrentState() const { return *current_; }
     platform::Animator& get_Animator() const { return *animator_; }
-    const T& get_Owner() const { return owner_; }
-
-    void add_StateChanged(const StateChangedEvent::Handler& handler) { changed_.Add(handler); }
-    void remove_StateChanged(const StateChangedEvent::Handler& handler) { changed_.Remove(handler); }
 
 private:
-    T owner_;
-    StateChangedEvent changed_;
     AnimatorState<T>* current_ = nullptr;
     platform::Animator* animator_;
     StateSet<AnimatorStateMachine, AnimatorState<T>> states_;

@@ -23,7 +23,9 @@ public:
             callback_(std::forward<A>(argument), static_cast<T>(value));
         } else {
             const std::any boxed = value;
-            callback_(std::forward<A>(argument), std::any_cast<T>(boxed));
+            const T* converted = std::any_cast<T>(&boxed);
+            if (!converted) throw std::bad_any_cast();
+            callback_(std::forward<A>(argument), *converted);
         }
     }
 

@@ -2,24 +2,12 @@
 
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "game/framework/debug_log.h"
 #include "platform/core/game_object.h"
-
-namespace {
-
-std::string MessageOf(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown error";
-    }
-}
-
-}  // namespace
 
 platform::Ref<StartupTaskRunner> StartupTaskRunner::Create() {
     platform::Ref<platform::GameObject> object = platform::GameObject::Create(kObjectName);
@@ -55,12 +43,12 @@ platform::Routine StartupTaskRunner::RunTask(StartupTask& task) {
     task.MarkRunning(true);
     StartCoroutine(RunWork(task));
     co_await platform::WaitUntil([this, &task] { return endedWork_.count(&task) != 0; });
-    const std::exception_ptr error = endedWork_[&task];
+    const std::optional<std::string> failure = endedWork_[&task];
     endedWork_.erase(&task);
-    if (error) {
+    if (failure) {
         task.MarkFailed(true);
         failed_.push_back(&task);
-        DebugLog::LogError("{0} failed: {1}", task.ToString(), MessageOf(error));
+        DebugLog::LogError("{0} failed: {1}", task.ToString(), *failure);
         co_return;
     }
     task.MarkDone(true);
@@ -68,12 +56,14 @@ platform::Routine StartupTaskRunner::RunTask(StartupTask& task) {
 
 // Keeps how the work ended, so the task learns of a failure instead of waiting for good.
 platform::Routine StartupTaskRunner::RunWork(StartupTask& task) {
-    std::exception_ptr error;
+    std::optional<std::string> failure;
     try {
         platform::Routine routine = task.work()();
         co_await std::move(routine);
+    } catch (const std::exception& error) {
+        failure = error.what();
     } catch (...) {
-        error = std::current_exception();
+        failure = "an exception that is not a std::exception";
     }
-    endedWork_[&task] = error;
+    endedWork_[&task] = std::move(failure);
 }

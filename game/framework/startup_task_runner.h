@@ -4,8 +4,9 @@
 // it starts every pending task whose dependencies are done, scanning from the last declared. A task
 // whose work raises is marked failed and logged; the tasks that need it never start.
 
-#include <exception>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +37,6 @@ private:
 
     std::unique_ptr<StartupTaskRegistry> registry_;
     std::vector<StartupTask*> failed_;
-    // How the work of a running task ended: null when it ended well.
-    std::unordered_map<const StartupTask*, std::exception_ptr> endedWork_;
+    // How the work of a running task ended: the failure's message, or none when it ended well.
+    std::unordered_map<const StartupTask*, std::optional<std::string>> endedWork_;
 };

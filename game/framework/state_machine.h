@@ -12,17 +12,17 @@
 #include "game/framework/state_set.h"
 
 template <class T>
-class StateMachine {
+class StateMachine : public StateMachineBase<T> {
 public:
     // Adds the initial state and enters it.
-    StateMachine(T owner, std::unique_ptr<State<T>> initialState) : owner_(std::move(owner)) {
+    StateMachine(T owner, std::unique_ptr<State<T>> initialState) : StateMachineBase<T>(std::move(owner)) {
         current_ = &AddState(std::move(initialState));
         current_->Enter();
     }
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
 
-    State<T>& AddState(std::unique_ptr<State<T>> state) { return states_.Add(std::move(state), *this, owner_); }
+    State<T>& AddState(std::unique_ptr<State<T>> state) { return states_.Add(std::move(state), *this, this->owner_); }
 
     // The state of class S, now current. Asking for the current state's own class changes nothing.
     template <class S>
@@ -36,7 +36,7 @@ public:
         next.Enter();
         // After Enter, which may still read the time spent in the state just left.
         elapsed_ = 0.0f;
-        changed_.Raise();
+        this->changed_.Raise();
         return static_cast<S&>(next);
     }
 
@@ -50,14 +50,8 @@ public:
     State<T>& get_CurrentState() const { return *current_; }
     State<T>* get_PreviousState() const { return previous_; }
     float get_ElapsedTime() const { return elapsed_; }
-    const T& get_Owner() const { return owner_; }
-
-    void add_StateChanged(const StateChangedEvent::Handler& handler) { changed_.Add(handler); }
-    void remove_StateChanged(const StateChangedEvent::Handler& handler) { changed_.Remove(handler); }
 
 private:
-    T owner_;
-    StateChangedEvent changed_;
     State<T>* previous_ = nullptr;
     float elapsed_ = 0.0f;
     StateSet<StateMachine, State<T>> states_;

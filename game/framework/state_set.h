@@ -76,6 +76,21 @@ private:
     MulticastDelegate<> handlers_;
 };
 
+// The owner handed to every state and the state-changed event, first in both machines.
+template <class T>
+class StateMachineBase {
+public:
+    const T& get_Owner() const { return owner_; }
+    void add_StateChanged(const StateChangedEvent::Handler& handler) { changed_.Add(handler); }
+    void remove_StateChanged(const StateChangedEvent::Handler& handler) { changed_.Remove(handler); }
+
+protected:
+    explicit StateMachineBase(T owner) : owner_(std::move(owner)) {}
+
+    T owner_;
+    StateChangedEvent changed_;
+};
+
 template <class Machine, class State>
 class StateSet {
 public:

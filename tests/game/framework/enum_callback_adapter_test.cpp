@@ -33,8 +33,9 @@ TEST(EnumCallbackAdapterCastTest, ClassArgumentGoesThroughACheckedCast) {
     int seen = 0;
     EnumCallbackAdapter<int, int>([&](int, int value) { seen = value; }).Invoke(0, 7);
     EXPECT_EQ(seen, 7);
-    const EnumCallbackAdapter<int, std::string> text([](int, std::string) {});
-    EXPECT_THROW(text.Invoke(0, 7), std::bad_any_cast);
+    // An int is not unboxed as another type, not even a wider number.
+    const EnumCallbackAdapter<int, double> wider([](int, double) {});
+    EXPECT_THROW(wider.Invoke(0, 7), std::bad_any_cast);
 }
 
 TEST(ObjectSetTest, HoldsEachValueOnce) {
