@@ -32,6 +32,11 @@ public:
         if (!TrySetResult(std::move(value))) throw std::logic_error(kAlreadyCompleted);
     }
 
+    // Blocks on the job's wait until it is done.
+    void Wait() const {
+        if (!job_->get_IsDone()) job_->Wait();
+    }
+
     // Polls every 10 ms until the job is done.
     bool WaitUntilDone() const {
         while (!job_->get_IsDone()) std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -99,12 +99,12 @@ public:
     template <class Owner>
     State& Add(std::unique_ptr<State> state, Machine& machine, const Owner& owner) {
         if (!state) throw std::invalid_argument("AddState: the state is null");
-        const std::type_index type(typeid(*state));
+        State& added = *state;
+        const std::type_index type(typeid(added));
         if (states_.count(type) != 0) {
-            throw std::invalid_argument("AddState: a state of class " + platform::TypeName(typeid(*state)) +
+            throw std::invalid_argument("AddState: a state of class " + platform::TypeName(typeid(added)) +
                                         " is already added");
         }
-        State& added = *state;
         added.Initialize(machine, owner);
         states_.emplace(type, std::move(state));
         return added;

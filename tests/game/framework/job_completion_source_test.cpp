@@ -70,7 +70,7 @@ TEST(JobCompletionSourceTest, OneProducerAndSeveralWaitingThreads) {
                 if (source.get_Job()->get_Result() != 42) ++wrong;
             });
             threads.emplace_back([&] {
-                source.get_Job()->Wait();
+                source.Wait();
                 if (source.get_Job()->get_Result() != 42) ++wrong;
             });
         }

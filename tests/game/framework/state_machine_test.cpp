@@ -105,8 +105,9 @@ TEST(StateMachineTest, ChangeEntersWithTheOldElapsedTimeThenResetsIt) {
     EXPECT_EQ(journal.elapsedSeenInEnter, 0.75f);
     EXPECT_EQ(machine.get_ElapsedTime(), 0.0f);
     EXPECT_EQ(changes, 1);
-    ASSERT_NE(machine.get_PreviousState(), nullptr);
-    EXPECT_EQ(typeid(*machine.get_PreviousState()), typeid(Idle));
+    const State<Journal*>* previous = machine.get_PreviousState();
+    ASSERT_NE(previous, nullptr);
+    EXPECT_EQ(typeid(*previous), typeid(Idle));
 }
 
 TEST(StateMachineTest, ChangeInCheckTransitionsExecutesTheNewStateInTheSameUpdate) {
@@ -142,7 +143,8 @@ TEST(StateMachineTest, ChangeToAClassNeverAddedFailsAfterTheExit) {
     EXPECT_THROW(machine.ChangeState<Jump>(), std::out_of_range);
 
     EXPECT_THAT(journal.entries, ElementsAre("Idle.Exit"));
-    EXPECT_EQ(typeid(machine.get_CurrentState()), typeid(Idle));
+    const State<Journal*>& current = machine.get_CurrentState();
+    EXPECT_EQ(typeid(current), typeid(Idle));
     EXPECT_EQ(machine.get_PreviousState(), &machine.get_CurrentState());
 }
 
