@@ -17,7 +17,8 @@ class AnimatorState : public BasicState<AnimatorStateMachine<T>, T> {
 public:
     AnimatorState() = default;
     explicit AnimatorState(int nameHash) : BasicState<AnimatorStateMachine<T>, T>(nameHash) {}
-    explicit AnimatorState(std::string_view fullPath) : AnimatorState(platform::Animator::StringToHash(fullPath)) {}
+    explicit AnimatorState(std::string_view fullPath)
+        : AnimatorState(platform::Animator::StringToHash(fullPath)) {}
 
     virtual void Execute(const platform::AnimatorStateInfo& info, float deltaTime) {
         (void)info;

@@ -16,7 +16,8 @@
 template <class T>
 class AnimatorStateMachine : public StateMachineBase<T> {
 public:
-    AnimatorStateMachine(platform::Animator& animator, T owner, std::unique_ptr<AnimatorState<T>> initialState)
+    AnimatorStateMachine(platform::Animator& animator, T owner,
+                         std::unique_ptr<AnimatorState<T>> initialState)
         : StateMachineBase<T>(std::move(owner)), animator_(&animator) {
         current_ = &AddState(std::move(initialState));
         current_->Enter();

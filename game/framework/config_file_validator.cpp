@@ -72,10 +72,10 @@ bool Matches(const std::string& text, int kind) {
 void ToolConfiguration::RegisterType(platform::TypeRegistry& registry) {
     platform::TypeBuilder<ToolConfiguration> type = registry.add<ToolConfiguration>("ToolConfiguration");
     type.field("projectName", &ToolConfiguration::projectName)
-                     .field("branch", &ToolConfiguration::branch)
-                     .field("packageName", &ToolConfiguration::packageName)
-                     .field("outputDirectory", &ToolConfiguration::outputDirectory)
-                     .field("titleId", &ToolConfiguration::titleId);
+        .field("branch", &ToolConfiguration::branch)
+        .field("packageName", &ToolConfiguration::packageName)
+        .field("outputDirectory", &ToolConfiguration::outputDirectory)
+        .field("titleId", &ToolConfiguration::titleId);
     ConfigCheckAttribute::Mark(type, "projectName", ConfigCheckAttribute::kNotNull);
     ConfigCheckAttribute::Mark(type, "branch", ConfigCheckAttribute::kNotNull);
     ConfigCheckAttribute::Mark(type, "packageName", ConfigCheckAttribute::kPackageName);
@@ -119,7 +119,8 @@ std::unique_ptr<ToolConfiguration> ConfigFileValidator::Load(const ErrorCallback
     return Parse(text, onError);
 }
 
-std::unique_ptr<ToolConfiguration> ConfigFileValidator::Parse(std::string_view text, const ErrorCallback& onError) {
+std::unique_ptr<ToolConfiguration> ConfigFileValidator::Parse(std::string_view text,
+                                                              const ErrorCallback& onError) {
     try {
         auto configuration = std::make_unique<ToolConfiguration>();
         const platform::Json json = platform::DocumentLoader::Parse(text, kConfigPath);
@@ -137,7 +138,8 @@ void ConfigFileValidator::Validate(const ToolConfiguration& configuration) {
     if (type) Validate(*type, &configuration, "");
 }
 
-void ConfigFileValidator::Validate(const platform::TypeInfo& type, const void* record, const std::string& path) {
+void ConfigFileValidator::Validate(const platform::TypeInfo& type, const void* record,
+                                   const std::string& path) {
     if (!Implements(type, kCheckedInterface)) return;
     for (const platform::FieldInfo* field : type.fields()) {
         if (!field->matches(platform::kInstance | platform::kPublic) || !field->get) continue;
@@ -145,9 +147,11 @@ void ConfigFileValidator::Validate(const platform::TypeInfo& type, const void* r
         const std::string fieldPath = path + kSeparator + field->name;
         const std::optional<ConfigCheckAttribute> mark = ConfigCheckAttribute::Find(type, field->name);
         if (!mark) {
-            const platform::TypeInfo* nested = platform::TypeRegistry::instance().find(std::type_index(value.type()));
+            const platform::TypeInfo* nested =
+                platform::TypeRegistry::instance().find(std::type_index(value.type()));
             const auto addresser = AddressOf().find(std::type_index(value.type()));
-            if (nested && addresser != AddressOf().end()) Validate(*nested, addresser->second(value), fieldPath);
+            if (nested && addresser != AddressOf().end())
+                Validate(*nested, addresser->second(value), fieldPath);
             continue;
         }
         if (const auto* list = std::any_cast<std::vector<std::string>>(&value)) {
@@ -155,7 +159,8 @@ void ConfigFileValidator::Validate(const platform::TypeInfo& type, const void* r
             continue;
         }
         const auto* text = std::any_cast<std::string>(&value);
-        if (!text) throw ConfigValidationError("Configuration field " + fieldPath + " is marked but is not a text");
+        if (!text)
+            throw ConfigValidationError("Configuration field " + fieldPath + " is marked but is not a text");
         const int kind = mark->get_Kind();
         switch (kind) {
             case ConfigCheckAttribute::kNotNull:
@@ -171,7 +176,8 @@ void ConfigFileValidator::Validate(const platform::TypeInfo& type, const void* r
                 break;
             case ConfigCheckAttribute::kExistingDirectory: {
                 std::error_code ignored;
-                if (text->empty() || !std::filesystem::is_directory(*text, ignored)) Fail(kMissingDirectory + *text);
+                if (text->empty() || !std::filesystem::is_directory(*text, ignored))
+                    Fail(kMissingDirectory + *text);
                 break;
             }
             case ConfigCheckAttribute::kHexDigest:

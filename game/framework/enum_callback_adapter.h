@@ -31,7 +31,9 @@ public:
 
     // As a callback of (argument, int).
     std::function<void(A, std::int32_t)> AsIntCallback() const {
-        return [adapter = *this](A argument, std::int32_t value) { adapter.Invoke(std::forward<A>(argument), value); };
+        return [adapter = *this](A argument, std::int32_t value) {
+            adapter.Invoke(std::forward<A>(argument), value);
+        };
     }
 
 private:

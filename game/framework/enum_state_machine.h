@@ -81,8 +81,9 @@ private:
     std::function<void()> Bind(const std::string& methodName) {
         const platform::TypeInfo* type = platform::TypeRegistry::instance().findFor(*this);
         const platform::MethodInfo* method =
-            type ? type->findMethod(methodName, platform::kInstance | platform::kPublic | platform::kNonPublic)
-                 : nullptr;
+            type
+                ? type->findMethod(methodName, platform::kInstance | platform::kPublic | platform::kNonPublic)
+                : nullptr;
         if (!method) return {};
         if (method->arity != 0) {
             throw std::invalid_argument("EnumStateMachine: " + methodName + " must take no argument");

@@ -26,7 +26,8 @@ public:
         if (withoutArgument) {
             MessageHub::AddListener<>(eventName, MessageCallback<>(this, &MessageHubCondition::OnMessage));
         } else {
-            MessageHub::AddListener<T>(eventName, MessageCallback<T>(this, &MessageHubCondition::OnTypedMessage));
+            MessageHub::AddListener<T>(eventName,
+                                       MessageCallback<T>(this, &MessageHubCondition::OnTypedMessage));
         }
     }
 

@@ -14,7 +14,8 @@ bool IsPublicInstance(const platform::FieldInfo& field) {
 
 }  // namespace
 
-std::any ObjectFields::GetPropertyValue(const platform::TypeInfo* type, const void* owner, std::string_view name) {
+std::any ObjectFields::GetPropertyValue(const platform::TypeInfo* type, const void* owner,
+                                        std::string_view name) {
     const platform::FieldInfo* field = type ? type->findField(name, kPublicInstance) : nullptr;
     if (!field || !field->get || !IsPublicInstance(*field)) {
         throw std::invalid_argument("ObjectFields: no public property '" + std::string(name) + "' on " +
@@ -23,7 +24,8 @@ std::any ObjectFields::GetPropertyValue(const platform::TypeInfo* type, const vo
     return field->get(owner);
 }
 
-ObjectFields::FieldMap ObjectFields::ToDictionary(const platform::TypeInfo* type, const void* owner, FieldMap map) {
+ObjectFields::FieldMap ObjectFields::ToDictionary(const platform::TypeInfo* type, const void* owner,
+                                                  FieldMap map) {
     if (!type) return map;
     for (const platform::FieldInfo* field : type->fields()) {
         if (!IsPublicInstance(*field) || !field->get) continue;

@@ -38,7 +38,8 @@ public:
         return GetFieldNames(TypeOf(object));
     }
 
-    static std::any GetPropertyValue(const platform::TypeInfo* type, const void* owner, std::string_view name);
+    static std::any GetPropertyValue(const platform::TypeInfo* type, const void* owner,
+                                     std::string_view name);
     static FieldMap ToDictionary(const platform::TypeInfo* type, const void* owner, FieldMap map);
     static std::vector<std::string> GetFieldNames(const platform::TypeInfo* type);
 

@@ -35,7 +35,8 @@ bool Reachable(const StartupTaskRegistry& registry, const StartupTask& from, con
 
 }  // namespace
 
-StartupTask& StartupTask::Declare(const StartupTaskFunc& work, std::initializer_list<StartupTaskFunc> dependencies) {
+StartupTask& StartupTask::Declare(const StartupTaskFunc& work,
+                                  std::initializer_list<StartupTaskFunc> dependencies) {
     StartupTaskRegistry& registry = RequireRegistry();
     StartupTask& task = FindOrCreate(registry, work);
     for (const StartupTaskFunc& dependency : dependencies) task.AddDependency(dependency);

@@ -23,7 +23,8 @@ public:
 
     // Finds or creates the task of `work` and adds each dependency in order. Without a registry the
     // assertion is logged and std::logic_error raised; a cycle raises StartupTaskCycleError.
-    static StartupTask& Declare(const StartupTaskFunc& work, std::initializer_list<StartupTaskFunc> dependencies = {});
+    static StartupTask& Declare(const StartupTaskFunc& work,
+                                std::initializer_list<StartupTaskFunc> dependencies = {});
 
     // Creates a task in the registry in use.
     explicit StartupTask(StartupTaskFunc work);

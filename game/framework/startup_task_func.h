@@ -38,9 +38,11 @@ public:
 
     struct Hash {
         std::size_t operator()(const StartupTaskFunc& func) const {
-            const std::string_view bits(reinterpret_cast<const char*>(func.key_.bits.data()), func.key_.bits.size());
+            const std::string_view bits(reinterpret_cast<const char*>(func.key_.bits.data()),
+                                        func.key_.bits.size());
             const std::size_t h = std::hash<std::string_view>()(bits);
-            return h ^ (std::hash<const void*>()(func.key_.kind) << 1) ^ (std::hash<const void*>()(func.key_.target) << 2);
+            return h ^ (std::hash<const void*>()(func.key_.kind) << 1) ^
+                   (std::hash<const void*>()(func.key_.target) << 2);
         }
     };
 

@@ -22,7 +22,9 @@ public:
     StateMachine(const StateMachine&) = delete;
     StateMachine& operator=(const StateMachine&) = delete;
 
-    State<T>& AddState(std::unique_ptr<State<T>> state) { return states_.Add(std::move(state), *this, this->owner_); }
+    State<T>& AddState(std::unique_ptr<State<T>> state) {
+        return states_.Add(std::move(state), *this, this->owner_);
+    }
 
     // The state of class S, now current. Asking for the current state's own class changes nothing.
     template <class S>

@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)registered;
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     int messages = 0;
-    const auto configuration = ConfigFileValidator::Parse(text, [&messages](const std::string&) { ++messages; });
+    const auto configuration =
+        ConfigFileValidator::Parse(text, [&messages](const std::string&) { ++messages; });
     if ((configuration == nullptr) != (messages == 1)) std::abort();
     return 0;
 }

@@ -24,7 +24,8 @@ public:
 // An unrelated type under the plain name, which the qualified game name must win over.
 class OtherGlider : public platform::Behaviour {};
 
-constexpr platform::MemberFlags kPublicProperty = platform::kInstance | platform::kPublic | ReflectionUtil::kProperty;
+constexpr platform::MemberFlags kPublicProperty =
+    platform::kInstance | platform::kPublic | ReflectionUtil::kProperty;
 
 class MemberBinderTest : public platform::testing::RuntimeTest {
 protected:
@@ -32,11 +33,13 @@ protected:
         auto& registry = platform::TypeRegistry::instance();
         auto glider = registry.add<Glider>("Glider, Game");
         glider.base<platform::Behaviour>()
-            .property<float>("speed", [](const Glider& g) { return g.speedThroughProperty; },
-                             [](Glider& g, float v) { g.speedThroughProperty = v; }, kPublicProperty)
+            .property<float>(
+                "speed", [](const Glider& g) { return g.speedThroughProperty; },
+                [](Glider& g, float v) { g.speedThroughProperty = v; }, kPublicProperty)
             .field("speed", &Glider::speed)
-            .property<float>("pace", [](const Glider& g) { return g.pace; }, [](Glider& g, float v) { g.pace = v; },
-                             kPublicProperty);
+            .property<float>(
+                "pace", [](const Glider& g) { return g.pace; }, [](Glider& g, float v) { g.pace = v; },
+                kPublicProperty);
         registry.add<OtherGlider>("Glider").base<platform::Behaviour>();
 
         Ref<platform::GameObject> object = platform::GameObject::Create("Wing");

@@ -28,7 +28,8 @@ protected:
     void TearDown() override { std::filesystem::current_path(previous_); }
 
     static void WriteConfig(const std::string& text) {
-        std::filesystem::create_directories(std::filesystem::path(ConfigFileValidator::kConfigPath).parent_path());
+        std::filesystem::create_directories(
+            std::filesystem::path(ConfigFileValidator::kConfigPath).parent_path());
         std::ofstream(ConfigFileValidator::kConfigPath) << text;
     }
     std::unique_ptr<ToolConfiguration> Load() {
@@ -65,7 +66,8 @@ struct BadConfig {
     std::vector<std::string> fragments;
 };
 
-class ConfigFileValidatorFailures : public ConfigFileValidatorTest, public ::testing::WithParamInterface<BadConfig> {};
+class ConfigFileValidatorFailures : public ConfigFileValidatorTest,
+                                    public ::testing::WithParamInterface<BadConfig> {};
 
 TEST_P(ConfigFileValidatorFailures, FailingFileHandsOneMessageAndGivesNull) {
     WriteConfig(GetParam().text);
@@ -114,9 +116,9 @@ protected:
         auto& registry = platform::TypeRegistry::instance();
         auto inner = registry.add<Inner>("Inner");
         inner.field("name", &Inner::name)
-                          .field("tags", &Inner::tags)
-                          .field("count", &Inner::count)
-                          .field("digest", &Inner::digest);
+            .field("tags", &Inner::tags)
+            .field("count", &Inner::count)
+            .field("digest", &Inner::digest);
         ConfigCheckAttribute::Mark(inner, "name", ConfigCheckAttribute::kIdentifier);
         ConfigCheckAttribute::Mark(inner, "tags", ConfigCheckAttribute::kNotNull);
         ConfigCheckAttribute::Mark(inner, "digest", ConfigCheckAttribute::kHexDigest);
@@ -167,11 +169,13 @@ TEST_F(NestedValidationTest, OverlongTextNeverMatchesAPattern) {
 
 TEST_F(NestedValidationTest, TypeWithoutTheInterfaceIsNotChecked) {
     const Unchecked value;
-    EXPECT_NO_THROW(ConfigFileValidator::Validate(*platform::TypeRegistry::instance().find<Unchecked>(), &value, ""));
+    EXPECT_NO_THROW(
+        ConfigFileValidator::Validate(*platform::TypeRegistry::instance().find<Unchecked>(), &value, ""));
 }
 
 TEST_F(NestedValidationTest, ObjectFieldsReadsRecordsByName) {
-    EXPECT_EQ(std::any_cast<std::string>(ObjectFields::GetPropertyValue(outerValue.inner, "name")), "player_1");
+    EXPECT_EQ(std::any_cast<std::string>(ObjectFields::GetPropertyValue(outerValue.inner, "name")),
+              "player_1");
     EXPECT_THROW(ObjectFields::GetPropertyValue(outerValue.inner, "missing"), std::invalid_argument);
 
     ObjectFields::FieldMap fields = ObjectFields::ToDictionary(outerValue.inner);

@@ -27,7 +27,8 @@ TEST_P(EnumCallbackAdapterTest, AnyThirtyTwoBitValueConverts) {
     EXPECT_EQ(static_cast<std::int32_t>(seen), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(NamedAndUnnamed, EnumCallbackAdapterTest, ::testing::Values(1, 2, 0, -1, INT_MAX, INT_MIN));
+INSTANTIATE_TEST_SUITE_P(NamedAndUnnamed, EnumCallbackAdapterTest,
+                         ::testing::Values(1, 2, 0, -1, INT_MAX, INT_MIN));
 
 TEST(EnumCallbackAdapterCastTest, ClassArgumentGoesThroughACheckedCast) {
     int seen = 0;

@@ -34,14 +34,17 @@ public:
 private:
     void WaitingEnter() { calls.push_back("Waiting.Enter"); }
     void WaitingUpdate() { calls.push_back("Waiting.Update"); }
-    void WaitingExit() { calls.push_back("Waiting.Exit current=" + std::to_string(static_cast<int>(get_CurrentState()))); }
+    void WaitingExit() {
+        calls.push_back("Waiting.Exit current=" + std::to_string(static_cast<int>(get_CurrentState())));
+    }
     void FightingEnter() { calls.push_back("Fighting.Enter"); }
 };
 
 class EnumStateMachineTest : public platform::testing::RuntimeTest {
 protected:
     EnumStateMachineTest() {
-        EnumValues<Phase>::Register({{"Waiting", Phase::Waiting}, {"Fighting", Phase::Fighting}, {"Resting", Phase::Resting}});
+        EnumValues<Phase>::Register(
+            {{"Waiting", Phase::Waiting}, {"Fighting", Phase::Fighting}, {"Resting", Phase::Resting}});
         Referee::RegisterType(platform::TypeRegistry::instance());
         referee = platform::GameObject::Create("Referee")->AddComponent<Referee>();
     }

@@ -12,7 +12,6 @@ protected:
     void TearDown() override { MessageHub::Reset(); }
 };
 
-
 class MessageHubConditionModes : public MessageHubConditionTest, public ::testing::WithParamInterface<bool> {
 protected:
     void Broadcast() {

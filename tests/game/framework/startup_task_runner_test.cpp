@@ -15,9 +15,9 @@
 
 namespace {
 
+using platform::Routine;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using platform::Routine;
 
 // Start-up work that records "name@frame" when it starts and "name done@frame" when it ends; the
 // long ones wait one frame first.

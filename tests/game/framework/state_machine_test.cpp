@@ -161,7 +161,8 @@ TEST(StateMachineTest, NameConstructorHashesTheName) {
 
 class AnimatorStateMachineTest : public platform::testing::RuntimeTest {
 protected:
-    platform::Ref<platform::Animator> animator = platform::GameObject::Create("Hero")->AddComponent<platform::Animator>();
+    platform::Ref<platform::Animator> animator =
+        platform::GameObject::Create("Hero")->AddComponent<platform::Animator>();
     Journal journal;
 };
 
