@@ -55,6 +55,24 @@ void DispatcherJob::SetState(State next) {
         if (!IsDoneState(next)) return;
         continuations.swap(continuations_);
     }
+    RunContinuations(continuations);
+}
+
+bool DispatcherJob::TryFinish(const std::function<void()>& store) {
+    std::vector<Continuation> continuations;
+    {
+        std::lock_guard lock(mutex_);
+        if (IsDoneState(state_)) return false;
+        state_ = State::Running;
+        store();
+        state_ = State::Finished;
+        continuations.swap(continuations_);
+    }
+    RunContinuations(continuations);
+    return true;
+}
+
+void DispatcherJob::RunContinuations(std::vector<Continuation>& continuations) {
     done_.notify_all();
     for (const Continuation& continuation : continuations) continuation(*this);
 }

@@ -42,7 +42,14 @@ public:
     // The exception of a failed job.
     std::exception_ptr get_Error() const;
 
+protected:
+    // Finishes a job that is not done yet, created or running: `store` runs under the job's lock, so
+    // of several threads completing at once exactly one stores and finishes. False when already done.
+    bool TryFinish(const std::function<void()>& store);
+
 private:
+    void RunContinuations(std::vector<Continuation>& continuations);
+
     mutable std::mutex mutex_;
     mutable std::condition_variable done_;
     State state_ = State::Created;

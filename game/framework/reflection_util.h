@@ -20,6 +20,9 @@ public:
 
     static constexpr platform::MemberFlags kInstanceNonPublic = platform::kInstance | platform::kNonPublic;
     static constexpr platform::MemberFlags kStaticNonPublic = platform::kStatic | platform::kNonPublic;
+    // Marks a member registered through accessors as a property, for code that prefers a field of the
+    // same name (the member flags' matching ignores it).
+    static constexpr platform::MemberFlags kProperty = 1u << 4;
 
     // The field of the type or of one of its bases; null when none matches.
     static const platform::FieldInfo* FindField(const platform::TypeInfo& type, std::string_view name,

@@ -1,0 +1,35 @@
+#pragma once
+
+// A dispatcher job that carries a result: it holds T's default until completed, once, by whichever
+// thread gets there first. (Named apart from the plain DispatcherJob, which cannot share its name with
+// a template.)
+
+#include <memory>
+#include <mutex>
+#include <utility>
+
+#include "game/framework/dispatcher_job.h"
+
+template <class T>
+class DispatcherJobOf : public DispatcherJob {
+public:
+    DispatcherJobOf() = default;
+
+    // False, keeping the first result, when the job is already done; otherwise stores the value and
+    // finishes the job, which wakes its waiters and runs its continuations.
+    bool TrySetResult(T value) {
+        return TryFinish([&] {
+            const std::lock_guard lock(resultMutex_);
+            result_ = std::move(value);
+        });
+    }
+
+    T get_Result() const {
+        const std::lock_guard lock(resultMutex_);
+        return result_;
+    }
+
+private:
+    mutable std::mutex resultMutex_;
+    T result_{};
+};
