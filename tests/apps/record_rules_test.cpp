@@ -187,6 +187,38 @@ TEST(RecordRulesSpecial, TheSpecialAttackNeedsAFullGaugeAndThrowsTheShot) {
     }
 }
 
+// The fireball flies from the thrower's chest height along its facing and bursts where it lands.
+// It deals its damage (50) on a clean hit and its guard damage (10) when guarded; the burst that
+// follows deals its guard damage (2) either way: a fighter the fireball has struck is held in guard
+// stun (its guard reaction class is 1), and a guarding one guards it too.
+TEST(RecordRulesSpecial, TheFireballHitsOrIsGuardedAndBursts) {
+    struct Case {
+        const char* name;
+        const char* secondKeys;
+        Damage shot;
+        float hpLeft;
+    };
+    const Case cases[] = {
+        {"clean", "170: LT\n", {1, 50, 0}, 398.0f},
+        {"guarded", "170: LT\n200-400: G\n", {1, 10, 1}, 438.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlayerRules first = withStats(oneCard(), effectText({{kStatLowHp, kMathFlat, 62.0}}));
+        RulesRun run(first, plainRules(), std::string(kWalkIn) + "230: SP\n", c.secondKeys);
+        run.runTo(330);
+        // The jab that filled the gauge, the fireball, its burst.
+        ASSERT_EQ(run.damage.size(), 3u);
+        EXPECT_EQ(run.damage[0].side, 1);
+        for (const Damage& d : {run.damage[1], run.damage[2]}) EXPECT_EQ(d.side, 0);
+        EXPECT_EQ(run.damage[1].damage, c.shot.damage);
+        EXPECT_EQ(run.damage[1].guarded, c.shot.guarded);
+        EXPECT_EQ(run.damage[2].damage, 2);
+        EXPECT_EQ(run.damage[2].guarded, 1);
+        EXPECT_FLOAT_EQ(BattleCorePlayerGetHp(1), c.hpLeft);
+    }
+}
+
 // The record's buff (poison: 2 every 60 frames for 300 frames) ticks from the fight's start: an
 // effect is due once the interval clock has passed 60, so every 61 steps, four times before the 300
 // steps run out; the host sees it in the first buff slot until then.
