@@ -44,6 +44,14 @@ public:
             return;
         }
         const float distance = std::fabs(other[0] - self[0]);
+        // The first move in reach opens with the launcher, so that each fight shows its air combo.
+        if (distance < kFightDistance && !opened_) {
+            opened_ = true;
+            move_ = &kLauncher;
+            step_ = 0;
+            word_ = keysOf(*move_, step_++);
+            return;
+        }
         if (distance < kFightDistance) {
             if (const int slot = readyCardSlot(); slot >= 0) {
                 card_ = Move{kFirstCardKey << slot, 2, kCardLength, 0};
@@ -69,6 +77,7 @@ private:
     static constexpr uint32_t kFallbackSeed = 20161025u;
     static constexpr uint32_t kForward = 0x8;  // numpad 6
     static constexpr uint32_t kBack = 0x4;     // numpad 4
+    static constexpr uint32_t kDown = 0x2;     // numpad 2
     static constexpr uint32_t kJab = 0x10;     // LT
     static constexpr uint32_t kKick = 0x20;    // RT
     static constexpr uint32_t kGuard = 0x2000;
@@ -88,12 +97,15 @@ private:
     static constexpr Move kMoves[] = {
         {kJab, 2, 18, 40},
         {kKick, 2, 26, 25},
+        {kDown | kKick, 2, 42, 15},
         {kGuard, 24, 24, 20},
         {kBack, 10, 10, 10},
         {0, 0, 8, 5},
     };
 
     static constexpr Move kSpecial = {kSpecialKey, 2, 62, 0};
+    // Down and kick: the launcher and its air follow-up.
+    static constexpr Move kLauncher = {kDown | kKick, 2, 42, 0};
 
     bool specialReady() const {
         const int most = BattleCorePlayerGetSurgeGaugeMax(side_);
@@ -137,6 +149,7 @@ private:
     uint32_t random_;
     const Move* move_ = nullptr;
     Move card_ = {};
+    bool opened_ = false;
     int step_ = 0;
     uint32_t word_ = 0;
 };

@@ -18,6 +18,7 @@ public:
     struct Side {
         int hits = 0;
         int guardedHits = 0;
+        int airHits = 0;
         int damage = 0;
         int cards = 0;
         int specials = 0;
@@ -34,6 +35,8 @@ public:
             Side* side = sideOf(event.value);
             if (!side) return;
             ++(fields[2] != 0 ? side->guardedHits : side->hits);
+            // The event arrives in the step of the hit: a defender still off the floor took it there.
+            if (fields[2] == 0 && isAirborne(1 - event.value)) ++side->airHits;
             side->damage += fields[0];
         } else if (event.name == "gamesys_use_card") {
             if (Side* side = sideOf(event.value)) ++side->cards;
@@ -85,13 +88,13 @@ public:
 
     // One table row per side.
     std::string table() const {
-        std::string text = "  side  hits  guarded  damage  cards  specials  shots  longest combo  buffs\n";
+        std::string text = "  side  hits  guarded  air hits  damage  cards  specials  shots  longest combo  buffs\n";
         for (int s = 0; s < 2; ++s) {
             const Side& side = sides_[s];
             char line[160];
-            std::snprintf(line, sizeof line, "  P%d    %4d  %7d  %6d  %5d  %8d  %5d  %13d  %5d\n", s + 1, side.hits,
-                          side.guardedHits, side.damage, side.cards, side.specials, side.shots, side.longestCombo,
-                          side.buffs);
+            std::snprintf(line, sizeof line, "  P%d    %4d  %7d  %8d  %6d  %5d  %8d  %5d  %13d  %5d\n", s + 1,
+                          side.hits, side.guardedHits, side.airHits, side.damage, side.cards, side.specials, side.shots,
+                          side.longestCombo, side.buffs);
             text += line;
         }
         return text;
@@ -99,6 +102,15 @@ public:
 
 private:
     static constexpr int kBuffSlots = 4;
+
+    // Status bit 2 of the player queries: off the floor.
+    static bool isAirborne(int player) {
+        int count = 0;
+        const unsigned char* flags = BattleCorePlayerGetStatusFlags(player, &count);
+        return flags && count > kAirborneBit && flags[kAirborneBit] != 0;
+    }
+
+    static constexpr int kAirborneBit = 2;
 
     Side* sideOf(int value) { return value == 0 || value == 1 ? &sides_[value] : nullptr; }
 

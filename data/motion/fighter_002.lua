@@ -5,6 +5,7 @@ script = {}
 
 local EX_VELOCITY_FACING = 0x0005
 local EX_ATTACK = 0x0012
+local EX_SET_GRAVITY = 0x0015
 local EX_KNOCKED_OUT = 0x0036
 -- Directions by key notation, buttons by name.
 local EX_KEY_LEVEL = 0x1000
@@ -33,6 +34,8 @@ local CARD_KEYS = { "S1", "S2", "S3" }
 local cardSlot = 1
 
 local WALK_SPEED, BACK_SPEED = 0.045, 0.03
+-- Units per frame squared: without it a knock-back has no arc to follow and nothing leaves the floor.
+local GRAVITY = 0.012
 
 local function knockedOut()
     return ExFunc(EX_KNOCKED_OUT)
@@ -53,7 +56,11 @@ local function chosenAction()
     end
     if ExFunc(EX_BUTTON_TRIGGER, "SP") then return "special_attack" end
     if ExFunc(EX_BUTTON_TRIGGER, "LT") then return "jab" end
-    if ExFunc(EX_BUTTON_TRIGGER, "RT") then return "kick" end
+    if ExFunc(EX_BUTTON_TRIGGER, "RT") then
+        -- Down and kick: the launcher.
+        if ExFunc(EX_KEY_LEVEL, "2") then return "launcher" end
+        return "kick"
+    end
     if ExFunc(EX_BUTTON_LEVEL, "G") then return "guard" end
     if ExFunc(EX_KEY_LEVEL, "6") then return "walk_forward" end
     if ExFunc(EX_KEY_LEVEL, "4") then return "walk_back" end
@@ -72,6 +79,7 @@ local function neutralTick(current)
 end
 
 function script.hdrOnTick___common_script__()
+    ExFunc(EX_SET_GRAVITY, GRAVITY, true)
     SetInitShift("stand")
 end
 
@@ -111,6 +119,17 @@ local function attackState(name)
 end
 attackState("jab")
 attackState("kick")
+
+-- The launcher throws the opponent up; the rising follow-up that trails it reaches only a fighter in
+-- the air, so it strikes only when the launcher has landed.
+function script.hdrOnEnter_launcher()
+    SetState(BIT_CAN_ACT, false)
+    ExFunc(EX_ATTACK, "launcher", "launcher")
+    ExFunc(EX_ATTACK, "air_chase", "air_chase")
+end
+function script.hdrOnTick_launcher()
+    if IsLastFrame() then Shift("stand") end
+end
 
 -- A card of the hand: a jab card strikes with the jab, every other card with the kick, carrying the
 -- card's record (its damage table, attribute and buff).

@@ -385,6 +385,19 @@ TEST_F(BattleRunnerProgram, PlaysItsOwnPlayerAgainstTheCpuToAKnockOut) {
     }
 }
 
+// The summary counts a clean hit on a fighter off the floor as an air hit: the launcher (30) is a
+// standing hit, its follow-up (40) an air hit.
+TEST_F(BattleRunnerProgram, TheSummaryCountsAirHits) {
+    const std::string keys = file("p1.keys", "0-160: 6\n170: 2+RT\n");
+    RunResult run = runRunner("--quiet --skip-intro --round-time 8 --p1-record plain --p2-record plain --p1-keys " +
+                              keys);
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("  side  hits  guarded  air hits  damage  cards  specials  shots  longest combo  buffs\n"
+                              "  P1       2        0         1      70      0         0      0              2      0\n"),
+              std::string::npos)
+        << run.output;
+}
+
 // The runner can play both sides; the engine's CPU can play player 2 against a key script.
 TEST_F(BattleRunnerProgram, PlaysBothSidesByItselfOrTheCpuAgainstKeys) {
     RunResult both = runRunner("--quiet --round-time 20 --skip-intro --p1-auto --p2-auto --seed 4");

@@ -1,7 +1,7 @@
 // What the player records bring to a fight, checked through the C entry points: card scaling and
-// the card's attack bonus, the record-stat modifier pairs, the special gauge's low-HP threshold and
-// the special attack, and a buff that ticks. Player 1 walks into player 2 and strikes; each
-// row's damage is worked out from the rules for the sample data.
+// the card's attack bonus, the record-stat modifier pairs, the special gauge's low-HP threshold, the
+// special attack and its fireball, the air-combo table and limit, and a buff that ticks. Player 1
+// walks into player 2 and strikes; each row's damage is worked out from the rules for the sample data.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 
 #include "apps/battle_runner_host.h"
 #include "apps/battle_runner_records.h"
+#include "battle_core.h"
+#include "battle_core_messages.h"
 
 namespace {
 
@@ -37,8 +39,9 @@ struct Damage {
 // A battle without its intro between the two records, played to a battle frame.
 class RulesRun {
 public:
+    // The game parameters, when given, replace those of the common data once the battle is set up.
     RulesRun(const PlayerRules& first, const PlayerRules& second, const std::string& firstKeys,
-             const std::string& secondKeys)
+             const std::string& secondKeys, const std::string& gameParameters = "")
         : data_(BATTLE_DATA_DIR), host_(data_, kSeed), keys_{keys(firstKeys), keys(secondKeys)} {
         if (!host_.initialise(kStepLimit)) {
             ADD_FAILURE() << "the common data did not load";
@@ -49,6 +52,11 @@ public:
         setup.rules[0] = first;
         setup.rules[1] = second;
         host_.startBattle(setup, &keys_[0], &keys_[1]);
+        if (!gameParameters.empty()) {
+            const BattleTextPayload text{reinterpret_cast<uintptr_t>(gameParameters.data()),
+                                         static_cast<int32_t>(gameParameters.size()), 0};
+            BattleCoreEngineSendEvent(BATTLE_MESSAGE_GAME_PARAMETERS, &text, sizeof text);
+        }
     }
 
     void runTo(int64_t lastFrame) {
@@ -186,6 +194,86 @@ TEST(RecordRulesSpecial, TheSpecialAttackNeedsAFullGaugeAndThrowsTheShot) {
         EXPECT_EQ(shots, c.shots);
     }
 }
+
+// The fireball flies from the thrower's chest height along its facing and bursts where it lands.
+// A clean hit deals its damage (50), a guarded one its guard damage (10); either push (2.0 and 1.5)
+// carries the fighter out of the burst that follows.
+TEST(RecordRulesSpecial, TheFireballHitsOrIsGuardedAndBursts) {
+    struct Case {
+        const char* name;
+        const char* secondKeys;
+        std::vector<Damage> shot;
+        float hpLeft;
+    };
+    const Case cases[] = {
+        {"clean", "170: LT\n", {{0, 50, 0}}, 400.0f},
+        {"guarded", "170: LT\n200-400: G\n", {{0, 10, 1}}, 440.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PlayerRules first = withStats(oneCard(), effectText({{kStatLowHp, kMathFlat, 62.0}}));
+        RulesRun run(first, plainRules(), std::string(kWalkIn) + "230: SP\n", c.secondKeys);
+        run.runTo(330);
+        // The jab that filled the gauge, then what the fireball did.
+        ASSERT_EQ(run.damage.size(), 1 + c.shot.size());
+        EXPECT_EQ(run.damage[0].side, 1);
+        for (size_t i = 0; i < c.shot.size(); ++i) {
+            EXPECT_EQ(run.damage[i + 1].side, c.shot[i].side);
+            EXPECT_EQ(run.damage[i + 1].damage, c.shot[i].damage);
+            EXPECT_EQ(run.damage[i + 1].guarded, c.shot[i].guarded);
+        }
+        EXPECT_FLOAT_EQ(BattleCorePlayerGetHp(1), c.hpLeft);
+    }
+}
+
+// The common data's game parameters, with the air-combo limit and damage table of a row.
+std::string airComboParameters(int limit, const std::string& table) {
+    return R"({"card_point_per_attack": 10, "card_point_per_damage": 5, "card_point_per_time": 3,
+               "card_point_time": 1.0, "player_distance_limit": 9.0, "player_start_position": 1.0,
+               "wall_distance": 17.0, "armor_damage_rate": 0.25, "hitstop_frame_armor": 30,
+               "hitstop_speed_armor": 0.0, "big_chara": [213, 216], "air_combo_limit": )" +
+           std::to_string(limit) + R"(, "damage_adjust_aircombo": )" + table + "}";
+}
+
+struct AirComboCase {
+    const char* name;
+    int limit;
+    const char* table;
+    std::vector<int32_t> damage;
+};
+
+class RecordRulesAirCombo : public testing::TestWithParam<AirComboCase> {};
+
+// Down and kick: the launcher (30) throws the opponent up from the floor, a standing hit; its rising
+// follow-up (40) reaches only a fighter in the air and is the first air hit of the combo. That hit
+// takes the first entry of the air-combo table as a percentage, and a hit past the limit is dropped.
+TEST_P(RecordRulesAirCombo, TheFollowUpIsAnAirHitTheTableScalesAndTheLimitStops) {
+    const AirComboCase& c = GetParam();
+    RulesRun run(plainRules(), plainRules(), std::string(kWalkIn) + "170: 2+RT\n", "",
+                 airComboParameters(c.limit, c.table));
+    run.runTo(330);
+    std::vector<int32_t> damage;
+    for (const Damage& d : run.damage) {
+        EXPECT_EQ(d.side, 0);
+        EXPECT_EQ(d.guarded, 0);
+        damage.push_back(d.damage);
+    }
+    EXPECT_EQ(damage, c.damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleFighter, RecordRulesAirCombo,
+    testing::Values(
+        // The sample table starts at 0 %: the follow-up deals its 40.
+        AirComboCase{"SampleTable", 10, "[0, -5, -10]", {30, 40}},
+        // -25 %: 40 - 10 = 30.
+        AirComboCase{"FirstEntryCuts", 10, "[-25, -50]", {30, 30}},
+        // +15 %: 40 + 6 = 46.
+        AirComboCase{"FirstEntryAdds", 10, "[15]", {30, 46}},
+        // A limit of 1 still lets the first air hit through; 0 drops it.
+        AirComboCase{"LimitOne", 1, "[0]", {30, 40}},
+        AirComboCase{"LimitZero", 0, "[0]", {30}}),
+    [](const testing::TestParamInfo<AirComboCase>& info) { return std::string(info.param.name); });
 
 // The record's buff (poison: 2 every 60 frames for 300 frames) ticks from the fight's start: an
 // effect is due once the interval clock has passed 60, so every 61 steps, four times before the 300
