@@ -29,15 +29,7 @@ set(KNOWN_UPWARD
   combat/attack/player_shot_area.cpp>fighter/player_character.h
   combat/attack/player_shot_common.cpp>fighter/player_character.h
   combat/attack/player_shot_generator_interval.cpp>fighter/player_character.h
-  combat/attack/player_shot_tracking.cpp>fighter/player_character.h
-  # The motion scripts read and write the fighter's status store.
-  fighter/motion/motion_script_api.cpp>fighter/player_status.h
-  # The voice director and the voice requests read the fighters and their motion heads; item
-  # models wait for the common battle data.
-  presentation/battle_voice_director.cpp>fighter/motion/character_mot_head.h
-  presentation/battle_voice_director.cpp>fighter/player_character.h
-  presentation/item_model_controller.cpp>fighter/common_resource_set.h
-  presentation/voice_controller.cpp>fighter/player_character.h)
+  combat/attack/player_shot_tracking.cpp>fighter/player_character.h)
 
 # Headers every layer may read: the host's wire formats (message ids, the player set-up record and
 # the records handed out), plain C declarations that include nothing of the engine.

@@ -15,7 +15,7 @@
 #include "fighter/common_resource_set.h"
 #include "fighter/fighter_pair.h"
 #include "fighter/player_character.h"
-#include "fighter/player_status.h"
+#include "fighter/motion/player_status.h"
 #include "presentation/battle_camera_manager.h"
 #include "presentation/battle_voice_director.h"
 #include "presentation/event_manager.h"

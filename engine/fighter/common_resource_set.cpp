@@ -19,11 +19,15 @@ void CommonResourceSet::setCpuAiDataFactory(CpuAiDataFactory make) {
 }
 
 CommonResourceSet* CommonResourceSet::createInstance() {
-    if (!g_commonResourceSet) g_commonResourceSet = new CommonResourceSet();
+    if (!g_commonResourceSet) {
+        g_commonResourceSet = new CommonResourceSet();
+        ItemConnectSource::install(g_commonResourceSet);
+    }
     return g_commonResourceSet;
 }
 
 void CommonResourceSet::destroyInstance() {
+    ItemConnectSource::install(nullptr);
     delete g_commonResourceSet;
     g_commonResourceSet = nullptr;
 }

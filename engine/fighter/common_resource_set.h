@@ -12,10 +12,11 @@
 #include "fighter/motion/motion_head_data.h"
 #include "fighter/yarare_data.h"
 #include "presentation/anim/bone_resource_data.h"
+#include "presentation/item_connect_source.h"
 
 class CpuAIDataResource;
 
-class CommonResourceSet {
+class CommonResourceSet final : public ItemConnectSource {
 public:
     static constexpr const char* kMotionList0Path = "packfile/000/chrmot000";
     static constexpr const char* kMotionList1Path = "packfile/001/chrmot001";
@@ -44,7 +45,8 @@ public:
     void unload();
     // True once the lists have loaded and the common resources are bound out of them. A failed list
     // keeps it false.
-    bool checkLoadComplete();
+    bool checkLoadComplete() override;
+    const vesk::ResourceList& itemConnects() const override { return itemConnectList; }
 
     vesk::ResourceList motionList0;
     vesk::ResourceList motionList1;

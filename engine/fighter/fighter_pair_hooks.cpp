@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "fighter/motion/character_mot_head.h"
+#include "fighter/motion/player_status.h"
 #include "fighter/player_character.h"
-#include "fighter/player_status.h"
 
 int32_t toFrameCount(float frames) {
     if (std::isnan(frames)) return 0;

@@ -302,3 +302,9 @@ bool PlayerCharacter::isActiveAttackDamageMode1(int32_t n) const {
     const PlayerAttackData* data = attack ? attack->getAttackData() : nullptr;
     return data && data->damageMode == 1;
 }
+
+float PlayerCharacter::voiceMotionFrame() const {
+    if (!motHead) return 0.0f;
+    const auto state = motHead->getCurrentState();
+    return state ? state->frame : 0.0f;
+}

@@ -20,14 +20,15 @@
 #include "fighter/buff_controller.h"
 #include "fighter/character_resource_set.h"
 #include "fighter/fighter_hit_groups.h"
+#include "fighter/motion/player_status.h"
 #include "fighter/player_setup_layout.h"
-#include "fighter/player_status.h"
 #include "fighter/player_yarare.h"
 #include "fighter/skill_info.h"
 #include "fighter/throw_link.h"
 #include "fighter/yarare_data.h"
 #include "presentation/anim/anim_math.h"
 #include "presentation/camera_target.h"
+#include "presentation/voice_speaker.h"
 
 namespace BattleCore {
 class CharacterInput;
@@ -64,7 +65,7 @@ public:
     std::unique_ptr<PlayerStatus> status;
 };
 
-class PlayerCharacter : public Character {
+class PlayerCharacter : public Character, public VoiceSpeaker {
 public:
     using Vector = BattleCore::Vector;
     using Matrix = kvAnimation::vgMatrix44;
@@ -226,10 +227,18 @@ public:
     // The attack at position n of the attack manager's active list; empty outside the list.
     std::shared_ptr<PlayerAttackObject> getActiveAttack(int32_t n) const;
     // Queries of the voice controller on getActiveAttack(n): 0, 0, false and false without it.
-    float getActiveAttackDamage(int32_t n) const;
-    int32_t getActiveAttackPart(int32_t n) const;
-    bool hasActiveAttackStarted(int32_t n) const;
-    bool isActiveAttackDamageMode1(int32_t n) const;
+    float getActiveAttackDamage(int32_t n) const override;
+    int32_t getActiveAttackPart(int32_t n) const override;
+    bool hasActiveAttackStarted(int32_t n) const override;
+    bool isActiveAttackDamageMode1(int32_t n) const override;
+
+    // What the voices read of the fighter.
+    int32_t voicePlayer() const override { return playerIndex; }
+    float voiceMotionFrame() const override;
+    bool voiceMotionStarted() const override { return motionChanged != 0; }
+    float voiceHp() const override { return hp; }
+    float voiceDamageValue() const override { return damageVoiceValue; }
+    FaceController* voiceFace() const override { return face.get(); }
 
     // Presentation forwards of the event sequences and the voice controller.
     void setHandPose(int32_t pose, int32_t hand);
@@ -458,7 +467,8 @@ public:
     void unregisterHitGroups();
     // The received-hit entry of the attack, created when absent.
     ReceivedHit& addReceivedHit(const std::shared_ptr<PlayerAttackObject>& attack);
-    std::unique_ptr<PlayerAttackObjectManager> attackManager = std::make_unique<PlayerAttackObjectManager>(this);
+    std::unique_ptr<PlayerAttackObjectManager> attackManager =
+        std::make_unique<PlayerAttackObjectManager>(this);
     FighterHitGroups hitGroups;
 
     // Hit reactions (player_yarare.cpp).

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "combat/attack/player_attack_object.h"
-#include "fighter/player_status.h"
+#include "fighter/motion/player_status.h"
 
 namespace {
 

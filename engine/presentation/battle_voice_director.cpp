@@ -8,12 +8,11 @@
 
 #include "base/sys/random_generator.h"
 #include "base/sys/random_instances.h"
-#include "fighter/motion/character_mot_head.h"
-#include "fighter/player_character.h"
 #include "presentation/event_manager.h"
 #include "presentation/event_queue.h"
 #include "presentation/face_controller.h"
 #include "presentation/voice_controller.h"
+#include "presentation/voice_speaker.h"
 
 namespace BattleVoiceDirector {
 namespace {
@@ -69,13 +68,6 @@ bool isPlayer(int32_t playerIndex) {
     return playerIndex >= 0 && playerIndex < kPlayerCount;
 }
 
-// The fighter's root motion frame; 0 without a motion script.
-float motionFrame(const PlayerCharacter& fighter) {
-    if (!fighter.motHead) return 0.0f;
-    const auto state = fighter.motHead->getCurrentState();
-    return state ? state->frame : 0.0f;
-}
-
 // Truncated toward zero; a value that is not a number counts as 0.
 float truncated(float value) {
     return std::isnan(value) ? 0.0f : std::trunc(value);
@@ -96,8 +88,8 @@ bool makeRoomForTimedVoice(PlayerVoiceState& player) {
     return kept < kMaxTimedVoices;
 }
 
-void playTimedVoices(PlayerVoiceState& player, PlayerCharacter& fighter) {
-    const float frame = motionFrame(fighter);
+void playTimedVoices(PlayerVoiceState& player, VoiceSpeaker& fighter) {
+    const float frame = fighter.voiceMotionFrame();
     for (size_t i = 0; i < player.timedCount; ++i) {
         TimedVoice& voice = player.timed[i];
         if (voice.done || voice.frame > frame) continue;
@@ -107,8 +99,8 @@ void playTimedVoices(PlayerVoiceState& player, PlayerCharacter& fighter) {
     }
 }
 
-void readVoiceCodes(int32_t slot, PlayerVoiceState& player, PlayerCharacter& fighter, uint32_t& flags) {
-    const bool alive = fighter.hp > 0.0f;
+void readVoiceCodes(int32_t slot, PlayerVoiceState& player, VoiceSpeaker& fighter, uint32_t& flags) {
+    const bool alive = fighter.voiceHp() > 0.0f;
     for (const uint32_t code : VoiceController::requests(slot)) {
         const uint32_t field = code & kFieldMask;
         const int32_t variant = static_cast<int32_t>(field);
@@ -137,7 +129,7 @@ void readVoiceCodes(int32_t slot, PlayerVoiceState& player, PlayerCharacter& fig
                 player.hitSoundId = variant;
                 break;
             case kCodeCharacterSound:
-                queueCharacterSound(variant, fighter.playerIndex);
+                queueCharacterSound(variant, fighter.voicePlayer());
                 break;
             default:
                 break;
@@ -145,7 +137,7 @@ void readVoiceCodes(int32_t slot, PlayerVoiceState& player, PlayerCharacter& fig
     }
 }
 
-void decideAttackVoice(PlayerVoiceState& player, PlayerCharacter& fighter, bool motionStart, uint32_t flags) {
+void decideAttackVoice(PlayerVoiceState& player, VoiceSpeaker& fighter, bool motionStart, uint32_t flags) {
     if (!motionStart || player.attackVoiceDone) return;
     const float voice = fighter.getActiveAttackDamage(player.attackIndex);
     if (!(voice > 0.0f) || fighter.isActiveAttackDamageMode1(player.attackIndex)) return;
@@ -156,9 +148,9 @@ void decideAttackVoice(PlayerVoiceState& player, PlayerCharacter& fighter, bool 
     player.attackVoiceDone = true;
 }
 
-void decideDamageVoice(PlayerCharacter& fighter) {
-    const float value = fighter.damageVoiceValue;
-    if (!(value > 0.0f) || !(fighter.hp > 0.0f)) return;
+void decideDamageVoice(VoiceSpeaker& fighter) {
+    const float value = fighter.voiceDamageValue();
+    if (!(value > 0.0f) || !(fighter.voiceHp() > 0.0f)) return;
     if (isEvenDraw())
         queueVoice(value < kStrongDamageVoice ? kVoiceDamage1 : kVoiceDamage2, &fighter, kRandomVariant,
                    false);
@@ -181,13 +173,13 @@ int32_t hitSoundFor(float voice, bool special) {
     return 20;
 }
 
-void decideSwingAndHitSound(PlayerVoiceState& player, PlayerCharacter& fighter) {
+void decideSwingAndHitSound(PlayerVoiceState& player, VoiceSpeaker& fighter) {
     const int32_t index = player.attackIndex;
     const float voice = fighter.getActiveAttackDamage(index);
     const bool special = isSpecialAttackType(fighter.getActiveAttackPart(index));
     const bool started = fighter.hasActiveAttackStarted(index);
     if (voice > 0.0f && !player.swingDone && started && !fighter.isActiveAttackDamageMode1(0)) {
-        queueCharacterSound(special ? kSpecialSwingSound : kSwingSound, fighter.playerIndex);
+        queueCharacterSound(special ? kSpecialSwingSound : kSwingSound, fighter.voicePlayer());
         player.swingDone = true;
     } else if (player.swingDone && !started) {
         player.swingDone = false;
@@ -197,14 +189,14 @@ void decideSwingAndHitSound(PlayerVoiceState& player, PlayerCharacter& fighter) 
     if (started) ++player.attackIndex;
 }
 
-void updatePlayer(int32_t slot, PlayerCharacter* fighter) {
+void updatePlayer(int32_t slot, VoiceSpeaker* fighter) {
     PlayerVoiceState& player = g_players[static_cast<size_t>(slot)];
     if (!fighter) {
         player.hitSoundId = -1;
         VoiceController::clearRequests(slot);
         return;
     }
-    const bool motionStart = fighter->motionChanged != 0;
+    const bool motionStart = fighter->voiceMotionStarted();
     if (motionStart) {
         player.attackIndex = 0;
         player.swingDone = false;
@@ -255,19 +247,19 @@ bool isInitialised() {
     return g_initialised;
 }
 
-void updateVoiceDirector(PlayerCharacter* fighter0, PlayerCharacter* fighter1) {
+void updateVoiceDirector(VoiceSpeaker* fighter0, VoiceSpeaker* fighter1) {
     if (!g_initialised) return;
     updatePlayer(0, fighter0);
     updatePlayer(1, fighter1);
 }
 
-void queueVoice(int32_t kind, PlayerCharacter* fighter, int32_t variant, bool noFace) {
+void queueVoice(int32_t kind, VoiceSpeaker* fighter, int32_t variant, bool noFace) {
     if (!fighter || !g_initialised) return;
     const char* name = VoiceController::eventName(kind);
     if (!name) return;
-    EventQueue::post(name, fighter->playerIndex, std::make_unique<EventManager::Holder<int32_t>>(variant));
-    if (noFace || !fighter->face) return;
-    FaceController& face = *fighter->face;
+    EventQueue::post(name, fighter->voicePlayer(), std::make_unique<EventManager::Holder<int32_t>>(variant));
+    if (noFace || !fighter->voiceFace()) return;
+    FaceController& face = *fighter->voiceFace();
     switch (kind) {
         case kVoiceAttack1:
         case kVoiceAttack2:
@@ -285,11 +277,11 @@ void queueVoice(int32_t kind, PlayerCharacter* fighter, int32_t variant, bool no
     face.scheduleExpression(FaceController::kDefaultExpression, kNeutralDelayFrames, kNeutralFadeFrames);
 }
 
-void playKiaiVoice(PlayerCharacter* fighter, int32_t variant, bool noFace) {
+void playKiaiVoice(VoiceSpeaker* fighter, int32_t variant, bool noFace) {
     queueVoice(kVoiceKiai, fighter, variant, noFace);
 }
 
-void playCryVoice(PlayerCharacter* fighter, int32_t variant, bool noFace) {
+void playCryVoice(VoiceSpeaker* fighter, int32_t variant, bool noFace) {
     queueVoice(kVoiceCry, fighter, variant, noFace);
 }
 
@@ -298,7 +290,7 @@ void queueCharacterSound(int32_t soundId, int32_t playerIndex) {
                      std::make_unique<EventManager::Holder<int32_t>>(soundId));
 }
 
-void pushVoiceCode(const PlayerCharacter* fighter, uint32_t code) {
+void pushVoiceCode(const VoiceSpeaker* fighter, uint32_t code) {
     VoiceController::addRequest(fighter, code);
 }
 

@@ -6,7 +6,7 @@
 // fighter's face for a moment. State is kept per player, for players 0 and 1.
 #include <cstdint>
 
-class PlayerCharacter;
+class VoiceSpeaker;
 
 namespace BattleVoiceDirector {
 
@@ -46,20 +46,20 @@ bool isInitialised();
 
 // Once per battle frame, player 0's fighter first. Nothing until initialised; a null fighter has
 // its player's codes dropped.
-void updateVoiceDirector(PlayerCharacter* fighter0, PlayerCharacter* fighter1);
+void updateVoiceDirector(VoiceSpeaker* fighter0, VoiceSpeaker* fighter1);
 
 // Queues the kind's voice event for the fighter's player with the variant, and unless noFace is
 // set gives the fighter's face a shout (attack, kiai) or a pained look (damage, cry) that returns
 // to neutral shortly after. Unknown kinds, a null fighter or a director not initialised: nothing.
-void queueVoice(int32_t kind, PlayerCharacter* fighter, int32_t variant, bool noFace);
-void playKiaiVoice(PlayerCharacter* fighter, int32_t variant, bool noFace);
-void playCryVoice(PlayerCharacter* fighter, int32_t variant, bool noFace);
+void queueVoice(int32_t kind, VoiceSpeaker* fighter, int32_t variant, bool noFace);
+void playKiaiVoice(VoiceSpeaker* fighter, int32_t variant, bool noFace);
+void playCryVoice(VoiceSpeaker* fighter, int32_t variant, bool noFace);
 // Queues "evt_sound_characterse" for the player with the sound id.
 void queueCharacterSound(int32_t soundId, int32_t playerIndex);
 
 // The motion scripts' voice codes, read at the following update; the same list as
 // VoiceController::addRequest. Ignored for a player index other than 0 or 1.
-void pushVoiceCode(const PlayerCharacter* fighter, uint32_t code);
+void pushVoiceCode(const VoiceSpeaker* fighter, uint32_t code);
 
 // The sound the player's clean hits make in this frame; -1 for none (and for other indexes).
 int32_t getHitSoundId(int32_t playerIndex);

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "base/resource/type_codes.h"
-#include "fighter/common_resource_set.h"
 #include "presentation/event_queue.h"
+#include "presentation/item_connect_source.h"
 
 namespace {
 
@@ -43,9 +43,9 @@ ItemModelController::~ItemModelController() {
 }
 
 CIDResourceHandle ItemModelController::findConnectData(int32_t characterId, int32_t costume) {
-    CommonResourceSet* common = CommonResourceSet::getInstance();
+    ItemConnectSource* common = ItemConnectSource::installed();
     if (!common) return {};
-    const vesk::ResourceList& list = common->itemConnectList;
+    const vesk::ResourceList& list = common->itemConnects();
     char name[kNameSize];
     if (costume != 0) {
         std::snprintf(name, sizeof name, "CI_%03d_%02d", static_cast<int>(characterId),
@@ -68,7 +68,7 @@ const CustomizeItemConnectRecord* ItemModelController::findRecord() const {
 
 bool ItemModelController::loadItem(int32_t characterId, int32_t costume, const ItemRecord& items) {
     if (characterId == -1) return false;
-    CommonResourceSet* common = CommonResourceSet::getInstance();
+    ItemConnectSource* common = ItemConnectSource::installed();
     if (!common) return false;
     if (!common->checkLoadComplete()) {
         pending_ = true;

@@ -4,8 +4,8 @@
 #include <cstddef>
 #include <memory>
 
-#include "fighter/player_character.h"
 #include "presentation/event_queue.h"
+#include "presentation/voice_speaker.h"
 
 namespace {
 bool g_voiceTablesBuilt = false;
@@ -50,9 +50,9 @@ const char* VoiceController::eventName(int id) {
     return kVoiceEvents[static_cast<std::size_t>(id)];
 }
 
-void VoiceController::addRequest(const PlayerCharacter* fighter, uint32_t word) {
-    if (!fighter || !isPlayer(fighter->playerIndex)) return;
-    std::vector<uint32_t>& list = g_requests[static_cast<size_t>(fighter->playerIndex)];
+void VoiceController::addRequest(const VoiceSpeaker* fighter, uint32_t word) {
+    if (!fighter || !isPlayer(fighter->voicePlayer())) return;
+    std::vector<uint32_t>& list = g_requests[static_cast<size_t>(fighter->voicePlayer())];
     if (list.size() < kMaxRequests) list.push_back(word);
 }
 

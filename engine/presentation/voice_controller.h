@@ -8,7 +8,7 @@
 
 #include "presentation/engine_resource_handles.h"
 
-class PlayerCharacter;
+class VoiceSpeaker;
 
 class VoiceController {
 public:
@@ -31,7 +31,7 @@ public:
 
     // Appends a voice request word to the list of the fighter's player (0 or 1); others are ignored,
     // and so is a word beyond kMaxRequests.
-    static void addRequest(const PlayerCharacter* fighter, uint32_t word);
+    static void addRequest(const VoiceSpeaker* fighter, uint32_t word);
     // Room for kMaxRequests words per player, so that a running battle posts without allocating.
     static void reserveRequests();
     // The words requested for the player since its list was last cleared; empty for other indexes.

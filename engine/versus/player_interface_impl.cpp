@@ -7,8 +7,8 @@
 
 #include "fighter/character_resource_set.h"
 #include "fighter/motion/character_mot_head.h"
+#include "fighter/motion/player_status.h"
 #include "fighter/player_character.h"
-#include "fighter/player_status.h"
 #include "fighter/skill_info.h"
 #include "presentation/anim/anim_math.h"
 #include "presentation/chara_model_controller.h"

@@ -16,8 +16,8 @@
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/motion/ex_func.h"
 #include "fighter/motion/motion_lua_util.h"
+#include "fighter/motion/player_status.h"
 #include "fighter/motion/script_engine.h"
-#include "fighter/player_status.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include "battle/battle_statistics.h"
 #include "battle_core_messages.h"
 #include "battle_flow_fixture.h"
+#include "fighter/motion/player_status.h"
 #include "presentation/event_sequence_player.h"
-#include "fighter/player_status.h"
 #include "versus/player_battle_info.h"
 
 namespace {

@@ -14,8 +14,8 @@
 #include "combat/attack/player_attack_object.h"
 #include "fighter/fighter_pair_hooks.h"
 #include "fighter/motion/character_mot_head.h"
+#include "fighter/motion/player_status.h"
 #include "fighter/player_character.h"
-#include "fighter/player_status.h"
 #include "presentation/chara_model_controller.h"
 
 namespace {

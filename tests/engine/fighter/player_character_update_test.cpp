@@ -9,7 +9,7 @@
 #include <string>
 
 #include "battle/battle_statistics.h"
-#include "fighter/player_status.h"
+#include "fighter/motion/player_status.h"
 #include "scripted_fighter.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "combat/attack/player_attack_object.h"
 #include "fighter/motion/character_mot_head.h"
-#include "fighter/player_status.h"
+#include "fighter/motion/player_status.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 
 #include "fighter/character_resource_set.h"
 #include "fighter/motion/character_mot_head.h"
-#include "fighter/player_status.h"
+#include "fighter/motion/player_status.h"
 #include "fighter/player_character.h"
 #include "presentation/chara_model_controller.h"
 #include "versus/cpu_player_input.h"

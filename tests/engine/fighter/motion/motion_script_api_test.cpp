@@ -14,8 +14,8 @@
 #include "fake_animation_component.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/motion/ex_func.h"
+#include "fighter/motion/player_status.h"
 #include "fighter/motion/script_engine.h"
-#include "fighter/player_status.h"
 #include "motion_head_fixture.h"
 
 namespace {

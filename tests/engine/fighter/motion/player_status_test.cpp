@@ -1,6 +1,6 @@
 // The fighter's status store: id decoding, out-of-range reads and ignored writes, the defaults, and
 // the override maps' precedence and commit.
-#include "fighter/player_status.h"
+#include "fighter/motion/player_status.h"
 
 #include <gtest/gtest.h>
 

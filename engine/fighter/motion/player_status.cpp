@@ -1,4 +1,4 @@
-#include "fighter/player_status.h"
+#include "fighter/motion/player_status.h"
 
 #include <array>
 #include <utility>
