@@ -31,7 +31,7 @@ using platform::Ref;
 
 void AppStartController::Awake() {
     MainThreadDispatcher::Initialize();
-    LoadTimeProfiler::enabled = true;
+    LoadTimeProfiler::Enabled = true;
     ServiceLocator::Clear();
     const Ref<FlowStepRunner> runner = GameObjectUtil::GetOrAddComponent<FlowStepRunner>(&gameObject());
     ServiceLocator::Register<FlowStepRunner>(runner);

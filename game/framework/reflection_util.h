@@ -72,6 +72,31 @@ public:
         return TryGetFieldValue(object, kInstanceNonPublic, name, value);
     }
 
+    // Finds the field through the object's run-time type; false when absent. A value that is not of the
+    // field's type raises std::bad_any_cast.
+    static bool SetField(platform::Object& object, platform::MemberFlags flags, std::string_view name,
+                         const std::any& value) {
+        const platform::TypeInfo* type = platform::TypeRegistry::instance().findFor(object);
+        const platform::FieldInfo* field = type ? FindField(*type, name, flags) : nullptr;
+        if (!field || !field->set) return false;
+        return field->set(static_cast<void*>(&object), value);
+    }
+    static bool SetStaticField(platform::Object& object, std::string_view name, const std::any& value) {
+        return SetField(object, kStaticNonPublic, name, value);
+    }
+    static bool SetInstanceField(platform::Object& object, std::string_view name, const std::any& value) {
+        return SetField(object, kInstanceNonPublic, name, value);
+    }
+
+    // Calls an instance, non-public method without arguments; true when the method exists.
+    static bool InvokeMethod(platform::Object& object, std::string_view name) {
+        const platform::TypeInfo* type = platform::TypeRegistry::instance().findFor(object);
+        const platform::MethodInfo* method = type ? FindMethod(*type, name, kInstanceNonPublic) : nullptr;
+        if (!method || !method->invoke) return false;
+        method->invoke(&object, std::any{});
+        return true;
+    }
+
     // Every item of an enumerable object, each of which must be a T (std::bad_any_cast otherwise); a
     // null object visits nothing, one that is not enumerable raises std::invalid_argument.
     template <class T>

@@ -7,7 +7,8 @@
 // registers itself from a static member so its private members are reachable:
 //
 //     static void RegisterType(TypeRegistry& registry) {
-//         registry.add<Mover>("Mover").base<Behaviour>().field("speed", &Mover::speed_).method("Ping", &Mover::Ping);
+//         registry.add<Mover>("Mover").base<Behaviour>().field("speed", &Mover::speed_).method("Ping",
+//         &Mover::Ping);
 //     }
 #include <any>
 #include <functional>
@@ -49,6 +50,9 @@ struct FieldInfo {
     std::function<void(const void* owner, const RefVisitor& visitor)> visit;
     // The value as its declared type; none when the owner is not of the field's type.
     std::function<std::any(const void* owner)> get;
+    // Stores a value of the declared type; false when the owner is not of the field's type. A value of
+    // another type raises std::bad_any_cast.
+    std::function<bool(void* owner, const std::any& value)> set;
 
     bool matches(MemberFlags wanted) const;
 };
@@ -210,6 +214,15 @@ public:
             }
             return {};
         };
+        f.set = [member](void* owner, const std::any& value) {
+            T* object = detail::OwnerAs<T>(owner);
+            if (!object) return false;
+            if constexpr (std::is_copy_assignable_v<V>) {
+                object->*member = std::any_cast<const V&>(value);
+                return true;
+            }
+            return false;
+        };
         info_.fields_.push_back(std::move(f));
         return *this;
     }
@@ -244,6 +257,12 @@ public:
             }
             return {};
         };
+        f.set = [set](void* owner, const std::any& value) {
+            T* object = detail::OwnerAs<T>(owner);
+            if (!object) return false;
+            set(*object, std::any_cast<const V&>(value));
+            return true;
+        };
         info_.fields_.push_back(std::move(f));
         return *this;
     }
@@ -261,6 +280,13 @@ public:
         f.get = [variable](const void*) -> std::any {
             if constexpr (std::is_copy_constructible_v<V>) return *variable;
             return {};
+        };
+        f.set = [variable](void*, const std::any& value) {
+            if constexpr (std::is_copy_assignable_v<V>) {
+                *variable = std::any_cast<const V&>(value);
+                return true;
+            }
+            return false;
         };
         info_.fields_.push_back(std::move(f));
         return *this;
@@ -327,7 +353,9 @@ TypeBuilder<T> TypeRegistry::add(std::string name) {
     if constexpr (std::is_base_of_v<Component, T>) {
         info.kind_ = TypeKind::Component;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
-            info.addComponent = [](GameObject& object) -> Component* { return object.AddComponent<T>().get(); };
+            info.addComponent = [](GameObject& object) -> Component* {
+                return object.AddComponent<T>().get();
+            };
     } else if constexpr (std::is_base_of_v<ScriptableObject, T>) {
         info.kind_ = TypeKind::ScriptableObject;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)

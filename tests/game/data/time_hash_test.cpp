@@ -57,7 +57,7 @@ protected:
     }
     void TearDown() override {
         ServiceLocator::Clear();
-        LoadTimeProfiler::enabled = false;
+        LoadTimeProfiler::Enabled = false;
         RuntimeTest::TearDown();
     }
 };

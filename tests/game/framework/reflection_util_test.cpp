@@ -25,12 +25,15 @@ public:
             .property<int>(
                 "Doubled", [](const Counter& c) { return c.count_ * 2; }, [](Counter&, int) {},
                 kInstance | kNonPublic)
-            .staticField("instances_", &instances_, kStatic | kNonPublic);
+            .staticField("instances_", &instances_, kStatic | kNonPublic)
+            .method("Clear", &Counter::Clear, kInstance | kNonPublic);
     }
+    int count() const { return count_; }
     std::string label = "tally";
     static inline int instances_ = 3;
 
 private:
+    void Clear() { count_ = 0; }
     int count_ = 21;
 };
 
@@ -92,6 +95,24 @@ TEST_F(ReflectionUtilTest, ForEachItemVisitsEveryItemAsItsType) {
     EXPECT_THROW(ReflectionUtil::ForEachItem<int>(bag.get(), [](const int&) {}), std::bad_any_cast);
     const platform::Ref<Counter> counter = platform::GameObject::Create("c")->AddComponent<Counter>();
     EXPECT_THROW(ReflectionUtil::ForEachItem<int>(counter.get(), [](const int&) {}), std::invalid_argument);
+}
+
+TEST_F(ReflectionUtilTest, WritesAndCallsReachNonPublicMembersOfBases) {
+    const platform::Ref<SpecialCounter> counter =
+        platform::GameObject::Create("c")->AddComponent<SpecialCounter>();
+    EXPECT_TRUE(ReflectionUtil::SetInstanceField(*counter, "count_", 7));
+    EXPECT_EQ(counter->count(), 7);
+    EXPECT_TRUE(ReflectionUtil::SetStaticField(*counter, "instances_", 9));
+    EXPECT_EQ(Counter::instances_, 9);
+    Counter::instances_ = 3;
+    EXPECT_FALSE(ReflectionUtil::SetInstanceField(*counter, "label", std::string("x")));
+    EXPECT_FALSE(ReflectionUtil::SetInstanceField(*counter, "missing", 1));
+    EXPECT_THROW(ReflectionUtil::SetInstanceField(*counter, "count_", std::string("x")), std::bad_any_cast);
+    EXPECT_EQ(counter->count(), 7);
+
+    EXPECT_TRUE(ReflectionUtil::InvokeMethod(*counter, "Clear"));
+    EXPECT_EQ(counter->count(), 0);
+    EXPECT_FALSE(ReflectionUtil::InvokeMethod(*counter, "Missing"));
 }
 
 }  // namespace
