@@ -624,6 +624,9 @@ public:
     ~HeldWorker() {
         release();
         while (otherBusy_.load() != 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        // The worker clears the flag before it lets go of the gate: wait for that too.
+        gate_.lock();
+        gate_.unlock();
         lua_close(other_);
     }
     void release() {
