@@ -121,14 +121,22 @@ void* allocBlock(Engine::Pool& pool, std::size_t size) {
         pool.freeList = readPointer(block);
         return block;
     }
+    if (pool.medium && size > pool.blockSize) return allocBlock(*pool.medium, size);
     return allocLarge(size);
+}
+
+// The pool whose chunk holds the block: pool, its medium pool, or null.
+Engine::Pool* poolHolding(Engine::Pool& pool, const void* pointer) {
+    if (inChunk(pool, pointer)) return &pool;
+    if (pool.medium && inChunk(*pool.medium, pointer)) return pool.medium.get();
+    return nullptr;
 }
 
 void freeBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize) {
     if (!pointer) return;
-    if (inChunk(pool, pointer)) {
-        writePointer(static_cast<uint8_t*>(pointer), pool.freeList);
-        pool.freeList = pointer;
+    if (Engine::Pool* holder = poolHolding(pool, pointer)) {
+        writePointer(static_cast<uint8_t*>(pointer), holder->freeList);
+        holder->freeList = pointer;
     } else if (isLarge(pointer)) {
         const uint32_t freed = Engine::kFreedMagic;
         std::memcpy(largeHeader(pointer), &freed, sizeof freed);
@@ -139,7 +147,8 @@ void freeBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize) {
 }
 
 void* reallocBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize, std::size_t newSize) {
-    const bool pooled = inChunk(pool, pointer);
+    const Engine::Pool* holder = poolHolding(pool, pointer);
+    const bool pooled = holder != nullptr;
     if (!pooled && !isLarge(pointer)) {
         // A block of the allocator the state was created with.
         if (!pool.previousAlloc) return nullptr;
@@ -150,7 +159,7 @@ void* reallocBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize, std::
         pool.previousAlloc(pool.previousUser, pointer, oldSize, 0);
         return fresh;
     }
-    const uint64_t capacity = pooled ? pool.blockSize : largeCapacity(pointer);
+    const uint64_t capacity = pooled ? holder->blockSize : largeCapacity(pointer);
     if (capacity >= newSize) return pointer;
     void* fresh = allocBlock(pool, newSize);
     if (!fresh) return nullptr;
@@ -160,6 +169,7 @@ void* reallocBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize, std::
 }
 
 void freeChunks(Engine::Pool& pool) {
+    if (pool.medium) freeChunks(*pool.medium);
     uint8_t* chunk = pool.newestChunk;
     std::size_t size = pool.newestChunkSize;
     while (chunk) {
@@ -779,6 +789,10 @@ private:
 // ---- engine ----------------------------------------------------------------------------------------
 
 Engine::ScriptEngine() : pool_(std::make_unique<Pool>()) {
+    pool_->medium = std::make_unique<Pool>();
+    pool_->medium->blockSize = kMediumBlockSize;
+    pool_->medium->blocksPerChunk = kMediumBlocksPerChunk;
+    pool_->medium->blocksPerChunkCap = kMediumBlocksPerChunkCap;
     mutex_.init();
     worker_ = GCer::getInstance();
     createState();

@@ -35,6 +35,11 @@ public:
     static constexpr std::size_t kBlockSize = 64;
     static constexpr uint32_t kBlocksPerChunk = 20000;
     static constexpr uint32_t kBlocksPerChunkCap = 20000;
+    // Blocks above kBlockSize and up to this size (a call record of 72 bytes, a small table's
+    // nodes) come from a second pool of the engine's, not the heap.
+    static constexpr std::size_t kMediumBlockSize = 128;
+    static constexpr uint32_t kMediumBlocksPerChunk = 1024;
+    static constexpr uint32_t kMediumBlocksPerChunkCap = 8192;
     static constexpr std::size_t kChunkTrailerSize = 16;
     static constexpr std::size_t kLargeHeaderSize = 16;
     static constexpr uint32_t kLargeMagic = 0x414C4C5Au;  // "ZLLA" in memory order
@@ -92,6 +97,8 @@ public:
         // Changed by the worker's steps too; read from either thread.
         std::atomic<std::size_t> inUse{0};
         std::size_t limit = kDefaultMemoryLimit;
+        // The pool of the next block size, when there is one; its own limit and count go unused.
+        std::unique_ptr<Pool> medium;
     };
 
     // A Lua error's text, built in C++ and raised only after the C++ scope that built it has ended:

@@ -518,6 +518,35 @@ TEST_F(PoolAllocatorTest, SmallBlocksComeFromTheChunkAndStayOnReallocation) {
     EXPECT_EQ(pool.inUse.load(), 0u);
 }
 
+TEST_F(PoolAllocatorTest, BlocksUpToTheMediumSizeComeFromTheMediumPool) {
+    pool.medium = std::make_unique<Engine::Pool>();
+    pool.medium->blockSize = Engine::kMediumBlockSize;
+    pool.medium->blocksPerChunk = Engine::kMediumBlocksPerChunk;
+    // A call record: above the small block, from the medium chunk.
+    void* record = alloc(72);
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(pool.medium->newestChunk, nullptr);
+    EXPECT_EQ(pool.medium->newestChunkSize, Engine::kMediumBlockSize * Engine::kMediumBlocksPerChunk + 16);
+    const auto* start = pool.medium->newestChunk;
+    EXPECT_GE(static_cast<uint8_t*>(record), start);
+    EXPECT_LT(static_cast<uint8_t*>(record), start + pool.medium->newestChunkSize);
+    EXPECT_EQ(pool.newestChunk, nullptr) << "no small chunk for it";
+    // It stays up to the medium size, is handed out again once freed, and moves beyond it.
+    EXPECT_EQ(Engine::allocator_for_lua(&pool, record, 72, Engine::kMediumBlockSize), record);
+    free(record, Engine::kMediumBlockSize);
+    EXPECT_EQ(alloc(100), record);
+    std::memset(record, 0x3C, 100);
+    void* large = Engine::allocator_for_lua(&pool, record, 100, Engine::kMediumBlockSize + 1);
+    ASSERT_NE(large, nullptr);
+    EXPECT_NE(large, record);
+    EXPECT_EQ(static_cast<uint8_t*>(large)[99], 0x3C);
+    uint32_t magic;
+    std::memcpy(&magic, static_cast<uint8_t*>(large) - 16, 4);
+    EXPECT_EQ(magic, Engine::kLargeMagic);
+    free(large, Engine::kMediumBlockSize + 1);
+    EXPECT_EQ(pool.inUse.load(), 0u);
+}
+
 TEST_F(PoolAllocatorTest, LargeBlocksCarryTheirCapacity) {
     // (100 + 79) rounded down to 64 is 128; minus the 16-byte header leaves 112.
     void* block = alloc(100);
