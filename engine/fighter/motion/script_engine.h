@@ -48,7 +48,7 @@ public:
     static constexpr int kGcStepMultiplier = 25;
     static constexpr int kWorkerStepMultiplier = 800;
     // Requested collection steps handed to the worker at once.
-    static constexpr uint32_t kStepsPerHandOff = 16;
+    static constexpr uint32_t kStepsPerHandOff = 32;
     // Requests waiting behind a hand-off the worker has not finished, after which the main thread
     // runs the steps itself: a starved worker must not stop the state's memory being freed.
     static constexpr uint32_t kStarvedSteps = 8 * kStepsPerHandOff;
