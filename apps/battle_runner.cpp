@@ -2,6 +2,7 @@
 // game's battle scene would, from a simulated 60 Hz clock, and prints what the engine reports.
 #include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cinttypes>
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +38,9 @@ constexpr const char* kProgram = "battle_runner";
 constexpr uintmax_t kMaxKeyScriptSize = 16u << 20;
 // Steps the common battle data may take to load before the runner gives up.
 constexpr int64_t kInitialiseStepLimit = 20000;
+// Wall time a load (the common data, a battle's characters) may take before the runner gives up:
+// unpaced loading steps only yield, so a step count would bound nothing.
+constexpr std::chrono::seconds kLoadingTimeLimit{30};
 
 constexpr const char* kUsage =
     "usage: battle_runner [options]\n"
@@ -70,8 +74,9 @@ constexpr const char* kUsage =
     "                        its own (seeded by --seed), in place of a key script\n"
     "  --cpu-tables FILE     CPU tables built by cpuaitool (default: DIR/cpuai/sample.cpuai)\n"
     "  --skip-intro          start each battle at the round start (engine mode 3)\n"
-    "  --frames N            frame limit: engine steps per battle, loading included, after which\n"
-    "                        the runner stops (default 20000)\n"
+    "  --frames N            frame limit: battle frames per battle, counted from the scene-ready\n"
+    "                        answer (loading excluded), after which the runner stops (default\n"
+    "                        20000); the same seed and N stop at the same event\n"
     "  --log FILE            also write every event to FILE, one tab-separated line each\n"
     "  --positions N         print each fighter's position every N battle frames, and the\n"
     "                        positions at the end of every round in the result\n"
@@ -83,8 +88,11 @@ constexpr const char* kUsage =
     "  --quiet               print only the results and the summaries, not each event\n"
     "  --help                this text\n"
     "\n"
-    "Exit status: 0 every battle ended, 1 the frame limit stopped a battle, 2 a bad option or\n"
-    "file (a pack the engine refused included: it is named, and the run stops at once).\n"
+    "Loading waits 0.5 ms of wall time per step while events are printed; with --quiet,\n"
+    "--digest or --log it does not sleep. A load taking over 30 s stops the run.\n"
+    "Exit status: 0 every battle ended, 1 the frame limit (or a load too long) stopped a battle,\n"
+    "2 a bad option or file (a pack the engine refused included: it is named, and the run\n"
+    "stops at once).\n"
     "Records the engine left out of a pack (a failed checksum, for one) are printed as\n"
     "warnings; the battle goes on without them.\n"
     "\n";
@@ -104,6 +112,9 @@ struct Options {
     bool digest = false;
     bool quiet = false;
     bool help = false;
+
+    // Loading steps sleep only while the events are shown as they come.
+    bool paced() const { return !quiet && !digest && logFile.empty(); }
 };
 
 // A usage error: printed as "battle_runner: <text>", exit status 2.
@@ -541,7 +552,17 @@ int runBattle(Host& host, const Options& options, int index, const KeyScript* ke
     ++tally.played;
     host.startBattle(setup, keys[0], keys[1]);
     PositionTracker positions(options.positionInterval);
-    for (int64_t calls = 0; calls < options.frameLimit && !host.finished() && !host.refusedPack(); ++calls) {
+    const auto loadStart = std::chrono::steady_clock::now();
+    bool loadTooLong = false;
+    while (!host.finished() && !host.refusedPack()) {
+        // Only battle frames count towards the limit: loading takes a wall-clock dependent
+        // number of steps, and the limit must stop at the same event on every run.
+        if (host.sceneReady()) {
+            if (host.frame() + 1 >= options.frameLimit) break;
+        } else if (std::chrono::steady_clock::now() - loadStart > kLoadingTimeLimit) {
+            loadTooLong = true;
+            break;
+        }
         host.advance(true);
         printResourceNotes(host);
         positions.observe(host);
@@ -565,18 +586,26 @@ int runBattle(Host& host, const Options& options, int index, const KeyScript* ke
     }
 
     const GameState& state = host.state();
+    if (loadTooLong) {
+        ++tally.unfinished;
+        std::printf("stopped: battle %d had not loaded its characters within %lld s (%" PRId64
+                    " engine steps)\n",
+                    index, static_cast<long long>(kLoadingTimeLimit.count()), host.step());
+        if (log) std::fprintf(log, "# battle %d stopped: loading took too long\n", index);
+        return kExitUnfinished;
+    }
     if (!host.finished()) {
         ++tally.unfinished;
         std::printf("stopped at the frame limit: battle %d had not ended after %" PRId64
-                    " engine steps, %s\n",
-                    index, host.step(), progressText(host, setup.roundSeconds).c_str());
+                    " battle frames (%" PRId64 " engine steps), %s\n",
+                    index, host.frame() + 1, host.step(), progressText(host, setup.roundSeconds).c_str());
         for (const PositionTracker::RoundEnd& end : positions.rounds()) {
             std::printf("  positions at the end of round %d: %s\n", end.round + 1,
                         positionsText(end.positions).c_str());
         }
         if (log)
-            std::fprintf(log, "# battle %d stopped at the frame limit (%" PRId64 " steps)\n", index,
-                         host.step());
+            std::fprintf(log, "# battle %d stopped at the frame limit (%" PRId64 " battle frames)\n", index,
+                         host.frame() + 1);
         return kExitUnfinished;
     }
     if (state.winner == 0 || state.winner == 1) {
@@ -628,7 +657,7 @@ int run(const Options& options) {
         std::fprintf(log, "battle\tstep\tframe\tevent\tvalue\tpayload\ta\tb\n");
     }
 
-    std::printf("battle runner: data from %s, frame limit %" PRId64 " steps per battle\n",
+    std::printf("battle runner: data from %s, frame limit %" PRId64 " battle frames per battle\n",
                 options.dataDir.c_str(), options.frameLimit);
     std::fflush(stdout);
     int status = kExitFinished;
@@ -645,7 +674,10 @@ int run(const Options& options) {
             autoPlayers[side].emplace(side, autoSeed * 2654435761u + static_cast<uint32_t>(side) + 1u);
             host.setAutoPlayer(side, &*autoPlayers[side]);
         }
-        const bool ready = host.initialise(kInitialiseStepLimit);
+        host.setPaced(options.paced());
+        // Unpaced steps are quick: only the wall time bounds them.
+        const int64_t initialiseSteps = options.paced() ? kInitialiseStepLimit : INT64_MAX;
+        const bool ready = host.initialise(initialiseSteps, kLoadingTimeLimit);
         printResourceNotes(host);
         for (const std::string& path : host.missingPacks()) {
             std::printf("  warning: the data folder has no pack \"%s\"\n", path.c_str());
@@ -653,8 +685,9 @@ int run(const Options& options) {
         if (host.refusedPack()) {
             status = reportRefusedPack(host);
         } else if (!ready) {
-            std::printf("the common battle data did not load within %" PRId64 " steps\n",
-                        kInitialiseStepLimit);
+            std::printf("the common battle data did not load within %lld s%s\n",
+                        static_cast<long long>(kLoadingTimeLimit.count()),
+                        options.paced() ? (" or " + std::to_string(kInitialiseStepLimit) + " steps").c_str() : "");
             status = kExitUnfinished;
         }
         for (int index = 1; status == kExitFinished && index <= options.battles; ++index) {

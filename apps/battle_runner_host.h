@@ -247,10 +247,13 @@ public:
     Host(const Host&) = delete;
     Host& operator=(const Host&) = delete;
 
-    // Loads the common battle data (engine mode 4). False when it is not ready within the steps.
-    bool initialise(int64_t stepLimit) {
+    // Loads the common battle data (engine mode 4). False when it is not ready within the steps
+    // or, when given, the wall time.
+    bool initialise(int64_t stepLimit, std::optional<std::chrono::steady_clock::duration> timeLimit = {}) {
         BattleCoreEngineRequestMode(kModeInitialise);
+        const auto start = std::chrono::steady_clock::now();
         for (int64_t i = 0; i < stepLimit; ++i) {
+            if (timeLimit && std::chrono::steady_clock::now() - start > *timeLimit) break;
             advance(true);
             if (BattleCoreEngineIsTaskReady()) return true;
             // A failed list never loads: waiting on would only run out the steps.
@@ -301,7 +304,8 @@ public:
 
     // One simulated 1/60 s: an engine update, the load requests it raised, the scene-ready answer
     // once the characters have loaded, and the game state read back. Until the scene is ready the
-    // engine's loader threads get a moment of wall time, as a real frame would give them.
+    // engine's loader threads get a moment of wall time, as a real frame would give them: a sleep
+    // when paced, else only a yield (nothing is shown, so nothing needs the frame's pace).
     bool advance(bool letLoadersRun) {
         if (started_) {
             for (AutoPlayer* player : autoPlayers_)
@@ -316,13 +320,20 @@ public:
             sceneReadySent_ = true;
         }
         if (started_ && readState_) readState();
-        if (letLoadersRun && !sceneReadySent_) std::this_thread::sleep_for(std::chrono::microseconds(500));
+        if (letLoadersRun && !sceneReadySent_) {
+            if (paced_)
+                std::this_thread::sleep_for(std::chrono::microseconds(500));
+            else
+                std::this_thread::yield();
+        }
         return stepped;
     }
 
     // The whole battle sequence has finished (the engine reports its task ready).
     bool finished() const { return started_ && BattleCoreEngineIsTaskReady() != 0; }
     bool sceneReady() const { return sceneReadySent_; }
+    // Whether loading steps sleep as a shown frame would (the default) or only yield.
+    void setPaced(bool paced) { paced_ = paced; }
     int64_t step() const { return step_; }
     int64_t frame() const { return frame_; }
     const GameState& state() const { return state_; }
@@ -467,6 +478,7 @@ private:
     bool loadFinished_ = false;
     bool sceneReadySent_ = false;
     bool readState_ = true;
+    bool paced_ = true;
     GameState state_;
     LoadCounts loads_;
     std::vector<std::string> missing_;

@@ -6,12 +6,21 @@
 //   allocs_per_step   heap allocations per step while a round's fight runs: after
 //                     "gamesys_battle_start", before the round's end event; the target is none
 //   fight_allocs      the total of those allocations, fight_steps the steps they spread over
+//   main_cpu_us       CPU time of the stepping thread per step, total_cpu_us that of every thread
+//                     of the process (the collector's worker included) over the same steps
+//   ctx_switches      context switches of the whole process per step, gc_wakeups the collector
+//                     worker's wake-ups per step
+//   handoff_pct       the collector hand-off's share of the main thread's step: the cost of one
+//                     request (BM_GarbageHandOff, measured with the worker running) times the two
+//                     requests of a step, over main_cpu_us
 // Allocations the host makes in its own callbacks are not counted. To see where one comes from,
 // break on onFightAllocation in a debugger:
 //   gdb -ex 'break onFightAllocation' -ex run --args build/bench/bench_cpu_battle
 // The sample data is taken from $BATTLE_DATA_DIR, else from the build's data folder next to bench/.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/resource.h>
+#include <time.h>
 
 #include <atomic>
 #include <cerrno>
@@ -27,6 +36,8 @@
 
 #include "apps/battle_runner_host.h"
 #include "bench/bench_host.h"
+#include "fighter/motion/character_mot_head.h"
+#include "fighter/motion/script_engine.h"
 #include "tools/datatool/cpu_ai_writer.h"
 
 // ---- Counting the heap ----------------------------------------------------------------------------
@@ -145,6 +156,34 @@ struct CpuBattleBench {
     bool startBattle(const BattleSetup& setup) { return bench_host::startBattle(*host, setup); }
 };
 
+double cpuSeconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+int64_t contextSwitches() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_nvcsw + usage.ru_nivcsw;
+}
+
+// Main-thread nanoseconds of one collection request, worker running: filled by BM_GarbageHandOff.
+double g_handOffNanoseconds = 0.0;
+
+void BM_GarbageHandOff(benchmark::State& state) {
+    CharacterMotHead head(4);
+    const double start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    int64_t requests = 0;
+    for (auto _ : state) {
+        head.requestGarbageStep();
+        ++requests;
+    }
+    const double seconds = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
+    g_handOffNanoseconds = requests > 0 ? seconds * 1e9 / static_cast<double>(requests) : 0.0;
+    state.counters["main_ns_per_request"] = benchmark::Counter(g_handOffNanoseconds);
+}
+
 BattleSetup playerAgainstCpu() {
     BattleSetup setup;
     setup.mode = BattleRunner::kModeBattleWithoutIntro;
@@ -169,6 +208,12 @@ void BM_CpuBattle(benchmark::State& state) {
     int64_t unfinished = 0;
     g_allocations = 0;
     g_bytes = 0;
+    double mainCpu = 0.0;
+    double totalCpu = 0.0;
+    int64_t switches = 0;
+    const std::shared_ptr<CharacterMotHead::ScriptEngine::GCer> worker =
+        CharacterMotHead::ScriptEngine::GCer::getInstance();
+    const uint64_t wakeUps = worker->wakeUps();
     for (auto _ : state) {
         state.PauseTiming();
         const bool loaded = bench.startBattle(setup);
@@ -178,6 +223,9 @@ void BM_CpuBattle(benchmark::State& state) {
             break;
         }
         int64_t battleSteps = 0;
+        const double mainStart = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const double totalStart = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const int64_t switchesStart = contextSwitches();
         while (!bench.host->finished() && battleSteps < kBattleStepLimit) {
             const bool fighting = g_counting.load(std::memory_order_relaxed);
             player.decide();
@@ -187,6 +235,9 @@ void BM_CpuBattle(benchmark::State& state) {
             }
         }
         g_counting = false;
+        mainCpu += cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - mainStart;
+        totalCpu += cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - totalStart;
+        switches += contextSwitches() - switchesStart;
         steps += battleSteps;
         if (bench.host->finished()) {
             ++battles;
@@ -204,10 +255,21 @@ void BM_CpuBattle(benchmark::State& state) {
     state.counters["fight_allocs"] = benchmark::Counter(allocations);
     state.counters["fight_alloc_bytes"] = benchmark::Counter(static_cast<double>(g_bytes.load()));
     state.counters["allocs_per_step"] = benchmark::Counter(fightSteps > 0 ? allocations / fightSteps : 0.0);
+    const double perStep = steps > 0 ? 1.0 / static_cast<double>(steps) : 0.0;
+    state.counters["main_cpu_us"] = benchmark::Counter(mainCpu * 1e6 * perStep);
+    state.counters["total_cpu_us"] = benchmark::Counter(totalCpu * 1e6 * perStep);
+    state.counters["ctx_switches"] = benchmark::Counter(static_cast<double>(switches) * perStep);
+    state.counters["gc_wakeups"] =
+        benchmark::Counter(static_cast<double>(worker->wakeUps() - wakeUps) * perStep);
+    // Two fighters request a collection step on every battle step.
+    const double handOffSeconds = 2.0 * g_handOffNanoseconds * 1e-9 * static_cast<double>(steps);
+    state.counters["handoff_pct"] = benchmark::Counter(mainCpu > 0.0 ? 100.0 * handOffSeconds / mainCpu : 0.0);
     if (unfinished > 0) state.SetLabel(std::to_string(unfinished) + " battles hit the step limit");
     bench.host->setAutoPlayer(0, nullptr);
 }
 
+// First, so the battle's figure can give the hand-off's share.
+BENCHMARK(BM_GarbageHandOff);
 BENCHMARK(BM_CpuBattle)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -33,7 +33,7 @@ void BattleStatistics::recordAttackStarted(int side, const char* headerName) {
     const std::string_view name = headerName ? std::string_view(headerName) : std::string_view();
     auto it = record.attackTally.find(name);
     if (it == record.attackTally.end()) {
-        record.attackTally.emplace(std::string(name), 1);
+        record.attackTally.emplace(name, 1);
     } else {
         it->second += 1;
     }
@@ -56,7 +56,7 @@ void BattleStatistics::recordFlaggedHitTaken(int side) {
 
 void BattleStatistics::reset() {
     recording_ = false;
-    for (SideRecord& record : sides_) record = SideRecord();
+    for (SideRecord& record : sides_) record = SideRecord(&names_);
 }
 
 void BattleStatistics::onFrame(const PlayerCharacter*, const PlayerCharacter*) const {}

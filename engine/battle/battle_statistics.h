@@ -2,9 +2,11 @@
 // What each side does during a battle: attacks started (with a tally per motion header), hits
 // landed, the longest combo and hits of the flagged kind taken. Game code reports statistics events
 // while recording is on; the counters add up over all rounds of a battle.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -23,6 +25,9 @@ public:
     static constexpr int kSideCount = 2;
 
     struct SideRecord {
+        SideRecord() = default;
+        explicit SideRecord(std::pmr::memory_resource* names) : attackTally(names) {}
+
         int32_t attackCount = 0;
         int32_t hitCount = 0;
         int32_t flaggedHitCount = 0;
@@ -30,8 +35,12 @@ public:
         int32_t reserved = 0;
         uint32_t maxCombo = 0;
         // Attacks started per motion header name; a state without a name counts under "".
-        std::map<std::string, int32_t, std::less<>> attackTally;
+        std::pmr::map<std::pmr::string, int32_t, std::less<>> attackTally;
     };
+    // Storage made with the statistics for the tallies' entries and names, so that a name's first
+    // use in a running round takes no heap block; a battle of more names than it holds goes on to
+    // the heap.
+    static constexpr std::size_t kNameStorageBytes = 32 * 1024;
 
     // The process-wide statistics; null while no battle or viewer runs (reporters then do nothing).
     static BattleStatistics* getInstance();
@@ -87,7 +96,11 @@ private:
     template <class State>
     static const char* headerNameOf(const State& state);
 
-    SideRecord sides_[kSideCount];
+    alignas(std::max_align_t) std::byte nameStorage_[kNameStorageBytes];
+    std::pmr::monotonic_buffer_resource nameBuffer_{nameStorage_, sizeof nameStorage_};
+    // Entries freed by reset() are reused by the next battle's.
+    std::pmr::unsynchronized_pool_resource names_{&nameBuffer_};
+    SideRecord sides_[kSideCount] = {SideRecord(&names_), SideRecord(&names_)};
     bool recording_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -292,13 +293,44 @@ TEST_F(BattleRunnerProgram, StopsAtTheFrameLimitAndSaysSo) {
     RunResult run = runRunner("--frames 40 --skip-intro --log '" + log + "'");
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_NE(run.output.find("battle 1 of 1: P1 character 2"), std::string::npos) << run.output;
-    EXPECT_NE(run.output.find("stopped at the frame limit: battle 1 had not ended after 40 engine steps"),
+    EXPECT_NE(run.output.find("stopped at the frame limit: battle 1 had not ended after 40 battle frames ("),
               std::string::npos)
         << run.output;
     std::ifstream in(log);
     std::string header;
     std::getline(in, header);
     EXPECT_EQ(header, "battle\tstep\tframe\tevent\tvalue\tpayload\ta\tb");
+    // Loading is not counted: events come up to the last of the 40 battle frames, none after it.
+    int64_t lastFrame = -1;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t first = line.find('\t');
+        const size_t second = line.find('\t', first + 1);
+        lastFrame = std::max<int64_t>(lastFrame, std::stoll(line.substr(second + 1)));
+    }
+    EXPECT_GE(lastFrame, 0);
+    EXPECT_LE(lastFrame, 39);
+}
+
+// A frame limit stops the fight at the same battle frame whatever the loading took, so a limited
+// run replays: the same seed and limit give the same digest every run.
+TEST_F(BattleRunnerProgram, AFrameLimitedRunGivesTheSameDigestEveryRun) {
+    const std::string arguments = "--skip-intro --p1-auto --p2-cpu 2:2 --seed 1 --frames 600 --digest";
+    auto digestOf = [](const RunResult& run) {
+        const size_t at = run.output.find("event digest: ");
+        return at == std::string::npos ? std::string() : run.output.substr(at, 14 + 16);
+    };
+    const RunResult first = runRunner("--quiet " + arguments);
+    ASSERT_EQ(first.status, 1) << first.output;
+    EXPECT_NE(first.output.find("had not ended after 600 battle frames"), std::string::npos) << first.output;
+    const std::string digest = digestOf(first);
+    ASSERT_FALSE(digest.empty()) << first.output;
+    for (int run = 0; run < 3; ++run) {
+        const RunResult again = runRunner("--quiet " + arguments);
+        EXPECT_EQ(digestOf(again), digest) << again.output;
+    }
+    // Printing each event changes nothing of the limited battle.
+    EXPECT_EQ(digestOf(runRunner(arguments)), digest);
 }
 
 // The set-up events of each battle in an event log, from frame 0 to the fight's start: the load

@@ -121,14 +121,22 @@ void* allocBlock(Engine::Pool& pool, std::size_t size) {
         pool.freeList = readPointer(block);
         return block;
     }
+    if (pool.medium && size > pool.blockSize) return allocBlock(*pool.medium, size);
     return allocLarge(size);
+}
+
+// The pool whose chunk holds the block: pool, its medium pool, or null.
+Engine::Pool* poolHolding(Engine::Pool& pool, const void* pointer) {
+    if (inChunk(pool, pointer)) return &pool;
+    if (pool.medium && inChunk(*pool.medium, pointer)) return pool.medium.get();
+    return nullptr;
 }
 
 void freeBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize) {
     if (!pointer) return;
-    if (inChunk(pool, pointer)) {
-        writePointer(static_cast<uint8_t*>(pointer), pool.freeList);
-        pool.freeList = pointer;
+    if (Engine::Pool* holder = poolHolding(pool, pointer)) {
+        writePointer(static_cast<uint8_t*>(pointer), holder->freeList);
+        holder->freeList = pointer;
     } else if (isLarge(pointer)) {
         const uint32_t freed = Engine::kFreedMagic;
         std::memcpy(largeHeader(pointer), &freed, sizeof freed);
@@ -139,7 +147,8 @@ void freeBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize) {
 }
 
 void* reallocBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize, std::size_t newSize) {
-    const bool pooled = inChunk(pool, pointer);
+    const Engine::Pool* holder = poolHolding(pool, pointer);
+    const bool pooled = holder != nullptr;
     if (!pooled && !isLarge(pointer)) {
         // A block of the allocator the state was created with.
         if (!pool.previousAlloc) return nullptr;
@@ -150,7 +159,7 @@ void* reallocBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize, std::
         pool.previousAlloc(pool.previousUser, pointer, oldSize, 0);
         return fresh;
     }
-    const uint64_t capacity = pooled ? pool.blockSize : largeCapacity(pointer);
+    const uint64_t capacity = pooled ? holder->blockSize : largeCapacity(pointer);
     if (capacity >= newSize) return pointer;
     void* fresh = allocBlock(pool, newSize);
     if (!fresh) return nullptr;
@@ -160,6 +169,7 @@ void* reallocBlock(Engine::Pool& pool, void* pointer, std::size_t oldSize, std::
 }
 
 void freeChunks(Engine::Pool& pool) {
+    if (pool.medium) freeChunks(*pool.medium);
     uint8_t* chunk = pool.newestChunk;
     std::size_t size = pool.newestChunkSize;
     while (chunk) {
@@ -779,6 +789,10 @@ private:
 // ---- engine ----------------------------------------------------------------------------------------
 
 Engine::ScriptEngine() : pool_(std::make_unique<Pool>()) {
+    pool_->medium = std::make_unique<Pool>();
+    pool_->medium->blockSize = kMediumBlockSize;
+    pool_->medium->blocksPerChunk = kMediumBlocksPerChunk;
+    pool_->medium->blocksPerChunkCap = kMediumBlocksPerChunkCap;
     mutex_.init();
     worker_ = GCer::getInstance();
     createState();
@@ -898,6 +912,9 @@ void Engine::waitForGarbageStep() const {
     // Inside a call the state is this thread's already: a pending step waits for the engine mutex,
     // and no step can be requested meanwhile.
     if (callDepth_ > 0) return;
+    // A hand-off still in the queue is taken back: the steps are only a head start on the
+    // collector, and a starved worker would keep the wait going for ever.
+    if (isBusy() && worker_ && worker_->withdraw(&busy_)) busy_.store(0, std::memory_order_release);
     while (isBusy()) std::this_thread::sleep_for(kBusyPoll);
 }
 
@@ -1036,16 +1053,27 @@ void Engine::requestGarbageStep() {
     lua_State* L = luaState();
     // Never while a call runs: the worker would step the state under the running script.
     if (!L || callDepth_ > 0) return;
-    KV::MutexLock lock(mutex_);
-    if (busy_.load(std::memory_order_acquire) & 1) return;
-    busy_.store(1, std::memory_order_release);
-    if (worker_ && worker_->isRunning()) {
-        worker_->enqueue(L, &busy_, &mutex_);
+    if (!worker_ || !worker_->isRunning()) {
+        // Without a worker the step runs here.
+        collectionStep(L);
         return;
     }
-    // Without a worker the step runs here.
-    collectionStep(L);
-    busy_.store(0, std::memory_order_release);
+    if (pendingSteps_ < kStarvedSteps) ++pendingSteps_;
+    // Only this thread sets the flag, so no lock is needed to read it and hand off.
+    if (busy_.load(std::memory_order_acquire) & 1) {
+        // The worker has not finished the last hand-off for a long while: collect here, unless it
+        // holds the state right now.
+        if (pendingSteps_ >= kStarvedSteps && mutex_.tryLock()) {
+            for (uint32_t i = 0; i < pendingSteps_; ++i) collectionStep(L);
+            pendingSteps_ = 0;
+            mutex_.unlock();
+        }
+        return;
+    }
+    if (pendingSteps_ < kStepsPerHandOff) return;
+    busy_.store(1, std::memory_order_release);
+    worker_->enqueue(L, &busy_, &mutex_, pendingSteps_);
+    pendingSteps_ = 0;
 }
 
 uint32_t Engine::nextSubStateId() {
@@ -1122,12 +1150,33 @@ Engine::GCer::~GCer() {
     if (g_worker.expired()) g_worker.reset();
 }
 
-void Engine::GCer::enqueue(lua_State* state, std::atomic<int32_t>* busy, KV::Mutex* mutex) {
+void Engine::GCer::enqueue(lua_State* state, std::atomic<int32_t>* busy, KV::Mutex* mutex, uint32_t steps) {
+    bool wake = false;
     {
         std::lock_guard lock(queueMutex_);
-        push(WorkItem{state, busy, mutex});
+        push(WorkItem{state, busy, mutex, steps});
+        // One signal per sleep: the fighters of a step hand off together, and the worker takes
+        // every queued item before it waits again.
+        wake = waiting_;
+        waiting_ = false;
     }
-    wake_.notify_one();
+    if (wake) {
+        wakeUps_.fetch_add(1, std::memory_order_relaxed);
+        wake_.notify_one();
+    }
+}
+
+bool Engine::GCer::withdraw(const std::atomic<int32_t>* busy) {
+    std::lock_guard lock(queueMutex_);
+    for (std::size_t i = 0; i < queueCount_; ++i) {
+        if (queue_[(queueHead_ + i) % queue_.size()].busy != busy) continue;
+        // Close the gap, keeping the order of the rest.
+        for (std::size_t j = i; j + 1 < queueCount_; ++j)
+            queue_[(queueHead_ + j) % queue_.size()] = queue_[(queueHead_ + j + 1) % queue_.size()];
+        --queueCount_;
+        return true;
+    }
+    return false;
 }
 
 std::size_t Engine::GCer::queued() const {
@@ -1141,7 +1190,11 @@ void* Engine::GCer::threadfunc(void* argument) {
         WorkItem item;
         {
             std::unique_lock lock(self->queueMutex_);
-            self->wake_.wait(lock, [self] { return self->queueCount_ != 0; });
+            while (self->queueCount_ == 0) {
+                self->waiting_ = true;
+                self->wake_.wait(lock);
+            }
+            self->waiting_ = false;
             item = self->pop();
         }
         if (!item.state) return nullptr;
@@ -1170,6 +1223,12 @@ Engine::GCer::WorkItem Engine::GCer::pop() {
 }
 
 void Engine::GCer::step(const WorkItem& item) {
+    // The engine mutex is let go between the steps, so a main-thread call waits one step at most.
+    for (uint32_t i = 1; i < item.steps; ++i) {
+        if (item.mutex) item.mutex->lock();
+        collectionStep(item.state);
+        if (item.mutex) item.mutex->unlock();
+    }
     if (item.mutex) item.mutex->lock();
     collectionStep(item.state);
     if (item.busy) item.busy->store(0, std::memory_order_release);

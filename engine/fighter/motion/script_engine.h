@@ -8,8 +8,10 @@
 // input, the state has a memory limit, and the engine reads script tables with raw access. A failing
 // script never stops the fighter: the error is kept (lastError) and the call ends.
 //
-// Collection steps run on the shared "LUA GC" worker. While a step of this engine is queued or
-// running (bit 0 of the busy flag), every main-thread call into the state holds the engine mutex.
+// Collection steps run on the shared "LUA GC" worker. Requests are batched: every kStepsPerHandOff
+// of them go to the worker as one work item, so a step costs the main thread a counter increment and
+// the worker wakes a few times a second of battle. While a hand-off is queued or running (bit 0 of
+// the busy flag), every main-thread call into the state holds the engine mutex.
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -33,6 +35,11 @@ public:
     static constexpr std::size_t kBlockSize = 64;
     static constexpr uint32_t kBlocksPerChunk = 20000;
     static constexpr uint32_t kBlocksPerChunkCap = 20000;
+    // Blocks above kBlockSize and up to this size (a call record of 72 bytes, a small table's
+    // nodes) come from a second pool of the engine's, not the heap.
+    static constexpr std::size_t kMediumBlockSize = 128;
+    static constexpr uint32_t kMediumBlocksPerChunk = 1024;
+    static constexpr uint32_t kMediumBlocksPerChunkCap = 8192;
     static constexpr std::size_t kChunkTrailerSize = 16;
     static constexpr std::size_t kLargeHeaderSize = 16;
     static constexpr uint32_t kLargeMagic = 0x414C4C5Au;  // "ZLLA" in memory order
@@ -40,6 +47,11 @@ public:
     static constexpr int kGcPause = 400;
     static constexpr int kGcStepMultiplier = 25;
     static constexpr int kWorkerStepMultiplier = 800;
+    // Requested collection steps handed to the worker at once.
+    static constexpr uint32_t kStepsPerHandOff = 32;
+    // Requests waiting behind a hand-off the worker has not finished, after which the main thread
+    // runs the steps itself: a starved worker must not stop the state's memory being freed.
+    static constexpr uint32_t kStarvedSteps = 8 * kStepsPerHandOff;
 
     static constexpr std::size_t kDefaultMemoryLimit = 64u << 20;
     // Instructions one handler or frame-function call may run before it is stopped as a runaway,
@@ -85,6 +97,8 @@ public:
         // Changed by the worker's steps too; read from either thread.
         std::atomic<std::size_t> inUse{0};
         std::size_t limit = kDefaultMemoryLimit;
+        // The pool of the next block size, when there is one; its own limit and count go unused.
+        std::unique_ptr<Pool> medium;
     };
 
     // A Lua error's text, built in C++ and raised only after the C++ scope that built it has ended:
@@ -128,10 +142,15 @@ public:
     void invokeFrameFunction(CallContext& context, float speed);
     // Drops the state's `localvar` entry.
     void clearLocals(const State& state);
-    // Queues one collection step unless one is pending.
+    // Counts one collection step; every kStepsPerHandOff of them are queued for the worker as one
+    // item unless one is pending (then they wait for the next hand-off, or run here once the worker
+    // has left them waiting for kStarvedSteps).
     void requestGarbageStep();
-    // Sleeps in steps of 0.1 ms until no collection step is queued or running.
+    // Takes back a hand-off the worker has not started, else sleeps in steps of 0.1 ms until the
+    // running one ends.
     void waitForGarbageStep() const;
+    // Requested steps not handed off yet.
+    uint32_t pendingGarbageSteps() const { return pendingSteps_; }
     // Waits for the worker, then closes the Lua state; later calls find no state and do nothing.
     void close();
 
@@ -212,7 +231,9 @@ private:
     int globalvarRef_ = -1;
     int localvarRef_ = -1;
     std::shared_ptr<GCer> worker_;
-    std::atomic<int32_t> busy_{0};
+    // Cleared by the worker, or by a wait that takes back a hand-off the worker has not started.
+    mutable std::atomic<int32_t> busy_{0};
+    uint32_t pendingSteps_ = 0;
     mutable KV::Mutex mutex_;
 
     uint64_t instructionLimit_ = kDefaultInstructionLimit;
@@ -238,6 +259,7 @@ public:
         lua_State* state = nullptr;  // null = stop
         std::atomic<int32_t>* busy = nullptr;
         KV::Mutex* mutex = nullptr;
+        uint32_t steps = 1;
     };
 
     // The process's worker, created when there is none.
@@ -249,7 +271,13 @@ public:
     GCer(const GCer&) = delete;
     GCer& operator=(const GCer&) = delete;
 
-    void enqueue(lua_State* state, std::atomic<int32_t>* busy, KV::Mutex* mutex);
+    // Queues the item; wakes the worker only when it is waiting and no earlier hand-off woke it.
+    void enqueue(lua_State* state, std::atomic<int32_t>* busy, KV::Mutex* mutex, uint32_t steps = 1);
+    // Removes the queued item of that busy flag: true when one was waiting (the worker never
+    // started it), false when none is queued.
+    bool withdraw(const std::atomic<int32_t>* busy);
+    // Times the worker was woken (a hand-off found it waiting).
+    uint64_t wakeUps() const { return wakeUps_.load(std::memory_order_relaxed); }
     // Work items waiting to be taken.
     std::size_t queued() const;
     static void* threadfunc(void* gcer);
@@ -267,6 +295,9 @@ private:
     std::size_t queueCount_ = 0;
     mutable std::mutex queueMutex_;
     std::condition_variable wake_;
+    // Under queueMutex_: the worker waits on wake_ and no hand-off has signalled it yet.
+    bool waiting_ = false;
+    std::atomic<uint64_t> wakeUps_{0};
     KV::Thread thread_;
     bool started_ = false;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <memory_resource>
 #include <string>
 
 namespace {
@@ -73,6 +74,24 @@ TEST_F(BattleStatisticsTest, AttacksCountPerHeaderName) {
     FakeAttackWithAccessor viaAccessor{std::make_shared<FakeStateWithAccessor>(FakeStateWithAccessor{"b"})};
     stats->record(BattleStatistics::kEventAttackStarted, 0, &viaAccessor);
     EXPECT_EQ(side0.attackTally.at("b"), 2);
+}
+
+// The tallies live in storage the statistics made before the fight, also after a reset: a name's
+// first use in a round takes nothing from the heap.
+TEST_F(BattleStatisticsTest, TalliesKeepTheirNamesInTheStatisticsOwnStorage) {
+    auto longName = std::make_shared<FakeState>(FakeState{"a_header_name_longer_than_a_short_string"});
+    FakeAttack attack{longName};
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        stats->setRecording(true);
+        stats->record(BattleStatistics::kEventAttackStarted, 0, &attack);
+        const auto& tally = stats->getSide(0).attackTally;
+        ASSERT_EQ(tally.size(), 1u);
+        EXPECT_EQ(tally.begin()->first, "a_header_name_longer_than_a_short_string");
+        EXPECT_NE(tally.get_allocator().resource(), std::pmr::new_delete_resource());
+        EXPECT_EQ(tally.begin()->first.get_allocator().resource(), tally.get_allocator().resource());
+        stats->reset();
+    }
 }
 
 TEST_F(BattleStatisticsTest, AttacksWhoseOwnerStateIsGoneAreNotCounted) {

@@ -3,10 +3,13 @@
 #include "fighter/motion/script_engine.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -515,6 +518,35 @@ TEST_F(PoolAllocatorTest, SmallBlocksComeFromTheChunkAndStayOnReallocation) {
     EXPECT_EQ(pool.inUse.load(), 0u);
 }
 
+TEST_F(PoolAllocatorTest, BlocksUpToTheMediumSizeComeFromTheMediumPool) {
+    pool.medium = std::make_unique<Engine::Pool>();
+    pool.medium->blockSize = Engine::kMediumBlockSize;
+    pool.medium->blocksPerChunk = Engine::kMediumBlocksPerChunk;
+    // A call record: above the small block, from the medium chunk.
+    void* record = alloc(72);
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(pool.medium->newestChunk, nullptr);
+    EXPECT_EQ(pool.medium->newestChunkSize, Engine::kMediumBlockSize * Engine::kMediumBlocksPerChunk + 16);
+    const auto* start = pool.medium->newestChunk;
+    EXPECT_GE(static_cast<uint8_t*>(record), start);
+    EXPECT_LT(static_cast<uint8_t*>(record), start + pool.medium->newestChunkSize);
+    EXPECT_EQ(pool.newestChunk, nullptr) << "no small chunk for it";
+    // It stays up to the medium size, is handed out again once freed, and moves beyond it.
+    EXPECT_EQ(Engine::allocator_for_lua(&pool, record, 72, Engine::kMediumBlockSize), record);
+    free(record, Engine::kMediumBlockSize);
+    EXPECT_EQ(alloc(100), record);
+    std::memset(record, 0x3C, 100);
+    void* large = Engine::allocator_for_lua(&pool, record, 100, Engine::kMediumBlockSize + 1);
+    ASSERT_NE(large, nullptr);
+    EXPECT_NE(large, record);
+    EXPECT_EQ(static_cast<uint8_t*>(large)[99], 0x3C);
+    uint32_t magic;
+    std::memcpy(&magic, static_cast<uint8_t*>(large) - 16, 4);
+    EXPECT_EQ(magic, Engine::kLargeMagic);
+    free(large, Engine::kMediumBlockSize + 1);
+    EXPECT_EQ(pool.inUse.load(), 0u);
+}
+
 TEST_F(PoolAllocatorTest, LargeBlocksCarryTheirCapacity) {
     // (100 + 79) rounded down to 64 is 128; minus the 16-byte header leaves 112.
     void* block = alloc(100);
@@ -573,6 +605,21 @@ TEST_F(PoolAllocatorTest, BlocksOfThePreviousAllocatorGoBackToIt) {
 
 // ---- collection worker -----------------------------------------------------------------------------
 
+void setEveryThreadAffinity(const cpu_set_t& cpus) {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        const pid_t tid = static_cast<pid_t>(std::stol(task.path().filename().string()));
+        sched_setaffinity(tid, sizeof cpus, &cpus);
+    }
+}
+
+// Every thread of the process, the worker included, on one core.
+void pinEveryThreadTo(int cpu) {
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(cpu, &one);
+    setEveryThreadAffinity(one);
+}
+
 TEST(GarbageWorker, OneWorkerServesEveryEngineAndEndsWithTheLast) {
     std::weak_ptr<Engine::GCer> seen;
     {
@@ -582,8 +629,10 @@ TEST(GarbageWorker, OneWorkerServesEveryEngineAndEndsWithTheLast) {
         EXPECT_TRUE(worker->isRunning());
         seen = worker;
         worker.reset();
-        first.requestGarbageStep();
-        second.requestGarbageStep();
+        for (uint32_t i = 0; i < Engine::kStepsPerHandOff; ++i) {
+            first.requestGarbageStep();
+            second.requestGarbageStep();
+        }
         first.engine().waitForGarbageStep();
         second.engine().waitForGarbageStep();
         EXPECT_FALSE(first.engine().isBusy());
@@ -591,44 +640,90 @@ TEST(GarbageWorker, OneWorkerServesEveryEngineAndEndsWithTheLast) {
     EXPECT_TRUE(seen.expired());
 }
 
-TEST(GarbageWorker, ARequestWhileOneIsPendingAddsNothing) {
+// Holds the worker on an item of its own, so that the engines' hand-offs stay queued.
+class HeldWorker {
+public:
+    HeldWorker() : worker_(Engine::GCer::getInstance()), other_(luaL_newstate()) {
+        gate_.init();
+        gate_.lock();
+        worker_->enqueue(other_, &otherBusy_, &gate_);
+        for (int i = 0; i < 5000 && worker_->queued() != 0; ++i)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    ~HeldWorker() {
+        release();
+        while (otherBusy_.load() != 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        // The worker clears the flag before it lets go of the gate: wait for that too.
+        gate_.lock();
+        gate_.unlock();
+        lua_close(other_);
+    }
+    void release() {
+        if (held_) gate_.unlock();
+        held_ = false;
+    }
+    Engine::GCer& worker() { return *worker_; }
+
+private:
+    std::shared_ptr<Engine::GCer> worker_;
+    KV::Mutex gate_;
+    lua_State* other_;
+    std::atomic<int32_t> otherBusy_{1};
+    bool held_ = true;
+};
+
+TEST(GarbageWorker, RequestsAreHandedOffInBatchesAndOnlyOneIsPending) {
     CharacterMotHead head(4);
     Engine& engine = head.engine();
-    const std::shared_ptr<Engine::GCer> worker = Engine::GCer::getInstance();
-    ASSERT_TRUE(worker->isRunning());
-    // The worker is held on an item of its own, so that the engine's step stays queued.
-    KV::Mutex gate;
-    gate.init();
-    gate.lock();
-    lua_State* other = luaL_newstate();
-    std::atomic<int32_t> otherBusy{1};
-    worker->enqueue(other, &otherBusy, &gate);
-    for (int i = 0; i < 5000 && worker->queued() != 0; ++i) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    ASSERT_EQ(worker->queued(), 0u) << "the worker took the holding item";
+    HeldWorker held;
+    Engine::GCer& worker = held.worker();
+    ASSERT_TRUE(worker.isRunning());
+    ASSERT_EQ(worker.queued(), 0u) << "the worker took the holding item";
 
+    for (uint32_t i = 1; i < Engine::kStepsPerHandOff; ++i) head.requestGarbageStep();
+    EXPECT_FALSE(engine.isBusy());
+    EXPECT_EQ(worker.queued(), 0u) << "fewer requests than a batch hand nothing off";
     head.requestGarbageStep();
     EXPECT_TRUE(engine.isBusy());
-    EXPECT_EQ(worker->queued(), 1u);
+    EXPECT_EQ(worker.queued(), 1u);
+    EXPECT_EQ(engine.pendingGarbageSteps(), 0u);
     head.requestGarbageStep();
     head.requestGarbageStep();
-    EXPECT_EQ(worker->queued(), 1u) << "a step already pending: nothing more is queued";
+    EXPECT_EQ(worker.queued(), 1u) << "a hand-off already pending: nothing more is queued";
+    EXPECT_EQ(engine.pendingGarbageSteps(), 2u);
 
-    gate.unlock();
+    // The wait takes back the hand-off the worker never started.
     engine.waitForGarbageStep();
     EXPECT_FALSE(engine.isBusy());
-    EXPECT_EQ(worker->queued(), 0u);
-    while (otherBusy.load() != 0) std::this_thread::sleep_for(std::chrono::microseconds(100));
-    lua_close(other);
+    EXPECT_EQ(worker.queued(), 0u);
+    held.release();
 }
 
-TEST(GarbageWorker, StepsKeepTheHeapOfAnAllocatingScriptBounded) {
-    CharacterMotHead head(4);
+TEST(GarbageWorker, HandOffsWhileTheWorkerRunsDoNotWakeIt) {
+    std::vector<std::unique_ptr<CharacterMotHead>> heads;
+    for (int i = 0; i < 4; ++i) heads.push_back(std::make_unique<CharacterMotHead>(4));
+    HeldWorker held;
+    Engine::GCer& worker = held.worker();
+    const uint64_t wakeUps = worker.wakeUps();
+    for (uint32_t i = 0; i < Engine::kStepsPerHandOff; ++i)
+        for (auto& head : heads) head->requestGarbageStep();
+    EXPECT_EQ(worker.queued(), heads.size());
+    EXPECT_EQ(worker.wakeUps(), wakeUps) << "the worker is busy: no signal";
+    held.release();
+    // The worker takes every queued item before it waits again.
+    for (auto& head : heads) {
+        while (head->engine().isBusy()) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    EXPECT_EQ(worker.wakeUps(), wakeUps);
+}
+
+// A script that leaves garbage on every call, stepped with a collection request after each.
+void runAllocatingScript(CharacterMotHead& head, int calls, std::size_t& peak) {
     Engine& engine = head.engine();
     ASSERT_TRUE(engine.load("main", scriptHandle(R"(script = {}
         function script.hdrOnTick_alloc() main.last = { 1, 2, 3, GetFrame(), ('x'):rep(100) } end)"),
                             nullptr, &head));
-    std::size_t peak = 0;
-    for (int i = 0; i < 10000; ++i) {
+    for (int i = 0; i < calls; ++i) {
         Context context;
         context.motHead = &head;
         context.engine = &engine;
@@ -639,6 +734,48 @@ TEST(GarbageWorker, StepsKeepTheHeapOfAnAllocatingScriptBounded) {
         head.requestGarbageStep();
         peak = std::max(peak, engine.memoryInUse());
     }
+}
+
+TEST(GarbageWorker, AStarvedWorkerLeavesTheStepsToTheMainThread) {
+    CharacterMotHead head(4);
+    HeldWorker held;
+    std::size_t peak = 0;
+    runAllocatingScript(head, 4000, peak);
+    EXPECT_TRUE(head.engine().isBusy()) << "the hand-off is still queued";
+    EXPECT_LT(head.engine().pendingGarbageSteps(), Engine::kStarvedSteps) << "the main thread stepped";
+    EXPECT_LT(peak, 2u << 20) << "peak " << peak;
+    head.engine().waitForGarbageStep();
+    EXPECT_FALSE(head.engine().isBusy());
+}
+
+// Run under ThreadSanitizer too: engines come and go while the worker steps their states, with the
+// worker free on its own core and starved on the main thread's.
+TEST(GarbageWorker, EnginesComeAndGoWhileTheWorkerStepsThem) {
+    for (const bool starved : {false, true}) {
+        SCOPED_TRACE(starved ? "worker on the main thread's core" : "worker free");
+        cpu_set_t before;
+        CPU_ZERO(&before);
+        ASSERT_EQ(sched_getaffinity(0, sizeof before, &before), 0);
+        const std::shared_ptr<Engine::GCer> worker = Engine::GCer::getInstance();
+        if (starved) pinEveryThreadTo(sched_getcpu());
+        for (int round = 0; round < 40; ++round) {
+            std::vector<std::unique_ptr<CharacterMotHead>> heads;
+            for (int i = 0; i < 3; ++i) heads.push_back(std::make_unique<CharacterMotHead>(4));
+            std::size_t peak = 0;
+            runAllocatingScript(*heads[round % 3], 50, peak);
+            for (uint32_t i = 0; i < Engine::kStepsPerHandOff * (1 + round % 3); ++i)
+                for (auto& head : heads) head->requestGarbageStep();
+            // Destroyed in turn, some with their hand-off still queued or running.
+        }
+        if (starved) setEveryThreadAffinity(before);
+    }
+}
+
+TEST(GarbageWorker, StepsKeepTheHeapOfAnAllocatingScriptBounded) {
+    CharacterMotHead head(4);
+    Engine& engine = head.engine();
+    std::size_t peak = 0;
+    runAllocatingScript(head, 10000, peak);
     engine.waitForGarbageStep();
     EXPECT_LT(peak, 2u << 20) << "peak " << peak;
 }
