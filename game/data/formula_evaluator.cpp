@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "game/framework/debug_log.h"
@@ -482,8 +484,16 @@ std::mutex& CacheMutex() {
     return mutex;
 }
 
-std::unordered_map<std::string, CacheEntry>& Cache() {
-    static std::unordered_map<std::string, CacheEntry> cache;
+// Looked up by the caller's text without copying it.
+struct TextHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+};
+
+using FormulaCache = std::unordered_map<std::string, CacheEntry, TextHash, std::equal_to<>>;
+
+FormulaCache& Cache() {
+    static FormulaCache cache;
     return cache;
 }
 
@@ -512,7 +522,7 @@ FormulaValue ParsedFormula::Evaluate(const FormulaParameters* parameters, const 
 std::shared_ptr<const ParsedFormula> FormulaEvaluator::Cached(std::string_view formula) {
     const std::lock_guard lock(CacheMutex());
     auto& cache = Cache();
-    auto found = cache.find(std::string(formula));
+    auto found = cache.find(formula);
     if (found == cache.end()) {
         if (cache.size() >= kCacheLimit) cache.clear();
         CacheEntry entry;
