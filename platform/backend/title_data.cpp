@@ -22,7 +22,7 @@ public:
     Json parse(std::string_view text) const {
         try {
             return Json::parse(text);
-        } catch (const Json::parse_error& e) {
+        } catch (const Json::exception& e) {  // a syntax error or a number out of range
             fail("", std::string("not JSON (") + e.what() + ")");
         }
     }

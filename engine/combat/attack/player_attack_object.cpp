@@ -180,7 +180,9 @@ bool PlayerAttackObject::update(HitCheckManager* hitCheck) {
 
 void PlayerAttackObject::onHit() {
     setFlag(kHitFlagBit, true);
-    const int32_t before = hitsLeft_--;
+    const int32_t before = hitsLeft_;
+    // Hit counts come from data: a count at the bottom of the range stays there.
+    if (hitsLeft_ > std::numeric_limits<int32_t>::min()) --hitsLeft_;
     if (before >= 2 && attackData_) rehitTimer_ = attackData_->rehitInterval;
 }
 
