@@ -166,6 +166,7 @@ void Runtime::quit() {
     }
     objects_.clear();
     liveObjects_ = 0;
+    tearingDownAssets_ = true;
     for (int round = 0; round < kMaxTeardownRounds && !assets_.empty(); ++round) {
         const std::vector<const Object*> order = assetOrder_;
         for (const Object* asset : order) {
@@ -174,6 +175,7 @@ void Runtime::quit() {
     }
     assets_.clear();
     assetOrder_.clear();
+    tearingDownAssets_ = false;
     invokes_.clear();
     behaviours_.clear();
     addedBehaviours_.clear();
@@ -614,7 +616,7 @@ void Runtime::destroyAsset(Object& object) {
     if (found == assets_.end()) return;
     std::unique_ptr<Object> doomed = std::move(found->second);
     assets_.erase(found);
-    std::erase(assetOrder_, &object);
+    if (!tearingDownAssets_) std::erase(assetOrder_, &object);
     doomed.reset();
 }
 

@@ -224,6 +224,8 @@ private:
     int teardownDepth_ = 0;
     std::vector<PendingInvoke> invokes_;
     std::unordered_map<const Object*, std::unique_ptr<Object>> assets_;
+    // Set while quit frees every asset: the order list is dropped whole afterwards, not entry by entry.
+    bool tearingDownAssets_ = false;
     std::vector<const Object*> assetOrder_;
     std::map<std::string, Ref<Object>, std::less<>> resourceCache_;
     std::vector<std::string> resourcesLoading_;
