@@ -17,9 +17,10 @@
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_toolkit_types.h"
 
 void RegisterUiTypes(platform::TypeRegistry& registry) {
-    registry.add<platform::Camera>("Camera").base<platform::Behaviour>();
+    platform::RegisterUiToolkitTypes(registry);
     registry.add<platform::Button>("Button").base<platform::Behaviour>();
     registry.add<BaseBehaviour>("BaseBehaviour").base<platform::Behaviour>();
     registry.add<ViewController>("ViewController").base<BaseBehaviour>();

@@ -1,7 +1,7 @@
 #pragma once
 // How one serialized field value is read from a document, copied by Instantiate and searched for
 // object references. One specialisation per kind of value: numbers, bool, string, enumerations (by
-// name or number), vectors, quaternions, colours, lists, Ref<T>, and registered records.
+// name or number), vectors, rectangles, quaternions, colours, lists, Ref<T>, and registered records.
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -15,6 +15,8 @@
 #include "platform/core/object.h"
 #include "platform/math/color.h"
 #include "platform/math/quaternion.h"
+#include "platform/math/rect.h"
+#include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -109,6 +111,23 @@ struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> : PlainCopy<V> {
         if (!json.is_string() || !detail::EnumFromName(typeid(V), json.get_ref<const std::string&>(), n))
             detail::WrongValue(context, "an enumeration name or number");
         value = static_cast<V>(n);
+    }
+};
+
+template <>
+struct FieldCodec<Vector2> : PlainCopy<Vector2> {
+    static void read(Vector2& value, const Json& json, ReadContext& context) {
+        if (!json.is_array() || json.size() != 2) detail::WrongValue(context, "[x, y]");
+        value = {detail::ReadFloat(json[0], context), detail::ReadFloat(json[1], context)};
+    }
+};
+
+template <>
+struct FieldCodec<Rect> : PlainCopy<Rect> {
+    static void read(Rect& value, const Json& json, ReadContext& context) {
+        if (!json.is_array() || json.size() != 4) detail::WrongValue(context, "[x, y, width, height]");
+        value = {detail::ReadFloat(json[0], context), detail::ReadFloat(json[1], context),
+                 detail::ReadFloat(json[2], context), detail::ReadFloat(json[3], context)};
     }
 };
 

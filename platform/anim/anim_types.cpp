@@ -1,0 +1,13 @@
+#include "platform/anim/anim_types.h"
+
+#include "platform/anim/animation.h"
+#include "platform/core/type_registry.h"
+
+namespace platform {
+
+void RegisterAnimTypes(TypeRegistry& registry) {
+    // Clips come from code; a document only adds the component.
+    registry.add<Animation>("Animation").base<Behaviour>();
+}
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "platform/render/render_types.h"
+
+#include "platform/core/type_registry.h"
+#include "platform/render/box_collider.h"
+#include "platform/render/camera.h"
+#include "platform/render/sphere_collider.h"
+
+namespace platform {
+
+void RegisterRenderTypes(TypeRegistry& registry) {
+    registry.add<Camera>("Camera")
+        .base<Behaviour>()
+        .property<float>(
+            "fieldOfView", [](const Camera& c) { return c.fieldOfView(); },
+            [](Camera& c, float v) { c.setFieldOfView(v); })
+        .property<float>(
+            "nearClipPlane", [](const Camera& c) { return c.nearClipPlane(); },
+            [](Camera& c, float v) { c.setNearClipPlane(v); })
+        .property<float>(
+            "farClipPlane", [](const Camera& c) { return c.farClipPlane(); },
+            [](Camera& c, float v) { c.setFarClipPlane(v); })
+        .property<bool>(
+            "orthographic", [](const Camera& c) { return c.orthographic(); },
+            [](Camera& c, bool v) { c.setOrthographic(v); })
+        .property<float>(
+            "orthographicSize", [](const Camera& c) { return c.orthographicSize(); },
+            [](Camera& c, float v) { c.setOrthographicSize(v); })
+        .property<Rect>(
+            "rect", [](const Camera& c) { return c.rect(); }, [](Camera& c, const Rect& v) { c.setRect(v); });
+    registry.add<Collider>("Collider").base<Component>().property<bool>(
+        "enabled", [](const Collider& c) { return c.enabled(); }, [](Collider& c, bool v) { c.setEnabled(v); });
+    registry.add<BoxCollider>("BoxCollider")
+        .base<Collider>()
+        .property<Vector3>(
+            "center", [](const BoxCollider& c) { return c.center(); },
+            [](BoxCollider& c, const Vector3& v) { c.setCenter(v); })
+        .property<Vector3>(
+            "size", [](const BoxCollider& c) { return c.size(); },
+            [](BoxCollider& c, const Vector3& v) { c.setSize(v); });
+    registry.add<SphereCollider>("SphereCollider")
+        .base<Collider>()
+        .property<Vector3>(
+            "center", [](const SphereCollider& c) { return c.center(); },
+            [](SphereCollider& c, const Vector3& v) { c.setCenter(v); })
+        .property<float>(
+            "radius", [](const SphereCollider& c) { return c.radius(); },
+            [](SphereCollider& c, float v) { c.setRadius(v); });
+}
+
+}  // namespace platform
