@@ -4,7 +4,7 @@
 namespace gesture_texts {
 
 inline constexpr const char* kInputObjectName = "GestureInput";
-inline constexpr const char* kPadShaderName = "Unlit/Transparent Colored";
+inline constexpr const char* kPadShaderName = "Unlit/Color";
 
 inline constexpr const char* kVanishedTouch = "GestureInput: a touch vanished without ending, in phase ";
 inline constexpr const char* kNotRegistered = "GestureInput: not registered, cannot remove ";

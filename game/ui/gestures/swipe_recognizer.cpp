@@ -32,25 +32,35 @@ bool SwipeRecognizer::CheckComplete(const GestureTouch& touch) {
         Fail();
         return false;
     }
-    if (touch.DeltaPosition.x > 0.0f) remaining_ &= ~Left;
-    if (touch.DeltaPosition.x < 0.0f) remaining_ &= ~Right;
-    if (touch.DeltaPosition.y < 0.0f) remaining_ &= ~Up;
-    if (touch.DeltaPosition.y > 0.0f) remaining_ &= ~Down;
     endPoint_ = touch.Position;
     const float dx = ToCm(std::fabs(startPoint_.x - touch.Position.x));
     const float dy = ToCm(std::fabs(startPoint_.y - touch.Position.y));
-    for (const SwipeDirection direction : {Left, Right, Up, Down}) {
-        if ((remaining_ & direction) == 0) continue;
-        const bool horizontal = direction == Left || direction == Right;
-        const float travel = horizontal ? dx : dy;
-        const float across = horizontal ? dy : dx;
-        if (travel <= MinDistanceCm) continue;
-        if (across < MaxDeviationCm) {
-            direction_ = direction;
-            velocity_ = travel / (now - startTime_);
+    float travel = 0.0f;
+    if (!MatchDirection(remaining_, touch.DeltaPosition, dx, dy, MinDistanceCm, MaxDeviationCm, direction_, travel))
+        return false;
+    velocity_ = travel / (now - startTime_);
+    return true;
+}
+
+bool SwipeRecognizer::MatchDirection(int& remaining, const platform::Vector2& delta, float dxCm, float dyCm,
+                                     float minDistanceCm, float maxDeviationCm, SwipeDirection& direction,
+                                     float& travel) {
+    if (delta.x > 0.0f) remaining &= ~Left;
+    if (delta.x < 0.0f) remaining &= ~Right;
+    if (delta.y < 0.0f) remaining &= ~Up;
+    if (delta.y > 0.0f) remaining &= ~Down;
+    for (const SwipeDirection candidate : {Left, Right, Up, Down}) {
+        if ((remaining & candidate) == 0) continue;
+        const bool horizontal = candidate == Left || candidate == Right;
+        const float along = horizontal ? dxCm : dyCm;
+        const float across = horizontal ? dyCm : dxCm;
+        if (along <= minDistanceCm) continue;
+        if (across < maxDeviationCm) {
+            direction = candidate;
+            travel = along;
             return true;
         }
-        remaining_ &= ~direction;
+        remaining &= ~candidate;
     }
     return false;
 }
