@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-AreaStickRecognizer::AreaStickRecognizer(const GestureRect& area) { Boundary = area; }
+AreaStickRecognizer::AreaStickRecognizer(const GestureRect& area) {
+    Boundary = area;
+}
 
 bool AreaStickRecognizer::TouchesBegan(const TouchList& touches) {
     if (State != GestureRecognizerState::Ready) return false;
@@ -18,7 +20,7 @@ bool AreaStickRecognizer::TouchesBegan(const TouchList& touches) {
 }
 
 void AreaStickRecognizer::TouchesMoved(const TouchList&) {
-    if (State != GestureRecognizerState::InProgress && State != GestureRecognizerState::RecognizedContinuing) return;
+    if (!Running()) return;
     const GestureRect area = Boundary.value_or(GestureRect{});
     platform::Vector2 v = TouchLocation() - area.Center();
     const auto axis = [this](float offset, float half) {
@@ -32,7 +34,7 @@ void AreaStickRecognizer::TouchesMoved(const TouchList&) {
 }
 
 void AreaStickRecognizer::TouchesEnded(const TouchList&) {
-    std::erase_if(TrackedTouches, [](const GestureTouch* t) { return t->Phase == GestureTouchPhase::Ended; });
+    UntrackEnded();
     if (State == GestureRecognizerState::RecognizedContinuing) GestureCompleted.Invoke(*this);
     Value = {};
     Fail();

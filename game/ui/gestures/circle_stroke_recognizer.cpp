@@ -22,9 +22,7 @@ float UnsignedAngle(const platform::Vector2& a, const platform::Vector2& b) {
 
 bool CircleStrokeRecognizer::TouchesBegan(const TouchList& touches) {
     if (State != GestureRecognizerState::Ready) {
-        const bool running =
-            State == GestureRecognizerState::InProgress || State == GestureRecognizerState::RecognizedContinuing;
-        if (!running || static_cast<int>(TrackedTouches.size()) >= MaxTouches) return false;
+        if (!Running() || static_cast<int>(TrackedTouches.size()) >= MaxTouches) return false;
     }
     for (GestureTouch* touch : touches) {
         if (static_cast<int>(TrackedTouches.size()) >= MaxTouches) break;
@@ -52,14 +50,14 @@ void CircleStrokeRecognizer::TouchesMoved(const TouchList&) {
         State = GestureRecognizerState::InProgress;
         return;
     }
-    if (State != GestureRecognizerState::InProgress && State != GestureRecognizerState::RecognizedContinuing) return;
+    if (!Running()) return;
     const platform::Vector2 location = TouchLocation();
     const platform::Vector2 d = location - previousLocation_;
     if (d.x * d.x + d.y * d.y < kMinStepSquared) return;
     const float turn = UnsignedAngle(previousMovement_, d);
     if (turn > MaxTurnAngle) {
-        platform::Debug::Log("CircleStrokeRecognizer: a turn of " + std::to_string(turn) + " degrees is over the " +
-                             std::to_string(MaxTurnAngle) + " allowed");
+        platform::Debug::Log("CircleStrokeRecognizer: a turn of " + std::to_string(turn) +
+                             " degrees is over the " + std::to_string(MaxTurnAngle) + " allowed");
         Fail();
         return;
     }
@@ -75,7 +73,7 @@ void CircleStrokeRecognizer::TouchesMoved(const TouchList&) {
 }
 
 void CircleStrokeRecognizer::TouchesEnded(const TouchList&) {
-    std::erase_if(TrackedTouches, [](const GestureTouch* t) { return t->Phase == GestureTouchPhase::Ended; });
+    UntrackEnded();
     if (static_cast<int>(TrackedTouches.size()) < MinTouches) {
         if (State == GestureRecognizerState::RecognizedContinuing) GestureCompleted.Invoke(*this);
         Fail();

@@ -31,7 +31,9 @@ void Log(const std::string& what, const GestureRecognizer& recognizer) {
     Debug::Log("Gesture debug: " + what + " " + recognizer.ToString());
 }
 
-bool OnPhone() { return platform::SystemInfo::platform() == platform::RuntimePlatform::IPhonePlayer; }
+bool OnPhone() {
+    return platform::SystemInfo::platform() == platform::RuntimePlatform::IPhonePlayer;
+}
 
 void Turn(const platform::Ref<platform::Transform>& target, float degrees) {
     if (platform::Transform* t = target.get())
@@ -89,7 +91,8 @@ void GestureDebugOverlay::Add(int button) {
                 platform::Ref<platform::Camera> camera = platform::Camera::main();
                 if (!camera) return;
                 platform::Transform& t = camera->transform();
-                t.setPosition(t.position() - platform::Vector3(r.DeltaTranslation.x, r.DeltaTranslation.y, 0) / 100.0f);
+                t.setPosition(t.position() -
+                              platform::Vector3(r.DeltaTranslation.x, r.DeltaTranslation.y, 0) / 100.0f);
                 Log("pan", r);
             });
             pan->GestureCompleted.Add([](PanRecognizer&) { Debug::Log("Gesture debug: pan completed"); });
@@ -100,7 +103,8 @@ void GestureDebugOverlay::Add(int button) {
             auto stick = std::make_shared<AreaStickRecognizer>(GestureRect(0, 50, 80, 50));
             stick->ResponseCurve = StickResponseCurve;
             stick->GestureRecognized.Add([](AreaStickRecognizer& r) { Log("stick", r); });
-            stick->GestureCompleted.Add([](AreaStickRecognizer&) { Debug::Log("Gesture debug: stick released"); });
+            stick->GestureCompleted.Add(
+                [](AreaStickRecognizer&) { Debug::Log("Gesture debug: stick released"); });
             GestureInput::AddRecognizer(stick);
             break;
         }
@@ -112,7 +116,8 @@ void GestureDebugOverlay::Add(int button) {
         }
         case 6: {
             auto stroke = std::make_shared<StrokeAngleRecognizer>();
-            stroke->AddAngleHandler([](StrokeAngleRecognizer& r) { Log("stroke up-right", r); }, {1, 1}, 45.0f);
+            stroke->AddAngleHandler([](StrokeAngleRecognizer& r) { Log("stroke up-right", r); }, {1, 1},
+                                    45.0f);
             GestureInput::AddRecognizer(stroke);
             break;
         }
@@ -176,7 +181,8 @@ void GestureDebugOverlay::Add(int button) {
                 Turn(target, r.AccumulatedTurn);
                 Log("circle", r);
             });
-            circle->GestureCompleted.Add([](CircleStrokeRecognizer&) { Debug::Log("Gesture debug: circle ended"); });
+            circle->GestureCompleted.Add(
+                [](CircleStrokeRecognizer&) { Debug::Log("Gesture debug: circle ended"); });
             GestureInput::AddRecognizer(circle);
             break;
         }

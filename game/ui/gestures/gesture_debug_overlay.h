@@ -10,9 +10,9 @@
 class GestureDebugOverlay : public platform::Behaviour {
 public:
     static constexpr float kButtonWidth = 250.0f;
-    static constexpr const char* kCaptions[] = {"Tap",   "Long press", "Pan",    "Area stick", "Swipe",
-                                                "Stroke", "Pinch",      "Rotate", "Button",     "Pivot rotate",
-                                                "Area",   "Circle",     "Remove all"};
+    static constexpr const char* kCaptions[] = {
+        "Tap",    "Long press", "Pan",          "Area stick", "Swipe",  "Stroke",    "Pinch",
+        "Rotate", "Button",     "Pivot rotate", "Area",       "Circle", "Remove all"};
 
     // One pass of the column; the GUI pass calls it while the component is enabled.
     void OnGUI();

@@ -28,7 +28,8 @@ GestureInput* GestureInput::Instance() {
     if (GestureInput* live = stored.get()) return live;
     platform::Ref<GestureInput> found = platform::Object::FindObjectOfType<GestureInput>();
     if (!found) {
-        platform::Ref<platform::GameObject> object = platform::GameObject::Create(gesture_texts::kInputObjectName);
+        platform::Ref<platform::GameObject> object =
+            platform::GameObject::Create(gesture_texts::kInputObjectName);
         found = object->AddComponent<GestureInput>();
         platform::Object::DontDestroyOnLoad(object.get());
     }
@@ -66,7 +67,8 @@ void GestureInput::AddRecognizer(std::shared_ptr<GestureRecognizer> recognizer) 
     const bool reorder = recognizer->ZIndex != 0;
     list.push_back(std::move(recognizer));
     if (reorder) {
-        std::sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a->ZIndex < b->ZIndex; });
+        std::sort(list.begin(), list.end(),
+                  [](const auto& a, const auto& b) { return a->ZIndex < b->ZIndex; });
         std::reverse(list.begin(), list.end());
     }
 }
@@ -100,7 +102,8 @@ void GestureInput::SetDesignResolution(const platform::Vector2& resolution) {
 void GestureInput::SetUpPixelsToUnits(const platform::Camera& camera) {
     if (!camera.orthographic()) {
         platform::Debug::LogError(std::string(gesture_texts::kPerspectiveCamera) + "(" +
-                                  std::to_string(pixelsToUnits_.x) + ", " + std::to_string(pixelsToUnits_.y) + ")");
+                                  std::to_string(pixelsToUnits_.x) + ", " + std::to_string(pixelsToUnits_.y) +
+                                  ")");
         return;
     }
     const float size = camera.orthographicSize();
@@ -127,7 +130,9 @@ void GestureInput::BuildTouchCache() {
     liveTouches_.reserve(std::max<std::size_t>(kLiveTouchCapacity, touchCache_.size()));
 }
 
-void GestureInput::Awake() { BuildTouchCache(); }
+void GestureInput::Awake() {
+    BuildTouchCache();
+}
 
 void GestureInput::Update() {
     if (AutoUpdate) PollTouches();

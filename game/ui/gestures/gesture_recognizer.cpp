@@ -16,14 +16,17 @@ GestureRecognizer::GestureRecognizer() {
     FrameTouches.reserve(kFrameTouchCapacity);
 }
 
-bool GestureRecognizer::TouchesBegan(const TouchList&) { return false; }
+bool GestureRecognizer::TouchesBegan(const TouchList&) {
+    return false;
+}
 void GestureRecognizer::TouchesMoved(const TouchList&) {}
 void GestureRecognizer::TouchesEnded(const TouchList&) {}
 
 std::string GestureRecognizer::ToString() const {
     const platform::Vector2 at = TouchLocation();
     return "[" + platform::TypeName(typeid(*this)) + " state " + std::to_string(static_cast<int>(State)) +
-           ", at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + "), z " + std::to_string(ZIndex) + "]";
+           ", at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + "), z " + std::to_string(ZIndex) +
+           "]";
 }
 
 void GestureRecognizer::set_State(GestureRecognizerState state) {
@@ -51,12 +54,22 @@ void GestureRecognizer::Untrack(const GestureTouch* touch) {
     std::erase(TrackedTouches, touch);
 }
 
+void GestureRecognizer::UntrackEnded() {
+    std::erase_if(TrackedTouches, [](const GestureTouch* t) { return t->Phase == GestureTouchPhase::Ended; });
+}
+
+bool GestureRecognizer::Running() const {
+    return State == GestureRecognizerState::InProgress ||
+           State == GestureRecognizerState::RecognizedContinuing;
+}
+
 bool GestureRecognizer::IsTracking(const GestureTouch* touch) const {
     return std::find(TrackedTouches.begin(), TrackedTouches.end(), touch) != TrackedTouches.end();
 }
 
 bool GestureRecognizer::IsTrackingAny(const TouchList& touches) const {
-    return std::any_of(touches.begin(), touches.end(), [this](const GestureTouch* t) { return IsTracking(t); });
+    return std::any_of(touches.begin(), touches.end(),
+                       [this](const GestureTouch* t) { return IsTracking(t); });
 }
 
 bool GestureRecognizer::CollectTrackedTouches(const TouchList& touches) {
@@ -93,7 +106,8 @@ platform::Vector2 GestureRecognizer::StartLocation() const {
 }
 
 void GestureRecognizer::ReceiveTouches(TouchList& touches) {
-    if (!Enabled || State == GestureRecognizerState::Failed || State == GestureRecognizerState::Recognized) return;
+    if (!Enabled || State == GestureRecognizerState::Failed || State == GestureRecognizerState::Recognized)
+        return;
     beganSent_ = movedSent_ = endedSent_ = false;
     for (int i = static_cast<int>(touches.size()) - 1; i >= 0; --i) {
         if (i >= static_cast<int>(touches.size())) continue;
@@ -103,7 +117,9 @@ void GestureRecognizer::ReceiveTouches(TouchList& touches) {
                 if (!beganSent_ && IsInsideBoundary(touch)) {
                     if (TouchesBegan(touches) && ZIndex != 0) {
                         const auto before = touches.size();
-                        std::erase_if(touches, [](const GestureTouch* t) { return t->Phase == GestureTouchPhase::Began; });
+                        std::erase_if(touches, [](const GestureTouch* t) {
+                            return t->Phase == GestureTouchPhase::Began;
+                        });
                         i -= static_cast<int>(before - touches.size());
                         ++i;  // the loop's decrement moves below the current position
                     }

@@ -45,7 +45,9 @@ public:
     void ReceiveTouches(TouchList& touches);
 
     // Ascending z-index.
-    static bool CompareZ(const GestureRecognizer& a, const GestureRecognizer& b) { return a.ZIndex < b.ZIndex; }
+    static bool CompareZ(const GestureRecognizer& a, const GestureRecognizer& b) {
+        return a.ZIndex < b.ZIndex;
+    }
 
     bool Enabled = true;
     std::optional<GestureRect> Boundary;
@@ -61,6 +63,10 @@ protected:
     // Adds the touch unless it is tracked already.
     void Track(GestureTouch* touch);
     void Untrack(const GestureTouch* touch);
+    // Drops the tracked touches that ended this frame.
+    void UntrackEnded();
+    // InProgress or RecognizedContinuing.
+    bool Running() const;
 
 private:
     bool beganSent_ = false;

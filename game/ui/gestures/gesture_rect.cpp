@@ -4,7 +4,9 @@
 
 namespace {
 
-platform::Vector2 Scale() { return GestureInput::CurrentRuntimeScale(); }
+platform::Vector2 Scale() {
+    return GestureInput::CurrentRuntimeScale();
+}
 
 }  // namespace
 

@@ -10,6 +10,7 @@ inline constexpr const char* kVanishedTouch = "GestureInput: a touch vanished wi
 inline constexpr const char* kNotRegistered = "GestureInput: not registered, cannot remove ";
 inline constexpr const char* kPerspectiveCamera =
     "GestureInput: pixels to units needs an orthographic camera; keeping ";
-inline constexpr const char* kNoCamera = "GestureInput: the scene has no camera; pixels to units stays (1, 1)";
+inline constexpr const char* kNoCamera =
+    "GestureInput: the scene has no camera; pixels to units stays (1, 1)";
 
 }  // namespace gesture_texts

@@ -26,8 +26,8 @@ bool LiteSwipeDetector::Check(const LiteTouch& touch) {
     const float dx = std::fabs(startPoint_.x - touch.Position.x) / LiteTouchTracker::PixelsPerCentimetre();
     const float dy = std::fabs(startPoint_.y - touch.Position.y) / LiteTouchTracker::PixelsPerCentimetre();
     float travel = 0.0f;
-    if (!SwipeRecognizer::MatchDirection(remaining_, touch.DeltaPosition, dx, dy, MinDistanceCm, MaxDeviationCm,
-                                         Direction, travel))
+    if (!SwipeRecognizer::MatchDirection(remaining_, touch.DeltaPosition, dx, dy, MinDistanceCm,
+                                         MaxDeviationCm, Direction, travel))
         return false;
     Velocity = travel / (now - startTime_);
     return true;

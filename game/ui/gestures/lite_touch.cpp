@@ -11,13 +11,16 @@ void LiteTouch::Populate(const platform::Touch& touch) {
                                                           : static_cast<GestureTouchPhase>(touch.phase);
 }
 
-void LiteTouch::PopulateFromFirstTouch() { Populate(platform::Input::GetTouch(0)); }
+void LiteTouch::PopulateFromFirstTouch() {
+    Populate(platform::Input::GetTouch(0));
+}
 
 bool LiteTouch::MouseActive() {
     return platform::Input::GetMouseButtonUp(0) || platform::Input::GetMouseButton(0);
 }
 
 std::string LiteTouch::ToString() const {
-    return "[LiteTouch finger " + std::to_string(FingerId) + ", phase " + std::to_string(static_cast<int>(Phase)) +
-           ", at (" + std::to_string(Position.x) + ", " + std::to_string(Position.y) + ")]";
+    return "[LiteTouch finger " + std::to_string(FingerId) + ", phase " +
+           std::to_string(static_cast<int>(Phase)) + ", at (" + std::to_string(Position.x) + ", " +
+           std::to_string(Position.y) + ")]";
 }

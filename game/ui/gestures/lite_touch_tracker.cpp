@@ -16,16 +16,21 @@ LiteTouchTracker* LiteTouchTracker::Instance() {
     return Stored().get();
 }
 
-float LiteTouchTracker::PixelsPerCentimetre() { return GestureInput::PixelsPerCentimetre(); }
+float LiteTouchTracker::PixelsPerCentimetre() {
+    return GestureInput::PixelsPerCentimetre();
+}
 
 void LiteTouchTracker::BuildCache() {
     for (int i = 0; i < static_cast<int>(cache_.size()); ++i) {
-        if (!cache_[static_cast<std::size_t>(i)]) cache_[static_cast<std::size_t>(i)] = std::make_unique<LiteTouch>(i);
+        if (!cache_[static_cast<std::size_t>(i)])
+            cache_[static_cast<std::size_t>(i)] = std::make_unique<LiteTouch>(i);
     }
     LiveTouches.reserve(cache_.size());
 }
 
-void LiteTouchTracker::Awake() { BuildCache(); }
+void LiteTouchTracker::Awake() {
+    BuildCache();
+}
 
 void LiteTouchTracker::OnDestroy() {
     LiveTouches.clear();

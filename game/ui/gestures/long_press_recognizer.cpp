@@ -35,10 +35,14 @@ void LongPressRecognizer::Finish() {
 }
 
 void LongPressRecognizer::TouchesMoved(const TouchList& touches) {
-    if (State != GestureRecognizerState::InProgress && State != GestureRecognizerState::RecognizedContinuing) return;
+    if (!Running()) return;
     if (ToCm((touches[0]->Position - beginLocation_).magnitude()) > MaxMovementCm) Finish();
 }
 
-void LongPressRecognizer::TouchesEnded(const TouchList&) { Finish(); }
+void LongPressRecognizer::TouchesEnded(const TouchList&) {
+    Finish();
+}
 
-void LongPressRecognizer::FireRecognized() { GestureRecognized.Invoke(*this); }
+void LongPressRecognizer::FireRecognized() {
+    GestureRecognized.Invoke(*this);
+}

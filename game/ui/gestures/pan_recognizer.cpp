@@ -16,8 +16,7 @@ bool PanRecognizer::TouchesBegan(const TouchList& touches) {
         Fail();
         return false;
     }
-    const bool running =
-        State == GestureRecognizerState::InProgress || State == GestureRecognizerState::RecognizedContinuing;
+    const bool running = Running();
     if (running && static_cast<int>(TrackedTouches.size()) >= MaxTouches) return false;
     if (State != GestureRecognizerState::Ready && !running) return false;
     for (GestureTouch* touch : touches) {
@@ -44,7 +43,8 @@ void PanRecognizer::TouchesMoved(const TouchList&) {
     previous_ = location;
     if (State == GestureRecognizerState::InProgress) {
         accumulated_ += DeltaTranslationCm;
-        if (std::fabs(accumulated_) >= MinPanDistanceCm) set_State(GestureRecognizerState::RecognizedContinuing);
+        if (std::fabs(accumulated_) >= MinPanDistanceCm)
+            set_State(GestureRecognizerState::RecognizedContinuing);
         return;
     }
     set_State(GestureRecognizerState::RecognizedContinuing);
@@ -52,7 +52,7 @@ void PanRecognizer::TouchesMoved(const TouchList&) {
 
 void PanRecognizer::TouchesEnded(const TouchList&) {
     endPoint_ = TouchLocation();
-    std::erase_if(TrackedTouches, [](const GestureTouch* t) { return t->Phase == GestureTouchPhase::Ended; });
+    UntrackEnded();
     if (static_cast<int>(TrackedTouches.size()) < MinTouches) {
         if (State == GestureRecognizerState::RecognizedContinuing) GestureCompleted.Invoke(*this);
         Fail();

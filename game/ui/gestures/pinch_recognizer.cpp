@@ -38,7 +38,7 @@ void PinchRecognizer::TouchesMoved(const TouchList&) {
         }
         return;
     }
-    if (State != GestureRecognizerState::InProgress && State != GestureRecognizerState::RecognizedContinuing) return;
+    if (!Running()) return;
     const float d = FingerDistance();
     DeltaScale = (d - previous_) / initial_;
     previous_ = d;
@@ -46,7 +46,7 @@ void PinchRecognizer::TouchesMoved(const TouchList&) {
 }
 
 void PinchRecognizer::TouchesEnded(const TouchList&) {
-    std::erase_if(TrackedTouches, [](const GestureTouch* t) { return t->Phase == GestureTouchPhase::Ended; });
+    UntrackEnded();
     if (State == GestureRecognizerState::RecognizedContinuing) GestureCompleted.Invoke(*this);
     if (TrackedTouches.size() == 1) {
         State = GestureRecognizerState::Ready;

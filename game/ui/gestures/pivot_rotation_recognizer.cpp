@@ -10,7 +10,7 @@ bool PivotRotationRecognizer::TouchesBegan(const TouchList& touches) {
 }
 
 void PivotRotationRecognizer::TouchesMoved(const TouchList&) {
-    if (State != GestureRecognizerState::InProgress && State != GestureRecognizerState::RecognizedContinuing) return;
+    if (!Running()) return;
     if (TrackedTouches.empty()) return;
     const float r = AngleBetween(TargetPosition, TrackedTouches[0]->Position);
     DeltaRotation = SignedDifference(r, previousRotation_);

@@ -5,7 +5,11 @@
 
 namespace gesture_math {
 
-inline float ToCm(float pixels) { return pixels / GestureInput::PixelsPerCentimetre(); }
-inline float Now() { return static_cast<float>(platform::Time::time()); }
+inline float ToCm(float pixels) {
+    return pixels / GestureInput::PixelsPerCentimetre();
+}
+inline float Now() {
+    return static_cast<float>(platform::Time::time());
+}
 
 }  // namespace gesture_math

@@ -54,7 +54,7 @@ void RotationRecognizer::TouchesMoved(const TouchList&) {
         previousRotation_ = r;
         State = GestureRecognizerState::InProgress;
     }
-    if (State != GestureRecognizerState::InProgress && State != GestureRecognizerState::RecognizedContinuing) return;
+    if (!Running()) return;
     const float r = CurrentAngle();
     DeltaRotation = SignedDifference(r, previousRotation_);
     previousRotation_ = r;
@@ -62,7 +62,7 @@ void RotationRecognizer::TouchesMoved(const TouchList&) {
 }
 
 void RotationRecognizer::TouchesEnded(const TouchList&) {
-    std::erase_if(TrackedTouches, [](const GestureTouch* t) { return t->Phase == GestureTouchPhase::Ended; });
+    UntrackEnded();
     if (State == GestureRecognizerState::RecognizedContinuing) GestureCompleted.Invoke(*this);
     if (TrackedTouches.size() == 1) {
         State = GestureRecognizerState::Ready;

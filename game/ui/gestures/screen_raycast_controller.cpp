@@ -35,8 +35,10 @@ void ScreenRaycastController::HookEvents() {
     Tap->GestureRecognized.Add([this](TapRecognizer& r) { RelayAt(OnTap, r, r.TouchLocation()); });
     Pan->GestureRecognized.Add([this](PanRecognizer& r) { RelayAt(OnPanRecognized, r, r.TouchLocation()); });
     Pan->GestureCompleted.Add([this](PanRecognizer& r) { RelayAt(OnPanCompleted, r, r.EndPoint()); });
-    Pinch->GestureRecognized.Add([this](PinchRecognizer& r) { RelayAt(OnPinchRecognized, r, r.TouchLocation()); });
-    Pinch->GestureCompleted.Add([this](PinchRecognizer& r) { RelayAt(OnPinchCompleted, r, r.TouchLocation()); });
+    Pinch->GestureRecognized.Add(
+        [this](PinchRecognizer& r) { RelayAt(OnPinchRecognized, r, r.TouchLocation()); });
+    Pinch->GestureCompleted.Add(
+        [this](PinchRecognizer& r) { RelayAt(OnPinchCompleted, r, r.TouchLocation()); });
     LongPress->GestureRecognized.Add(
         [this](LongPressRecognizer& r) { RelayAt(OnLongPressRecognized, r, r.TouchLocation()); });
     LongPress->GestureCompleted.Add(
@@ -45,9 +47,12 @@ void ScreenRaycastController::HookEvents() {
         [this](RotationRecognizer& r) { RelayAt(OnRotationRecognized, r, r.TouchLocation()); });
     Rotation->GestureCompleted.Add(
         [this](RotationRecognizer& r) { RelayAt(OnRotationCompleted, r, r.TouchLocation()); });
-    Touch->TouchEntered.Add([this](TouchAreaRecognizer& r, GestureTouch& t) { RelayTouch(OnTouchEntered, r, t); });
-    Touch->TouchStayed.Add([this](TouchAreaRecognizer& r, GestureTouch& t) { RelayTouch(OnTouchMoved, r, t); });
-    Touch->TouchExited.Add([this](TouchAreaRecognizer& r, GestureTouch& t) { RelayTouch(OnTouchExited, r, t); });
+    Touch->TouchEntered.Add(
+        [this](TouchAreaRecognizer& r, GestureTouch& t) { RelayTouch(OnTouchEntered, r, t); });
+    Touch->TouchStayed.Add(
+        [this](TouchAreaRecognizer& r, GestureTouch& t) { RelayTouch(OnTouchMoved, r, t); });
+    Touch->TouchExited.Add(
+        [this](TouchAreaRecognizer& r, GestureTouch& t) { RelayTouch(OnTouchExited, r, t); });
 }
 
 void ScreenRaycastController::RegisterRecognizers() {
@@ -60,7 +65,9 @@ void ScreenRaycastController::RegisterRecognizers() {
     GestureInput::AddRecognizer(Touch);
 }
 
-void ScreenRaycastController::RemoveAllRecognizers() { GestureInput::RemoveAllRecognizers(); }
+void ScreenRaycastController::RemoveAllRecognizers() {
+    GestureInput::RemoveAllRecognizers();
+}
 
 platform::GameObject* ScreenRaycastController::Raycast(const platform::Vector2& point) const {
     if (SkipOverBlockingLayer && TransformUtil::IsScreenPointOnLayer(point.x, point.y)) return nullptr;

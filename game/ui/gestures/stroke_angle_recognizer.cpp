@@ -33,10 +33,13 @@ bool StrokeAngleRecognizer::TouchesBegan(const TouchList& touches) {
 }
 
 void StrokeAngleRecognizer::TouchesMoved(const TouchList& touches) {
-    if (State == GestureRecognizerState::InProgress && Check(*touches[0])) set_State(GestureRecognizerState::Recognized);
+    if (State == GestureRecognizerState::InProgress && Check(*touches[0]))
+        set_State(GestureRecognizerState::Recognized);
 }
 
-void StrokeAngleRecognizer::TouchesEnded(const TouchList&) { Fail(); }
+void StrokeAngleRecognizer::TouchesEnded(const TouchList&) {
+    Fail();
+}
 
 bool StrokeAngleRecognizer::Check(const GestureTouch& touch) {
     if (MaxDuration > 0.0f && MaxDuration < Now() - startTime_) {
@@ -58,7 +61,8 @@ void StrokeAngleRecognizer::FireRecognized() {
     // By index: a callback may add or remove handlers.
     for (std::size_t i = 0; i < handlers_.size(); ++i) {
         const AngleHandler handler = handlers_[i];
-        if (handler.Callback && handler.MaxAngle > UnsignedAngle(handler.Direction, vector_)) handler.Callback(*this);
+        if (handler.Callback && handler.MaxAngle > UnsignedAngle(handler.Direction, vector_))
+            handler.Callback(*this);
     }
 }
 

@@ -24,7 +24,9 @@ void SwipeRecognizer::TouchesMoved(const TouchList& touches) {
         set_State(GestureRecognizerState::Recognized);
 }
 
-void SwipeRecognizer::TouchesEnded(const TouchList&) { Fail(); }
+void SwipeRecognizer::TouchesEnded(const TouchList&) {
+    Fail();
+}
 
 bool SwipeRecognizer::CheckComplete(const GestureTouch& touch) {
     const float now = Now();
@@ -36,7 +38,8 @@ bool SwipeRecognizer::CheckComplete(const GestureTouch& touch) {
     const float dx = ToCm(std::fabs(startPoint_.x - touch.Position.x));
     const float dy = ToCm(std::fabs(startPoint_.y - touch.Position.y));
     float travel = 0.0f;
-    if (!MatchDirection(remaining_, touch.DeltaPosition, dx, dy, MinDistanceCm, MaxDeviationCm, direction_, travel))
+    if (!MatchDirection(remaining_, touch.DeltaPosition, dx, dy, MinDistanceCm, MaxDeviationCm, direction_,
+                        travel))
         return false;
     velocity_ = travel / (now - startTime_);
     return true;
@@ -65,7 +68,9 @@ bool SwipeRecognizer::MatchDirection(int& remaining, const platform::Vector2& de
     return false;
 }
 
-void SwipeRecognizer::FireRecognized() { GestureRecognized.Invoke(*this); }
+void SwipeRecognizer::FireRecognized() {
+    GestureRecognized.Invoke(*this);
+}
 
 std::string SwipeRecognizer::ToString() const {
     return GestureRecognizer::ToString() + " direction " + std::to_string(static_cast<int>(direction_)) +

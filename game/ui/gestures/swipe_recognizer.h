@@ -21,7 +21,8 @@ public:
     // The shared swipe rule: drops candidates by this frame's movement, then answers the first
     // remaining direction travelled beyond minDistanceCm within maxDeviationCm across, with its travel.
     static bool MatchDirection(int& remaining, const platform::Vector2& delta, float dxCm, float dyCm,
-                               float minDistanceCm, float maxDeviationCm, SwipeDirection& direction, float& travel);
+                               float minDistanceCm, float maxDeviationCm, SwipeDirection& direction,
+                               float& travel);
 
     bool TouchesBegan(const TouchList& touches) override;
     void TouchesMoved(const TouchList& touches) override;

@@ -40,8 +40,11 @@ void TapRecognizer::TouchesEnded(const TouchList&) {
     Fail();
 }
 
-void TapRecognizer::FireRecognized() { GestureRecognized.Invoke(*this); }
+void TapRecognizer::FireRecognized() {
+    GestureRecognized.Invoke(*this);
+}
 
 std::string TapRecognizer::ToString() const {
-    return GestureRecognizer::ToString() + " taps " + std::to_string(tapsDone_) + "/" + std::to_string(TapsRequired);
+    return GestureRecognizer::ToString() + " taps " + std::to_string(tapsDone_) + "/" +
+           std::to_string(TapsRequired);
 }

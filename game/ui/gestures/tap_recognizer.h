@@ -7,7 +7,8 @@
 class TapRecognizer : public GestureRecognizer {
 public:
     TapRecognizer() = default;
-    TapRecognizer(float maxDuration, float maxMovementCm) : MaxDuration(maxDuration), MaxMovementCm(maxMovementCm) {}
+    TapRecognizer(float maxDuration, float maxMovementCm)
+        : MaxDuration(maxDuration), MaxMovementCm(maxMovementCm) {}
 
     bool TouchesBegan(const TouchList& touches) override;
     void TouchesMoved(const TouchList& touches) override;

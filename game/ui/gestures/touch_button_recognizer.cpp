@@ -3,7 +3,8 @@
 TouchButtonRecognizer::TouchButtonRecognizer(const GestureRect& rect, float expansion)
     : TouchButtonRecognizer(rect, rect.ExpandedBy(expansion, expansion)) {}
 
-TouchButtonRecognizer::TouchButtonRecognizer(const GestureRect& defaultFrame, const GestureRect& highlightedFrame)
+TouchButtonRecognizer::TouchButtonRecognizer(const GestureRect& defaultFrame,
+                                             const GestureRect& highlightedFrame)
     : DefaultFrame(defaultFrame), HighlightedFrame(highlightedFrame) {
     Boundary = DefaultFrame;
 }
@@ -25,9 +26,13 @@ void TouchButtonRecognizer::OnSelected() {
     Selected.Invoke(*this);
 }
 
-void TouchButtonRecognizer::OnDeselected() { Deselected.Invoke(*this); }
+void TouchButtonRecognizer::OnDeselected() {
+    Deselected.Invoke(*this);
+}
 
-void TouchButtonRecognizer::OnTouchUpInside() { TouchUpInside.Invoke(*this); }
+void TouchButtonRecognizer::OnTouchUpInside() {
+    TouchUpInside.Invoke(*this);
+}
 
 void TouchButtonRecognizer::TouchesMoved(const TouchList& touches) {
     for (const GestureTouch* touch : touches) {

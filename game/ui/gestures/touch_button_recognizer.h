@@ -8,7 +8,8 @@ class TouchButtonRecognizer : public GestureRecognizer {
 public:
     static constexpr float kDefaultHighlightExpansion = 40.0f;
 
-    explicit TouchButtonRecognizer(const GestureRect& rect) : TouchButtonRecognizer(rect, kDefaultHighlightExpansion) {}
+    explicit TouchButtonRecognizer(const GestureRect& rect)
+        : TouchButtonRecognizer(rect, kDefaultHighlightExpansion) {}
     TouchButtonRecognizer(const GestureRect& rect, float expansion);
     TouchButtonRecognizer(const GestureRect& defaultFrame, const GestureRect& highlightedFrame);
 

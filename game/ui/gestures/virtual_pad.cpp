@@ -40,12 +40,16 @@ VirtualPad::VirtualPad() {
     GestureInput::AddRecognizer(buttonB_);
 }
 
-VirtualPad::~VirtualPad() { buttonA_->Selected.Clear(); }
+VirtualPad::~VirtualPad() {
+    buttonA_->Selected.Clear();
+}
 
 void VirtualPad::Poll() {
     LeftPressed = UpPressed = RightPressed = ButtonAPressed = ButtonBPressed = false;
     GestureInput::UpdateTouches();
-    const auto held = [](const GestureRecognizer& r) { return r.State == GestureRecognizerState::RecognizedContinuing; };
+    const auto held = [](const GestureRecognizer& r) {
+        return r.State == GestureRecognizerState::RecognizedContinuing;
+    };
     LeftPressed = held(*left_);
     RightPressed = held(*right_);
     UpPressed = held(*up_);

@@ -31,7 +31,7 @@ public:
     bool RightPressed = false;
     bool ButtonAPressed = false;  // only for the poll in which A was touched down
     bool ButtonBPressed = false;
-    float ZoneWidth = 24.0f;   // design units
+    float ZoneWidth = 24.0f;  // design units
     float ZoneHeight = 30.0f;
 
 private:

@@ -38,7 +38,8 @@ TEST_P(TapMovement, EachAxisIsTestedOnItsOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Slides, TapMovement,
-                         ::testing::Values(TapCase{"x11", 1.1f, 0.0f, false}, TapCase{"y11", 0.0f, 1.1f, false},
+                         ::testing::Values(TapCase{"x11", 1.1f, 0.0f, false},
+                                           TapCase{"y11", 0.0f, 1.1f, false},
                                            TapCase{"both09", 0.9f, 0.9f, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

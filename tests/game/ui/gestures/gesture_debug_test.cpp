@@ -29,7 +29,8 @@ protected:
     }
     std::size_t taps() const {
         std::size_t n = 0;
-        for (const auto& r : input->Recognizers()) n += dynamic_cast<const TapRecognizer*>(r.get()) != nullptr;
+        for (const auto& r : input->Recognizers())
+            n += dynamic_cast<const TapRecognizer*>(r.get()) != nullptr;
         return n;
     }
 };
@@ -52,13 +53,13 @@ TEST_F(DebugToolTest, ThePadViewPrintsItsFlagsInOrder) {
     camera->AddComponent<platform::Camera>();
     input->AutoUpdate = false;
     platform::GameObject::Create("Pad")->AddComponent<VirtualPadDebugView>();
-    frame();  // Start makes the pad
+    frame();                        // Start makes the pad
     down(0, 10 * 4.0f, 25 * 4.0f);  // left and up
     frame();
     std::vector<std::string> labels;
     for (const GuiCommand& c : ImmediateGui::LastPass(GuiCommand::Kind::Label)) labels.push_back(c.text);
-    EXPECT_EQ(labels, (std::vector<std::string>{"Left", "True", "Right", "False", "Up", "True", "A", "False", "B",
-                                                "False"}));
+    EXPECT_EQ(labels, (std::vector<std::string>{"Left", "True", "Right", "False", "Up", "True", "A", "False",
+                                                "B", "False"}));
     EXPECT_EQ(ImmediateGui::LastPass(GuiCommand::Kind::Space).size(), 1u);
 }
 

@@ -80,12 +80,14 @@ std::vector<std::pair<std::string, Maker>> Kinds() {
         {"long press", [](int) { return std::make_shared<Counted<LongPressRecognizer>>(0.2f, -1, 1.0f); }},
         {"swipe", [](int) { return std::make_shared<Counted<SwipeRecognizer>>(); }},
         {"stroke", [](int) { return std::make_shared<Counted<StrokeAngleRecognizer>>(); }},
-        {"button", [half](int z) {
+        {"button",
+         [half](int z) {
              auto r = std::make_shared<Counted<TouchButtonRecognizer>>(half);
              r->ZIndex = z;
              return r;
          }},
-        {"area", [half](int z) {
+        {"area",
+         [half](int z) {
              auto r = std::make_shared<Counted<AreaTouchRecognizer>>(half);
              r->ZIndex = z;
              return r;

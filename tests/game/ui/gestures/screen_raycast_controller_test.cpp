@@ -28,7 +28,8 @@ protected:
         camera->setTag(platform::Camera::kMainCameraTag);
         camera->AddComponent<platform::Camera>();
         controller = std::make_unique<ScreenRaycastController>();
-        controller->OnTap.Add([this](GestureRecognizer&, platform::GameObject* o) { taps.push_back(name(o)); });
+        controller->OnTap.Add(
+            [this](GestureRecognizer&, platform::GameObject* o) { taps.push_back(name(o)); });
     }
     // A 2 x 2 box straight ahead of the camera, centred on the screen's middle at this depth.
     platform::GameObject& box(const std::string& name, float z, int layer = 0, float x = 0.0f) {
@@ -66,7 +67,8 @@ TEST_F(RaycastTest, APanCompletesOverTheObjectUnderItsLastLocation) {
     box("Start", 10);
     box("End", 10, 0, 6);
     std::vector<std::string> completed;
-    controller->OnPanCompleted.Add([&](GestureRecognizer&, platform::GameObject* o) { completed.push_back(name(o)); });
+    controller->OnPanCompleted.Add(
+        [&](GestureRecognizer&, platform::GameObject* o) { completed.push_back(name(o)); });
     const platform::Vector3 end = platform::Camera::main()->WorldToScreenPoint({6, 0, 10});
     down(0, 640, 360);
     frame();
@@ -88,9 +90,8 @@ TEST_F(RaycastTest, RegisteringTwiceKeepsOneOfEach) {
 TEST_F(RaycastTest, APinchWhoseFingersLiftTogetherCastsThroughTheOrigin) {
     box("Corner", 10);
     std::vector<platform::Vector2> points;
-    controller->OnPinchCompleted.Add([&](GestureRecognizer& r, platform::GameObject*) {
-        points.push_back(r.TouchLocation());
-    });
+    controller->OnPinchCompleted.Add(
+        [&](GestureRecognizer& r, platform::GameObject*) { points.push_back(r.TouchLocation()); });
     down(0, 600, 360);
     down(1, 680, 360);
     frame();
