@@ -9,6 +9,7 @@
 #include "game/ui/gestures/tap_recognizer.h"
 #include "game/ui/gestures/virtual_pad_debug_view.h"
 #include "platform/core/game_object.h"
+#include "platform/core/system_info.h"
 #include "platform/render/camera.h"
 #include "platform/ui/immediate_gui.h"
 #include "tests/game/ui/gestures/gesture_fixture.h"
@@ -45,6 +46,20 @@ TEST_F(DebugToolTest, EachPressRegistersOneAndTheLastButtonRemovesAll) {
     EXPECT_EQ(taps(), 2u);
     for (const char* caption : GestureDebugOverlay::kCaptions) press(caption);
     EXPECT_TRUE(input->Recognizers().empty()) << "the last button clears the layer";
+}
+
+TEST_F(DebugToolTest, OnThePhonePlayerTheTapNeedsTwoFingers) {
+    platform::GameObject::Create("Overlay")->AddComponent<GestureDebugOverlay>();
+    frame();
+    for (const auto& [platform, fingers] : {std::pair{platform::RuntimePlatform::LinuxPlayer, 1},
+                                           std::pair{platform::RuntimePlatform::IPhonePlayer, 2}}) {
+        platform::SystemInfo::current().platform = platform;
+        press("Tap");
+        const auto* tap = dynamic_cast<const TapRecognizer*>(input->Recognizers().back().get());
+        ASSERT_NE(tap, nullptr);
+        EXPECT_EQ(tap->TouchesRequired, fingers);
+    }
+    platform::SystemInfo::current().platform = platform::RuntimePlatform::LinuxPlayer;
 }
 
 TEST_F(DebugToolTest, ThePadViewPrintsItsFlagsInOrder) {
