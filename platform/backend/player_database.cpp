@@ -322,12 +322,16 @@ std::map<std::string, std::string> PlayerDatabase::userData(const std::string& p
         while (s.step()) found[s.text(0)] = s.text(1);
         return found;
     }
-    for (const std::string& key : keys) {
+    // One statement and one lock of the file for all the keys.
+    transaction([&] {
         SqliteStatement one(
             db_, "SELECT value FROM user_data WHERE player_id = ?1 AND read_only = ?2 AND key = ?3");
-        one.bind(1, playerId).bind(2, readOnly ? 1 : 0).bind(3, key);
-        if (one.step()) found[key] = one.text(0);
-    }
+        for (const std::string& key : keys) {
+            one.reset();
+            one.bind(1, playerId).bind(2, readOnly ? 1 : 0).bind(3, key);
+            if (one.step()) found[key] = one.text(0);
+        }
+    });
     return found;
 }
 
