@@ -14,17 +14,27 @@ using Json = nlohmann::json;
 // Walks one document, keeping the place for error texts.
 class Reader {
 public:
+    static constexpr int kMaxDepth = 64;
+
     explicit Reader(std::string file) : file_(std::move(file)) {}
 
     [[noreturn]] void fail(const std::string& place, const std::string& what) const {
         throw TitleDataError(file_ + ": " + (place.empty() ? "/" : place) + ": " + what);
     }
     Json parse(std::string_view text) const {
+        // Parts of the player-info file are written out again, and writing recurses: nesting is bounded.
+        bool tooDeep = false;
+        Json doc;
         try {
-            return Json::parse(text);
+            doc = Json::parse(text, [&](int depth, Json::parse_event_t, Json&) {
+                if (depth > kMaxDepth) tooDeep = true;
+                return !tooDeep;
+            });
         } catch (const Json::exception& e) {  // a syntax error or a number out of range
             fail("", std::string("not JSON (") + e.what() + ")");
         }
+        if (tooDeep) fail("", "nested more than " + std::to_string(kMaxDepth) + " deep");
+        return doc;
     }
     const Json& object(const Json& parent, const std::string& place) const {
         if (!parent.is_object()) fail(place, "expected an object");

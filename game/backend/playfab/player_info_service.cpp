@@ -36,60 +36,56 @@ void PlayerInfoService::Load(std::function<void()> onSuccess, ApiErrorCallback o
         onError, std::move(retry));
 }
 
-std::string PlayerInfoService::text(std::string PlayerInfoRecord::*member, const char* warning) const {
-    if (!record_) {
-        platform::Debug::LogWarning(warning);
-        return {};
-    }
-    return (*record_).*member;
+std::string PlayerInfoService::WarningFor(std::string_view getter) {
+    return "PlayerInfoService: " + std::string(getter) + " read before the player info loaded";
+}
+
+bool PlayerInfoService::loaded(std::string_view getter) const {
+    if (!record_) platform::Debug::LogWarning(WarningFor(getter));
+    return record_.has_value();
+}
+
+std::string PlayerInfoService::text(std::string PlayerInfoRecord::*member, std::string_view getter) const {
+    return loaded(getter) ? (*record_).*member : std::string();
 }
 
 std::string PlayerInfoService::TestName() const {
-    return text(&PlayerInfoRecord::testName, kNoTestName);
+    return text(&PlayerInfoRecord::testName, "TestName");
 }
 std::string PlayerInfoService::TestGroup() const {
-    return text(&PlayerInfoRecord::testGroup, kNoTestGroup);
+    return text(&PlayerInfoRecord::testGroup, "TestGroup");
 }
 std::string PlayerInfoService::MetadataFile() const {
-    return text(&PlayerInfoRecord::metadataFile, kNoMetadataFile);
+    return text(&PlayerInfoRecord::metadataFile, "MetadataFile");
 }
 std::string PlayerInfoService::MetadataBase() const {
-    return text(&PlayerInfoRecord::metadataBase, kNoMetadataBase);
+    return text(&PlayerInfoRecord::metadataBase, "MetadataBase");
 }
 std::string PlayerInfoService::AssetBaseUrl() const {
-    return text(&PlayerInfoRecord::assetBaseUrl, kNoAssetBaseUrl);
+    return text(&PlayerInfoRecord::assetBaseUrl, "AssetBaseUrl");
 }
 std::string PlayerInfoService::ServerEnvName() const {
-    return text(&PlayerInfoRecord::serverEnvName, kNoServerEnvName);
+    return text(&PlayerInfoRecord::serverEnvName, "ServerEnvName");
 }
 std::string PlayerInfoService::CatalogVersion() const {
-    return text(&PlayerInfoRecord::catalogVersion, kNoCatalogVersion);
+    return text(&PlayerInfoRecord::catalogVersion, "CatalogVersion");
 }
 std::string PlayerInfoService::StoreVersion() const {
-    return text(&PlayerInfoRecord::storeVersion, kNoStoreVersion);
+    return text(&PlayerInfoRecord::storeVersion, "StoreVersion");
 }
 
 std::int32_t PlayerInfoService::SessionCount() const {
-    if (!record_) {
-        platform::Debug::LogWarning(kNoSessionCount);
-        return kNoCount;
-    }
+    if (!loaded("SessionCount")) return kNoCount;
     return record_->sessionCount;
 }
 
 std::int32_t PlayerInfoService::TotalCardsUnlocked() const {
-    if (!record_) {
-        platform::Debug::LogWarning(kNoTotalCardsUnlocked);
-        return kNoCount;
-    }
+    if (!loaded("TotalCardsUnlocked")) return kNoCount;
     return record_->totalCardsUnlocked;
 }
 
 const SegmentInfoRecord* PlayerInfoService::SegmentInfo() const {
-    if (!record_) {
-        platform::Debug::LogWarning(kNoSegmentInfo);
-        return nullptr;
-    }
+    if (!loaded("SegmentInfo")) return nullptr;
     return record_->segmentInfo ? &*record_->segmentInfo : nullptr;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/backend/playfab/analytics_context_source.h"
 #include "game/backend/playfab/i_player_info_service.h"
@@ -21,29 +22,8 @@ public:
     static constexpr const char* kNotARecord = "PlayerInfoService: the reply is not a player-info record: ";
     static constexpr const char* kDefaultFacebookId = "no-facebook-id";
     static constexpr std::int32_t kNoCount = -1;
-    // One warning text per getter, logged when it is read before a record has arrived.
-    static constexpr const char* kNoTestName =
-        "PlayerInfoService: TestName read before the player info loaded";
-    static constexpr const char* kNoTestGroup =
-        "PlayerInfoService: TestGroup read before the player info loaded";
-    static constexpr const char* kNoMetadataBase =
-        "PlayerInfoService: MetadataBase read before the player info loaded";
-    static constexpr const char* kNoMetadataFile =
-        "PlayerInfoService: MetadataFile read before the player info loaded";
-    static constexpr const char* kNoServerEnvName =
-        "PlayerInfoService: ServerEnvName read before the player info loaded";
-    static constexpr const char* kNoAssetBaseUrl =
-        "PlayerInfoService: AssetBaseUrl read before the player info loaded";
-    static constexpr const char* kNoCatalogVersion =
-        "PlayerInfoService: CatalogVersion read before the player info loaded";
-    static constexpr const char* kNoStoreVersion =
-        "PlayerInfoService: StoreVersion read before the player info loaded";
-    static constexpr const char* kNoSessionCount =
-        "PlayerInfoService: SessionCount read before the player info loaded";
-    static constexpr const char* kNoTotalCardsUnlocked =
-        "PlayerInfoService: TotalCardsUnlocked read before the player info loaded";
-    static constexpr const char* kNoSegmentInfo =
-        "PlayerInfoService: SegmentInfo read before the player info loaded";
+    // The warning a getter logs when it is read before a record has arrived (one text per getter).
+    static std::string WarningFor(std::string_view getter);
 
     // The metadata environment and the title id of the settings; the transport must outlive the service.
     PlayerInfoService(std::string metadataEnvironment, std::string infoParameter,
@@ -72,7 +52,8 @@ public:
     const std::optional<PlayerInfoRecord>& Record() const { return record_; }
 
 private:
-    std::string text(std::string PlayerInfoRecord::*member, const char* warning) const;
+    std::string text(std::string PlayerInfoRecord::*member, std::string_view getter) const;
+    bool loaded(std::string_view getter) const;
 
     std::string metadataEnvironment_;
     std::string infoParameter_;

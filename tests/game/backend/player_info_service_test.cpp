@@ -46,11 +46,11 @@ TEST_F(PlayerInfoServiceTest, BeforeAnyLoadTheGettersWarnAndFallBack) {
     EXPECT_EQ(logs.count(LogType::Warning), 1u);
     EXPECT_EQ(service.CatalogVersion(), "");
     EXPECT_EQ(logs.count(LogType::Warning), 2u);
-    EXPECT_TRUE(logs.contains(PlayerInfoService::kNoCatalogVersion));
+    EXPECT_TRUE(logs.contains(PlayerInfoService::WarningFor("CatalogVersion")));
     EXPECT_EQ(service.SessionCount(), -1);
     EXPECT_EQ(service.TotalCardsUnlocked(), -1);
     EXPECT_EQ(service.SegmentInfo(), nullptr);
-    EXPECT_TRUE(logs.contains(PlayerInfoService::kNoSegmentInfo));
+    EXPECT_TRUE(logs.contains(PlayerInfoService::WarningFor("SegmentInfo")));
     logs.clear();
     EXPECT_EQ(service.FacebookId(), PlayerInfoService::kDefaultFacebookId);
     EXPECT_EQ(logs.count(LogType::Warning), 0u);
