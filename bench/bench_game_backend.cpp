@@ -172,7 +172,7 @@ void BM_WalletRefresh8(benchmark::State& state) {
         bool done = false;
         source.Refresh(
             "",
-            [&](const IWalletBalanceSource::Balances& b) {
+            [&](const IWalletBalanceSource::BalanceMap& b) {
                 held = b.size();
                 done = true;
             },

@@ -12,8 +12,8 @@
 class IWalletBalanceSource : public virtual Service {
 public:
     // Currency code -> amount.
-    using Balances = std::unordered_map<std::string, std::int32_t>;
-    using BalancesCallback = std::function<void(const Balances&)>;
+    using BalanceMap = std::unordered_map<std::string, std::int32_t>;
+    using BalancesCallback = std::function<void(const BalanceMap&)>;
 
     // The player id is not used (the logged-in player's balances are read). The error filter gets the
     // error and the retry action and answers whether it took the error over; when it did not (or there is

@@ -12,8 +12,8 @@ public:
 
     void Refresh(const std::string& playerId, BalancesCallback onSuccess, ApiErrorCallback onError,
                  RetryPolicy errorFilter) override;
-    const Balances& get_Balances() const { return balances_; }
+    const BalanceMap& Balances() const { return balances_; }
 
 private:
-    Balances balances_;
+    BalanceMap balances_;
 };

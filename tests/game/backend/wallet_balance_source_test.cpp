@@ -12,7 +12,7 @@
 namespace {
 
 using platform::backend::LocalBackend;
-using Balances = IWalletBalanceSource::Balances;
+using Balances = IWalletBalanceSource::BalanceMap;
 
 class WalletBalanceSourceTest : public AccountTest {
 protected:
@@ -54,7 +54,7 @@ TEST_F(WalletBalanceSourceTest, AResultWithoutBalancesEmptiesThemAndStillSucceed
                         platform::backend::GetPlayerCombinedInfoResult{});
     Refresh(Policy());
     ASSERT_EQ(seen.size(), 2u);
-    EXPECT_TRUE(source.get_Balances().empty());
+    EXPECT_TRUE(source.Balances().empty());
     EXPECT_TRUE(errors.empty());
 }
 
@@ -77,7 +77,7 @@ TEST_F(WalletBalanceSourceTest, AFailureTheFilterLeavesKeepsTheBalancesAndReache
     EXPECT_EQ(policyErrors[0].get_Code(), 502);
     EXPECT_EQ(policyErrors[0].get_Message(), "Bad Gateway");
     EXPECT_EQ(ErrorCodes(), std::vector<int>{502});
-    EXPECT_EQ(source.get_Balances().at("SC"), 500);
+    EXPECT_EQ(source.Balances().at("SC"), 500);
     EXPECT_EQ(seen.size(), 1u);
     EXPECT_EQ(events,
               (std::vector<std::string>{std::string("started ") + BackendCallNames::kWalletRefresh,

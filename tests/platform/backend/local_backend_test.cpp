@@ -1,6 +1,7 @@
 #include "platform/backend/local_backend.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <iterator>
@@ -108,6 +109,30 @@ TEST_F(LocalBackendTest, AGarbageDatabaseIsMovedAsideUntouchedAndAFreshOneWorks)
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), garbage);
     EXPECT_TRUE(std::filesystem::exists(file));
     EXPECT_TRUE(login(*backend, "device-1").NewlyCreated);
+}
+
+TEST_F(LocalBackendTest, AFileOfTheFirstSchemaKeepsItsPlayersAndStartsCountingLogins) {
+    const auto file = LocalBackend::DatabaseFileIn(dataDir.path());
+    std::string player;
+    {
+        PlayerDatabase db(file);
+        player = db.createPlayer("device-1");
+        db.setFacebookId(player, std::string("fb-7"));
+    }
+    // Back to the first schema, as a file written before login counts.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "ALTER TABLE players DROP COLUMN login_count; PRAGMA user_version = 1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    auto backend = open(file);
+    EXPECT_EQ(backend->Database().playerByCustomId("device-1"), player);
+    EXPECT_EQ(backend->Database().facebookIdOf(player), "fb-7");
+    EXPECT_EQ(backend->Database().loginCount(player), 0);
+    EXPECT_FALSE(login(*backend, "device-1").NewlyCreated);
+    EXPECT_EQ(backend->Database().loginCount(player), 1);
 }
 
 TEST_F(LocalBackendTest, OperationsOtherThanLoginsRefuseWithoutAPlayer) {
