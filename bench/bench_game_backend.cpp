@@ -1,6 +1,7 @@
 // The backend call path on the local backend with its player file in a temporary directory: a typed
 // cloud-script call through Send<T>, the gate and the backend until its callback runs (calls per
-// second); an inventory read of 500 items; and the cost per release of a 1,000-call drain.
+// second); an inventory read of 500 items; the cost per release of a 1,000-call drain; a key-value read
+// of 100 keys and a wallet refresh of 8 balances, each from the call to its completion.
 #include <benchmark/benchmark.h>
 
 #include <climits>
@@ -10,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/playfab/user_data_key_value_service.h"
+#include "game/backend/playfab/wallet_balance_source.h"
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/backend/transport/playfab_request_manager.h"
@@ -41,7 +44,7 @@ struct Setup {
         runtime = std::make_unique<platform::Runtime>(options);
         PlayFabRequestManager::ResetStaticStateForTests();
         backend = std::make_unique<platform::backend::LocalBackend>(platform::backend::LocalBackendOptions{
-            platform::backend::LocalBackend::DatabaseFileIn(folder), {}, 1});
+            platform::backend::LocalBackend::DatabaseFileIn(folder), {}, 1, nullptr});
         platform::backend::BackendClient::SetCurrent(backend.get());
         backend->LoginWithCustomId({"T", "bench", true, false}, nullptr, nullptr);
         runtime->tick(0.016f);
@@ -133,6 +136,53 @@ void BM_DrainRelease(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCalls);
 }
 BENCHMARK(BM_DrainRelease)->Unit(benchmark::kMillisecond);
+
+void BM_GetValues100(benchmark::State& state) {
+    Setup setup;
+    const std::string player = setup.backend->PlayerId();
+    std::vector<std::string> keys;
+    setup.backend->Database().transaction([&] {
+        for (int i = 0; i < 100; ++i) {
+            keys.push_back("key" + std::to_string(1000 + i));
+            setup.backend->Database().setUserData(player, false, keys.back(), std::string(200, 'v'));
+        }
+    });
+    UserDataKeyValueService service;
+    int values = 0;
+    for (auto _ : state) {
+        bool done = false;
+        service.GetValues(
+            keys, [&](const std::string&, const std::optional<std::string>&) { ++values; }, nullptr, nullptr,
+            [&] { done = true; });
+        while (!done) setup.runtime->tick(0.016f);
+    }
+    if (values != 100 * static_cast<int>(state.iterations())) state.SkipWithError("a value did not arrive");
+    state.SetItemsProcessed(state.iterations() * 100);
+}
+BENCHMARK(BM_GetValues100)->Unit(benchmark::kMillisecond);
+
+void BM_WalletRefresh8(benchmark::State& state) {
+    Setup setup;
+    const std::string player = setup.backend->PlayerId();
+    for (const char* code : {"SC", "HC", "EV", "AR", "TK", "GM", "PV", "CH"})
+        setup.backend->Database().setBalance(player, code, 100);
+    WalletBalanceSource source;
+    std::size_t held = 0;
+    for (auto _ : state) {
+        bool done = false;
+        source.Refresh(
+            "",
+            [&](const IWalletBalanceSource::BalanceMap& b) {
+                held = b.size();
+                done = true;
+            },
+            nullptr, nullptr);
+        while (!done) setup.runtime->tick(0.016f);
+    }
+    if (held != 8) state.SkipWithError("the refresh did not read 8 balances");
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_WalletRefresh8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #include "game/data/hash_util.h"
 
-#include "game/backend/account_service.h"
+#include "game/backend/playfab/i_account_service.h"
 #include "game/data/unix_time.h"
 #include "game/framework/load_time_profiler.h"
 #include "platform/core/md5.h"
@@ -15,6 +15,6 @@ std::string HashUtil::Md5Hex(std::string_view text) {
 
 std::string HashUtil::SignPayload(std::string_view payload) {
     const std::string now = std::to_string(UnixTime::NowMilliseconds());
-    const std::string id = ServiceLocator::Get<AccountService>().get_PlayerId();
+    const std::string id = ServiceLocator::Get<IAccountService>().PlayFabId();
     return Md5Hex(id + now + std::string(payload));
 }

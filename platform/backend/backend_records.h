@@ -178,7 +178,7 @@ struct PurchaseItemResult {
 };
 
 struct UserDataRecord {
-    std::string Value;
+    std::optional<std::string> Value;  // a reply may carry a null value
 };
 struct GetUserDataRequest {
     std::vector<std::string> Keys;  // empty: every key
@@ -188,6 +188,7 @@ struct GetUserDataResult {
 };
 struct UpdateUserDataRequest {
     std::map<std::string, std::string> Data;
+    std::vector<std::string> KeysToRemove;
 };
 
 }  // namespace platform::backend

@@ -9,6 +9,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/core/time.h"
+#include "platform/core/utf_text.h"
 
 namespace platform::backend {
 
@@ -115,7 +116,12 @@ void LocalBackend::run(const char* operation, std::string function, int revision
     if (!failure && !entry.Function.empty()) failure = takeScriptedFailure(entry.Operation);
     if (!failure && needsLogin && !IsLoggedIn()) failure = Failure{kNotLoggedInCode, kNotLoggedIn};
     std::optional<R> result;
-    if (!failure) {
+    if (const auto scripted = scriptedAnswers_.find(entry.Operation);
+        !failure && scripted != scriptedAnswers_.end()) {
+        if (const R* answer = std::any_cast<R>(&scripted->second)) result = *answer;
+        scriptedAnswers_.erase(scripted);
+    }
+    if (!failure && !result) {
         try {
             result = work();
         } catch (const Refusal& refusal) {
@@ -230,51 +236,56 @@ std::string LocalBackend::createAccount(const std::string& customId,
     return player;
 }
 
+std::string LocalBackend::subjectOf(const std::string& accessToken) const {
+    const auto subject = options_.socialLoginTokens
+                             ? options_.socialLoginTokens->SubjectOf(accessToken, Time::wallClock())
+                             : std::nullopt;
+    if (!subject) throw Refusal{kBadRequest, kBadAccessToken};
+    return *subject;
+}
+
+LoginResult LocalBackend::loggedIn(const std::string& player, bool newlyCreated, bool withAccountInfo) {
+    database_->countLogin(player);
+    playerId_ = player;
+    LoginResult result;
+    result.PlayFabId = player;
+    result.SessionTicket = player + "-session";
+    result.NewlyCreated = newlyCreated;
+    if (withAccountInfo) {
+        UserAccountInfo info{player, database_->displayName(player), std::nullopt};
+        if (const auto facebook = database_->facebookIdOf(player))
+            info.FacebookInfo = UserFacebookInfo{*facebook};
+        result.AccountInfo = std::move(info);
+    }
+    return result;
+}
+
 void LocalBackend::LoginWithCustomId(const LoginWithCustomIdRequest& request,
                                      ResultCallback<LoginResult> onResult, ErrorCallback onError, std::any) {
     const std::function<LoginResult()> work = [this, request] {
         if (request.CustomId.empty()) throw Refusal{kBadRequest, "CustomId is empty"};
-        LoginResult result;
         std::optional<std::string> player = database_->playerByCustomId(request.CustomId);
+        const bool created = !player;
         if (!player) {
             if (!request.CreateAccount) throw Refusal{kBadRequest, "User not found"};
             player = createAccount(request.CustomId, std::nullopt);
-            result.NewlyCreated = true;
         }
-        playerId_ = *player;
-        result.PlayFabId = *player;
-        result.SessionTicket = *player + "-session";
-        if (request.GetUserAccountInfo) {
-            UserAccountInfo info{*player, database_->displayName(*player), std::nullopt};
-            if (const auto facebook = database_->facebookIdOf(*player))
-                info.FacebookInfo = UserFacebookInfo{*facebook};
-            result.AccountInfo = std::move(info);
-        }
-        return result;
+        return loggedIn(*player, created, request.GetUserAccountInfo);
     };
     run<LoginResult>(kLoginWithCustomId, "", 0, "null", false, work, std::move(onResult), std::move(onError));
 }
 
 void LocalBackend::LoginWithFacebook(const LoginWithFacebookRequest& request,
                                      ResultCallback<LoginResult> onResult, ErrorCallback onError, std::any) {
-    // Locally the access token stands for the Facebook account.
     const std::function<LoginResult()> work = [this, request] {
-        if (request.AccessToken.empty()) throw Refusal{kBadRequest, "AccessToken is empty"};
-        LoginResult result;
-        std::optional<std::string> player = database_->playerByFacebookId(request.AccessToken);
+        const std::string subject = subjectOf(request.AccessToken);
+        std::optional<std::string> player = database_->playerByFacebookId(subject);
+        const bool created = !player;
         if (!player) {
             if (!request.CreateAccount) throw Refusal{kBadRequest, "User not found"};
-            player = createAccount("", request.AccessToken);
-            result.NewlyCreated = true;
+            player = createAccount("", subject);
         }
-        playerId_ = *player;
-        result.PlayFabId = *player;
-        result.SessionTicket = *player + "-session";
-        if (request.GetUserAccountInfo) {
-            result.AccountInfo = UserAccountInfo{*player, database_->displayName(*player),
-                                                 UserFacebookInfo{request.AccessToken}};
-        }
-        return result;
+        return loggedIn(*player, created, request.GetUserAccountInfo);
     };
     run<LoginResult>(kLoginWithFacebook, "", 0, "null", false, work, std::move(onResult), std::move(onError));
 }
@@ -283,15 +294,14 @@ void LocalBackend::LinkFacebookAccount(const LinkFacebookAccountRequest& request
                                        ResultCallback<EmptyResult> onResult, ErrorCallback onError,
                                        std::any) {
     const std::function<EmptyResult()> work = [this, request] {
-        if (request.AccessToken.empty()) throw Refusal{kBadRequest, "AccessToken is empty"};
-        const auto owner = database_->playerByFacebookId(request.AccessToken);
+        const std::string subject = subjectOf(request.AccessToken);
+        const auto owner = database_->playerByFacebookId(subject);
         database_->transaction([&] {
             if (owner && *owner != playerId_) {
-                if (!request.ForceLink)
-                    throw Refusal{kBadRequest, "Facebook account already linked to another player"};
+                if (!request.ForceLink) throw Refusal{kBadRequest, kLinkedElsewhere};
                 database_->setFacebookId(*owner, std::nullopt);
             }
-            database_->setFacebookId(playerId_, request.AccessToken);
+            database_->setFacebookId(playerId_, subject);
         });
         return EmptyResult{};
     };
@@ -334,7 +344,8 @@ void LocalBackend::UpdateUserTitleDisplayName(const UpdateUserTitleDisplayNameRe
                                               ResultCallback<UpdateUserTitleDisplayNameResult> onResult,
                                               ErrorCallback onError, std::any) {
     const std::function<UpdateUserTitleDisplayNameResult()> work = [this, request] {
-        if (request.DisplayName.size() < 3 || request.DisplayName.size() > 25) {
+        const std::size_t length = Utf16Length(request.DisplayName);
+        if (length < 3 || length > 25) {
             throw Refusal{kBadRequest, "DisplayName must be 3 to 25 characters"};
         }
         database_->setDisplayName(playerId_, request.DisplayName);
@@ -487,7 +498,7 @@ void LocalBackend::readUserData(const char* operation, bool readOnly, const GetU
     const std::function<GetUserDataResult()> work = [this, request, readOnly] {
         GetUserDataResult result;
         for (auto& [key, value] : database_->userData(playerId_, readOnly, request.Keys))
-            result.Data[key] = {value};
+            result.Data[key] = {std::move(value)};
         return result;
     };
     run<GetUserDataResult>(operation, "", 0, "null", true, work, std::move(onResult), std::move(onError));
@@ -507,9 +518,17 @@ void LocalBackend::GetUserReadOnlyData(const GetUserDataRequest& request,
 void LocalBackend::UpdateUserData(const UpdateUserDataRequest& request, ResultCallback<EmptyResult> onResult,
                                   ErrorCallback onError, std::any) {
     const std::function<EmptyResult()> work = [this, request] {
+        // Players write their own data only; the reserved keys belong to the server's functions.
+        auto refuseReserved = [](const std::string& key) {
+            if (key.starts_with(title_contract::kReservedKeyPrefix)) throw Refusal{kBadRequest, kReservedKey};
+        };
+        for (const auto& [key, value] : request.Data) refuseReserved(key);
+        for (const std::string& key : request.KeysToRemove) refuseReserved(key);
         database_->transaction([&] {
             for (const auto& [key, value] : request.Data)
                 database_->setUserData(playerId_, false, key, value);
+            for (const std::string& key : request.KeysToRemove)
+                database_->removeUserData(playerId_, false, key);
         });
         return EmptyResult{};
     };

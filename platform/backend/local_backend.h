@@ -6,6 +6,7 @@
 //
 // Test controls: scripted HTTP errors per operation or function for the next n calls, scripted script
 // errors, the completion delay, and a log of every call.
+#include <any>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -20,6 +21,7 @@
 #include "platform/backend/player_database.h"
 #include "platform/backend/title_data.h"
 #include "platform/core/object.h"
+#include "platform/kits/social_login_tokens.h"
 
 namespace platform::backend {
 
@@ -32,12 +34,19 @@ struct LocalBackendOptions {
     std::filesystem::path titleDataDirectory;
     // The revision that runs when a call asks for the live one.
     int liveRevision = 1;
+    // Resolves social-login access tokens; none: every token is refused.
+    std::shared_ptr<const kits::SocialLoginTokens> socialLoginTokens;
 };
 
 class LocalBackend final : public BackendClient {
 public:
     static constexpr const char* kNotLoggedIn = "Must be logged in to call this method";
     static constexpr int kNotLoggedInCode = 401;
+    // Refusals never repeat the token: it is a credential.
+    static constexpr const char* kBadAccessToken = "Invalid or expired access token";
+    static constexpr const char* kLinkedElsewhere = "The social account is already linked to another player";
+    static constexpr const char* kReservedKey =
+        "Keys with the reserved prefix are written by the server only";
 
     // The operations' names in the call log and in FailNext.
     static constexpr const char* kExecuteCloudScript = "ExecuteCloudScript";
@@ -66,6 +75,9 @@ public:
     explicit LocalBackend(LocalBackendOptions options = {});
     ~LocalBackend() override;
 
+    void SetSocialLoginTokens(std::shared_ptr<const kits::SocialLoginTokens> tokens) {
+        options_.socialLoginTokens = std::move(tokens);
+    }
     void SetTitleId(std::string titleId) override { titleId_ = std::move(titleId); }
     const std::string& TitleId() const override { return titleId_; }
     bool IsLoggedIn() const override { return !playerId_.empty(); }
@@ -132,6 +144,12 @@ public:
     void ScriptErrorNext(const std::string& function, ScriptExecutionError error, int count = 1);
     // The next run of the function answers this result text as it stands (a damaged reply).
     void AnswerRawNext(const std::string& function, std::string resultText);
+    // The next call of the operation answers this result as it stands (a damaged or odd reply); the
+    // result type must be the operation's.
+    template <class R>
+    void AnswerNext(const std::string& operation, R result) {
+        scriptedAnswers_[operation] = std::any(std::move(result));
+    }
     void SetCompletionDelay(int frames) { delayFrames_ = frames < 0 ? 0 : frames; }
     struct CallLogEntry {
         int Frame = 0;
@@ -175,6 +193,9 @@ private:
     std::optional<Failure> takeScriptedFailure(const std::string& key);
     // A new player with the new account's grants, in one transaction.
     std::string createAccount(const std::string& customId, const std::optional<std::string>& facebookId);
+    // The social account a token stands for; a 400 refusal when it is unknown or expired.
+    std::string subjectOf(const std::string& accessToken) const;
+    LoginResult loggedIn(const std::string& player, bool newlyCreated, bool withAccountInfo);
     void readUserData(const char* operation, bool readOnly, const GetUserDataRequest& request,
                       ResultCallback<GetUserDataResult> onResult, ErrorCallback onError);
 
@@ -188,6 +209,7 @@ private:
     std::map<std::string, Scripted> scriptedFailures_;
     std::map<std::string, ScriptedScriptError> scriptedScriptErrors_;
     std::map<std::string, std::string> scriptedResults_;
+    std::map<std::string, std::any> scriptedAnswers_;
     std::vector<CallLogEntry> callLog_;
     std::deque<Completion> pending_;
     Ref<BackendPump> pump_;

@@ -29,6 +29,7 @@ const char* const kMigrations[] = {
     "CREATE TABLE script_state (player_id TEXT NOT NULL, function TEXT NOT NULL, key TEXT NOT NULL,"
     " value TEXT NOT NULL, PRIMARY KEY (player_id, function, key));"
     "CREATE TABLE sequences (kind TEXT PRIMARY KEY, next INTEGER NOT NULL);",
+    "ALTER TABLE players ADD COLUMN login_count INTEGER NOT NULL DEFAULT 0;",
 };
 static_assert(std::size(kMigrations) == PlayerDatabase::kSchemaVersion);
 
@@ -207,6 +208,26 @@ void PlayerDatabase::setFacebookId(const std::string& playerId,
     });
 }
 
+std::optional<std::string> PlayerDatabase::customIdOf(const std::string& playerId) {
+    SqliteStatement s(db_, "SELECT custom_id FROM players WHERE player_id = ?1");
+    s.bind(1, playerId);
+    if (s.step()) return optionalText(s, 0);
+    return std::nullopt;
+}
+
+void PlayerDatabase::countLogin(const std::string& playerId) {
+    transaction([&] {
+        SqliteStatement s(db_, "UPDATE players SET login_count = login_count + 1 WHERE player_id = ?1");
+        s.bind(1, playerId).run();
+    });
+}
+
+int PlayerDatabase::loginCount(const std::string& playerId) {
+    SqliteStatement s(db_, "SELECT login_count FROM players WHERE player_id = ?1");
+    s.bind(1, playerId);
+    return s.step() ? static_cast<int>(s.integer(0)) : 0;
+}
+
 std::string PlayerDatabase::displayName(const std::string& playerId) {
     SqliteStatement s(db_, "SELECT display_name FROM players WHERE player_id = ?1");
     s.bind(1, playerId);
@@ -301,12 +322,16 @@ std::map<std::string, std::string> PlayerDatabase::userData(const std::string& p
         while (s.step()) found[s.text(0)] = s.text(1);
         return found;
     }
-    for (const std::string& key : keys) {
+    // One statement and one lock of the file for all the keys.
+    transaction([&] {
         SqliteStatement one(
             db_, "SELECT value FROM user_data WHERE player_id = ?1 AND read_only = ?2 AND key = ?3");
-        one.bind(1, playerId).bind(2, readOnly ? 1 : 0).bind(3, key);
-        if (one.step()) found[key] = one.text(0);
-    }
+        for (const std::string& key : keys) {
+            one.reset();
+            one.bind(1, playerId).bind(2, readOnly ? 1 : 0).bind(3, key);
+            if (one.step()) found[key] = one.text(0);
+        }
+    });
     return found;
 }
 
@@ -317,6 +342,13 @@ void PlayerDatabase::setUserData(const std::string& playerId, bool readOnly, con
             db_,
             "INSERT OR REPLACE INTO user_data (player_id, read_only, key, value) VALUES (?1, ?2, ?3, ?4)");
         s.bind(1, playerId).bind(2, readOnly ? 1 : 0).bind(3, key).bind(4, value).run();
+    });
+}
+
+void PlayerDatabase::removeUserData(const std::string& playerId, bool readOnly, const std::string& key) {
+    transaction([&] {
+        SqliteStatement s(db_, "DELETE FROM user_data WHERE player_id = ?1 AND read_only = ?2 AND key = ?3");
+        s.bind(1, playerId).bind(2, readOnly ? 1 : 0).bind(3, key).run();
     });
 }
 

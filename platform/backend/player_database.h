@@ -24,7 +24,7 @@ struct CharacterRow {
 
 class PlayerDatabase {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
     static constexpr const char* kInMemory = ":memory:";
     static constexpr const char* kDamagedSuffix = ".damaged";
 
@@ -45,6 +45,10 @@ public:
     std::string createPlayer(const std::string& customId);
     std::optional<std::string> facebookIdOf(const std::string& playerId);
     void setFacebookId(const std::string& playerId, const std::optional<std::string>& facebookId);
+    std::optional<std::string> customIdOf(const std::string& playerId);
+    // Logins so far, counted by the backend at each one.
+    void countLogin(const std::string& playerId);
+    int loginCount(const std::string& playerId);
     std::string displayName(const std::string& playerId);
     void setDisplayName(const std::string& playerId, const std::string& name);
 
@@ -63,6 +67,7 @@ public:
                                                 const std::vector<std::string>& keys);
     void setUserData(const std::string& playerId, bool readOnly, const std::string& key,
                      const std::string& value);
+    void removeUserData(const std::string& playerId, bool readOnly, const std::string& key);
 
     std::map<std::string, int> balances(const std::string& playerId);
     void setBalance(const std::string& playerId, const std::string& code, int amount);

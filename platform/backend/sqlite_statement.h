@@ -38,6 +38,8 @@ public:
     bool step();
     // Runs a statement that returns no rows.
     void run();
+    // Ready to run again with new values.
+    void reset();
 
     std::string text(int column) const;
     std::int64_t integer(int column) const;

@@ -14,17 +14,27 @@ using Json = nlohmann::json;
 // Walks one document, keeping the place for error texts.
 class Reader {
 public:
+    static constexpr int kMaxDepth = 64;
+
     explicit Reader(std::string file) : file_(std::move(file)) {}
 
     [[noreturn]] void fail(const std::string& place, const std::string& what) const {
         throw TitleDataError(file_ + ": " + (place.empty() ? "/" : place) + ": " + what);
     }
     Json parse(std::string_view text) const {
+        // Parts of the player-info file are written out again, and writing recurses: nesting is bounded.
+        bool tooDeep = false;
+        Json doc;
         try {
-            return Json::parse(text);
+            doc = Json::parse(text, [&](int depth, Json::parse_event_t, Json&) {
+                if (depth > kMaxDepth) tooDeep = true;
+                return !tooDeep;
+            });
         } catch (const Json::exception& e) {  // a syntax error or a number out of range
             fail("", std::string("not JSON (") + e.what() + ")");
         }
+        if (tooDeep) fail("", "nested more than " + std::to_string(kMaxDepth) + " deep");
+        return doc;
     }
     const Json& object(const Json& parent, const std::string& place) const {
         if (!parent.is_object()) fail(place, "expected an object");
@@ -88,7 +98,7 @@ private:
 }  // namespace
 
 TitleData TitleData::Parse(std::string_view catalogText, std::string_view storesText,
-                           std::string_view newAccountText) {
+                           std::string_view newAccountText, std::string_view playerInfoText) {
     TitleData data;
     if (!catalogText.empty()) {
         const Reader r(kCatalogFile);
@@ -175,6 +185,49 @@ TitleData TitleData::Parse(std::string_view catalogText, std::string_view stores
             }
         }
     }
+    if (!playerInfoText.empty()) {
+        const Reader r(kPlayerInfoFile);
+        const Json doc = r.parse(playerInfoText);
+        r.object(doc, "");
+        PlayerInfoTitle& info = data.playerInfo_;
+        if (const auto test = doc.find("test"); test != doc.end() && !test->is_null()) {
+            r.object(*test, "/test");
+            info.TestName = r.text(*test, "name", "/test", true);
+            info.TestGroups = r.texts(*test, "groups", "/test");
+            if (info.TestGroups.empty()) r.fail("/test/groups", "a test needs at least one group");
+        }
+        if (const auto metadata = doc.find("metadata"); metadata != doc.end() && !metadata->is_null()) {
+            r.object(*metadata, "/metadata");
+            for (const auto& [environment, entry] : metadata->items()) {
+                const std::string at = "/metadata/" + environment;
+                r.object(entry, at);
+                info.MetadataByEnvironment[environment] = {r.text(entry, "base", at, true),
+                                                           r.text(entry, "file", at, true)};
+            }
+        }
+        if (const auto index = doc.find("metadataIndex"); index != doc.end())
+            info.MetadataIndex = index->dump();
+        info.ServerEnvName = r.text(doc, "serverEnvName", "", false);
+        info.AssetBaseUrl = r.text(doc, "assetBaseUrl", "", false);
+        info.CatalogVersion = r.text(doc, "catalogVersion", "", false);
+        if (!info.CatalogVersion.empty() && !data.Catalog(info.CatalogVersion)) {
+            r.fail("/catalogVersion", "names no catalog version");
+        }
+        info.StoreVersion = r.text(doc, "storeVersion", "", false);
+        info.CardItemClass = r.text(doc, "cardItemClass", "", false);
+        if (const auto segments = doc.find("segments"); segments != doc.end() && !segments->is_null()) {
+            r.array(*segments, "/segments");
+            for (std::size_t i = 0; i < segments->size(); ++i) {
+                const std::string at = "/segments/" + std::to_string(i);
+                const Json& entry = r.object((*segments)[i], at);
+                info.Segments.push_back({r.text(entry, "key", at, true), r.text(entry, "value", at, false)});
+            }
+        }
+        if (const auto context = doc.find("context"); context != doc.end() && !context->is_null()) {
+            r.object(*context, "/context");
+            info.Context = context->dump();
+        }
+    }
     return data;
 }
 
@@ -188,7 +241,7 @@ TitleData TitleData::Load(const std::filesystem::path& directory) {
         return text.str();
     };
     try {
-        return Parse(read(kCatalogFile), read(kStoresFile), read(kNewAccountFile));
+        return Parse(read(kCatalogFile), read(kStoresFile), read(kNewAccountFile), read(kPlayerInfoFile));
     } catch (const TitleDataError& e) {
         throw TitleDataError((directory / e.what()).string());
     }

@@ -24,6 +24,29 @@ struct StoreDefinition {
     std::vector<StoreItem> Items;
 };
 
+// What the player-info function builds its record from (absent parts answer empty texts).
+struct PlayerInfoTitle {
+    struct Metadata {
+        std::string Base;
+        std::string File;
+    };
+    struct Segment {
+        std::string Key;
+        std::string Value;
+    };
+    std::string TestName;
+    std::vector<std::string> TestGroups;  // a player's group is fixed by its id
+    std::map<std::string, Metadata> MetadataByEnvironment;
+    std::string MetadataIndex = "null";  // JSON text, handed out as it stands
+    std::string ServerEnvName;
+    std::string AssetBaseUrl;
+    std::string CatalogVersion;  // empty: the default catalog version
+    std::string StoreVersion;
+    std::string CardItemClass;  // items of this class count as unlocked cards
+    std::vector<Segment> Segments;
+    std::string Context = "{}";  // JSON object text
+};
+
 struct NewAccountGrants {
     std::vector<std::string> ItemIds;  // catalog items of the default catalog version
     std::map<std::string, int> Currencies;
@@ -34,24 +57,28 @@ public:
     static constexpr const char* kCatalogFile = "catalog.json";
     static constexpr const char* kStoresFile = "stores.json";
     static constexpr const char* kNewAccountFile = "new_account.json";
+    static constexpr const char* kPlayerInfoFile = "player_info.json";
 
-    // Reads the three files of the directory; a missing file counts as empty. TitleDataError names the
+    // Reads the four files of the directory; a missing file counts as empty. TitleDataError names the
     // file and the JSON place of the first fault.
     static TitleData Load(const std::filesystem::path& directory);
     // The same from texts (file names only label the errors); an empty text counts as empty.
-    static TitleData Parse(std::string_view catalog, std::string_view stores, std::string_view newAccount);
+    static TitleData Parse(std::string_view catalog, std::string_view stores, std::string_view newAccount,
+                           std::string_view playerInfo = {});
 
     const std::string& DefaultCatalogVersion() const { return defaultVersion_; }
     const std::vector<CatalogItem>* Catalog(const std::string& version) const;
     const CatalogItem* FindItem(const std::string& version, const std::string& itemId) const;
     const StoreDefinition* FindStore(const std::string& storeId) const;
     const NewAccountGrants& Grants() const { return grants_; }
+    const PlayerInfoTitle& PlayerInfo() const { return playerInfo_; }
 
 private:
     std::string defaultVersion_;
     std::map<std::string, std::vector<CatalogItem>> catalogs_;
     std::map<std::string, StoreDefinition> stores_;
     NewAccountGrants grants_;
+    PlayerInfoTitle playerInfo_;
 };
 
 }  // namespace platform::backend

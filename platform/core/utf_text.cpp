@@ -100,6 +100,16 @@ std::optional<std::string> Utf16ToUtf8(std::u16string_view text) {
     return out;
 }
 
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t units = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c = 0;
+        if (!DecodeUtf8(text, i, c)) return text.size();
+        units += c > 0xFFFF ? 2 : 1;
+    }
+    return units;
+}
+
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         char32_t c = 0;

@@ -2,6 +2,7 @@
 // Conversions between UTF-8 and UTF-16. Malformed input (a bad or overlong UTF-8 sequence, an encoded
 // surrogate, an unpaired UTF-16 surrogate) converts to nothing rather than to replacement characters, so
 // a caller can tell damaged text from text.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,5 +12,8 @@ namespace platform {
 std::optional<std::u16string> Utf8ToUtf16(std::string_view text);
 std::optional<std::string> Utf16ToUtf8(std::u16string_view text);
 bool IsValidUtf8(std::string_view text);
+// The text's length in UTF-16 units, which is what limits on names and values count; its length in
+// bytes when it is not UTF-8.
+std::size_t Utf16Length(std::string_view text);
 
 }  // namespace platform

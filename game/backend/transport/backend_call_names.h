@@ -13,5 +13,10 @@ struct BackendCallNames {
     static constexpr const char* kDisplayNameRead = "GetPlayerCombinedInfo";
     static constexpr const char* kDisplayNameUpdate = "UpdateUserTitleDisplayName";
     static constexpr const char* kUserDataRead = "GetUserData";
+    static constexpr const char* kUserDataKeyMissing = "GetUserData (missing key)";
+    static constexpr const char* kReadOnlyUserDataRead = "GetUserReadOnlyData";
+    static constexpr const char* kReadOnlyUserDataKeyMissing = "GetUserReadOnlyData (missing key)";
     static constexpr const char* kUserDataUpdate = "UpdateUserData";
+    static constexpr const char* kWalletRefresh = "GetPlayerCombinedInfo (wallet)";
+    static constexpr const char* kWalletRefreshFailed = "GetPlayerCombinedInfo (wallet, failed)";
 };

@@ -1,10 +1,11 @@
 #include "platform/backend/cloudscript/cloud_script_functions.h"
+#include "platform/backend/cloudscript/player_info_function.h"
 
 namespace platform::backend {
 
 // The areas of the title's server logic register their functions from their own files as they come.
 void RegisterTitleFunctions(CloudScriptFunctions& functions) {
-    (void)functions;
+    PlayerInfoFunction::Register(functions);
 }
 
 }  // namespace platform::backend

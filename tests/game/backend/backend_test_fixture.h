@@ -21,8 +21,8 @@ protected:
         PlayFabRequestManager::ResetStaticStateForTests();
         MessageHub::Cleanup();
         ServiceLocator::Clear();
-        backend = std::make_unique<platform::backend::LocalBackend>(
-            platform::backend::LocalBackendOptions{platform::backend::PlayerDatabase::kInMemory, {}, 3});
+        backend = std::make_unique<platform::backend::LocalBackend>(platform::backend::LocalBackendOptions{
+            platform::backend::PlayerDatabase::kInMemory, {}, 3, nullptr});
         platform::backend::BackendClient::SetCurrent(backend.get());
         if (logIn) LogIn();
         MessageHub::AddListener<std::string>(

@@ -3,11 +3,11 @@
 #include <memory>
 #include <typeinfo>
 
-#include "game/backend/account_service.h"
 #include "game/backend/analytics_tracker.h"
 #include "game/backend/api_handler.h"
 #include "game/backend/catalog_index.h"
 #include "game/backend/inventory_index.h"
+#include "tests/game/backend/fixed_account_service.h"
 
 namespace {
 
@@ -110,14 +110,9 @@ protected:
     }
 };
 
-class Account : public AccountService {
-public:
-    std::string get_PlayerId() const override { return "P7"; }
-};
-
 TEST(AnalyticsTrackerTest, TrackEventFillsTheCommonFieldsAndKeepsFieldOrder) {
     ServiceLocator::Clear();
-    ServiceLocator::Register(std::make_shared<Account>());
+    ServiceLocator::Register(std::make_shared<FixedAccountService>("P7"));
     AnalyticsTracker tracker;
     MatchEnded event;
     AnalyticsTracker::TrackEvent(tracker, event);

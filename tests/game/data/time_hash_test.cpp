@@ -3,11 +3,11 @@
 #include <chrono>
 #include <memory>
 
-#include "game/backend/account_service.h"
 #include "game/data/hash_util.h"
 #include "game/data/unix_time.h"
 #include "game/framework/load_time_profiler.h"
 #include "platform/core/md5.h"
+#include "tests/game/backend/fixed_account_service.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -43,11 +43,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatDurationTest,
                                            DurationCase{59s, 2, ""}, DurationCase{0ms, 0, ""},
                                            DurationCase{-5s, 0, ""}, DurationCase{48h, 5, ""}));
 
-class FixedAccount : public AccountService {
-public:
-    std::string get_PlayerId() const override { return "PLAYER1"; }
-};
-
 class HashUtilTest : public platform::testing::RuntimeTest {
 protected:
     HashUtilTest() : RuntimeTest() {}
@@ -68,7 +63,7 @@ TEST_F(HashUtilTest, Md5HexIsTheLowerCaseDigestOfTheUtf8Bytes) {
 }
 
 TEST_F(HashUtilTest, SignPayloadHashesThePlayerTheTimeAndThePayload) {
-    ServiceLocator::Register(std::make_shared<FixedAccount>());
+    ServiceLocator::Register(std::make_shared<FixedAccountService>("PLAYER1"));
     const std::string now = std::to_string(UnixTime::NowMilliseconds());
     EXPECT_EQ(HashUtil::SignPayload("{}"), HashUtil::Md5Hex("PLAYER1" + now + "{}"));
     ServiceLocator::Clear();

@@ -1,13 +1,17 @@
 #include "platform/backend/local_backend.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/backend/cloudscript/player_info_function.h"
+#include "platform/backend/title_contract.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "platform/kits/social_login_tokens.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -22,8 +26,13 @@ const std::filesystem::path kTitleData = std::filesystem::path(BATTLE_SOURCE_DIR
 class LocalBackendTest : public platform::testing::RuntimeTest {
 protected:
     std::unique_ptr<LocalBackend> open(std::filesystem::path file = PlayerDatabase::kInMemory) {
-        return std::make_unique<LocalBackend>(LocalBackendOptions{std::move(file), kTitleData, 3});
+        return std::make_unique<LocalBackend>(LocalBackendOptions{std::move(file), kTitleData, 3, tokens});
     }
+    std::string tokenFor(const std::string& subject, std::chrono::seconds lifetime = std::chrono::hours(1)) {
+        return tokens->Issue(subject, platform::Time::wallClock() + lifetime);
+    }
+    std::shared_ptr<platform::kits::SocialLoginTokens> tokens =
+        std::make_shared<platform::kits::SocialLoginTokens>();
     // Logs in and runs frames until the answer arrives.
     LoginResult login(LocalBackend& backend, const std::string& customId) {
         std::optional<LoginResult> result;
@@ -102,6 +111,30 @@ TEST_F(LocalBackendTest, AGarbageDatabaseIsMovedAsideUntouchedAndAFreshOneWorks)
     EXPECT_TRUE(login(*backend, "device-1").NewlyCreated);
 }
 
+TEST_F(LocalBackendTest, AFileOfTheFirstSchemaKeepsItsPlayersAndStartsCountingLogins) {
+    const auto file = LocalBackend::DatabaseFileIn(dataDir.path());
+    std::string player;
+    {
+        PlayerDatabase db(file);
+        player = db.createPlayer("device-1");
+        db.setFacebookId(player, std::string("fb-7"));
+    }
+    // Back to the first schema, as a file written before login counts.
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.string().c_str(), &raw), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(raw, "ALTER TABLE players DROP COLUMN login_count; PRAGMA user_version = 1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(raw);
+
+    auto backend = open(file);
+    EXPECT_EQ(backend->Database().playerByCustomId("device-1"), player);
+    EXPECT_EQ(backend->Database().facebookIdOf(player), "fb-7");
+    EXPECT_EQ(backend->Database().loginCount(player), 0);
+    EXPECT_FALSE(login(*backend, "device-1").NewlyCreated);
+    EXPECT_EQ(backend->Database().loginCount(player), 1);
+}
+
 TEST_F(LocalBackendTest, OperationsOtherThanLoginsRefuseWithoutAPlayer) {
     auto backend = open();
     std::optional<BackendError> error;
@@ -119,7 +152,7 @@ TEST_F(LocalBackendTest, IdsAndKeysNeverReachTheSqlAsText) {
     const LoginResult first = login(*backend, hostile);
     EXPECT_TRUE(first.NewlyCreated);
     EXPECT_EQ(login(*backend, hostile).PlayFabId, first.PlayFabId);
-    backend->UpdateUserData({{{hostile, "' OR 1=1 --"}}}, nullptr, nullptr);
+    backend->UpdateUserData({{{hostile, "' OR 1=1 --"}}, {}}, nullptr, nullptr);
     std::map<std::string, UserDataRecord> data;
     backend->GetUserData(
         {{hostile}}, [&](const GetUserDataResult& r) { data = r.Data; }, nullptr);
@@ -226,37 +259,176 @@ TEST_F(LocalBackendTest, AThrowingCallbackIsLoggedAndTheNextCompletionRuns) {
     EXPECT_TRUE(secondRan);
 }
 
-TEST_F(LocalBackendTest, AFacebookLoginFindsOnlyTheAccountTheTokenWasLinkedTo) {
+TEST_F(LocalBackendTest, AFacebookLoginFindsOnlyTheAccountTheTokensSubjectWasLinkedTo) {
     auto backend = open();
+    const std::string token = tokenFor("fb-7");
     std::vector<std::string> outcomes;
-    auto facebookLogin = [&] {
+    auto facebookLogin = [&](const std::string& with) {
         backend->LoginWithFacebook(
-            {"T", "fb-token", false, true},
+            {"T", with, false, true},
             [&](const LoginResult& r) {
                 outcomes.push_back(r.PlayFabId + " " + r.AccountInfo->FacebookInfo->FacebookId);
             },
-            [&](const BackendError& e) { outcomes.push_back(std::to_string(e.HttpCode)); });
+            [&](const BackendError& e) {
+                outcomes.push_back(std::to_string(e.HttpCode) + " " + e.ErrorMessage);
+            });
         tick();
     };
-    facebookLogin();
-    EXPECT_EQ(outcomes, std::vector<std::string>{"400"});
+    facebookLogin(token);
+    EXPECT_EQ(outcomes, std::vector<std::string>{"400 User not found"});
     const std::string player = login(*backend, "device-1").PlayFabId;
-    backend->LinkFacebookAccount({"fb-token", false}, nullptr, nullptr);
+    backend->LinkFacebookAccount({token, false}, nullptr, nullptr);
     tick();
-    facebookLogin();
-    EXPECT_EQ(outcomes.back(), player + " fb-token");
+    facebookLogin(token);
+    EXPECT_EQ(outcomes.back(), player + " fb-7");
 
     // Another player takes the link over only by force.
     login(*backend, "device-2");
     std::optional<int> refused;
-    backend->LinkFacebookAccount({"fb-token", false}, nullptr,
+    backend->LinkFacebookAccount({token, false}, nullptr,
                                  [&](const BackendError& e) { refused = e.HttpCode; });
     tick();
     EXPECT_EQ(refused, 400);
-    backend->LinkFacebookAccount({"fb-token", true}, nullptr, nullptr);
+    backend->LinkFacebookAccount({token, true}, nullptr, nullptr);
     tick();
-    facebookLogin();
-    EXPECT_NE(outcomes.back(), player + " fb-token");
+    facebookLogin(token);
+    EXPECT_NE(outcomes.back(), player + " fb-7");
+    EXPECT_FALSE(backend->Database().facebookIdOf(player));
+}
+
+TEST_F(LocalBackendTest, UnknownAndExpiredTokensAreRefusedWithoutRepeatingThem) {
+    auto backend = open();
+    login(*backend, "device-1");
+    const std::string shortLived = tokenFor("fb-7", std::chrono::seconds(10));
+    clock->advance(11);
+    LogCapture log;
+    std::vector<BackendError> refusals;
+    for (const std::string& token : {shortLived, std::string("made-up"), std::string()}) {
+        backend->LinkFacebookAccount({token, true}, nullptr,
+                                     [&](const BackendError& e) { refusals.push_back(e); });
+        backend->LoginWithFacebook({"T", token, true, true}, nullptr,
+                                   [&](const BackendError& e) { refusals.push_back(e); });
+    }
+    tick();
+    ASSERT_EQ(refusals.size(), 6u);
+    for (const BackendError& e : refusals) {
+        EXPECT_EQ(e.HttpCode, 400);
+        EXPECT_EQ(e.ErrorMessage, LocalBackend::kBadAccessToken);
+    }
+    EXPECT_FALSE(log.contains(shortLived));
+    for (const auto& entry : backend->CallLog())
+        EXPECT_EQ(entry.Parameter.find(shortLived), std::string::npos);
+}
+
+TEST_F(LocalBackendTest, UnlinkNeedsALinkAndClearsIt) {
+    auto backend = open();
+    login(*backend, "device-1");
+    std::vector<int> codes;
+    auto unlink = [&] {
+        backend->UnlinkFacebookAccount(
+            {}, [&](const EmptyResult&) { codes.push_back(200); },
+            [&](const BackendError& e) { codes.push_back(e.HttpCode); });
+        tick();
+    };
+    unlink();
+    backend->LinkFacebookAccount({tokenFor("fb-7"), false}, nullptr, nullptr);
+    tick();
+    unlink();
+    EXPECT_EQ(codes, (std::vector<int>{400, 200}));
+    EXPECT_FALSE(backend->Database().facebookIdOf(backend->PlayerId()));
+}
+
+TEST_F(LocalBackendTest, PlayerWritesRemoveKeysAndNeverTouchReservedOnes) {
+    auto backend = open();
+    login(*backend, "device-1");
+    const std::string reserved = std::string(title_contract::kReservedKeyPrefix) + "rank";
+    backend->Database().setUserData(backend->PlayerId(), false, reserved, "gold");
+    backend->UpdateUserData({{{"keep", "1"}, {"drop", "2"}}, {}}, nullptr, nullptr);
+    tick();
+    backend->UpdateUserData({{}, {"drop"}}, nullptr, nullptr);
+    std::optional<BackendError> refused;
+    backend->UpdateUserData({{{reserved, "x"}}, {}}, nullptr, [&](const BackendError& e) { refused = e; });
+    backend->UpdateUserData({{}, {reserved}}, nullptr, [&](const BackendError& e) { refused = e; });
+    tick();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->HttpCode, 400);
+    const auto data = backend->Database().userData(backend->PlayerId(), false, {});
+    EXPECT_EQ(data, (std::map<std::string, std::string>{{"keep", "1"}, {reserved, "gold"}}));
+}
+
+TEST_F(LocalBackendTest, DisplayNamesAreCountedInCharacters) {
+    auto backend = open();
+    login(*backend, "device-1");
+    std::vector<int> codes;
+    std::string wide;
+    for (int i = 0; i < 25; ++i) wide += "\xe5\x90\x8d";  // 25 characters, 75 bytes
+    for (const std::string& name : {wide, wide + "x", std::string("ab")}) {
+        backend->UpdateUserTitleDisplayName(
+            {name}, [&](const UpdateUserTitleDisplayNameResult&) { codes.push_back(200); },
+            [&](const BackendError& e) { codes.push_back(e.HttpCode); });
+    }
+    tick();
+    EXPECT_EQ(codes, (std::vector<int>{200, 400, 400}));
+    EXPECT_EQ(backend->Database().displayName(backend->PlayerId()), wide);
+}
+
+// The player-info function, run as the client runs it.
+class PlayerInfoFunctionTest : public LocalBackendTest {
+protected:
+    ExecuteCloudScriptResult run(LocalBackend& backend, const std::string& parameter) {
+        ExecuteCloudScriptRequest request;
+        request.FunctionName = title_contract::player_info::kFunction;
+        request.FunctionParameter = parameter;
+        std::optional<ExecuteCloudScriptResult> result;
+        backend.ExecuteCloudScript(
+            request, [&](const ExecuteCloudScriptResult& r) { result = r; }, nullptr);
+        tick();
+        EXPECT_TRUE(result);
+        return result.value_or(ExecuteCloudScriptResult{});
+    }
+    static constexpr const char* kParameters =
+        R"({"metadataEnvironment":"prod","titleId":"T","infoVersion":"2"})";
+};
+
+TEST_F(PlayerInfoFunctionTest, BuildsTheRecordFromTheTitleEntryAndTheAccount) {
+    auto backend = open();
+    login(*backend, "device-1");
+    login(*backend, "device-1");
+    backend->LinkFacebookAccount({tokenFor("fb-7"), false}, nullptr, nullptr);
+    tick();
+    const auto result = run(*backend, kParameters);
+    ASSERT_FALSE(result.Error) << result.Error->Message;
+    const auto record = nlohmann::ordered_json::parse(result.FunctionResult.value());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : record.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"testName", "testGroup", "metadataBase", "metadataFile",
+                                              "metadataIndex", "serverEnvName", "externalIds", "sessionCount",
+                                              "totalCardsUnlocked", "assetBaseUrl", "segmentInfo",
+                                              "catalogVersion", "storeVersion"}));
+    EXPECT_EQ(record["metadataBase"], "https://metadata.local/");
+    EXPECT_EQ(record["metadataFile"], "metadata.json");
+    EXPECT_EQ(record["metadataIndex"]["version"], 3);
+    EXPECT_EQ(record["externalIds"], (nlohmann::ordered_json{{"customId", "device-1"}, {"fbId", "fb-7"}}));
+    EXPECT_EQ(record["sessionCount"], 2);
+    EXPECT_EQ(record["totalCardsUnlocked"], 1);  // the new account's card
+    EXPECT_EQ(record["segmentInfo"]["segments"][1]["value"], "launch");
+    EXPECT_EQ(record["segmentInfo"]["traits"][0]["value"], "true");
+    EXPECT_EQ(record["catalogVersion"], "main");
+    EXPECT_EQ(record["storeVersion"], "shop");
+}
+
+TEST_F(PlayerInfoFunctionTest, AnUnknownEnvironmentHasNoMetadataAndBadParametersAreScriptErrors) {
+    auto backend = open();
+    login(*backend, "device-1");
+    const auto unknown = run(*backend, R"({"metadataEnvironment":"qa","titleId":"T","infoVersion":"2"})");
+    ASSERT_FALSE(unknown.Error);
+    EXPECT_EQ(nlohmann::json::parse(*unknown.FunctionResult)["metadataBase"], "");
+    for (const char* bad : {"[]", R"({"titleId":"T","infoVersion":"2"})",
+                            R"({"metadataEnvironment":3,"titleId":"T","infoVersion":"2"})"}) {
+        const auto result = run(*backend, bad);
+        ASSERT_TRUE(result.Error) << bad;
+        EXPECT_EQ(result.Error->Error, "InvalidParameter");
+    }
 }
 
 TEST_F(LocalBackendTest, ItemsAreSpentUnlockedAndBought) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using platform::backend::TitleData;
@@ -17,6 +19,8 @@ TEST(TitleDataTest, TheSampleDataLoads) {
     EXPECT_TRUE(data.FindItem("main", "chest_starter")->IsContainer);
     ASSERT_TRUE(data.FindStore("shop"));
     EXPECT_EQ(data.Grants().Currencies.at("SC"), 500);
+    EXPECT_EQ(data.PlayerInfo().TestGroups.size(), 2u);
+    EXPECT_EQ(data.PlayerInfo().MetadataByEnvironment.at("prod").File, "metadata.json");
 }
 
 struct BadCase {
@@ -24,14 +28,18 @@ struct BadCase {
     const char* stores;
     const char* grants;
     const char* expected;  // file and place
+    const char* playerInfo = "";
 };
+
+const std::string kDeepIndex =
+    std::string(R"({"metadataIndex":)") + std::string(100, '[') + std::string(100, ']') + "}";
 
 class BadTitleDataTest : public ::testing::TestWithParam<BadCase> {};
 
 TEST_P(BadTitleDataTest, NamesTheFileAndThePlace) {
     const BadCase& c = GetParam();
     try {
-        TitleData::Parse(c.catalog, c.stores, c.grants);
+        TitleData::Parse(c.catalog, c.stores, c.grants, c.playerInfo);
         FAIL() << "loaded";
     } catch (const TitleDataError& e) {
         EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
@@ -56,6 +64,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{kCatalog, R"({"stores":[{"storeId":"s"},{"storeId":"s"}]})", "",
                 "stores.json: /stores/1/storeId: duplicate"},
         BadCase{kCatalog, "", R"({"items":["a","nope"]})", "new_account.json: /items/1: no catalog item"},
-        BadCase{kCatalog, "", R"([])", "new_account.json: /: expected an object"}));
+        BadCase{kCatalog, "", R"([])", "new_account.json: /: expected an object"},
+        BadCase{kCatalog, "", "", "player_info.json: /test/groups: a test needs at least one group",
+                R"({"test":{"name":"t","groups":[]}})"},
+        BadCase{kCatalog, "", "", "player_info.json: /metadata/dev/file: missing",
+                R"({"metadata":{"dev":{"base":"b"}}})"},
+        BadCase{kCatalog, "", "", "player_info.json: /catalogVersion: names no catalog version",
+                R"({"catalogVersion":"old"})"},
+        BadCase{kCatalog, "", "", "player_info.json: /segments/0/key: missing",
+                R"({"segments":[{"value":"v"}]})"},
+        BadCase{kCatalog, "", "", "player_info.json: /context: expected an object", R"({"context":[1]})"},
+        BadCase{kCatalog, "", "", "player_info.json: /: nested more than 64 deep", kDeepIndex.c_str()}));
 
 }  // namespace

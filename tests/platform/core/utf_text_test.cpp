@@ -5,6 +5,7 @@
 namespace {
 
 using platform::IsValidUtf8;
+using platform::Utf16Length;
 using platform::Utf16ToUtf8;
 using platform::Utf8ToUtf16;
 
@@ -35,6 +36,14 @@ TEST(UtfTextTest, MalformedInputConvertsToNothing) {
     EXPECT_FALSE(Utf16ToUtf8(u"\xD83D"));
     EXPECT_FALSE(Utf16ToUtf8(u"\xDE00x"));
     EXPECT_FALSE(Utf16ToUtf8(u"\xD83Dx"));
+}
+
+TEST(UtfTextTest, Utf16LengthCountsUnitsAndBytesOfMalformedText) {
+    EXPECT_EQ(Utf16Length(""), 0u);
+    EXPECT_EQ(Utf16Length("plain"), 5u);
+    EXPECT_EQ(Utf16Length("名前"), 2u);
+    EXPECT_EQ(Utf16Length("a\U0001F600"), 3u);  // a surrogate pair
+    EXPECT_EQ(Utf16Length("ab\xc3"), 3u);
 }
 
 }  // namespace
