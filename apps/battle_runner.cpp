@@ -56,8 +56,9 @@ constexpr const char* kUsage =
     "                        is decided in a single round, so each battle is one round\n"
     "  --p1-keys FILE        key script of player 1\n"
     "  --p2-keys FILE        key script of player 2\n"
-    "  --p1-character ID     character of player 1 (default 2)\n"
-    "  --p2-character ID     character of player 2 (default 2)\n"
+    "  --p1-character ID     character of player 1 (default 2, the sample striker)\n"
+    "  --p2-character ID     character of player 2 (default 3, the sample shot fighter); the\n"
+    "                        data folder needs the character's packs (packfile/<ID>/...)\n"
     "  --p1-hp HP            hit points of player 1 (default 450)\n"
     "  --p2-hp HP            hit points of player 2 (default 450)\n"
     "  --p1-record NAME      the rules player 1's record brings: \"rules\" (default: record type 3\n"
@@ -97,7 +98,16 @@ constexpr const char* kUsage =
     "warnings; the battle goes on without them.\n"
     "\n";
 
+// The sample fighters: the close-range striker and the fighter with shots and an air combo.
+constexpr int kSampleStriker = 2;
+constexpr int kSampleShotFighter = 3;
+
 struct Options {
+    Options() {
+        setup.characterId[0] = kSampleStriker;
+        setup.characterId[1] = kSampleShotFighter;
+    }
+
     std::string dataDir = BATTLE_DATA_DIR;
     BattleSetup setup;
     int battles = 1;
@@ -671,7 +681,9 @@ int run(const Options& options) {
         std::optional<AutoPlayer> autoPlayers[2];
         for (int side = 0; side < 2; ++side) {
             if (!options.autoPlay[side]) continue;
-            autoPlayers[side].emplace(side, autoSeed * 2654435761u + static_cast<uint32_t>(side) + 1u);
+            const bool shots = options.setup.characterId[side] == kSampleShotFighter;
+            autoPlayers[side].emplace(side, autoSeed * 2654435761u + static_cast<uint32_t>(side) + 1u,
+                                      shots ? AutoPlayer::kShotReach : 0.0f);
             host.setAutoPlayer(side, &*autoPlayers[side]);
         }
         host.setPaced(options.paced());

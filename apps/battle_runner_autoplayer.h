@@ -3,7 +3,9 @@
 // so a headless run that wants that side played has the host press them: the autoplayer looks at
 // what any host sees (both fighters' positions and hit points through the player queries), between
 // engine steps and while the fight runs, and picks its moves with random numbers of its own seed, so a run repeats exactly.
-// It plays a card as soon as one is ready and the special attack whenever the gauge allows it.
+// In reach it plays a ready card, opening by turns with a card or the launcher each time it comes
+// into reach; it plays the special attack whenever the gauge allows it, and a fighter with a shot on
+// its kick button (the sample shot fighter) also throws it from afar now and then.
 // Header-only, shared by the runner and its tests.
 #include <cmath>
 #include <cstdint>
@@ -18,7 +20,11 @@ public:
     // Closer than this the fighter fights; farther it walks in.
     static constexpr float kFightDistance = 1.45f;
 
-    AutoPlayer(int side, uint32_t seed) : side_(side == 1 ? 1 : 0), random_(seed != 0 ? seed : kFallbackSeed) {}
+    // Farthest distance from which a fighter with a shot throws it; 0 for a fighter without one.
+    static constexpr float kShotReach = 6.0f;
+
+    AutoPlayer(int side, uint32_t seed, float shotReach = 0.0f)
+        : side_(side == 1 ? 1 : 0), random_(seed != 0 ? seed : kFallbackSeed), shotReach_(shotReach) {}
 
     // Picks the keys of the coming frame; call once before every engine step of the battle.
     void decide() {
@@ -44,16 +50,23 @@ public:
             return;
         }
         const float distance = std::fabs(other[0] - self[0]);
-        // The first move in reach opens with the launcher, so that each fight shows its air combo.
-        if (distance < kFightDistance && !opened_) {
-            opened_ = true;
-            move_ = &kLauncher;
-            step_ = 0;
-            word_ = keysOf(*move_, step_++);
-            return;
-        }
+        // Each time it comes into reach it opens with the launcher or a ready card, by turns, so that
+        // each fight shows its air combo and its cards even when shots keep driving it back.
+        if (!(distance < kFightDistance)) opened_ = false;
         if (distance < kFightDistance) {
-            if (const int slot = readyCardSlot(); slot >= 0) {
+            const int slot = readyCardSlot();
+            const bool launch = !opened_ && (launchNext_ || slot < 0);
+            if (!opened_) {
+                opened_ = true;
+                launchNext_ = !launch;
+            }
+            if (launch) {
+                move_ = &kLauncher;
+                step_ = 0;
+                word_ = keysOf(*move_, step_++);
+                return;
+            }
+            if (slot >= 0) {
                 card_ = Move{kFirstCardKey << slot, 2, kCardLength, 0};
                 move_ = &card_;
                 step_ = 0;
@@ -62,6 +75,13 @@ public:
             }
         }
         if (!(distance < kFightDistance)) {
+            // About twice a second of walking in, a shot when the opponent is within its reach.
+            if (distance < shotReach_ && next() % kShotChance == 0) {
+                move_ = &kShot;
+                step_ = 0;
+                word_ = keysOf(*move_, step_++);
+                return;
+            }
             word_ = kForward;
             return;
         }
@@ -103,7 +123,10 @@ private:
         {0, 0, 8, 5},
     };
 
-    static constexpr Move kSpecial = {kSpecialKey, 2, 62, 0};
+    static constexpr Move kSpecial = {kSpecialKey, 2, 74, 0};
+    // The kick button from afar: the shot, held until its state is over.
+    static constexpr Move kShot = {kKick, 2, 62, 0};
+    static constexpr uint32_t kShotChance = 30;
     // Down and kick: the launcher and its air follow-up.
     static constexpr Move kLauncher = {kDown | kKick, 2, 42, 0};
 
@@ -147,9 +170,11 @@ private:
 
     int side_;
     uint32_t random_;
+    float shotReach_;
     const Move* move_ = nullptr;
     Move card_ = {};
     bool opened_ = false;
+    bool launchNext_ = true;
     int step_ = 0;
     uint32_t word_ = 0;
 };

@@ -106,6 +106,8 @@ struct BattleSetup {
     int roundSeconds = 99;
     int characterId[2] = {2, 2};
     float hp[2] = {450.0f, 450.0f};
+    // 0: the same as hp, so a fighter starts unhurt.
+    float maxHp[2] = {0.0f, 0.0f};
     // 0 none; 1 to 6 the elements, some of which beat others.
     int attribute[2] = {0, 0};
     int stageId = 0;
@@ -282,7 +284,7 @@ public:
             builder = PlayerSetupBuilder();
             builder.playerIndex(side)
                 .characterId(setup.characterId[side])
-                .hitPoints(setup.hp[side], setup.hp[side])
+                .hitPoints(setup.hp[side], setup.maxHp[side] > 0.0f ? setup.maxHp[side] : setup.hp[side])
                 .attribute(setup.attribute[side]);
             // Without a CPU group the other side reads the host input of player 1, so its key
             // script drives it.

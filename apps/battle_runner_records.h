@@ -33,6 +33,8 @@ struct PlayerRules {
     int32_t recordType = 1;
     // A buff of the common buff table the fighter starts every battle with; 0 none.
     int32_t buffId = 0;
+    // Percent added to the fighter's hits while its special attack is ready (with an attack bonus).
+    int32_t specialDamageBonus = 0;
     // JSON effect texts: the record stats and the table whose picks are the attack bonus.
     std::optional<std::string> recordStats;
     std::optional<std::string> attackBonus;
@@ -77,7 +79,7 @@ inline PlayerRules sampleRules(int side) {
     rules.buffId = side == 0 ? 2 : 4;
     rules.recordStats = effectText({{kStatNormal, kMathFlat, 2.0},
                                     {kStatCardCommon, kMathPercent, 1.1},
-                                    {kStatLowHp, kMathFlat, 10.0}});
+                                    {kStatLowHp, kMathFlat, 20.0}});
     rules.attackBonus = effectText({{kBonusCard, kMathPercent, 1.2}});
     rules.deck = {
         sampleCard(201, "kick card", 40, kCardAttack, 4, 1),
@@ -104,6 +106,7 @@ inline std::optional<PlayerRules> namedRules(std::string_view name, int side) {
 inline void applyRules(const PlayerRules& rules, PlayerSetupBuilder& builder) {
     builder.recordType(rules.recordType)
         .buffValue(rules.buffId)
+        .specialDamageBonus(rules.specialDamageBonus)
         .effectText(rules.recordStats)
         .secondEffectText(rules.attackBonus);
     for (int i = 0; i < PlayerSetupLayout::kSkillCount; ++i) {

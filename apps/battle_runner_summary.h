@@ -19,6 +19,7 @@ public:
         int hits = 0;
         int guardedHits = 0;
         int airHits = 0;
+        int shotHits = 0;
         int damage = 0;
         int cards = 0;
         int specials = 0;
@@ -35,8 +36,10 @@ public:
             Side* side = sideOf(event.value);
             if (!side) return;
             ++(fields[2] != 0 ? side->guardedHits : side->hits);
-            // The event arrives in the step of the hit: a defender still off the floor took it there.
-            if (fields[2] == 0 && isAirborne(1 - event.value)) ++side->airHits;
+            // The event arrives in the step of the hit: a defender still off the floor took it there,
+            // and an attacker whose shot state still runs landed it with a shot.
+            if (fields[2] == 0 && statusBit(1 - event.value, kAirborneBit)) ++side->airHits;
+            if (fields[2] == 0 && statusBit(event.value, kShotOutBit)) ++side->shotHits;
             side->damage += fields[0];
         } else if (event.name == "gamesys_use_card") {
             if (Side* side = sideOf(event.value)) ++side->cards;
@@ -88,13 +91,14 @@ public:
 
     // One table row per side.
     std::string table() const {
-        std::string text = "  side  hits  guarded  air hits  damage  cards  specials  shots  longest combo  buffs\n";
+        std::string text =
+            "  side  hits  guarded  air hits  shot hits  damage  cards  specials  shots  longest combo  buffs\n";
         for (int s = 0; s < 2; ++s) {
             const Side& side = sides_[s];
             char line[160];
-            std::snprintf(line, sizeof line, "  P%d    %4d  %7d  %8d  %6d  %5d  %8d  %5d  %13d  %5d\n", s + 1,
-                          side.hits, side.guardedHits, side.airHits, side.damage, side.cards, side.specials, side.shots,
-                          side.longestCombo, side.buffs);
+            std::snprintf(line, sizeof line, "  P%d    %4d  %7d  %8d  %9d  %6d  %5d  %8d  %5d  %13d  %5d\n", s + 1,
+                          side.hits, side.guardedHits, side.airHits, side.shotHits, side.damage, side.cards,
+                          side.specials, side.shots, side.longestCombo, side.buffs);
             text += line;
         }
         return text;
@@ -103,14 +107,17 @@ public:
 private:
     static constexpr int kBuffSlots = 4;
 
-    // Status bit 2 of the player queries: off the floor.
-    static bool isAirborne(int player) {
+    static bool statusBit(int player, int bit) {
         int count = 0;
         const unsigned char* flags = BattleCorePlayerGetStatusFlags(player, &count);
-        return flags && count > kAirborneBit && flags[kAirborneBit] != 0;
+        return flags && count > bit && flags[bit] != 0;
     }
 
+    // Status bits of the player queries: off the floor (the engine's), and the sample scripts' mark
+    // of a state that throws a shot. A shot ends with the state that threw it and such a state starts
+    // no other attack, so a hit landed while the mark is up is a shot's.
     static constexpr int kAirborneBit = 2;
+    static constexpr int kShotOutBit = 33;
 
     Side* sideOf(int value) { return value == 0 || value == 1 ? &sides_[value] : nullptr; }
 

@@ -398,37 +398,103 @@ TEST_F(BattleRunnerProgram, PlaysWholeBattlesToTheirResult) {
     EXPECT_EQ(eventsA, setUpEvents(logB));
 }
 
-// The runner plays player 1 against the engine's CPU: the fight ends by knock-out, and the side
-// left standing wins.
-TEST_F(BattleRunnerProgram, PlaysItsOwnPlayerAgainstTheCpuToAKnockOut) {
-    for (const char* seed : {"1", "2", "3"}) {
-        SCOPED_TRACE(seed);
-        RunResult run = runRunner(std::string("--skip-intro --p1-auto --p2-cpu 2:2 --seed ") + seed);
-        ASSERT_EQ(run.status, 0) << run.output;
-        const size_t ko = run.output.find("gamesys_ko  value ");
-        ASSERT_NE(ko, std::string::npos) << run.output;
-        EXPECT_EQ(run.output.find("gamesys_timeup"), std::string::npos);
-        const char side = run.output[ko + std::string("gamesys_ko  value ").size()];
-        ASSERT_TRUE(side == '0' || side == '1') << run.output.substr(ko, 40);
-        const std::string winner = side == '0' ? "P1 (side 0) wins by knock-out in round 1"
-                                               : "P2 (side 1) wins by knock-out in round 1";
-        EXPECT_NE(run.output.find("result of battle 1: " + winner), std::string::npos) << run.output;
-        EXPECT_NE(run.output.find("evt_damage  value "), std::string::npos);
+// One side's row of a battle summary, in the order of its columns.
+struct SummaryRow {
+    int hits = 0, guarded = 0, airHits = 0, shotHits = 0, damage = 0, cards = 0, specials = 0, shots = 0,
+        longestCombo = 0, buffs = 0;
+};
+
+// The rows of the first summary in the output; false when there is none.
+bool readSummary(const std::string& output, SummaryRow (&rows)[2]) {
+    const size_t table = output.find("summary of battle 1:\n");
+    if (table == std::string::npos) return false;
+    for (int side = 0; side < 2; ++side) {
+        const std::string label = "\n  P" + std::to_string(side + 1) + " ";
+        const size_t at = output.find(label, table);
+        if (at == std::string::npos) return false;
+        SummaryRow& r = rows[side];
+        if (std::sscanf(output.c_str() + at + label.size(), "%d %d %d %d %d %d %d %d %d %d", &r.hits, &r.guarded,
+                        &r.airHits, &r.shotHits, &r.damage, &r.cards, &r.specials, &r.shots, &r.longestCombo,
+                        &r.buffs) != 10)
+            return false;
+    }
+    return true;
+}
+
+class SampleBattle : public testing::TestWithParam<int> {};
+
+// The battle `make run` plays, the striker (the runner's player) against the shot fighter (the
+// engine's CPU), shows the whole rule set for every seed: each side plays a card, a special attack
+// is used, a shot hits, a fighter is hit in the air and a buff takes hold, and a knock-out ends it.
+TEST_P(SampleBattle, ShowsCardsTheSpecialAShotAnAirHitABuffAndEndsByKnockOut) {
+    const RunResult run = runRunner("--p1-auto --p2-cpu 2:2 --seed " + std::to_string(GetParam()));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("battle 1 of 1: P1 character 2 (450 HP) vs P2 character 3 (450 HP)"),
+              std::string::npos);
+    const size_t ko = run.output.find("gamesys_ko  value ");
+    ASSERT_NE(ko, std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("gamesys_timeup"), std::string::npos);
+    const char side = run.output[ko + std::string("gamesys_ko  value ").size()];
+    ASSERT_TRUE(side == '0' || side == '1') << run.output.substr(ko, 40);
+    const std::string winner =
+        side == '0' ? "P1 (side 0) wins by knock-out in round 1" : "P2 (side 1) wins by knock-out in round 1";
+    EXPECT_NE(run.output.find("result of battle 1: " + winner), std::string::npos) << run.output;
+    // The event list.
+    for (const char* event : {"gamesys_use_card  value 0", "gamesys_use_card  value 1", "evt_damage  value ",
+                              "evt_shot_", "buff on P"})
+        EXPECT_NE(run.output.find(event), std::string::npos) << event;
+    // The summary.
+    SummaryRow rows[2];
+    ASSERT_TRUE(readSummary(run.output, rows)) << run.output;
+    EXPECT_GE(rows[0].cards, 1) << run.output;
+    EXPECT_GE(rows[1].cards, 1) << run.output;
+    EXPECT_GE(rows[0].specials + rows[1].specials, 1) << run.output;
+    EXPECT_GE(rows[0].shotHits + rows[1].shotHits, 1) << run.output;
+    EXPECT_GE(rows[0].airHits + rows[1].airHits, 1) << run.output;
+    EXPECT_GE(rows[0].buffs + rows[1].buffs, 1) << run.output;
+    for (const SummaryRow& row : rows) {
+        EXPECT_LE(row.shotHits, row.hits);
+        EXPECT_LE(row.airHits, row.hits);
     }
 }
 
-// The summary counts a clean hit on a fighter off the floor as an air hit: the launcher (30) is a
-// standing hit, its follow-up (40) an air hit.
-TEST_F(BattleRunnerProgram, TheSummaryCountsAirHits) {
-    const std::string keys = file("p1.keys", "0-160: 6\n170: 2+RT\n");
-    RunResult run = runRunner("--quiet --skip-intro --round-time 8 --p1-record plain --p2-record plain --p1-keys " +
-                              keys);
+INSTANTIATE_TEST_SUITE_P(Seeds, SampleBattle, testing::Range(1, 9));
+
+struct SummaryCase {
+    const char* name;
+    const char* characters;  // the character options
+    const char* keys;        // player 1's key script
+    SummaryRow first;        // player 1's row: hits, air hits, shot hits, damage and shots are checked
+};
+
+class BattleRunnerSummary : public BattleRunnerProgram, public testing::WithParamInterface<SummaryCase> {};
+
+// Player 1's row of the summary of a short battle against a player 2 without keys.
+TEST_P(BattleRunnerSummary, CountsPlayerOnesHitsByKind) {
+    const SummaryCase& c = GetParam();
+    const RunResult run = runRunner(std::string("--quiet --skip-intro --round-time 8 --p1-record plain --p2-record plain ") +
+                                    c.characters + " --p1-keys " + file("p1.keys", c.keys));
     ASSERT_EQ(run.status, 0) << run.output;
-    EXPECT_NE(run.output.find("  side  hits  guarded  air hits  damage  cards  specials  shots  longest combo  buffs\n"
-                              "  P1       2        0         1      70      0         0      0              2      0\n"),
-              std::string::npos)
-        << run.output;
+    SummaryRow rows[2];
+    ASSERT_TRUE(readSummary(run.output, rows)) << run.output;
+    EXPECT_EQ(rows[0].hits, c.first.hits) << run.output;
+    EXPECT_EQ(rows[0].airHits, c.first.airHits) << run.output;
+    EXPECT_EQ(rows[0].shotHits, c.first.shotHits) << run.output;
+    EXPECT_EQ(rows[0].damage, c.first.damage) << run.output;
+    EXPECT_EQ(rows[0].shots, c.first.shots) << run.output;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Hits, BattleRunnerSummary,
+    testing::Values(
+        // A clean hit on a fighter off the floor is an air hit: the striker's launcher (30) is a
+        // standing hit, its follow-up (40) an air hit.
+        SummaryCase{"AirHits", "--p2-character 2", "0-160: 6\n170: 2+RT\n", SummaryRow{.hits = 2, .airHits = 1, .damage = 70}},
+        // A hit landed while the attacker's shot state runs is a shot hit: the shot fighter's bolt
+        // (22) hits the striker from afar; its jab (30) in reach is a plain hit.
+        SummaryCase{"ShotHits", "--p1-character 3 --p2-character 2", "150: RT\n220-330: 6\n340: LT\n",
+                    SummaryRow{.hits = 2, .shotHits = 1, .damage = 52, .shots = 1}}),
+    [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
 
 // The runner can play both sides; the engine's CPU can play player 2 against a key script.
 TEST_F(BattleRunnerProgram, PlaysBothSidesByItselfOrTheCpuAgainstKeys) {

@@ -1,6 +1,7 @@
 // What the player records bring to a fight, checked through the C entry points: card scaling and
 // the card's attack bonus, the record-stat modifier pairs, the special gauge's low-HP threshold, the
-// special attack and its fireball, the air-combo table and limit, and a buff that ticks. Player 1
+// special attack and its fireball, the special damage bonus, the air-combo table and limit, a buff
+// that ticks and one that gives a barrier. Player 1
 // walks into player 2 and strikes; each row's damage is worked out from the rules for the sample data.
 #include <gtest/gtest.h>
 
@@ -42,15 +43,16 @@ public:
     // The game parameters, when given, replace those of the common data once the battle is set up.
     RulesRun(const PlayerRules& first, const PlayerRules& second, const std::string& firstKeys,
              const std::string& secondKeys, const std::string& gameParameters = "")
+        : RulesRun(setupOf(first, second), firstKeys, secondKeys, gameParameters) {}
+
+    RulesRun(BattleSetup setup, const std::string& firstKeys, const std::string& secondKeys,
+             const std::string& gameParameters = "")
         : data_(BATTLE_DATA_DIR), host_(data_, kSeed), keys_{keys(firstKeys), keys(secondKeys)} {
         if (!host_.initialise(kStepLimit)) {
             ADD_FAILURE() << "the common data did not load";
             return;
         }
-        BattleSetup setup;
         setup.mode = kModeBattleWithoutIntro;
-        setup.rules[0] = first;
-        setup.rules[1] = second;
         host_.startBattle(setup, &keys_[0], &keys_[1]);
         if (!gameParameters.empty()) {
             const BattleTextPayload text{reinterpret_cast<uintptr_t>(gameParameters.data()),
@@ -69,6 +71,13 @@ public:
             std::memcpy(fields, event.payload.data(), sizeof fields);
             damage.push_back({event.value, fields[0], fields[2]});
         }
+    }
+
+    static BattleSetup setupOf(const PlayerRules& first, const PlayerRules& second) {
+        BattleSetup setup;
+        setup.rules[0] = first;
+        setup.rules[1] = second;
+        return setup;
     }
 
     std::vector<Damage> damage;
@@ -299,5 +308,91 @@ TEST(RecordRulesBuffs, ARecordsPoisonTicksByItsIntervalAndEnds) {
         EXPECT_EQ(info[0], 0);
     }
 }
+
+struct SpecialBonusCase {
+    const char* name;
+    double lowHpFlat;                         // 62 fills the gauge at 410 of 450, 60 does not
+    std::optional<std::string> attackBonus;   // the attack-bonus text
+    int32_t specialDamageBonus;
+    const char* key;                          // player 1's strike at frame 230
+    int32_t damage;
+};
+
+class RecordRulesSpecialBonus : public testing::TestWithParam<SpecialBonusCase> {};
+
+// Player 2's jab (40) fills player 1's gauge; then player 1's hits gain the record's special damage
+// bonus in percent while the special attack is ready. It is added to the percent of the record's
+// attack bonus, which every record has (all zero without its text). The special attack itself empties
+// the gauge first, so its fireball deals its plain 50.
+TEST_P(RecordRulesSpecialBonus, HitsGainTheBonusWhileTheSpecialIsReady) {
+    const SpecialBonusCase& c = GetParam();
+    PlayerRules first = withStats(oneCard(), effectText({{kStatLowHp, kMathFlat, c.lowHpFlat}}), c.attackBonus);
+    first.specialDamageBonus = c.specialDamageBonus;
+    // Player 1 walks back into reach after the jab's push.
+    RulesRun run(first, plainRules(), std::string(kWalkIn) + "200-228: 6\n230: " + c.key + "\n", "170: LT\n");
+    run.runTo(330);
+    ASSERT_GE(run.damage.size(), 2u);
+    EXPECT_EQ(run.damage[0].side, 1);
+    EXPECT_EQ(run.damage[0].damage, 40);
+    EXPECT_EQ(run.damage[1].side, 0);
+    EXPECT_EQ(run.damage[1].guarded, 0);
+    EXPECT_EQ(run.damage[1].damage, c.damage);
+}
+
+const std::string kNoAttackBonus = effectText({{kBonusNormal, kMathFlat, 0.0}});
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleFighter, RecordRulesSpecialBonus,
+    testing::Values(
+        // 40 + 40 x 50 / 100.
+        SpecialBonusCase{"ReadyAddsIt", 62.0, kNoAttackBonus, 50, "LT", 60},
+        // 40 - 40 x 25 / 100.
+        SpecialBonusCase{"ANegativeBonusCuts", 62.0, kNoAttackBonus, -25, "LT", 30},
+        SpecialBonusCase{"NotReadyNoBonus", 60.0, kNoAttackBonus, 50, "LT", 40},
+        SpecialBonusCase{"WithoutAnAttackBonusText", 62.0, std::nullopt, 50, "LT", 60},
+        // +20 % of the attack bonus and +50 %: 40 + 40 x 70 / 100.
+        SpecialBonusCase{"AddsToTheAttackBonus", 62.0, effectText({{kBonusNormal, kMathPercent, 1.2}}), 50, "LT", 68},
+        SpecialBonusCase{"TheSpecialItselfHasNone", 62.0, kNoAttackBonus, 50, "SP", 50}),
+    [](const testing::TestParamInfo<SpecialBonusCase>& info) { return std::string(info.param.name); });
+
+struct BarrierCase {
+    const char* name;
+    float hp;
+    float maxHp;
+    float afterBuff;  // hit points plus barrier once the buff took effect
+    float afterJab;   // after player 1's jab of 40, which the barrier takes first
+};
+
+class RecordRulesBarrier : public testing::TestWithParam<BarrierCase> {};
+
+// Buff 5 of the sample table adds a barrier of 40 once (type 6: one step of life, an effect every
+// step), limited so that hit points and barrier stay within the maximum; a hit takes the barrier
+// before the hit points.
+TEST_P(RecordRulesBarrier, TheBuffsBarrierStaysWithinTheMaximumAndTakesTheHitFirst) {
+    const BarrierCase& c = GetParam();
+    BattleSetup setup = RulesRun::setupOf(plainRules(), plainRules());
+    setup.rules[1].buffId = 5;
+    setup.hp[1] = c.hp;
+    setup.maxHp[1] = c.maxHp;
+    RulesRun run(setup, std::string(kWalkIn) + "170: LT\n", "");
+    run.runTo(165);
+    EXPECT_FLOAT_EQ(BattleCorePlayerGetHp(1), c.afterBuff);
+    EXPECT_EQ(BattleCorePlayerGetBuffInfo(1, 0), nullptr);
+    run.runTo(230);
+    ASSERT_EQ(run.damage.size(), 1u);
+    EXPECT_EQ(run.damage[0].damage, 40);
+    EXPECT_FLOAT_EQ(BattleCorePlayerGetHp(1), c.afterJab);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SampleFighter, RecordRulesBarrier,
+    testing::Values(
+        // 400 + 40; the jab takes the 40 of barrier and leaves the hit points.
+        BarrierCase{"Hurt", 400.0f, 450.0f, 440.0f, 400.0f},
+        // 430 + 40 is limited to 450: a barrier of 20, then 430 - 20.
+        BarrierCase{"LimitedToTheMaximum", 430.0f, 450.0f, 450.0f, 410.0f},
+        // Unhurt, no room for a barrier at all.
+        BarrierCase{"Unhurt", 450.0f, 450.0f, 450.0f, 410.0f}),
+    [](const testing::TestParamInfo<BarrierCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -79,11 +79,25 @@ TEST(MhdWriter, AScriptFileIsReadBesideItsSource) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(MhdWriter, AListOfScriptFilesIsJoinedInOrderLineByLine) {
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "mhd_writer_list_test";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "common.lua") << "script = {}";
+    std::ofstream(dir / "moves.lua") << "script.a = 1\n";
+    std::ofstream(dir / "fighter.json")
+        << R"({"format": "mhd", "script": ["common.lua", "moves.lua", "common.lua"], "headers": []})";
+    const auto file = attach(datatool::buildRecordFileFromSource(dir / "fighter.json"));
+    EXPECT_EQ(file->chunk(), "script = {}\nscript.a = 1\nscript = {}");
+    std::filesystem::remove_all(dir);
+}
+
 TEST(MhdWriter, SourcesItCannotWriteAreRefused) {
     for (const char* text : {
              R"({"format": "mhd"})",
              R"({"format": "mhd", "scriptText": "a", "tableText": "[]"})",
              R"({"format": "mhd", "scriptText": 5})",
+             R"({"format": "mhd", "script": []})",
+             R"({"format": "mhd", "script": ["a.lua", 5]})",
              R"({"format": "mhd", "scriptText": "a", "headers": {}})",
              R"({"format": "mhd", "scriptText": "a", "headers": [5]})",
              R"({"format": "mhd", "scriptText": "a", "headers": [{"handlers": "sometimes"}]})",

@@ -161,10 +161,19 @@ MhdSource motionHeadFromJson(const nlohmann::json& source, const std::filesystem
     MhdSource out;
     int chunks = 0;
     if (source.contains("script")) {
-        if (!source["script"].is_string()) throw std::invalid_argument("\"script\" is a file name");
-        std::filesystem::path path = source["script"].get<std::string>();
-        if (path.is_relative() && !baseDir.empty()) path = baseDir / path;
-        out.text = readFile(path);
+        // A list of files is one script in that order: fighters share the states they have in common.
+        const nlohmann::json& script = source["script"];
+        const bool list = script.is_array() && !script.empty();
+        const nlohmann::json names = list ? script : nlohmann::json::array({script});
+        for (const nlohmann::json& name : names) {
+            if (!name.is_string()) throw std::invalid_argument("\"script\" is a file name or a list of them");
+        }
+        for (const nlohmann::json& name : names) {
+            std::filesystem::path path = name.get<std::string>();
+            if (path.is_relative() && !baseDir.empty()) path = baseDir / path;
+            if (!out.text.empty() && out.text.back() != '\n') out.text += '\n';
+            out.text += readFile(path);
+        }
         ++chunks;
     }
     if (source.contains("scriptText")) {

@@ -12,7 +12,8 @@
 //
 // Source form (JSON), as recordtool takes it with "format": "mhd":
 //   { "format": "mhd",
-//     "script": "main.lua",                 (a Lua file, relative to the source file)
+//     "script": "main.lua",                 (a Lua file, relative to the source file, or a list
+//                                            of them, joined in order into one script)
 //     "scriptText": "script = {}",          (or the script inline)
 //     "table": { "idle": [1, 2] },          (or a data table, written as JSON text)
 //     "tableText": "{\"idle\": 1}",         (or the JSON text as it stands)

@@ -108,7 +108,7 @@ TEST_F(CpuAiDataLoaderTest, TheSampleTablesGoToTheEngineActionManagementAiThenTh
     // Action, management and AI records, then the block.
     EXPECT_THAT(engine_.names(), ElementsAre("SetCpuAiManagementTable", "SetCpuAiActionTable",
                                              "SetCpuAiTable", "SetCpuAiParameters"));
-    EXPECT_EQ(engine_.calls()[0].arg<int>(1), 19);
+    EXPECT_EQ(engine_.calls()[0].arg<int>(1), 32);
     EXPECT_EQ(engine_.calls()[1].arg<int>(1), 6);
     EXPECT_EQ(engine_.calls()[2].arg<int>(1), 14);
     expectTheSampleTables(sample);
