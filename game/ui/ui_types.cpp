@@ -1,13 +1,19 @@
 #include "game/ui/ui_types.h"
 
 #include "game/ui/dialog_base.h"
+#include "game/ui/list_group_item_view.h"
+#include "game/ui/list_item_view.h"
+#include "game/ui/list_view_cell.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/message_dialog_button.h"
+#include "game/ui/node_link_line.h"
+#include "game/ui/node_link_view.h"
 #include "game/ui/panel_sort_order.h"
 #include "game/ui/panel_view.h"
 #include "game/ui/tracked_view.h"
 #include "game/ui/view_controller.h"
 #include "game/ui/view_opener.h"
+#include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
@@ -52,4 +58,21 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .field("ViewName", &ViewOpener::ViewName)
         .field("HideOthers", &ViewOpener::HideOthers)
         .field("OnlyIfInactive", &ViewOpener::OnlyIfInactive);
+    registry.add<ListItemView>("ListItemView")
+        .base<BaseBehaviour>()
+        .field("Button", &ListItemView::Button)
+        .field("Highlight", &ListItemView::Highlight)
+        .field("SelectionMarker", &ListItemView::SelectionMarker)
+        .field("Clickable", &ListItemView::Clickable);
+    registry.add<ListGroupItemView>("ListGroupItemView")
+        .base<BaseBehaviour>()
+        .field("Button", &ListGroupItemView::Button)
+        .field("Highlight", &ListGroupItemView::Highlight)
+        .field("Clickable", &ListGroupItemView::Clickable);
+    registry.add<ListViewCell>("ListViewCell")
+        .base<BaseBehaviour>()
+        .field("FollowHoveredRect", &ListViewCell::FollowHoveredRect)
+        .field("DragLayer", &ListViewCell::DragLayer);
+    registry.add<NodeLinkView>("NodeLinkView").base<BaseBehaviour>();
+    registry.add<NodeLinkLine>("NodeLinkLine").base<BaseBehaviour>();
 }
