@@ -1,10 +1,93 @@
 #include "platform/ui/canvas.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
 #include "platform/core/game_object.h"
+#include "platform/core/player_loop_hooks.h"
+#include "platform/core/screen.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
 
 namespace platform {
+
+namespace {
+
+// In the order they were enabled.
+std::vector<Canvas*>& enabledCanvases() {
+    static std::vector<Canvas*> canvases;
+    return canvases;
+}
+
+const int kCanvasPass =
+    PlayerLoopHooks::Add(PlayerLoopStage::AfterLateUpdate, [](float) { Canvas::ForceUpdateCanvases(); });
+
+}  // namespace
+
+void Canvas::OnEnable() {
+    (void)kCanvasPass;
+    enabledCanvases().push_back(this);
+}
+
+void Canvas::OnDisable() {
+    std::erase(enabledCanvases(), this);
+}
+
+void Canvas::ForceUpdateCanvases() {
+    // A copy: layout may enable or disable canvases. Checked again before each is placed.
+    const std::vector<Ref<Canvas>> canvases(enabledCanvases().begin(), enabledCanvases().end());
+    for (const Ref<Canvas>& canvas : canvases) {
+        if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
+        auto* rect = dynamic_cast<RectTransform*>(&canvas->transform());
+        if (!rect) continue;
+        canvas->PlaceRoot();
+        LayoutRebuilder::ForceUpdate(*rect);
+    }
+}
+
+void Canvas::PlaceRoot() {
+    auto& rect = static_cast<RectTransform&>(transform());
+    if (renderMode_ == RenderMode::WorldSpace) return;
+    Camera* camera = eventCamera();
+    const Rect area =
+        camera ? camera->pixelRect()
+               : Rect{0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const Ref<CanvasScaler> scaler = gameObject().GetComponent<CanvasScaler>();
+    if (scaler && scaler->enabled()) setScaleFactor(scaler->ScaleFor(area.size()));
+    rect.setAnchorMin({0.5f, 0.5f});
+    rect.setAnchorMax({0.5f, 0.5f});
+    rect.setPivot({0.5f, 0.5f});
+    rect.setSizeDelta(area.size() / scaleFactor_);
+    if (!camera) {
+        // On the screen: world units are pixels.
+        rect.setRotation(Quaternion::identity());
+        rect.setPosition({area.x + area.width * 0.5f, area.y + area.height * 0.5f, 0.0f});
+        rect.setLocalScale({scaleFactor_, scaleFactor_, scaleFactor_});
+        return;
+    }
+    // On a plane in front of the camera that its view just covers.
+    const Transform& eye = camera->transform();
+    const float viewHeight =
+        camera->orthographic()
+            ? 2.0f * camera->orthographicSize()
+            : 2.0f * planeDistance_ *
+                  std::tan(camera->fieldOfView() * 0.5f * std::numbers::pi_v<float> / 180.0f);
+    const float scale = viewHeight * scaleFactor_ / std::max(area.height, 1.0f);
+    rect.setRotation(eye.rotation());
+    rect.setPosition(eye.position() + eye.forward() * planeDistance_);
+    rect.setLocalScale({scale, scale, scale});
+}
+
+void Canvas::setRenderMode(RenderMode mode) {
+    const bool known = mode == RenderMode::ScreenSpaceOverlay || mode == RenderMode::ScreenSpaceCamera ||
+                       mode == RenderMode::WorldSpace;
+    renderMode_ = known ? mode : RenderMode::ScreenSpaceOverlay;
+}
 
 void Canvas::setScaleFactor(float factor) {
     // A zero or negative scale would fold the canvas onto a point or mirror it.

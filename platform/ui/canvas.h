@@ -5,6 +5,11 @@
 // world camera, in world mode wherever its rectangle is. A nested canvas draws with its parent's sort
 // order unless it overrides sorting. Between canvases, a higher sort order draws on top; within one
 // order, later in the hierarchy draws on top.
+//
+// The canvas pass (every frame after LateUpdate, before drawing, and on demand) places each
+// screen-space root canvas: its rectangle is the screen (the camera's viewport in camera mode) divided
+// by the scale factor that a canvas scaler on its object sets, centred there and scaled back up; then
+// the layout groups and fitters below are resolved and the rectangles' changed flags set.
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
@@ -19,7 +24,8 @@ public:
     enum class RenderMode { ScreenSpaceOverlay = 0, ScreenSpaceCamera = 1, WorldSpace = 2 };
 
     RenderMode renderMode() const { return renderMode_; }
-    void setRenderMode(RenderMode mode) { renderMode_ = mode; }
+    // An unknown mode (a bad number in a document) is taken as overlay.
+    void setRenderMode(RenderMode mode);
     Camera* worldCamera() const { return worldCamera_.get(); }
     void setWorldCamera(Camera* camera) { worldCamera_ = camera; }
     // How far in front of the world camera a camera-mode root canvas stands.
@@ -45,7 +51,17 @@ public:
     // The nearest enabled canvas at or above the transform, on an active object; null when none.
     static Canvas* Of(const Transform& transform);
 
+    // Runs the canvas pass now.
+    static void ForceUpdateCanvases();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
+    // Sizes and places the rectangle of a screen-space root.
+    void PlaceRoot();
+
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera_;
     float planeDistance_ = 100.0f;

@@ -303,6 +303,7 @@ TEST_F(PointerEventTest, ARaycastFilterLetsRefusedPointsThrough) {
 }
 
 TEST_F(PointerEventTest, AFilterAboveANestedCanvasThatSortsOnItsOwnIsNotAsked) {
+    canvas->gameObject().AddComponent<Canvas>();
     Ref<Canvas> nested = knob->gameObject().AddComponent<Canvas>();
     nested->setOverrideSorting(true);
     pad->gameObject().AddComponent<LeftCut>()->cut = 10000.0f;  // refuses every point of the pad
