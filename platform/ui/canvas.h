@@ -13,10 +13,10 @@
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+#include "platform/render/camera.h"
 
 namespace platform {
 
-class Camera;
 class Transform;
 
 class Canvas final : public Behaviour {
