@@ -381,6 +381,7 @@ void UIListViewBase::OnCellBeginDrag(ListViewCell& cell) {
     item->Locked = true;
     if (placeholder_ && ContentParent) {
         placeholder_->transform().SetParent(ContentParent.get(), true);
+        placeholder_->Index = item->Index;
         placeholder_->transform().SetSiblingIndex(item->Index);
     }
     cell.DropOwner = &gameObject();
@@ -440,7 +441,10 @@ ListItemView* UIListViewBase::ItemUnderPointer(const ListViewCell& cell, const U
 void UIListViewBase::OnCellDrop(ListViewCell& cell) {
     const platform::Ref<ListItemView> item = ItemOf(cell);
     if (!item) return;
-    const int placeholderIndex = placeholder_ ? placeholder_->Index : -1;
+    // A drag that never began (the cell had no drag layer) left the placeholder hidden: nothing moves.
+    const bool placeholderShown =
+        placeholder_ && ContentParent && placeholder_->transform().parent() == ContentParent.get();
+    const int placeholderIndex = placeholderShown ? placeholder_->Index : -1;
     HidePlaceholder();
     UIListViewBase* owner = ListOf(cell.Owner.get());
     UIListViewBase* hoveredList = transferEnabled_ ? ListOf(cell.PointerTarget()) : nullptr;

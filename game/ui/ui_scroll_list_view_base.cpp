@@ -9,6 +9,7 @@
 #include "game/ui/node_link_line.h"
 #include "game/ui/node_map_data.h"
 #include "platform/core/game_object.h"
+#include "platform/core/screen.h"
 #include "platform/core/transform.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/rect_transform.h"
@@ -254,6 +255,13 @@ platform::Vector2 UIScrollListViewBase::SetScrollOffset(const platform::Vector2&
 
 void UIScrollListViewBase::DragBy(const platform::Vector2& pointerDelta) {
     SetScrollOffset(offset_, pointerDelta * DragSensitivity);
+}
+
+void UIScrollListViewBase::OnDrag(platform::PointerEventData& eventData) {
+    // Offsets are in fractions of the view, so pixels would throw the content to its edge at once.
+    const platform::Vector2 screen{static_cast<float>(platform::Screen::width()),
+                                   static_cast<float>(platform::Screen::height())};
+    DragBy({eventData.delta.x / screen.x, eventData.delta.y / screen.y});
 }
 
 void UIScrollListViewBase::ScrollTo(float x, float y) {

@@ -13,13 +13,15 @@
 #include "platform/core/object.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector2.h"
+#include "platform/ui/pointer_event_data.h"
+#include "platform/ui/pointer_handlers.h"
 
 namespace platform {
 class Camera;
 class RectTransform;
 }  // namespace platform
 
-class UIScrollListViewBase : public BaseBehaviour {
+class UIScrollListViewBase : public BaseBehaviour, public platform::IDragHandler {
 public:
     using NodeList = std::vector<platform::Ref<ListGroupItemView>>;
     using DataList = std::vector<platform::Ref<platform::Object>>;
@@ -95,7 +97,10 @@ public:
     // -- Scrolling --
     // Moves the content from `offset` by `delta`, cut so that the content keeps covering the view.
     platform::Vector2 SetScrollOffset(const platform::Vector2& offset, const platform::Vector2& delta);
+    // `pointerDelta` in fractions of the screen, times the drag sensitivity.
     void DragBy(const platform::Vector2& pointerDelta);
+    // The pointer's movement in pixels, taken as fractions of the screen.
+    void OnDrag(platform::PointerEventData& eventData) override;
     // Glides the point at fraction (x, y) of the content to the view's centre.
     virtual void ScrollTo(float x, float y);
     void ScrollToItem(const ListGroupItemView& node);

@@ -51,7 +51,6 @@ protected:
         platform::TypeRegistry& registry = platform::TypeRegistry::instance();
         RegisterUiTypes(registry);
         registry.add<TestItem>("TestItem").base<ListItemView>();
-        registry.add<platform::VerticalLayoutGroup>("VerticalLayoutGroup").base<platform::Behaviour>();
 
         Ref<GameObject> prototype = GameObject::Create("Item");
         prototype->AddComponent<platform::CanvasGroup>();

@@ -9,6 +9,7 @@
 #include "game/ui/node_map_data.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/game_object.h"
+#include "platform/core/screen.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/rect_transform.h"
@@ -49,7 +50,6 @@ protected:
     UIScrollListViewTest() {
         platform::TypeRegistry& registry = platform::TypeRegistry::instance();
         RegisterUiTypes(registry);
-        registry.add<platform::RectTransform>("RectTransform").base<platform::Transform>();
         registry.add<TestNode>("TestNode").base<ListGroupItemView>();
 
         Ref<GameObject> prototype = GameObject::Create("Node");
@@ -147,6 +147,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DragCase{"BothAxes", 2, {-0.2f, 0.6f}, {-0.2f, 0.5f}},
                       DragCase{"AnyOtherAxisDoesNotScroll", 7, {0.2f, 0.2f}, {0.0f, 0.0f}}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UIScrollListViewTest, APointerDragMovesTheContentByTheScreenFractionTimesTheSensitivity) {
+    map->ScrollAxis = UIScrollListViewBase::kScrollHorizontal;
+    setContent({-1.0f, 0.0f}, {2.0f, 1.0f});
+    const float start = map->Offset().x;
+    platform::PointerEventData pointer;
+    pointer.delta = {platform::Screen::width() * 0.01f, 0.0f};
+    map->OnDrag(pointer);
+    EXPECT_NEAR(map->Offset().x - start, 0.01f * map->DragSensitivity, 1e-5f);
+}
 
 TEST_F(UIScrollListViewTest, ScrollingToTheCentreKeepsTheOffsetAndFinishesAfterTheGlide) {
     setContent({0.0f, 0.0f}, {1.0f, 1.0f});
