@@ -47,6 +47,13 @@ void UIListViewBase::Setup() {
         ContentParent ? ContentParent->gameObject().GetComponent<platform::LayoutGroup>() : nullptr;
 }
 
+void UIListViewBase::Update() {
+    const ItemList items = items_;
+    for (const platform::Ref<ListItemView>& item : items) {
+        if (item) item->OnTick();
+    }
+}
+
 void UIListViewBase::OnDestroy() {
     BaseBehaviour::OnDestroy();
     DestroyPlaceholder();

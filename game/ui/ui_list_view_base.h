@@ -117,6 +117,8 @@ public:
     static UIListViewBase* ListOf(platform::GameObject* object);
 
 protected:
+    // Every item's tick hook, once a frame.
+    void Update() override;
     void OnDestroy() override;
     void OnDeactivated() override;
 

@@ -30,7 +30,9 @@ class TestItem : public ListItemView {
 public:
     void OnDataChanged() override { ++setups; }
     void OnShown(bool animate) override { shown.push_back(animate); }
+    void OnTick() override { ++ticks; }
     int setups = 0;
+    int ticks = 0;
     std::vector<bool> shown;
 };
 
@@ -97,6 +99,8 @@ TEST_F(UIListViewTest, AddingAtAnIndexRenumbersTheOthersAndTakesThatSiblingPlace
     EXPECT_EQ(front->transform().parent(), list->ContentParent.get());
     EXPECT_EQ(front->setups, 1);
     EXPECT_EQ(list->calls.back(), "added 0");
+    tick(2);
+    EXPECT_EQ(front->ticks, 2);
 }
 
 TEST_F(UIListViewTest, AParkedItemIsReusedBeforeInstantiating) {
