@@ -83,8 +83,13 @@ int UIListViewBase::IndexOf(const ListItemView& item) const {
 
 ListItemView* UIListViewBase::TakeParkedItem() {
     platform::Transform* parked = RecycleContainer.get();
-    if (!parked || parked->childCount() == 0) return nullptr;
-    ListItemView* item = parked->GetChild(0).gameObject().GetComponent<ListItemView>().get();
+    if (!parked) return nullptr;
+    ListItemView* item = nullptr;
+    for (int i = 0; i < parked->childCount() && !item; ++i) {
+        platform::GameObject& child = parked->GetChild(i).gameObject();
+        // An item destroyed this frame is still there until the frame ends.
+        if (!child.destroyPending()) item = child.GetComponent<ListItemView>().get();
+    }
     if (!item) return nullptr;
     // Back where the list's items live, or the next build would take the same item again.
     AttachToContent(*item);
@@ -145,6 +150,16 @@ void UIListViewBase::RemoveItem(ListItemView& item, bool destroy) {
         item.transform().SetAsLastSibling();
     }
     GameObjectUtil::SetActiveIfChanged(item.gameObject(), false);
+}
+
+void UIListViewBase::ReleaseItems() {
+    const ItemList items = std::move(items_);
+    items_.clear();
+    const bool destroy = !RecycleContainer;
+    for (const platform::Ref<ListItemView>& item : items) {
+        // Items the clearing hook already destroyed are only dropped.
+        if (item && !item->gameObject().destroyPending()) RemoveItem(*item, destroy);
+    }
 }
 
 bool UIListViewBase::RemoveFromList(const ListItemView& item) {

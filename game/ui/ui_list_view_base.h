@@ -124,8 +124,9 @@ protected:
 
     // Hooks for derived lists (the typed layer forwards them with the item type).
     virtual void ClearContent() {}
-    // Empties the items list of a clearing build.
-    virtual void ReleaseItems() { items_.clear(); }
+    // Empties the items list of a clearing build: the items are parked for reuse when the list has a
+    // recycle container, else destroyed.
+    virtual void ReleaseItems();
     virtual void ItemAddedBase(ListItemView& item) { (void)item; }
     virtual void ItemClickedBase(ListItemView& item) { (void)item; }
     virtual void ItemDroppedBase(ListItemView& item) { (void)item; }

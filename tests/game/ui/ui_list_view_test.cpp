@@ -258,6 +258,24 @@ TEST_F(UIListViewTest, AnInactiveBulkBuildAddsEverythingAtOnceAfterTheItemsThere
     EXPECT_TRUE(list->ItemAt(2)->gameObject().GetComponent<ListViewCell>());
 }
 
+TEST_F(UIListViewTest, AClearingBuildReusesTheParkedItemsOrDestroysThemWithoutAContainer) {
+    list->gameObject().SetActive(false);
+    list->SetItems({}, nullptr, 2, true);
+    const std::vector<Ref<TestItem>> first = list->Items();
+    list->SetItems({}, nullptr, 1, true);
+    tick();
+    EXPECT_FALSE(first[0]);
+    EXPECT_FALSE(first[1]);
+
+    const Ref<platform::Transform> parked = addRecycleContainer();
+    const std::vector<Ref<TestItem>> second = list->Items();
+    list->SetItems({}, nullptr, 2, true);
+    ASSERT_EQ(list->get_Count(), 2);
+    EXPECT_EQ(list->ItemAt(0), second[0]);  // the parked item comes back first
+    EXPECT_EQ(parked->childCount(), 0);
+    EXPECT_EQ(list->ItemAt(1)->transform().parent(), list->ContentParent.get());
+}
+
 TEST_F(UIListViewTest, DeactivatingTheViewEndsABuildSoTheNextOneRuns) {
     list->SetItems({}, nullptr, 5, true);
     list->gameObject().SetActive(false);
