@@ -173,6 +173,15 @@ TEST_F(UIListViewDragTest, DraggingTheOnlyItemMovesNothing) {
     EXPECT_EQ(a->ItemAt(0)->transform().parent(), a->ContentParent.get());
 }
 
+TEST_F(UIListViewDragTest, WithoutADragLayerADragEndsWhereItStarted) {
+    ViewStackManager::Instance()->SetTopLayer(nullptr);
+    a->SetReorderEnabled(true);
+    fill(*a, {&ken, &ryu, &chun});
+    drag({100.0f, 470.0f}, {{100.0f, 690.0f}});  // the last item up to the top
+    EXPECT_EQ(names(*a), (std::vector<std::string>{"Ken", "Ryu", "Chun"}));
+    EXPECT_EQ(indices(*a), (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(UIListViewDragTest, InReceiveModeTheHoveredListTakesTheItemAtItsPlaceholder) {
     a->SetTransferEnabled(true);
     b->SetTransferEnabled(true);

@@ -101,6 +101,10 @@ TEST_F(UIListViewTest, AddingAtAnIndexRenumbersTheOthersAndTakesThatSiblingPlace
     EXPECT_EQ(list->calls.back(), "added 0");
     tick(2);
     EXPECT_EQ(front->ticks, 2);
+
+    const Ref<TestItem> past = list->AddItem(itemTemplate, nullptr, 99);  // beyond the end: appended
+    EXPECT_EQ(list->ItemAt(4), past);
+    EXPECT_EQ(past->Index, 4);
 }
 
 TEST_F(UIListViewTest, AParkedItemIsReusedBeforeInstantiating) {
