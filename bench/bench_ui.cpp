@@ -1,5 +1,6 @@
-// UI framework figures: one frame of a running panel animation (time and heap allocations) and a
-// show/hide round of a loaded panel through the view stack.
+// UI framework figures: one frame of a running panel animation (time and heap allocations), a
+// show/hide round of a loaded panel through the view stack, layout passes over nested groups, and
+// pointer events over a thousand graphics.
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +16,13 @@
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/runtime.h"
+#include "platform/core/screen.h"
+#include "platform/input/input.h"
 #include "platform/tween/tween.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
 
@@ -103,11 +110,14 @@ void BM_ShowHideLoadedPanel(benchmark::State& state) {
 }
 BENCHMARK(BM_ShowHideLoadedPanel)->Unit(benchmark::kMicrosecond);
 
-// One forced layout pass over 1,110 rectangles: a row of ten columns of ten rows of ten cells.
-void BM_LayoutPass(benchmark::State& state) {
-    auto runtime = NewRuntime();
+// 1,111 rectangles in groups nested four deep under a root canvas: a row of ten columns of ten rows
+// of ten cells.
+Ref<platform::RectTransform> NestedGroups(int& count) {
     Ref<platform::RectTransform> root = GameObject::Create("Root")->AddComponent<platform::RectTransform>();
-    root->gameObject().AddComponent<platform::HorizontalLayoutGroup>()->spacing = 2.0f;
+    root->gameObject().AddComponent<platform::Canvas>();
+    Ref<platform::RectTransform> top = GameObject::Create("Top")->AddComponent<platform::RectTransform>();
+    top->SetParent(root.get(), false);
+    top->gameObject().AddComponent<platform::HorizontalLayoutGroup>()->spacing = 2.0f;
     const auto add = [](platform::RectTransform& parent, bool vertical) {
         Ref<platform::RectTransform> rect =
             GameObject::Create("Node")->AddComponent<platform::RectTransform>();
@@ -117,9 +127,9 @@ void BM_LayoutPass(benchmark::State& state) {
         }
         return rect;
     };
-    int count = 1;
+    count = 1;
     for (int a = 0; a < 10; ++a) {
-        Ref<platform::RectTransform> column = add(*root, true);
+        Ref<platform::RectTransform> column = add(*top, true);
         for (int b = 0; b < 10; ++b) {
             Ref<platform::RectTransform> row = add(*column, false);
             row->gameObject().AddComponent<platform::HorizontalLayoutGroup>();
@@ -128,10 +138,88 @@ void BM_LayoutPass(benchmark::State& state) {
         }
         ++count;
     }
-    for (auto _ : state) platform::LayoutRebuilder::ForceUpdate(*root);
+    return top;
+}
+
+// One forced layout pass over the nested groups, nothing having changed since the previous one.
+void BM_LayoutPass(benchmark::State& state) {
+    auto runtime = NewRuntime();
+    int count = 0;
+    Ref<platform::RectTransform> top = NestedGroups(count);
+    for (auto _ : state) platform::LayoutRebuilder::ForceUpdate(*top);
     state.counters["rects"] = count;
 }
 BENCHMARK(BM_LayoutPass)->Unit(benchmark::kMicrosecond);
+
+// The canvas pass of a frame in which the screen changed size, so every rectangle moves.
+void BM_CanvasPassAfterResize(benchmark::State& state) {
+    auto runtime = NewRuntime();
+    int count = 0;
+    Ref<platform::RectTransform> top = NestedGroups(count);
+    top->setAnchorMin({0.0f, 0.0f});
+    top->setAnchorMax({1.0f, 1.0f});
+    bool wide = false;
+    for (auto _ : state) {
+        wide = !wide;
+        platform::Screen::SetResolution(wide ? 1920 : 1280, wide ? 1080 : 720);
+        platform::Canvas::ForceUpdateCanvases();
+    }
+    benchmark::DoNotOptimize(top->hasChanged());
+    state.counters["rects"] = count;
+}
+BENCHMARK(BM_CanvasPassAfterResize)->Unit(benchmark::kMicrosecond);
+
+// 1,000 raycast-target graphics (a grid of 40 x 25 buttons of 30 x 26 pixels on a 1280 x 720 canvas).
+void AddButtonGrid() {
+    platform::Screen::SetResolution(1280, 720);
+    Ref<platform::RectTransform> root = GameObject::Create("Canvas")->AddComponent<platform::RectTransform>();
+    root->gameObject().AddComponent<platform::Canvas>();
+    platform::Canvas::ForceUpdateCanvases();
+    for (int i = 0; i < 1000; ++i) {
+        Ref<platform::RectTransform> rect =
+            GameObject::Create("Button")->AddComponent<platform::RectTransform>();
+        rect->SetParent(root.get(), false);
+        rect->setAnchorMin({0.0f, 0.0f});
+        rect->setAnchorMax({0.0f, 0.0f});
+        rect->setSizeDelta({30.0f, 26.0f});
+        rect->setAnchoredPosition(
+            {16.0f + 32.0f * static_cast<float>(i % 40), 14.0f + 28.0f * static_cast<float>(i / 40)});
+        rect->gameObject().AddComponent<platform::Graphic>();
+        rect->gameObject().AddComponent<platform::Button>();
+    }
+}
+
+// The raycast behind one pointer event.
+void BM_PointerRaycast(benchmark::State& state) {
+    auto runtime = NewRuntime();
+    AddButtonGrid();
+    std::size_t hits = 0;
+    for (auto _ : state) hits += platform::EventSystem::RaycastAll({640.0f, 360.0f}).size();
+    state.counters["graphics"] = 1000;
+    state.counters["hits_per_cast"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_PointerRaycast)->Unit(benchmark::kMicrosecond);
+
+// One frame that delivers one pointer event (a press, then a release that clicks) over the grid,
+// including the frame's canvas pass.
+void BM_PointerEventFrame(benchmark::State& state) {
+    auto runtime = NewRuntime();
+    platform::Input::Reset();
+    AddButtonGrid();
+    GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+    bool down = false;
+    for (auto _ : state) {
+        down = !down;
+        if (down) {
+            platform::InputInjection::TouchDown(0, 640.0f, 360.0f);
+        } else {
+            platform::InputInjection::TouchUp(0, 640.0f, 360.0f);
+        }
+        runtime->tick(1.0f / 60.0f);
+    }
+    platform::Input::Reset();
+}
+BENCHMARK(BM_PointerEventFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <any>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <typeinfo>
 
@@ -94,6 +95,26 @@ public:
         const platform::MethodInfo* method = type ? FindMethod(*type, name, kInstanceNonPublic) : nullptr;
         if (!method || !method->invoke) return false;
         method->invoke(&object, std::any{});
+        return true;
+    }
+
+    // Calls the method found by name up the object's type chain with the argument (none: no argument)
+    // and hands its return value back as T: true when the method exists, false with T's default when
+    // not. A return value that is not a T raises std::bad_any_cast; an argument that does not fit the
+    // parameter raises std::invalid_argument. A method returning nothing leaves T's default.
+    template <class T>
+    static bool TryInvokeMethod(platform::Object& object, platform::MemberFlags flags, std::string_view name,
+                                const std::any& argument, T& result) {
+        result = T{};
+        const platform::TypeInfo* type = platform::TypeRegistry::instance().findFor(object);
+        const platform::MethodInfo* method = type ? FindMethod(*type, name, flags) : nullptr;
+        if (!method || !method->invokeForResult) return false;
+        std::any value;
+        if (!method->invokeForResult(&object, argument, value)) {
+            throw std::invalid_argument("ReflectionUtil.TryInvokeMethod: the argument does not fit " +
+                                        std::string(name));
+        }
+        if (value.has_value()) result = std::any_cast<T>(value);
         return true;
     }
 

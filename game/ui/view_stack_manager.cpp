@@ -14,6 +14,7 @@
 #include "platform/core/layer_mask.h"
 #include "platform/core/resources.h"
 #include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 
 namespace {
 
@@ -77,6 +78,8 @@ platform::Routine ViewStackManager::InitializeRoutine() {
         DebugLog::LogWarning("ViewStackManager: no UI root '{0}'", UiNames::kUiRootName);
         co_return;
     }
+    rootCanvas_ = root->GetComponent<platform::Canvas>();
+    rootComponents_ = root->GetComponentsInChildren<platform::Canvas>(true);
     if (const platform::Ref<platform::GameObject> cameraObject =
             platform::GameObject::Find(UiNames::kCameraObjectName)) {
         rootCamera_ = cameraObject->GetComponent<platform::Camera>();

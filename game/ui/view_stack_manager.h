@@ -25,7 +25,8 @@ class DialogBase;
 class MessageDialog;
 namespace platform {
 class Camera;
-}
+class Canvas;
+}  // namespace platform
 
 class ViewStackManager : public SingletonBehaviour<ViewStackManager> {
 public:
@@ -117,6 +118,10 @@ public:
     const std::string& LastClickedName() const { return lastClickedName_; }
     platform::GameObject* LastClickedObject() const { return lastClickedObject_.get(); }
     platform::Camera* RootCamera() const { return rootCamera_.get(); }
+    // The canvas on the UI root, and every canvas under it (the root's own first), for those that
+    // hand them cameras or sort orders; captured at initialisation.
+    platform::Canvas* RootCanvas() const { return rootCanvas_.get(); }
+    const std::vector<platform::Ref<platform::Canvas>>& RootComponents() const { return rootComponents_; }
     const SiblingOrderRegistry& Orderer() const { return orderer_; }
 
 protected:
@@ -165,6 +170,8 @@ private:
     std::string lastClickedName_;
     platform::Ref<platform::GameObject> lastClickedObject_;
     platform::Ref<platform::Camera> rootCamera_;
+    platform::Ref<platform::Canvas> rootCanvas_;
+    std::vector<platform::Ref<platform::Canvas>> rootComponents_;
     platform::Ref<platform::Transform> topLayer_;
     bool backEnabled_ = true;
 };

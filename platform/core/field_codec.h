@@ -77,7 +77,8 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
         }
         const auto n = json.get<long long>();
         if (n < static_cast<long long>(std::numeric_limits<V>::min()) ||
-            (n > 0 && static_cast<unsigned long long>(n) > static_cast<unsigned long long>(std::numeric_limits<V>::max())))
+            (n > 0 && static_cast<unsigned long long>(n) >
+                          static_cast<unsigned long long>(std::numeric_limits<V>::max())))
             detail::WrongValue(context, "an integer in range");
         value = static_cast<V>(n);
     }
@@ -152,9 +153,11 @@ struct FieldCodec<Quaternion> : PlainCopy<Quaternion> {
 template <>
 struct FieldCodec<Color> : PlainCopy<Color> {
     static void read(Color& value, const Json& json, ReadContext& context) {
-        if (!json.is_array() || (json.size() != 3 && json.size() != 4)) detail::WrongValue(context, "[r, g, b, a]");
+        if (!json.is_array() || (json.size() != 3 && json.size() != 4))
+            detail::WrongValue(context, "[r, g, b, a]");
         value = {detail::ReadFloat(json[0], context), detail::ReadFloat(json[1], context),
-                 detail::ReadFloat(json[2], context), json.size() == 4 ? detail::ReadFloat(json[3], context) : 1.0f};
+                 detail::ReadFloat(json[2], context),
+                 json.size() == 4 ? detail::ReadFloat(json[3], context) : 1.0f};
     }
 };
 
@@ -183,7 +186,8 @@ struct FieldCodec<Ref<T>> {
     static void read(Ref<T>& value, const Json& json, ReadContext& context) {
         value = nullptr;
         if (json.is_null()) return;
-        if (!json.is_object()) detail::WrongValue(context, "a reference ({\"ref\": id} or {\"asset\": path})");
+        if (!json.is_object())
+            detail::WrongValue(context, "a reference ({\"ref\": id} or {\"asset\": path})");
         if (const auto local = json.find("ref"); local != json.end()) {
             if (!local->is_number_integer()) detail::WrongValue(context, "an integer local id");
             Ref<T>* slot = &value;
@@ -199,8 +203,9 @@ struct FieldCodec<Ref<T>> {
             if (!asset->is_string()) detail::WrongValue(context, "a resource path");
             Object* object = context.loadAsset(asset->get_ref<const std::string&>(), typeid(T));
             T* match = dynamic_cast<T*>(object);
-            if (!match) throw DocumentError(context.place() + ": no asset of that type at '" +
-                                            asset->get<std::string>() + "'");
+            if (!match)
+                throw DocumentError(context.place() + ": no asset of that type at '" +
+                                    asset->get<std::string>() + "'");
             value = Ref<T>(match);
             return;
         }

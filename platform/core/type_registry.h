@@ -64,6 +64,8 @@ struct MethodInfo {
     int arity = 0;
     // False when the argument does not fit the parameter (nothing is called then).
     std::function<bool(Object* target, const std::any& argument)> invoke;
+    // The same call, handing back the method's return value (none for a method returning nothing).
+    std::function<bool(Object* target, const std::any& argument, std::any& result)> invokeForResult;
 
     bool matches(MemberFlags wanted) const;
 };
@@ -295,34 +297,45 @@ public:
     template <class C>
     TypeBuilder& method(std::string name, void (C::*call)(), MemberFlags flags = kInstance | kPublic) {
         static_assert(std::is_base_of_v<C, T>);
-        MethodInfo m{std::move(name), flags, 0, [call](Object* target, const std::any&) {
-                         T* object = dynamic_cast<T*>(target);
-                         if (object) (object->*call)();
-                         return object != nullptr;
-                     }};
-        info_.methods_.push_back(std::move(m));
-        return *this;
+        return addMethod(std::move(name), flags, 0, [call](Object* target, const std::any&, std::any&) {
+            T* object = dynamic_cast<T*>(target);
+            if (object) (object->*call)();
+            return object != nullptr;
+        });
     }
 
     template <class C, class A>
     TypeBuilder& method(std::string name, void (C::*call)(A), MemberFlags flags = kInstance | kPublic) {
         static_assert(std::is_base_of_v<C, T>);
-        MethodInfo m{std::move(name), flags, 1, [call](Object* target, const std::any& argument) {
-                         T* object = dynamic_cast<T*>(target);
-                         if (!object) return false;
-                         return detail::CallWith<A>(argument, [&](A a) { (object->*call)(a); });
-                     }};
-        info_.methods_.push_back(std::move(m));
-        return *this;
+        return addMethod(std::move(name), flags, 1,
+                         [call](Object* target, const std::any& argument, std::any&) {
+                             T* object = dynamic_cast<T*>(target);
+                             if (!object) return false;
+                             return detail::CallWith<A>(argument, [&](A a) { (object->*call)(a); });
+                         });
+    }
+
+    // Methods with a return value, which invokeForResult hands back.
+    template <class C, class R, class... A>
+    requires(!std::is_void_v<R> &&
+             sizeof...(A) <= 1) TypeBuilder& method(std::string name, R (C::*call)(A...),
+                                                    MemberFlags flags = kInstance | kPublic) {
+        static_assert(std::is_base_of_v<C, T>);
+        return methodReturning<R, A...>(std::move(name), flags, call);
+    }
+    template <class C, class R, class... A>
+    requires(!std::is_void_v<R> &&
+             sizeof...(A) <= 1) TypeBuilder& method(std::string name, R (C::*call)(A...) const,
+                                                    MemberFlags flags = kInstance | kPublic) {
+        static_assert(std::is_base_of_v<C, T>);
+        return methodReturning<R, A...>(std::move(name), flags, call);
     }
 
     TypeBuilder& staticMethod(std::string name, void (*call)(), MemberFlags flags = kStatic | kPublic) {
-        MethodInfo m{std::move(name), flags, 0, [call](Object*, const std::any&) {
-                         call();
-                         return true;
-                     }};
-        info_.methods_.push_back(std::move(m));
-        return *this;
+        return addMethod(std::move(name), flags, 0, [call](Object*, const std::any&, std::any&) {
+            call();
+            return true;
+        });
     }
 
     TypeBuilder& executionOrder(int order) {
@@ -337,6 +350,36 @@ public:
     }
 
 private:
+    using Call = std::function<bool(Object* target, const std::any& argument, std::any& result)>;
+
+    TypeBuilder& addMethod(std::string name, MemberFlags flags, int arity, Call call) {
+        MethodInfo m{std::move(name), flags, arity,
+                     [call](Object* target, const std::any& argument) {
+                         std::any ignored;
+                         return call(target, argument, ignored);
+                     },
+                     call};
+        info_.methods_.push_back(std::move(m));
+        return *this;
+    }
+
+    template <class R, class... A, class Member>
+    TypeBuilder& methodReturning(std::string name, MemberFlags flags, Member call) {
+        return addMethod(std::move(name), flags, static_cast<int>(sizeof...(A)),
+                         [call](Object* target, const std::any& argument, std::any& result) {
+                             T* object = dynamic_cast<T*>(target);
+                             if (!object) return false;
+                             if constexpr (sizeof...(A) == 0) {
+                                 result = std::decay_t<R>((object->*call)());
+                                 return true;
+                             } else {
+                                 return detail::CallWith<A...>(argument, [&](A... a) {
+                                     result = std::decay_t<R>((object->*call)(a...));
+                                 });
+                             }
+                         });
+    }
+
     TypeInfo& info_;
 };
 

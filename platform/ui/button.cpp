@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/ui/canvas_group.h"
+
 namespace platform {
 
 Button::ListenerId Button::AddListener(Listener listener) {
@@ -20,6 +22,25 @@ bool Button::Click() {
     const auto listeners = listeners_;
     for (const auto& [id, listener] : listeners) listener();
     return true;
+}
+
+bool Button::IsInteractable() const {
+    return interactable_ && CanvasGroup::GroupsAllowInteraction(gameObject());
+}
+
+void Button::OnPointerClick(PointerEventData& eventData) {
+    (void)eventData;
+    if (IsInteractable()) Click();
+}
+
+void Button::OnPointerDown(PointerEventData& eventData) {
+    (void)eventData;
+    pressed_ = true;
+}
+
+void Button::OnPointerUp(PointerEventData& eventData) {
+    (void)eventData;
+    pressed_ = false;
 }
 
 }  // namespace platform

@@ -1,10 +1,14 @@
 #pragma once
 
-// Alpha, interactivity and raycast blocking for an object and everything below it.
+// Alpha, interactivity and raycast blocking for an object and everything below it. The groups of an
+// object are its own and its ancestors' enabled ones, up to and including the first that ignores its
+// parents' groups.
 
 #include "platform/core/behaviour.h"
 
 namespace platform {
+
+class GameObject;
 
 class CanvasGroup : public Behaviour {
 public:
@@ -12,6 +16,12 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
     bool ignoreParentGroups = false;
+
+    // Whether every group of the object lets it be interacted with, or hit by raycasts.
+    static bool GroupsAllowInteraction(const GameObject& object);
+    static bool GroupsBlockRaycasts(const GameObject& object);
+    // The product of the groups' alphas.
+    static float GroupAlpha(const GameObject& object);
 };
 
 }  // namespace platform

@@ -1,108 +1,254 @@
 #include "platform/ui/event_system.h"
 
 #include <algorithm>
+#include <optional>
+#include <set>
+#include <tuple>
 
-#include "platform/core/game_object.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
 #include "platform/input/input.h"
-#include "platform/ui/button.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_raycast_filter.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/pointer_handlers.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_transform_utility.h"
 
 namespace platform {
 
 namespace {
 
-bool Contains(const Transform& transform, const Vector2& point) {
+std::vector<EventSystem*>& enabledSystems() {
+    static std::vector<EventSystem*> systems;
+    return systems;
+}
+
+bool Contains(const Transform& transform, const Vector2& point, const Camera* camera) {
     const auto* rect = dynamic_cast<const RectTransform*>(&transform);
     if (!rect) return false;
-    const auto corners = rect->GetWorldCorners();
-    return point.x >= corners[0].x && point.x <= corners[2].x && point.y >= corners[0].y &&
-           point.y <= corners[2].y;
+    const std::optional<Vector2> local =
+        RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, point, camera);
+    if (!local) return false;
+    const Rect area = rect->rect();
+    return local->x >= area.xMin() && local->x <= area.xMax() && local->y >= area.yMin() &&
+           local->y <= area.yMax();
 }
 
-// The canvas groups from here up, the nearest first, until one ignores its parents.
-template <class Visit>
-void ForGroups(const GameObject& object, Visit visit) {
-    for (const Transform* at = &object.transform(); at; at = at->parent()) {
-        for (const Ref<CanvasGroup>& group : at->gameObject().GetComponents<CanvasGroup>()) {
-            if (!group->enabled()) continue;
-            if (!visit(*group)) return;
-            if (group->ignoreParentGroups) return;
+// Every raycast filter from the graphic up to the nearest canvas that sorts on its own must pass.
+bool FiltersPass(const Graphic& graphic, const Vector2& point, const Camera* camera) {
+    for (const Transform* at = &graphic.transform(); at; at = at->parent()) {
+        const GameObject& object = at->gameObject();
+        bool sortsOnItsOwn = false;
+        for (const Ref<Behaviour>& behaviour : object.GetComponents<Behaviour>()) {
+            if (!behaviour->isActiveAndEnabled()) continue;
+            if (const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(behaviour.get())) {
+                if (!filter->IsRaycastLocationValid(point, camera)) return false;
+            }
+            if (const auto* canvas = dynamic_cast<const Canvas*>(behaviour.get())) {
+                sortsOnItsOwn = sortsOnItsOwn || canvas->overrideSorting();
+            }
         }
-    }
-}
-
-bool Hittable(const Graphic& graphic, const Vector2& point) {
-    if (!graphic.raycastTarget() || !graphic.isActiveAndEnabled()) return false;
-    if (!Contains(graphic.transform(), point)) return false;
-    bool blocked = false;
-    ForGroups(graphic.gameObject(), [&](const CanvasGroup& group) {
-        blocked = !group.blocksRaycasts;
-        return !blocked;
-    });
-    if (blocked) return false;
-    for (const Transform* at = graphic.transform().parent(); at; at = at->parent()) {
-        const Ref<RectMask2D> mask = at->gameObject().GetComponent<RectMask2D>();
-        if (mask && mask->isActiveAndEnabled() && !Contains(*at, point)) return false;
+        if (sortsOnItsOwn) break;
     }
     return true;
 }
 
+bool Hittable(const Graphic& graphic, const Vector2& point, const Camera* camera) {
+    if (!graphic.raycastTarget() || !graphic.isActiveAndEnabled()) return false;
+    if (!Contains(graphic.transform(), point, camera)) return false;
+    if (!CanvasGroup::GroupsBlockRaycasts(graphic.gameObject())) return false;
+    for (const Transform* at = graphic.transform().parent(); at; at = at->parent()) {
+        const Ref<RectMask2D> mask = at->gameObject().GetComponent<RectMask2D>();
+        if (mask && mask->isActiveAndEnabled() && !Contains(*at, point, camera)) return false;
+    }
+    return FiltersPass(graphic, point, camera);
+}
+
 // Sibling indices from the root down: later keys are drawn later, on top.
-std::vector<int> OrderKey(const Transform& transform) {
+std::vector<int> HierarchyKey(const Transform& transform) {
     std::vector<int> key;
     for (const Transform* at = &transform; at; at = at->parent()) key.push_back(at->GetSiblingIndex());
     std::reverse(key.begin(), key.end());
     return key;
 }
 
-bool Interactable(const GameObject& object) {
-    bool interactable = true;
-    ForGroups(object, [&](const CanvasGroup& group) {
-        interactable = group.interactable;
-        return interactable;
-    });
-    return interactable;
-}
-
 }  // namespace
 
-std::vector<Graphic*> EventSystem::RaycastAll(const Vector2& screenPoint) {
-    std::vector<std::pair<std::vector<int>, Graphic*>> hits;
+EventSystem* EventSystem::current() {
+    return enabledSystems().empty() ? nullptr : enabledSystems().back();
+}
+
+void EventSystem::OnEnable() {
+    std::erase(enabledSystems(), this);
+    enabledSystems().push_back(this);
+}
+
+void EventSystem::OnDisable() {
+    std::erase(enabledSystems(), this);
+    // Pointers held now end without a click; the objects that took them hear of it.
+    std::map<int, PointerEventData> held;
+    held.swap(pointers_);
+    for (auto& [id, pointer] : held) Release(pointer, false);
+}
+
+std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
+    struct Hit {
+        bool overlay;
+        int order;
+        std::vector<int> hierarchy;
+        RaycastResult result;
+    };
+    std::vector<Hit> hits;
     for (const Ref<Graphic>& graphic : Object::FindObjectsOfType<Graphic>()) {
-        if (Hittable(*graphic, screenPoint)) hits.emplace_back(OrderKey(graphic->transform()), graphic.get());
+        Canvas* canvas = Canvas::Of(graphic->transform());
+        Camera* camera = canvas ? canvas->eventCamera() : nullptr;
+        if (!Hittable(*graphic, screenPoint, camera)) continue;
+        const int order = canvas ? canvas->sortingCanvas()->sortingOrder() : 0;
+        const bool overlay =
+            !canvas || canvas->rootCanvas()->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
+        RaycastResult result{graphic, &graphic->gameObject(), camera, order, screenPoint};
+        hits.push_back({overlay, order, HierarchyKey(graphic->transform()), std::move(result)});
     }
-    std::sort(hits.begin(), hits.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    std::vector<Graphic*> found;
-    for (const auto& hit : hits) found.push_back(hit.second);
+    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        return std::tie(a.overlay, a.order, a.hierarchy) > std::tie(b.overlay, b.order, b.hierarchy);
+    });
+    std::vector<RaycastResult> found;
+    found.reserve(hits.size());
+    for (Hit& hit : hits) found.push_back(std::move(hit.result));
     return found;
 }
 
-Button* EventSystem::ButtonAt(const Vector2& screenPoint) {
-    const std::vector<Graphic*> hits = RaycastAll(screenPoint);
-    if (hits.empty()) return nullptr;
-    const Ref<Button> button = hits.front()->gameObject().GetComponentInParent<Button>();
-    if (!button || !button->interactable() || !Interactable(button->gameObject())) return nullptr;
-    return button.get();
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    const auto pointer = pointers_.find(pointerId);
+    return pointer != pointers_.end() && pointer->second.pointerEnter;
 }
 
-void EventSystem::Update() {
-    for (int i = 0; i < Input::touchCount(); ++i) {
-        const Touch touch = Input::GetTouch(i);
-        if (touch.phase == TouchPhase::Began) {
-            pressed_[touch.fingerId] = ButtonAt(touch.position);
-        } else if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-            const auto down = pressed_.find(touch.fingerId);
-            if (down == pressed_.end()) continue;
-            const Ref<Button> pressed = down->second;
-            pressed_.erase(down);
-            if (touch.phase == TouchPhase::Ended && pressed && ButtonAt(touch.position) == pressed.get()) {
-                pressed->Click();
+void EventSystem::Aim(PointerEventData& pointer, const Vector2& position) {
+    pointer.delta = position - pointer.position;
+    pointer.position = position;
+    const std::vector<RaycastResult> hits = RaycastAll(position);
+    pointer.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    pointer.pointerEnter = pointer.pointerCurrentRaycast.gameObject;
+    pointer.enterEventCamera = pointer.pointerCurrentRaycast.eventCamera;
+}
+
+void EventSystem::Press(PointerEventData& pointer) {
+    pointer.delta = {};
+    pointer.pressPosition = pointer.position;
+    pointer.pointerPressRaycast = pointer.pointerCurrentRaycast;
+    pointer.pressEventCamera = pointer.enterEventCamera;
+    pointer.eligibleForClick = true;
+    pointer.dragging = false;
+    GameObject* hit = pointer.pointerEnter.get();
+    GameObject* pressed = GetEventHandler<IPointerDownHandler>(hit);
+    if (pressed) {
+        Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer); });
+    } else {
+        pressed = GetEventHandler<IPointerClickHandler>(hit);
+    }
+    pointer.pointerPress = pressed;
+    pointer.rawPointerPress = hit;
+    pointer.pointerDrag = GetEventHandler<IDragHandler>(hit);
+}
+
+void EventSystem::Move(PointerEventData& pointer) {
+    if (!pointer.IsPointerMoving()) return;
+    if (pointer.pointerDrag && !pointer.dragging) {
+        const Vector2 travel = pointer.position - pointer.pressPosition;
+        const float threshold = static_cast<float>(pixelDragThreshold_);
+        if (travel.x * travel.x + travel.y * travel.y >= threshold * threshold) {
+            Execute<IBeginDragHandler>(pointer.pointerDrag.get(),
+                                       [&](IBeginDragHandler& h) { h.OnBeginDrag(pointer); });
+            pointer.dragging = true;
+            // A press taken by another object than the drag's ends here, without a click.
+            if (pointer.pointerPress != pointer.pointerDrag) {
+                Execute<IPointerUpHandler>(pointer.pointerPress.get(),
+                                           [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+                pointer.eligibleForClick = false;
+                pointer.pointerPress = nullptr;
+                pointer.rawPointerPress = nullptr;
             }
         }
     }
+    if (pointer.dragging) {
+        Execute<IDragHandler>(pointer.pointerDrag.get(), [&](IDragHandler& h) { h.OnDrag(pointer); });
+    }
+}
+
+void EventSystem::Release(PointerEventData& pointer, bool ended) {
+    Execute<IPointerUpHandler>(pointer.pointerPress.get(),
+                               [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
+    GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(pointer.pointerEnter.get());
+    if (ended && pointer.eligibleForClick && pointer.pointerPress && pointer.pointerPress == clickHandler) {
+        pointer.clickCount = 1;
+        pointer.clickTime = static_cast<float>(Time::unscaledTime());
+        Execute<IPointerClickHandler>(clickHandler,
+                                      [&](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
+    }
+    if (pointer.dragging) {
+        Execute<IEndDragHandler>(pointer.pointerDrag.get(),
+                                 [&](IEndDragHandler& h) { h.OnEndDrag(pointer); });
+    }
+    pointer.eligibleForClick = false;
+    pointer.dragging = false;
+    pointer.pointerPress = nullptr;
+    pointer.rawPointerPress = nullptr;
+    pointer.pointerDrag = nullptr;
+}
+
+void EventSystem::Update() {
+    if (current() != this) return;
+    std::set<int> seen;
+    for (int i = 0; i < Input::touchCount(); ++i) {
+        const Touch touch = Input::GetTouch(i);
+        seen.insert(touch.fingerId);
+        // The pointer is out of the map while its handlers run: one that disables this system does
+        // not end it twice.
+        const auto held = pointers_.find(touch.fingerId);
+        std::optional<PointerEventData> taken;
+        if (held != pointers_.end()) {
+            taken = std::move(held->second);
+            pointers_.erase(held);
+        }
+        if (touch.phase == TouchPhase::Began) {
+            // A finger that went down again without our seeing it lift ends its old press first.
+            if (taken) Release(*taken, false);
+            taken.emplace();
+            taken->pointerId = touch.fingerId;
+            taken->position = touch.position;
+            Aim(*taken, touch.position);
+            Press(*taken);
+        } else {
+            // A finger that was down before this system took the input is not ours.
+            if (!taken) continue;
+            Aim(*taken, touch.position);
+            if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+                Release(*taken, touch.phase == TouchPhase::Ended);
+                continue;
+            }
+            Move(*taken);
+        }
+        if (current() == this) {
+            pointers_[touch.fingerId] = std::move(*taken);
+        } else {
+            Release(*taken, false);
+        }
+    }
+    // Fingers that vanished without an end (the input was reset) are cancelled.
+    std::vector<PointerEventData> vanished;
+    for (auto at = pointers_.begin(); at != pointers_.end();) {
+        if (seen.count(at->first)) {
+            ++at;
+            continue;
+        }
+        vanished.push_back(std::move(at->second));
+        at = pointers_.erase(at);
+    }
+    for (PointerEventData& pointer : vanished) Release(pointer, false);
 }
 
 }  // namespace platform

@@ -104,10 +104,18 @@ void Resolve(RectTransform& rect) {
     for (RectTransform* child : LayoutChildren(rect)) Resolve(*child);
 }
 
+void NoteLayouts(RectTransform& rect) {
+    rect.NoteLayout();
+    for (int i = 0; i < rect.childCount(); ++i) {
+        if (auto* child = dynamic_cast<RectTransform*>(&rect.GetChild(i))) NoteLayouts(*child);
+    }
+}
+
 }  // namespace
 
 void LayoutRebuilder::ForceUpdate(RectTransform& root) {
     Resolve(root);
+    NoteLayouts(root);
 }
 float LayoutRebuilder::PreferredWidth(const RectTransform& rect) {
     return Preferred(rect, 0);

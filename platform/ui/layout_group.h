@@ -58,7 +58,9 @@ public:
 
 class LayoutRebuilder {
 public:
-    // Resolves every group and fitter at and below the rectangle.
+    // Resolves every group and fitter at and below the rectangle, then sets the changed flag of each
+    // rectangle there that moved or changed shape since the previous pass. Canvases run it every frame
+    // (see Canvas::ForceUpdateCanvases).
     static void ForceUpdate(RectTransform& root);
     // A rectangle's preferred width and height: its group's content, else its layout element or text,
     // else its current size.

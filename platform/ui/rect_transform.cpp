@@ -26,7 +26,17 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::setAnchoredPosition(const Vector2& position) {
     const Vector2 local = anchorReference(ParentRect(parent())) + position;
-    setLocalPosition({local.x, local.y, localPosition().z});
+    const Vector3 placed{local.x, local.y, localPosition().z};
+    if (placed == localPosition()) return;
+    setLocalPosition(placed);
+    hasChanged_ = true;
+}
+
+void RectTransform::NoteLayout() {
+    const std::array<Vector3, 4> corners = GetWorldCorners();
+    if (laidOut_ && *laidOut_ == corners) return;
+    laidOut_ = corners;
+    hasChanged_ = true;
 }
 
 Rect RectTransform::rect() const {
@@ -77,19 +87,28 @@ void RectTransform::reshape(Change&& change) {
 }
 
 void RectTransform::setAnchorMin(const Vector2& anchor) {
+    // Layout passes set every value each frame: an unchanged one costs nothing.
+    if (anchor == anchorMin_) return;
     reshape([&] { anchorMin_ = anchor; });
+    hasChanged_ = true;
 }
 
 void RectTransform::setAnchorMax(const Vector2& anchor) {
+    if (anchor == anchorMax_) return;
     reshape([&] { anchorMax_ = anchor; });
+    hasChanged_ = true;
 }
 
 void RectTransform::setPivot(const Vector2& pivot) {
+    if (pivot == pivot_) return;
     reshape([&] { pivot_ = pivot; });
+    hasChanged_ = true;
 }
 
 void RectTransform::setSizeDelta(const Vector2& sizeDelta) {
+    if (sizeDelta == sizeDelta_) return;
     reshape([&] { sizeDelta_ = sizeDelta; });
+    hasChanged_ = true;
 }
 
 void RectTransform::OnTransformParentChanged(Transform* previous, bool worldPositionStays) {

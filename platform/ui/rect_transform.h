@@ -11,7 +11,11 @@
 // The local position stays what the transform math uses; the anchored position is read from it. Changing
 // anchors, pivot or size keeps the anchored positions of this rectangle and of the rectangles below it,
 // as does re-parenting without keeping the world position.
+//
+// The changed flag is set by the setters that change something and by a layout pass that finds the
+// world corners moved since the previous pass (a parent resized or moved); readers clear it.
 #include <array>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -42,6 +46,12 @@ public:
     std::array<Vector3, 4> GetLocalCorners() const;
     std::array<Vector3, 4> GetWorldCorners() const;
 
+    bool hasChanged() const { return hasChanged_; }
+    void setHasChanged(bool changed) { hasChanged_ = changed; }
+    // Called by a layout pass once the rectangle is resolved: sets the changed flag when the world
+    // corners differ from those of the previous pass.
+    void NoteLayout();
+
 protected:
     void OnTransformParentChanged(Transform* previous, bool worldPositionStays) override;
 
@@ -63,6 +73,8 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
+    std::optional<std::array<Vector3, 4>> laidOut_;
+    bool hasChanged_ = true;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/ui/toggle.h"
 
+#include "platform/ui/canvas_group.h"
+
 namespace platform {
 
 void Toggle::setIsOn(bool on) {
@@ -13,6 +15,21 @@ bool Toggle::Click() {
     if (!interactable_ || !isActiveAndEnabled()) return false;
     setIsOn(!isOn_);
     return true;
+}
+
+void Toggle::OnPointerClick(PointerEventData& eventData) {
+    (void)eventData;
+    if (CanvasGroup::GroupsAllowInteraction(gameObject())) Click();
+}
+
+void Toggle::OnPointerDown(PointerEventData& eventData) {
+    (void)eventData;
+    pressed_ = true;
+}
+
+void Toggle::OnPointerUp(PointerEventData& eventData) {
+    (void)eventData;
+    pressed_ = false;
 }
 
 }  // namespace platform

@@ -26,7 +26,9 @@ public:
                 "Doubled", [](const Counter& c) { return c.count_ * 2; }, [](Counter&, int) {},
                 kInstance | kNonPublic)
             .staticField("instances_", &instances_, kStatic | kNonPublic)
-            .method("Clear", &Counter::Clear, kInstance | kNonPublic);
+            .method("Clear", &Counter::Clear, kInstance | kNonPublic)
+            .method("Add", &Counter::Add, kInstance | kNonPublic)
+            .method("Label", &Counter::Label);
     }
     int count() const { return count_; }
     std::string label = "tally";
@@ -34,6 +36,8 @@ public:
 
 private:
     void Clear() { count_ = 0; }
+    int Add(int amount) { return count_ += amount; }
+    std::string Label() const { return label + "!"; }
     int count_ = 21;
 };
 
@@ -113,6 +117,34 @@ TEST_F(ReflectionUtilTest, WritesAndCallsReachNonPublicMembersOfBases) {
     EXPECT_TRUE(ReflectionUtil::InvokeMethod(*counter, "Clear"));
     EXPECT_EQ(counter->count(), 0);
     EXPECT_FALSE(ReflectionUtil::InvokeMethod(*counter, "Missing"));
+}
+
+TEST_F(ReflectionUtilTest, TryInvokeMethodHandsBackTheReturnValueOfAMethodOfABase) {
+    const platform::Ref<SpecialCounter> counter =
+        platform::GameObject::Create("c")->AddComponent<SpecialCounter>();
+    int total = -1;
+    EXPECT_TRUE(ReflectionUtil::TryInvokeMethod(*counter, kInstance | kNonPublic, "Add", 4, total));
+    EXPECT_EQ(total, 25);
+    EXPECT_EQ(counter->count(), 25);
+    std::string label;
+    EXPECT_TRUE(ReflectionUtil::TryInvokeMethod(*counter, kInstance | kPublic, "Label", {}, label));
+    EXPECT_EQ(label, "tally!");
+
+    // Absent, or not matching the flags: false and the default.
+    EXPECT_FALSE(ReflectionUtil::TryInvokeMethod(*counter, kInstance | kPublic, "Add", 4, total));
+    EXPECT_EQ(total, 0);
+    EXPECT_FALSE(ReflectionUtil::TryInvokeMethod(*counter, kInstance | kNonPublic, "Missing", {}, total));
+    // A method returning nothing runs and leaves the default.
+    EXPECT_TRUE(ReflectionUtil::TryInvokeMethod(*counter, kInstance | kNonPublic, "Clear", {}, total));
+    EXPECT_EQ(counter->count(), 0);
+    EXPECT_EQ(total, 0);
+
+    EXPECT_THROW(ReflectionUtil::TryInvokeMethod(*counter, kInstance | kNonPublic, "Add", 1, label),
+                 std::bad_any_cast);
+    EXPECT_THROW(
+        ReflectionUtil::TryInvokeMethod(*counter, kInstance | kNonPublic, "Add", std::string("x"), total),
+        std::invalid_argument);
+    EXPECT_EQ(counter->count(), 1);  // the call with the wrong result type still ran
 }
 
 }  // namespace

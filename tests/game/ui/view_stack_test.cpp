@@ -19,9 +19,11 @@
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/layer_mask.h"
 #include "platform/core/scene_manager.h"
+#include "platform/core/screen.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/camera.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -347,6 +349,14 @@ TEST_F(ViewStackTest, SampleDocumentsBootAndSwitchPanelsByTheirButtons) {
     MessageHub::AddListener<bool>(UiNames::kViewStackReady, onReady);
     tick(2);
     EXPECT_TRUE(ready);
+    // The root canvas, scaled from its 1920 x 1080 reference to the screen by width.
+    platform::Canvas* canvas = stack->RootCanvas();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(&canvas->gameObject(), GameObject::Find(UiNames::kUiRootName).get());
+    ASSERT_EQ(stack->RootComponents().size(), 1u);
+    EXPECT_EQ(stack->RootComponents()[0].get(), canvas);
+    EXPECT_NEAR(canvas->scaleFactor(), static_cast<float>(platform::Screen::width()) / 1920.0f, 1e-6f);
+    ASSERT_NE(stack->RootCamera(), nullptr);
     stack->PreloadPanels({"Home", "Shop"}, false, nullptr);
     tick(5);
     stack->InitializePanels();

@@ -1,0 +1,194 @@
+#include "platform/ui/canvas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/game_object.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace platform {
+namespace {
+
+struct Scaling {
+    const char* name;
+    CanvasScaler::ScaleMode mode;
+    Vector2 screen;
+    Vector2 reference;
+    float match;
+    float scale;
+};
+
+class CanvasScalerTest : public ::testing::TestWithParam<Scaling> {};
+
+TEST_P(CanvasScalerTest, FitsTheReferenceToTheScreen) {
+    CanvasScaler scaler;
+    scaler.uiScaleMode = GetParam().mode;
+    scaler.scaleFactor = 1.5f;
+    scaler.referenceResolution = GetParam().reference;
+    scaler.matchWidthOrHeight = GetParam().match;
+    EXPECT_NEAR(scaler.ScaleFor(GetParam().screen), GetParam().scale, 1e-5f);
+}
+
+constexpr auto kConstant = CanvasScaler::ScaleMode::ConstantPixelSize;
+constexpr auto kFit = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+
+INSTANTIATE_TEST_SUITE_P(
+    Scalings, CanvasScalerTest,
+    ::testing::Values(Scaling{"ConstantPixelSize", kConstant, {1280, 720}, {1920, 1080}, 0.0f, 1.5f},
+                      Scaling{"ByWidth", kFit, {1280, 720}, {1920, 1080}, 0.0f, 2.0f / 3.0f},
+                      Scaling{"ByWidthUp", kFit, {2560, 1440}, {1280, 720}, 0.0f, 2.0f},
+                      Scaling{"ByWidthOfAWideScreen", kFit, {1280, 720}, {640, 720}, 0.0f, 2.0f},
+                      Scaling{"ByHeight", kFit, {1280, 720}, {640, 720}, 1.0f, 1.0f},
+                      Scaling{"HalfWayOnALogScale", kFit, {1280, 720}, {640, 720}, 0.5f, 1.41421356f},
+                      Scaling{"AMatchOutOfRangeIsClamped", kFit, {1280, 720}, {640, 720}, 7.0f, 1.0f},
+                      Scaling{"ADegenerateReference", kFit, {1280, 720}, {0, 720}, 0.0f, 1.0f},
+                      Scaling{"ADegenerateScreen", kFit, {0, 0}, {1920, 1080}, 0.0f, 1.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A root canvas on a 1280 x 720 screen, placed by the canvas pass of each frame.
+class CanvasTest : public testing::RuntimeTest {
+protected:
+    CanvasTest() {
+        Screen::SetResolution(1280, 720);
+        root = GameObject::Create("Canvas")->AddComponent<RectTransform>();
+        canvas = root->gameObject().AddComponent<Canvas>();
+    }
+    ~CanvasTest() override { Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight); }
+    Ref<RectTransform> child(RectTransform& parent, const std::string& name, Vector2 size) {
+        Ref<RectTransform> rect = GameObject::Create(name)->AddComponent<RectTransform>();
+        rect->SetParent(&parent, false);
+        rect->setSizeDelta(size);
+        rect->setAnchoredPosition({0.0f, 0.0f});
+        return rect;
+    }
+    Ref<RectTransform> stretched(RectTransform& parent, const std::string& name, Vector2 inset) {
+        Ref<RectTransform> rect = child(parent, name, inset);
+        rect->setAnchorMin({0.0f, 0.0f});
+        rect->setAnchorMax({1.0f, 1.0f});
+        rect->setSizeDelta(inset);
+        rect->setAnchoredPosition({0.0f, 0.0f});
+        return rect;
+    }
+    static void expectSpan(const RectTransform& rect, float x0, float y0, float x1, float y1) {
+        const auto corners = rect.GetWorldCorners();
+        EXPECT_NEAR(corners[0].x, x0, 1e-3f);
+        EXPECT_NEAR(corners[0].y, y0, 1e-3f);
+        EXPECT_NEAR(corners[2].x, x1, 1e-3f);
+        EXPECT_NEAR(corners[2].y, y1, 1e-3f);
+    }
+    Ref<RectTransform> root;
+    Ref<Canvas> canvas;
+};
+
+TEST_F(CanvasTest, ARootCanvasCoversTheScreen) {
+    Ref<RectTransform> centred = child(*root, "Centred", {200.0f, 100.0f});
+    Ref<RectTransform> inset = stretched(*root, "Inset", {-20.0f, -20.0f});
+    tick();
+    expectSpan(*root, 0.0f, 0.0f, 1280.0f, 720.0f);
+    expectSpan(*centred, 540.0f, 310.0f, 740.0f, 410.0f);
+    expectSpan(*inset, 10.0f, 10.0f, 1270.0f, 710.0f);
+    // The screen changes: the next frame follows it.
+    Screen::SetResolution(1920, 1080);
+    tick();
+    expectSpan(*centred, 860.0f, 490.0f, 1060.0f, 590.0f);
+    expectSpan(*inset, 10.0f, 10.0f, 1910.0f, 1070.0f);
+}
+
+TEST_F(CanvasTest, AScalerSizesTheCanvasInReferenceUnits) {
+    Ref<CanvasScaler> scaler = root->gameObject().AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1920.0f, 1080.0f};
+    Ref<RectTransform> centred = child(*root, "Centred", {300.0f, 150.0f});
+    tick();
+    EXPECT_NEAR(canvas->scaleFactor(), 2.0f / 3.0f, 1e-6f);
+    EXPECT_NEAR(root->rect().width, 1920.0f, 1e-3f);
+    EXPECT_NEAR(root->rect().height, 1080.0f, 1e-3f);
+    expectSpan(*root, 0.0f, 0.0f, 1280.0f, 720.0f);
+    expectSpan(*centred, 540.0f, 310.0f, 740.0f, 410.0f);
+}
+
+TEST_F(CanvasTest, ACameraCanvasStandsInFrontOfItsCamera) {
+    Ref<Camera> camera = GameObject::Create("UiCamera")->AddComponent<Camera>();
+    camera->setOrthographic(true);
+    camera->setOrthographicSize(3.6f);  // 7.2 units high: a hundredth of the pixels
+    camera->transform().setPosition({5.0f, 0.0f, -10.0f});
+    canvas->setRenderMode(Canvas::RenderMode::ScreenSpaceCamera);
+    canvas->setWorldCamera(camera.get());
+    canvas->setPlaneDistance(20.0f);
+    Ref<RectTransform> centred = child(*root, "Centred", {200.0f, 100.0f});
+    tick();
+    EXPECT_NEAR(root->position().z, 10.0f, 1e-4f);
+    EXPECT_NEAR(root->lossyScale().x, 0.01f, 1e-6f);
+    const auto corners = centred->GetWorldCorners();
+    EXPECT_NEAR(corners[0].x, 4.0f, 1e-4f);
+    EXPECT_NEAR(corners[2].x, 6.0f, 1e-4f);
+    const Vector3 onScreen = camera->WorldToScreenPoint(corners[0]);
+    EXPECT_NEAR(onScreen.x, 540.0f, 1e-2f);
+    EXPECT_NEAR(onScreen.y, 310.0f, 1e-2f);
+}
+
+TEST_F(CanvasTest, ANestedCanvasIsNotPlaced) {
+    Ref<RectTransform> holder = child(*root, "Holder", {200.0f, 100.0f});
+    Ref<Canvas> nested = holder->gameObject().AddComponent<Canvas>();
+    tick();
+    EXPECT_FALSE(nested->isRootCanvas());
+    EXPECT_EQ(nested->rootCanvas(), canvas.get());
+    expectSpan(*holder, 540.0f, 310.0f, 740.0f, 410.0f);
+}
+
+TEST_F(CanvasTest, LayoutGroupsAreResolvedEveryFrame) {
+    Ref<RectTransform> row = child(*root, "Row", {600.0f, 100.0f});
+    Ref<HorizontalLayoutGroup> group = row->gameObject().AddComponent<HorizontalLayoutGroup>();
+    group->spacing = 10.0f;
+    group->padding = {5.0f, 5.0f, 5.0f, 5.0f};
+    Ref<RectTransform> cells[3];
+    for (int i = 0; i < 3; ++i) cells[i] = child(*row, "Cell" + std::to_string(i), {100.0f, 40.0f});
+    tick();
+    const float left = row->GetWorldCorners()[0].x;
+    for (int i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(cells[i]->GetWorldCorners()[0].x - left, 5.0f + 110.0f * i);
+    cells[0]->gameObject().SetActive(false);
+    tick();
+    EXPECT_FLOAT_EQ(cells[1]->GetWorldCorners()[0].x - left, 5.0f);
+    EXPECT_FLOAT_EQ(cells[2]->GetWorldCorners()[0].x - left, 115.0f);
+}
+
+TEST_F(CanvasTest, ThePassFlagsWhatMovedAndNothingElse) {
+    Ref<RectTransform> panel = child(*root, "Panel", {400.0f, 200.0f});
+    Ref<RectTransform> inner = stretched(*panel, "Inner", {0.0f, 0.0f});
+    Ref<RectTransform> fixed = child(*root, "Fixed", {50.0f, 50.0f});
+    tick();
+    for (RectTransform* rect : {root.get(), panel.get(), inner.get(), fixed.get()}) {
+        EXPECT_TRUE(rect->hasChanged());  // new rectangles start changed
+        rect->setHasChanged(false);
+    }
+    tick();
+    for (RectTransform* rect : {root.get(), panel.get(), inner.get(), fixed.get()})
+        EXPECT_FALSE(rect->hasChanged());
+    // Resizing the panel moves the stretched child without a call on it.
+    panel->setSizeDelta({500.0f, 200.0f});
+    EXPECT_TRUE(panel->hasChanged());
+    EXPECT_FALSE(inner->hasChanged());
+    tick();
+    EXPECT_TRUE(inner->hasChanged());
+    EXPECT_FALSE(fixed->hasChanged());
+    // Setting a value it already has changes nothing.
+    panel->setHasChanged(false);
+    panel->setSizeDelta({500.0f, 200.0f});
+    panel->setAnchoredPosition(panel->anchoredPosition());
+    EXPECT_FALSE(panel->hasChanged());
+}
+
+TEST_F(CanvasTest, ForceUpdateCanvasesRunsThePassAtOnce) {
+    Ref<RectTransform> centred = child(*root, "Centred", {200.0f, 100.0f});
+    Canvas::ForceUpdateCanvases();
+    expectSpan(*centred, 540.0f, 310.0f, 740.0f, 410.0f);
+}
+
+}  // namespace
+}  // namespace platform
