@@ -81,11 +81,11 @@ void DataLoader::ReportBuiltInError(const std::string& path, const std::exceptio
     DebugLog::LogError(std::string(kBuiltInErrorPrefix) + path + kBuiltInErrorMiddle + error.what());
 }
 
-void DataLoader::ParseArray(std::string_view text, std::string_view table, std::size_t& count,
+void DataLoader::ParseArray(std::string_view text, std::size_t& count,
                             const std::function<void(std::size_t, const void*)>& readRow) {
     const platform::Json json = platform::Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) throw MasterDataError(std::string(table) + ": the text is not JSON");
-    if (!json.is_array()) throw MasterDataError(std::string(table) + ": the text is not an array of rows");
+    if (json.is_discarded()) throw MasterDataError("the text is not JSON");
+    if (!json.is_array()) throw MasterDataError("the text is not an array of rows");
     count = json.size();
     for (std::size_t i = 0; i < json.size(); ++i) readRow(i, &json[i]);
 }

@@ -90,7 +90,8 @@ public:
     template <class Row, class K, class V>
     static void FillTable(const std::vector<Row>& rows, MasterTable<K, V>& table);
 
-    // The rows of a table text; MasterDataError (or DocumentError) naming the table, row and column.
+    // The rows of a table text; MasterDataError (or DocumentError) naming the row and column, and the
+    // table for a row whose members do not read.
     template <class Row>
     static std::vector<Row> ParseRows(std::string_view text, std::string_view table);
     static std::string BuiltInPath(std::string_view name);
@@ -110,7 +111,7 @@ private:
     static void ReportBuiltInError(const std::string& path, const std::exception& error);
     // The text of the built-in asset; none (logged) when there is no asset.
     static std::optional<std::string> ReadBuiltInText(const std::string& path);
-    static void ParseArray(std::string_view text, std::string_view table, std::size_t& count,
+    static void ParseArray(std::string_view text, std::size_t& count,
                            const std::function<void(std::size_t, const void*)>& readRow);
     static void ReadRow(const std::type_info& type, void* row, const void* json, std::string_view table,
                         std::size_t index);
@@ -227,7 +228,7 @@ std::vector<Row> DataLoader::ParseRows(std::string_view text, std::string_view t
     static_assert(std::is_base_of_v<IMasterDataRow, Row>);
     std::vector<Row> rows;
     std::size_t count = 0;
-    ParseArray(text, table, count, [&](std::size_t index, const void* json) {
+    ParseArray(text, count, [&](std::size_t index, const void* json) {
         if (rows.empty()) rows.resize(count);
         ReadRow(typeid(Row), &rows[index], json, table, index);
     });

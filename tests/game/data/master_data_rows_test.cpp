@@ -172,8 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                       DamagedText{R"([{"id": 1, "cardType": "Attack", "power": 1.5}])", "Cards[0].power"},
                       DamagedText{R"([{"id": 1, "cardType": "Attack", "name": null}])", "Cards[0].name"},
                       DamagedText{R"([{"id": 1, "cardType": "Attack"}, 7])", "Cards[1]"},
-                      DamagedText{R"({"id": 1})", "Cards: the text is not an array"},
-                      DamagedText{R"([{"id": 1,)", "Cards: the text is not JSON"}));
+                      DamagedText{R"({"id": 1})", "the text is not an array"},
+                      DamagedText{R"([{"id": 1,)", "the text is not JSON"}));
 
 TEST_F(MasterDataRowsTest, MissingAndUnknownMembersKeepTheirDefaults) {
     const auto card = One<CardRow, CardDefinition>(R"({"id": 5, "cardType": "Defense", "colour": "red"})");
