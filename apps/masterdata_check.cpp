@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     const auto loader = host->AddComponent<MasterDataLoader>();
     ServiceLocator::Register(loader.get());
     if (downloaded) loader->set_Cache(std::make_shared<DirectoryTextSource>(*downloaded));
-    loader->Load(downloaded ? 2 : DataLoader::kBuiltInMode);
+    loader->Load(downloaded ? DataLoader::kDownloadedMode : DataLoader::kBuiltInMode);
     // Every table step holds on its first poll; a restart adds one more run.
     for (int frame = 0; frame < 100 && !loader->get_IsDone(); ++frame) runtime.tick(1.0f / 60.0f);
 

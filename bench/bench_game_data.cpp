@@ -128,7 +128,7 @@ void BM_LoadScaledMasterData(benchmark::State& state) {
         auto loader = host->AddComponent<MasterDataLoader>();
         loader->set_Cache(source);
         state.ResumeTiming();
-        loader->Load(2);
+        loader->Load(DataLoader::kDownloadedMode);
         while (!loader->get_IsDone()) runtime.tick(1.0f / 60.0f);
         state.PauseTiming();
         if (loader->get_IsLocal()) state.SkipWithError("the scaled tables fell back to the built-in ones");

@@ -57,6 +57,7 @@ public:
     // The load mode of the boot: the built-in tables; any other mode reads the downloaded files when there
     // is a complete set, else the built-in tables.
     static constexpr int kBuiltInMode = 0;
+    static constexpr int kDownloadedMode = 2;
 
     // Starts a load (see kBuiltInMode). The steps run from the next frame.
     void Load(int mode);

@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 
+#include "game/data/app_settings.h"
 #include "game/data/language_file_loader.h"
+#include "game/data/master_data_boot.h"
 #include "game/data/master_data_loader.h"
 #include "game/data/master_data_store.h"
 #include "game/framework/localization.h"
@@ -242,7 +244,7 @@ TEST_F(MasterDataLoaderTest, DownloadedTablesAreReadWhenEveryOneIsThere) {
     downloads->texts["Tips"] = R"([{"id": 9, "text": "tip.downloaded"}])";
     Loader().set_Cache(downloads);
     LogCapture log;
-    RunLoad(2);
+    RunLoad(DataLoader::kDownloadedMode);
 
     EXPECT_EQ(log.count(LogType::Error), 0u);
     EXPECT_FALSE(loader_->get_IsLocal());
@@ -275,7 +277,7 @@ TEST_P(BrokenDownloads, RestartTheWholeLoadFromTheBuiltInTexts) {
     int loadedEvents = 0;
     MessageHub::AddListener(DataLoader::kDataLoadedEvent, [&] { ++loadedEvents; });
     LogCapture log;
-    RunLoad(2);
+    RunLoad(DataLoader::kDownloadedMode);
 
     EXPECT_TRUE(loader_->get_IsLocal());
     EXPECT_TRUE(log.contains(std::string(DataLoader::kRestartPrefix) + GetParam().table + "'"));
@@ -299,11 +301,41 @@ TEST_F(MasterDataLoaderTest, AnIncompleteDownloadIsNotReadAtAll) {
     downloads->CopyBuiltIn();
     downloads->complete = false;
     Loader().set_Cache(downloads);
-    RunLoad(2);
+    RunLoad(DataLoader::kDownloadedMode);
     EXPECT_TRUE(loader_->get_IsLocal());
     // Only the term file is asked of the downloads, which the language loader prefers.
     for (const auto& [name, count] : downloads->reads) EXPECT_EQ(name.rfind("Localization/", 0), 0u) << name;
     EXPECT_EQ(Store().Cards.size(), 4u);
+}
+
+// --- The boot's master-data step --------------------------------------------------------------------
+
+TEST_F(MasterDataLoaderTest, TheBootStepReadsTheBuiltInTablesInTheirEnvironment) {
+    ServiceLocator::Register(std::make_shared<LanguageFileLoader>());
+    const auto host = platform::GameObject::Create("Boot");
+    AppSettings settings;
+    settings.appEnvironment = MasterDataBoot::kBuiltInEnvironment;
+    loader_ = MasterDataBoot::Start(*host, settings, "https://data.example", "https://meta.example/default");
+    EXPECT_EQ(&MasterDataLoader::Instance(), loader_.get());
+    EXPECT_TRUE(loader_->get_IsLocal());
+    EXPECT_EQ(loader_->GetSourceAddress(), "https://data.example");
+    EXPECT_EQ(loader_->GetMetadataAddress(), "https://meta.example/default");
+    for (int frame = 0; frame < 20 && !loader_->get_IsDone(); ++frame) tick();
+    EXPECT_EQ(Store().Cards.size(), 4u);
+}
+
+TEST_F(MasterDataLoaderTest, TheBootStepTakesTheSettingsMetadataAddressWhenTheyNameAVersion) {
+    const auto host = platform::GameObject::Create("Boot");
+    auto downloads = std::make_shared<FakeDownloads>();
+    downloads->CopyBuiltIn();
+    host->AddComponent<MasterDataLoader>()->set_Cache(downloads);
+    AppSettings settings;
+    settings.appEnvironment = "stage";
+    settings.awsS3Bucket = "bucket";
+    settings.metadataVersionOverride = "v7";
+    loader_ = MasterDataBoot::Start(*host, settings, "https://data.example", "unused");
+    EXPECT_EQ(loader_->GetMetadataAddress(), settings.GetMetadataUrl());
+    EXPECT_FALSE(loader_->get_IsLocal());
 }
 
 }  // namespace
