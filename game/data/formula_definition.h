@@ -29,26 +29,31 @@ protected:
     float EvaluateWith(const char* parameterName, std::int32_t value) const;
 };
 
+// A formula kind: its kind text, the parameter it binds and its class name come from Kind.
+template <class Kind>
+class FormulaOf : public FormulaDefinition {
+public:
+    using FormulaDefinition::FormulaDefinition;
+    float Evaluate(std::int32_t value) const override { return EvaluateWith(Kind::kParameterName, value); }
+    const char* GetTypeName() const override { return Kind::kTypeName; }
+};
+
 // Binds the fighter level.
-class LevelFormula final : public FormulaDefinition {
+class LevelFormula final : public FormulaOf<LevelFormula> {
 public:
     static constexpr const char* kKindText = "level";
     static constexpr const char* kParameterName = "level";
     static constexpr const char* kTypeName = "LevelFormula";
-    using FormulaDefinition::FormulaDefinition;
-    float Evaluate(std::int32_t value) const override { return EvaluateWith(kParameterName, value); }
-    const char* GetTypeName() const override { return kTypeName; }
+    using FormulaOf::FormulaOf;
 };
 
 // Binds the rarity grade.
-class RarityFormula final : public FormulaDefinition {
+class RarityFormula final : public FormulaOf<RarityFormula> {
 public:
     static constexpr const char* kKindText = "rarity";
     static constexpr const char* kParameterName = "rarity";
     static constexpr const char* kTypeName = "RarityFormula";
-    using FormulaDefinition::FormulaDefinition;
-    float Evaluate(std::int32_t value) const override { return EvaluateWith(kParameterName, value); }
-    const char* GetTypeName() const override { return kTypeName; }
+    using FormulaOf::FormulaOf;
 };
 
 struct FormulaRow : IMasterDataRow {

@@ -239,6 +239,17 @@ TEST_F(MasterDataRowsTest, AClassRowKeepsItsPercentagesAsFractions) {
     EXPECT_THROW(fighterClass->GetStatPercent(4), std::out_of_range);
 }
 
+TEST_F(MasterDataRowsTest, AFightersClassIconsComeThroughTheClassTable) {
+    Fill<FighterClassRow>(R"([{"id": 2, "name": "Grappler", "iconName": "class_g", "secondIconName": "class_g2"}])",
+                          MasterDataStore::Instance().FighterClasses);
+    ResourceCache::LoadSprites({"class_g", "class_g2"});
+    const auto grappler = One<FighterRow, FighterDefinition>(R"({"id": 1, "key": "mira", "fighterClass": "Grappler"})");
+    EXPECT_EQ(FighterClassDefinition::GetIconForFighter(*grappler), "class_g");
+    EXPECT_EQ(FighterClassDefinition::GetSecondIconForFighter(*grappler), "class_g2");
+    const auto striker = One<FighterRow, FighterDefinition>(R"({"id": 2, "key": "kai", "fighterClass": "Striker"})");
+    EXPECT_THROW(FighterClassDefinition::GetIconForFighter(*striker), std::out_of_range);
+}
+
 struct FormatCase {
     float amount;
     int bonusKind;
