@@ -66,11 +66,16 @@ public:
 };
 
 // The key member of each table's rows.
-const std::map<std::string, std::string> kKeyMembers{
-    {"Achievements", "key"}, {"AssetBundleGroups", "name"}, {"CatalogItems", "itemId"},
-    {"Chapters", "id"},      {"FighterUnlocks", "catalogItemId"}, {"InboxMessages", "id"},
-    {"Levels", "level"},     {"Parameters", "key"},          {"Rarities", "rarity"},
-    {"StoryNodes", "nodeId"}};
+const std::map<std::string, std::string> kKeyMembers{{"Achievements", "key"},
+                                                     {"AssetBundleGroups", "name"},
+                                                     {"CatalogItems", "itemId"},
+                                                     {"Chapters", "id"},
+                                                     {"FighterUnlocks", "catalogItemId"},
+                                                     {"InboxMessages", "id"},
+                                                     {"Levels", "level"},
+                                                     {"Parameters", "key"},
+                                                     {"Rarities", "rarity"},
+                                                     {"StoryNodes", "nodeId"}};
 
 // Each sample table with its rows repeated under new keys, about kScaledRows rows in all.
 std::shared_ptr<TextsByName> ScaledTables(std::size_t& rows) {

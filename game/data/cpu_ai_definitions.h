@@ -109,9 +109,10 @@ public:
           categoryWeight{row.categoryWeight0, row.categoryWeight1, row.categoryWeight2,
                          row.categoryWeight3, row.categoryWeight4, row.categoryWeight5},
           actionSetId(row.actionSetId),
-          reactionPercent{row.reactionPercent0, row.reactionPercent1, row.reactionPercent2, row.reactionPercent3,
-                          row.reactionPercent4, row.reactionPercent5, row.reactionPercent6, row.reactionPercent7,
-                          row.reactionPercent8, row.reactionPercent9} {}
+          reactionPercent{row.reactionPercent0, row.reactionPercent1, row.reactionPercent2,
+                          row.reactionPercent3, row.reactionPercent4, row.reactionPercent5,
+                          row.reactionPercent6, row.reactionPercent7, row.reactionPercent8,
+                          row.reactionPercent9} {}
 
     std::int32_t id;
     std::int32_t managementGroupId;

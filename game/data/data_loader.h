@@ -8,17 +8,17 @@
 //
 // Main thread only.
 
-#include <cstddef>
 #include <any>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <optional>
 #include <memory>
-#include <typeinfo>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <variant>
 #include <vector>

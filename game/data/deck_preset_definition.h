@@ -32,11 +32,9 @@ struct DeckPresetRow : IMasterDataRow {
 class DeckPresetDefinition {
 public:
     explicit DeckPresetDefinition(const DeckPresetRow& row)
-        : Id(row.id),
-          TextA(row.textA),
-          Aux(row.aux),
-          CardIds{row.card1, row.card2, row.card3, row.card4, row.card5,
-                  row.card6, row.card7, row.card8, row.card9} {}
+        : Id(row.id), TextA(row.textA), Aux(row.aux), CardIds{row.card1, row.card2, row.card3,
+                                                              row.card4, row.card5, row.card6,
+                                                              row.card7, row.card8, row.card9} {}
 
     std::int32_t Id;
     std::string TextA;

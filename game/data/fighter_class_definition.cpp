@@ -28,5 +28,7 @@ std::string FighterClassDefinition::GetIconForFighter(const FighterDefinition& f
 }
 
 std::string FighterClassDefinition::GetSecondIconForFighter(const FighterDefinition& fighter) {
-    return MasterDataStore::Instance().FighterClasses[static_cast<int>(fighter.FighterClass)]->GetSecondIcon();
+    return MasterDataStore::Instance()
+        .FighterClasses[static_cast<int>(fighter.FighterClass)]
+        ->GetSecondIcon();
 }

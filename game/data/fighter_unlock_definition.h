@@ -22,7 +22,10 @@ struct FighterUnlockRow : IMasterDataRow {
 class FighterUnlockDefinition {
 public:
     explicit FighterUnlockDefinition(const FighterUnlockRow& row)
-        : Aux(row.aux), FighterId(row.fighterId), RequiredCount(row.requiredCount), CatalogItemId(row.catalogItemId) {}
+        : Aux(row.aux),
+          FighterId(row.fighterId),
+          RequiredCount(row.requiredCount),
+          CatalogItemId(row.catalogItemId) {}
 
     std::int32_t Aux;
     std::int32_t FighterId;

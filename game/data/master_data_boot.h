@@ -24,7 +24,8 @@ public:
 
     // The metadata address is the settings' own when they name a metadata version, else the default.
     static platform::Ref<MasterDataLoader> Start(platform::GameObject& host, const AppSettings& settings,
-                                                 std::string sourceAddress, std::string defaultMetadataAddress);
+                                                 std::string sourceAddress,
+                                                 std::string defaultMetadataAddress);
     // The second start path: the built-in tables only.
     static platform::Ref<MasterDataLoader> StartBuiltIn(platform::GameObject& host);
 };

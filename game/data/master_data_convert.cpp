@@ -9,10 +9,11 @@ bool MasterDataConvert::Flag(std::string_view text) {
 
 std::string MasterDataConvert::StrictMessage(std::string_view text, std::string_view typeName,
                                              std::string_view column) {
-    return "column '" + std::string(column) + "': '" + std::string(text) + "' is not a " + std::string(typeName) +
-           " name";
+    return "column '" + std::string(column) + "': '" + std::string(text) + "' is not a " +
+           std::string(typeName) + " name";
 }
 
-void MasterDataConvert::WarnCaught(std::string_view text, std::string_view typeName, std::string_view keyText) {
+void MasterDataConvert::WarnCaught(std::string_view text, std::string_view typeName,
+                                   std::string_view keyText) {
     DebugLog::LogWarning(kCaughtWarning, std::string(text), std::string(typeName), std::string(keyText));
 }

@@ -55,7 +55,8 @@ public:
     // Whole-number percentages are kept as fractions.
     static float Percent(float value) { return value / 100.0f; }
 
-    static std::string StrictMessage(std::string_view text, std::string_view typeName, std::string_view column);
+    static std::string StrictMessage(std::string_view text, std::string_view typeName,
+                                     std::string_view column);
 
 private:
     static void WarnCaught(std::string_view text, std::string_view typeName, std::string_view keyText);

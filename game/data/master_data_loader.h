@@ -52,7 +52,8 @@ public:
     static constexpr const char* kCpuAiActionTable = "CpuAiActions";
     static constexpr const char* kFinishStepName = "FinishMasterData";
     static constexpr const char* kLanguagePrefix = "Localization/Terms";
-    static constexpr const char* kNoLanguageLoader = "MasterDataLoader: no language file loader is registered";
+    static constexpr const char* kNoLanguageLoader =
+        "MasterDataLoader: no language file loader is registered";
 
     // The loader registered in the service locator (std::runtime_error when there is none).
     static MasterDataLoader& Instance();

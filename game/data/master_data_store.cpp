@@ -55,7 +55,8 @@ void MasterDataStore::AssignFormulas(const std::vector<std::shared_ptr<FormulaDe
     const platform::TypeInfo& type = StoreType();
     for (const auto& formula : formulas) {
         if (!formula) continue;
-        const platform::FieldInfo* field = type.findField(formula->GetTypeName(), platform::kInstance | platform::kPublic);
+        const platform::FieldInfo* field =
+            type.findField(formula->GetTypeName(), platform::kInstance | platform::kPublic);
         if (field) field->set(this, std::any(formula));
     }
 }

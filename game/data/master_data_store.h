@@ -51,7 +51,8 @@ class TypeRegistry;
 class MasterDataStore {
 public:
     static constexpr const char* kTypeName = "MasterDataStore";
-    static constexpr const char* kDuplicateFormula = "Master data: the formula id {0} occurs twice; the first is kept";
+    static constexpr const char* kDuplicateFormula =
+        "Master data: the formula id {0} occurs twice; the first is kept";
 
     // The one store, created on first use.
     static MasterDataStore& Instance();

@@ -10,10 +10,10 @@
 template <class E>
 struct EnumNames;
 
-#define MASTER_ENUM_NAMES(E, ...)                                                     \
-    template <>                                                                       \
-    struct EnumNames<E> {                                                             \
-        static constexpr std::string_view kTypeName = #E;                             \
+#define MASTER_ENUM_NAMES(E, ...)                                                   \
+    template <>                                                                     \
+    struct EnumNames<E> {                                                           \
+        static constexpr std::string_view kTypeName = #E;                           \
         static constexpr std::pair<std::string_view, E> kEntries[] = {__VA_ARGS__}; \
     }
 
@@ -44,9 +44,9 @@ enum class StatType {
     SpecialPower = 52,
 };
 MASTER_ENUM_NAMES(StatType, {"Power", StatType::Power}, {"Health", StatType::Health},
-                  {"Defense", StatType::Defense}, {"Speed", StatType::Speed}, {"Critical", StatType::Critical},
-                  {"Cooldown", StatType::Cooldown}, {"Regeneration", StatType::Regeneration},
-                  {"SpecialPower", StatType::SpecialPower});
+                  {"Defense", StatType::Defense}, {"Speed", StatType::Speed},
+                  {"Critical", StatType::Critical}, {"Cooldown", StatType::Cooldown},
+                  {"Regeneration", StatType::Regeneration}, {"SpecialPower", StatType::SpecialPower});
 
 // How a mastery's value applies and shows: 0 a number, 2 a multiplier shown as a percentage, 1 and 3
 // plain counts.
@@ -61,9 +61,9 @@ MASTER_ENUM_NAMES(CardType, {"Attack", CardType::Attack}, {"Defense", CardType::
 
 // Screens treat 0, 1, 3 and 4 apart.
 enum class EquipmentCategory { Weapon = 0, Armor = 1, Accessory = 2, Chest = 3, Currency = 4 };
-MASTER_ENUM_NAMES(EquipmentCategory, {"Weapon", EquipmentCategory::Weapon}, {"Armor", EquipmentCategory::Armor},
-                  {"Accessory", EquipmentCategory::Accessory}, {"Chest", EquipmentCategory::Chest},
-                  {"Currency", EquipmentCategory::Currency});
+MASTER_ENUM_NAMES(EquipmentCategory, {"Weapon", EquipmentCategory::Weapon},
+                  {"Armor", EquipmentCategory::Armor}, {"Accessory", EquipmentCategory::Accessory},
+                  {"Chest", EquipmentCategory::Chest}, {"Currency", EquipmentCategory::Currency});
 
 enum class InboxMessageKind { Text = 0, Reward = 1, Offer = 2, Friend = 3 };
 MASTER_ENUM_NAMES(InboxMessageKind, {"Text", InboxMessageKind::Text}, {"Reward", InboxMessageKind::Reward},
@@ -85,7 +85,7 @@ MASTER_ENUM_NAMES(RewardTier, {"Bronze", RewardTier::Bronze}, {"Silver", RewardT
 
 // The value an enumeration entry maps its id to.
 enum class EntryKind { None = 0, Rookie = 1, Pro = 2, Champion = 3 };
-MASTER_ENUM_NAMES(EntryKind, {"None", EntryKind::None}, {"Rookie", EntryKind::Rookie}, {"Pro", EntryKind::Pro},
-                  {"Champion", EntryKind::Champion});
+MASTER_ENUM_NAMES(EntryKind, {"None", EntryKind::None}, {"Rookie", EntryKind::Rookie},
+                  {"Pro", EntryKind::Pro}, {"Champion", EntryKind::Champion});
 
 #undef MASTER_ENUM_NAMES

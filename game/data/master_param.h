@@ -22,7 +22,8 @@ public:
 
     // std::out_of_range naming the key when the parameter has no value.
     const T& GetFirst() const {
-        if (values_.empty()) throw std::out_of_range("master data: the parameter '" + key_ + "' has no value");
+        if (values_.empty())
+            throw std::out_of_range("master data: the parameter '" + key_ + "' has no value");
         return values_.front();
     }
 

@@ -33,7 +33,8 @@ std::string MasteryDefinition::FormatValue(float amount) const {
         }
         case 1:
         case 3:
-            return SignPrefix(amount) + platform::Format(kWrapperFormat, {platform::invariant::ToString(amount)});
+            return SignPrefix(amount) +
+                   platform::Format(kWrapperFormat, {platform::invariant::ToString(amount)});
         default:
             return SignPrefix(amount);
     }

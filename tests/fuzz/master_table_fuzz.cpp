@@ -49,17 +49,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     source->text.assign(reinterpret_cast<const char*>(data) + 1, size - 1);
     MasterDataStore& store = MasterDataStore::Instance();
     switch (data[0] % 12) {
-        case 0: Load<FighterRow>(loader, store.Fighters); break;
-        case 1: Load<CardRow>(loader, store.Cards); break;
-        case 2: Load<MasteryRow>(loader, store.Masteries); break;
-        case 3: Load<ParameterRow>(loader, store.GameParameters); break;
-        case 4: Load<ParameterRow>(loader, store.TextParameters); break;
-        case 5: Load<CatalogItemRow>(loader, store.CatalogItems); break;
-        case 6: Load<ProgressTierRow>(loader, store.ProgressTiers); break;
-        case 7: Load<StoryNodeRow>(loader, store.StoryNodes); break;
-        case 8: Load<CpuAiActionRow>(loader, store.CpuAiActions); break;
-        case 9: Load<EquipmentRow>(loader, store.Equipment); break;
-        case 10: Load<FighterClassRow>(loader, store.FighterClasses); break;
+        case 0:
+            Load<FighterRow>(loader, store.Fighters);
+            break;
+        case 1:
+            Load<CardRow>(loader, store.Cards);
+            break;
+        case 2:
+            Load<MasteryRow>(loader, store.Masteries);
+            break;
+        case 3:
+            Load<ParameterRow>(loader, store.GameParameters);
+            break;
+        case 4:
+            Load<ParameterRow>(loader, store.TextParameters);
+            break;
+        case 5:
+            Load<CatalogItemRow>(loader, store.CatalogItems);
+            break;
+        case 6:
+            Load<ProgressTierRow>(loader, store.ProgressTiers);
+            break;
+        case 7:
+            Load<StoryNodeRow>(loader, store.StoryNodes);
+            break;
+        case 8:
+            Load<CpuAiActionRow>(loader, store.CpuAiActions);
+            break;
+        case 9:
+            Load<EquipmentRow>(loader, store.Equipment);
+            break;
+        case 10:
+            Load<FighterClassRow>(loader, store.FighterClasses);
+            break;
         default: {
             MasterTable<std::int32_t, FormulaDefinition> formulas;
             Load<FormulaRow>(loader, formulas);

@@ -1,6 +1,8 @@
 // Loading the master data: the table steps on the built-in and the downloaded path, the restart from
 // the built-in texts, and the finishing step, over the sample tables in data/resources/MasterData.
 
+#include "game/data/master_data_loader.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +16,6 @@
 #include "game/data/app_settings.h"
 #include "game/data/language_file_loader.h"
 #include "game/data/master_data_boot.h"
-#include "game/data/master_data_loader.h"
 #include "game/data/master_data_store.h"
 #include "game/framework/localization.h"
 #include "game/framework/message_hub.h"
@@ -138,16 +139,21 @@ TEST_F(MasterDataLoaderTest, TheBuiltInSetFillsEveryTableAndBothFormulaFields) {
     EXPECT_EQ(loadedEvents, 1);
     EXPECT_TRUE(loader_->get_IsLocal());
     EXPECT_EQ(MasterDataLoader::Instance().DataVersion(), DataLoader::kLocalVersion);
-    const std::map<std::string, std::size_t> sizes{
-        {"Fighters", Store().Fighters.size()},     {"Cards", Store().Cards.size()},
-        {"Masteries", Store().Masteries.size()},   {"Tips", Store().Tips.size()},
-        {"Formulas", Store().Formulas.size()},     {"GameParameters", Store().GameParameters.size()},
-        {"TextParameters", Store().TextParameters.size()}, {"CatalogItems", Store().CatalogItems.size()},
-        {"CpuAiActions", Store().CpuAiActions.size()}, {"AssetBundleGroups", Store().AssetBundleGroups.size()}};
-    const std::map<std::string, std::size_t> expected{
-        {"Fighters", 3}, {"Cards", 4},          {"Masteries", 4},    {"Tips", 3},
-        {"Formulas", 3}, {"GameParameters", 3}, {"TextParameters", 1}, {"CatalogItems", 3},
-        {"CpuAiActions", 2}, {"AssetBundleGroups", 2}};
+    const std::map<std::string, std::size_t> sizes{{"Fighters", Store().Fighters.size()},
+                                                   {"Cards", Store().Cards.size()},
+                                                   {"Masteries", Store().Masteries.size()},
+                                                   {"Tips", Store().Tips.size()},
+                                                   {"Formulas", Store().Formulas.size()},
+                                                   {"GameParameters", Store().GameParameters.size()},
+                                                   {"TextParameters", Store().TextParameters.size()},
+                                                   {"CatalogItems", Store().CatalogItems.size()},
+                                                   {"CpuAiActions", Store().CpuAiActions.size()},
+                                                   {"AssetBundleGroups", Store().AssetBundleGroups.size()}};
+    const std::map<std::string, std::size_t> expected{{"Fighters", 3},       {"Cards", 4},
+                                                      {"Masteries", 4},      {"Tips", 3},
+                                                      {"Formulas", 3},       {"GameParameters", 3},
+                                                      {"TextParameters", 1}, {"CatalogItems", 3},
+                                                      {"CpuAiActions", 2},   {"AssetBundleGroups", 2}};
     EXPECT_EQ(sizes, expected);
 
     // Two level formulas: the field holds the later; both are registered.
@@ -201,7 +207,8 @@ struct BrokenBuiltIn {
     const char* named;    // what the error names besides the table's path
 };
 
-class BrokenBuiltInTables : public MasterDataLoaderTest, public ::testing::WithParamInterface<BrokenBuiltIn> {};
+class BrokenBuiltInTables : public MasterDataLoaderTest,
+                            public ::testing::WithParamInterface<BrokenBuiltIn> {};
 
 TEST_P(BrokenBuiltInTables, LeaveTheirTableEmptyAndTheRestLoads) {
     const BrokenBuiltIn& broken = GetParam();
@@ -292,7 +299,8 @@ TEST_P(BrokenDownloads, RestartTheWholeLoadFromTheBuiltInTexts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, BrokenDownloads,
-                         ::testing::Values(BrokenDownload{"Cards", nullptr}, BrokenDownload{"Stages", "[{\"id\": 1,"},
+                         ::testing::Values(BrokenDownload{"Cards", nullptr},
+                                           BrokenDownload{"Stages", "[{\"id\": 1,"},
                                            BrokenDownload{"Cards", R"([{"id": 1, "cardType": "Atack"}])"},
                                            BrokenDownload{"CpuAiActions", R"([{"id": "one"}])"}));
 

@@ -168,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, DamagedTables,
     ::testing::Values(DamagedText{R"([{"id": 1, "cardType": "Attack"}, {"id": 2, "cardType": "Atack"}])",
                                   "row 1: column 'cardType': 'Atack' is not a CardType name"},
-                      DamagedText{R"([{"id": 1, "cardType": "Attack", "rarity": "high"}])", "Cards[0].rarity"},
+                      DamagedText{R"([{"id": 1, "cardType": "Attack", "rarity": "high"}])",
+                                  "Cards[0].rarity"},
                       DamagedText{R"([{"id": 1, "cardType": "Attack", "power": 1.5}])", "Cards[0].power"},
                       DamagedText{R"([{"id": 1, "cardType": "Attack", "name": null}])", "Cards[0].name"},
                       DamagedText{R"([{"id": 1, "cardType": "Attack"}, 7])", "Cards[1]"},
@@ -206,8 +207,10 @@ TEST_F(MasterDataRowsTest, GuardedEnumerationsGiveZeroForUnknownNames) {
               AchievementType::Single);
     EXPECT_EQ((One<CatalogLinkRow, CatalogLinkDefinition>(R"({"id": 1, "kind": "Teleport"})")->Kind),
               CatalogLinkKind::None);
-    EXPECT_EQ((One<EnumEntryRow, EnumEntryDefinition>(R"({"id": 1, "value": "Legend"})")->Value), EntryKind::None);
-    EXPECT_EQ((One<EnumEntryRow, EnumEntryDefinition>(R"({"id": 1, "value": "Pro"})")->Value), EntryKind::Pro);
+    EXPECT_EQ((One<EnumEntryRow, EnumEntryDefinition>(R"({"id": 1, "value": "Legend"})")->Value),
+              EntryKind::None);
+    EXPECT_EQ((One<EnumEntryRow, EnumEntryDefinition>(R"({"id": 1, "value": "Pro"})")->Value),
+              EntryKind::Pro);
     EXPECT_EQ(log.entries().size(), 0u);
 }
 
@@ -224,8 +227,8 @@ TEST_P(Flags, ReadAsTheStandardBooleanText) {
 
 INSTANTIATE_TEST_SUITE_P(Conversions, Flags,
                          ::testing::Values(FlagCase{"true", true}, FlagCase{"False", false},
-                                           FlagCase{" TRUE ", true}, FlagCase{"1", false}, FlagCase{"yes", false},
-                                           FlagCase{"", false}));
+                                           FlagCase{" TRUE ", true}, FlagCase{"1", false},
+                                           FlagCase{"yes", false}, FlagCase{"", false}));
 
 // --- Fighter definitions ---------------------------------------------------------------------------
 
@@ -235,18 +238,22 @@ TEST_F(MasterDataRowsTest, AClassRowKeepsItsPercentagesAsFractions) {
     ASSERT_TRUE(fighterClass);
     EXPECT_EQ(fighterClass->ClassValue, FighterClass::Striker);
     EXPECT_FLOAT_EQ(fighterClass->Stats[0], 0.25f);
-    for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ(fighterClass->GetStatPercent(i), 25.0f * static_cast<float>(i + 1));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FLOAT_EQ(fighterClass->GetStatPercent(i), 25.0f * static_cast<float>(i + 1));
     EXPECT_THROW(fighterClass->GetStatPercent(4), std::out_of_range);
 }
 
 TEST_F(MasterDataRowsTest, AFightersClassIconsComeThroughTheClassTable) {
-    Fill<FighterClassRow>(R"([{"id": 2, "name": "Grappler", "iconName": "class_g", "secondIconName": "class_g2"}])",
-                          MasterDataStore::Instance().FighterClasses);
+    Fill<FighterClassRow>(
+        R"([{"id": 2, "name": "Grappler", "iconName": "class_g", "secondIconName": "class_g2"}])",
+        MasterDataStore::Instance().FighterClasses);
     ResourceCache::LoadSprites({"class_g", "class_g2"});
-    const auto grappler = One<FighterRow, FighterDefinition>(R"({"id": 1, "key": "mira", "fighterClass": "Grappler"})");
+    const auto grappler =
+        One<FighterRow, FighterDefinition>(R"({"id": 1, "key": "mira", "fighterClass": "Grappler"})");
     EXPECT_EQ(FighterClassDefinition::GetIconForFighter(*grappler), "class_g");
     EXPECT_EQ(FighterClassDefinition::GetSecondIconForFighter(*grappler), "class_g2");
-    const auto striker = One<FighterRow, FighterDefinition>(R"({"id": 2, "key": "kai", "fighterClass": "Striker"})");
+    const auto striker =
+        One<FighterRow, FighterDefinition>(R"({"id": 2, "key": "kai", "fighterClass": "Striker"})");
     EXPECT_THROW(FighterClassDefinition::GetIconForFighter(*striker), std::out_of_range);
 }
 
@@ -376,7 +383,8 @@ TEST_F(MasterDataRowsTest, StringKeyedTablesKeyByTheirLeadingColumn) {
 
 TEST_F(MasterDataRowsTest, AChapterTakesItsNameFromColumnTwoAndItsKeyFromColumnThree) {
     MasterTable<std::int32_t, ChapterDefinition> chapters;
-    Fill<ChapterRow>(R"([{"note": "x", "name": "chapter.one", "id": 11, "followingChapterIds": [12]}])", chapters);
+    Fill<ChapterRow>(R"([{"note": "x", "name": "chapter.one", "id": 11, "followingChapterIds": [12]}])",
+                     chapters);
     ASSERT_TRUE(chapters.ContainsKey(11));
     EXPECT_EQ(chapters[11]->Name, "chapter.one");
     EXPECT_EQ(chapters[11]->FollowingChapterIds, (std::vector<std::int32_t>{12}));
@@ -395,10 +403,12 @@ TEST_F(MasterDataRowsTest, AStoryNodeKeepsColumnSevenAndSixInTheirPlaces) {
 
 TEST_F(MasterDataRowsTest, AProgressTierWithAnUnknownValueIsBuiltWithoutValues) {
     LogCapture log;
-    const auto good = One<ProgressTierRow, ProgressTierDefinition>(R"({"id": 1, "values": ["Silver", "Gold"]})");
+    const auto good =
+        One<ProgressTierRow, ProgressTierDefinition>(R"({"id": 1, "values": ["Silver", "Gold"]})");
     EXPECT_EQ(good->Values, (std::vector<RewardTier>{RewardTier::Silver, RewardTier::Gold}));
     EXPECT_EQ(log.count(LogType::Error), 0u);
-    const auto bad = One<ProgressTierRow, ProgressTierDefinition>(R"({"id": 2, "values": ["Gold", "Diamond"]})");
+    const auto bad =
+        One<ProgressTierRow, ProgressTierDefinition>(R"({"id": 2, "values": ["Gold", "Diamond"]})");
     ASSERT_TRUE(bad);
     EXPECT_FALSE(bad->Values.has_value());
     EXPECT_EQ(log.count(LogType::Error), 1u);
