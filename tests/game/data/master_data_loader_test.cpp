@@ -17,6 +17,7 @@
 #include "game/data/language_file_loader.h"
 #include "game/data/master_data_boot.h"
 #include "game/data/master_data_store.h"
+#include "game/framework/load_time_profiler.h"
 #include "game/framework/localization.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
@@ -314,6 +315,25 @@ TEST_F(MasterDataLoaderTest, AnIncompleteDownloadIsNotReadAtAll) {
     // Only the term file is asked of the downloads, which the language loader prefers.
     for (const auto& [name, count] : downloads->reads) EXPECT_EQ(name.rfind("Localization/", 0), 0u) << name;
     EXPECT_EQ(Store().Cards.size(), 4u);
+}
+
+TEST_F(MasterDataLoaderTest, EachStageOfATableLoadIsTimedInItsOwnBlock) {
+    LoadTimeProfiler::Reset();
+    LoadTimeProfiler::Enabled = true;
+    auto downloads = std::make_shared<FakeDownloads>();
+    downloads->CopyBuiltIn();
+    downloads->texts.erase("Tips");  // the restart runs the built-in path too
+    Loader().set_Cache(downloads);
+    LogCapture log;
+    RunLoad(DataLoader::kDownloadedMode);
+    const std::map<std::string, std::int32_t> results = LoadTimeProfiler::GetResults();
+    LoadTimeProfiler::Enabled = false;
+    LoadTimeProfiler::Reset();
+    for (const char* block : {DataLoader::kDownloadBlock, DataLoader::kParseBlock, DataLoader::kFillBlock,
+                              DataLoader::kResourceBlock}) {
+        EXPECT_TRUE(results.count(block)) << block;
+    }
+    EXPECT_FALSE(log.contains(LoadTimeProfiler::kNotFound));
 }
 
 // --- The boot's master-data step --------------------------------------------------------------------
