@@ -1,0 +1,87 @@
+#pragma once
+
+// A fight node of the story (table StoryNodes); the story models link the nodes into a tree.
+
+#include <any>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/data/master_data_row.h"
+#include "game/data/tree_node.h"
+
+struct StoryNodeRow : IMasterDataRow {
+    std::string note;
+    std::int32_t nodeId = 0;
+    std::int32_t chapterId = 0;
+    std::vector<std::int32_t> followingNodeIds;
+    std::string refA;
+    std::string refB;
+    std::string refC;
+    std::int32_t opponentFighterId = 0;
+    std::int32_t deckPresetId = 0;
+    std::int32_t masteryPresetId = 0;
+    std::int32_t hpBonus = 0;
+    float nodeValue = 0;
+    std::vector<std::string> rewardItemIds;
+    std::int32_t valueA = 0;
+    std::int32_t valueB = 0;
+    std::int32_t valueC = 0;
+    std::int32_t valueD = 0;
+    std::int32_t valueE = 0;
+    std::string extra;
+
+    MasterKey GetKey() const override { return nodeId; }
+    std::any ToDefinition() const override;
+};
+
+class StoryNodeDefinition : public ITreeNode {
+public:
+    // No node: an entry of FollowingNodeIds that names none.
+    static constexpr std::int32_t kNoNode = -1;
+
+    explicit StoryNodeDefinition(const StoryNodeRow& row)
+        : NodeId(row.nodeId),
+          ChapterId(row.chapterId),
+          FollowingNodeIds(row.followingNodeIds),
+          RefA(row.refA),
+          RefC(row.refC),
+          RefB(row.refB),
+          OpponentFighterId(row.opponentFighterId),
+          DeckPresetId(row.deckPresetId),
+          MasteryPresetId(row.masteryPresetId),
+          HpBonus(row.hpBonus),
+          NodeValue(row.nodeValue),
+          RewardItemIds(row.rewardItemIds),
+          ValueA(row.valueA),
+          ValueB(row.valueB),
+          ValueC(row.valueC),
+          ValueD(row.valueD),
+          ValueE(row.valueE),
+          Extra(row.extra) {}
+
+    std::int32_t NodeId;
+    std::int32_t ChapterId;
+    std::vector<std::int32_t> FollowingNodeIds;
+    std::string RefA;
+    // The row's seventh column is kept before its sixth.
+    std::string RefC;
+    std::string RefB;
+    std::int32_t OpponentFighterId;
+    std::int32_t DeckPresetId;
+    std::int32_t MasteryPresetId;
+    std::int32_t HpBonus;
+    float NodeValue;
+    std::vector<std::string> RewardItemIds;
+    std::int32_t ValueA;
+    std::int32_t ValueB;
+    std::int32_t ValueC;
+    std::int32_t ValueD;
+    std::int32_t ValueE;
+    std::string Extra;
+};
+
+inline std::any StoryNodeRow::ToDefinition() const {
+    return std::make_shared<StoryNodeDefinition>(*this);
+}
