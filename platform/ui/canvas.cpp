@@ -89,6 +89,10 @@ void Canvas::setRenderMode(RenderMode mode) {
     renderMode_ = known ? mode : RenderMode::ScreenSpaceOverlay;
 }
 
+void Canvas::setWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+}
+
 void Canvas::setScaleFactor(float factor) {
     // A zero or negative scale would fold the canvas onto a point or mirror it.
     if (factor > 0.0f) scaleFactor_ = factor;

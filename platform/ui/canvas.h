@@ -27,7 +27,7 @@ public:
     // An unknown mode (a bad number in a document) is taken as overlay.
     void setRenderMode(RenderMode mode);
     Camera* worldCamera() const { return worldCamera_.get(); }
-    void setWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    void setWorldCamera(Camera* camera);
     // How far in front of the world camera a camera-mode root canvas stands.
     float planeDistance() const { return planeDistance_; }
     void setPlaneDistance(float distance) { planeDistance_ = distance; }

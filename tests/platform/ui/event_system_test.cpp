@@ -258,8 +258,10 @@ TEST_F(PointerEventTest, ADragTakenAboveThePressEndsThePressWithoutAClick) {
     button->AddListener([&] { ++clicks; });
     InputInjection::TouchDown(0, 490.0f, 360.0f);
     tick();
+    EXPECT_TRUE(button->pressed());
     InputInjection::TouchMove(0, 520.0f, 360.0f);
     tick();
+    EXPECT_FALSE(button->pressed());
     InputInjection::TouchUp(0, 490.0f, 360.0f);
     tick();
     EXPECT_EQ(clicks, 0);
