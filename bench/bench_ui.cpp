@@ -194,7 +194,7 @@ void BM_PointerRaycast(benchmark::State& state) {
     auto runtime = NewRuntime();
     AddButtonGrid();
     std::size_t hits = 0;
-    for (auto _ : state) hits += platform::EventSystem::RaycastAll({640.0f, 360.0f}).size();
+    for (auto _ : state) hits += platform::EventSystem::RaycastAll({624.0f, 350.0f}).size();
     state.counters["graphics"] = 1000;
     state.counters["hits_per_cast"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
 }
@@ -211,9 +211,9 @@ void BM_PointerEventFrame(benchmark::State& state) {
     for (auto _ : state) {
         down = !down;
         if (down) {
-            platform::InputInjection::TouchDown(0, 640.0f, 360.0f);
+            platform::InputInjection::TouchDown(0, 624.0f, 350.0f);
         } else {
-            platform::InputInjection::TouchUp(0, 640.0f, 360.0f);
+            platform::InputInjection::TouchUp(0, 624.0f, 350.0f);
         }
         runtime->tick(1.0f / 60.0f);
     }

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/ui/canvas_group.h"
-
 namespace platform {
 
 Button::ListenerId Button::AddListener(Listener listener) {
@@ -17,30 +15,16 @@ void Button::RemoveListener(ListenerId id) {
 }
 
 bool Button::Click() {
-    if (!interactable_ || !isActiveAndEnabled()) return false;
+    if (!interactable() || !isActiveAndEnabled()) return false;
     // A listener may add or remove listeners: run the ones present at the click.
     const auto listeners = listeners_;
     for (const auto& [id, listener] : listeners) listener();
     return true;
 }
 
-bool Button::IsInteractable() const {
-    return interactable_ && CanvasGroup::GroupsAllowInteraction(gameObject());
-}
-
 void Button::OnPointerClick(PointerEventData& eventData) {
     (void)eventData;
     if (IsInteractable()) Click();
-}
-
-void Button::OnPointerDown(PointerEventData& eventData) {
-    (void)eventData;
-    pressed_ = true;
-}
-
-void Button::OnPointerUp(PointerEventData& eventData) {
-    (void)eventData;
-    pressed_ = false;
 }
 
 }  // namespace platform

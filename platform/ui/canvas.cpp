@@ -29,6 +29,10 @@ const int kCanvasPass =
 
 }  // namespace
 
+const std::vector<Canvas*>& Canvas::Live() {
+    return enabledCanvases();
+}
+
 void Canvas::OnEnable() {
     (void)kCanvasPass;
     enabledCanvases().push_back(this);
@@ -89,16 +93,20 @@ void Canvas::setRenderMode(RenderMode mode) {
     renderMode_ = known ? mode : RenderMode::ScreenSpaceOverlay;
 }
 
+void Canvas::setWorldCamera(Camera* camera) {
+    worldCamera_ = camera;
+}
+
 void Canvas::setScaleFactor(float factor) {
     // A zero or negative scale would fold the canvas onto a point or mirror it.
     if (factor > 0.0f) scaleFactor_ = factor;
 }
 
 Canvas* Canvas::Of(const Transform& transform) {
+    // One canvas per object: the first one counts.
     for (const Transform* at = &transform; at; at = at->parent()) {
-        for (const Ref<Canvas>& canvas : at->gameObject().GetComponents<Canvas>()) {
-            if (canvas->isActiveAndEnabled()) return canvas.get();
-        }
+        const Ref<Canvas> canvas = at->gameObject().GetComponent<Canvas>();
+        if (canvas && canvas->isActiveAndEnabled()) return canvas.get();
     }
     return nullptr;
 }

@@ -11,6 +11,8 @@
 // by the scale factor that a canvas scaler on its object sets, centred there and scaled back up; then
 // the layout groups and fitters below are resolved and the rectangles' changed flags set.
 
+#include <vector>
+
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
 #include "platform/render/camera.h"
@@ -27,7 +29,7 @@ public:
     // An unknown mode (a bad number in a document) is taken as overlay.
     void setRenderMode(RenderMode mode);
     Camera* worldCamera() const { return worldCamera_.get(); }
-    void setWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    void setWorldCamera(Camera* camera);
     // How far in front of the world camera a camera-mode root canvas stands.
     float planeDistance() const { return planeDistance_; }
     void setPlaneDistance(float distance) { planeDistance_ = distance; }
@@ -48,8 +50,12 @@ public:
     // units (overlay, or camera mode without a camera).
     Camera* eventCamera();
 
-    // The nearest enabled canvas at or above the transform, on an active object; null when none.
+    // The nearest enabled canvas at or above the transform, on an active object; null when none. An
+    // object carries one canvas: its first.
     static Canvas* Of(const Transform& transform);
+
+    // The active, enabled canvases, in the order they became so.
+    static const std::vector<Canvas*>& Live();
 
     // Runs the canvas pass now.
     static void ForceUpdateCanvases();

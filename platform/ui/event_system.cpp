@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <tuple>
+#include <unordered_map>
 
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
@@ -58,7 +59,6 @@ bool FiltersPass(const Graphic& graphic, const Vector2& point, const Camera* cam
 }
 
 bool Hittable(const Graphic& graphic, const Vector2& point, const Camera* camera) {
-    if (!graphic.raycastTarget() || !graphic.isActiveAndEnabled()) return false;
     if (!Contains(graphic.transform(), point, camera)) return false;
     if (!CanvasGroup::GroupsBlockRaycasts(graphic.gameObject())) return false;
     for (const Transform* at = graphic.transform().parent(); at; at = at->parent()) {
@@ -100,21 +100,47 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
         bool overlay;
         int order;
         std::vector<int> hierarchy;
+        int id;
         RaycastResult result;
     };
+    // The canvas of each transform met, so that siblings share their parent's walk up; objects are
+    // matched against the live canvases rather than searched for one.
+    std::unordered_map<const Transform*, Canvas*> canvasOf;
+    std::unordered_map<const GameObject*, Canvas*> canvasOn;
+    for (Canvas* canvas : Canvas::Live()) canvasOn.emplace(&canvas->gameObject(), canvas);
+    const auto findCanvas = [&](const Transform& start) {
+        std::vector<const Transform*> path;
+        Canvas* found = nullptr;
+        for (const Transform* at = &start; at; at = at->parent()) {
+            if (const auto known = canvasOf.find(at); known != canvasOf.end()) {
+                found = known->second;
+                break;
+            }
+            path.push_back(at);
+            if (const auto own = canvasOn.find(&at->gameObject()); own != canvasOn.end()) {
+                found = own->second;
+                break;
+            }
+        }
+        for (const Transform* at : path) canvasOf.emplace(at, found);
+        return found;
+    };
     std::vector<Hit> hits;
-    for (const Ref<Graphic>& graphic : Object::FindObjectsOfType<Graphic>()) {
-        Canvas* canvas = Canvas::Of(graphic->transform());
+    for (Graphic* graphic : Graphic::All()) {
+        if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled()) continue;
+        Canvas* canvas = findCanvas(graphic->transform());
         Camera* camera = canvas ? canvas->eventCamera() : nullptr;
         if (!Hittable(*graphic, screenPoint, camera)) continue;
         const int order = canvas ? canvas->sortingCanvas()->sortingOrder() : 0;
         const bool overlay =
             !canvas || canvas->rootCanvas()->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
         RaycastResult result{graphic, &graphic->gameObject(), camera, order, screenPoint};
-        hits.push_back({overlay, order, HierarchyKey(graphic->transform()), std::move(result)});
+        hits.push_back({overlay, order, HierarchyKey(graphic->transform()), graphic->GetInstanceID(),
+                        std::move(result)});
     }
     std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return std::tie(a.overlay, a.order, a.hierarchy) > std::tie(b.overlay, b.order, b.hierarchy);
+        return std::tie(a.overlay, a.order, a.hierarchy, a.id) >
+               std::tie(b.overlay, b.order, b.hierarchy, b.id);
     });
     std::vector<RaycastResult> found;
     found.reserve(hits.size());
@@ -143,16 +169,18 @@ void EventSystem::Press(PointerEventData& pointer) {
     pointer.pressEventCamera = pointer.enterEventCamera;
     pointer.eligibleForClick = true;
     pointer.dragging = false;
-    GameObject* hit = pointer.pointerEnter.get();
-    GameObject* pressed = GetEventHandler<IPointerDownHandler>(hit);
+    // Handles: a down handler may destroy what was hit.
+    const Ref<GameObject> hit = pointer.pointerEnter;
+    Ref<GameObject> pressed = GetEventHandler<IPointerDownHandler>(hit.get());
     if (pressed) {
-        Execute<IPointerDownHandler>(pressed, [&](IPointerDownHandler& h) { h.OnPointerDown(pointer); });
+        Execute<IPointerDownHandler>(pressed.get(),
+                                     [&](IPointerDownHandler& h) { h.OnPointerDown(pointer); });
     } else {
-        pressed = GetEventHandler<IPointerClickHandler>(hit);
+        pressed = GetEventHandler<IPointerClickHandler>(hit.get());
     }
     pointer.pointerPress = pressed;
     pointer.rawPointerPress = hit;
-    pointer.pointerDrag = GetEventHandler<IDragHandler>(hit);
+    pointer.pointerDrag = GetEventHandler<IDragHandler>(hit.get());
 }
 
 void EventSystem::Move(PointerEventData& pointer) {
@@ -182,11 +210,11 @@ void EventSystem::Move(PointerEventData& pointer) {
 void EventSystem::Release(PointerEventData& pointer, bool ended) {
     Execute<IPointerUpHandler>(pointer.pointerPress.get(),
                                [&](IPointerUpHandler& h) { h.OnPointerUp(pointer); });
-    GameObject* clickHandler = GetEventHandler<IPointerClickHandler>(pointer.pointerEnter.get());
+    const Ref<GameObject> clickHandler = GetEventHandler<IPointerClickHandler>(pointer.pointerEnter.get());
     if (ended && pointer.eligibleForClick && pointer.pointerPress && pointer.pointerPress == clickHandler) {
         pointer.clickCount = 1;
         pointer.clickTime = static_cast<float>(Time::unscaledTime());
-        Execute<IPointerClickHandler>(clickHandler,
+        Execute<IPointerClickHandler>(clickHandler.get(),
                                       [&](IPointerClickHandler& h) { h.OnPointerClick(pointer); });
     }
     if (pointer.dragging) {

@@ -2,6 +2,8 @@
 
 // A drawable UI component: its colour and whether pointer raycasts may hit it.
 
+#include <unordered_set>
+
 #include "platform/core/behaviour.h"
 #include "platform/math/color.h"
 
@@ -9,6 +11,15 @@ namespace platform {
 
 class Graphic : public Behaviour {
 public:
+    Graphic();
+    ~Graphic() override;
+    Graphic(const Graphic&) = delete;
+    Graphic& operator=(const Graphic&) = delete;
+
+    // Every graphic that exists, live or not, in no particular order (what the event system casts
+    // over, without searching the scene).
+    static const std::unordered_set<Graphic*>& All();
+
     const Color& color() const { return color_; }
     void setColor(const Color& color) { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }

@@ -63,8 +63,8 @@ void Resolve(RectTransform& rect) {
         if (fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize)
             SetSize(rect, 1, Preferred(rect, 1));
     }
+    const std::vector<RectTransform*> children = LayoutChildren(rect);
     if (const Ref<LayoutGroup> group = rect.gameObject().GetComponent<LayoutGroup>()) {
-        const std::vector<RectTransform*> children = LayoutChildren(rect);
         const int along = group->vertical() ? 1 : 0;
         const Rect area = rect.rect();
         const float inner[2] = {area.width - group->padding.left - group->padding.right,
@@ -101,21 +101,14 @@ void Resolve(RectTransform& rect) {
             cursor += (along == 0 ? w : h) + group->spacing;
         }
     }
-    for (RectTransform* child : LayoutChildren(rect)) Resolve(*child);
-}
-
-void NoteLayouts(RectTransform& rect) {
-    rect.NoteLayout();
-    for (int i = 0; i < rect.childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&rect.GetChild(i))) NoteLayouts(*child);
-    }
+    for (RectTransform* child : children) Resolve(*child);
 }
 
 }  // namespace
 
 void LayoutRebuilder::ForceUpdate(RectTransform& root) {
     Resolve(root);
-    NoteLayouts(root);
+    root.NoteLayout();
 }
 float LayoutRebuilder::PreferredWidth(const RectTransform& rect) {
     return Preferred(rect, 0);

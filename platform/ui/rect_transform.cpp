@@ -33,10 +33,23 @@ void RectTransform::setAnchoredPosition(const Vector2& position) {
 }
 
 void RectTransform::NoteLayout() {
+    // World corners at the top only: below it, a rectangle moved when its own placement or anything
+    // above it did, which costs no walk up the hierarchy per rectangle.
     const std::array<Vector3, 4> corners = GetWorldCorners();
-    if (laidOut_ && *laidOut_ == corners) return;
-    laidOut_ = corners;
-    hasChanged_ = true;
+    const bool moved = laidOutCorners_ != corners;
+    laidOutCorners_ = corners;
+    noteLayout(ParentRect(parent()), moved);
+}
+
+void RectTransform::noteLayout(const Rect& area, bool movedAbove) {
+    const Placement placement{rectIn(area), localPosition(), localRotation(), localScale()};
+    const bool moved = movedAbove || laidOut_ != placement;
+    laidOut_ = placement;
+    if (moved) hasChanged_ = true;
+    for (int i = 0; i < childCount(); ++i) {
+        if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i)))
+            child->noteLayout(placement.rect, moved);
+    }
 }
 
 Rect RectTransform::rect() const {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/core/transform.h"
+#include "platform/math/quaternion.h"
 #include "platform/math/rect.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
@@ -48,8 +49,8 @@ public:
 
     bool hasChanged() const { return hasChanged_; }
     void setHasChanged(bool changed) { hasChanged_ = changed; }
-    // Called by a layout pass once the rectangle is resolved: sets the changed flag when the world
-    // corners differ from those of the previous pass.
+    // Called by a layout pass once the rectangles are resolved: sets the changed flag here and below
+    // wherever the world corners differ from those at the previous pass.
     void NoteLayout();
 
 protected:
@@ -73,7 +74,21 @@ private:
     Vector2 anchorMax_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 sizeDelta_{100.0f, 100.0f};
-    std::optional<std::array<Vector3, 4>> laidOut_;
+    // One step of NoteLayout: the rectangle as laid out in that area (its parent's rectangle), and
+    // whether something above it moved.
+    void noteLayout(const Rect& area, bool movedAbove);
+
+    // What placed the rectangle at the previous pass: its rectangle and local pose (with the parent's
+    // placement they give the world corners), and its world corners when it was a pass's top.
+    struct Placement {
+        Rect rect;
+        Vector3 position;
+        Quaternion rotation;
+        Vector3 scale;
+        bool operator==(const Placement&) const = default;
+    };
+    std::optional<Placement> laidOut_;
+    std::optional<std::array<Vector3, 4>> laidOutCorners_;
     bool hasChanged_ = true;
 };
 

@@ -1,7 +1,5 @@
 #include "platform/ui/toggle.h"
 
-#include "platform/ui/canvas_group.h"
-
 namespace platform {
 
 void Toggle::setIsOn(bool on) {
@@ -12,24 +10,14 @@ void Toggle::setIsOn(bool on) {
 }
 
 bool Toggle::Click() {
-    if (!interactable_ || !isActiveAndEnabled()) return false;
+    if (!interactable() || !isActiveAndEnabled()) return false;
     setIsOn(!isOn_);
     return true;
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {
     (void)eventData;
-    if (CanvasGroup::GroupsAllowInteraction(gameObject())) Click();
-}
-
-void Toggle::OnPointerDown(PointerEventData& eventData) {
-    (void)eventData;
-    pressed_ = true;
-}
-
-void Toggle::OnPointerUp(PointerEventData& eventData) {
-    (void)eventData;
-    pressed_ = false;
+    if (IsInteractable()) Click();
 }
 
 }  // namespace platform

@@ -8,15 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/behaviour.h"
 #include "platform/ui/pointer_handlers.h"
+#include "platform/ui/selectable.h"
 
 namespace platform {
 
-class Toggle final : public Behaviour,
-                     public IPointerDownHandler,
-                     public IPointerUpHandler,
-                     public IPointerClickHandler {
+class Toggle final : public Selectable, public IPointerClickHandler {
 public:
     using Listener = std::function<void(bool)>;
     using ListenerId = std::uint64_t;
@@ -40,22 +37,14 @@ public:
     void RemoveAllListeners() { listeners_.clear(); }
     std::size_t listenerCount() const { return listeners_.size(); }
 
-    bool interactable() const { return interactable_; }
-    void setInteractable(bool interactable) { interactable_ = interactable; }
     // Flips the value when interactable, active and enabled; answers whether it did.
     bool Click();
 
     // A pointer click flips it when its canvas groups also allow interaction.
     void OnPointerClick(PointerEventData& eventData) override;
-    // Held down by a pointer now (it takes presses so that the drag of a view around it cancels them).
-    bool pressed() const { return pressed_; }
-    void OnPointerDown(PointerEventData& eventData) override;
-    void OnPointerUp(PointerEventData& eventData) override;
 
 private:
-    bool pressed_ = false;
     bool isOn_ = false;
-    bool interactable_ = true;
     std::vector<std::pair<ListenerId, Listener>> listeners_;
     ListenerId nextId_ = 1;
 };

@@ -258,8 +258,10 @@ TEST_F(PointerEventTest, ADragTakenAboveThePressEndsThePressWithoutAClick) {
     button->AddListener([&] { ++clicks; });
     InputInjection::TouchDown(0, 490.0f, 360.0f);
     tick();
+    EXPECT_TRUE(button->pressed());
     InputInjection::TouchMove(0, 520.0f, 360.0f);
     tick();
+    EXPECT_FALSE(button->pressed());
     InputInjection::TouchUp(0, 490.0f, 360.0f);
     tick();
     EXPECT_EQ(clicks, 0);
@@ -293,6 +295,38 @@ TEST_F(PointerEventTest, TheEventDataFollowsThePointer) {
     EXPECT_EQ(over.pointerEnter.get(), &side->gameObject());
     EXPECT_EQ(over.pointerDrag.get(), &knob->gameObject());
     EXPECT_EQ(over.pressPosition, Vector2(620.0f, 350.0f));
+}
+
+// Destroys its own object, or switches the event system off, when pressed or dragged.
+class Saboteur final : public Behaviour, public IPointerDownHandler, public IDragHandler {
+public:
+    bool destroyOnDown = false;
+    void OnPointerDown(PointerEventData&) override {
+        if (destroyOnDown) Object::DestroyImmediate(&gameObject());
+    }
+    void OnDrag(PointerEventData&) override { EventSystem::current()->setEnabled(false); }
+};
+
+TEST_F(PointerEventTest, AHandlerMayDestroyItsObjectOrStopTheEventSystem) {
+    Ref<RectTransform> trap = makeRect("Trap", *canvas, {50.0f, 50.0f}, {-300.0f, 0.0f}, false);
+    trap->gameObject().AddComponent<Saboteur>()->destroyOnDown = true;
+    InputInjection::TouchDown(0, 340.0f, 360.0f);
+    tick();
+    InputInjection::TouchMove(0, 400.0f, 360.0f);
+    tick();
+    InputInjection::TouchUp(0, 400.0f, 360.0f);
+    tick();
+    EXPECT_FALSE(trap);
+    EXPECT_EQ(Recorder::log, "");
+    // Stopped in the middle of a drag: the drag ends once, without a click.
+    knob->gameObject().AddComponent<Saboteur>();
+    InputInjection::TouchDown(0, 640.0f, 360.0f);
+    tick();
+    InputInjection::TouchMove(0, 700.0f, 360.0f);
+    tick();
+    InputInjection::TouchUp(0, 700.0f, 360.0f);
+    tick();
+    EXPECT_EQ(Recorder::log, "down:Knob;begin:Knob;drag:Knob;up:Knob;end:Knob;");
 }
 
 TEST_F(PointerEventTest, ARaycastFilterLetsRefusedPointsThrough) {
