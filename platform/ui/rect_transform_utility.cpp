@@ -13,8 +13,6 @@ namespace {
 constexpr float kParallel = 1e-6f;
 
 }  // namespace
-namespace {}  // namespace
-
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vector3& world) {
     return camera ? Vector2(camera->WorldToScreenPoint(world)) : Vector2(world);
 }

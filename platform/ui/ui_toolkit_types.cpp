@@ -2,7 +2,17 @@
 
 #include "platform/core/type_registry.h"
 #include "platform/render/render_types.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/canvas_scaler.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/toggle.h"
 
 namespace platform {
 
@@ -26,6 +36,38 @@ void RegisterUiToolkitTypes(TypeRegistry& registry) {
         .property<Vector2>(
             "anchoredPosition", [](const RectTransform& t) { return t.anchoredPosition(); },
             [](RectTransform& t, const Vector2& v) { t.setAnchoredPosition(v); });
+    registry.add<Button>("Button").base<Behaviour>();
+    registry.add<Graphic>("Graphic").base<Behaviour>();
+    registry.add<Text>("Text").base<Graphic>();
+    registry.add<Image>("Image").base<Graphic>();
+    registry.add<Toggle>("Toggle").base<Behaviour>();
+    registry.add<CanvasGroup>("CanvasGroup")
+        .base<Behaviour>()
+        .field("alpha", &CanvasGroup::alpha)
+        .field("interactable", &CanvasGroup::interactable)
+        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+    registry.add<RectMask2D>("RectMask2D").base<Behaviour>();
+    registry.add<Canvas>("Canvas")
+        .base<Behaviour>()
+        .property<int>(
+            "renderMode", [](const Canvas& c) { return static_cast<int>(c.renderMode()); },
+            [](Canvas& c, int mode) { c.setRenderMode(static_cast<Canvas::RenderMode>(mode)); })
+        .property<bool>(
+            "overrideSorting", [](const Canvas& c) { return c.overrideSorting(); },
+            [](Canvas& c, bool on) { c.setOverrideSorting(on); })
+        .property<int>(
+            "sortingOrder", [](const Canvas& c) { return c.sortingOrder(); },
+            [](Canvas& c, int order) { c.setSortingOrder(order); })
+        .property<float>(
+            "planeDistance", [](const Canvas& c) { return c.planeDistance(); },
+            [](Canvas& c, float distance) { c.setPlaneDistance(distance); });
+    registry.add<CanvasScaler>("CanvasScaler")
+        .base<Behaviour>()
+        .field("uiScaleMode", &CanvasScaler::uiScaleMode)
+        .field("scaleFactor", &CanvasScaler::scaleFactor)
+        .field("referenceResolution", &CanvasScaler::referenceResolution)
+        .field("matchWidthOrHeight", &CanvasScaler::matchWidthOrHeight);
+    registry.add<EventSystem>("EventSystem").base<Behaviour>();
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
-// Registers the toolkit's layout types, so documents can give objects a rect transform.
+// Registers the toolkit's types (rect transforms, canvases, widgets, the event system) and the
+// cameras and shapes, so documents can place them.
 namespace platform {
 
 class TypeRegistry;
