@@ -37,7 +37,7 @@ typedef void (*BattleCoreNetworkNotifyCallback)(void);
 
 /* A byte transport of the host's (a socket of its runtime, say) that the versus link can run over.
    Every function is called on the engine's thread with context. send answers 1 when it took the
-   bytes; receive answers the bytes it delivered, 0 when nothing waits; update does the periodic
+   bytes (also while connecting: the transport keeps them until it is up); receive answers the bytes it delivered, 0 when nothing waits; update does the periodic
    work and answers the state: 0 connecting, 1 connected, 2 gone; close shuts the transport down
    and is the last call. */
 typedef struct BattleCoreNetworkTransport {

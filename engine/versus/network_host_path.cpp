@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+// Frames sent while the transport connects are the transport's to keep until it is up.
 bool NetworkHostPath::Send(const uint8_t* bytes, uint16_t length) {
-    if (state_ != NetworkHostTransport::kConnected) return false;
+    if (state_ == NetworkHostTransport::kGone) return false;
     return transport_.send(transport_.context, bytes, length) == 1;
 }
 
