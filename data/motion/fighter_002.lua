@@ -5,6 +5,7 @@ script = {}
 
 local EX_VELOCITY_FACING = 0x0005
 local EX_ATTACK = 0x0012
+local EX_EVENT_SEQUENCE = 0x2108
 local EX_SET_GRAVITY = 0x0015
 local EX_KNOCKED_OUT = 0x0036
 -- Directions by key notation, buttons by name.
@@ -112,6 +113,8 @@ local function attackState(name)
     script["hdrOnEnter_" .. name] = function()
         SetState(BIT_CAN_ACT, false)
         ExFunc(EX_ATTACK, name, name)
+        -- The presentation cues of the attack (data/evseq/002_esq.json).
+        ExFunc(EX_EVENT_SEQUENCE, "002_" .. name)
     end
     script["hdrOnTick_" .. name] = function()
         if IsLastFrame() then Shift("stand") end
