@@ -11,19 +11,14 @@
 #include "versus/network_game_manager_network.h"
 #include "versus/network_memory_link.h"
 #include "versus/player_battle_info.h"
+#include "versus_side.h"
 #include "versus_wire.h"
 
 namespace {
 
 namespace wire = versus_wire;
 
-NetworkPathConfig memoryEnd(const std::shared_ptr<NetworkMemoryLink>& link, int side) {
-    NetworkPathConfig config;
-    config.kinds = {NetworkPathConfig::kMemory};
-    config.memoryLink = link;
-    config.memorySide = side;
-    return config;
-}
+using versus_side::memoryEnd;
 
 std::vector<uint8_t> setup(int32_t character) {
     return PlayerSetupBuilder().playerIndex(0).characterId(character).bytes();
@@ -108,6 +103,17 @@ TEST_F(ManagerPairTest, ReceiveKeysHandsOutTheOldestFirst) {
     EXPECT_EQ(join.ReceiveKeys(out, 8), 3);
     EXPECT_EQ(out[2].keys, 30u);
     EXPECT_EQ(join.ReceiveKeys(out, 8), 0);
+}
+
+// A flooding peer cannot grow the key queue without bound: past its limit the oldest go.
+TEST_F(ManagerPairTest, TheKeyQueueIsBounded) {
+    const std::vector<uint32_t> words(250, 1);
+    for (int packet = 0; packet < 40; ++packet) hostSendsRaw(wire::frame(1, wire::keys(0, static_cast<int16_t>(packet), words)));
+    join.Update();
+    std::vector<KeyEntry> out(NetworkGameManagerNetwork::kMaxQueuedKeys + 10);
+    EXPECT_EQ(join.ReceiveKeys(out.data(), static_cast<int32_t>(out.size())),
+              static_cast<int32_t>(NetworkGameManagerNetwork::kMaxQueuedKeys));
+    EXPECT_EQ(out.front().frame, 65u) << "the newest stay: packet 7 from its entry 58 on";
 }
 
 TEST_F(ManagerPairTest, KeysOfAnotherTagAddNothing) {

@@ -4,31 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "versus/network_game_manager_network.h"
 #include "versus/network_memory_link.h"
+#include "versus_side.h"
 
 namespace {
 
-// The host input a sender wraps: the script's word for the frame set last.
-class ScriptedInput final : public BattleCore::CharacterInput {
-public:
-    explicit ScriptedInput(std::function<uint32_t(uint32_t)> script) : script_(std::move(script)) {}
-    void update() override { level_ = script_(frame_); }
-    uint32_t getKeyLevel() const override { return level_; }
-    uint32_t getKeyTrigger() const override { return 0; }
-    uint32_t getKeyOffTrigger() const override { return 0; }
-    void setFrame(uint32_t frame) override { frame_ = frame; }
-    int32_t getInputType() const override { return kTypeExternal; }
-
-private:
-    std::function<uint32_t(uint32_t)> script_;
-    uint32_t frame_ = 0;
-    uint32_t level_ = 0;
-};
+using versus_side::ScriptedInput;
 
 // A manager that hands out the keys it was given, 8 at most per call as asked.
 class QueueManager final : public NetworkGameManager {
@@ -213,45 +200,15 @@ TEST(NetworkInputTrim, AtSevenThousandTwoHundredAndOneTheOldestHalfGoes) {
     EXPECT_TRUE(sender.hasRecord(3600));
 }
 
-// One side of the exchange: its managers, its sender and its receiver, stepped as the round
-// flow steps them.
-struct Side {
-    Side(const std::shared_ptr<NetworkMemoryLink>& link, int end, std::function<uint32_t(uint32_t)> script)
-        : manager([&] {
-              NetworkPathConfig config;
-              config.kinds = {NetworkPathConfig::kMemory};
-              config.memoryLink = link;
-              config.memorySide = end;
-              return config;
-          }()),
-          sender(std::make_shared<ScriptedInput>(std::move(script))) {
-        sender.setManager(&manager);
-        receiver.setManager(&manager);
-        sender.setDelay(3);
-        receiver.setDelay(3);
-    }
-    // One engine update; true when the step ran.
-    bool step() {
-        manager.Update();
-        sender.setFrame(frame);
-        receiver.setFrame(frame);
-        if (!sender.isFrameAvailable() || !receiver.isFrameAvailable()) {
-            sender.flush();
-            receiver.flush();
-            return false;
-        }
-        sender.update();
-        receiver.update();
+// One side of the exchange, recording the rings of every step it ran.
+struct Side : versus_side::Side {
+    using versus_side::Side::Side;
+    void step() {
+        pump();
+        if (!inputs()) return;
         mine.push_back({sender.getKeyLevel(), sender.getKeyTrigger(), sender.getKeyOffTrigger()});
         theirs.push_back({receiver.getKeyLevel(), receiver.getKeyTrigger(), receiver.getKeyOffTrigger()});
-        ++frame;
-        return true;
     }
-
-    NetworkGameManagerNetwork manager;
-    NetworkPlayerInputSender sender;
-    NetworkPlayerInputReceiver receiver;
-    uint32_t frame = 0;
     std::vector<std::array<uint32_t, 3>> mine, theirs;
 };
 
