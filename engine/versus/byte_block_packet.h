@@ -20,7 +20,7 @@ public:
     uint16_t GetSize() const override { return static_cast<uint16_t>(bytes_.size()); }
     uint16_t Serialize(uint8_t* destination, uint16_t capacity) const override {
         if (destination == nullptr || capacity == 0 || capacity < bytes_.size()) return 0;
-        std::memcpy(destination, bytes_.data(), bytes_.size());
+        if (!bytes_.empty()) std::memcpy(destination, bytes_.data(), bytes_.size());
         return static_cast<uint16_t>(bytes_.size());
     }
     bool Deserialize(const uint8_t* source, uint16_t length) override {

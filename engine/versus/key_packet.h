@@ -20,6 +20,12 @@ public:
     bool Deserialize(const uint8_t* source, uint16_t length) override;
 
     void append(const KeyEntry& entry) { entries_.push_back(entry); }
+    // Empties the packet for another send, keeping its storage.
+    void reset(uint8_t reserved, uint8_t keyTag) {
+        reserved_ = reserved;
+        keyTag_ = keyTag;
+        entries_.clear();
+    }
     uint8_t reserved() const { return reserved_; }
     uint8_t keyTag() const { return keyTag_; }
     const std::deque<KeyEntry>& entries() const { return entries_; }

@@ -44,7 +44,9 @@ void NetworkGameManagerNetwork::choosePaths(const NetworkPathConfig& paths) {
 NetworkGameManagerNetwork::NetworkGameManagerNetwork() : NetworkGameManagerNetwork(takeChosenPaths()) {}
 
 NetworkGameManagerNetwork::NetworkGameManagerNetwork(const NetworkPathConfig& paths)
-    : m_network_manager(std::make_unique<NetworkSession>()), session_(m_network_manager.get()) {
+    : m_network_manager(std::make_unique<NetworkSession>()),
+      session_(m_network_manager.get()),
+      outgoingKeys_(std::make_unique<KeyPacket>()) {
     session_->Setup(paths);
     session_->SetPacketFactory(&PacketFactory::create);
 }
@@ -177,9 +179,9 @@ void NetworkGameManagerNetwork::refuseRecord() {
 
 void NetworkGameManagerNetwork::SendKeys(const KeyEntry* entries, int32_t count) {
     if (!session_ || entries == nullptr || count <= 0) return;
-    KeyPacket packet(0, static_cast<uint8_t>(GetKeyTag() & 0xFF));
-    for (int32_t i = 0; i < count; ++i) packet.append(entries[i]);
-    session_->Send(packet);
+    outgoingKeys_->reset(0, static_cast<uint8_t>(GetKeyTag() & 0xFF));
+    for (int32_t i = 0; i < count; ++i) outgoingKeys_->append(entries[i]);
+    session_->Send(*outgoingKeys_);
 }
 
 int32_t NetworkGameManagerNetwork::ReceiveKeys(KeyEntry* out, int32_t capacity) {

@@ -12,6 +12,8 @@
 #include "versus/network_game_manager.h"
 #include "versus/network_session.h"
 
+class KeyPacket;
+
 class NetworkGameManagerNetwork final : public NetworkGameManager {
 public:
     static constexpr const char* kSetPlayerHandlerName = "NetworkGameManagerNetwork_SetPlayer";
@@ -33,6 +35,8 @@ public:
     // Waits a bounded time for a requested disconnection, then closes the session; removes its
     // message handlers and drops the records and the host callbacks.
     ~NetworkGameManagerNetwork() override;
+    NetworkGameManagerNetwork(const NetworkGameManagerNetwork&) = delete;
+    NetworkGameManagerNetwork& operator=(const NetworkGameManagerNetwork&) = delete;
 
     // The paths the next manager gets, once; without a choice it gets one Bluetooth path.
     static void choosePaths(const NetworkPathConfig& paths);
@@ -113,4 +117,6 @@ private:
     bool remoteRecordTaken_ = false;
     bool recordRefused_ = false;
     std::vector<uint8_t> freeString_;
+    // Sent every frame: one packet whose storage stays.
+    std::unique_ptr<KeyPacket> outgoingKeys_;
 };
