@@ -31,8 +31,9 @@ public:
     // Null with the reason when the port cannot be used.
     static std::unique_ptr<VersusLink> open(VersusRole role, uint16_t port, std::string& why) {
         std::unique_ptr<VersusLink> link(new VersusLink());
-        link->stream_ = role == VersusRole::Host ? platform::net::LoopbackStream::listen(port, &why)
-                                                 : platform::net::LoopbackStream::connect(port, kConnectPatience, &why);
+        link->stream_ = role == VersusRole::Host
+                            ? platform::net::LoopbackStream::listen(port, &why)
+                            : platform::net::LoopbackStream::connect(port, kConnectPatience, &why);
         if (!link->stream_) return nullptr;
         return link;
     }
@@ -76,7 +77,8 @@ public:
         }
         int flag = 0, size = 0;
         const void* bytes = BattleCoreNetworkReceiveFreeString(&flag, &size);
-        if (flag == 1 && size == static_cast<int>(std::strlen(kEndText)) && std::memcmp(bytes, kEndText, size) == 0) {
+        if (flag == 1 && size == static_cast<int>(std::strlen(kEndText)) &&
+            std::memcmp(bytes, kEndText, size) == 0) {
             BattleCoreNetworkDisconnect();
             closed_ = true;
         }
@@ -110,12 +112,13 @@ private:
 
 // A digest of what both fighters did on every fighting frame the engine stepped: positions and
 // hit points, the host's player (side 0 on both) first. Frames outside the fight are left out: the
-// two sides place the fighters at different steps while setting up. Equal on both sides only when both played the
-// same keys on the same frames.
+// two sides place the fighters at different steps while setting up. Equal on both sides only when both played
+// the same keys on the same frames.
 class FightTrace {
 public:
     void afterStep(const Host& host) {
-        if (!host.sceneReady() || BattleCoreGameIsStalled() != 0 || BattleCoreGameIsBattleActive() == 0) return;
+        if (!host.sceneReady() || BattleCoreGameIsStalled() != 0 || BattleCoreGameIsBattleActive() == 0)
+            return;
         for (int side = 0; side < 2; ++side) {
             const FighterPosition position = FighterPosition::read(side);
             digest_.addValue(position.x);

@@ -84,7 +84,8 @@ void BM_SequenceUpdate(benchmark::State& state) {
     ChronometerManager::createInstance();
     EventSequencePlayer* player = EventSequencePlayer::createInstance();
     std::vector<datatool::EventSequenceEvent> events;
-    for (int f = 0; f < 2000; f += 7) events.push_back(esq_files::event(f, f % 2 ? "evt_host_spark" : "evt_face_Smile", f % 2 ? 0 : 9));
+    for (int f = 0; f < 2000; f += 7)
+        events.push_back(esq_files::event(f, f % 2 ? "evt_host_spark" : "evt_face_Smile", f % 2 ? 0 : 9));
     const std::vector<uint8_t> file = esq_files::file({esq_files::sequence("long", events)});
     player->loadSequences(file.data(), file.size());
     for (int i = 0; i < 20; ++i) player->play("long", i % 2);

@@ -21,69 +21,35 @@ struct NamedId {
 
 // Finger poses of the finger controller; the fighter-specific names are those of the sample data.
 constexpr NamedId kFingerPoses[] = {
-    {"evt_finger_UseAnimName", -1},
-    {"evt_finger_NoUse0", 0},
-    {"evt_finger_NoUse1", 1},
-    {"evt_finger_NoUse2", 2},
-    {"evt_finger_Open_Down", 3},
-    {"evt_finger_Close_Normal", 4},
-    {"evt_finger_Peace", 42},
-    {"evt_finger_Fist_c02", 5},
-    {"evt_finger_Chop_c02", 6},
-    {"evt_finger_Claw_c02", 7},
-    {"evt_finger_Point_c02", 8},
-    {"evt_finger_Grip_c02", 9},
-    {"evt_finger_Thumb_c02", 10},
-    {"evt_finger_Hook_c02", 11},
-    {"evt_finger_Palm_c02", 12},
-    {"evt_finger_Spread_c02", 13},
-    {"evt_finger_Relax_c02", 14},
-    {"evt_finger_Tense_c02", 15},
-    {"evt_finger_Curl_c02", 16},
-    {"evt_finger_Pinch_c02", 17},
-    {"evt_finger_Knuckle_c02", 18},
-    {"evt_finger_Blade_c02", 19},
-    {"evt_finger_Cup_c02", 20},
-    {"evt_finger_Snap_c02", 21},
-    {"evt_finger_Wave_c02", 22},
-    {"evt_finger_Rest_c02", 23},
-    {"evt_finger_Guard_c02", 24},
-    {"evt_finger_Taunt_c02", 25},
-    {"evt_finger_Salute_c02", 26},
-    {"evt_finger_Ready_c02", 27},
-    {"evt_finger_Fist_c03", 28},
-    {"evt_finger_Chop_c03", 29},
-    {"evt_finger_Claw_c03", 30},
-    {"evt_finger_Point_c03", 31},
-    {"evt_finger_Grip_c03", 32},
-    {"evt_finger_Thumb_c03", 33},
-    {"evt_finger_Hook_c03", 34},
-    {"evt_finger_Palm_c03", 35},
-    {"evt_finger_Spread_c03", 36},
-    {"evt_finger_Relax_c03", 37},
-    {"evt_finger_Tense_c03", 38},
-    {"evt_finger_Curl_c03", 39},
-    {"evt_finger_Pinch_c03", 40},
-    {"evt_finger_Knuckle_c03", 41},
-    {"evt_finger_Blade_c03", 43},
-    {"evt_finger_Cup_c03", 44},
-    {"evt_finger_Snap_c03", 45},
-    {"evt_finger_Wave_c03", 46},
-    {"evt_finger_Rest_c03", 47},
-    {"evt_finger_Guard_c03", 48},
-    {"evt_finger_Taunt_c03", 49},
-    {"evt_finger_Salute_c03", 50},
-    {"evt_finger_Ready_c03", 51},
+    {"evt_finger_UseAnimName", -1}, {"evt_finger_NoUse0", 0},       {"evt_finger_NoUse1", 1},
+    {"evt_finger_NoUse2", 2},       {"evt_finger_Open_Down", 3},    {"evt_finger_Close_Normal", 4},
+    {"evt_finger_Peace", 42},       {"evt_finger_Fist_c02", 5},     {"evt_finger_Chop_c02", 6},
+    {"evt_finger_Claw_c02", 7},     {"evt_finger_Point_c02", 8},    {"evt_finger_Grip_c02", 9},
+    {"evt_finger_Thumb_c02", 10},   {"evt_finger_Hook_c02", 11},    {"evt_finger_Palm_c02", 12},
+    {"evt_finger_Spread_c02", 13},  {"evt_finger_Relax_c02", 14},   {"evt_finger_Tense_c02", 15},
+    {"evt_finger_Curl_c02", 16},    {"evt_finger_Pinch_c02", 17},   {"evt_finger_Knuckle_c02", 18},
+    {"evt_finger_Blade_c02", 19},   {"evt_finger_Cup_c02", 20},     {"evt_finger_Snap_c02", 21},
+    {"evt_finger_Wave_c02", 22},    {"evt_finger_Rest_c02", 23},    {"evt_finger_Guard_c02", 24},
+    {"evt_finger_Taunt_c02", 25},   {"evt_finger_Salute_c02", 26},  {"evt_finger_Ready_c02", 27},
+    {"evt_finger_Fist_c03", 28},    {"evt_finger_Chop_c03", 29},    {"evt_finger_Claw_c03", 30},
+    {"evt_finger_Point_c03", 31},   {"evt_finger_Grip_c03", 32},    {"evt_finger_Thumb_c03", 33},
+    {"evt_finger_Hook_c03", 34},    {"evt_finger_Palm_c03", 35},    {"evt_finger_Spread_c03", 36},
+    {"evt_finger_Relax_c03", 37},   {"evt_finger_Tense_c03", 38},   {"evt_finger_Curl_c03", 39},
+    {"evt_finger_Pinch_c03", 40},   {"evt_finger_Knuckle_c03", 41}, {"evt_finger_Blade_c03", 43},
+    {"evt_finger_Cup_c03", 44},     {"evt_finger_Snap_c03", 45},    {"evt_finger_Wave_c03", 46},
+    {"evt_finger_Rest_c03", 47},    {"evt_finger_Guard_c03", 48},   {"evt_finger_Taunt_c03", 49},
+    {"evt_finger_Salute_c03", 50},  {"evt_finger_Ready_c03", 51},
 };
 static_assert(std::size(kFingerPoses) == 53);
 
 constexpr NamedId kFaceExpressions[] = {
-    {"evt_face_UseAnimName", -1}, {"evt_face_Kamae", 0},   {"evt_face_Wink", 1},       {"evt_face_Damage", 2},
-    {"evt_face_Unconscious", 3},  {"evt_face_Attack", 4},  {"evt_face_Surprise", 5},   {"evt_face_Thrown", 6},
-    {"evt_face_Thrown_d", 7},     {"evt_face_Guard", 8},   {"evt_face_Delight", 9},    {"evt_face_Anger", 10},
-    {"evt_face_Sorrow", 11},      {"evt_face_Pleasure", 12}, {"evt_face_Smile", 13},   {"evt_face_Sneer", 14},
-    {"evt_face_Hopeless", 15},    {"evt_face_Anger2", 16}, {"evt_face_Surprise2", 17}, {"evt_face_Blow", 18},
-    {"evt_face_Normal", 0},
+    {"evt_face_UseAnimName", -1}, {"evt_face_Kamae", 0},       {"evt_face_Wink", 1},
+    {"evt_face_Damage", 2},       {"evt_face_Unconscious", 3}, {"evt_face_Attack", 4},
+    {"evt_face_Surprise", 5},     {"evt_face_Thrown", 6},      {"evt_face_Thrown_d", 7},
+    {"evt_face_Guard", 8},        {"evt_face_Delight", 9},     {"evt_face_Anger", 10},
+    {"evt_face_Sorrow", 11},      {"evt_face_Pleasure", 12},   {"evt_face_Smile", 13},
+    {"evt_face_Sneer", 14},       {"evt_face_Hopeless", 15},   {"evt_face_Anger2", 16},
+    {"evt_face_Surprise2", 17},   {"evt_face_Blow", 18},       {"evt_face_Normal", 0},
 };
 static_assert(std::size(kFaceExpressions) == 21);
 
@@ -180,7 +146,8 @@ bool EventSequencePlayer::executeEvent(const EventSequenceEvent& event, int play
         if (name == "event_speed_exclusive_self") {
             if (factor > 0.0f && clocks) {
                 clocks->addSpeedEntry(0, kBattleClock, kKindShared, factor, frames, 0.0f);
-                const int own = playerIndex == 0 ? ChronometerManager::kPlayer0Slot : ChronometerManager::kPlayer1Slot;
+                const int own =
+                    playerIndex == 0 ? ChronometerManager::kPlayer0Slot : ChronometerManager::kPlayer1Slot;
                 clocks->addSpeedEntry(0, own, kKindOwn, 1.0f / factor, frames, 0.0f);
             }
         } else if (clocks) {
@@ -195,7 +162,9 @@ bool EventSequencePlayer::executeEvent(const EventSequenceEvent& event, int play
         return true;
     }
     if (event.type == 2 && name == "evt_cam_shakecam") {
-        if (engine_) engine_->shakeCamera(static_cast<float>(event.intParam(0)), static_cast<float>(event.intParam(1)));
+        if (engine_)
+            engine_->shakeCamera(static_cast<float>(event.intParam(0)),
+                                 static_cast<float>(event.intParam(1)));
         return true;
     }
     switch (event.type) {

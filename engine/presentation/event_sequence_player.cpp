@@ -86,7 +86,8 @@ private:
 };
 
 bool readEvent(const FileView& file, uint64_t at, EventSequenceEvent& event) {
-    if (!file.read32(at, event.frame) || !file.readName(at + 4, event.name) || !file.read32(at + 68, event.type))
+    if (!file.read32(at, event.frame) || !file.readName(at + 4, event.name) ||
+        !file.read32(at + 68, event.type))
         return false;
     if (carriesParam0(event.type) && !file.readWord(at + 72, event.param0)) return false;
     if (carriesParam1(event.type) && !file.readWord(at + 76, event.param1)) return false;
@@ -95,14 +96,16 @@ bool readEvent(const FileView& file, uint64_t at, EventSequenceEvent& event) {
 
 bool readSequence(const FileView& file, uint64_t at, stEventSequenceData& sequence) {
     int32_t count = 0;
-    if (!file.has(at, kRecordHeaderSize) || !file.readName(at, sequence.name) || !file.read32(at + 64, sequence.valueA) ||
-        !file.read32(at + 68, sequence.valueB) || !file.read32(at + 72, count) || count < 0)
+    if (!file.has(at, kRecordHeaderSize) || !file.readName(at, sequence.name) ||
+        !file.read32(at + 64, sequence.valueA) || !file.read32(at + 68, sequence.valueB) ||
+        !file.read32(at + 72, count) || count < 0)
         return false;
     const uint64_t events = at + kRecordHeaderSize;
     if (!file.has(events, kEventSize * static_cast<uint64_t>(count))) return false;
     sequence.events.resize(static_cast<size_t>(count));
     for (int32_t e = 0; e < count; ++e) {
-        if (!readEvent(file, events + kEventSize * static_cast<uint64_t>(e), sequence.events[static_cast<size_t>(e)]))
+        if (!readEvent(file, events + kEventSize * static_cast<uint64_t>(e),
+                       sequence.events[static_cast<size_t>(e)]))
             return false;
     }
     return true;
@@ -228,15 +231,17 @@ void EventSequencePlayer::stopPlayer(int playerIndex) {
         if (entry.playerIndex == playerIndex) entry.stopped = true;
     }
     if (!updating_) {
-        running_.erase(std::remove_if(running_.begin(), running_.end(), [](const Running& e) { return e.stopped; }),
-                       running_.end());
+        running_.erase(
+            std::remove_if(running_.begin(), running_.end(), [](const Running& e) { return e.stopped; }),
+            running_.end());
     }
 }
 
 void EventSequencePlayer::dispatch(const EventSequenceEvent& event, const Running& entry) {
     if (executeEvent(event, entry.playerIndex)) return;
     std::unique_ptr<EventManager::HolderBase> payload;
-    if (entry.hasPosition) payload = std::make_unique<EventManager::Holder<BattleCore::Vector>>(entry.position);
+    if (entry.hasPosition)
+        payload = std::make_unique<EventManager::Holder<BattleCore::Vector>>(entry.position);
     EventQueue::post(event.name, entry.playerIndex, std::move(payload));
 }
 
@@ -270,6 +275,7 @@ void EventSequencePlayer::update(float timeScale) {
         if (running_[i].next >= sequence->events.size()) running_[i].stopped = true;
     }
     updating_ = false;
-    running_.erase(std::remove_if(running_.begin(), running_.end(), [](const Running& e) { return e.stopped; }),
-                   running_.end());
+    running_.erase(
+        std::remove_if(running_.begin(), running_.end(), [](const Running& e) { return e.stopped; }),
+        running_.end());
 }

@@ -14,7 +14,8 @@ public:
 
     ByteBlockPacket() = default;
     ByteBlockPacket(const void* bytes, uint16_t count)
-        : bytes_(static_cast<const uint8_t*>(bytes), static_cast<const uint8_t*>(bytes) + (bytes ? count : 0)) {}
+        : bytes_(static_cast<const uint8_t*>(bytes),
+                 static_cast<const uint8_t*>(bytes) + (bytes ? count : 0)) {}
 
     uint16_t GetType() const override { return kType; }
     uint16_t GetSize() const override { return static_cast<uint16_t>(bytes_.size()); }

@@ -138,7 +138,8 @@ void NetworkGameManagerNetwork::takeKeys() {
 }
 
 void NetworkGameManagerNetwork::takeSyncPoints() {
-    while (const auto packet = std::static_pointer_cast<SyncPacket>(session_->TakePacket(SyncPacket::kType))) {
+    while (const auto packet =
+               std::static_pointer_cast<SyncPacket>(session_->TakePacket(SyncPacket::kType))) {
         const int32_t id = packet->syncId();
         if (packet->group() != syncGroup_ || id < kFirstSyncId || id > kLastSyncId) continue;
         receivedSyncIds_[static_cast<size_t>(id)] = true;
@@ -148,7 +149,8 @@ void NetworkGameManagerNetwork::takeSyncPoints() {
 // One record per battle, checked whole: a short or refused record drops the link, so the battle
 // ends as for a lost one.
 void NetworkGameManagerNetwork::takeBattleInfo() {
-    const auto packet = std::static_pointer_cast<BattleInfoPacket>(session_->TakePacket(BattleInfoPacket::kType));
+    const auto packet =
+        std::static_pointer_cast<BattleInfoPacket>(session_->TakePacket(BattleInfoPacket::kType));
     if (!packet || remoteRecordTaken_) return;
     const PlayerBattleInfo::VersusPayload& payload = packet->payload();
     // Only the joining side takes the stage from the record; the host's is its own.
@@ -254,7 +256,8 @@ void NetworkGameManagerNetwork::SendFreeString(const void* bytes, int32_t count)
 
 const void* NetworkGameManagerNetwork::ReceiveFreeString(int32_t* flag, int32_t* size) {
     const auto packet =
-        session_ ? std::static_pointer_cast<FreeStringPacket>(session_->TakePacket(FreeStringPacket::kType)) : nullptr;
+        session_ ? std::static_pointer_cast<FreeStringPacket>(session_->TakePacket(FreeStringPacket::kType))
+                 : nullptr;
     if (!packet || packet->bytes().empty()) return NetworkGameManager::ReceiveFreeString(flag, size);
     freeString_ = packet->bytes();
     if (flag != nullptr) *flag = 1;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-std::shared_ptr<ORVO::INetworkPath> NetworkMemoryLink::makePath(const std::shared_ptr<NetworkMemoryLink>& link,
-                                                                int side) {
+std::shared_ptr<ORVO::INetworkPath> NetworkMemoryLink::makePath(
+    const std::shared_ptr<NetworkMemoryLink>& link, int side) {
     if (!link) return nullptr;
     return std::make_shared<NetworkMemoryPath>(link, side);
 }

@@ -155,7 +155,8 @@ bool NetworkSession::IsConnected() const {
 
 bool NetworkSession::IsDisconnected() const {
     if (protocolError_) return true;
-    return std::all_of(paths_.begin(), paths_.end(), [](const PathPtr& path) { return path->IsDisconnected(); });
+    return std::all_of(paths_.begin(), paths_.end(),
+                       [](const PathPtr& path) { return path->IsDisconnected(); });
 }
 
 bool NetworkSession::Disconnect() {

@@ -20,7 +20,7 @@ class NetworkMemoryLink;
 struct NetworkPathConfig {
     // Path kinds.
     static constexpr int32_t kBluetooth = 0;
-    static constexpr int32_t kMemory = 1;     // one end of an in-memory pair
+    static constexpr int32_t kMemory = 1;         // one end of an in-memory pair
     static constexpr int32_t kHostTransport = 2;  // the host's byte transport
 
     std::vector<int32_t> kinds;
@@ -33,8 +33,8 @@ struct NetworkPathConfig {
 
 class NetworkSession {
 public:
-    using PacketFactory =
-        std::function<std::shared_ptr<ORVO::IPacketBase>(const uint8_t* payload, uint16_t length, uint16_t type)>;
+    using PacketFactory = std::function<std::shared_ptr<ORVO::IPacketBase>(const uint8_t* payload,
+                                                                           uint16_t length, uint16_t type)>;
     using PathPtr = std::shared_ptr<ORVO::INetworkPath>;
 
     static constexpr size_t kFrameSize = 1024;

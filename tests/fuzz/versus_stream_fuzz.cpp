@@ -58,8 +58,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (uint32_t frame = 0; frame < 64 && !manager.IsDisconnected(); ++frame) {
         manager.Update();
         receiver.setFrame(frame);
-        if (receiver.isFrameAvailable()) receiver.update();
-        else receiver.flush();
+        if (receiver.isFrameAvailable())
+            receiver.update();
+        else
+            receiver.flush();
         int32_t flag = 0, length = 0;
         const void* text = manager.ReceiveFreeString(&flag, &length);
         check(text != nullptr && length >= 0 && length < 1020 && (flag == 1) == (length > 0));
@@ -68,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         check(manager.session()->queuedPackets() <= 5 * NetworkSession::kMaxQueuedPerType + 4096);
     }
     if (const auto remote = manager.GetRemotePlayerInfo()) {
-        check(PlayerBattleInfo::checkPacket(remote->buildPacket(0, 0)) == PlayerBattleInfo::PacketResult::Applied);
+        check(PlayerBattleInfo::checkPacket(remote->buildPacket(0, 0)) ==
+              PlayerBattleInfo::PacketResult::Applied);
         check(manager.GetStageId() >= 0 && manager.GetStageId() < NetworkGameManagerNetwork::kStageIdLimit);
     }
     check(receiver.recordCount() <= NetworkPlayerInputReceiver::kMaxAhead + 64 + 1);

@@ -58,7 +58,8 @@ struct Damaged {
 
 inline std::vector<Damaged> damagedFiles(int32_t version = 107) {
     const std::vector<uint8_t> good =
-        file({sequence("s0", {event(0, "evt_a"), event(5, "evt_b")}), sequence("s1", {event(3, "evt_c")})}, version);
+        file({sequence("s0", {event(0, "evt_a"), event(5, "evt_b")}), sequence("s1", {event(3, "evt_c")})},
+             version);
     const size_t base = dataBase(version);
     std::vector<Damaged> out;
     auto with = [&](const char* what, auto change) {
@@ -70,7 +71,8 @@ inline std::vector<Damaged> damagedFiles(int32_t version = 107) {
     with("unknown version", [](auto& b) { put32(b, 4, 109); });
     with("header cut", [](auto& b) { b.resize(10); });
     with("offset table cut", [&](auto& b) { b.resize(base - 1); });
-    with("count above the table", [&](auto& b) { put32(b, 8, static_cast<uint32_t>(datatool::eventSequenceSlots(version) + 1)); });
+    with("count above the table",
+         [&](auto& b) { put32(b, 8, static_cast<uint32_t>(datatool::eventSequenceSlots(version) + 1)); });
     with("negative count", [](auto& b) { put32(b, 8, 0xFFFFFFFFu); });
     with("offset outside the file", [](auto& b) { put32(b, 12, 0x7FFFFFF0u); });
     with("negative offset", [](auto& b) { put32(b, 16, 0x80000000u); });

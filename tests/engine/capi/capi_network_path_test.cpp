@@ -45,13 +45,14 @@ struct FakeTransport {
     }
 };
 
+// The transport outlives the manager, which calls it until it is destroyed.
 class NetworkPathKindTest : public ::testing::Test {
 protected:
     void TearDown() override { BattleCoreNetworkDestroyManager(); }
+    FakeTransport transport;
 };
 
 TEST_F(NetworkPathKindTest, TheManagerRunsOverTheHostsTransport) {
-    FakeTransport transport;
     const BattleCoreNetworkTransport functions = transport.functions();
     BattleCoreNetworkSetPathKind(2, &functions);
     BattleCoreNetworkCreateManager();
@@ -76,8 +77,26 @@ TEST_F(NetworkPathKindTest, TheManagerRunsOverTheHostsTransport) {
     EXPECT_EQ(transport.closes, 1);
 }
 
+// A host answering more bytes than the buffer holds, or a negative count, has delivered nothing.
+TEST_F(NetworkPathKindTest, AReceiveAnswerOutsideTheBufferReadsNothing) {
+    transport.state = 1;
+    BattleCoreNetworkTransport functions = transport.functions();
+    functions.receive = [](void*, void*, int capacity) { return capacity + 5; };
+    BattleCoreNetworkSetPathKind(2, &functions);
+    BattleCoreNetworkCreateManager();
+    BattleCoreNetworkUpdate();
+    EXPECT_EQ(BattleCoreNetworkIsConnected(0), 1);
+    functions.receive = [](void*, void*, int) { return -7; };
+    BattleCoreNetworkSetPathKind(2, &functions);
+    BattleCoreNetworkCreateManager();
+    BattleCoreNetworkUpdate();
+    int flag = 5, size = 5;
+    BattleCoreNetworkReceiveFreeString(&flag, &size);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(size, 0);
+}
+
 TEST_F(NetworkPathKindTest, TheChoiceHoldsForOneManagerAndAnIncompleteTransportIsIgnored) {
-    FakeTransport transport;
     transport.state = 1;
     const BattleCoreNetworkTransport functions = transport.functions();
     BattleCoreNetworkSetPathKind(2, &functions);

@@ -63,7 +63,9 @@ public:
     bool sequenceTimeExclusive() const override { return false; }
     bool sequenceBigCharacter() const override { return big; }
     VoiceSpeaker* sequenceVoice() override { return nullptr; }
-    void sequenceFaceExpression(int32_t e, float fade) override { log.push_back("face " + std::to_string(e) + " " + std::to_string(static_cast<int>(fade))); }
+    void sequenceFaceExpression(int32_t e, float fade) override {
+        log.push_back("face " + std::to_string(e) + " " + std::to_string(static_cast<int>(fade)));
+    }
     void sequenceFaceAnimation(const char* name) override { log.push_back(std::string("faceanim ") + name); }
     void sequenceFingerPose(int32_t pose, int32_t hand) override {
         log.push_back("pose " + std::to_string(pose) + " " + std::to_string(hand));
@@ -72,7 +74,8 @@ public:
         log.push_back("frame " + std::to_string(frame) + " " + std::to_string(hand));
     }
     void sequenceFingerAnimation(const char* name, int32_t hand, bool extra) override {
-        log.push_back(std::string("fingeranim ") + name + " " + std::to_string(hand) + (extra ? " extra" : ""));
+        log.push_back(std::string("fingeranim ") + name + " " + std::to_string(hand) +
+                      (extra ? " extra" : ""));
     }
     void sequenceReserveDownEffect(int32_t kind) override { log.push_back("down " + std::to_string(kind)); }
     void sequenceEndLoopEffectsOnShift() override { log.push_back("loopend"); }
@@ -207,7 +210,8 @@ TEST_F(CommandsTest, ACameraAnimationCanTargetTheOtherFighter) {
 TEST_F(CommandsTest, ForceGameCameraReachesTheHostOnlyAsTheStopEvent) {
     useFakes();
     EXPECT_TRUE(run(event(0, "evt_cam_forcegamecam", 2, 12), 1));
-    EXPECT_TRUE(run(event(0, "evt_cam_forcegamecam", 4, 5), 0)) << "a voice type with another name falls through";
+    EXPECT_TRUE(run(event(0, "evt_cam_forcegamecam", 4, 5), 0))
+        << "a voice type with another name falls through";
     EXPECT_EQ(engine.calls, (std::vector<CameraCall>{{"force", 12}, {"force", 5}}));
     EXPECT_EQ(drain(), (std::vector<Sent>{{"evt_cam_stopcamera_gameengine", 1, -1},
                                           {"evt_cam_stopcamera_gameengine", 0, -1}}));
@@ -236,29 +240,29 @@ TEST_P(PoseTest, FaceAndFingerEventsNameTheirPose) {
     EXPECT_TRUE(drain().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, PoseTest,
-    ::testing::Values(PoseCase{"evt_finger_Peace", 11, 1, 0, "pose 42 0"},
-                      PoseCase{"evt_finger_UseAnimName", 11, 2, 0, "pose -1 1"},
-                      PoseCase{"evt_finger_Nothing", 11, 0, 0, "pose 4 2"},
-                      PoseCase{"evt_finger_Open_Down", 11, -3, 0, "pose 3 2"},
-                      PoseCase{"evt_finger_Fist_c02", 11, 0, 0, "pose 5 2"},
-                      PoseCase{"evt_finger_Ready_c03", 11, 0, 0, "pose 51 2"},
-                      PoseCase{"evt_finger_frame", 11, 1, 17, "frame 17 0"},
-                      PoseCase{"001_301_sj_s00_finger_l", 12, 2, 0, "fingeranim 001_301_sj_s00_finger_l 1 extra"},
-                      PoseCase{"hand_open", 12, 0, 0, "fingeranim hand_open 2"},
-                      PoseCase{"evt_face_Anger2", 9, 6, 0, "face 16 6"},
-                      PoseCase{"evt_face_Normal", 9, 0, 0, "face 0 0"},
-                      PoseCase{"evt_face_Unknown", 9, 2, 0, "face 0 2"},
-                      PoseCase{"face_laugh", 10, 0, 0, "faceanim face_laugh"},
-                      PoseCase{"evt_downef_reserve_heavy", 0, 0, 0, "down 1"},
-                      PoseCase{"evt_eff_loopend_on_shift", 0, 0, 0, "loopend"}));
+INSTANTIATE_TEST_SUITE_P(Names, PoseTest,
+                         ::testing::Values(PoseCase{"evt_finger_Peace", 11, 1, 0, "pose 42 0"},
+                                           PoseCase{"evt_finger_UseAnimName", 11, 2, 0, "pose -1 1"},
+                                           PoseCase{"evt_finger_Nothing", 11, 0, 0, "pose 4 2"},
+                                           PoseCase{"evt_finger_Open_Down", 11, -3, 0, "pose 3 2"},
+                                           PoseCase{"evt_finger_Fist_c02", 11, 0, 0, "pose 5 2"},
+                                           PoseCase{"evt_finger_Ready_c03", 11, 0, 0, "pose 51 2"},
+                                           PoseCase{"evt_finger_frame", 11, 1, 17, "frame 17 0"},
+                                           PoseCase{"001_301_sj_s00_finger_l", 12, 2, 0,
+                                                    "fingeranim 001_301_sj_s00_finger_l 1 extra"},
+                                           PoseCase{"hand_open", 12, 0, 0, "fingeranim hand_open 2"},
+                                           PoseCase{"evt_face_Anger2", 9, 6, 0, "face 16 6"},
+                                           PoseCase{"evt_face_Normal", 9, 0, 0, "face 0 0"},
+                                           PoseCase{"evt_face_Unknown", 9, 2, 0, "face 0 2"},
+                                           PoseCase{"face_laugh", 10, 0, 0, "faceanim face_laugh"},
+                                           PoseCase{"evt_downef_reserve_heavy", 0, 0, 0, "down 1"},
+                                           PoseCase{"evt_eff_loopend_on_shift", 0, 0, 0, "loopend"}));
 
 TEST_F(CommandsTest, UnlinkThrowSetsTheFlagAndAlsoReachesTheHost) {
     auto fighter = std::make_shared<PlayerCharacter>(0);
     player->setCharacter(0, fighter);
-    const std::vector<uint8_t> file =
-        esq_files::file({esq_files::sequence("s", {event(0, "evt_battle_unlinkthrow"), event(1, "evt_fx_spark")})});
+    const std::vector<uint8_t> file = esq_files::file(
+        {esq_files::sequence("s", {event(0, "evt_battle_unlinkthrow"), event(1, "evt_fx_spark")})});
     ASSERT_GE(player->loadSequences(file.data(), file.size()), 0);
     ASSERT_TRUE(player->play("s", 0));
     EXPECT_EQ(fighter->status->getInt(PlayerStatus::kWallPushLock), 1);

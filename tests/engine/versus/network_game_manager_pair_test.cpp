@@ -44,7 +44,8 @@ protected:
     void exchangeRecords() {
         host.SendBattleInfo();
         join.SendBattleInfo();
-        for (int i = 0; i < 200 && (!host.GetRemotePlayerInfo() || !join.GetRemotePlayerInfo()); ++i) updateBoth();
+        for (int i = 0; i < 200 && (!host.GetRemotePlayerInfo() || !join.GetRemotePlayerInfo()); ++i)
+            updateBoth();
     }
     // The peer of the joining side sends these bytes as if it were the host.
     void hostSendsRaw(const std::vector<uint8_t>& bytes) { link->inject(1, bytes.data(), bytes.size()); }
@@ -108,7 +109,8 @@ TEST_F(ManagerPairTest, ReceiveKeysHandsOutTheOldestFirst) {
 // A flooding peer cannot grow the key queue without bound: past its limit the oldest go.
 TEST_F(ManagerPairTest, TheKeyQueueIsBounded) {
     const std::vector<uint32_t> words(250, 1);
-    for (int packet = 0; packet < 40; ++packet) hostSendsRaw(wire::frame(1, wire::keys(0, static_cast<int16_t>(packet), words)));
+    for (int packet = 0; packet < 40; ++packet)
+        hostSendsRaw(wire::frame(1, wire::keys(0, static_cast<int16_t>(packet), words)));
     join.Update();
     std::vector<KeyEntry> out(NetworkGameManagerNetwork::kMaxQueuedKeys + 10);
     EXPECT_EQ(join.ReceiveKeys(out.data(), static_cast<int32_t>(out.size())),

@@ -120,10 +120,11 @@ TEST_P(DirectionTest, AmountByDirectionBits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DirectionTest,
-                         ::testing::Values(DirectionCase{2, 0.5f}, DirectionCase{4, 0.25f}, DirectionCase{5, 0.125f},
-                                           DirectionCase{6, 0.375f}, DirectionCase{8, -0.25f},
-                                           DirectionCase{9, -0.125f}, DirectionCase{10, -0.375f},
-                                           DirectionCase{3, 0.0f}, DirectionCase{0, 0.0f}));
+                         ::testing::Values(DirectionCase{2, 0.5f}, DirectionCase{4, 0.25f},
+                                           DirectionCase{5, 0.125f}, DirectionCase{6, 0.375f},
+                                           DirectionCase{8, -0.25f}, DirectionCase{9, -0.125f},
+                                           DirectionCase{10, -0.375f}, DirectionCase{3, 0.0f},
+                                           DirectionCase{0, 0.0f}));
 
 // Records behind the next frame to play, or more than 128 frames ahead of it, never reach the map.
 TEST(NetworkInputReceiver, KeepsOnlyRecordsInItsWindow) {

@@ -65,8 +65,8 @@ TEST_F(SessionTest, AFrameSplitAcrossReadsIsCutAfterTheLastPart) {
 }
 
 TEST_F(SessionTest, ReadsCutAnywhereGiveTheSameFrames) {
-    const std::vector<uint8_t> bytes = wire::join({wire::frame(1, wire::keys(0, 4, {1, 2})),
-                                                    wire::frame(4, {}), wire::frame(3, wire::sync(0, 1))});
+    const std::vector<uint8_t> bytes = wire::join(
+        {wire::frame(1, wire::keys(0, 4, {1, 2})), wire::frame(4, {}), wire::frame(3, wire::sync(0, 1))});
     for (size_t chunk = 1; chunk <= bytes.size(); ++chunk) {
         calls.clear();
         link->readChunk[0] = chunk;
@@ -114,7 +114,8 @@ TEST_F(SessionTest, TakePacketTakesTheOldestOfItsTypeAndKeepsTheOrder) {
 }
 
 TEST_F(SessionTest, UnknownTypesAreConsumedAndDropped) {
-    peerSends(wire::join({wire::frame(8, wire::value(1)), wire::frame(0, {}), wire::frame(6, wire::value(3))}));
+    peerSends(
+        wire::join({wire::frame(8, wire::value(1)), wire::frame(0, {}), wire::frame(6, wire::value(3))}));
     session.Pump();
     EXPECT_EQ(session.queuedPackets(), 1u);
 }

@@ -101,11 +101,13 @@ class SmallPacketTest : public ::testing::TestWithParam<SmallCase> {};
 // Round trip through the factory; a payload one byte short is unusable.
 TEST_P(SmallPacketTest, RoundTripAndShortPayload) {
     const SmallCase& c = GetParam();
-    const auto packet = PacketFactory::create(c.payload.data(), static_cast<uint16_t>(c.payload.size()), c.type);
+    const auto packet =
+        PacketFactory::create(c.payload.data(), static_cast<uint16_t>(c.payload.size()), c.type);
     ASSERT_NE(packet, nullptr);
     EXPECT_EQ(packet->GetType(), c.type);
     EXPECT_EQ(serialized(*packet), c.payload);
-    const auto shortOne = PacketFactory::create(c.payload.data(), static_cast<uint16_t>(c.payload.size() - c.shortBy), c.type);
+    const auto shortOne =
+        PacketFactory::create(c.payload.data(), static_cast<uint16_t>(c.payload.size() - c.shortBy), c.type);
     ASSERT_NE(shortOne, nullptr) << "the factory returns the packet whatever Deserialize said";
     EXPECT_NE(serialized(*shortOne), c.payload);
 }

@@ -57,6 +57,22 @@ TEST(LoopbackStream, ConnectsAndCarriesBytesBothWays) {
     EXPECT_FALSE(server->send("x", 1)) << "a gone stream takes nothing";
 }
 
+// The first frames of a link are sent before the peer is there; they must not be lost.
+TEST(LoopbackStream, BytesSentWhileConnectingGoOnceConnected) {
+    auto server = LoopbackStream::listen(0);
+    ASSERT_NE(server, nullptr);
+    auto client = LoopbackStream::connect(server->port(), std::chrono::seconds(1));
+    ASSERT_NE(client, nullptr);
+    EXPECT_TRUE(client->send("early", 5));
+    std::string got;
+    ASSERT_TRUE(pump(*server, *client, [&] {
+        char buffer[16];
+        got.append(buffer, server->receive(buffer, sizeof(buffer)));
+        return got.size() >= 5;
+    }));
+    EXPECT_EQ(got, "early");
+}
+
 TEST(LoopbackStream, AConnectionWithoutAListenerGivesUpAfterItsPatience) {
     auto probe = LoopbackStream::listen(0);
     ASSERT_NE(probe, nullptr);
