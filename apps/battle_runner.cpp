@@ -14,12 +14,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include "apps/battle_runner_host.h"
 #include "apps/battle_runner_keys.h"
 #include "apps/battle_runner_records.h"
 #include "apps/battle_runner_summary.h"
+#include "apps/battle_runner_versus.h"
 #include "tools/datatool/cpu_ai_writer.h"
 
 #ifndef BATTLE_DATA_DIR
@@ -41,6 +44,10 @@ constexpr int64_t kInitialiseStepLimit = 20000;
 // Wall time a load (the common data, a battle's characters) may take before the runner gives up:
 // unpaced loading steps only yield, so a step count would bound nothing.
 constexpr std::chrono::seconds kLoadingTimeLimit{30};
+// Wall time a versus battle may take, the peer's included.
+constexpr std::chrono::seconds kVersusTimeLimit{120};
+// The engine mode of a versus battle.
+constexpr int kModeVersus = 2;
 
 constexpr const char* kUsage =
     "usage: battle_runner [options]\n"
@@ -87,6 +94,12 @@ constexpr const char* kUsage =
     "  --digest              print \"event digest: \" and a 64-bit FNV-1a digest (16 hex digits)\n"
     "                        of every event's frame, name, value and payload, at the end\n"
     "  --quiet               print only the results and the summaries, not each event\n"
+    "  --versus host|join    play one side of a versus battle with another runner over TCP on\n"
+    "                        127.0.0.1 (--port): the host listens and plays player 1 from\n"
+    "                        --p1-keys, the joining side connects and plays player 2 from\n"
+    "                        --p2-keys; the peer's keys come over the link. Both print the\n"
+    "                        fight-trace and event digests, equal on the two sides\n"
+    "  --port N              the versus port, 1 to 65535\n"
     "  --help                this text\n"
     "\n"
     "Loading waits 0.5 ms of wall time per step while events are printed; with --quiet,\n"
@@ -122,6 +135,8 @@ struct Options {
     bool digest = false;
     bool quiet = false;
     bool help = false;
+    VersusRole versus = VersusRole::None;
+    uint16_t port = 0;
 
     // Loading steps sleep only while the events are shown as they come.
     bool paced() const { return !quiet && !digest && logFile.empty(); }
@@ -260,9 +275,21 @@ Options parseOptions(int argc, char** argv) {
         } else if (name == "--quiet") {
             flag();
             options.quiet = true;
+        } else if (name == "--versus") {
+            const std::string_view text = value();
+            if (text != "host" && text != "join")
+                throw UsageError{"bad value \"" + std::string(text) + "\" for --versus (host or join)"};
+            options.versus = text == "host" ? VersusRole::Host : VersusRole::Join;
+        } else if (name == "--port") {
+            options.port = parseNumber<uint16_t>(name, value(), 1, 65535);
         } else {
             throw UsageError{"unknown option \"" + std::string(arg) + "\" (see --help)"};
         }
+    }
+    if (options.versus != VersusRole::None) {
+        if (options.port == 0) throw UsageError{"--versus needs --port"};
+        if (options.setup.cpu[1] || options.autoPlay[0] || options.autoPlay[1] || options.battles != 1)
+            throw UsageError{"--versus plays one battle of two key scripts"};
     }
     for (int side = 0; side < 2; ++side) {
         if (!options.autoPlay[side]) continue;
@@ -644,6 +671,59 @@ int runBattle(Host& host, const Options& options, int index, const KeyScript* ke
     return kExitFinished;
 }
 
+// One side of a versus battle. Its own player goes to the engine as player index 0 with its key
+// script on host input 0; the manager takes the peer's record and keys from the link.
+int runVersusBattle(Host& host, const Options& options, const KeyScript* keys[2], EventDigest& digest) {
+    const bool joining = options.versus == VersusRole::Join;
+    std::string why;
+    std::unique_ptr<VersusLink> link = VersusLink::open(options.versus, options.port, why);
+    if (!link) throw UsageError{"versus link on port " + std::to_string(options.port) + ": " + why};
+    link->installManager(options.versus);
+
+    BattleSetup setup = options.setup;
+    setup.mode = kModeVersus;
+    const int own = joining ? 1 : 0;
+    if (joining) {
+        std::swap(setup.characterId[0], setup.characterId[1]);
+        std::swap(setup.hp[0], setup.hp[1]);
+        std::swap(setup.rules[0], setup.rules[1]);
+    }
+    std::printf("versus %s on 127.0.0.1:%u: %s plays character %d\n", joining ? "join" : "host", options.port,
+                playerName(own), setup.characterId[0]);
+    std::fflush(stdout);
+    host.eventSink = [&](const EventRecord& event) {
+        if (!options.quiet) printEvent(event);
+        digest.addUnframed(event);
+    };
+    FightTrace trace;
+    host.startBattle(setup, keys[own], nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    bool timedOut = false;
+    while (!host.finished() && !host.refusedPack()) {
+        if (std::chrono::steady_clock::now() - start > kVersusTimeLimit || host.frame() + 1 >= options.frameLimit) {
+            timedOut = true;
+            break;
+        }
+        const bool stalled = host.sceneReady() && BattleCoreGameIsStalled() != 0;
+        host.advance(true);
+        printResourceNotes(host);
+        trace.afterStep(host);
+        link->afterStep();
+        // The peer's keys are on their way: give it the processor instead of spinning.
+        if (stalled) std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    host.eventSink = nullptr;
+    BattleCoreNetworkDestroyManager();
+    if (host.refusedPack()) return reportRefusedPack(host);
+    const GameState& state = host.state();
+    std::printf("versus result: %s; %s, rounds won %d-%d, %" PRId64 " fighting frames stepped\n",
+                timedOut ? "stopped before the battle ended" : "the battle ended",
+                link->linkClosed() ? "the link closed early (status 99)" : winnerText(state.winner).c_str(),
+                state.roundsWon[0], state.roundsWon[1], trace.frames());
+    std::printf("fight trace digest: %s\n", trace.text().c_str());
+    return timedOut || link->linkClosed() ? kExitUnfinished : kExitFinished;
+}
+
 int run(const Options& options) {
     DataFolder data(options.dataDir);
     if (!data.isUsable()) throw UsageError{"no data folder \"" + options.dataDir + "\""};
@@ -702,7 +782,12 @@ int run(const Options& options) {
                         options.paced() ? (" or " + std::to_string(kInitialiseStepLimit) + " steps").c_str() : "");
             status = kExitUnfinished;
         }
-        for (int index = 1; status == kExitFinished && index <= options.battles; ++index) {
+        if (status == kExitFinished && options.versus != VersusRole::None) {
+            status = runVersusBattle(host, options, keys, digest);
+            std::fflush(stdout);
+        }
+        for (int index = 1; options.versus == VersusRole::None && status == kExitFinished && index <= options.battles;
+             ++index) {
             status = runBattle(host, options, index, keys, log, digest, tally);
             std::fflush(stdout);
         }

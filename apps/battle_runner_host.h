@@ -177,11 +177,22 @@ public:
 
     void add(const EventRecord& event) {
         addNumber(static_cast<uint64_t>(event.frame), 8);
+        addUnframed(event);
+    }
+
+    // The event without its frame: a versus side counts the steps it waited for the peer as frames.
+    void addUnframed(const EventRecord& event) {
         addBytes(reinterpret_cast<const uint8_t*>(event.name.data()), event.name.size());
         addNumber(0, 1);
         addNumber(static_cast<uint32_t>(event.value), 4);
         addNumber(static_cast<uint32_t>(event.payload.size()), 4);
         addBytes(event.payload.data(), event.payload.size());
+    }
+
+    // A plain value's bytes, for digests of other traces.
+    template <class T>
+    void addValue(const T& value) {
+        addBytes(reinterpret_cast<const uint8_t*>(&value), sizeof(T));
     }
 
     uint64_t value() const { return hash_; }

@@ -4,10 +4,10 @@
 -- through the key notations.
 
 -- The launcher throws the opponent up; the rising follow-up that trails it reaches only a fighter in
--- the air, so it strikes only when the launcher has landed.
-attackState("launcher", { "launcher", "air_chase" })
-attackState("jab", { "jab" })
-attackState("kick", { "kick" })
+-- the air, so it strikes only when the launcher has landed. It shows the kick's cues.
+attackState("launcher", { "launcher", "air_chase" }, "002_kick")
+attackState("jab", { "jab" }, "002_jab")
+attackState("kick", { "kick" }, "002_kick")
 -- The special attack empties the gauge and throws the fireball.
 shotState("special_attack", "fireball", function() ExFunc(EX_USE_CARD, SPECIAL_ATTACK) end)
 -- A jab card strikes with the jab, every other card with the kick.

@@ -6,6 +6,7 @@ script = {}
 
 local EX_VELOCITY_FACING = 0x0005
 local EX_ATTACK = 0x0012
+local EX_EVENT_SEQUENCE = 0x2108
 local EX_SET_GRAVITY = 0x0015
 local EX_KNOCKED_OUT = 0x0036
 -- Directions by key notation, buttons by name.
@@ -108,11 +109,13 @@ end
 walkState("walk_forward", "6", 0, WALK_SPEED)
 walkState("walk_back", "4", 180, BACK_SPEED)
 
--- An attack state: it starts its attacks on entering and stands again on its last frame.
-local function attackState(name, attacks)
+-- An attack state: it starts its attacks on entering and stands again on its last frame. A sequence
+-- name plays that event sequence (the attack's presentation cues, data/evseq) on entering.
+local function attackState(name, attacks, sequence)
     script["hdrOnEnter_" .. name] = function()
         SetState(BIT_CAN_ACT, false)
         for _, attack in ipairs(attacks) do ExFunc(EX_ATTACK, attack, attack) end
+        if sequence then ExFunc(EX_EVENT_SEQUENCE, sequence) end
     end
     script["hdrOnTick_" .. name] = function()
         if IsLastFrame() then Shift("stand") end

@@ -374,9 +374,9 @@ int BattleController::stateCreateFighters() {
 
     if (EventSequencePlayer* sequences = EventSequencePlayer::getInstance()) {
         const EventSequenceDataResource* data = common ? common->eventSequence.get() : nullptr;
-        sequenceDataId = data ? sequences->loadSequences(data->getData()) : -1;
-        sequences->setCharacter(&a, 0);
-        sequences->setCharacter(&b, 1);
+        sequenceDataId = data ? sequences->loadSequences(data->getData(), data->getSize()) : -1;
+        sequences->setCharacter(0, fighters[0]);
+        sequences->setCharacter(1, fighters[1]);
     }
     if (BattleStatistics* statistics = BattleStatistics::getInstance()) statistics->reset();
 

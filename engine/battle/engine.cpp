@@ -75,7 +75,7 @@ Engine::Engine() {
     // Attacks of the shot kinds are made by the shot generator.
     PlayerShotGeneratorInterval::registerFactory();
     EventManager::createInstance();
-    EventSequencePlayer::createInstance();
+    EventSequencePlayer::createInstance()->setEngine(this);
     ObjectRegistry::createInstance();
     CommonResourceSet::createInstance();
     GameParameterManager::createInstance();
@@ -219,6 +219,11 @@ void Engine::removeObject(int id) {
 int Engine::getNetworkState() const {
     NetworkGameManager* manager = NetworkGameManager::getInstance();
     return manager ? manager->GetLocalPlayerIndex() : -1;
+}
+
+int32_t Engine::sequenceLocalPlayer() const {
+    const NetworkGameManager* manager = NetworkGameManager::getInstance();
+    return manager ? manager->GetLocalPlayerIndex() : 0;
 }
 
 void Engine::getCameraData(float* position, float* rotation, float* fov) const {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <memory>
 
+#include "presentation/event_sequence_engine.h"
+
 class BattleCoreExtInterface;
 class BattleSequencer;
 
@@ -33,7 +35,7 @@ struct EngineState {
     ~EngineState();
 };
 
-class Engine {
+class Engine final : public EventSequenceEngine {
 public:
     static void createInstance();
     static Engine* getInstance();
@@ -57,9 +59,10 @@ public:
     int getNetworkState() const;
 
     void getCameraData(float* position, float* rotation, float* fov) const;
-    void playCameraAnimation(const char* name, int a, int b, int c);
-    void shakeCamera(float a, float b);
-    void forceGameCamera(int value);
+    void playCameraAnimation(const char* name, int a, int b, int c) override;
+    void shakeCamera(float a, float b) override;
+    void forceGameCamera(int value) override;
+    int32_t sequenceLocalPlayer() const override;
 
     const EngineState& state() const { return *state_; }
     int currentMode() const { return state_->currentMode; }

@@ -182,9 +182,9 @@ int ViewerSequencer::stateWaitLoad() {
         if (sequenceDataId_ == -1) {
             const CommonResourceSet* common = CommonResourceSet::getInstance();
             const EventSequenceDataResource* data = common ? common->eventSequence.get() : nullptr;
-            if (data) sequenceDataId_ = sequences->loadSequences(data->getData());
+            if (data) sequenceDataId_ = sequences->loadSequences(data->getData(), data->getSize());
         }
-        sequences->setCharacter(fighter_.get(), 0);
+        sequences->setCharacter(0, fighter_);
     }
     EventQueue::post("gamesys_load_character_finish", kEventValue);
     changeState(&ViewerSequencer::stateShow);

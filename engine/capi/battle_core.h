@@ -35,6 +35,19 @@ typedef void (*BattleCoreNetworkStatusCallback)(int status);
 typedef void (*BattleCoreNetworkReceiveCallback)(const void* data, int size);
 typedef void (*BattleCoreNetworkNotifyCallback)(void);
 
+/* A byte transport of the host's (a socket of its runtime, say) that the versus link can run over.
+   Every function is called on the engine's thread with context. send answers 1 when it took the
+   bytes (also while connecting: the transport keeps them until it is up); receive answers the bytes it delivered, 0 when nothing waits; update does the periodic
+   work and answers the state: 0 connecting, 1 connected, 2 gone; close shuts the transport down
+   and is the last call. */
+typedef struct BattleCoreNetworkTransport {
+    void* context;
+    int (*send)(void* context, const void* bytes, int length);
+    int (*receive)(void* context, void* buffer, int capacity);
+    int (*update)(void* context);
+    void (*close)(void* context);
+} BattleCoreNetworkTransport;
+
 /* Lifetime, update and mode. */
 BATTLECORE_API void BattleCoreEngineCreate(void);
 BATTLECORE_API void BattleCoreEngineDestroy(void);
@@ -138,6 +151,11 @@ BATTLECORE_API int BattleCorePlayerGetRoundsWon(int player);
 BATTLECORE_API const void* BattleCorePlayerGetBuffInfo(int player, int buff_slot);
 
 /* Versus link. */
+/* Chooses the path of the next BattleCoreNetworkCreateManager, once: kind 2 runs the link over the
+   host's transport (copied; all four functions must be set, else the call is ignored). Without a
+   call, or with kind 0 or any other kind, the manager gets the fixed Bluetooth path, which never
+   connects. */
+BATTLECORE_API void BattleCoreNetworkSetPathKind(int kind, const BattleCoreNetworkTransport* transport);
 BATTLECORE_API void BattleCoreNetworkCreateManager(void);
 BATTLECORE_API void BattleCoreNetworkDestroyManager(void);
 BATTLECORE_API void BattleCoreNetworkStart(int unused);

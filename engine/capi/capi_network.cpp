@@ -3,6 +3,8 @@
 // is a local one).
 #include "capi/battle_core.h"
 #include "versus/network_game_manager.h"
+#include "versus/network_game_manager_network.h"
+#include "versus/network_session.h"
 
 namespace {
 
@@ -22,6 +24,23 @@ const unsigned char kEmptyBlock[1] = {0};
 }  // namespace
 
 extern "C" {
+
+void BattleCoreNetworkSetPathKind(int kind, const BattleCoreNetworkTransport* transport) {
+    NetworkPathConfig paths;
+    paths.kinds = {NetworkPathConfig::kBluetooth};
+    if (kind == NetworkPathConfig::kHostTransport && transport != nullptr) {
+        NetworkHostTransport host;
+        host.context = transport->context;
+        host.send = transport->send;
+        host.receive = transport->receive;
+        host.update = transport->update;
+        host.close = transport->close;
+        if (!host.complete()) return;
+        paths.kinds = {NetworkPathConfig::kHostTransport};
+        paths.hostTransport = host;
+    }
+    NetworkGameManagerNetwork::choosePaths(paths);
+}
 
 void BattleCoreNetworkCreateManager(void) {
     NetworkGameManager::destroyInstance();

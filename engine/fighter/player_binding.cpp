@@ -82,7 +82,7 @@ bool PlayerCharacter::bindResources(const CharacterResourceSet& set) {
         EventSequenceResourceHandle data;
         data.bind(resources.commonList->GetResource(vesk::kTypeEventSequence, idText));
         if (data.getStatus() == vesk::ResourceData::kLoaded)
-            eventSequenceId = sequences->loadSequences(data->getData());
+            eventSequenceId = sequences->loadSequences(data->getData(), data->getSize());
     }
 
     bindMotionScript(idText);
@@ -307,4 +307,16 @@ float PlayerCharacter::voiceMotionFrame() const {
     if (!motHead) return 0.0f;
     const auto state = motHead->getCurrentState();
     return state ? state->frame : 0.0f;
+}
+
+bool PlayerCharacter::sequenceTimeExclusive() const {
+    return status && status->checkStatus(PlayerStatus::kTimeStop);
+}
+
+void PlayerCharacter::sequenceFaceExpression(int32_t expression, float fadeFrames) {
+    if (face) face->setExpression(expression, fadeFrames);
+}
+
+void PlayerCharacter::sequenceUnlinkThrow() {
+    if (status) status->setInt(PlayerStatus::kWallPushLock, 1);
 }

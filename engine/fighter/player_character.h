@@ -28,6 +28,7 @@
 #include "fighter/yarare_data.h"
 #include "presentation/anim/anim_math.h"
 #include "presentation/camera_target.h"
+#include "presentation/event_sequence_target.h"
 #include "presentation/voice_speaker.h"
 
 namespace BattleCore {
@@ -65,7 +66,7 @@ public:
     std::unique_ptr<PlayerStatus> status;
 };
 
-class PlayerCharacter : public Character, public VoiceSpeaker {
+class PlayerCharacter : public Character, public VoiceSpeaker, public EventSequenceTarget {
 public:
     using Vector = BattleCore::Vector;
     using Matrix = kvAnimation::vgMatrix44;
@@ -239,6 +240,21 @@ public:
     float voiceHp() const override { return hp; }
     float voiceDamageValue() const override { return damageVoiceValue; }
     FaceController* voiceFace() const override { return face.get(); }
+
+    // What the event sequences do to the fighter.
+    bool sequenceTimeExclusive() const override;
+    bool sequenceBigCharacter() const override { return isBigCharacter != 0; }
+    VoiceSpeaker* sequenceVoice() override { return this; }
+    void sequenceFaceExpression(int32_t expression, float fadeFrames) override;
+    void sequenceFaceAnimation(const char* name) override { playFaceAnimation(name); }
+    void sequenceFingerPose(int32_t pose, int32_t hand) override { setHandPose(pose, hand); }
+    void sequenceFingerFrame(int32_t frame, int32_t hand) override { setHandPoseIndex(frame, hand); }
+    void sequenceFingerAnimation(const char* name, int32_t hand, bool extra) override {
+        setHandPoseByName(name, hand, extra ? 1 : 0);
+    }
+    void sequenceReserveDownEffect(int32_t kind) override { downKind = kind; }
+    void sequenceEndLoopEffectsOnShift() override { shiftEffectPending = 1; }
+    void sequenceUnlinkThrow() override;
 
     // Presentation forwards of the event sequences and the voice controller.
     void setHandPose(int32_t pose, int32_t hand);

@@ -543,7 +543,7 @@ void PlayerCharacter::postStateEvents(bool changed) {
 
     if (changed) {
         if (shiftEffectPending) post(kEventHeaderShift, nullptr, playerIndex);
-        if (EventSequencePlayer* sequences = EventSequencePlayer::getInstance()) sequences->stop(playerIndex);
+        if (EventSequencePlayer* sequences = EventSequencePlayer::getInstance()) sequences->stopPlayer(playerIndex);
         downKind = -1;
         shiftEffectPending = 0;
     }

@@ -1,45 +1,172 @@
 #include "versus/network_player_input.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
-#include "versus/external_player_input.h"
-
-namespace {
-
-// As for the host input: negative and oversized delays both become the largest one.
-uint32_t clampedDelay(int32_t frames) {
-    const auto delay = static_cast<uint32_t>(frames);
-    return std::min(delay, ExternalPlayerInput::kMaxDelay);
+uint32_t NetworkPlayerInput::ringAt(const std::array<uint32_t, kRingSize>& ring) const {
+    if (!available()) return 0;
+    return ring[(frame_ - delay_) % kRingSize];
 }
 
-}  // namespace
+uint32_t NetworkPlayerInput::getKeyLevel() const {
+    return ringAt(level_);
+}
+
+uint32_t NetworkPlayerInput::getKeyTrigger() const {
+    return ringAt(trigger_);
+}
+
+uint32_t NetworkPlayerInput::getKeyOffTrigger() const {
+    return ringAt(release_);
+}
+
+float NetworkPlayerInput::getDirection() const {
+    return (getKeyLevel() & kDirectionMask) != 0 ? 1.0f : 0.0f;
+}
+
+float NetworkPlayerInput::getDirectionAmount() const {
+    switch (getKeyLevel() & kDirectionMask) {
+        case 2:
+            return 0.5f;
+        case 4:
+            return 0.25f;
+        case 5:
+            return 0.125f;
+        case 6:
+            return 0.375f;
+        case 8:
+            return -0.25f;
+        case 9:
+            return -0.125f;
+        case 10:
+            return -0.375f;
+        default:
+            return 0.0f;
+    }
+}
+
+void NetworkPlayerInput::setDelay(int32_t frames) {
+    delay_ = std::min(static_cast<uint32_t>(frames), kMaxDelay);
+}
+
+bool NetworkPlayerInput::isFrameAvailable() const {
+    if (frame_ < delay_) return true;
+    return records_.count(frame_ - delay_) != 0;
+}
+
+void NetworkPlayerInput::reset(int32_t startFrame) {
+    startFrame_ = startFrame;
+    level_.fill(0);
+    trigger_.fill(0);
+    release_.fill(0);
+    records_.clear();
+}
+
+NetworkGameManager* NetworkPlayerInput::manager() const {
+    return manager_ != nullptr ? manager_ : NetworkGameManager::getInstance();
+}
+
+void NetworkPlayerInput::baseUpdate() {
+    if (frame_ < delay_) return;
+    const uint32_t g = frame_ - delay_;
+    const auto found = records_.find(g);
+    if (found == records_.end()) return;
+    const uint32_t prev = frame_ > delay_ ? level_[(g - 1) % kRingSize] : 0;
+    const uint32_t k = found->second.keys;
+    level_[g % kRingSize] = k;
+    trigger_[g % kRingSize] = k & ~prev;
+    release_[g % kRingSize] = prev & ~k;
+    if (records_.size() >= kTrimAt) {
+        auto end = records_.begin();
+        std::advance(end, kTrimCount);
+        records_.erase(records_.begin(), end);
+    }
+}
 
 NetworkPlayerInputSender::NetworkPlayerInputSender(std::shared_ptr<BattleCore::CharacterInput> hostInput)
     : hostInput_(std::move(hostInput)) {}
 
+void NetworkPlayerInputSender::setFrame(uint32_t frame) {
+    if (hostInput_) hostInput_->setFrame(frame);
+    NetworkPlayerInput::setFrame(frame);
+}
+
+bool NetworkPlayerInputSender::isAnyKeyTriggered() {
+    return hostInput_ && hostInput_->isAnyKeyTriggered();
+}
+
+void NetworkPlayerInputSender::reset(int32_t startFrame) {
+    NetworkPlayerInput::reset(startFrame);
+    lead_ = 0;
+}
+
 void NetworkPlayerInputSender::update() {
-    if (!hostInput_) return;
-    hostInput_->setFrame(frame_);
-    hostInput_->update();
+    if (hostInput_) hostInput_->update();
+    const uint32_t t = frame_ + static_cast<uint32_t>(lead_);
+    if (records_.count(t) != 0) {
+        if (lead_ > 0) --lead_;
+        baseUpdate();
+        return;
+    }
+    const uint32_t k = hostInput_ ? hostInput_->getKeyLevel() : 0;
+    if (lead_ > 0 && skipTest(t, k)) {
+        --lead_;
+        baseUpdate();
+        return;
+    }
+    record(t, k);
+    baseUpdate();
 }
 
-uint32_t NetworkPlayerInputSender::getKeyLevel() const {
-    return hostInput_ ? hostInput_->getKeyLevel() : 0;
+void NetworkPlayerInputSender::flush() {
+    const uint32_t t = frame_ + static_cast<uint32_t>(lead_);
+    if (!flushEnabled_ || records_.count(t) != 0) return;
+    const uint32_t k = hostInput_ ? hostInput_->getKeyLevel() : 0;
+    if (lead_ > kMaxLead - 1 || skipTest(t, k)) return;
+    record(t, k);
+    ++lead_;
 }
 
-uint32_t NetworkPlayerInputSender::getKeyTrigger() const {
-    return hostInput_ ? hostInput_->getKeyTrigger() : 0;
+bool NetworkPlayerInputSender::skipTest(uint32_t t, uint32_t keys) {
+    if (t < kSkipSpacing) {
+        lastSkipFrame_ = 0;
+        return false;
+    }
+    if (t - lastSkipFrame_ < kSkipSpacing) return false;
+    for (uint32_t back = 1; back <= kSkipRun; ++back) {
+        const auto found = records_.find(t - back);
+        if (found == records_.end() || found->second.keys != keys) return false;
+    }
+    lastSkipFrame_ = t;
+    return true;
 }
 
-uint32_t NetworkPlayerInputSender::getKeyOffTrigger() const {
-    return hostInput_ ? hostInput_->getKeyOffTrigger() : 0;
+// Records the keys of frame t and sends the records of t - 7 to t + 1.
+void NetworkPlayerInputSender::record(uint32_t t, uint32_t keys) {
+    records_[t] = KeyEntry{t, keys};
+    NetworkGameManager* link = manager();
+    if (link == nullptr) return;
+    std::array<KeyEntry, kWindowBefore + 2> window{};
+    int32_t count = 0;
+    const uint32_t first = t < kWindowBefore ? 0 : t - kWindowBefore;
+    for (auto it = records_.lower_bound(first); it != records_.end() && it->first <= t + 1; ++it) {
+        window[static_cast<size_t>(count++)] = it->second;
+    }
+    link->SendKeys(window.data(), count);
 }
 
-void NetworkPlayerInputSender::setDelay(int32_t frames) {
-    delay_ = clampedDelay(frames);
-}
-
-void NetworkPlayerInputReceiver::setDelay(int32_t frames) {
-    delay_ = clampedDelay(frames);
+// Only records from the next frame to play up to kMaxAhead frames beyond reach the map.
+void NetworkPlayerInputReceiver::update() {
+    if (NetworkGameManager* link = manager()) {
+        const uint32_t next = frame_ >= delay_ ? frame_ - delay_ : 0;
+        std::array<KeyEntry, kReceiveBatch> batch{};
+        const int32_t count = link->ReceiveKeys(batch.data(), kReceiveBatch);
+        for (int32_t i = 0; i < count; ++i) {
+            const KeyEntry& entry = batch[static_cast<size_t>(i)];
+            if (entry.frame < next || entry.frame - next > kMaxAhead) continue;
+            records_.emplace(entry.frame, entry);
+        }
+    }
+    baseUpdate();
 }

@@ -168,4 +168,17 @@ TEST_F(BattleSequenceTest, ALinkClosedWhileLoadingAborts) {
     EXPECT_EQ(controller(), nullptr);
 }
 
+// The fixed path never connects: the sequence reports the closed link and finishes instead of
+// waiting for a session end that nothing would report.
+TEST_F(BattleSequenceTest, AVersusBattleOnTheFixedPathReportsTheClosedLinkAndFinishes) {
+    BattleCoreNetworkCreateManager();
+    statuses().clear();
+    BattleCoreNetworkSetStatusCallback(onStatus);
+    setUpBattle(99, BattleSequencer::kModeVersus);
+    send(BATTLE_MESSAGE_START, nullptr, 0);
+    ASSERT_TRUE(runUntil([] { return BattleCoreEngineIsTaskReady() != 0; }, 20));
+    EXPECT_EQ(statuses(), (std::vector<int>{4, BattleSequencer::kStatusLinkClosed}));
+    EXPECT_EQ(NetworkGameManager::getInstance(), nullptr) << "the manager is dropped";
+}
+
 }  // namespace

@@ -241,7 +241,8 @@ TEST_F(ManagerTest, ManagersLiveWithoutAnEventManager) {
     events = EventManager::createInstance();
 }
 
-TEST_F(ManagerTest, NetworkWithoutSessionAnswersAsALinkThatNeverCameUp) {
+// On the fixed Bluetooth path; the stage stays unset until the host's message 7.
+TEST_F(ManagerTest, NetworkOnTheFixedPathAnswersAsALinkThatNeverCameUp) {
     NetworkGameManager* manager = create(1);
     manager->Start(0);
     manager->Update();
@@ -250,7 +251,7 @@ TEST_F(ManagerTest, NetworkWithoutSessionAnswersAsALinkThatNeverCameUp) {
     EXPECT_FALSE(manager->IsConnected());
     EXPECT_TRUE(manager->IsDisconnected());
     EXPECT_EQ(manager->GetLocalPlayerIndex(), 0);
-    EXPECT_EQ(manager->GetStageId(), 0);
+    EXPECT_EQ(manager->GetStageId(), -1);
     EXPECT_EQ(manager->GetStageParam(), 0);
     EXPECT_FALSE(manager->ConsumeSyncPoint(1));
     EXPECT_FALSE(manager->isRematchAgreed());

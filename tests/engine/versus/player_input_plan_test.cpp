@@ -145,7 +145,9 @@ TEST(PlayerInputPlan, EachSourceIsBuiltAsItsKindAroundThePlannedHostInput) {
         EXPECT_EQ(input->getInputType(), c.inputType) << c.what;
         EXPECT_EQ(host.players, c.hostPlayers) << c.what;
         EXPECT_EQ(input->getKeyLevel(), 0u) << c.what;
-        EXPECT_TRUE(input->isFrameAvailable()) << c.what;
+        // A versus input has no record of frame 0 until its first update.
+        const bool versus = c.kind == PlayerBattleInfo::kInputVersusSender || c.kind == PlayerBattleInfo::kInputVersusReceiver;
+        EXPECT_EQ(input->isFrameAvailable(), !versus) << c.what;
     }
 }
 

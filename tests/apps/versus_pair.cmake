@@ -1,0 +1,41 @@
+# Plays one versus battle between two battle runners over TCP on 127.0.0.1, the host side and the
+# joining side started together with a time bound, and requires both to finish the battle and
+# print the same fight-trace and event digests.
+#   cmake -DRUNNER=<battle_runner> -DDATA=<source data folder> -DWORK=<folder> -P versus_pair.cmake
+if(NOT RUNNER OR NOT DATA OR NOT WORK)
+  message(FATAL_ERROR "versus_pair.cmake needs -DRUNNER=..., -DDATA=... and -DWORK=...")
+endif()
+file(MAKE_DIRECTORY "${WORK}")
+# A port of its own for each run, so parallel runs rarely meet.
+string(RANDOM LENGTH 5 ALPHABET 0123456789 draw)
+math(EXPR port "20000 + ${draw} % 40000")
+# Events are told from each side's own view, so they match only in a mirror match.
+set(common --round-time 10 --seed 7 --digest --quiet --p1-character 2 --p2-character 2 --port ${port})
+string(REPLACE ";" " " common_text "${common}")
+set(host_out "${WORK}/versus_host.txt")
+set(join_out "${WORK}/versus_join.txt")
+execute_process(
+  COMMAND sh -c "\"${RUNNER}\" --versus host --p1-keys \"${DATA}/versus_p1.keys\" ${common_text} > \"${host_out}\" 2>&1 &
+host=$!
+\"${RUNNER}\" --versus join --p2-keys \"${DATA}/versus_p2.keys\" ${common_text} > \"${join_out}\" 2>&1
+join=$?
+wait $host
+echo \"host $? join $join\""
+  TIMEOUT 240 RESULT_VARIABLE status OUTPUT_VARIABLE statuses ERROR_VARIABLE errors)
+file(READ "${host_out}" host_text)
+file(READ "${join_out}" join_text)
+if(NOT status EQUAL 0 OR NOT statuses MATCHES "host 0 join 0")
+  message(FATAL_ERROR "the versus pair did not both finish (${status}, ${statuses}${errors}):\n"
+                      "host:\n${host_text}\njoin:\n${join_text}")
+endif()
+foreach(kind "fight trace digest" "event digest")
+  string(REGEX MATCH "${kind}: ([0-9a-f]+)" found "${host_text}")
+  set(host_digest "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "${kind}: ([0-9a-f]+)" found "${join_text}")
+  set(join_digest "${CMAKE_MATCH_1}")
+  if(NOT host_digest OR NOT host_digest STREQUAL join_digest)
+    message(FATAL_ERROR "the ${kind}s differ (host ${host_digest}, join ${join_digest}):\n"
+                        "host:\n${host_text}\njoin:\n${join_text}")
+  endif()
+  message(STATUS "${kind}: ${host_digest} on both sides")
+endforeach()
