@@ -308,6 +308,7 @@ void PlayerAttackObjectManager::append(AttackList& list, AttackPtr attack) {
 
 PlayerAttackObjectManager::AttackList::iterator PlayerAttackObjectManager::recycle(
     AttackList& list, AttackList::iterator position) {
+    ++departures_;
     const auto next = std::next(position);
     position->reset();
     spareEntries_.splice(spareEntries_.end(), list, position);
@@ -346,6 +347,7 @@ void PlayerAttackObjectManager::keepIdStorage(std::vector<int32_t>& ids) {
 
 PlayerAttackObjectManager::AttackList::iterator PlayerAttackObjectManager::removeActive(
     AttackList::iterator position) {
+    ++departures_;
     AttackPtr attack = *position;
     HitCheckManager* hitCheck = getHitCheckManager();
     unregisterGroups(attack->getHitGroupIds(), hitCheck);

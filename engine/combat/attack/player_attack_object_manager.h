@@ -79,6 +79,9 @@ public:
     AttackPtr findObject(int32_t id) const;
     // Running and pending shots (attacks whose isShot holds).
     int32_t countLiveShots() const;
+    // Counts the attacks that left the running or the pending list. While it stands still, every id
+    // findObject found is found again.
+    uint64_t getDepartures() const { return departures_; }
     void removeObject(int32_t id);
     // Before the step's hit checks.
     void update();
@@ -163,6 +166,7 @@ private:
     StateResolver stateResolver_;
     // Above 0 while a pass walks the running attacks; removals then leave an empty slot behind.
     int passDepth_ = 0;
+    uint64_t departures_ = 0;
     AttackList spareEntries_;
     std::vector<GroupNode> spareGroupNodes_;
     std::vector<std::shared_ptr<CHitGroup>> spareGroups_;

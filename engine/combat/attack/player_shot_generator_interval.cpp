@@ -130,7 +130,10 @@ bool PlayerShotGeneratorInterval::update(HitCheckManager* /*hitCheck*/) {
 }
 
 void PlayerShotGeneratorInterval::forgetEndedShots() {
-    // Keeps an endless generator's list as short as its shots in flight.
+    // Keeps an endless generator's list as short as its shots in flight. Ids are added only for
+    // shots the manager runs, so while no attack has left it since the last check all are there.
+    if (manager_ && checkedAt_ == manager_->getDepartures()) return;
+    if (manager_) checkedAt_ = manager_->getDepartures();
     size_t kept = 0;
     for (int32_t id : shotIds_) {
         if (!manager_ || !manager_->findObject(id)) continue;

@@ -5,6 +5,7 @@
 // emit or any emitted shot exists. It is never active in the hit checks itself.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "combat/attack/player_attack_object.h"
@@ -82,6 +83,8 @@ private:
     int32_t shotsLeft_ = 0;
     float startOffset_ = 0.0f;
     std::vector<int32_t> shotIds_;
+    // The manager's departures when the ids were last checked; none for a list not checked yet.
+    std::optional<uint64_t> checkedAt_;
     Override position_;
     Override velocity_;
     Override target_;
