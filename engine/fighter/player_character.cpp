@@ -55,6 +55,9 @@ PlayerCharacter::PlayerCharacter(int32_t index) : playerIndex(index) {
     deck.reserve(kDeckCapacity);
     hand.reserve(kHandCapacity);
     intList.reserve(kIntListCapacity);
+    yarareWork.reserveStorage();
+    hitHistory.reserveStorage();
+    for (std::vector<int32_t>& requests : buffRequests) requests.reserve(kBuffRequestCapacity);
     skillSlotCount = kDefaultSkillSlots;
     resetMotion();
 }

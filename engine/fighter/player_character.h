@@ -86,6 +86,7 @@ public:
     static constexpr size_t kDeckCapacity = 10;
     static constexpr size_t kHandCapacity = 5;
     static constexpr size_t kIntListCapacity = 8;
+    static constexpr size_t kBuffRequestCapacity = 8;
     static constexpr int32_t kDefaultGaugeMax = 100;
     // The animation component: two animations per layer, twelve layers.
     static constexpr int kAnimationsPerLayer = 2;

@@ -229,6 +229,20 @@ void YarareRecord::clearEntry() {
     knockOut = 0;
 }
 
+void YarareRecord::reserveStorage() {
+    constexpr size_t kNameLength = 64;
+    constexpr size_t kBuffs = 8;
+    reactionMotion.reserve(kNameLength);
+    presentation.playedEvent.reserve(kNameLength);
+    presentation.secondEvent.reserve(kNameLength);
+    hitBuffs.reserve(kBuffs);
+}
+
+void YarareHistory::reserveStorage() {
+    for (YarareRecord& slot : slots_) slot.reserveStorage();
+    evicted_.reserveStorage();
+}
+
 const YarareRecord* YarareHistory::push(const YarareRecord& record) {
     const YarareRecord* evicted = nullptr;
     if (count_ == kCapacity) {
@@ -268,7 +282,8 @@ void YararePresentation::run() const {
             play(secondEvent);
             const int32_t sound = BattleVoiceDirector::getHitSoundId(side);
             if (sound != -1)
-                EventQueue::post(kCharacterSoundEvent, side, std::make_unique<EventManager::Holder<int32_t>>(sound));
+                EventQueue::post(kCharacterSoundEvent, side,
+                                 std::make_unique<EventManager::Holder<int32_t>>(sound));
             queueDamage();
             if (attribute >= 1 && attribute <= std::size(kAttributeEvents))
                 queueVector(kAttributeEvents[attribute - 1], position);

@@ -150,6 +150,21 @@ CHitBase* PlayerAttackObjectManager::makeShotShape(const PlayerAttackHitData& hi
     }
 }
 
+void PlayerAttackObjectManager::topUpShotShapes() {
+    const auto topUp = [this]<class T>(T*) {
+        const auto count = std::count_if(spareShapes_.begin(), spareShapes_.end(), [](const auto& shape) {
+            const CHitBase& spare = *shape;
+            return typeid(spare) == typeid(T);
+        });
+        for (auto i = static_cast<size_t>(count); i < kReservedShotShapes; ++i)
+            spareShapes_.push_back(std::make_unique<T>());
+    };
+    topUp(static_cast<CHitSphere*>(nullptr));
+    topUp(static_cast<CHitCapsule*>(nullptr));
+    topUp(static_cast<CHitOBB*>(nullptr));
+    topUp(static_cast<CHitCylinderYAligned*>(nullptr));
+}
+
 PlayerAttackObjectManager::PlayerAttackObjectManager(PlayerCharacter* character)
     : character_(character),
       registry_(std::make_unique<AttackGroupRegistry>()),
@@ -165,7 +180,8 @@ PlayerAttackObjectManager::PlayerAttackObjectManager(PlayerCharacter* character)
         spareGroups_.push_back(std::make_shared<CHitGroup>(true));
         spareGroups_.back()->reserveStorage(kReservedGroupShapes, kReservedIgnoreIds);
     }
-    spareShapes_.reserve(2 * kReservedAttacks);
+    spareShapes_.reserve(2 * kReservedAttacks + 4 * kReservedShotShapes);
+    topUpShotShapes();
     spareIds_.resize(2 * kReservedAttacks);
     for (std::vector<int32_t>& ids : spareIds_) ids.reserve(2);
 }
@@ -518,6 +534,8 @@ void PlayerAttackObjectManager::registerPartGroup(CHitGroup* group) {
     // fight's first attacks assign shapes in place instead of making them.
     for (const std::shared_ptr<CHitGroup>& spare : spareGroups_)
         if (spare->getShapeCount() == 0) spare->reuseAs(group, &spareShapes_);
+    // The copies may have taken spare shapes that shots would use.
+    topUpShotShapes();
 }
 
 void PlayerAttackObjectManager::clearPartGroups() {
@@ -583,7 +601,8 @@ void PlayerAttackObjectManager::repointFighterReferences() {
         repoint(fighter->reactionAttack);
         repoint(fighter->grabLink.linkAttack);
         repointWeak(fighter->grabLink.holdingAttack);
-        for (size_t i = 0; i < fighter->hitHistory.size(); ++i) repointWeak(fighter->hitHistory.mutableAt(i)->attack);
+        for (size_t i = 0; i < fighter->hitHistory.size(); ++i)
+            repointWeak(fighter->hitHistory.mutableAt(i)->attack);
         std::vector<ReceivedHit>& hits = fighter->hitGroups.receivedHits();
         for (ReceivedHit& hit : hits) repoint(hit.attack);
         std::erase_if(hits, [](const ReceivedHit& hit) { return !hit.attack; });

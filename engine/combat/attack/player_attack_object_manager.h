@@ -130,6 +130,8 @@ private:
 
     // What each reuse store holds at set-up; a busier fight grows them once, then reuses.
     static constexpr size_t kReservedAttacks = 16;
+    // Spare shapes of each shot class kept ready at set-up.
+    static constexpr size_t kReservedShotShapes = 8;
 
     AttackList::iterator removeActive(AttackList::iterator position);
     void repointFighterReferences();
@@ -144,6 +146,8 @@ private:
     std::shared_ptr<CHitGroup> takeGroup(const CHitGroup* source);
     void registerAttackGroup(uint32_t key, const std::shared_ptr<CHitGroup>& group);
     CHitBase* makeShotShape(const PlayerAttackHitData& hit, const PlayerAttackData& attack);
+    // Set-up: spare shapes of every shot class, so that the fight's first shots take them.
+    void topUpShotShapes();
     // Id vectors of ended attacks keep their capacity for the next attacks.
     void lendIdStorage(std::vector<int32_t>& ids);
     void keepIdStorage(std::vector<int32_t>& ids);

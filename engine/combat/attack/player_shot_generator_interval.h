@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/sys/fixed_block_pool.h"
 #include "combat/attack/player_attack_object.h"
 
 class PlayerShotGeneratorInterval : public PlayerAttackObject {
@@ -22,6 +23,8 @@ public:
     // volley keeps its timing and everything else it does.
     static constexpr int32_t kMaxLiveShotsPerGenerator = 64;
     static constexpr int32_t kMaxLiveShotsPerFighter = 96;
+    // The ids of the shots in flight grow while a round runs: their storage comes from the pools.
+    using ShotIds = std::vector<int32_t, KV::PoolAllocator<int32_t>>;
 
     // The attack manager's maker of shot attacks: a generator that takes its records in setup.
     static std::shared_ptr<PlayerAttackObject> create(PlayerCharacter* character,
@@ -56,7 +59,7 @@ public:
     float getEmitTimer() const { return emitTimer_; }
     int32_t getShotsLeft() const { return shotsLeft_; }
     float getStartOffset() const { return startOffset_; }
-    const std::vector<int32_t>& getShotIds() const { return shotIds_; }
+    const ShotIds& getShotIds() const { return shotIds_; }
 
 private:
     struct Override {
@@ -82,7 +85,7 @@ private:
     float emitTimer_ = 0.0f;
     int32_t shotsLeft_ = 0;
     float startOffset_ = 0.0f;
-    std::vector<int32_t> shotIds_;
+    ShotIds shotIds_;
     // The manager's departures when the ids were last checked; none for a list not checked yet.
     std::optional<uint64_t> checkedAt_;
     Override position_;
@@ -102,6 +105,6 @@ private:
     float emitTimer_;
     int32_t shotsLeft_;
     float startOffset_;
-    std::vector<int32_t> shotIds_;
+    ShotIds shotIds_;
     Override position_, velocity_, target_, heading_, orientation_;
 };
