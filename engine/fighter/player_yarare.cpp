@@ -96,6 +96,12 @@ bool bit(const PlayerCharacter* fighter, uint32_t id) {
     return status && status->checkStatus(id);
 }
 
+// An attack without a card reads as the empty skill.
+const SkillInfo& skillOf(const PlayerAttackObject& attack) {
+    static const SkillInfo kNoCard(0, 1);
+    return attack.getSkill() ? *attack.getSkill() : kNoCard;
+}
+
 bool usesCard(const PlayerCharacter* fighter) {
     for (uint32_t id = kBitCardFirst; id <= kBitCardLast; ++id) {
         if (bit(fighter, id)) return true;
@@ -428,8 +434,9 @@ void PlayerCharacter::decideYarare() {
     measureRecovery = 0;
 
     if (const std::shared_ptr<PlayerAttackObject> holding = grabLink.holdingAttack.lock()) {
-        const PlayerCharacter* owner = holding->getCharacter();
-        if (owner && owner->playerIndex != playerIndex && (grabLink.held || grabLink.percentPending))
+        const AttackOwner* owner = holding->getCharacter();
+        if (owner && owner->getAttackOwnerIndex() != playerIndex &&
+            (grabLink.held || grabLink.percentPending))
             addReceivedHit(holding);
     }
     std::vector<ReceivedHit>& hits = hitGroups.receivedHits();
@@ -462,7 +469,7 @@ void PlayerCharacter::decideYarare() {
         const std::shared_ptr<PlayerAttackObject>& a = entry.attack;
         const PlayerAttackData* r = a ? a->getAttackData() : nullptr;
         if (!r) continue;
-        PlayerCharacter* c = a->getCharacter();
+        PlayerCharacter* c = fighterOf(*a);
         const int32_t situation = entry.situation;
         const bool guarded = situation == HitSituation::kGuarded;
 
@@ -591,7 +598,7 @@ void PlayerCharacter::decideYarare() {
                     addPair(a->getFlag(kAlternativeFlag) ? Pair::kNormalAlternative : Pair::kNormal);
                     addPair(Pair::kNormalCommon);
                 } else {
-                    const uint8_t category = a->getSkill().category;
+                    const uint8_t category = skillOf(*a).category;
                     if (category < std::size(Pair::kCategory)) addPair(Pair::kCategory[category]);
                     addPair(Pair::kCardCommon);
                 }
@@ -694,7 +701,7 @@ void PlayerCharacter::decideYarare() {
                     show.secondEvent = second ? second : "";
                 }
             }
-            if (!guarded && card && a->getSkill().buffId != 0) w.hitBuffs.push_back(a->getSkill().buffId);
+            if (!guarded && card && skillOf(*a).buffId != 0) w.hitBuffs.push_back(skillOf(*a).buffId);
 
             if (const YarareRecord* evicted = hitHistory.push(w)) {
                 if (const std::shared_ptr<PlayerAttackObject> old = evicted->attack.lock()) {

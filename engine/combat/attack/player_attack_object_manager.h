@@ -18,7 +18,7 @@
 class CHitBase;
 class CHitGroup;
 class HitCheckManager;
-class PlayerCharacter;
+class AttackOwner;
 
 // The fighter's part groups (not owned) and the groups made from them for its attacks.
 struct AttackGroupRegistry {
@@ -56,13 +56,13 @@ public:
 
     // Makes the object of an attack record whose kind is above 1 (the shot generators). Without
     // one such attacks cannot start.
-    using ShotFactory = AttackPtr (*)(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+    using ShotFactory = AttackPtr (*)(AttackOwner* character, const std::shared_ptr<State>& owner,
                                       PlayerAttackObjectManager* manager);
     static void setShotFactory(ShotFactory factory);
     static ShotFactory getShotFactory();
 
     // The character may be null (tests, or before the fighter exists).
-    explicit PlayerAttackObjectManager(PlayerCharacter* character);
+    explicit PlayerAttackObjectManager(AttackOwner* character);
     ~PlayerAttackObjectManager();
     PlayerAttackObjectManager(const PlayerAttackObjectManager&) = delete;
     PlayerAttackObjectManager& operator=(const PlayerAttackObjectManager&) = delete;
@@ -97,7 +97,7 @@ public:
     PlayerAttackDataResourceHandle& attackData() { return attackDataHandle_; }
     PlayerAttackHitDataResourceHandle& hitData() { return hitDataHandle_; }
 
-    PlayerCharacter* getCharacter() const { return character_; }
+    AttackOwner* getCharacter() const { return character_; }
     // The fighter's player index, 0 or 1; without a fighter the one given by setSide.
     int32_t getSide() const;
     void setSide(int32_t side) { side_ = side; }
@@ -156,7 +156,7 @@ private:
     uint32_t nextAllocatedKey() const;
     void eraseEmptySlots();
 
-    PlayerCharacter* character_;
+    AttackOwner* character_;
     AttackList activeList_;
     AttackList pendingList_;
     AttackList keepList_;

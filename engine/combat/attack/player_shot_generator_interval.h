@@ -27,7 +27,7 @@ public:
     using ShotIds = std::vector<int32_t, KV::PoolAllocator<int32_t>>;
 
     // The attack manager's maker of shot attacks: a generator that takes its records in setup.
-    static std::shared_ptr<PlayerAttackObject> create(PlayerCharacter* character,
+    static std::shared_ptr<PlayerAttackObject> create(AttackOwner* character,
                                                       const std::shared_ptr<State>& owner,
                                                       PlayerAttackObjectManager* manager);
     // Lets the attack managers start attacks of the shot kinds through create.
@@ -35,11 +35,11 @@ public:
 
     // Copies the records and emits at once what leaves without waiting; the manager calls setup
     // right after.
-    PlayerShotGeneratorInterval(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+    PlayerShotGeneratorInterval(AttackOwner* character, const std::shared_ptr<State>& owner,
                                 PlayerAttackObjectManager* manager, const PlayerAttackHitData& hit,
                                 const PlayerAttackData& attack, float startOffset);
     // Waits for its records: the first setup starts it as the full constructor would.
-    PlayerShotGeneratorInterval(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+    PlayerShotGeneratorInterval(AttackOwner* character, const std::shared_ptr<State>& owner,
                                 PlayerAttackObjectManager* manager);
     ~PlayerShotGeneratorInterval() override;
 

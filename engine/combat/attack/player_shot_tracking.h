@@ -30,7 +30,7 @@ public:
     // hit and attack are copied; spawn plus the turned offset is the origin, target the aim point;
     // spread carries the generator's added yaw (y) and pitch (z) in turns; matrixCount shot
     // matrices (at least one).
-    PlayerShotTracking(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+    PlayerShotTracking(AttackOwner* character, const std::shared_ptr<State>& owner,
                        PlayerAttackObjectManager* manager, const PlayerAttackHitData& hit,
                        const PlayerAttackData& attack, const Vector& spawn, const Vector& target,
                        const Vector& spread, int32_t matrixCount);
