@@ -151,7 +151,10 @@ std::shared_ptr<PlayerAttackObject::State> PlayerAttackObject::lockOwnerState() 
 }
 
 bool PlayerAttackObject::isActiveNow(bool /*flag*/) const {
-    std::shared_ptr<State> owner = lockOwnerState();
+    return isActiveFor(lockOwnerState().get());
+}
+
+bool PlayerAttackObject::isActiveFor(const State* owner) const {
     if (!owner || !active_ || hitsLeft_ < 1 || rehitTimer_ > 0.0f) return false;
     if (owner->frame < startFrame_) return false;
     // A window that lies wholly between two steps stays active for the step that jumps over it.

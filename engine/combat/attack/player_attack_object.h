@@ -198,6 +198,8 @@ protected:
     void copyRecords(const PlayerAttackData& attack, const PlayerAttackHitData& hit);
     // The owner state's frame range: its maximum frame, or 0 without a live owner.
     float ownerMaxFrame() const;
+    // isActiveNow's window test with the owner state already locked (null: none).
+    bool isActiveFor(const State* owner) const;
 
     AttackOwner* character_ = nullptr;
     PlayerAttackObjectManager* manager_ = nullptr;

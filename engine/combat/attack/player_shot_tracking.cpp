@@ -178,10 +178,10 @@ void PlayerShotTracking::setup(const PlayerAttackData& attack, const PlayerAttac
     if (attack.freeTiming) shotcommon::freeTimingWindow(hit, startOffset, &startFrame_, &endFrame_);
 }
 
-bool PlayerShotTracking::isActive() const {
-    if (!attackData_ || !attackData_->freeTiming) return PlayerAttackObject::isActiveNow(true);
-    return shotcommon::isActiveOnAge({lockOwnerState() != nullptr, active_ != 0, hitsLeft_, rehitTimer_,
-                                      startFrame_, endFrame_, age_, previousAge_});
+bool PlayerShotTracking::isActiveWith(const State* owner) const {
+    if (!attackData_ || !attackData_->freeTiming) return isActiveFor(owner);
+    return shotcommon::isActiveOnAge(
+        {owner != nullptr, active_ != 0, hitsLeft_, rehitTimer_, startFrame_, endFrame_, age_, previousAge_});
 }
 
 bool PlayerShotTracking::isBeam() const {
@@ -575,7 +575,9 @@ bool PlayerShotTracking::update(HitCheckManager* hitCheck) {
         state_ = kEndedSpentOrCancelled;
         return true;
     }
-    if (stopped_ || !lockOwnerState()) {
+    // Locked once for the whole step: the activity test below reads the same state.
+    const std::shared_ptr<State> owner = stopped_ ? nullptr : lockOwnerState();
+    if (!owner) {
         state_ = kFinishing;
         // Hit stops may have slowed the shot's own time.
         if (chronometer_) chronometer_->setSpeed(1.0f);
@@ -594,7 +596,7 @@ bool PlayerShotTracking::update(HitCheckManager* hitCheck) {
     previousAge_ = age_;
     age_ += dt;
     lifeLeft_ -= dt;
-    setGroupsEnabled(hitCheck, isActive());
+    setGroupsEnabled(hitCheck, isActiveWith(owner.get()));
 
     const bool delayed = hit.homingDelay >= 0.0f && age_ < hit.homingDelay;
     if (!delayed && homingState_ == kNotHoming && homingGateOpen()) {

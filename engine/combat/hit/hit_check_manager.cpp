@@ -223,9 +223,11 @@ void HitCheckManager::checkMeeting(Category first, Category second, FirstMay fir
             if (!bounds.isEmpty()) out.push_back({bounds, id});
         }
     };
-    list(firsts, sweepFirsts_, firstMay);
+    // Either side without a group to meet leaves nothing to test.
     list(seconds, sweepSeconds_, secondMay);
-    if (sweepFirsts_.empty() || sweepSeconds_.empty()) return;
+    if (sweepSeconds_.empty()) return;
+    list(firsts, sweepFirsts_, firstMay);
+    if (sweepFirsts_.empty()) return;
     findMeetingPairs();
     for (const auto& [idA, idB] : meetingPairs_) {
         // Groups a callback took out are not met any more, as in the walk over every pair.
