@@ -1,7 +1,9 @@
 // Whole battles on the sample data, the runner's own player (side 0, whose keys always come from the
 // host) against the engine's CPU (side 1), driven through the C entry points as the battle runner
 // drives them, headless and single thread, with fixed seeds. Each timed iteration is one
-// battle from its first battle frame to its end; loading happens outside the timing.
+// battle from its first battle frame to its end; loading happens outside the timing. Both sides'
+// seeds start over at each repetition, so every repetition plays the same battles: the label gives
+// the digest of their events, equal across repetitions and runs.
 //   steps_per_s       battle steps (engine updates of 1/60 s) per second, also the items/s figure
 //   allocs_per_step   heap allocations per step while a round's fight runs: after
 //                     "gamesys_battle_start", before the round's end event; the target is none
@@ -14,16 +16,14 @@
 //                     request (BM_GarbageHandOff, measured with the worker running) times the two
 //                     requests of a step, over main_cpu_us
 // Allocations the host makes in its own callbacks are not counted. To see where one comes from,
-// break on onFightAllocation in a debugger:
-//   gdb -ex 'break onFightAllocation' -ex run --args build/bench/bench_cpu_battle
+// break on onCountedAllocation in a debugger:
+//   gdb -ex 'break onCountedAllocation' -ex run --args build/bench/bench_cpu_battle
 // The sample data is taken from $BATTLE_DATA_DIR, else from the build's data folder next to bench/.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
 
 #include <atomic>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -35,45 +35,20 @@
 #include <vector>
 
 #include "apps/battle_runner_host.h"
+#include "base/sys/random_instances.h"
+#include "bench/bench_heap_counter.h"
 #include "bench/bench_host.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/motion/script_engine.h"
 #include "tools/datatool/cpu_ai_writer.h"
-
-// ---- Counting the heap ----------------------------------------------------------------------------
-// The engine replaces the global operator new and delete (base/sys/memory_manager.cpp) with blocks
-// from posix_memalign, and its Lua pools take their chunks from there too. So the count is taken
-// one level down: this program's posix_memalign counts and hands the request to the C library.
+#include "versus/cpu_random_seed.h"
 
 namespace {
 
-std::atomic<bool> g_counting{false};
-std::atomic<int64_t> g_allocations{0};
-std::atomic<int64_t> g_bytes{0};
-// The host's own callbacks allocate; what they do is not the engine's step.
-thread_local int t_hostCallbacks = 0;
-
-}  // namespace
-
-// A place for a debugger's breakpoint: called for every counted allocation.
-extern "C" __attribute__((noinline)) void onFightAllocation(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    g_bytes.fetch_add(static_cast<int64_t>(size), std::memory_order_relaxed);
-    __asm__ volatile("");
-}
-
-extern "C" int posix_memalign(void** block, std::size_t alignment, std::size_t size) noexcept {
-    if (alignment < sizeof(void*) || (alignment & (alignment - 1)) != 0) return EINVAL;
-    if (g_counting.load(std::memory_order_relaxed) && t_hostCallbacks == 0) onFightAllocation(size);
-    void* fresh = memalign(alignment, size);
-    if (!fresh) return ENOMEM;
-    *block = fresh;
-    return 0;
-}
-
-// ---- The battles ----------------------------------------------------------------------------------
-
-namespace {
+using bench::g_allocatedBytes;
+using bench::g_allocations;
+using bench::g_counting;
+using bench::t_uncounted;
 
 using BattleRunner::BattleSetup;
 using BattleRunner::DataFolder;
@@ -89,8 +64,8 @@ constexpr uint32_t kSeed = 20240601;
 constexpr int kCpuGroup = 2;
 constexpr int kCpuActionSet = 2;
 constexpr const char* kFightStartEvent = "gamesys_battle_start";
+constexpr const char* kInstanceEventPrefix = "gamesys_instance_";
 constexpr const char* kRoundEndEvents[] = {"gamesys_ko", "gamesys_timeup"};
-
 
 bool isRoundEnd(const char* name) {
     for (const char* end : kRoundEndEvents) {
@@ -104,9 +79,10 @@ bool isRoundEnd(const char* name) {
 void onEvent(const char* name, int value, const void* payload, int size, int a, int b) {
     if (name && std::strcmp(name, kFightStartEvent) == 0) g_counting.store(true, std::memory_order_relaxed);
     if (name && isRoundEnd(name)) g_counting.store(false, std::memory_order_relaxed);
-    ++t_hostCallbacks;
+    // The host's own callbacks allocate; what they do is not the engine's step.
+    ++t_uncounted;
     Host::onEvent(name, value, payload, size, a, b);
-    --t_hostCallbacks;
+    --t_uncounted;
 }
 
 // The sample CPU tables, checked; empty with the reason when they do not hold up.
@@ -128,6 +104,7 @@ struct CpuBattleBench {
     DataFolder data{sampleDataDir()};
     std::vector<uint8_t> cpuTables;
     std::unique_ptr<Host> host;
+    BattleRunner::EventDigest digest;
     std::string error;
 
     CpuBattleBench() {
@@ -139,7 +116,14 @@ struct CpuBattleBench {
         if (!error.empty()) return;
         host = std::make_unique<Host>(data, kSeed);
         host->setReadState(false);
-        host->eventSink = [](const EventRecord&) {};
+        host->eventSink = [this](const EventRecord& event) {
+            // Instance events carry the engine's running object numbers, which go on from one
+            // repetition to the next; the rest of the stream is the battles' own.
+            if (!event.name.starts_with(kInstanceEventPrefix)) return digest.add(event);
+            EventRecord bare = event;
+            bare.payload.clear();
+            digest.add(bare);
+        };
         BattleCoreSetEventCallback(&onEvent);
         datatool::CpuAiTablesView view;
         datatool::readCpuAiTables(cpuTables, view);
@@ -154,6 +138,13 @@ struct CpuBattleBench {
     }
 
     bool startBattle(const BattleSetup& setup) { return bench_host::startBattle(*host, setup); }
+
+    // Every seed starts over as at the engine's creation: the engine's own generator and the
+    // sequence the CPU and the random input take theirs from.
+    void reseed() {
+        BattleCoreEngineSetRandomSeed(1, kSeed);
+        engineRandom.seed(CpuRandomSeed::draw());
+    }
 };
 
 double cpuSeconds(clockid_t clock) {
@@ -200,6 +191,7 @@ void BM_CpuBattle(benchmark::State& state) {
         return;
     }
     const BattleSetup setup = playerAgainstCpu();
+    bench.reseed();
     BattleRunner::AutoPlayer player(0, kSeed);
     bench.host->setAutoPlayer(0, &player);
     int64_t steps = 0;
@@ -207,7 +199,7 @@ void BM_CpuBattle(benchmark::State& state) {
     int64_t battles = 0;
     int64_t unfinished = 0;
     g_allocations = 0;
-    g_bytes = 0;
+    g_allocatedBytes = 0;
     double mainCpu = 0.0;
     double totalCpu = 0.0;
     int64_t switches = 0;
@@ -217,6 +209,8 @@ void BM_CpuBattle(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         const bool loaded = bench.startBattle(setup);
+        // Starting the first battle ends the one before, which the digest leaves out.
+        if (battles + unfinished == 0) bench.digest = {};
         state.ResumeTiming();
         if (!loaded) {
             state.SkipWithError("the battle did not load its characters");
@@ -253,7 +247,7 @@ void BM_CpuBattle(benchmark::State& state) {
         battles + unfinished > 0 ? static_cast<double>(steps) / (battles + unfinished) : 0.0);
     state.counters["fight_steps"] = benchmark::Counter(static_cast<double>(fightSteps));
     state.counters["fight_allocs"] = benchmark::Counter(allocations);
-    state.counters["fight_alloc_bytes"] = benchmark::Counter(static_cast<double>(g_bytes.load()));
+    state.counters["fight_alloc_bytes"] = benchmark::Counter(static_cast<double>(g_allocatedBytes.load()));
     state.counters["allocs_per_step"] = benchmark::Counter(fightSteps > 0 ? allocations / fightSteps : 0.0);
     const double perStep = steps > 0 ? 1.0 / static_cast<double>(steps) : 0.0;
     state.counters["main_cpu_us"] = benchmark::Counter(mainCpu * 1e6 * perStep);
@@ -263,8 +257,11 @@ void BM_CpuBattle(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(worker->wakeUps() - wakeUps) * perStep);
     // Two fighters request a collection step on every battle step.
     const double handOffSeconds = 2.0 * g_handOffNanoseconds * 1e-9 * static_cast<double>(steps);
-    state.counters["handoff_pct"] = benchmark::Counter(mainCpu > 0.0 ? 100.0 * handOffSeconds / mainCpu : 0.0);
-    if (unfinished > 0) state.SetLabel(std::to_string(unfinished) + " battles hit the step limit");
+    state.counters["handoff_pct"] =
+        benchmark::Counter(mainCpu > 0.0 ? 100.0 * handOffSeconds / mainCpu : 0.0);
+    std::string label = "events " + bench.digest.text();
+    if (unfinished > 0) label += ", " + std::to_string(unfinished) + " battles hit the step limit";
+    state.SetLabel(label);
     bench.host->setAutoPlayer(0, nullptr);
 }
 

@@ -1,7 +1,8 @@
 // Cost of one step of twenty tracking shots in flight: the attack manager's two passes (each shot
 // homing on the opponent, moving, rebuilding its matrix and switching its groups), then with the
 // attack pass of the hit checks over their groups as well, and last with ten plain attacks running
-// beside the shots in the same manager.
+// beside the shots in the same manager. BM_ShotsWithAttacks/<shots>/<attacks> and
+// BM_ShotsMovingOnly/<shots> give the same step for other counts, to show how the cost grows.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -27,6 +28,8 @@ using nlohmann::json;
 
 constexpr int kShots = 20;
 constexpr int kPlainAttacks = 10;
+// A generator keeps at most 64 shots in flight: larger volleys are fired by several.
+constexpr int kShotsPerVolley = 40;
 
 std::shared_ptr<uint8_t[]> copyOf(const std::vector<uint8_t>& bytes) {
     std::shared_ptr<uint8_t[]> copy(new uint8_t[bytes.size()]);
@@ -34,23 +37,24 @@ std::shared_ptr<uint8_t[]> copyOf(const std::vector<uint8_t>& bytes) {
     return copy;
 }
 
-// Twenty shots fanned out at once, homing on the opponent for as long as the benchmark runs.
+// A volley of shots fanned out at once, homing on the opponent for as long as the benchmark runs.
 const json kAttacks = {
     {"records",
      {{{"name", "volley"}, {"kind", 2}, {"hitCount", 1}, {"shotEndurance", 1}, {"targetFlags", 1}}}}};
-const json kHits = {
-    {"records",
-     {{{"name", "h_volley"},    {"part", 4294967295u},  {"size0", 0.3},       {"activeFrames", 1e9},
-       {"maxDistance", -1},     {"aimMode", 2},         {"scatter", 3},       {"shotCount", kShots},
-       {"shotInterval", 0},     {"spreadYaw", 4},       {"speed", 30},        {"speedLimit", 30},
-       {"homingYawGain", 20},   {"homingYawMin", -90},  {"homingYawMax", 90}, {"homingPitchGain", 20},
-       {"homingPitchMin", -90}, {"homingPitchMax", 90}, {"homingDelay", -1},  {"homingMaxTime", -1},
-       {"homingRange", -1},     {"homingEndRange", -1}, {"driftSide", 1}}}}};
+json volleyHits(int shots) {
+    return {{"records",
+             {{{"name", "h_volley"},    {"part", 4294967295u},  {"size0", 0.3},       {"activeFrames", 1e9},
+               {"maxDistance", -1},     {"aimMode", 2},         {"scatter", 3},       {"shotCount", shots},
+               {"shotInterval", 0},     {"spreadYaw", 4},       {"speed", 30},        {"speedLimit", 30},
+               {"homingYawGain", 20},   {"homingYawMin", -90},  {"homingYawMax", 90}, {"homingPitchGain", 20},
+               {"homingPitchMin", -90}, {"homingPitchMax", 90}, {"homingDelay", -1},  {"homingMaxTime", -1},
+               {"homingRange", -1},     {"homingEndRange", -1}, {"driftSide", 1}}}}};
+}
 
-// Ten plain attacks, each with a shape of its own and inside its active window for the whole run.
-void addPlainAttacks(json& attacks, json& hits) {
+// Plain attacks, each with a shape of its own and inside its active window for the whole run.
+void addPlainAttacks(json& attacks, json& hits, int count) {
     attacks["records"].push_back({{"name", "multi"}, {"hitCount", 1000000}, {"targetFlags", 1}});
-    for (int part = 0; part < kPlainAttacks; ++part) {
+    for (int part = 0; part < count; ++part) {
         hits["records"].push_back({{"name", "h" + std::to_string(part)},
                                    {"part", 4294967295u},
                                    {"size0", 0.3 + 0.05 * part},
@@ -59,7 +63,8 @@ void addPlainAttacks(json& attacks, json& hits) {
 }
 
 struct Battle {
-    explicit Battle(bool withPlainAttacks = false) {
+    // shots split into volleys of at most kShotsPerVolley, each with its own generator.
+    explicit Battle(int shots = kShots, int plainAttacks = 0) : shots(shots) {
         ChronometerManager::createInstance();
         HitCheckManager::createInstance();
         PlayerShotGeneratorInterval::registerFactory();
@@ -67,9 +72,10 @@ struct Battle {
         opponent.opponent = &fighter;
         opponent.setPosition({8.0f, 0.0f, 1.0f, 1.0f});
         auto attackFile = std::make_shared<PlayerAttackDataFileHandle>();
+        const int volleys = (shots + kShotsPerVolley - 1) / kShotsPerVolley;
         json attacks = kAttacks;
-        json hits = kHits;
-        if (withPlainAttacks) addPlainAttacks(attacks, hits);
+        json hits = volleyHits(shots / volleys);
+        if (plainAttacks > 0) addPlainAttacks(attacks, hits, plainAttacks);
         const std::vector<uint8_t> attackBytes = datatool::attackDataFromJson(attacks).build();
         attackFile->attach(copyOf(attackBytes), attackBytes.size());
         auto hitFile = std::make_shared<PlayerAttackHitDataFileHandle>();
@@ -81,9 +87,9 @@ struct Battle {
             vesk::ResourceHandleBase<PlayerAttackHitDataFileHandle>(hitFile);
         owner->id = 1;
         owner->lines[0].layer = 0;
-        manager.createAttack(owner, "volley", "h_volley", 0.0f);
-        if (withPlainAttacks) {
-            for (int i = 0; i < kPlainAttacks; ++i) {
+        for (int i = 0; i < volleys; ++i) manager.createAttack(owner, "volley", "h_volley", 0.0f);
+        if (plainAttacks > 0) {
+            for (int i = 0; i < plainAttacks; ++i) {
                 auto state = std::make_shared<CharacterMotHead::State>();
                 state->id = i + 2;
                 state->lines[0].layer = 0;
@@ -120,6 +126,7 @@ struct Battle {
         return count;
     }
 
+    const int shots;
     PlayerCharacter fighter{0};
     PlayerCharacter opponent{1};
     PlayerAttackObjectManager manager{&fighter};
@@ -127,9 +134,11 @@ struct Battle {
     std::vector<std::shared_ptr<CharacterMotHead::State>> plainStates;
 };
 
-void runSteps(benchmark::State& state, bool hitChecks, bool withPlainAttacks = false) {
-    Battle battle(withPlainAttacks);
-    if (battle.shotsInFlight() != kShots) {
+void runSteps(benchmark::State& state, bool hitChecks, int shots = kShots, int plainAttacks = 0,
+              bool broadPhase = true) {
+    Battle battle(shots, plainAttacks);
+    HitCheckManager::getInstance()->setBroadPhase(broadPhase);
+    if (battle.shotsInFlight() != static_cast<size_t>(shots)) {
         state.SkipWithError("the volley is not in flight");
         return;
     }
@@ -137,8 +146,9 @@ void runSteps(benchmark::State& state, bool hitChecks, bool withPlainAttacks = f
         battle.step(hitChecks);
         benchmark::ClobberMemory();
     }
-    if (battle.shotsInFlight() != kShots) state.SkipWithError("shots ended during the run");
-    state.SetItemsProcessed(state.iterations() * kShots);
+    if (battle.shotsInFlight() != static_cast<size_t>(shots))
+        state.SkipWithError("shots ended during the run");
+    state.SetItemsProcessed(state.iterations() * shots);
     state.counters["active"] = static_cast<double>(battle.manager.getActiveList().size());
 }
 
@@ -153,9 +163,26 @@ void BM_TwentyTrackingShotsStepWithHitChecks(benchmark::State& state) {
 BENCHMARK(BM_TwentyTrackingShotsStepWithHitChecks);
 
 void BM_TenAttacksAndTwentyShotsStepWithHitChecks(benchmark::State& state) {
-    runSteps(state, true, true);
+    runSteps(state, true, kShots, kPlainAttacks);
 }
 BENCHMARK(BM_TenAttacksAndTwentyShotsStepWithHitChecks);
+
+void BM_ShotsMovingOnly(benchmark::State& state) {
+    runSteps(state, false, static_cast<int>(state.range(0)));
+}
+BENCHMARK(BM_ShotsMovingOnly)->Arg(10)->Arg(20)->Arg(40)->Arg(80);
+
+// With the hit checks: the series whose growth from 10 to 80 shots should stay close to linear.
+void BM_ShotsWithAttacks(benchmark::State& state) {
+    runSteps(state, true, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+}
+BENCHMARK(BM_ShotsWithAttacks)->Args({10, 10})->Args({20, 10})->Args({40, 10})->Args({80, 10});
+
+// The same with every pair of groups tested, as the reference the broad phase is measured against.
+void BM_ShotsWithAttacksEveryPair(benchmark::State& state) {
+    runSteps(state, true, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), false);
+}
+BENCHMARK(BM_ShotsWithAttacksEveryPair)->Args({10, 10})->Args({20, 10})->Args({40, 10})->Args({80, 10});
 
 }  // namespace
 

@@ -21,15 +21,7 @@ set(LAYERS
 
 # Upward includes that are known and not yet broken, as "file>included header". A listed include
 # that is gone fails the check too, so that the list only shrinks.
-set(KNOWN_UPWARD
-  # Attacks and shots read the fighter that fires them (position, facing, opponent, pose, its
-  # generator) while the fighter owns its attack manager.
-  combat/attack/player_attack_object.h>fighter/skill_info.h
-  combat/attack/player_attack_object_manager.cpp>fighter/player_character.h
-  combat/attack/player_shot_area.cpp>fighter/player_character.h
-  combat/attack/player_shot_common.cpp>fighter/player_character.h
-  combat/attack/player_shot_generator_interval.cpp>fighter/player_character.h
-  combat/attack/player_shot_tracking.cpp>fighter/player_character.h)
+set(KNOWN_UPWARD)
 
 # Headers every layer may read: the host's wire formats (message ids, the player set-up record and
 # the records handed out), plain C declarations that include nothing of the engine.
@@ -114,4 +106,8 @@ if(failures GREATER 0)
   message(FATAL_ERROR "${failures} layer fault(s) in the engine's includes (${count} files read)")
 endif()
 list(LENGTH KNOWN_UPWARD known_count)
-message(STATUS "engine layers: ${count} files, no include reaches a higher layer but the ${known_count} listed")
+if(known_count EQUAL 0)
+  message(STATUS "engine layers: ${count} files, no include reaches a higher layer")
+else()
+  message(STATUS "engine layers: ${count} files, no include reaches a higher layer but the ${known_count} listed")
+endif()

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/sys/fixed_block_pool.h"
+
 namespace {
 ChronometerManager* g_chronometerManager = nullptr;
 // Standing still: chronometers parented to it have effective speed 0.
@@ -31,7 +33,8 @@ void ensureStoppedChronometer(const std::shared_ptr<Chronometer>& base) {
 // ---- Chronometer ------------------------------------------------------------------------------------
 
 std::shared_ptr<Chronometer> Chronometer::create(float localSpeed) {
-    return std::make_shared<Chronometer>(localSpeed);
+    // Shots make one each while a round runs: the blocks come from the pools taken at set-up.
+    return std::allocate_shared<Chronometer>(KV::PoolAllocator<Chronometer>(), localSpeed);
 }
 
 Chronometer::Chronometer(float localSpeed) : localSpeed_(localSpeed), speed_(localSpeed) {}
@@ -132,7 +135,11 @@ std::shared_ptr<Chronometer> ChronometerManager::getStoppedChronometer() {
 }
 
 ChronometerManager::ChronometerManager() : layout_(3) {
-    for (std::shared_ptr<Chronometer>& chronometer : chronometers_) chronometer = Chronometer::create(1.0f);
+    for (std::shared_ptr<Chronometer>& chronometer : chronometers_) {
+        chronometer = Chronometer::create(1.0f);
+        // The shots' chronometers hang below the slots while a round runs.
+        chronometer->children_.reserve(kReservedChildren);
+    }
     for (std::vector<SpeedEntry>& list : entries_) list.reserve(kReservedEntries);
     ensureStoppedChronometer(chronometers_[kBaseSlot]);
     setLayout(kLayoutNormal);

@@ -147,6 +147,8 @@ private:
     static constexpr int kKeyCount = kTargetKey + 1;
     // Entries per key before a list grows; a battle rarely has more than two at once.
     static constexpr size_t kReservedEntries = 8;
+    // Children per slot before its list grows: both fighters' shots in flight.
+    static constexpr size_t kReservedChildren = 64;
 
     void applyLayout(int layout);
     void reparent(int slot, const std::shared_ptr<Chronometer>& parent);

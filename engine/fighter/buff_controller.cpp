@@ -31,6 +31,13 @@ float randomRange(RandomGenerator& generator, float a, float b) {
     }
 }
 
+BuffController::BuffController() {
+    for (BuffSlot& slot : slots_) {
+        slot.hitEvent.reserve(kReservedEventName);
+        slot.effectEvent.reserve(kReservedEventName);
+    }
+}
+
 bool BuffController::add(int32_t id, uint8_t attribute) {
     const CommonResourceSet* common = CommonResourceSet::getInstance();
     if (!common) return false;

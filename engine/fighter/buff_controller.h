@@ -39,6 +39,8 @@ struct BuffSlot {
 class BuffController {
 public:
     static constexpr size_t kSlotCount = 4;
+    // Event names up to this length are copied into the slots without reaching the heap.
+    static constexpr size_t kReservedEventName = 64;
     // Types with an effect in the engine; other types occupy a slot and tick without one.
     static constexpr int32_t kDamageOverTime = 2;
     static constexpr int32_t kAttackBonus = 3;
@@ -51,6 +53,9 @@ public:
     using Info = BattleBuffInfo;
 
     using Slots = std::array<BuffSlot, kSlotCount>;
+
+    // Takes the slots' string storage now, while the fighter is built.
+    BuffController();
 
     // Adds the entry of the common buff table. False without a loaded table or for an id it lacks;
     // true also when the attribute is ignored by the buff or every slot holds another type.

@@ -82,8 +82,8 @@ void takeHold(PlayerCharacter& fighter, const std::shared_ptr<PlayerAttackObject
 }
 
 int32_t ownerIndex(const PlayerAttackObject& attack) {
-    const PlayerCharacter* owner = attack.getCharacter();
-    return owner ? owner->playerIndex : -1;
+    const AttackOwner* owner = attack.getCharacter();
+    return owner ? owner->getAttackOwnerIndex() : -1;
 }
 
 float attackDamage(const PlayerAttackObject& attack) {

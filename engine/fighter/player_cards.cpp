@@ -8,6 +8,7 @@
 
 #include "base/character_input.h"
 #include "base/game_parameter_source.h"
+#include "base/sys/fixed_block_pool.h"
 #include "combat/attack/player_attack_object.h"
 #include "fighter/player_character.h"
 #include "presentation/event_manager.h"
@@ -147,7 +148,7 @@ void PlayerCharacter::bindCardToAttack(int32_t attackId, int32_t deckIndex) {
     const SkillInfo& card = deck[static_cast<size_t>(deckIndex)];
     // A card without an attribute leaves the fighter's on the attack.
     if (card.hostByteA != 0) attack->setAttribute(card.hostByteA);
-    attack->setSkill(card);
+    attack->setSkill(std::allocate_shared<SkillInfo>(KV::PoolAllocator<SkillInfo>(), card));
     currentSkill = card;
 }
 

@@ -8,6 +8,7 @@
 #include "base/resource/event_sequence_data_resource.h"
 #include "base/resource/resource_list.h"
 #include "base/resource/type_codes.h"
+#include "combat/attack/player_shot_math.h"
 #include "fighter/character_id_text.h"
 #include "fighter/common_resource_set.h"
 #include "fighter/fighter_pose_math.h"
@@ -55,6 +56,9 @@ PlayerCharacter::PlayerCharacter(int32_t index) : playerIndex(index) {
     deck.reserve(kDeckCapacity);
     hand.reserve(kHandCapacity);
     intList.reserve(kIntListCapacity);
+    yarareWork.reserveStorage();
+    hitHistory.reserveStorage();
+    for (std::vector<int32_t>& requests : buffRequests) requests.reserve(kBuffRequestCapacity);
     skillSlotCount = kDefaultSkillSlots;
     resetMotion();
 }
@@ -96,6 +100,44 @@ const PlayerCharacter::Matrix* PlayerCharacter::getBoneMatrices() const {
 int32_t PlayerCharacter::poseBoneCount() const {
     if (animation && animation->getOutputMatrices()) return std::max(animation->getBoneCount(), 0);
     return 1;
+}
+
+PlayerCharacter::Matrix PlayerCharacter::getPartMatrix(const char* partName) const {
+    const int32_t joint = getPartJointIndex(partName);
+    // A fighter without a skeleton still poses its root (joint 0).
+    const Matrix* bones = getBoneMatrices();
+    if (bones && joint >= 0 && joint < poseBoneCount()) return bones[joint];
+    Matrix body = shotmath::rotationMatrixTurns(rotation.x, rotation.y, rotation.z);
+    shotmath::setTranslation(body, bodyPosition);
+    return body;
+}
+
+// The throw hold and link, the current and the reaction attack, the hit history and the received
+// hits.
+void PlayerCharacter::repointAttacks(const PlayerAttackObjectManager& manager) {
+    using AttackPtr = std::shared_ptr<PlayerAttackObject>;
+    const auto twin = [&manager](const PlayerAttackObject& attack) {
+        return manager.findObject(attack.getId());
+    };
+    const auto repoint = [&](AttackPtr& attack) {
+        if (attack && attack->getManager() == &manager) attack = twin(*attack);
+    };
+    const auto repointWeak = [&](std::weak_ptr<PlayerAttackObject>& attack) {
+        const AttackPtr held = attack.lock();
+        if (held && held->getManager() == &manager) attack = twin(*held);
+    };
+    repoint(currentAttack);
+    repoint(reactionAttack);
+    repoint(grabLink.linkAttack);
+    repointWeak(grabLink.holdingAttack);
+    for (size_t i = 0; i < hitHistory.size(); ++i) repointWeak(hitHistory.mutableAt(i)->attack);
+    std::vector<ReceivedHit>& hits = hitGroups.receivedHits();
+    for (ReceivedHit& hit : hits) repoint(hit.attack);
+    std::erase_if(hits, [](const ReceivedHit& hit) { return !hit.attack; });
+}
+
+PlayerCharacter* PlayerCharacter::fighterOf(const PlayerAttackObject& attack) {
+    return dynamic_cast<PlayerCharacter*>(attack.getCharacter());
 }
 
 void PlayerCharacter::postUpdate() {

@@ -16,6 +16,7 @@
 #include "base/math_types.h"
 #include "base/resource/resource_handle.h"
 #include "base/sys/random_generator.h"
+#include "combat/attack/attack_owner.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "fighter/buff_controller.h"
 #include "fighter/character_resource_set.h"
@@ -66,7 +67,7 @@ public:
     std::unique_ptr<PlayerStatus> status;
 };
 
-class PlayerCharacter : public Character, public VoiceSpeaker, public EventSequenceTarget {
+class PlayerCharacter : public Character, public VoiceSpeaker, public EventSequenceTarget, public AttackOwner {
 public:
     using Vector = BattleCore::Vector;
     using Matrix = kvAnimation::vgMatrix44;
@@ -87,6 +88,7 @@ public:
     static constexpr size_t kDeckCapacity = 10;
     static constexpr size_t kHandCapacity = 5;
     static constexpr size_t kIntListCapacity = 8;
+    static constexpr size_t kBuffRequestCapacity = 8;
     static constexpr int32_t kDefaultGaugeMax = 100;
     // The animation component: two animations per layer, twelve layers.
     static constexpr int kAnimationsPerLayer = 2;
@@ -166,6 +168,22 @@ public:
     virtual const Matrix* getBoneMatrices() const;
     // The number of matrices getBoneMatrices answers.
     int32_t poseBoneCount() const;
+
+    // What its attacks read of it, and the re-pointing after an attack snapshot restore.
+    int32_t getAttackOwnerIndex() const override { return playerIndex; }
+    AttackOwner* getAttackOpponent() const override { return opponent; }
+    Vector getAttackOwnerRotation() const override { return rotation; }
+    Vector getAttackOwnerBasePosition() const override { return basePosition; }
+    Vector getAttackOwnerPosition() const override { return getPosition(); }
+    uint8_t getAttackOwnerAttribute() const override { return attribute; }
+    float getLookYaw() const override { return turnTracker.angleToLook * kTurn; }
+    bool isTakingDamage() const override { return isInDamage(); }
+    RandomGenerator& getAttackRandom() override { return random; }
+    // The joint's pose matrix; the body's placement without that joint in the pose.
+    Matrix getPartMatrix(const char* partName) const override;
+    void repointAttacks(const PlayerAttackObjectManager& manager) override;
+    // The fighter that started the attack; null for an attack of no fighter.
+    static PlayerCharacter* fighterOf(const PlayerAttackObject& attack);
     virtual void preUpdate(float timeScale);
     // Ends the step: drops the received hits and this step's push-back and landing request.
     virtual void postUpdate();

@@ -96,6 +96,12 @@ bool bit(const PlayerCharacter* fighter, uint32_t id) {
     return status && status->checkStatus(id);
 }
 
+// An attack without a card reads as the empty skill.
+const SkillInfo& skillOf(const PlayerAttackObject& attack) {
+    static const SkillInfo kNoCard(0, 1);
+    return attack.getSkill() ? *attack.getSkill() : kNoCard;
+}
+
 bool usesCard(const PlayerCharacter* fighter) {
     for (uint32_t id = kBitCardFirst; id <= kBitCardLast; ++id) {
         if (bit(fighter, id)) return true;
@@ -229,6 +235,20 @@ void YarareRecord::clearEntry() {
     knockOut = 0;
 }
 
+void YarareRecord::reserveStorage() {
+    constexpr size_t kNameLength = 64;
+    constexpr size_t kBuffs = 8;
+    reactionMotion.reserve(kNameLength);
+    presentation.playedEvent.reserve(kNameLength);
+    presentation.secondEvent.reserve(kNameLength);
+    hitBuffs.reserve(kBuffs);
+}
+
+void YarareHistory::reserveStorage() {
+    for (YarareRecord& slot : slots_) slot.reserveStorage();
+    evicted_.reserveStorage();
+}
+
 const YarareRecord* YarareHistory::push(const YarareRecord& record) {
     const YarareRecord* evicted = nullptr;
     if (count_ == kCapacity) {
@@ -268,7 +288,8 @@ void YararePresentation::run() const {
             play(secondEvent);
             const int32_t sound = BattleVoiceDirector::getHitSoundId(side);
             if (sound != -1)
-                EventQueue::post(kCharacterSoundEvent, side, std::make_unique<EventManager::Holder<int32_t>>(sound));
+                EventQueue::post(kCharacterSoundEvent, side,
+                                 std::make_unique<EventManager::Holder<int32_t>>(sound));
             queueDamage();
             if (attribute >= 1 && attribute <= std::size(kAttributeEvents))
                 queueVector(kAttributeEvents[attribute - 1], position);
@@ -413,8 +434,9 @@ void PlayerCharacter::decideYarare() {
     measureRecovery = 0;
 
     if (const std::shared_ptr<PlayerAttackObject> holding = grabLink.holdingAttack.lock()) {
-        const PlayerCharacter* owner = holding->getCharacter();
-        if (owner && owner->playerIndex != playerIndex && (grabLink.held || grabLink.percentPending))
+        const AttackOwner* owner = holding->getCharacter();
+        if (owner && owner->getAttackOwnerIndex() != playerIndex &&
+            (grabLink.held || grabLink.percentPending))
             addReceivedHit(holding);
     }
     std::vector<ReceivedHit>& hits = hitGroups.receivedHits();
@@ -447,7 +469,7 @@ void PlayerCharacter::decideYarare() {
         const std::shared_ptr<PlayerAttackObject>& a = entry.attack;
         const PlayerAttackData* r = a ? a->getAttackData() : nullptr;
         if (!r) continue;
-        PlayerCharacter* c = a->getCharacter();
+        PlayerCharacter* c = fighterOf(*a);
         const int32_t situation = entry.situation;
         const bool guarded = situation == HitSituation::kGuarded;
 
@@ -576,7 +598,7 @@ void PlayerCharacter::decideYarare() {
                     addPair(a->getFlag(kAlternativeFlag) ? Pair::kNormalAlternative : Pair::kNormal);
                     addPair(Pair::kNormalCommon);
                 } else {
-                    const uint8_t category = a->getSkill().category;
+                    const uint8_t category = skillOf(*a).category;
                     if (category < std::size(Pair::kCategory)) addPair(Pair::kCategory[category]);
                     addPair(Pair::kCardCommon);
                 }
@@ -679,7 +701,7 @@ void PlayerCharacter::decideYarare() {
                     show.secondEvent = second ? second : "";
                 }
             }
-            if (!guarded && card && a->getSkill().buffId != 0) w.hitBuffs.push_back(a->getSkill().buffId);
+            if (!guarded && card && skillOf(*a).buffId != 0) w.hitBuffs.push_back(skillOf(*a).buffId);
 
             if (const YarareRecord* evicted = hitHistory.push(w)) {
                 if (const std::shared_ptr<PlayerAttackObject> old = evicted->attack.lock()) {

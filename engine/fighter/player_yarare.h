@@ -98,6 +98,9 @@ struct YarareRecord {
 
     // The per-entry fields back to empty.
     void clearEntry();
+    // Room for the names and buffs of a hit, taken while the fighter is built, so that filling
+    // and copying a record in a running round stays off the heap.
+    void reserveStorage();
 };
 
 // The hit history: the newest two records of the step, index 0 newest. The slots are reused from
@@ -116,6 +119,8 @@ public:
     const YarareRecord* push(const YarareRecord& record);
     // The held records, to re-point their attacks (after an attack snapshot restore).
     YarareRecord* mutableAt(size_t index) { return index < count_ ? &slots_[index] : nullptr; }
+    // Every slot's YarareRecord::reserveStorage.
+    void reserveStorage();
 
 private:
     std::array<YarareRecord, kCapacity> slots_;

@@ -87,6 +87,8 @@ float rowLength(const float (&row)[4]) {
 PlayerInterfaceImpl::PlayerInterfaceImpl(const PlayerBattleInfo* owner, const CharacterResourceSet* resources)
     : owner_(owner), resources_(resources) {
     if (PlayerStatus::kBitCount != 0) statusBytes_.resize(PlayerStatus::kBitCount);
+    // The host reads the hand while the round runs: the records' storage is taken here.
+    skills_.reserve(PlayerCharacter::kMaxSkillSlots);
 }
 
 PlayerInterfaceImpl::~PlayerInterfaceImpl() = default;

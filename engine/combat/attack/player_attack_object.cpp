@@ -76,7 +76,7 @@ const CharacterMotHead::State* headerStateOf(const CharacterMotHead::State& owne
 
 }  // namespace
 
-PlayerAttackObject::PlayerAttackObject(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+PlayerAttackObject::PlayerAttackObject(AttackOwner* character, const std::shared_ptr<State>& owner,
                                        PlayerAttackObjectManager* manager)
     : character_(character),
       manager_(manager),
@@ -96,15 +96,7 @@ PlayerAttackObject::PlayerAttackObject(PlayerCharacter* character, const std::sh
 }
 
 PlayerAttackObject::PlayerAttackObject()
-    : id_(kEmptyId), ownerStateId_(kNoOwnerId), ownerShiftCount_(kNoOwnerId) {
-    skill_ = SkillInfo();
-    std::memset(skill_.name, 0, sizeof skill_.name);
-    skill_.id = 0;
-    skill_.cost = 0;
-    skill_.flag = 0;
-    skill_.hostByteB = 0;
-    skill_.category = 0;
-}
+    : id_(kEmptyId), ownerStateId_(kNoOwnerId), ownerShiftCount_(kNoOwnerId) {}
 
 PlayerAttackObject::~PlayerAttackObject() {
     hitGroupIds_.clear();
@@ -159,7 +151,10 @@ std::shared_ptr<PlayerAttackObject::State> PlayerAttackObject::lockOwnerState() 
 }
 
 bool PlayerAttackObject::isActiveNow(bool /*flag*/) const {
-    std::shared_ptr<State> owner = lockOwnerState();
+    return isActiveFor(lockOwnerState().get());
+}
+
+bool PlayerAttackObject::isActiveFor(const State* owner) const {
     if (!owner || !active_ || hitsLeft_ < 1 || rehitTimer_ > 0.0f) return false;
     if (owner->frame < startFrame_) return false;
     // A window that lies wholly between two steps stays active for the step that jumps over it.

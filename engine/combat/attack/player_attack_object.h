@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/math_types.h"
@@ -13,14 +14,14 @@
 #include "combat/attack/attack_data.h"
 #include "combat/attack/attack_hit_data.h"
 #include "fighter/motion/character_mot_head.h"
-#include "fighter/skill_info.h"
 #include "presentation/anim/anim_math.h"
 
+class AttackOwner;
 class Chronometer;
 class HitCheckManager;
 class PlayerAttackObjectManager;
 class PlayerAttackObjectSerializer;
-class PlayerCharacter;
+struct SkillInfo;
 
 class PlayerAttackObject {
 public:
@@ -45,13 +46,13 @@ public:
     static constexpr int kGroupsOffFlagBit = 14;
     static constexpr int32_t kReservedValue = 16;
 
-    PlayerAttackObject(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+    PlayerAttackObject(AttackOwner* character, const std::shared_ptr<State>& owner,
                        PlayerAttackObjectManager* manager);
     PlayerAttackObject(const PlayerAttackObject&) = delete;
     PlayerAttackObject& operator=(const PlayerAttackObject&) = delete;
     virtual ~PlayerAttackObject();
 
-    virtual PlayerCharacter* getCharacter() const { return character_; }
+    virtual AttackOwner* getCharacter() const { return character_; }
     // Copies both records and opens the window from the hit record's start frame plus offset,
     // within the owner state's maximum frame. Without a live owner the window is (0, 0).
     virtual void setup(const PlayerAttackData& attack, const PlayerAttackHitData& hit, float startOffset);
@@ -177,8 +178,10 @@ public:
     bool getActiveFlag() const { return active_ != 0; }
     uint8_t getAttribute() const { return attribute_; }
     void setAttribute(uint8_t attribute) { attribute_ = attribute; }
-    const SkillInfo& getSkill() const { return skill_; }
-    void setSkill(const SkillInfo& skill) { skill_ = skill; }
+    // The card the attack plays, shared and never changed; null for an attack without one. The
+    // attack only carries it: the fighters read it.
+    const SkillInfo* getSkill() const { return skill_.get(); }
+    void setSkill(std::shared_ptr<const SkillInfo> skill) { skill_ = std::move(skill); }
     uint64_t getFlags() const { return flags_; }
 
     void setFlag(int bit, bool on);
@@ -195,8 +198,10 @@ protected:
     void copyRecords(const PlayerAttackData& attack, const PlayerAttackHitData& hit);
     // The owner state's frame range: its maximum frame, or 0 without a live owner.
     float ownerMaxFrame() const;
+    // isActiveNow's window test with the owner state already locked (null: none).
+    bool isActiveFor(const State* owner) const;
 
-    PlayerCharacter* character_ = nullptr;
+    AttackOwner* character_ = nullptr;
     PlayerAttackObjectManager* manager_ = nullptr;
     int32_t id_ = kEmptyId;
     int32_t listIndex_ = -1;
@@ -218,7 +223,7 @@ protected:
     std::vector<int32_t> clashGroupIds_;
     uint8_t active_ = 0;
     uint8_t attribute_ = 0;
-    SkillInfo skill_{0, 1};
+    std::shared_ptr<const SkillInfo> skill_;
     uint64_t flags_ = 0;
 };
 
@@ -241,7 +246,7 @@ protected:
     void restoreBase(PlayerAttackObject& object) const;
 
 private:
-    PlayerCharacter* character_;
+    AttackOwner* character_;
     PlayerAttackObjectManager* manager_;
     int32_t id_;
     int32_t listIndex_;
@@ -261,6 +266,6 @@ private:
     // Kept beside the listed fields: without it a restored attack could never hit again.
     uint8_t active_;
     uint8_t attribute_;
-    SkillInfo skill_;
+    std::shared_ptr<const SkillInfo> skill_;
     uint64_t flags_;
 };

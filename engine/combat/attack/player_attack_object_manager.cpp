@@ -6,6 +6,7 @@
 #include <typeinfo>
 
 #include "base/sys/fixed_block_pool.h"
+#include "combat/attack/attack_owner.h"
 #include "combat/attack/player_attack_clash_table.h"
 #include "combat/attack/player_attack_plain.h"
 #include "combat/hit/hit_capsule.h"
@@ -14,7 +15,6 @@
 #include "combat/hit/hit_group.h"
 #include "combat/hit/hit_obb.h"
 #include "combat/hit/hit_sphere.h"
-#include "fighter/player_character.h"
 
 namespace {
 
@@ -150,7 +150,22 @@ CHitBase* PlayerAttackObjectManager::makeShotShape(const PlayerAttackHitData& hi
     }
 }
 
-PlayerAttackObjectManager::PlayerAttackObjectManager(PlayerCharacter* character)
+void PlayerAttackObjectManager::topUpShotShapes() {
+    const auto topUp = [this]<class T>(T*) {
+        const auto count = std::count_if(spareShapes_.begin(), spareShapes_.end(), [](const auto& shape) {
+            const CHitBase& spare = *shape;
+            return typeid(spare) == typeid(T);
+        });
+        for (auto i = static_cast<size_t>(count); i < kReservedShotShapes; ++i)
+            spareShapes_.push_back(std::make_unique<T>());
+    };
+    topUp(static_cast<CHitSphere*>(nullptr));
+    topUp(static_cast<CHitCapsule*>(nullptr));
+    topUp(static_cast<CHitOBB*>(nullptr));
+    topUp(static_cast<CHitCylinderYAligned*>(nullptr));
+}
+
+PlayerAttackObjectManager::PlayerAttackObjectManager(AttackOwner* character)
     : character_(character),
       registry_(std::make_unique<AttackGroupRegistry>()),
       clashCallback_(std::make_unique<YarareCallback>(this)) {
@@ -165,7 +180,8 @@ PlayerAttackObjectManager::PlayerAttackObjectManager(PlayerCharacter* character)
         spareGroups_.push_back(std::make_shared<CHitGroup>(true));
         spareGroups_.back()->reserveStorage(kReservedGroupShapes, kReservedIgnoreIds);
     }
-    spareShapes_.reserve(2 * kReservedAttacks);
+    spareShapes_.reserve(2 * kReservedAttacks + 4 * kReservedShotShapes);
+    topUpShotShapes();
     spareIds_.resize(2 * kReservedAttacks);
     for (std::vector<int32_t>& ids : spareIds_) ids.reserve(2);
 }
@@ -176,7 +192,7 @@ PlayerAttackObjectManager::~PlayerAttackObjectManager() {
 
 int32_t PlayerAttackObjectManager::getSide() const {
     // Read live: the fighter makes its manager while it is still being built.
-    const int32_t side = character_ ? character_->playerIndex : side_;
+    const int32_t side = character_ ? character_->getAttackOwnerIndex() : side_;
     return side == 1 ? 1 : 0;
 }
 
@@ -229,7 +245,7 @@ int32_t PlayerAttackObjectManager::startScriptAttack(const std::shared_ptr<State
     if (id == kNoAttack) return kNoAttack;
     if (AttackPtr attack = findObject(id)) {
         attack->setFlag18(flag18);
-        if (character_) attack->setAttribute(character_->attribute);
+        if (character_) attack->setAttribute(character_->getAttackOwnerAttribute());
     }
     return id;
 }
@@ -308,6 +324,7 @@ void PlayerAttackObjectManager::append(AttackList& list, AttackPtr attack) {
 
 PlayerAttackObjectManager::AttackList::iterator PlayerAttackObjectManager::recycle(
     AttackList& list, AttackList::iterator position) {
+    ++departures_;
     const auto next = std::next(position);
     position->reset();
     spareEntries_.splice(spareEntries_.end(), list, position);
@@ -346,6 +363,7 @@ void PlayerAttackObjectManager::keepIdStorage(std::vector<int32_t>& ids) {
 
 PlayerAttackObjectManager::AttackList::iterator PlayerAttackObjectManager::removeActive(
     AttackList::iterator position) {
+    ++departures_;
     AttackPtr attack = *position;
     HitCheckManager* hitCheck = getHitCheckManager();
     unregisterGroups(attack->getHitGroupIds(), hitCheck);
@@ -432,8 +450,7 @@ std::shared_ptr<CHitGroup> PlayerAttackObjectManager::buildGroup(const PlayerAtt
     } else if (hit->followYaw || group->getShapeCount() > 0) {
         Matrix matrix = partMatrix(*hit);
         if (hit->followYaw) {
-            const float turns = character_ ? character_->turnTracker.angleToLook : 0.0f;
-            const Matrix yaw = rotationY(turns * PlayerCharacter::kTurn);
+            const Matrix yaw = rotationY(character_ ? character_->getLookYaw() : 0.0f);
             matrix = kvAnimation::multiplyMatrix44(&matrix, &yaw);
             group->setTranslationOnly(true);
         }
@@ -516,6 +533,8 @@ void PlayerAttackObjectManager::registerPartGroup(CHitGroup* group) {
     // fight's first attacks assign shapes in place instead of making them.
     for (const std::shared_ptr<CHitGroup>& spare : spareGroups_)
         if (spare->getShapeCount() == 0) spare->reuseAs(group, &spareShapes_);
+    // The copies may have taken spare shapes that shots would use.
+    topUpShotShapes();
 }
 
 void PlayerAttackObjectManager::clearPartGroups() {
@@ -562,30 +581,12 @@ bool PlayerAttackObjectManager::restoreSnapshot(const Snapshot& snapshot) {
     return true;
 }
 
-// Both fighters' references to this manager's attacks (the throw hold and link, the current and the
-// reaction attack, the hit history, the received hits) move to the restored object of the same id;
+// Both fighters' references to this manager's attacks move to the restored object of the same id;
 // one without a restored twin is dropped, so nothing refers to an object from before the restore.
 void PlayerAttackObjectManager::repointFighterReferences() {
     if (!character_) return;
-    const auto twin = [this](const PlayerAttackObject& attack) { return findObject(attack.getId()); };
-    const auto repoint = [&](AttackPtr& attack) {
-        if (attack && attack->getManager() == this) attack = twin(*attack);
-    };
-    const auto repointWeak = [&](std::weak_ptr<PlayerAttackObject>& attack) {
-        const AttackPtr held = attack.lock();
-        if (held && held->getManager() == this) attack = twin(*held);
-    };
-    for (PlayerCharacter* fighter : {character_, character_->opponent}) {
-        if (!fighter) continue;
-        repoint(fighter->currentAttack);
-        repoint(fighter->reactionAttack);
-        repoint(fighter->grabLink.linkAttack);
-        repointWeak(fighter->grabLink.holdingAttack);
-        for (size_t i = 0; i < fighter->hitHistory.size(); ++i) repointWeak(fighter->hitHistory.mutableAt(i)->attack);
-        std::vector<ReceivedHit>& hits = fighter->hitGroups.receivedHits();
-        for (ReceivedHit& hit : hits) repoint(hit.attack);
-        std::erase_if(hits, [](const ReceivedHit& hit) { return !hit.attack; });
-    }
+    character_->repointAttacks(*this);
+    if (AttackOwner* opponent = character_->getAttackOpponent()) opponent->repointAttacks(*this);
 }
 
 void PlayerAttackObjectManager::YarareCallback::onHit(CHitGroup& own, CHitGroup& other) {

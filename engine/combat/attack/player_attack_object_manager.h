@@ -18,7 +18,7 @@
 class CHitBase;
 class CHitGroup;
 class HitCheckManager;
-class PlayerCharacter;
+class AttackOwner;
 
 // The fighter's part groups (not owned) and the groups made from them for its attacks.
 struct AttackGroupRegistry {
@@ -56,13 +56,13 @@ public:
 
     // Makes the object of an attack record whose kind is above 1 (the shot generators). Without
     // one such attacks cannot start.
-    using ShotFactory = AttackPtr (*)(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+    using ShotFactory = AttackPtr (*)(AttackOwner* character, const std::shared_ptr<State>& owner,
                                       PlayerAttackObjectManager* manager);
     static void setShotFactory(ShotFactory factory);
     static ShotFactory getShotFactory();
 
     // The character may be null (tests, or before the fighter exists).
-    explicit PlayerAttackObjectManager(PlayerCharacter* character);
+    explicit PlayerAttackObjectManager(AttackOwner* character);
     ~PlayerAttackObjectManager();
     PlayerAttackObjectManager(const PlayerAttackObjectManager&) = delete;
     PlayerAttackObjectManager& operator=(const PlayerAttackObjectManager&) = delete;
@@ -79,6 +79,9 @@ public:
     AttackPtr findObject(int32_t id) const;
     // Running and pending shots (attacks whose isShot holds).
     int32_t countLiveShots() const;
+    // Counts the attacks that left the running or the pending list. While it stands still, every id
+    // findObject found is found again.
+    uint64_t getDepartures() const { return departures_; }
     void removeObject(int32_t id);
     // Before the step's hit checks.
     void update();
@@ -94,7 +97,7 @@ public:
     PlayerAttackDataResourceHandle& attackData() { return attackDataHandle_; }
     PlayerAttackHitDataResourceHandle& hitData() { return hitDataHandle_; }
 
-    PlayerCharacter* getCharacter() const { return character_; }
+    AttackOwner* getCharacter() const { return character_; }
     // The fighter's player index, 0 or 1; without a fighter the one given by setSide.
     int32_t getSide() const;
     void setSide(int32_t side) { side_ = side; }
@@ -127,6 +130,8 @@ private:
 
     // What each reuse store holds at set-up; a busier fight grows them once, then reuses.
     static constexpr size_t kReservedAttacks = 16;
+    // Spare shapes of each shot class kept ready at set-up.
+    static constexpr size_t kReservedShotShapes = 8;
 
     AttackList::iterator removeActive(AttackList::iterator position);
     void repointFighterReferences();
@@ -141,6 +146,8 @@ private:
     std::shared_ptr<CHitGroup> takeGroup(const CHitGroup* source);
     void registerAttackGroup(uint32_t key, const std::shared_ptr<CHitGroup>& group);
     CHitBase* makeShotShape(const PlayerAttackHitData& hit, const PlayerAttackData& attack);
+    // Set-up: spare shapes of every shot class, so that the fight's first shots take them.
+    void topUpShotShapes();
     // Id vectors of ended attacks keep their capacity for the next attacks.
     void lendIdStorage(std::vector<int32_t>& ids);
     void keepIdStorage(std::vector<int32_t>& ids);
@@ -149,7 +156,7 @@ private:
     uint32_t nextAllocatedKey() const;
     void eraseEmptySlots();
 
-    PlayerCharacter* character_;
+    AttackOwner* character_;
     AttackList activeList_;
     AttackList pendingList_;
     AttackList keepList_;
@@ -163,6 +170,7 @@ private:
     StateResolver stateResolver_;
     // Above 0 while a pass walks the running attacks; removals then leave an empty slot behind.
     int passDepth_ = 0;
+    uint64_t departures_ = 0;
     AttackList spareEntries_;
     std::vector<GroupNode> spareGroupNodes_;
     std::vector<std::shared_ptr<CHitGroup>> spareGroups_;

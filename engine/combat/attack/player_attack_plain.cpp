@@ -4,7 +4,7 @@
 #include "combat/hit/hit_check_manager.h"
 #include "combat/hit/hit_group.h"
 
-PlayerAttackObjectGrapple::PlayerAttackObjectGrapple(PlayerCharacter* character,
+PlayerAttackObjectGrapple::PlayerAttackObjectGrapple(AttackOwner* character,
                                                      const std::shared_ptr<State>& owner,
                                                      PlayerAttackObjectManager* manager)
     : PlayerAttackObject(character, owner, manager) {}

@@ -20,7 +20,7 @@ public:
         Vector previousLeadPoint_;
     };
 
-    PlayerAttackObjectGrapple(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+    PlayerAttackObjectGrapple(AttackOwner* character, const std::shared_ptr<State>& owner,
                               PlayerAttackObjectManager* manager);
     ~PlayerAttackObjectGrapple() override = default;
 

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "base/chronometer.h"
+#include "combat/attack/attack_owner.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/attack/player_shot_common.h"
 #include "combat/attack/player_shot_math.h"
-#include "fighter/player_character.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ Vector vec(const std::array<float, 3>& a) {
 
 }  // namespace
 
-PlayerShotArea::PlayerShotArea(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+PlayerShotArea::PlayerShotArea(AttackOwner* character, const std::shared_ptr<State>& owner,
                                PlayerAttackObjectManager* manager, const PlayerAttackHitData& hit,
                                const PlayerAttackData& attack, const Vector& spawn, const Vector& target,
                                int32_t matrixCount)
@@ -36,8 +36,8 @@ PlayerShotArea::PlayerShotArea(PlayerCharacter* character, const std::shared_ptr
     acceleration_ = point(hit.acceleration / kFramesPerSecond, 0.0f, 0.0f);
     gravity_ = hit.gravity / kFramesPerSecond;
     if (character) {
-        offset_ = rotateByTurns(vec(hit.offset), character->rotation.x, character->rotation.y,
-                                character->rotation.z);
+        const Vector turns = character->getAttackOwnerRotation();
+        offset_ = rotateByTurns(vec(hit.offset), turns.x, turns.y, turns.z);
     } else {
         offset_ = vec(hit.offset);
     }

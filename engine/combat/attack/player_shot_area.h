@@ -15,7 +15,7 @@ public:
 
     // hit and attack are copied; spawn is the origin, target the point kept for the scripts;
     // matrixCount shot matrices (at least one).
-    PlayerShotArea(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+    PlayerShotArea(AttackOwner* character, const std::shared_ptr<State>& owner,
                    PlayerAttackObjectManager* manager, const PlayerAttackHitData& hit,
                    const PlayerAttackData& attack, const Vector& spawn, const Vector& target,
                    int32_t matrixCount);

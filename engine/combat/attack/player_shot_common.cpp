@@ -4,15 +4,14 @@
 
 #include "base/chronometer.h"
 #include "combat/attack/attack_hit_data.h"
+#include "combat/attack/attack_owner.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/attack/player_shot_math.h"
-#include "fighter/player_character.h"
-#include "presentation/animation_component.h"
 
 namespace shotcommon {
 
-int32_t sideOf(const PlayerCharacter* fighter, const PlayerAttackObjectManager* manager) {
-    if (fighter) return fighter->playerIndex == 1 ? 1 : 0;
+int32_t sideOf(const AttackOwner* fighter, const PlayerAttackObjectManager* manager) {
+    if (fighter) return fighter->getAttackOwnerIndex() == 1 ? 1 : 0;
     return manager ? manager->getSide() : 0;
 }
 
@@ -47,22 +46,16 @@ bool isActiveOnAge(const AgeWindow& w) {
     return w.age < w.endFrame || w.previousAge < w.startFrame;
 }
 
-const PlayerCharacter* spawnFighter(const PlayerCharacter* fighter, uint32_t spawnPart) {
-    if (fighter && spawnPart >= kOpponentPartFirst && fighter->opponent) return fighter->opponent;
+const AttackOwner* spawnFighter(const AttackOwner* fighter, uint32_t spawnPart) {
+    if (fighter && spawnPart >= kOpponentPartFirst && fighter->getAttackOpponent())
+        return fighter->getAttackOpponent();
     return fighter;
 }
 
-kvAnimation::vgMatrix44 spawnBoneMatrix(const PlayerCharacter* fighter, uint32_t spawnPart) {
-    const PlayerCharacter* skeleton = spawnFighter(fighter, spawnPart);
+kvAnimation::vgMatrix44 spawnBoneMatrix(const AttackOwner* fighter, uint32_t spawnPart) {
+    const AttackOwner* skeleton = spawnFighter(fighter, spawnPart);
     if (!skeleton) return {};
-    const int32_t joint = skeleton->getPartJointIndex(PlayerAttackHitDataFileHandle::getPartName(spawnPart));
-    // A fighter without a skeleton still poses its root (joint 0).
-    const kvAnimation::vgMatrix44* bones = skeleton->getBoneMatrices();
-    if (bones && joint >= 0 && joint < skeleton->poseBoneCount()) return bones[joint];
-    kvAnimation::vgMatrix44 body =
-        shotmath::rotationMatrixTurns(skeleton->rotation.x, skeleton->rotation.y, skeleton->rotation.z);
-    shotmath::setTranslation(body, skeleton->bodyPosition);
-    return body;
+    return skeleton->getPartMatrix(PlayerAttackHitDataFileHandle::getPartName(spawnPart));
 }
 
 bool isFollowUpName(const char* name) {

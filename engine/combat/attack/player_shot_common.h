@@ -13,7 +13,7 @@
 
 class Chronometer;
 class PlayerAttackObjectManager;
-class PlayerCharacter;
+class AttackOwner;
 struct PlayerAttackData;
 struct PlayerAttackHitData;
 
@@ -46,7 +46,7 @@ inline constexpr uint8_t kEndHoming = 0x40;
 inline constexpr int32_t kNoFollowUp = -1;
 
 // The fighter's player index, 0 or 1; without a fighter the manager's side, else 0.
-int32_t sideOf(const PlayerCharacter* fighter, const PlayerAttackObjectManager* manager);
+int32_t sideOf(const AttackOwner* fighter, const PlayerAttackObjectManager* manager);
 
 // The shot's own chronometer under the slot its time base selects; null without a chronometer
 // manager.
@@ -73,9 +73,9 @@ bool isActiveOnAge(const AgeWindow& window);
 
 // The skeleton a spawn part code names: the own fighter's below 9, the opponent's from 9 on (the
 // own one when there is no opponent).
-const PlayerCharacter* spawnFighter(const PlayerCharacter* fighter, uint32_t spawnPart);
+const AttackOwner* spawnFighter(const AttackOwner* fighter, uint32_t spawnPart);
 // The bone matrix of the spawn part's joint; the fighter's body position without a skeleton.
-kvAnimation::vgMatrix44 spawnBoneMatrix(const PlayerCharacter* fighter, uint32_t spawnPart);
+kvAnimation::vgMatrix44 spawnBoneMatrix(const AttackOwner* fighter, uint32_t spawnPart);
 
 // A follow-up name that can start an attack: present, not empty and not "dummy".
 bool isFollowUpName(const char* name);

@@ -4,12 +4,12 @@
 #include <limits>
 
 #include "base/sys/fixed_block_pool.h"
+#include "combat/attack/attack_owner.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/attack/player_shot_area.h"
 #include "combat/attack/player_shot_common.h"
 #include "combat/attack/player_shot_math.h"
 #include "combat/attack/player_shot_tracking.h"
-#include "fighter/player_character.h"
 #include "presentation/event_queue.h"
 
 namespace {
@@ -25,7 +25,7 @@ constexpr uint8_t kAimSelf = 6;
 
 }  // namespace
 
-std::shared_ptr<PlayerAttackObject> PlayerShotGeneratorInterval::create(PlayerCharacter* character,
+std::shared_ptr<PlayerAttackObject> PlayerShotGeneratorInterval::create(AttackOwner* character,
                                                                         const std::shared_ptr<State>& owner,
                                                                         PlayerAttackObjectManager* manager) {
     return std::allocate_shared<PlayerShotGeneratorInterval>(KV::PoolAllocator<PlayerShotGeneratorInterval>(),
@@ -36,7 +36,7 @@ void PlayerShotGeneratorInterval::registerFactory() {
     PlayerAttackObjectManager::setShotFactory(&PlayerShotGeneratorInterval::create);
 }
 
-PlayerShotGeneratorInterval::PlayerShotGeneratorInterval(PlayerCharacter* character,
+PlayerShotGeneratorInterval::PlayerShotGeneratorInterval(AttackOwner* character,
                                                          const std::shared_ptr<State>& owner,
                                                          PlayerAttackObjectManager* manager,
                                                          const PlayerAttackHitData& hit,
@@ -45,7 +45,7 @@ PlayerShotGeneratorInterval::PlayerShotGeneratorInterval(PlayerCharacter* charac
     start(attack, hit, startOffset);
 }
 
-PlayerShotGeneratorInterval::PlayerShotGeneratorInterval(PlayerCharacter* character,
+PlayerShotGeneratorInterval::PlayerShotGeneratorInterval(AttackOwner* character,
                                                          const std::shared_ptr<State>& owner,
                                                          PlayerAttackObjectManager* manager)
     : PlayerAttackObject(character, owner, manager) {}
@@ -122,7 +122,7 @@ void PlayerShotGeneratorInterval::setOrientation(const Vector& turns) {
 bool PlayerShotGeneratorInterval::update(HitCheckManager* /*hitCheck*/) {
     if (!lockOwnerState() || !hitData_) return false;
     const float dt = shotcommon::stepFrames(chronometer_.get());
-    if (hitData_->stopOnOwnerHit && character_ && character_->isInDamage()) shotsLeft_ = 0;
+    if (hitData_->stopOnOwnerHit && character_ && character_->isTakingDamage()) shotsLeft_ = 0;
     emitTimer_ -= dt;
     emitDue();
     forgetEndedShots();
@@ -130,7 +130,10 @@ bool PlayerShotGeneratorInterval::update(HitCheckManager* /*hitCheck*/) {
 }
 
 void PlayerShotGeneratorInterval::forgetEndedShots() {
-    // Keeps an endless generator's list as short as its shots in flight.
+    // Keeps an endless generator's list as short as its shots in flight. Ids are added only for
+    // shots the manager runs, so while no attack has left it since the last check all are there.
+    if (manager_ && checkedAt_ == manager_->getDepartures()) return;
+    if (manager_) checkedAt_ = manager_->getDepartures();
     size_t kept = 0;
     for (int32_t id : shotIds_) {
         if (!manager_ || !manager_->findObject(id)) continue;
@@ -176,8 +179,9 @@ PlayerShotGeneratorInterval::Vector PlayerShotGeneratorInterval::spawnPoint() co
 
 PlayerShotGeneratorInterval::Vector PlayerShotGeneratorInterval::aimTarget() const {
     if (!character_) return point(0.0f, 0.0f, 0.0f);
-    if (hitData_->aimMode == kAimSelf) return character_->basePosition;
-    return character_->opponent ? character_->opponent->basePosition : point(0.0f, 0.0f, 0.0f);
+    if (hitData_->aimMode == kAimSelf) return character_->getAttackOwnerBasePosition();
+    const AttackOwner* opponent = character_->getAttackOpponent();
+    return opponent ? opponent->getAttackOwnerBasePosition() : point(0.0f, 0.0f, 0.0f);
 }
 
 void PlayerShotGeneratorInterval::emitShot(const std::shared_ptr<State>& owner) {

@@ -5,8 +5,10 @@
 // emit or any emitted shot exists. It is never active in the hit checks itself.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "base/sys/fixed_block_pool.h"
 #include "combat/attack/player_attack_object.h"
 
 class PlayerShotGeneratorInterval : public PlayerAttackObject {
@@ -21,9 +23,11 @@ public:
     // volley keeps its timing and everything else it does.
     static constexpr int32_t kMaxLiveShotsPerGenerator = 64;
     static constexpr int32_t kMaxLiveShotsPerFighter = 96;
+    // The ids of the shots in flight grow while a round runs: their storage comes from the pools.
+    using ShotIds = std::vector<int32_t, KV::PoolAllocator<int32_t>>;
 
     // The attack manager's maker of shot attacks: a generator that takes its records in setup.
-    static std::shared_ptr<PlayerAttackObject> create(PlayerCharacter* character,
+    static std::shared_ptr<PlayerAttackObject> create(AttackOwner* character,
                                                       const std::shared_ptr<State>& owner,
                                                       PlayerAttackObjectManager* manager);
     // Lets the attack managers start attacks of the shot kinds through create.
@@ -31,11 +35,11 @@ public:
 
     // Copies the records and emits at once what leaves without waiting; the manager calls setup
     // right after.
-    PlayerShotGeneratorInterval(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+    PlayerShotGeneratorInterval(AttackOwner* character, const std::shared_ptr<State>& owner,
                                 PlayerAttackObjectManager* manager, const PlayerAttackHitData& hit,
                                 const PlayerAttackData& attack, float startOffset);
     // Waits for its records: the first setup starts it as the full constructor would.
-    PlayerShotGeneratorInterval(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+    PlayerShotGeneratorInterval(AttackOwner* character, const std::shared_ptr<State>& owner,
                                 PlayerAttackObjectManager* manager);
     ~PlayerShotGeneratorInterval() override;
 
@@ -55,7 +59,7 @@ public:
     float getEmitTimer() const { return emitTimer_; }
     int32_t getShotsLeft() const { return shotsLeft_; }
     float getStartOffset() const { return startOffset_; }
-    const std::vector<int32_t>& getShotIds() const { return shotIds_; }
+    const ShotIds& getShotIds() const { return shotIds_; }
 
 private:
     struct Override {
@@ -81,7 +85,9 @@ private:
     float emitTimer_ = 0.0f;
     int32_t shotsLeft_ = 0;
     float startOffset_ = 0.0f;
-    std::vector<int32_t> shotIds_;
+    ShotIds shotIds_;
+    // The manager's departures when the ids were last checked; none for a list not checked yet.
+    std::optional<uint64_t> checkedAt_;
     Override position_;
     Override velocity_;
     Override target_;
@@ -99,6 +105,6 @@ private:
     float emitTimer_;
     int32_t shotsLeft_;
     float startOffset_;
-    std::vector<int32_t> shotIds_;
+    ShotIds shotIds_;
     Override position_, velocity_, target_, heading_, orientation_;
 };

@@ -3,10 +3,11 @@
 #include <cmath>
 
 #include "base/chronometer.h"
+#include "base/sys/random_generator.h"
+#include "combat/attack/attack_owner.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/attack/player_shot_common.h"
 #include "combat/attack/player_shot_math.h"
-#include "fighter/player_character.h"
 
 namespace {
 
@@ -70,30 +71,30 @@ YawPitch anglesOf(const Vector& d) {
 }
 
 // The fighter's facing: the z axis of its rotation.
-Vector facingOf(const PlayerCharacter* fighter) {
+Vector facingOf(const AttackOwner* fighter) {
     if (!fighter) return kFallbackDirection;
-    const vgMatrix44 m = rotationMatrixTurns(fighter->rotation.x, fighter->rotation.y, fighter->rotation.z);
+    const Vector turns = fighter->getAttackOwnerRotation();
+    const vgMatrix44 m = rotationMatrixTurns(turns.x, turns.y, turns.z);
     return unitOr(rowOf(m, 2), kFallbackDirection);
 }
 
-float scatterDraw(PlayerCharacter* fighter, uint8_t scatter) {
+float scatterDraw(AttackOwner* fighter, uint8_t scatter) {
     if (!fighter) return 0.0f;
-    const float v = static_cast<float>(fighter->random.next());
+    const float v = static_cast<float>(fighter->getAttackRandom().next());
     return ((v * kDrawToFraction * kScatterSpan - kScatterCentre) / kScatterDivisor) * scatter /
            kDegreesPerTurn;
 }
 
 }  // namespace
 
-PlayerShotTracking::PlayerShotTracking(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+PlayerShotTracking::PlayerShotTracking(AttackOwner* character, const std::shared_ptr<State>& owner,
                                        PlayerAttackObjectManager* manager, const PlayerAttackHitData& hit,
                                        const PlayerAttackData& attack, const Vector& spawn,
                                        const Vector& target, const Vector& spread, int32_t matrixCount)
     : PlayerAttackObject(character, owner, manager) {
     copyRecords(attack, hit);
-    offset_ = character ? rotateByTurns(vec(hit.offset), character->rotation.x, character->rotation.y,
-                                        character->rotation.z)
-                        : vec(hit.offset);
+    const Vector turns = character ? character->getAttackOwnerRotation() : Vector{};
+    offset_ = character ? rotateByTurns(vec(hit.offset), turns.x, turns.y, turns.z) : vec(hit.offset);
     origin_ = add(point(spawn.x, spawn.y, spawn.z), offset_);
     position_ = origin_;
     targetPoint_ = target;
@@ -103,7 +104,7 @@ PlayerShotTracking::PlayerShotTracking(PlayerCharacter* character, const std::sh
     // Aim. Where the aim point coincides with the shot, the fighter's facing stands in.
     const Vector facing = facingOf(character);
     const YawPitch facingAngles = anglesOf(facing);
-    const PlayerCharacter* opponent = character ? character->opponent : nullptr;
+    const AttackOwner* opponent = character ? character->getAttackOpponent() : nullptr;
     auto aimPoint = [&](float yaw) { return add(targetPoint_, rotateYaw(vec(hit.aimOffset), yaw)); };
     YawPitch aim{0.0f, 0.0f};
     switch (hit.aimMode) {
@@ -112,13 +113,14 @@ PlayerShotTracking::PlayerShotTracking(PlayerCharacter* character, const std::sh
             break;
         case kAimTarget:
         case kAimTargetOwnYaw: {
-            const float yaw = hit.aimMode == kAimTarget ? (opponent ? opponent->rotation.y : 0.0f)
-                                                        : (character ? character->rotation.y : 0.0f);
+            const float yaw = hit.aimMode == kAimTarget
+                                  ? (opponent ? opponent->getAttackOwnerRotation().y : 0.0f)
+                                  : (character ? turns.y : 0.0f);
             aim = anglesOf(unitOr(sub(aimPoint(yaw), position_), facing));
             break;
         }
         case kAimTargetFlat: {
-            Vector to = sub(aimPoint(opponent ? opponent->rotation.y : 0.0f), position_);
+            Vector to = sub(aimPoint(opponent ? opponent->getAttackOwnerRotation().y : 0.0f), position_);
             to.y = 0.0f;
             Vector flatFacing = facing;
             flatFacing.y = 0.0f;
@@ -131,8 +133,8 @@ PlayerShotTracking::PlayerShotTracking(PlayerCharacter* character, const std::sh
             break;
         }
         case kAimLimited: {
-            const Vector to =
-                unitOr(sub(aimPoint(opponent ? opponent->rotation.y : 0.0f), position_), facing);
+            const Vector to = unitOr(
+                sub(aimPoint(opponent ? opponent->getAttackOwnerRotation().y : 0.0f), position_), facing);
             const YawPitch toAngles = anglesOf(to);
             aim.yaw = facingAngles.yaw + clampRange(wrapTurn(toAngles.yaw - facingAngles.yaw),
                                                     hit.homingYawMin / kDegreesPerTurn,
@@ -176,10 +178,10 @@ void PlayerShotTracking::setup(const PlayerAttackData& attack, const PlayerAttac
     if (attack.freeTiming) shotcommon::freeTimingWindow(hit, startOffset, &startFrame_, &endFrame_);
 }
 
-bool PlayerShotTracking::isActive() const {
-    if (!attackData_ || !attackData_->freeTiming) return PlayerAttackObject::isActiveNow(true);
-    return shotcommon::isActiveOnAge({lockOwnerState() != nullptr, active_ != 0, hitsLeft_, rehitTimer_,
-                                      startFrame_, endFrame_, age_, previousAge_});
+bool PlayerShotTracking::isActiveWith(const State* owner) const {
+    if (!attackData_ || !attackData_->freeTiming) return isActiveFor(owner);
+    return shotcommon::isActiveOnAge(
+        {owner != nullptr, active_ != 0, hitsLeft_, rehitTimer_, startFrame_, endFrame_, age_, previousAge_});
 }
 
 bool PlayerShotTracking::isBeam() const {
@@ -278,10 +280,11 @@ PlayerShotTracking::Vector PlayerShotTracking::referencePoint(uint32_t reference
     *found = true;
     switch (reference) {
         case kRefShooter:
-            if (character_) return character_->getPosition();
+            if (character_) return character_->getAttackOwnerPosition();
             break;
         case kRefOpponent:
-            if (character_ && character_->opponent) return character_->opponent->getPosition();
+            if (character_ && character_->getAttackOpponent())
+                return character_->getAttackOpponent()->getAttackOwnerPosition();
             break;
         case kRefOrigin:
             return origin_;
@@ -331,8 +334,9 @@ void PlayerShotTracking::endHoming(HitCheckManager* hitCheck) {
 
 void PlayerShotTracking::steer(HitCheckManager* hitCheck, float dt) {
     const PlayerAttackHitData& hit = *hitData_;
-    if (character_ && character_->opponent) targetPoint_ = character_->opponent->basePosition;
-    const float ownYaw = character_ ? character_->rotation.y : 0.0f;
+    if (character_ && character_->getAttackOpponent())
+        targetPoint_ = character_->getAttackOpponent()->getAttackOwnerBasePosition();
+    const float ownYaw = character_ ? character_->getAttackOwnerRotation().y : 0.0f;
     const Vector aim = add(targetPoint_, rotateYaw(vec(hit.aimOffset), ownYaw));
     const Vector toAim = sub(aim, position_);
 
@@ -432,7 +436,8 @@ void PlayerShotTracking::move(float dt) {
     if (driftPhase_ == 0.0f) {
         const float side = hit.driftSide / kFramesPerSecond;
         const float up = hit.driftUp / kFramesPerSecond;
-        const float h = lengthSquared(velocity_) < kStillSpeedSq ? 0.0f : std::atan2(-velocity_.z, velocity_.x);
+        const float h =
+            lengthSquared(velocity_) < kStillSpeedSq ? 0.0f : std::atan2(-velocity_.z, velocity_.x);
         motion = add(motion, point(side * std::sin(h), up, side * std::cos(h)));
     }
     motion = scale(motion, dt);
@@ -570,7 +575,9 @@ bool PlayerShotTracking::update(HitCheckManager* hitCheck) {
         state_ = kEndedSpentOrCancelled;
         return true;
     }
-    if (stopped_ || !lockOwnerState()) {
+    // Locked once for the whole step: the activity test below reads the same state.
+    const std::shared_ptr<State> owner = stopped_ ? nullptr : lockOwnerState();
+    if (!owner) {
         state_ = kFinishing;
         // Hit stops may have slowed the shot's own time.
         if (chronometer_) chronometer_->setSpeed(1.0f);
@@ -589,7 +596,7 @@ bool PlayerShotTracking::update(HitCheckManager* hitCheck) {
     previousAge_ = age_;
     age_ += dt;
     lifeLeft_ -= dt;
-    setGroupsEnabled(hitCheck, isActive());
+    setGroupsEnabled(hitCheck, isActiveWith(owner.get()));
 
     const bool delayed = hit.homingDelay >= 0.0f && age_ < hit.homingDelay;
     if (!delayed && homingState_ == kNotHoming && homingGateOpen()) {

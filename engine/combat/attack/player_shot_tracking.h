@@ -30,7 +30,7 @@ public:
     // hit and attack are copied; spawn plus the turned offset is the origin, target the aim point;
     // spread carries the generator's added yaw (y) and pitch (z) in turns; matrixCount shot
     // matrices (at least one).
-    PlayerShotTracking(PlayerCharacter* character, const std::shared_ptr<State>& owner,
+    PlayerShotTracking(AttackOwner* character, const std::shared_ptr<State>& owner,
                        PlayerAttackObjectManager* manager, const PlayerAttackHitData& hit,
                        const PlayerAttackData& attack, const Vector& spawn, const Vector& target,
                        const Vector& spread, int32_t matrixCount);
@@ -60,7 +60,7 @@ public:
     void setOrientation(const Vector& turns) override;
     std::unique_ptr<PlayerAttackObjectSerializer> createSerializer() const override;
     bool isActiveNow(bool /*flag*/) const override { return isActive(); }
-    bool isActive() const override;
+    bool isActive() const override { return isActiveWith(lockOwnerState().get()); }
 
     const Vector& getOrigin() const { return origin_; }
     const Vector& getAcceleration() const { return acceleration_; }
@@ -80,6 +80,8 @@ public:
     Vector flightDirection() const;
 
 private:
+    // isActive with the owner state already locked (null: none).
+    bool isActiveWith(const State* owner) const;
     // The empty object of a snapshot restore.
     PlayerShotTracking() = default;
 

@@ -27,3 +27,11 @@ void CHitAABB::setSize(float x, float y, float z) {
     size_[2] = z;
     refreshWorldSize();
 }
+
+HitBounds CHitAABB::getWorldBounds() const {
+    // The box on its own axes: the world axes here, the rows for the oriented box.
+    const BattleCore::Vector axes[3] = {getAxis(0), getAxis(1), getAxis(2)};
+    const float half[3] = {getWorldHalfSize(0), getWorldHalfSize(1), getWorldHalfSize(2)};
+    const float centre[3] = {worldMatrix_.m[3][0], worldMatrix_.m[3][1], worldMatrix_.m[3][2]};
+    return HitBounds::ofBox(centre, axes, half);
+}

@@ -12,6 +12,7 @@ public:
 
     // worldSize[i] = size[i] x |row i|.
     void updateShape(float stepFactor) override;
+    HitBounds getWorldBounds() const override;
 
     // Index 3 or more gives 0, and (0, 0, 0, 1) from the axis.
     virtual float getSize(uint32_t i) const { return i < 3 ? size_[i] : 0.0f; }

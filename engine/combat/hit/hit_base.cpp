@@ -2,6 +2,10 @@
 
 #include <cfloat>
 
+HitBounds CHitBase::getWorldBounds() const {
+    return HitBounds::everywhere();
+}
+
 float CHitBase::raycast(const BattleCore::Vector&, const BattleCore::Vector&) const {
     return FLT_MAX;
 }

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/math_types.h"
+#include "combat/hit/hit_bounds.h"
 #include "presentation/anim/anim_math.h"
 
 class CHitGroup;
@@ -37,6 +38,9 @@ public:
     virtual void debugDraw() {}
     // Distance to the shape along the ray; FLT_MAX when there is none or the shape has no raycast.
     virtual float raycast(const BattleCore::Vector& direction, const BattleCore::Vector& origin) const;
+    // A box that holds the shape as every pair test reads it, from the world matrix and sizes of the
+    // latest refresh; everywhere for shapes without an outer limit.
+    virtual HitBounds getWorldBounds() const;
 
     int32_t getType() const { return type_; }
 

@@ -11,6 +11,7 @@ public:
 
     // worldRadius = radius x |row 0|, worldHeight = height x |row 1|.
     void updateShape(float stepFactor) override;
+    HitBounds getWorldBounds() const override;
 
     // Local values only: the world values follow at the next updateShape.
     void setRadius(float radius) { radius_ = radius; }

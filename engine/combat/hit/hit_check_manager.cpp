@@ -1,5 +1,7 @@
 #include "combat/hit/hit_check_manager.h"
 
+#include <algorithm>
+
 #include "combat/hit/hit_callback.h"
 #include "combat/hit/hit_group.h"
 
@@ -61,10 +63,13 @@ HitCheckManager::HitCheckManager() {
     CategoryMap categories;
     for (uint32_t i = 0; i < kPreparedNodes; ++i) {
         groups.try_emplace(i);
-        categories.try_emplace(i, 0);
+        categories.try_emplace(i, Registration{0, nullptr});
     }
     while (!groups.empty()) spareGroupNodes_.push_back(groups.extract(groups.begin()));
     while (!categories.empty()) spareCategoryNodes_.push_back(categories.extract(categories.begin()));
+    sweepFirsts_.reserve(kPreparedNodes);
+    sweepSeconds_.reserve(kPreparedNodes);
+    meetingPairs_.reserve(4 * kPreparedNodes);
 }
 
 HitCheckManager* HitCheckManager::getInstance() {
@@ -86,7 +91,8 @@ uint32_t HitCheckManager::add(Category category, CHitGroup* group, const float* 
     const uint32_t id = idCounter_;
     group->registeredId_ = static_cast<int32_t>(id);
     insertReusing(groups_[category], spareGroupNodes_, id, Entry{group, timeFactor});
-    insertReusing(categories_, spareCategoryNodes_, id, static_cast<int32_t>(category));
+    insertReusing(categories_, spareCategoryNodes_, id, Registration{static_cast<int32_t>(category), group});
+    ++additions_;
     setNextId(id + 1);
     return id;
 }
@@ -99,22 +105,19 @@ uint32_t HitCheckManager::addGroup(int32_t category, CHitGroup* group, const flo
 bool HitCheckManager::removeGroup(uint32_t id) {
     const auto found = categories_.find(id);
     if (found == categories_.end()) return false;
-    if (auto node = groups_[found->second].extract(id)) spareGroupNodes_.push_back(std::move(node));
+    if (auto node = groups_[found->second.category].extract(id)) spareGroupNodes_.push_back(std::move(node));
     spareCategoryNodes_.push_back(categories_.extract(found));
     return true;
 }
 
 CHitGroup* HitCheckManager::findGroup(uint32_t id) const {
     const auto found = categories_.find(id);
-    if (found == categories_.end()) return nullptr;
-    const GroupMap& map = groups_[found->second];
-    const auto entry = map.find(id);
-    return entry == map.end() ? nullptr : entry->second.group;
+    return found == categories_.end() ? nullptr : found->second.group;
 }
 
 int32_t HitCheckManager::findCategory(uint32_t id) const {
     const auto found = categories_.find(id);
-    return found == categories_.end() ? -1 : found->second;
+    return found == categories_.end() ? -1 : found->second.category;
 }
 
 size_t HitCheckManager::getGroupCount(int32_t category) const {
@@ -147,22 +150,100 @@ void HitCheckManager::placePushGroups() {
 }
 
 template <class Condition>
-void HitCheckManager::check(Category first, Category second, bool collect, Condition condition) {
+void HitCheckManager::check(Category first, Category second, bool collect, Condition condition,
+                            uint32_t startA, const uint32_t* afterB) {
     GroupMap& firsts = groups_[first];
     GroupMap& seconds = groups_[second];
-    forEachEntry(firsts, [&](uint32_t idA, Entry& a) {
-        CHitGroup& groupA = *a.group;
-        for (auto it = seconds.begin(); it != seconds.end();) {
+    // Without a pair no callback runs, so nothing can join.
+    if (firsts.empty() || seconds.empty()) return;
+    for (auto at = firsts.lower_bound(startA); at != firsts.end();) {
+        const uint32_t idA = at->first;
+        CHitGroup& groupA = *at->second.group;
+        auto it = afterB && idA == startA ? seconds.upper_bound(*afterB) : seconds.begin();
+        for (; it != seconds.end();) {
             const uint32_t idB = it->first;
             CHitGroup& groupB = *it->second.group;
             if (condition(groupA, groupB) && groupA.hitTest(&groupB, collect)) {
                 report(groupA, groupB);
                 // A callback took A out: it has nothing more to meet in this check.
-                if (!firsts.contains(idA)) return;
+                if (!firsts.contains(idA)) break;
             }
             it = seconds.upper_bound(idB);
         }
-    });
+        // Moves on by key, so that a callback that removed A (or any other) leaves no dead iterator.
+        at = firsts.upper_bound(idA);
+    }
+}
+
+void HitCheckManager::findMeetingPairs() {
+    const auto byStart = [](const SweepEntry& a, const SweepEntry& b) {
+        return a.bounds.lo[0] < b.bounds.lo[0] || (a.bounds.lo[0] == b.bounds.lo[0] && a.id < b.id);
+    };
+    std::sort(sweepFirsts_.begin(), sweepFirsts_.end(), byStart);
+    std::sort(sweepSeconds_.begin(), sweepSeconds_.end(), byStart);
+    meetingPairs_.clear();
+    // Sort and sweep along x: whichever of the two next entries starts first meets the entries of the
+    // other list that start before it ends. Each pair whose x spans meet is found once, then y and z
+    // are compared.
+    const auto meetAll = [this](const SweepEntry& own, const std::vector<SweepEntry>& others, size_t from,
+                                bool ownIsFirst) {
+        for (size_t k = from; k < others.size() && others[k].bounds.lo[0] <= own.bounds.hi[0]; ++k) {
+            const SweepEntry& other = others[k];
+            if (!own.bounds.meets(other.bounds)) continue;
+            meetingPairs_.emplace_back(ownIsFirst ? own.id : other.id, ownIsFirst ? other.id : own.id);
+        }
+    };
+    size_t i = 0;
+    size_t j = 0;
+    while (i < sweepFirsts_.size() && j < sweepSeconds_.size()) {
+        if (sweepFirsts_[i].bounds.lo[0] <= sweepSeconds_[j].bounds.lo[0])
+            meetAll(sweepFirsts_[i++], sweepSeconds_, j, true);
+        else
+            meetAll(sweepSeconds_[j++], sweepFirsts_, i, false);
+    }
+    std::sort(meetingPairs_.begin(), meetingPairs_.end());
+}
+
+template <class FirstMay, class SecondMay, class Condition>
+void HitCheckManager::checkMeeting(Category first, Category second, FirstMay firstMay, SecondMay secondMay,
+                                   Condition condition) {
+    if (!broadPhase_ || additions_ != refreshedAt_) {
+        check(first, second, true, condition);
+        return;
+    }
+    GroupMap& firsts = groups_[first];
+    GroupMap& seconds = groups_[second];
+    const uint32_t maskChanges = CHitGroup::getMaskChanges();
+    // The shapes stand where this pass's refresh placed them.
+    const auto list = [](const GroupMap& map, std::vector<SweepEntry>& out, auto may) {
+        out.clear();
+        for (const auto& [id, entry] : map) {
+            if (!may(*entry.group)) continue;
+            const HitBounds bounds = entry.group->computeBounds();
+            if (!bounds.isEmpty()) out.push_back({bounds, id});
+        }
+    };
+    // Either side without a group to meet leaves nothing to test.
+    list(seconds, sweepSeconds_, secondMay);
+    if (sweepSeconds_.empty()) return;
+    list(firsts, sweepFirsts_, firstMay);
+    if (sweepFirsts_.empty()) return;
+    findMeetingPairs();
+    for (const auto& [idA, idB] : meetingPairs_) {
+        // Groups a callback took out are not met any more, as in the walk over every pair.
+        const auto a = firsts.find(idA);
+        if (a == firsts.end()) continue;
+        const auto b = seconds.find(idB);
+        if (b == seconds.end()) continue;
+        CHitGroup& groupA = *a->second.group;
+        CHitGroup& groupB = *b->second.group;
+        if (!condition(groupA, groupB) || !groupA.hitTest(&groupB, true)) continue;
+        report(groupA, groupB);
+        if (additions_ != refreshedAt_ || CHitGroup::getMaskChanges() != maskChanges) {
+            check(first, second, true, condition, idA, &idB);
+            return;
+        }
+    }
 }
 
 // Every ordered pair, so two push bodies in contact are reported twice per pass.
@@ -185,12 +266,13 @@ void HitCheckManager::checkStageContact() {
 }
 
 // An attack never clashes with the groups its clash area lists, its own striking area among them.
+// The masks go first: they are cheaper than the lists and settle most pairs.
 void HitCheckManager::checkAttackClash() {
-    check(kAttack, kClash, true, [](const CHitGroup& a, const CHitGroup& b) {
-        return !a.isIgnoring(static_cast<uint32_t>(b.getRegisteredId())) &&
-               !b.isIgnoring(static_cast<uint32_t>(a.getRegisteredId())) &&
-               anyBits(a.getCheckMask(), kClashSideBits) && anyBits(b.getCheckMask(), kClashSideBits) &&
-               sidesMeet(a, b);
+    const auto clashes = [](const CHitGroup& g) { return anyBits(g.getCheckMask(), kClashSideBits); };
+    checkMeeting(kAttack, kClash, clashes, clashes, [](const CHitGroup& a, const CHitGroup& b) {
+        return anyBits(a.getCheckMask(), kClashSideBits) && anyBits(b.getCheckMask(), kClashSideBits) &&
+               sidesMeet(a, b) && !a.isIgnoring(static_cast<uint32_t>(b.getRegisteredId())) &&
+               !b.isIgnoring(static_cast<uint32_t>(a.getRegisteredId()));
     });
 }
 
@@ -201,10 +283,13 @@ void HitCheckManager::check5AgainstClash() {
 }
 
 void HitCheckManager::checkAttackOnBody() {
-    check(kAttack, kBody, true, [](const CHitGroup& a, const CHitGroup& b) {
-        return anyBits(a.getCheckMask(), kBodySideBits) && anyBits(b.getCheckMask(), kClashSideBits) &&
-               sidesMeet(a, b);
-    });
+    checkMeeting(
+        kAttack, kBody, [](const CHitGroup& a) { return anyBits(a.getCheckMask(), kBodySideBits); },
+        [](const CHitGroup& b) { return anyBits(b.getCheckMask(), kClashSideBits); },
+        [](const CHitGroup& a, const CHitGroup& b) {
+            return anyBits(a.getCheckMask(), kBodySideBits) && anyBits(b.getCheckMask(), kClashSideBits) &&
+                   sidesMeet(a, b);
+        });
 }
 
 void HitCheckManager::check5Against6() {
@@ -248,6 +333,8 @@ void HitCheckManager::runPushRecheck() {
 }
 
 void HitCheckManager::runAttackPass(float scale) {
+    // A group added from here on (by a refresh's callback too) may lack bounds of this pass.
+    refreshedAt_ = additions_;
     refresh(kAttack, scale);
     refresh(kBody, scale);
     refresh(kExtra6, scale);

@@ -8,7 +8,10 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
+
+#include "combat/hit/hit_bounds.h"
 
 class CHitGroup;
 
@@ -83,6 +86,12 @@ public:
     void setCheckFlag(int32_t category, bool flag);
     bool getCheckFlag(int32_t category) const;
 
+    // The attack pass's checks of attack groups against clash and body groups test only the pairs
+    // whose bounds meet (on by default). Every contact and callback comes in the same order either
+    // way; a pair skipped would not have touched. Off, every pair is tested, as a reference.
+    void setBroadPhase(bool on) { broadPhase_ = on; }
+    bool getBroadPhase() const { return broadPhase_; }
+
     // The four passes of a step, in this order.
     void runPushPass(float scale);
     void runStagePass(float scale);
@@ -102,8 +111,20 @@ private:
     bool flags(Category a, Category b) const { return checkFlags_[a] && checkFlags_[b]; }
     void refresh(Category category, float scale);
     void placePushGroups();
+    // Every pair of the two categories, A by A in id order and B by B for each. With startA, A starts
+    // there and its B after afterB, as a walk that stopped after that pair goes on.
     template <class Condition>
-    void check(Category first, Category second, bool collect, Condition condition);
+    void check(Category first, Category second, bool collect, Condition condition, uint32_t startA = 0,
+               const uint32_t* afterB = nullptr);
+    // The same pairs in the same order, less those whose bounds do not meet and those of a group
+    // that fails its side's part of the condition (firstMay for A, secondMay for B, each implied by
+    // condition). A group added, or masks changed, by a callback turn it back into the walk above
+    // from the pair at hand on, as the choice of pairs no longer holds.
+    template <class FirstMay, class SecondMay, class Condition>
+    void checkMeeting(Category first, Category second, FirstMay firstMay, SecondMay secondMay,
+                      Condition condition);
+    // The pairs of the listed groups whose bounds meet, sorted by A's id and then B's.
+    void findMeetingPairs();
 
     // The checks, named after the categories they pair.
     void checkPushPairs();
@@ -119,11 +140,31 @@ private:
     std::array<GroupMap, kCategoryCount> groups_;
     std::array<bool, kCategoryCount> checkFlags_{true, true, true, true, true, true, true, true, true};
     uint32_t idCounter_ = 0;
-    // Registered id to category; the standard maximum load factor of 1 is the one wanted.
-    using CategoryMap = std::unordered_map<uint32_t, int32_t>;
+    // Registered id to category and group, so that a lookup takes one probe; the standard maximum
+    // load factor of 1 is the one wanted.
+    struct Registration {
+        int32_t category;
+        CHitGroup* group;
+    };
+    using CategoryMap = std::unordered_map<uint32_t, Registration>;
     CategoryMap categories_;
     // The nodes of removed groups, taken again by the next ones: attacks add and remove groups all
     // fight long, and a running round's step allocates nothing.
     std::vector<GroupMap::node_type> spareGroupNodes_;
     std::vector<CategoryMap::node_type> spareCategoryNodes_;
+
+    bool broadPhase_ = true;
+    // Counts additions, so that a check sees a callback's new group.
+    uint64_t additions_ = 0;
+    // The additions when the attack pass began: without a later one, every group was refreshed in
+    // this pass.
+    uint64_t refreshedAt_ = 0;
+    // The sweep's lists and its pairs, kept for the next step.
+    struct SweepEntry {
+        HitBounds bounds;
+        uint32_t id;
+    };
+    std::vector<SweepEntry> sweepFirsts_;
+    std::vector<SweepEntry> sweepSeconds_;
+    std::vector<std::pair<uint32_t, uint32_t>> meetingPairs_;
 };

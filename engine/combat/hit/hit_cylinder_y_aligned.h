@@ -11,6 +11,7 @@ public:
 
     // worldRadius = radius x |row 0|, worldHeight = height x |row 1|.
     void updateShape(float stepFactor) override;
+    HitBounds getWorldBounds() const override;
 
     virtual void setDrawMatrix(const kvAnimation::vgMatrix44& matrix) { drawMatrix_ = matrix; }
     // The radius and height the pair tests use.

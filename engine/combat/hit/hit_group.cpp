@@ -117,8 +117,8 @@ CHitGroup& CHitGroup::operator=(const CHitGroup& other) {
 
 void CHitGroup::copySettingsFrom(const CHitGroup& other) {
     ignoreIds_ = other.ignoreIds_;
-    checkMask_ = other.checkMask_;
-    sideMask_ = other.sideMask_;
+    setCheckMask(other.checkMask_);
+    setSideMask(other.sideMask_);
     registeredId_ = other.registeredId_;
     matrix_ = other.matrix_;
     callback_ = other.callback_;
@@ -134,8 +134,8 @@ void CHitGroup::copySettingsFrom(const CHitGroup& other) {
 
 void CHitGroup::resetSettings() {
     id_ = 0;
-    checkMask_ = kAllBits;
-    sideMask_ = kAllBits;
+    setCheckMask(kAllBits);
+    setSideMask(kAllBits);
     type_ = 0;
     registeredId_ = kNotRegistered;
     ignoreIds_.clear();
@@ -300,6 +300,12 @@ void CHitGroup::updateWorldMatrices() {
 
 void CHitGroup::updateShapes(float stepFactor) {
     for (CHitBase* shape : shapes_) shape->updateShape(stepFactor);
+}
+
+HitBounds CHitGroup::computeBounds() const {
+    HitBounds bounds = HitBounds::nowhere();
+    for (const CHitBase* shape : shapes_) bounds.add(shape->getWorldBounds());
+    return bounds;
 }
 
 void CHitGroup::resetResults() {

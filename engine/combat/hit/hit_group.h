@@ -3,12 +3,14 @@
 // striking or clash area, the stage floor. It carries the masks the hit-check manager matches, an
 // optional callback that hears about its contacts, its owner's data, and the contacts of its latest
 // collecting test.
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "base/math_types.h"
+#include "combat/hit/hit_bounds.h"
 #include "presentation/anim/anim_math.h"
 
 class CHitBase;
@@ -74,10 +76,19 @@ public:
     int32_t getId() const { return id_; }
     void setType(int32_t type) { type_ = type; }
     int32_t getType() const { return type_; }
-    void setCheckMask(uint32_t mask) { checkMask_ = mask; }
+    void setCheckMask(uint32_t mask) {
+        if (mask != checkMask_) noteMaskChange();
+        checkMask_ = mask;
+    }
     uint32_t getCheckMask() const { return checkMask_; }
-    void setSideMask(uint32_t mask) { sideMask_ = mask; }
+    void setSideMask(uint32_t mask) {
+        if (mask != sideMask_) noteMaskChange();
+        sideMask_ = mask;
+    }
     uint32_t getSideMask() const { return sideMask_; }
+    // Counts the mask changes of every group, so that a check that chose its pairs by the masks
+    // sees a change a callback makes while it runs.
+    static uint32_t getMaskChanges() { return maskChanges_.load(std::memory_order_relaxed); }
     int32_t getRegisteredId() const { return registeredId_; }
     void setEnabled(bool enabled) { enabled_ = enabled ? 1 : 0; }
     bool isEnabled() const { return enabled_ != 0; }
@@ -123,9 +134,14 @@ public:
     void updateWorldMatrices();
     void updateShapes(float stepFactor);
     void resetResults();
+    // The union of the shapes' boxes as the latest refresh placed them; nowhere without shapes.
+    HitBounds computeBounds() const;
 
 private:
     friend class HitCheckManager;
+
+    static void noteMaskChange() { maskChanges_.fetch_add(1, std::memory_order_relaxed); }
+    static inline std::atomic<uint32_t> maskChanges_{0};
 
     void appendCopyOf(const CHitBase& shape);
     void copySettingsFrom(const CHitGroup& other);

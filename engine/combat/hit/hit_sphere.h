@@ -10,6 +10,7 @@ public:
 
     // worldRadius = radius x the length of world row 0.
     void updateShape(float stepFactor) override;
+    HitBounds getWorldBounds() const override;
 
     virtual void setDrawMatrix(const kvAnimation::vgMatrix44& matrix) { drawMatrix_ = matrix; }
     virtual kvAnimation::vgMatrix44 getDrawMatrix() const { return drawMatrix_; }

@@ -222,9 +222,10 @@ TEST_F(BindCardTest, TheDeckEntryBecomesTheAttacksSkillAndTheCurrentSkill) {
         fighter.deck[3].hostByteA = c.cardAttribute;
         fighter.bindCardToAttack(attackId, 3);
         EXPECT_EQ(attack->getAttribute(), c.expectedAttribute);
-        EXPECT_EQ(attack->getSkill().id, 14);
-        EXPECT_EQ(attack->getSkill().buffId, 54);
-        EXPECT_EQ(attack->getSkill().hostByteB, 3);
+        ASSERT_NE(attack->getSkill(), nullptr);
+        EXPECT_EQ(attack->getSkill()->id, 14);
+        EXPECT_EQ(attack->getSkill()->buffId, 54);
+        EXPECT_EQ(attack->getSkill()->hostByteB, 3);
         EXPECT_EQ(fighter.currentSkill.id, 14);
         EXPECT_EQ(fighter.currentSkill.flag, 2);
     }
@@ -244,7 +245,7 @@ TEST_F(BindCardTest, AnUnknownAttackOrAnIndexOutsideTheDeckChangesNothing) {
                           {attackId, std::numeric_limits<int32_t>::max()}};
     for (const Case& c : cases) {
         fighter.bindCardToAttack(c.attack, c.deckIndex);
-        EXPECT_EQ(attack->getSkill().id, 0);
+        EXPECT_EQ(attack->getSkill(), nullptr);
         EXPECT_EQ(attack->getAttribute(), 2);
         EXPECT_EQ(fighter.currentSkill.id, 0);
     }
@@ -252,9 +253,10 @@ TEST_F(BindCardTest, AnUnknownAttackOrAnIndexOutsideTheDeckChangesNothing) {
 
 TEST_F(BindCardTest, TheExFunctionBindsByAttackIdAndDeckIndex) {
     EXPECT_TRUE(exFunc({0x3003, attackId}).empty()) << "without a deck index nothing is bound";
-    EXPECT_EQ(attack->getSkill().id, 0);
+    EXPECT_EQ(attack->getSkill(), nullptr);
     EXPECT_TRUE(exFunc({0x3003, attackId, 4}).empty());
-    EXPECT_EQ(attack->getSkill().id, 15);
+    ASSERT_NE(attack->getSkill(), nullptr);
+    EXPECT_EQ(attack->getSkill()->id, 15);
     EXPECT_EQ(fighter.currentSkill.id, 15);
 }
 

@@ -461,8 +461,8 @@ TEST_F(YarareTest, CardTablesScaleCardHits) {
     attacker.currentSkill.hostByteB = 3;
     attacker.currentSkill.flag = 2;
     auto hit = attack();
-    SkillInfo skill(7, 1);
-    skill.buffId = 42;
+    auto skill = std::make_shared<SkillInfo>(7, 1);
+    skill->buffId = 42;
     hit->setSkill(skill);
     receive(hit);
     defender.decideYarare();

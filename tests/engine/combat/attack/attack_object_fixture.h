@@ -11,6 +11,7 @@
 
 #include "combat/attack/attack_data.h"
 #include "combat/attack/attack_hit_data.h"
+#include "combat/attack/attack_owner.h"
 #include "combat/attack/player_attack_object.h"
 #include "combat/attack/player_attack_object_manager.h"
 #include "combat/hit/hit_check_manager.h"
@@ -80,14 +81,13 @@ inline void loadFiles(PlayerAttackObjectManager& manager, const json& attacks, c
 // A shot standing at a fixed point, which records what its clashes do to it.
 class TestShot : public PlayerAttackObject {
 public:
-    TestShot(PlayerCharacter* character, const std::shared_ptr<State>& owner,
-             PlayerAttackObjectManager* manager)
+    TestShot(AttackOwner* character, const std::shared_ptr<State>& owner, PlayerAttackObjectManager* manager)
         : PlayerAttackObject(character, owner, manager) {}
     const Matrix* getShotMatrix(int32_t index) const override { return index == 0 ? &matrix : nullptr; }
     void cancel() override { ++cancels; }
     void onBarrierHit() override { ++barrierHits; }
 
-    static std::shared_ptr<PlayerAttackObject> make(PlayerCharacter* character,
+    static std::shared_ptr<PlayerAttackObject> make(AttackOwner* character,
                                                     const std::shared_ptr<State>& owner,
                                                     PlayerAttackObjectManager* manager) {
         return std::make_shared<TestShot>(character, owner, manager);

@@ -18,6 +18,7 @@
 #include "combat/hit/hit_cylinder_y_aligned.h"
 #include "combat/hit/hit_obb.h"
 #include "fighter/player_character.h"
+#include "fighter/skill_info.h"
 
 namespace {
 
@@ -280,7 +281,7 @@ public:
 
 TEST_F(AttackManager, LetsAnAttacksStepEndOtherAttacksAndItself) {
     PlayerAttackObjectManager::setShotFactory(
-        [](PlayerCharacter* character, const std::shared_ptr<State>& owner,
+        [](AttackOwner* character, const std::shared_ptr<State>& owner,
            PlayerAttackObjectManager* manager) -> std::shared_ptr<PlayerAttackObject> {
             return std::make_shared<EndingShot>(character, owner, manager);
         });
@@ -565,7 +566,7 @@ auto describe(const PlayerAttackObject& a) {
     return std::make_tuple(a.getId(), a.getListIndex(), a.getOwnerStateKey(), a.lockOwnerState().get(),
                            std::string(a.getOwnerHeaderName() ? a.getOwnerHeaderName() : "(none)"),
                            a.getStartFrame(), a.getEndFrame(), a.getHitsLeft(), a.getRehitTimer(),
-                           a.getActiveFlag(), a.getAttribute(), a.getSkill().id, a.getFlags(), a.hasLanded(),
+                           a.getActiveFlag(), a.getAttribute(), a.getSkill(), a.getFlags(), a.hasLanded(),
                            p.x, p.y, p.z, v.x, v.y, v.z, a.getAttackData(), a.getHitData(),
                            a.isActiveNow(true));
 }
@@ -589,8 +590,7 @@ TEST_F(AttackManager, RestoresASnapshotToTheSameAttacks) {
     attack->onHit();
     attack->setFlag18(true);
     attack->setAttribute(4);
-    SkillInfo skill(7, 1);
-    attack->setSkill(skill);
+    attack->setSkill(std::make_shared<SkillInfo>(7, 1));
     CHitGroup* group = hitCheck->findGroup(static_cast<uint32_t>(attack->getHitGroupIds()[0]));
     kvAnimation::vgMatrix44 placed;
     placed.m[3][0] = 2.5f;
