@@ -55,6 +55,8 @@ PlayerCharacter::PlayerCharacter(int32_t index) : playerIndex(index) {
     swing = std::make_unique<SwingController>(animation, SwingController::kFighterBaseLayer);
     deck.reserve(kDeckCapacity);
     hand.reserve(kHandCapacity);
+    sequenceQueue.reserve(kSequenceQueueCapacity);
+    lateSequenceQueue.reserve(kSequenceQueueCapacity);
     intList.reserve(kIntListCapacity);
     yarareWork.reserveStorage();
     hitHistory.reserveStorage();

@@ -87,6 +87,8 @@ public:
     static constexpr int32_t kMaxSkillSlots = 9;
     static constexpr size_t kDeckCapacity = 10;
     static constexpr size_t kHandCapacity = 5;
+    // Sequences a step may start; their short names stay within the strings' own storage.
+    static constexpr size_t kSequenceQueueCapacity = 8;
     static constexpr size_t kIntListCapacity = 8;
     static constexpr size_t kBuffRequestCapacity = 8;
     static constexpr int32_t kDefaultGaugeMax = 100;

@@ -17,6 +17,10 @@ class EventSequenceTarget;
 class EventSequencePlayer {
 public:
     static constexpr int32_t kLastDataId = 0x7FFFFFFE;
+    // Running sequences kept without growing the list in a round.
+    static constexpr size_t kRunningCapacity = 32;
+
+    EventSequencePlayer() { running_.reserve(kRunningCapacity); }
 
     static EventSequencePlayer* getInstance();
     // Deletes any previous player and creates a new, empty one.
