@@ -4,11 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/bench_new_counter.h"
 #include "game/ui/animated_panel.h"
 #include "game/ui/animated_panel_group.h"
 #include "game/ui/panel_animation_settings.h"
@@ -25,30 +23,6 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
-
-namespace {
-
-std::atomic<bool> g_counting{false};
-std::atomic<long long> g_allocations{0};
-
-}  // namespace
-
-// Every allocation of the program passes here; the replaced pair is malloc and free underneath.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wpragmas"
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    if (g_counting.load(std::memory_order_relaxed)) g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* block = std::malloc(size ? size : 1)) return block;
-    throw std::bad_alloc();
-}
-void operator delete(void* block) noexcept {
-    std::free(block);
-}
-void operator delete(void* block, std::size_t) noexcept {
-    std::free(block);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -81,15 +55,15 @@ void BM_PanelAnimationFrame(benchmark::State& state) {
     }
     group->PlayAll(false, [] {});
     long long frames = 0;
-    g_allocations = 0;
-    g_counting = true;
+    bench::g_newAllocations = 0;
+    bench::g_newCounting = true;
     for (auto _ : state) {
         platform::Tween::Step(1.0f / 60.0f);
         ++frames;
     }
-    g_counting = false;
+    bench::g_newCounting = false;
     state.counters["allocs_per_frame"] =
-        static_cast<double>(g_allocations.load()) / static_cast<double>(frames);
+        static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(frames);
     state.counters["tweens"] = static_cast<double>(platform::Tween::RunningCount());
     platform::Tween::Clear();
 }
