@@ -33,7 +33,6 @@ local CARD_KEYS = { "S1", "S2", "S3" }
 -- The hand slot whose key started the card attack.
 local cardSlot = 1
 
-local WALK_SPEED, BACK_SPEED = 0.045, 0.03
 -- Units per frame squared: without it a knock-back has no arc to follow and nothing leaves the floor.
 local GRAVITY = 0.012
 
@@ -87,14 +86,25 @@ function script.hdrOnTick_stand()
     neutralTick("stand")
 end
 
+-- The walks move by their animations' root motion, a cycle that ends starting again; a fighter
+-- without the animation (its walk lasts one frame) moves at the speed instead.
+local WALK_SPEED, BACK_SPEED = 0.045, 0.03
+local function hasWalkAnimation()
+    return GetMaxFrame() > 1
+end
+local function walkOn(name)
+    if hasWalkAnimation() and IsLastFrame() and not IsShiftReserved() then Shift(name) end
+end
+
 function script.hdrOnTick_walk_forward()
     if not ExFunc(EX_KEY_LEVEL, "6") then
         neutralTick("")
         if not IsShiftReserved() then Shift("stand") end
         return
     end
-    ExFunc(EX_VELOCITY_FACING, 0, WALK_SPEED)
+    if not hasWalkAnimation() then ExFunc(EX_VELOCITY_FACING, 0, WALK_SPEED) end
     neutralTick("walk_forward")
+    walkOn("walk_forward")
 end
 
 function script.hdrOnTick_walk_back()
@@ -103,8 +113,9 @@ function script.hdrOnTick_walk_back()
         if not IsShiftReserved() then Shift("stand") end
         return
     end
-    ExFunc(EX_VELOCITY_FACING, 180, BACK_SPEED)
+    if not hasWalkAnimation() then ExFunc(EX_VELOCITY_FACING, 180, BACK_SPEED) end
     neutralTick("walk_back")
+    walkOn("walk_back")
 end
 
 -- Attacks start with their state and end with it.
