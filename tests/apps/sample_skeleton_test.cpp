@@ -24,7 +24,7 @@ using BattleRunner::KeyScript;
 
 constexpr int64_t kStepLimit = 20000;
 // Bones of data/anim/002/skeleton.json.
-constexpr int kSkeletonBones = 101;
+constexpr int kSkeletonBones = 93;
 constexpr int kRightHand = 18;
 constexpr int kNeck = 5;
 // The first battle frame of the fight, after the round's call; the fighters stand 2 apart until then.
