@@ -1,5 +1,6 @@
 #include "presentation/battle_camera_manager.h"
 
+#include "presentation/battle_camera_param.h"
 #include "presentation/camera_target.h"
 #include "presentation/event_queue.h"
 
@@ -20,6 +21,8 @@ BattleCameraManager::BattleCameraManager(const std::shared_ptr<const CameraTarge
       bones_(std::move(bones)),
       mirrored_(mirrored) {
     for (BattleCore::Vector& offset : followOffsets_) offset = {0.0f, 0.0f, 0.0f, 1.0f};
+    // Each battle starts from the defaults.
+    BattleCameraParam::instance().setDefaults();
 }
 
 BattleCameraManager::~BattleCameraManager() = default;
@@ -28,6 +31,8 @@ void BattleCameraManager::update() {
     const std::shared_ptr<const CameraTarget> first = fighters_[0].lock();
     const std::shared_ptr<const CameraTarget> second = fighters_[1].lock();
     if (!first || !second) return;
+    if (state_ == 0 && params_ && params_.getStatus() == vesk::ResourceData::kLoaded)
+        BattleCameraParam::instance().load(params_->getData(), params_->getSize());
     state_ = 1;
     const BattleCore::Vector a = first->getPosition();
     const BattleCore::Vector b = second->getPosition();
@@ -46,7 +51,7 @@ void BattleCameraManager::getCameraData(float* position, float* rotation, float*
     rotation[1] = mirrored_ ? 1.0f : 0.0f;
     rotation[2] = 0.0f;
     rotation[3] = mirrored_ ? 0.0f : 1.0f;
-    const float radians = kDefaultFieldOfView / 360.0f * kTurn;
+    const float radians = BattleCameraParam::instance().sideFieldOfView() / 360.0f * kTurn;
     *fieldOfView = radians * 180.0f / kPiBelow;
 }
 
