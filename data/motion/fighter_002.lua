@@ -96,26 +96,24 @@ local function walkOn(name)
     if hasWalkAnimation() and IsLastFrame() and not IsShiftReserved() then Shift(name) end
 end
 
-function script.hdrOnTick_walk_forward()
-    if not ExFunc(EX_KEY_LEVEL, "6") then
+-- A walk goes on while its direction is held.
+local function walkTick(name, key, angle, speed)
+    if not ExFunc(EX_KEY_LEVEL, key) then
         neutralTick("")
         if not IsShiftReserved() then Shift("stand") end
         return
     end
-    if not hasWalkAnimation() then ExFunc(EX_VELOCITY_FACING, 0, WALK_SPEED) end
-    neutralTick("walk_forward")
-    walkOn("walk_forward")
+    if not hasWalkAnimation() then ExFunc(EX_VELOCITY_FACING, angle, speed) end
+    neutralTick(name)
+    walkOn(name)
+end
+
+function script.hdrOnTick_walk_forward()
+    walkTick("walk_forward", "6", 0, WALK_SPEED)
 end
 
 function script.hdrOnTick_walk_back()
-    if not ExFunc(EX_KEY_LEVEL, "4") then
-        neutralTick("")
-        if not IsShiftReserved() then Shift("stand") end
-        return
-    end
-    if not hasWalkAnimation() then ExFunc(EX_VELOCITY_FACING, 180, BACK_SPEED) end
-    neutralTick("walk_back")
-    walkOn("walk_back")
+    walkTick("walk_back", "4", 180, BACK_SPEED)
 end
 
 -- Attacks start with their state and end with it.

@@ -162,20 +162,19 @@ int32_t integerStep(int32_t a, int32_t b, float t) {
 
 }  // namespace
 
-int32_t BattleCameraParam::positionWindow(float x) const {
+int32_t BattleCameraParam::integerCurve(size_t offset, float x) const {
     int segment = 0;
     const float t = weight(x, segment);
-    const int32_t values[4] = {i32(kPositionWindow), i32(kPositionWindow + 4), i32(kPositionWindow + 8),
-                               i32(kPositionWindow + 12)};
+    const int32_t values[4] = {i32(offset), i32(offset + 4), i32(offset + 8), i32(offset + 12)};
     return segment == 3 ? values[3] : integerStep(values[segment], values[segment + 1], t);
 }
 
+int32_t BattleCameraParam::positionWindow(float x) const {
+    return integerCurve(kPositionWindow, x);
+}
+
 int32_t BattleCameraParam::heightWindow(float x) const {
-    int segment = 0;
-    const float t = weight(x, segment);
-    const int32_t values[4] = {i32(kHeightWindow), i32(kHeightWindow + 4), i32(kHeightWindow + 8),
-                               i32(kHeightWindow + 12)};
-    return segment == 3 ? values[3] : integerStep(values[segment], values[segment + 1], t);
+    return integerCurve(kHeightWindow, x);
 }
 
 float BattleCameraParam::heightResponse(float x, float h, int n) const {

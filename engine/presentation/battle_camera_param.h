@@ -62,6 +62,8 @@ private:
     // The curve whose c0 is at c0Offset and whose keys follow keyStride bytes apart from keyOffset.
     float curve(size_t c0Offset, size_t keyOffset, size_t keyStride, float x) const;
     float weight(float x, int& segment) const;
+    // The integer curve of four words at offset (c0, k1, k2, k3).
+    int32_t integerCurve(size_t offset, float x) const;
 
     std::array<uint8_t, kSize> block_{};
 };
