@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -154,9 +155,13 @@ float BattleCameraParam::lookOffset(float x, int axis) const {
 
 namespace {
 
-// a + (b - a) · t with the difference taken as integers and the result truncated toward zero.
+// a + (b - a) · t with the difference taken as integers and the result truncated toward zero; a
+// result past the range of the words (from the float's rounding) is the nearest end.
 int32_t integerStep(int32_t a, int32_t b, float t) {
-    const float value = static_cast<float>(a) + static_cast<float>(b - a) * t;
+    const float value =
+        static_cast<float>(a) + static_cast<float>(static_cast<int64_t>(b) - static_cast<int64_t>(a)) * t;
+    if (!(value < 2147483648.0f)) return std::numeric_limits<int32_t>::max();
+    if (!(value >= -2147483648.0f)) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(std::trunc(value));
 }
 

@@ -43,6 +43,18 @@ TEST_F(BattleCameraParamTest, WindowsAreWholeFramesTruncated) {
     for (const auto& [x, window] : height) EXPECT_EQ(param_.heightWindow(x), window) << x;
 }
 
+// Windows of extreme words stay inside the words' range.
+TEST_F(BattleCameraParamTest, ExtremeWindowWordsStayInRange) {
+    std::vector<uint8_t> image(param_.bytes().begin(), param_.bytes().end());
+    const int32_t words[4] = {2147483647, -2147483647 - 1, 2147483647, 5};
+    std::memcpy(image.data() + 0x0D0, words, sizeof words);
+    ASSERT_TRUE(param_.load(image.data(), image.size()));
+    EXPECT_EQ(param_.positionWindow(0.0f), 2147483647);
+    EXPECT_EQ(param_.positionWindow(3.0f), -2147483647 - 1);
+    EXPECT_EQ(param_.positionWindow(1.5f), 0);
+    EXPECT_EQ(param_.positionWindow(40.0f), 5);
+}
+
 TEST_F(BattleCameraParamTest, TheHeightResponseRampsBetweenTheBand) {
     const std::pair<float, float> cases[] = {{0.5f, 0}, {1, 0}, {3, 1.5f}, {5, 3}, {8, 3}};
     for (const auto& [h, response] : cases) EXPECT_FLOAT_EQ(param_.heightResponse(0, h, 3), response) << h;
