@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "../../../tools/datatool/record_presentation_writers.h"
 #include "base/resource/camera_param_data_file_handle.h"
 
 namespace {
@@ -131,6 +132,15 @@ TEST_F(BattleCameraParamTest, TheDefaultsAreABlockTheHandleAccepts) {
     EXPECT_TRUE(attach(image));
     image[0] ^= 1;
     EXPECT_FALSE(attach(image));
+}
+
+// The data builder's block without overrides is the defaults, byte for byte.
+TEST(BattleCameraParam, TheBuildersPlainBlockIsTheDefaults) {
+    BattleCameraParam param;
+    param.setDefaults();
+    const std::vector<uint8_t> built = datatool::writeCameraParam(datatool::CameraParamSource{});
+    ASSERT_EQ(built.size(), BattleCameraParam::kSize);
+    for (size_t i = 0; i < built.size(); ++i) ASSERT_EQ(built[i], param.bytes()[i]) << i;
 }
 
 }  // namespace
