@@ -10,8 +10,8 @@
 
 #include "base/math_types.h"
 #include "base/resource/camera_param_data_file_handle.h"
-#include "presentation/camera_shake.h"
 #include "presentation/anim/bone_resource_data.h"
+#include "presentation/camera_shake.h"
 
 class CameraTarget;
 

@@ -213,7 +213,8 @@ float BattleCameraParam::patternCurve(int n, float x, int pattern) const {
     if (n < 1 || n > kCurveCount || pattern < 0 || pattern >= kPatternCount) return 0.0f;
     const auto k = static_cast<size_t>(n - 1);
     const auto p = static_cast<size_t>(pattern);
-    return curve(kPatternC0 + kPatternC0Table * k + 4 * p, kPatternKeys + kPatternKeyTable * k + 12 * p, 4, x);
+    return curve(kPatternC0 + kPatternC0Table * k + 4 * p, kPatternKeys + kPatternKeyTable * k + 12 * p, 4,
+                 x);
 }
 
 float BattleCameraParam::focusRadius(int32_t characterKey) const {

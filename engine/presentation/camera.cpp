@@ -28,7 +28,10 @@ Vector normalised(const Vector& v) {
 }  // namespace
 
 Camera::Camera(const CameraEnvironment* environment)
-    : pose_{{{1.0f, 0.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 0.0f, 1.0f}}},
+    : pose_{{{1.0f, 0.0f, 0.0f, 0.0f},
+             {0.0f, 1.0f, 0.0f, 0.0f},
+             {0.0f, 0.0f, 1.0f, 0.0f},
+             {0.0f, 0.0f, 0.0f, 1.0f}}},
       environment_(environment),
       distance_(2.0f * (environment ? environment->scale : 1.0f)) {}
 

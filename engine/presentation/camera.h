@@ -24,7 +24,8 @@ public:
     void setMatrix(const Matrix& rows) { pose_ = rows; }
     const Matrix& getMatrix() const { return pose_; }
     // Eye at eye, looking at target; an eye on the target looks along -z from one unit away.
-    void lookAt(const BattleCore::Vector& eye, const BattleCore::Vector& target, const BattleCore::Vector& up);
+    void lookAt(const BattleCore::Vector& eye, const BattleCore::Vector& target,
+                const BattleCore::Vector& up);
 
     void setFov(float radians) { fov_ = radians; }
     float getFov() const { return fov_; }

@@ -92,7 +92,8 @@ void CameraFollow::dolly(const Sphere& sphere) {
 
     const Vector look = getLookTarget();
     Matrix pose = getMatrix();
-    Vector eye{pose[3][0] + pose[2][0] * push, pose[3][1] + pose[2][1] * push, pose[3][2] + pose[2][2] * push, 1.0f};
+    Vector eye{pose[3][0] + pose[2][0] * push, pose[3][1] + pose[2][1] * push, pose[3][2] + pose[2][2] * push,
+               1.0f};
     const Vector away{eye.x - look.x, eye.y - look.y, eye.z - look.z, 0.0f};
     const float reach = std::sqrt(away.x * away.x + away.y * away.y + away.z * away.z);
     float distance = getDistance() + push;

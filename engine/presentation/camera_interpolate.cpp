@@ -75,7 +75,8 @@ void CameraInterpolate::linearStep(float frameTime) {
     const float d = target.getDistance() + (source.getDistance() - target.getDistance()) * v;
     const float l = length(towards);
     const float reach = l > 0.0f ? d / l : d;
-    const Vector eye{look.x + towards.x * reach, look.y + towards.y * reach, look.z + towards.z * reach, 1.0f};
+    const Vector eye{look.x + towards.x * reach, look.y + towards.y * reach, look.z + towards.z * reach,
+                     1.0f};
     lookAt(eye, look, mix(upOf(source), v, upOf(target), w));
     setDistance(d);
     setFov(target.getFov() + (source.getFov() - target.getFov()) * v);

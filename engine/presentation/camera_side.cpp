@@ -62,7 +62,8 @@ void CameraSide::update() {
     const float limit = param.targetStep() * speedScale_;
     if (length * 0.5f > limit && !snap_) {
         const float k = limit / length;
-        offset_ = {offset_.x + difference.x * k, offset_.y + difference.y * k, offset_.z + difference.z * k, 1.0f};
+        offset_ = {offset_.x + difference.x * k, offset_.y + difference.y * k, offset_.z + difference.z * k,
+                   1.0f};
     } else {
         offset_ = {wanted.x, wanted.y, wanted.z, 1.0f};
     }
@@ -73,7 +74,8 @@ void CameraSide::update() {
                   -offset_.x * s + offset_.z * c + (a.z + b.z) * 0.5f, 1.0f};
     target.y += heightOffset_;
     const float d = getDistance();
-    const Vector eye{target.x + std::sin(angle + yaw_) * std::cos(pitch_) * d, target.y + std::sin(pitch_) * d,
+    const Vector eye{target.x + std::sin(angle + yaw_) * std::cos(pitch_) * d,
+                     target.y + std::sin(pitch_) * d,
                      target.z + std::cos(angle + yaw_) * std::cos(pitch_) * d, 1.0f};
     lookAt(eye, target, {0.0f, 1.0f, 0.0f, 0.0f});
     setDistance(d);

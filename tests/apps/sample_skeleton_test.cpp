@@ -88,7 +88,8 @@ private:
 
 std::vector<BattleBoneTransform> bones(int side) {
     int count = 0;
-    const auto* data = static_cast<const BattleBoneTransform*>(BattleCorePlayerGetBoneTransforms(side, &count));
+    const auto* data =
+        static_cast<const BattleBoneTransform*>(BattleCorePlayerGetBoneTransforms(side, &count));
     if (!data || count <= 0) return {};
     return std::vector<BattleBoneTransform>(data, data + count);
 }
@@ -145,7 +146,9 @@ TEST_P(SampleJab, StrikesWithTheHand) {
 INSTANTIATE_TEST_SUITE_P(SampleFighter, SampleJab,
                          testing::Values(JabCase{"InReach", "0-160: 6\n170: LT\n", 170, true},
                                          JabCase{"TooFar", "130: LT\n", 130, false}),
-                         [](const testing::TestParamInfo<JabCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<JabCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // No script sets a walking speed: the fighter moves by the walk's root motion, 0.045 a frame forward
 // and 0.03 back (less the first frame of a cycle, which starts from where the last one ended).
@@ -183,7 +186,9 @@ TEST_P(SampleWalk, MovesByRootMotion) {
 INSTANTIATE_TEST_SUITE_P(SampleFighter, SampleWalk,
                          testing::Values(WalkCase{"Forward", "0-300: 6\n", 0.045f, "walk_forward"},
                                          WalkCase{"Back", "0-300: 4\n", -0.03f, "walk_back"}),
-                         [](const testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WalkCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The launcher throws the opponent up and it falls to the floor: its neck comes below the height at
 // which the fighter reports reaching the floor.

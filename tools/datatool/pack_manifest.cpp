@@ -63,7 +63,8 @@ std::vector<uint8_t> recordBytes(const json& record, const std::filesystem::path
                                  const std::string& where) {
     int sources = 0;
     for (const char* key : {"file", "text", "hex", "json", "source"}) sources += record.contains(key) ? 1 : 0;
-    if (sources != 1) throw std::invalid_argument(where + ": give exactly one of file, text, hex, json, source");
+    if (sources != 1)
+        throw std::invalid_argument(where + ": give exactly one of file, text, hex, json, source");
     if (record.contains("file")) return readFile(baseDir / record.at("file").get<std::string>());
     if (record.contains("source")) {
         const json& source = record.at("source");
@@ -82,7 +83,8 @@ std::vector<uint8_t> recordBytes(const json& record, const std::filesystem::path
 
 PackRecordSource parseRecord(const json& record, const std::filesystem::path& baseDir,
                              const std::string& where) {
-    requireKeys(record, {"type", "name", "file", "text", "hex", "json", "source", "store", "tag", "faults"}, where);
+    requireKeys(record, {"type", "name", "file", "text", "hex", "json", "source", "store", "tag", "faults"},
+                where);
     PackRecordSource source;
     source.typeCode = packTypeCode(record.at("type").get<std::string>());
     source.name = record.at("name").get<std::string>();

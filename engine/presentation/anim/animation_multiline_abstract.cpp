@@ -169,7 +169,8 @@ uint32_t CAnimationMultilineAbstract::evaluateLines(uint32_t first, uint32_t end
         // Outside the bones that take part the blend leaves the output as it is.
         const uint32_t blenderEnd = blender.getPose().getCount();
         const uint32_t from = std::max(whole ? 0u : first, blender.getTakingPartFirst());
-        const uint32_t to = std::min(whole || end > blenderEnd ? blenderEnd : end, blender.getTakingPartEnd());
+        const uint32_t to =
+            std::min(whole || end > blenderEnd ? blenderEnd : end, blender.getTakingPartEnd());
         if (from < to) out.applyPoseBlender(blender, from, to);
     }
     if (const PoseMirrorTable* table = out.getMirrorTable()) {

@@ -207,8 +207,8 @@ uint32_t CAnimationSampler::sampleTrack(vgVector* translation, vgQuaternion* rot
     }
     const float t = weightAt(time, keyA);
     if (t > 0.0f) {
-        if (const uint32_t status = animation_.readFrameTransform(&translations[1], &rotations[1],
-                                                                  &scales[1], keyB, track, header, frameDataB);
+        if (const uint32_t status = animation_.readFrameTransform(&translations[1], &rotations[1], &scales[1],
+                                                                  keyB, track, header, frameDataB);
             status != kOk) {
             return status;
         }

@@ -1,10 +1,10 @@
 // The fighter's per-frame update on the real animation component: a builder-made skeleton rooted at
 // "CENTER_RT" and its animations move the fighter by root motion along its facing, and a fighter in
 // a hit reaction whose animation lays it on the floor queues the down effects once.
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
-#include <lua.hpp>
+#include <gtest/gtest.h>
 
+#include <lua.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,11 +79,13 @@ function script.hdrOnTick_lie() end
 )";
         extraHeaders_ = {fighter_test::motionHeader("lie", "lie", 60)};
         const std::string set = characterIdString(5);
-        skeletonList_ = {skeleton_test::boneResource(skeleton(), set),
-                         skeleton_test::animationResource("walk", animation({0, 0, kWalkPerFrame, 1}, kHipHeight, kNeckHeight)),
-                         skeleton_test::animationResource("stand", animation({0, 0, 0, 1}, kHipHeight, kNeckHeight)),
-                         // On the floor: the root 0.1 up, the neck 0.05 above it.
-                         skeleton_test::animationResource("lie", animation({0, 0, 0, 1}, 0.1f, 0.05f))};
+        skeletonList_ = {
+            skeleton_test::boneResource(skeleton(), set),
+            skeleton_test::animationResource("walk",
+                                             animation({0, 0, kWalkPerFrame, 1}, kHipHeight, kNeckHeight)),
+            skeleton_test::animationResource("stand", animation({0, 0, 0, 1}, kHipHeight, kNeckHeight)),
+            // On the floor: the root 0.1 up, the neck 0.05 above it.
+            skeleton_test::animationResource("lie", animation({0, 0, 0, 1}, 0.1f, 0.05f))};
         ScriptedFighterTest::SetUp();
     }
     void TearDown() override {
@@ -133,7 +135,9 @@ TEST_P(FighterSkeletonFacing, TheRootMotionMovesTheFighter) {
 INSTANTIATE_TEST_SUITE_P(Facings, FighterSkeletonFacing,
                          testing::Values(FacingCase{"Ahead", 0.0f, 0.0f, 1.0f},
                                          FacingCase{"QuarterTurn", 0.25f, 1.0f, 0.0f}),
-                         [](const testing::TestParamInfo<FacingCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FacingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(FighterSkeletonTest, AFighterLaidOnTheFloorQueuesItsDownEffectsOnce) {
     step(1.0f, 2);

@@ -613,11 +613,13 @@ std::vector<NonFiniteCall> nonFiniteCalls() {
     };
     std::vector<NonFiniteCall> all;
     for (const char* call : calls) {
-        for (const char* value : {"(0/0)", "math.huge", "(-math.huge)", "1e300", "'1e999'"}) all.push_back({call, value});
+        for (const char* value : {"(0/0)", "math.huge", "(-math.huge)", "1e300", "'1e999'"})
+            all.push_back({call, value});
     }
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFloatTakingFunction, FighterNonFiniteScriptTest, testing::ValuesIn(nonFiniteCalls()));
+INSTANTIATE_TEST_SUITE_P(EveryFloatTakingFunction, FighterNonFiniteScriptTest,
+                         testing::ValuesIn(nonFiniteCalls()));
 
 }  // namespace

@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(BattleCameraParamTest, TheSideDistanceFollowsItsDefaultCurve) {
-    const std::pair<float, float> cases[] = {{0, 3},  {3, 8},  {4.5f, 10.5f}, {6, 13},
+    const std::pair<float, float> cases[] = {{0, 3},     {3, 8},   {4.5f, 10.5f}, {6, 13},
                                              {9, 15.5f}, {12, 18}, {20, 18}};
     for (const auto& [x, distance] : cases) EXPECT_FLOAT_EQ(param_.sideDistance(x), distance) << x;
     EXPECT_FLOAT_EQ(param_.sideYaw(7.0f), 15.0f);
@@ -77,8 +77,14 @@ TEST_F(BattleCameraParamTest, CharacterKeysPickTheSlotColumns) {
 TEST_F(BattleCameraParamTest, SlotAndPatternKeysAreReadFromTheirGroups) {
     // S5 (y offset) of slot 1: c0 at 0x238 + 12 + 4, k1..k3 at 0x280 + 4 + 12 · i.
     // Pattern 2 of T4: c0 at 0x3B8 + 8, keys at 0x778 + 24.
-    loadWith({{0x248, 1.0f}, {0x284, 2.0f}, {0x290, 4.0f}, {0x29C, 6.0f},
-              {0x3C0, 10.0f}, {0x790, 20.0f}, {0x794, 30.0f}, {0x798, 40.0f}});
+    loadWith({{0x248, 1.0f},
+              {0x284, 2.0f},
+              {0x290, 4.0f},
+              {0x29C, 6.0f},
+              {0x3C0, 10.0f},
+              {0x790, 20.0f},
+              {0x794, 30.0f},
+              {0x798, 40.0f}});
     const std::pair<float, float> slot[] = {{0, 1}, {1.5f, 1.5f}, {3, 2}, {9, 5}, {30, 6}};
     for (const auto& [x, value] : slot) EXPECT_FLOAT_EQ(param_.slotCurve(5, x, 202), value) << x;
     EXPECT_FLOAT_EQ(param_.slotCurve(5, 9, 201), 0.0f);

@@ -35,7 +35,8 @@ protected:
     // How far the sphere sticks out above the vertical field of view, in radians.
     float aboveTheView(const Vector& centre, float r) const {
         const Vector c = inView(centre);
-        return std::asin(r / std::sqrt(c.y * c.y + c.z * c.z)) + std::atan2(c.y, -c.z) - follow_.getFov() * 0.5f;
+        return std::asin(r / std::sqrt(c.y * c.y + c.z * c.z)) + std::atan2(c.y, -c.z) -
+               follow_.getFov() * 0.5f;
     }
 
     CameraEnvironment environment_;

@@ -79,7 +79,8 @@ TEST(CameraShake, EventAmountsThatAreNotCountsBecomeZeroOrTheLargest) {
                                                 {std::nanf(""), 0u},
                                                 {std::numeric_limits<float>::infinity(), 0xFFFFFFFFu},
                                                 {1e20f, 0xFFFFFFFFu}};
-    for (const auto& [amount, expected] : cases) EXPECT_EQ(BattleCameraManager::shakeAmount(amount), expected);
+    for (const auto& [amount, expected] : cases)
+        EXPECT_EQ(BattleCameraManager::shakeAmount(amount), expected);
 }
 
 class StandingTarget : public CameraTarget {

@@ -74,10 +74,10 @@ protected:
     void SetUp() override {
         LibraryHeapCase::SetUp();
         anim_ = std::make_unique<external_component::CAnimationComponent>(2, 4);
-        anim_->bindSkeletonFromList(listOf({boneResource(skeleton()), animationResource("walk", walk(1, 0, 0)),
-                                            animationResource("slant", walk(1, 2, 3)),
-                                            animationResource("turn", turn())}),
-                                    "chr", nullptr, "_CAM", nullptr, nullptr, 1.0f);
+        anim_->bindSkeletonFromList(
+            listOf({boneResource(skeleton()), animationResource("walk", walk(1, 0, 0)),
+                    animationResource("slant", walk(1, 2, 3)), animationResource("turn", turn())}),
+            "chr", nullptr, "_CAM", nullptr, nullptr, 1.0f);
         ASSERT_TRUE(anim_->isBound());
     }
     void TearDown() override {

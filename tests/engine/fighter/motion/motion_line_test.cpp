@@ -264,8 +264,8 @@ TEST(RootMotionMix, YawMixesTheShortWayRound) {
     const Case cases[] = {
         {0.45f, -0.45f, 0.5f},   // 0.1 turn ahead, not 0.9 back
         {-0.45f, 0.45f, -0.5f},  // 0.1 turn back
-        {0.1f, 0.3f, 0.2f},      {0.0f, 1.25f, 0.125f}, {0.0f, -1.75f, 0.125f},
-        {0.0f, 0.75f, -0.125f},  {0.0f, 0.5f, -0.25f},
+        {0.1f, 0.3f, 0.2f},     {0.0f, 1.25f, 0.125f}, {0.0f, -1.75f, 0.125f},
+        {0.0f, 0.75f, -0.125f}, {0.0f, 0.5f, -0.25f},
     };
     for (const Case& c : cases) {
         const auto root = mixState(activeLine(0, 1.0f, c.from, 0, 0), activeLine(1, 0.5f, c.to, 0, 0), 1.0f);
