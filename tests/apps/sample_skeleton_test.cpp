@@ -40,7 +40,7 @@ KeyScript keys(const std::string& text) {
 // A battle without its intro between two sample fighters, driven by key scripts.
 class SkeletonFight {
 public:
-    SkeletonFight(const std::string& firstKeys, const std::string& secondKeys)
+    SkeletonFight(const std::string& firstKeys, const std::string& secondKeys, float secondHp = 450.0f)
         : data_(BATTLE_DATA_DIR), host_(data_, 7), first_(keys(firstKeys)), second_(keys(secondKeys)) {
         if (!host_.initialise(kStepLimit)) {
             ADD_FAILURE() << "the common data did not load";
@@ -48,6 +48,7 @@ public:
         }
         BattleSetup setup;
         setup.mode = BattleRunner::kModeBattleWithoutIntro;
+        setup.hp[1] = secondHp;
         setup.rules[0] = BattleRunner::plainRules();
         setup.rules[1] = BattleRunner::plainRules();
         host_.startBattle(setup, &first_, &second_);
@@ -202,6 +203,20 @@ TEST(SampleSkeleton, AKnockDownLaysTheNeckOnTheFloor) {
         lowest = std::min(lowest, pose[kNeck].Position[1]);
     }
     EXPECT_GE(fight.count("evt_damage"), 1);
+    EXPECT_LT(lowest, 0.2f);
+}
+
+// A knock-out plays the common set's fall ("000/000_ko"): the loser ends on the floor.
+TEST(SampleSkeleton, AKnockOutLaysTheLoserOnTheFloor) {
+    SkeletonFight fight("0-160: 6\n170: LT\n", "", 30.0f);
+    fight.runTo(170);
+    float lowest = 10.0f;
+    // The fall comes some way after the hit: wait for it, within the battle.
+    while (fight.frame() < 900 && lowest >= 0.2f && fight.next()) {
+        const std::vector<BattleBoneTransform> pose = bones(1);
+        if (pose.size() > static_cast<size_t>(kNeck)) lowest = std::min(lowest, pose[kNeck].Position[1]);
+    }
+    EXPECT_EQ(fight.count("gamesys_ko"), 1);
     EXPECT_LT(lowest, 0.2f);
 }
 
