@@ -2,27 +2,20 @@
 
 #include <cmath>
 
+#include "base/vector_ops.h"
+
 namespace zl::draw {
 namespace {
 
 using BattleCore::Vector;
-
-Vector subtract(const Vector& a, const Vector& b) {
-    return {a.x - b.x, a.y - b.y, a.z - b.z, 0.0f};
-}
-
-Vector cross(const Vector& a, const Vector& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x, 0.0f};
-}
 
 float dot3(const float* row, const Vector& v) {
     return row[0] * v.x + row[1] * v.y + row[2] * v.z;
 }
 
 Vector normalised(const Vector& v) {
-    const float length = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-    if (!(length > 0.0f)) return v;
-    return {v.x / length, v.y / length, v.z / length, 0.0f};
+    const float length = vecops::length(v);
+    return length > 0.0f ? vecops::scale(v, 1.0f / length) : v;
 }
 
 }  // namespace
@@ -36,8 +29,8 @@ Camera::Camera(const CameraEnvironment* environment)
       distance_(2.0f * (environment ? environment->scale : 1.0f)) {}
 
 void Camera::lookAt(const Vector& eye, const Vector& target, const Vector& up) {
-    const Vector offset = subtract(eye, target);
-    const float distance = std::sqrt(offset.x * offset.x + offset.y * offset.y + offset.z * offset.z);
+    const Vector offset = vecops::sub(eye, target);
+    const float distance = vecops::length(offset);
     Vector back{0.0f, 0.0f, 1.0f, 0.0f};
     if (distance == 0.0f) {
         distance_ = 1.0f;
@@ -45,8 +38,8 @@ void Camera::lookAt(const Vector& eye, const Vector& target, const Vector& up) {
         distance_ = distance;
         back = {offset.x / distance, offset.y / distance, offset.z / distance, 0.0f};
     }
-    const Vector right = normalised(cross(up, back));
-    const Vector upward = cross(back, right);
+    const Vector right = normalised(vecops::cross(up, back));
+    const Vector upward = vecops::cross(back, right);
     pose_ = {{{right.x, right.y, right.z, 0.0f},
               {upward.x, upward.y, upward.z, 0.0f},
               {back.x, back.y, back.z, 0.0f},

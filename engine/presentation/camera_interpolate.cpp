@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/vector_ops.h"
+
 namespace zl::draw {
 namespace {
 
@@ -11,14 +13,10 @@ Vector mix(const Vector& a, float v, const Vector& b, float w) {
     return {v * a.x + w * b.x, v * a.y + w * b.y, v * a.z + w * b.z, 0.0f};
 }
 
-float length(const Vector& v) {
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
-
 Vector direction(const Vector& from, const Vector& to) {
-    const Vector d{to.x - from.x, to.y - from.y, to.z - from.z, 0.0f};
-    const float l = length(d);
-    return l > 0.0f ? Vector{d.x / l, d.y / l, d.z / l, 0.0f} : d;
+    const Vector d = vecops::sub(to, from);
+    const float l = vecops::length(d);
+    return l > 0.0f ? vecops::scale(d, 1.0f / l) : d;
 }
 
 Vector eyeOf(const Camera& camera) {
@@ -73,7 +71,7 @@ void CameraInterpolate::linearStep(float frameTime) {
     look.w = 1.0f;
     const Vector towards = mix(direction(tS, eyeOf(source)), v, direction(tT, eyeOf(target)), w);
     const float d = target.getDistance() + (source.getDistance() - target.getDistance()) * v;
-    const float l = length(towards);
+    const float l = vecops::length(towards);
     const float reach = l > 0.0f ? d / l : d;
     const Vector eye{look.x + towards.x * reach, look.y + towards.y * reach, look.z + towards.z * reach,
                      1.0f};
