@@ -40,6 +40,10 @@ inline constexpr int kModeBattle = 0;
 inline constexpr int kModeBattleWithoutIntro = 3;
 // Queued by the engine once both characters have loaded: the scene may set itself up now.
 inline constexpr const char* kLoadFinishedEvent = "gamesys_load_character_finish";
+// Events whose payload is the address of a motion name the engine keeps: the record holds the name.
+inline bool carriesNamePointer(const std::string& event) {
+    return event == "battle_player_end_mothead" || event == "battle_player_start_mothead";
+}
 
 // Pack files of a data folder, read once and kept for the engine (it may read them until the
 // battle ends). Paths from the engine never leave the folder.
@@ -392,7 +396,12 @@ public:
         record.frame = host->frame_;
         record.name = name ? name : "";
         record.value = value;
-        if (payload && size > 0) {
+        if (payload && size == sizeof(const char*) && carriesNamePointer(record.name)) {
+            // The address differs from run to run; the name it points to does not.
+            const char* text = nullptr;
+            std::memcpy(&text, payload, sizeof text);
+            if (text) record.payload.assign(text, text + std::strlen(text));
+        } else if (payload && size > 0) {
             const auto* bytes = static_cast<const uint8_t*>(payload);
             record.payload.assign(bytes, bytes + size);
         }

@@ -95,6 +95,11 @@ function script.hdrOnTick_stand()
     neutralTick("stand")
 end
 
+-- The walks move by their animations' root motion, a cycle that starts again when it ends; a fighter
+-- without the animation (its walk lasts one frame) moves at the speed instead.
+local function hasWalkAnimation()
+    return GetMaxFrame() > 1
+end
 local function walkState(name, key, yaw, speed)
     script["hdrOnTick_" .. name] = function()
         if not ExFunc(EX_KEY_LEVEL, key) then
@@ -102,8 +107,9 @@ local function walkState(name, key, yaw, speed)
             if not IsShiftReserved() then Shift("stand") end
             return
         end
-        ExFunc(EX_VELOCITY_FACING, yaw, speed)
+        if not hasWalkAnimation() then ExFunc(EX_VELOCITY_FACING, yaw, speed) end
         neutralTick(name)
+        if hasWalkAnimation() and IsLastFrame() and not IsShiftReserved() then Shift(name) end
     end
 end
 walkState("walk_forward", "6", 0, WALK_SPEED)

@@ -219,7 +219,7 @@ void BattleController::playCameraAnimation(const char* name, int a, int b, int c
 }
 
 void BattleController::shakeCamera(float a, float b) {
-    if (camera) camera->shakeCamera(a, b);
+    if (camera) camera->startShake(BattleCameraManager::shakeAmount(a), BattleCameraManager::shakeAmount(b));
 }
 
 void BattleController::forceGameCamera(int frames) {

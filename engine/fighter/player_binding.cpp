@@ -96,6 +96,11 @@ bool PlayerCharacter::bindResources(const CharacterResourceSet& set) {
     boneParents.clear();
     const int boneCount = animation->getBoneCount();
     for (int bone = 0; bone < boneCount; ++bone) boneParents.push_back(animation->getParentBoneIndex(bone));
+    // The pose blend's buffers take their room now rather than in the first fight step that blends.
+    const auto poseBones = static_cast<size_t>(animationBoneCount());
+    previousPose.reserve(poseBones);
+    poseSnapshot_.reserve(poseBones);
+    blendScratch_.reserve(poseBones);
 
     if (attackManager && resources.commonList) {
         attackManager->attackData().bind(resources.commonList->GetResource(vesk::kTypeAttackData, idText));

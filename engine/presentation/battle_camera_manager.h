@@ -11,6 +11,7 @@
 #include "base/math_types.h"
 #include "base/resource/camera_param_data_file_handle.h"
 #include "presentation/anim/bone_resource_data.h"
+#include "presentation/camera_shake.h"
 
 class CameraTarget;
 
@@ -59,7 +60,11 @@ public:
     void getCameraData(float* position, float* rotation, float* fieldOfView) const;
     // Nothing plays yet: no animation of any name exists, so none starts. Answers 0.
     int playCameraAnimation(const char* name, int a, int b, int c);
-    void shakeCamera(float amount1, float amount2);
+    // Shakes the camera below it: amount1 vertically, amount2 horizontally (event amounts).
+    void startShake(uint32_t amount1, uint32_t amount2);
+    // An event's amount as the shake takes it: a value that is not a number or not positive is 0.
+    static uint32_t shakeAmount(float amount);
+    const CameraShake& shake() const { return shake_; }
     // Queues the end event and returns the camera to following the fighters.
     void endCameraAnimation();
     // Drops queued camera animations.
@@ -82,4 +87,5 @@ private:
     int32_t state_ = 0;
     BattleCore::Vector position_{0.0f, kHeight, -kDistance, 1.0f};
     std::array<BattleCore::Vector, 2> followOffsets_{};
+    CameraShake shake_;
 };

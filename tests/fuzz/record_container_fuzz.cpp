@@ -9,6 +9,7 @@
 #include "base/resource/data_file_container.h"
 #include "base/resource/swing_bone_ignore_data_file_handle.h"
 #include "battle/game_parameter_manager.h"
+#include "presentation/battle_camera_param.h"
 
 namespace {
 
@@ -69,7 +70,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     readSwingBones(data, size);
     readItemConnect(data, size);
     CameraParamDataFileHandle camera;
-    camera.attach(copyOf(data, size), size);
+    if (camera.attach(copyOf(data, size), size)) {
+        // Any accepted block evaluates every curve without trouble, whatever its floats hold.
+        BattleCameraParam block;
+        block.setDefaults();
+        block.load(camera.getData(), camera.getSize());
+        for (const float x : {0.0f, 2.0f, 7.0f, 50.0f}) {
+            block.sideDistance(x);
+            block.positionWindow(x);
+            block.heightWindow(x);
+            block.heightResponse(x, 2.0f, 3);
+            block.slotCurve(5, x, 202);
+            block.patternCurve(6, x, 9);
+        }
+    }
     GameParameterResourceData parameters;
     parameters.attach(copyOf(data, size), size);
     return 0;

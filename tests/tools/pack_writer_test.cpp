@@ -5,12 +5,14 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "base/resource/pack_file.h"
 #include "tools/datatool/pack_manifest.h"
+#include "tools/datatool/record_source.h"
 
 namespace {
 
@@ -368,6 +370,22 @@ TEST(PackManifest, BuildsTheSamePackAsTheWriter) {
     EXPECT_EQ(datatool::packFromManifest(manifest, ".").build(), expected.build());
 }
 
+// A record named by its source is built as the record builder builds it, inline or from a file.
+TEST(PackManifest, BuildsRecordsFromTheirSources) {
+    const nlohmann::json decay = nlohmann::json::parse(R"({"format": "swingdecay",
+        "entries": [{"bone": "Hair_A2", "decay": 0.5}]})");
+    const nlohmann::json manifest = {
+        {"records",
+         {{{"type", "0x400000B0"}, {"name", "decay"}, {"source", decay}},
+          {{"type", "VBN"}, {"name", "002"}, {"source", "../../data/anim/skeleton_sample.json"}}}}};
+    const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+    PackWriter expected;
+    expected.add(source("0x400000B0", "decay", datatool::buildRecordFile(decay)));
+    expected.add(source("VBN", "002",
+                        datatool::buildRecordFileFromSource(here / "../../data/anim/skeleton_sample.json")));
+    EXPECT_EQ(datatool::packFromManifest(manifest, here).build(), expected.build());
+}
+
 TEST(PackManifest, RefusesWhatItCannotBuild) {
     const char* manifests[] = {
         R"({"records": [{"type": "MHD", "name": "a"}]})",
@@ -380,6 +398,9 @@ TEST(PackManifest, RefusesWhatItCannotBuild) {
         R"({"records": [{"type": "MHD", "name": 3, "text": "x"}]})",
         R"({"records": [{"type": "MHD", "name": "a", "file": "no/such/file"}]})",
         R"({"scrambled": true})",
+        R"({"records": [{"type": "OMO", "name": "a", "source": {"format": "omo", "frames": 3}}]})",
+        R"({"records": [{"type": "OMO", "name": "a", "source": {"format": "nothing"}}]})",
+        R"({"records": [{"type": "OMO", "name": "a", "source": "no/such/source.json"}]})",
     };
     for (const char* text : manifests) {
         SCOPED_TRACE(text);

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/datatool/record_source.h"
+
 namespace datatool {
 namespace {
 
@@ -60,9 +62,19 @@ std::optional<uint32_t> optionalWord(const json& object, const char* key) {
 std::vector<uint8_t> recordBytes(const json& record, const std::filesystem::path& baseDir,
                                  const std::string& where) {
     int sources = 0;
-    for (const char* key : {"file", "text", "hex", "json"}) sources += record.contains(key) ? 1 : 0;
-    if (sources != 1) throw std::invalid_argument(where + ": give exactly one of file, text, hex, json");
+    for (const char* key : {"file", "text", "hex", "json", "source"}) sources += record.contains(key) ? 1 : 0;
+    if (sources != 1)
+        throw std::invalid_argument(where + ": give exactly one of file, text, hex, json, source");
     if (record.contains("file")) return readFile(baseDir / record.at("file").get<std::string>());
+    if (record.contains("source")) {
+        const json& source = record.at("source");
+        try {
+            if (source.is_string()) return buildRecordFileFromSource(baseDir / source.get<std::string>());
+            return buildRecordFile(source);
+        } catch (const std::invalid_argument& error) {
+            throw std::invalid_argument(where + ": " + error.what());
+        }
+    }
     if (record.contains("hex")) return parseHex(record.at("hex").get<std::string>(), where);
     const std::string text =
         record.contains("text") ? record.at("text").get<std::string>() : record.at("json").dump();
@@ -71,7 +83,8 @@ std::vector<uint8_t> recordBytes(const json& record, const std::filesystem::path
 
 PackRecordSource parseRecord(const json& record, const std::filesystem::path& baseDir,
                              const std::string& where) {
-    requireKeys(record, {"type", "name", "file", "text", "hex", "json", "store", "tag", "faults"}, where);
+    requireKeys(record, {"type", "name", "file", "text", "hex", "json", "source", "store", "tag", "faults"},
+                where);
     PackRecordSource source;
     source.typeCode = packTypeCode(record.at("type").get<std::string>());
     source.name = record.at("name").get<std::string>();

@@ -7,8 +7,9 @@
 //                    "faults": { "unitLength": 0, "storedSize": 4, "unpackedSize": 9,
 //                                "wrongChecksum": true } } ] }
 // A record's bytes come from exactly one of "file" (relative to the manifest's folder), "text"
-// (UTF-8 as written), "hex" (pairs of hex digits, spaces allowed) or "json" (any value, dumped
-// compactly). Records are compressed unless "store" is true. Everything but "records", a
+// (UTF-8 as written), "hex" (pairs of hex digits, spaces allowed), "json" (any value, dumped
+// compactly) or "source" (a record source built as recordtool builds it, record_source.h: a file
+// relative to the manifest's folder, or the source object itself). Records are compressed unless "store" is true. Everything but "records", a
 // record's "type", "name" and its bytes is optional; "faults" only serve tests of readers.
 #include <filesystem>
 #include <nlohmann/json.hpp>

@@ -229,9 +229,49 @@ CustomizeItemConnectSource customizeItemConnectFromJson(const json& source) {
     return result;
 }
 
+namespace {
+
+// The block's built-in values, as the battle camera starts a battle with them: runs of floats and of
+// words from an offset.
+struct CameraDefaultRun {
+    uint32_t offset;
+    bool words;
+    std::vector<double> values;  // exact for every float and word written
+};
+
+const std::vector<CameraDefaultRun>& cameraParamDefaults() {
+    static const std::vector<CameraDefaultRun> runs = {
+        {0x010, false, {7, 3, 0, 0, 3, 0, 0, 3, 1, 5}},
+        {0x038, false, {0, 0, 0, 0, 0, 0, 5, 7, 9, 0, 0, 0, 0, 0, 0, 5, 7, 9}},
+        {0x080, false, {1, 1, 1, 5, 5, 5, 0.05f, 0.01f, 0.05f, 0.01f, 0.05f, 0.01f, 1, 1, 5}},
+        {0x0BC, true, {3, 180}},
+        {0x0C4, false, {5}},
+        {0x0C8, true, {60, 0, 10, 10, 10, 10, 0, 0, 0, 0, 10, 10, 10}},
+        {0x0FC, false, {36, 3, 6, 12, 3, 8, 13, 18, 0, 0, 0, 0, 15, 15, 15, 15}},
+        {0x178, true, {1}},
+        {0x17C, false, {0, 999, 0, 0, 0, 1, 1, 1, 1, 1, 1}},
+        {0xA4C, true, {0xCCAACCAAu}},
+    };
+    return runs;
+}
+
+}  // namespace
+
 std::vector<uint8_t> writeCameraParam(const CameraParamSource& source) {
     RecordBytes file;
     file.resize(source.size);
+    // The defaults are the base the overrides go over, where they fit.
+    for (const CameraDefaultRun& run : cameraParamDefaults()) {
+        for (size_t i = 0; i < run.values.size(); ++i) {
+            const size_t at = run.offset + 4 * i;
+            if (at + 4 > source.size) break;
+            if (run.words) {
+                file.put32(at, static_cast<uint32_t>(run.values[i]));
+            } else {
+                file.putF32(at, static_cast<float>(run.values[i]));
+            }
+        }
+    }
     const auto fits = [&](uint32_t offset) {
         if (offset > source.size || source.size - offset < 4) {
             throw std::invalid_argument("offset " + std::to_string(offset) + " is outside the camera block");

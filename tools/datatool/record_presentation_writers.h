@@ -75,7 +75,8 @@ struct CameraParamSource {
     std::vector<std::pair<uint32_t, uint32_t>> words;  // (offset, value)
 };
 
-// Throws std::invalid_argument for a value that does not fit the block.
+// The overrides go over the block's defaults (those the battle camera starts from; the reserved
+// bytes 0x16C-0x177 are zero). Throws std::invalid_argument for a value that does not fit the block.
 std::vector<uint8_t> writeCameraParam(const CameraParamSource& source);
 // { "magic": 2147418136, "size": 2640, "floats": { "16": 1.5 }, "words": { "8": 3 } }
 CameraParamSource cameraParamFromJson(const nlohmann::json& source);

@@ -8,8 +8,12 @@
 #include "tools/datatool/hhd_source.h"
 #include "tools/datatool/hhd_writer.h"
 #include "tools/datatool/mhd_writer.h"
+#include "tools/datatool/nhb_source.h"
+#include "tools/datatool/omo_source.h"
 #include "tools/datatool/record_container_writer.h"
 #include "tools/datatool/record_presentation_writers.h"
+#include "tools/datatool/swb_source.h"
+#include "tools/datatool/swing_decay_source.h"
 #include "tools/datatool/vbn_source.h"
 #include "tools/datatool/vbn_writer.h"
 #include "tools/datatool/yarare_writer.h"
@@ -32,6 +36,10 @@ std::vector<uint8_t> buildRecordFile(const nlohmann::json& source) {
     if (format == "yrd") return writeYarareData(yarareDataFromJson(source));
     if (format == "atd") return attackDataFromJson(source).build();
     if (format == "ath") return attackHitDataFromJson(source).build();
+    if (format == "omo") return writeOmo(omoFromJson(source));
+    if (format == "nhb") return writeHelperBoneData(helperBoneDataFromJson(source));
+    if (format == "swb") return writeSwingBoneData(swingBoneDataFromJson(source));
+    if (format == "swingdecay") return writeSwingDecayTable(swingDecayFromJson(source));
     throw std::invalid_argument("unknown record format \"" + format + "\"");
 }
 

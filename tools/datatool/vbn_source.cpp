@@ -62,7 +62,7 @@ VbnBone boneFrom(const json& bone, size_t index, uint32_t previousGroup) {
 
 VbnSource boneDataFromJson(const json& source) {
     if (!source.is_object()) throw std::invalid_argument("bone data is a JSON object");
-    checkKeys(source, {"format", "bigEndian", "bones", "faults"}, "bone data");
+    checkKeys(source, {"format", "bigEndian", "note", "bones", "faults"}, "bone data");
     VbnSource result;
     result.bigEndian = source.value("bigEndian", false);
     if (!source.contains("bones") || !source["bones"].is_array()) {

@@ -194,7 +194,10 @@ void CharacterMotHeadMotionLine::pose(const PoseArgs& args, external_component::
     rootPosition = t;
     rootYaw = root != nullptr ? std::atan2(root->m[2][0], root->m[2][2]) / kTurn : 0.0f;
 
-    if (args.moveBone >= 0) {
+    if (args.moveBone == rootBone) {
+        // The same bone, already posed.
+        movePosition = t;
+    } else if (args.moveBone >= 0) {
         anim.calcPoseUpTo(args.moveBone);
         movePosition = translationOf(outputBone(anim, args.moveBone));
     } else {

@@ -173,12 +173,18 @@ uint32_t CAnimationLine::play(void* block, std::size_t size, const BlendFade& fa
     CAnimationSampler& sampler = entry.getSampler();
     entry.setAdditive(additive);
     entry.getFade() = finiteFade(fade);
-    if (const uint32_t status = sampler.attach(block, size); animstatus::failed(status)) return status;
+    if (const uint32_t status = sampler.attach(block, size, true); animstatus::failed(status)) return status;
     const uint32_t trackCount = sampler.getTrackCount();
     if (trackCount > boneCount_) return kTooManyTracks;
     if (entry.getPose().getCount() != boneCount_) return kEntryNotSetUp;
+    // The slot mostly held the same block before: a bone that still has the track's id is the one
+    // the search would find again (it found it first), so only the others are searched.
+    const uint32_t bones = boneData_->getBoneCount();
     for (uint32_t track = 0; track < trackCount; ++track) {
-        sampler.setMapEntry(track, boneData_->findBoneById(sampler.getAnimation()->getTrackId(track)));
+        const uint32_t id = sampler.getAnimation()->getTrackId(track);
+        const uint32_t kept = sampler.getMapEntry(track);
+        if (kept < bones && boneData_->getBoneId(kept) == id) continue;
+        sampler.setMapEntry(track, boneData_->findBoneById(id));
     }
 
     while (nextSlot(tail_) == head_) dropOldest();
@@ -205,7 +211,14 @@ uint32_t CAnimationLine::play(void* block, std::size_t size, const BlendFade& fa
         // Bones the previous animation does not drive show what lay below it, not what the slot held
         // from an earlier animation.
         copyTransforms(previous->getPose(), entry.getPose());
-        status = entry.getPose().applyAnimation(*previous, boneData_, 0, boneCount_);
+        // What the previous animation showed is read only where this one does not cover it: the same
+        // block replayed at full weight covers every bone the previous one drives. A layer replayed
+        // every frame at its frame then samples once, not twice.
+        const CAnimationData* before = previous->getSampler().getAnimation();
+        const bool covered = before && before->getData() == static_cast<const uint8_t*>(block) &&
+                             !entry.isAdditive() && blend_math::isFullWeight(entry.getWeight()) &&
+                             !previous->getPose().getMirrorTable();
+        if (!covered) status = entry.getPose().applyAnimation(*previous, boneData_, 0, boneCount_);
         if (dropOlder) {
             while (getEntryCount() > 1) dropOldest();
         }

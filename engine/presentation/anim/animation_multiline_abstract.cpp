@@ -1,5 +1,6 @@
 #include "presentation/anim/animation_multiline_abstract.h"
 
+#include <algorithm>
 #include <new>
 
 #include "presentation/anim/anim_status.h"
@@ -165,8 +166,12 @@ uint32_t CAnimationMultilineAbstract::evaluateLines(uint32_t first, uint32_t end
         } else {
             continue;
         }
+        // Outside the bones that take part the blend leaves the output as it is.
         const uint32_t blenderEnd = blender.getPose().getCount();
-        out.applyPoseBlender(blender, whole ? 0 : first, whole || end > blenderEnd ? blenderEnd : end);
+        const uint32_t from = std::max(whole ? 0u : first, blender.getTakingPartFirst());
+        const uint32_t to =
+            std::min(whole || end > blenderEnd ? blenderEnd : end, blender.getTakingPartEnd());
+        if (from < to) out.applyPoseBlender(blender, from, to);
     }
     if (const PoseMirrorTable* table = out.getMirrorTable()) {
         applyMirrorTable(out, table, first, end < out.getCount() ? end : out.getCount());

@@ -102,14 +102,15 @@ uint32_t CAnimationSampler::setMapEntry(uint32_t track, uint32_t bone) {
     return kOk;
 }
 
-uint32_t CAnimationSampler::attach(void* block, std::size_t size) {
+uint32_t CAnimationSampler::attach(void* block, std::size_t size, bool keepTrackEntries) {
     const uint32_t status = animation_.attach(block, size);
     if (failed(status)) {
         data_ = nullptr;
         return status;
     }
     data_ = &animation_;
-    std::fill_n(map_, mapLength_, kNoBone);
+    const uint32_t kept = keepTrackEntries ? std::min(animation_.getTrackCount(), mapLength_) : 0;
+    std::fill(map_ + kept, map_ + mapLength_, kNoBone);
     return kOk;
 }
 
@@ -159,9 +160,12 @@ void CAnimationSampler::interpolate(float t, const vgVector (&translation)[2],
                                     vgVector* outTranslation, vgQuaternion* outRotation,
                                     vgVector* outScale) const {
     const vgVector bindScale = *outScale;
-    const vgVector moved = lerp(translation[0], translation[1], t);
-    const vgQuaternion turned = slerp(rotation[0], rotation[1], t);
-    vgVector scaled = lerp(scale[0], scale[1], t);
+    // On a key frame the second key takes no part (and was not decoded).
+    const bool onKey = !(t > 0.0f);
+    const vgVector moved = onKey ? vgVector{translation[0].x, translation[0].y, translation[0].z, 1.0f}
+                                 : lerp(translation[0], translation[1], t);
+    const vgQuaternion turned = onKey ? rotation[0] : slerp(rotation[0], rotation[1], t);
+    vgVector scaled = onKey ? scale[0] : lerp(scale[0], scale[1], t);
     scaled.x *= bindScale.x;
     scaled.y *= bindScale.y;
     scaled.z *= bindScale.z;
@@ -181,8 +185,9 @@ uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translatio
     vgVector scales[2] = {kUnitScale, kUnitScale};
     // A key frame out of range decodes nothing: that frame keeps the starting values.
     animation_.getTransform(keyA_, track, &translations[0], &rotations[0], &scales[0]);
-    animation_.getTransform(keyB_, track, &translations[1], &rotations[1], &scales[1]);
-    interpolate(weightAt(time_, keyA_), translations, rotations, scales, translation, rotation, scale);
+    const float t = weightAt(time_, keyA_);
+    if (t > 0.0f) animation_.getTransform(keyB_, track, &translations[1], &rotations[1], &scales[1]);
+    interpolate(t, translations, rotations, scales, translation, rotation, scale);
     return kOk;
 }
 
@@ -200,12 +205,15 @@ uint32_t CAnimationSampler::sampleTrack(vgVector* translation, vgQuaternion* rot
         status != kOk) {
         return status;
     }
-    if (const uint32_t status = animation_.readFrameTransform(&translations[1], &rotations[1], &scales[1],
-                                                              keyB, track, header, frameDataB);
-        status != kOk) {
-        return status;
+    const float t = weightAt(time, keyA);
+    if (t > 0.0f) {
+        if (const uint32_t status = animation_.readFrameTransform(&translations[1], &rotations[1], &scales[1],
+                                                                  keyB, track, header, frameDataB);
+            status != kOk) {
+            return status;
+        }
     }
-    interpolate(weightAt(time, keyA), translations, rotations, scales, translation, rotation, scale);
+    interpolate(t, translations, rotations, scales, translation, rotation, scale);
     return kOk;
 }
 

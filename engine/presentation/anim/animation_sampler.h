@@ -42,8 +42,9 @@ public:
     const uint32_t* getMap() const { return map_; }
 
     // Attaches the block to the embedded animation data (see CAnimationDataVer::attach). A failure
-    // leaves nothing attached here and is returned; success resets every map entry to kNoBone.
-    uint32_t attach(void* block, std::size_t size);
+    // leaves nothing attached here and is returned; success resets every map entry to kNoBone, or
+    // with keepTrackEntries those past the block's tracks only (the caller checks the others).
+    uint32_t attach(void* block, std::size_t size, bool keepTrackEntries = false);
     // Null while nothing is attached.
     const CAnimationData* getAnimation() const { return data_; }
     const uint8_t* getData() const { return data_ ? data_->getData() : nullptr; }

@@ -49,6 +49,7 @@ uint32_t CBlenderAbstract::copyFrom(const CBlenderAbstract& other) {
     boneData_ = other.boneData_;
     maskFirst_ = other.maskFirst_;
     maskEnd_ = other.maskEnd_;
+    refreshTakingPart();
     return kOk;
 }
 
@@ -65,6 +66,7 @@ uint32_t CBlenderAbstract::setup(uint32_t count, const CModelBoneData* boneData)
     boneData_ = boneData;
     maskFirst_ = 0;
     maskEnd_ = count;
+    refreshTakingPart();
     return kOk;
 }
 
@@ -74,6 +76,18 @@ void CBlenderAbstract::swapBase(CBlenderAbstract& other) noexcept {
     std::swap(mask_, other.mask_);
     std::swap(maskFirst_, other.maskFirst_);
     std::swap(maskEnd_, other.maskEnd_);
+    std::swap(takingPartFirst_, other.takingPartFirst_);
+    std::swap(takingPartEnd_, other.takingPartEnd_);
+}
+
+void CBlenderAbstract::refreshTakingPart() {
+    const uint32_t count = mask_ ? pose_.getCount() : 0;
+    uint32_t first = 0;
+    while (first < count && mask_[first] == 0) ++first;
+    uint32_t end = count;
+    while (end > first && mask_[end - 1] == 0) --end;
+    takingPartFirst_ = first;
+    takingPartEnd_ = end;
 }
 
 uint32_t CBlenderAbstract::setMaskAll(uint32_t flag) {
@@ -85,6 +99,7 @@ uint32_t CBlenderAbstract::setMaskAll(uint32_t flag) {
         maskFirst_ = -1;
         maskEnd_ = 0;
     }
+    refreshTakingPart();
     return kOk;
 }
 
@@ -95,6 +110,7 @@ uint32_t CBlenderAbstract::setMaskSubtree(uint32_t value, uint32_t root) {
     for (uint32_t bone = 0; bone < pose_.getCount(); ++bone) {
         if (inSubtreeOf(*boneData_, bone, root, root + 1)) mask_[bone] = value;
     }
+    refreshTakingPart();
     return kOk;
 }
 
@@ -106,6 +122,7 @@ uint32_t CBlenderAbstract::setMaskRange(uint32_t value, uint32_t first, uint32_t
     for (uint32_t bone = 0; bone < pose_.getCount(); ++bone) {
         if (inSubtreeOf(*boneData_, bone, first, end)) mask_[bone] = value;
     }
+    refreshTakingPart();
     return kOk;
 }
 

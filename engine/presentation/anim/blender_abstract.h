@@ -38,16 +38,22 @@ public:
     const uint32_t* getMask() const { return mask_; }
     int32_t getMaskFirst() const { return maskFirst_; }
     uint32_t getMaskEnd() const { return maskEnd_; }
+    // The smallest range of bones holding every nonzero mask entry; empty when none is.
+    uint32_t getTakingPartFirst() const { return takingPartFirst_; }
+    uint32_t getTakingPartEnd() const { return takingPartEnd_; }
 
 protected:
     // Exchanges everything of the base part; lets derived set-ups and copies commit all at once.
     void swapBase(CBlenderAbstract& other) noexcept;
+    void refreshTakingPart();
 
     CPose pose_;
     const CModelBoneData* boneData_ = nullptr;
     uint32_t* mask_ = nullptr;
     int32_t maskFirst_ = -1;
     uint32_t maskEnd_ = 0;
+    uint32_t takingPartFirst_ = 0;
+    uint32_t takingPartEnd_ = 0;
 };
 
 }  // namespace kvAnimation

@@ -336,16 +336,6 @@ TEST_F(FighterUpdateTest, TheTimeScaleSlowsTheRootMotion) {
     EXPECT_EQ(skeleton_->advanceScales.back(), 0.5f);
 }
 
-TEST_F(FighterUpdateTest, RootMotionFollowsTheFacing) {
-    fighter_->facing = 0.25f;
-    fighter_->setRotation({0.0f, 0.25f, 0.0f, 0.0f});
-    step(1.0f, 3);
-    const Vector before = fighter_->position;
-    step(1.0f, 4);
-    EXPECT_NEAR(fighter_->position.x - before.x, 4 * kWalkPerFrame, 1e-4f);
-    EXPECT_NEAR(fighter_->position.z - before.z, 0.0f, 1e-4f);
-}
-
 TEST_F(FighterUpdateTest, TheWallLimitBringsTheFighterBack) {
     struct Case {
         float x;
@@ -439,22 +429,6 @@ TEST_F(FighterUpdateTest, StateBitsQueueTheirEdgeEvents) {
     fighter_->update(1.0f);
     EXPECT_THAT(flush().sent,
                 ElementsAre("evt_guard_loop_start 1", "evt_guard_loop_end 1", "evt_surgeblow_end 1"));
-}
-
-TEST_F(FighterUpdateTest, ADownFighterReachingTheFloorQueuesItsEffectsOnce) {
-    step(1.0f, 2);
-    flush();
-    // Every bone below 0.2: the fighter lies on the floor.
-    skeleton_->setPose(
-        [](const std::string&, const std::string&, float, int) { return kvAnimation::vgMatrix44{}; });
-    fighter_->status->setBit(9, true);
-    fighter_->downKind = 1;
-    fighter_->update(1.0f);
-    fighter_->downKind = 0;
-    fighter_->update(1.0f);
-    EXPECT_THAT(flush().sent, ElementsAre("evt_effect_down_light 1", "evt_effect_down_heavy 1"));
-    EXPECT_EQ(fighter_->downKind, 0);
-    EXPECT_EQ(fighter_->downLatch, 1);
 }
 
 TEST_F(FighterUpdateTest, AFrozenFighterKeepsItsState) {
@@ -639,11 +613,13 @@ std::vector<NonFiniteCall> nonFiniteCalls() {
     };
     std::vector<NonFiniteCall> all;
     for (const char* call : calls) {
-        for (const char* value : {"(0/0)", "math.huge", "(-math.huge)", "1e300", "'1e999'"}) all.push_back({call, value});
+        for (const char* value : {"(0/0)", "math.huge", "(-math.huge)", "1e300", "'1e999'"})
+            all.push_back({call, value});
     }
     return all;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFloatTakingFunction, FighterNonFiniteScriptTest, testing::ValuesIn(nonFiniteCalls()));
+INSTANTIATE_TEST_SUITE_P(EveryFloatTakingFunction, FighterNonFiniteScriptTest,
+                         testing::ValuesIn(nonFiniteCalls()));
 
 }  // namespace

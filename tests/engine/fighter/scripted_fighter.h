@@ -1,7 +1,8 @@
 #pragma once
 // A fighter of character 5 bound to a loaded set whose motion-head data holds a small Lua script,
-// posed by a fake skeleton: the script counts its ticks in TICKS and plays "walk", whose root bone
-// moves 0.1 along z per frame, or "stand", which does not move.
+// posed by a fake skeleton (or a real one a derived fixture gives): the script counts its ticks in
+// TICKS and plays "walk", whose root bone moves 0.1 along z per frame, or "stand", which does not
+// move.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -74,10 +75,19 @@ protected:
         source.text = script_;
         source.headers = {motionHeader("walk", "walk", 60, blend_),
                           motionHeader("stand", "stand", 60, blend_)};
+        source.headers.insert(source.headers.end(), extraHeaders_.begin(), extraHeaders_.end());
         auto script = motion_test::attachBytes(datatool::writeMotionHead(source));
         script->typeCode = vesk::kTypeMotionHead;
         script->name = characterIdString(5);
         set_.commonList = loadedList({loadedResource(vesk::kTypeHumanHit, characterIdString(5)), script});
+        if (!skeletonList_.empty()) {
+            // The fighter's own component binds the skeleton and animations of its motion list.
+            set_.motionList = loadedList(skeletonList_);
+            ASSERT_TRUE(fighter_->bindResources(set_));
+            fighter_->resetState();
+            flush();
+            return;
+        }
 
         skeleton_ = std::make_shared<FakeSkeletonAnimation>(bones_);
         skeleton_->addAnimation(characterIdString(5), "walk", 100.0f);
@@ -125,6 +135,10 @@ protected:
     // The fighter's script; a derived fixture may set its own before SetUp.
     std::string script_ = kFighterScript;
     std::vector<FakeSkeletonAnimation::Bone> bones_ = centreRootedBones();
+    // A derived fixture's own headers, and the resources of a real skeleton (a "VBN" and its "OMO"
+    // animations) that take the fake's place when given.
+    std::vector<datatool::MhdHeader> extraHeaders_;
+    std::vector<std::shared_ptr<vesk::ResourceData>> skeletonList_;
     CharacterResourceSet set_;
     std::shared_ptr<FakeSkeletonAnimation> skeleton_;
     std::unique_ptr<PlayerCharacter> fighter_ = std::make_unique<PlayerCharacter>(1);

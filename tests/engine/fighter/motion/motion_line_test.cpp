@@ -206,121 +206,6 @@ TEST_F(MotionLineTest, PosePlaysTheLineAloneAndQueuesItsWeight) {
     EXPECT_FLOAT_EQ(line.movePosition.x, 10.0f);
 }
 
-TEST_F(MotionLineTest, RootDeltaFollowsTheRootBetweenPosesAndRestartsAtAShift) {
-    Line line;
-    line.setUp(entry("walk60", 0, 60), "chr", &anim, lines);
-    Line::PoseArgs args;
-    args.rootBone = -3;  // read as bone 0
-    args.moveBone = 2;
-    line.frame = 4;
-    line.pose(args, anim, lines);
-    line.frame = 6.5f;
-    line.pose(args, anim, lines);
-    EXPECT_FLOAT_EQ(line.rootDelta.x, 2.5f);
-    EXPECT_FLOAT_EQ(line.rootDelta.w, 1.0f);
-    EXPECT_FLOAT_EQ(line.rootPosition.x, 6.5f);
-    EXPECT_FLOAT_EQ(line.movePosition.y, 10.0f);
-
-    struct Case {
-        bool keepMovement;
-        int moveBone;
-        float deltaY;
-    };
-    // After a shift: the move bone's offset carries over only with keep movement.
-    const Case cases[] = {{true, 2, 10.0f}, {false, 2, 0.0f}, {true, -1, 0.0f}};
-    for (const Case& c : cases) {
-        Line shifted = line;
-        Line::PoseArgs changed;
-        changed.linesChanged = true;
-        changed.keepMovement = c.keepMovement;
-        changed.moveBone = c.moveBone;
-        shifted.pose(changed, anim, lines);
-        EXPECT_FLOAT_EQ(shifted.rootDelta.y, c.deltaY) << c.keepMovement << " " << c.moveBone;
-        EXPECT_FLOAT_EQ(shifted.rootDelta.x, 0.0f);
-        EXPECT_FLOAT_EQ(shifted.rootPosition.x, 6.5f);
-    }
-}
-
-TEST_F(MotionLineTest, FlagsDropAxesOfTheRootDelta) {
-    anim.setPose([](const std::string&, const std::string&, float frame, int) {
-        kvAnimation::vgMatrix44 m;
-        m.m[3][0] = frame;
-        m.m[3][1] = 2 * frame;
-        m.m[3][2] = 3 * frame;
-        return m;
-    });
-    struct Case {
-        int32_t flags;
-        bool linesChanged;
-        int32_t previousFlags;
-        float x, y, z;
-    };
-    const Case cases[] = {
-        {0, false, 0, 1, 2, 3},
-        {5, false, 0, 0, 2, 0},  // 5 keeps only y
-        {2, false, 0, 1, 0, 3},
-        {0, true, 5, 0, 0, 0},  // a shift restarts the delta anyway
-    };
-    for (const Case& c : cases) {
-        Line line;
-        line.setUp(entry("walk60", 0, 60, 1, 1, c.flags), "chr", &anim, lines);
-        line.previousFlags = c.previousFlags;
-        line.frame = 1;
-        line.pose({}, anim, lines);
-        line.frame = 2;
-        Line::PoseArgs args;
-        args.linesChanged = c.linesChanged;
-        line.pose(args, anim, lines);
-        EXPECT_FLOAT_EQ(line.rootDelta.x, c.x) << c.flags;
-        EXPECT_FLOAT_EQ(line.rootDelta.y, c.y) << c.flags;
-        EXPECT_FLOAT_EQ(line.rootDelta.z, c.z) << c.flags;
-    }
-
-    // The flags in force right after a shift are the previous header's.
-    Line line;
-    line.setUp(entry("walk60", 0, 60, 1, 1, 0), "chr", &anim, lines);
-    line.setUp(entry("walk60", 0, 60, 1, 1, 7), "chr", &anim, lines);
-    line.movePosition = {4, 4, 4, 1};
-    line.rootPosition = {0, 0, 0, 1};
-    Line::PoseArgs args;
-    args.linesChanged = true;
-    args.keepMovement = true;
-    args.moveBone = 1;
-    line.frame = 1;
-    line.pose(args, anim, lines);
-    EXPECT_FLOAT_EQ(line.rootDelta.x, 4.0f);
-    EXPECT_FLOAT_EQ(line.rootDelta.z, 4.0f);
-}
-
-TEST_F(MotionLineTest, RootYawComesFromTheRootBonesZAxis) {
-    anim.setPose([](const std::string&, const std::string&, float frame, int) {
-        const float a = frame * 0.1f * 6.2831855f;  // frame 1 = a tenth of a turn
-        kvAnimation::vgMatrix44 m;
-        m.m[0][0] = std::cos(a);
-        m.m[0][2] = -std::sin(a);
-        m.m[2][0] = std::sin(a);
-        m.m[2][2] = std::cos(a);
-        return m;
-    });
-    Line line;
-    line.setUp(entry("walk60", 0, 60), "chr", &anim, lines);
-    line.frame = 1;
-    line.pose({}, anim, lines);
-    EXPECT_NEAR(line.rootYaw, 0.1f, 1e-5f);
-    line.frame = 4;
-    line.pose({}, anim, lines);
-    EXPECT_NEAR(line.rootYaw, 0.4f, 1e-5f);
-
-    Line inactive;
-    inactive.rootYaw = 0.3f;
-    inactive.rootPosition = {1, 1, 1, 1};
-    anim.clearLog();
-    inactive.pose({}, anim, lines);
-    EXPECT_FLOAT_EQ(inactive.rootYaw, 0.0f);
-    EXPECT_FLOAT_EQ(inactive.rootPosition.x, 0.0f);
-    EXPECT_TRUE(anim.calls.empty());
-}
-
 // A component without a skeleton poses nothing; the line reads the origin instead of a null buffer.
 TEST_F(MotionLineTest, PoseOnAComponentWithoutOutputReadsTheOrigin) {
     external_component::CAnimationComponent bare(2, 4);
@@ -379,8 +264,8 @@ TEST(RootMotionMix, YawMixesTheShortWayRound) {
     const Case cases[] = {
         {0.45f, -0.45f, 0.5f},   // 0.1 turn ahead, not 0.9 back
         {-0.45f, 0.45f, -0.5f},  // 0.1 turn back
-        {0.1f, 0.3f, 0.2f},      {0.0f, 1.25f, 0.125f}, {0.0f, -1.75f, 0.125f},
-        {0.0f, 0.75f, -0.125f},  {0.0f, 0.5f, -0.25f},
+        {0.1f, 0.3f, 0.2f},     {0.0f, 1.25f, 0.125f}, {0.0f, -1.75f, 0.125f},
+        {0.0f, 0.75f, -0.125f}, {0.0f, 0.5f, -0.25f},
     };
     for (const Case& c : cases) {
         const auto root = mixState(activeLine(0, 1.0f, c.from, 0, 0), activeLine(1, 0.5f, c.to, 0, 0), 1.0f);

@@ -1,0 +1,109 @@
+// The side camera: the ground angle of the fighters' line (kept while they stand on one spot, turned
+// by half a turn when they swap), yaw steps of the parameter block's limit with the snap once close,
+// the snap flag, and the pose it looks from.
+#include "presentation/camera_side.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "presentation/battle_camera_param.h"
+
+namespace {
+
+using BattleCore::Vector;
+using zl::draw::CameraEnvironment;
+using zl::draw::CameraSide;
+
+constexpr float kPi = 3.1415927f;
+
+class CameraSideTest : public testing::Test {
+protected:
+    CameraSideTest() : camera_(&environment_) {
+        BattleCameraParam::instance().setDefaults();
+        camera_.setEnabled(true);
+        place({-1.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    }
+    void place(const Vector& a, const Vector& b) {
+        environment_.focusA = a;
+        environment_.focusB = b;
+    }
+    Vector eye() const {
+        const auto& m = camera_.getMatrix();
+        return {m[3][0], m[3][1], m[3][2], 1.0f};
+    }
+
+    CameraEnvironment environment_;
+    CameraSide camera_;
+};
+
+TEST_F(CameraSideTest, LooksAtTheMidpointFromTheSideAtItsPitch) {
+    camera_.update();
+    const Vector target = camera_.getLookTarget();
+    EXPECT_NEAR(target.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(target.y, 0.5f, 1e-5f);
+    EXPECT_NEAR(target.z, 0.0f, 1e-5f);
+    const float d = camera_.getDistance();
+    const Vector e = eye();
+    EXPECT_NEAR(e.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(e.y, 0.5f + std::sin(CameraSide::kDefaultPitch) * d, 1e-5f);
+    EXPECT_NEAR(e.z, std::cos(CameraSide::kDefaultPitch) * d, 1e-5f);
+}
+
+TEST_F(CameraSideTest, TheGroundAngleStaysOnOneSpotAndTurnsWhenTheFightersSwap) {
+    place({0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, -1.0f, 1.0f});
+    camera_.update();
+    EXPECT_NEAR(camera_.groundAngle(), kPi / 4.0f, 1e-6f);
+    place({2.0f, 0.0f, 2.0f, 1.0f}, {2.05f, 0.0f, 2.0f, 1.0f});
+    camera_.update();
+    EXPECT_NEAR(camera_.groundAngle(), kPi / 4.0f, 1e-6f);
+    place({1.0f, 0.0f, -1.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
+    camera_.update();
+    EXPECT_NEAR(camera_.groundAngle(), kPi / 4.0f - kPi, 1e-6f);
+}
+
+TEST_F(CameraSideTest, TheYawStepsByItsLimitAndSnapsOnceClose) {
+    // Not flipped: the camera turns to the negated target.
+    camera_.setYawTarget(-0.5f);
+    for (int update = 1; update <= 47; ++update) {
+        camera_.update();
+        EXPECT_NEAR(camera_.currentYaw(), 0.01f * static_cast<float>(update), 1e-4f) << update;
+    }
+    camera_.update();
+    camera_.update();
+    camera_.update();
+    EXPECT_FLOAT_EQ(camera_.currentYaw(), 0.5f);
+}
+
+TEST_F(CameraSideTest, TheSnapFlagTakesEveryTargetAtOnce) {
+    camera_.setSnap(true);
+    camera_.setYawTarget(-0.5f);
+    camera_.setPitch(-0.3f);
+    camera_.setTargetOffset({1.0f, 2.0f, 0.0f, 0.0f});
+    camera_.update();
+    EXPECT_FLOAT_EQ(camera_.currentYaw(), 0.5f);
+    EXPECT_FLOAT_EQ(camera_.currentPitch(), 0.3f);
+    EXPECT_FLOAT_EQ(camera_.currentOffset().x, 1.0f);
+    EXPECT_NEAR(camera_.getLookTarget().y, 2.5f, 1e-5f);
+}
+
+TEST_F(CameraSideTest, TheOffsetSlidesByItsLimit) {
+    camera_.setTargetOffset({0.0f, 1.0f, 0.0f, 0.0f});
+    camera_.update();
+    EXPECT_NEAR(camera_.currentOffset().y, 0.05f, 1e-6f);
+    // The mirror flips the offset's x.
+    camera_.setSnap(true);
+    camera_.setMirror(true);
+    camera_.setTargetOffset({1.0f, 0.0f, 0.0f, 0.0f});
+    camera_.update();
+    EXPECT_FLOAT_EQ(camera_.currentOffset().x, -1.0f);
+}
+
+TEST_F(CameraSideTest, ADisabledCameraStaysWhereItWas) {
+    camera_.setEnabled(false);
+    const auto before = camera_.getMatrix();
+    camera_.update();
+    EXPECT_EQ(camera_.getMatrix(), before);
+}
+
+}  // namespace
