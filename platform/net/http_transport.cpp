@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/net/local_http_router.h"
+
 namespace platform::net {
 
 namespace {
@@ -262,6 +264,12 @@ HttpTransport::~HttpTransport() = default;
 
 std::shared_ptr<HttpExchange> HttpTransport::Start(HttpRequestSpec spec) {
     auto exchange = std::make_shared<HttpExchange>(std::move(spec));
+    if (LocalHttpRouter::IsLocal(exchange->spec.url)) {
+        exchange->result = LocalHttpRouter::Instance().Handle(exchange->spec);
+        exchange->received.store(exchange->result.body.size(), std::memory_order_relaxed);
+        exchange->done.store(true, std::memory_order_release);
+        return exchange;
+    }
     worker_->Add(exchange);
     return exchange;
 }
