@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "loopback_http_server.h"
+#include "platform/backend/local_web_routes.h"
 #include "platform/core/game_object.h"
 #include "platform/net/local_http_router.h"
 #include "tests/platform/core/log_capture.h"
@@ -218,6 +219,15 @@ TEST_F(WebRequestClientTest, AuthenticationStoresTheKeyOnlyOnSuccessAndAlwaysCom
     EXPECT_EQ(server.requests().at(2).headers.at("x-session-key"), "s-42");
     EXPECT_FALSE(log.contains("s-42")) << "the session key is never logged";
     EXPECT_THROW(client->Authenticate("p", nullptr, nullptr), std::invalid_argument);
+}
+
+TEST_F(WebRequestClientTest, ALocalBaseUrlAuthenticatesAgainstTheLocalBackend) {
+    platform::backend::LocalWebRoutes::Install(WebRequestClient::kAuthenticatePath);
+    client->Configure("local:", &handler);
+    bool done = false;
+    client->Authenticate("player-1", [&] { done = true; }, [](WebRequestClient::RetryAction) {});
+    ASSERT_TRUE(TickUntil([&] { return done; }));
+    EXPECT_TRUE(client->SessionKey.value_or("").starts_with("local-session-"));
 }
 
 }  // namespace
