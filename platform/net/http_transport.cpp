@@ -216,6 +216,7 @@ struct HttpTransport::Worker {
         const std::shared_ptr<HttpExchange> keep = transfer.exchange;
         active.erase(found);
         keep->done.store(true, std::memory_order_release);
+        if (keep->spec.onDone) keep->spec.onDone();
         const std::lock_guard lock(mutex);
         --inFlight;
     }
@@ -268,6 +269,7 @@ std::shared_ptr<HttpExchange> HttpTransport::Start(HttpRequestSpec spec) {
         exchange->result = LocalHttpRouter::Instance().Handle(exchange->spec);
         exchange->received.store(exchange->result.body.size(), std::memory_order_relaxed);
         exchange->done.store(true, std::memory_order_release);
+        if (exchange->spec.onDone) exchange->spec.onDone();
         return exchange;
     }
     worker_->Add(exchange);
