@@ -51,7 +51,8 @@ struct Setup {
 void BM_WebRequestRoundTrips(benchmark::State& state) {
     Setup setup;
     testing_http::LoopbackHttpServer server([](const testing_http::Request&) {
-        return testing_http::Response{200, R"({"response":{"v":1},"auxiliar":{"walletUpdate":{"GO":5}}})", {}, {}};
+        return testing_http::Response{
+            200, R"({"response":{"v":1},"auxiliar":{"walletUpdate":{"GO":5}}})", {}, {}};
     });
     auto* client = platform::GameObject::Create("Backend")->AddComponent<WebRequestClient>().get();
     client->Configure(server.url(""), nullptr);
@@ -72,17 +73,20 @@ BENCHMARK(BM_WebRequestRoundTrips)->Unit(benchmark::kMillisecond)->UseRealTime()
 
 void BM_PostJsonTenRecords(benchmark::State& state) {
     Setup setup;
-    testing_http::LoopbackHttpServer server(
-        [](const testing_http::Request&) { return testing_http::Response{200, "ok", {}, {}}; });
+    testing_http::LoopbackHttpServer server([](const testing_http::Request&) {
+        return testing_http::Response{200, "ok", {}, {}};
+    });
     auto* service = platform::GameObject::Create("Analytics")->AddComponent<HttpService>().get();
     service->BaseUrl = server.url("");
     service->SessionCookie = "bench";
     nlohmann::ordered_json records = nlohmann::ordered_json::array();
-    for (int i = 0; i < 10; ++i) records.push_back({{"event", "battle_end"}, {"index", i}, {"score", 1000 + i}});
+    for (int i = 0; i < 10; ++i)
+        records.push_back({{"event", "battle_end"}, {"index", i}, {"score", 1000 + i}});
     const std::string json = records.dump();
     for (auto _ : state) {
         bool done = false;
-        service->PostJson(json, [&](const std::string&) { done = true; }, [&](const std::string&) { done = true; });
+        service->PostJson(
+            json, [&](const std::string&) { done = true; }, [&](const std::string&) { done = true; });
         setup.Until([&] { return done; });
     }
 }
@@ -92,7 +96,8 @@ void BM_LineStripRender(benchmark::State& state) {
     Setup setup;
     auto* line = platform::GameObject::Create("Line")->AddComponent<LineStripRenderer>().get();
     line->LineMaterial = platform::Material::Create(platform::Ref<platform::Shader>());
-    for (int i = 0; i < 1000; ++i) line->AddPoint(static_cast<float>(i), static_cast<float>((i * 7) % 13), 0.0f);
+    for (int i = 0; i < 1000; ++i)
+        line->AddPoint(static_cast<float>(i), static_cast<float>((i * 7) % 13), 0.0f);
     platform::GameObject::Create("Camera")->AddComponent<platform::Camera>();
     platform::Camera::RenderAll();  // the first frame sizes the snapshots
     platform::GL::Reset();
@@ -105,7 +110,8 @@ void BM_LineStripRender(benchmark::State& state) {
         allocations += bench::g_newAllocations.load();
     }
     state.counters["vertices"] = static_cast<double>(line->get_Vertices().size());
-    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(allocations) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_LineStripRender)->Unit(benchmark::kMicrosecond);
 

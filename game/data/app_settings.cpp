@@ -134,7 +134,9 @@ void AppSettings::LoadSecrets() {
     appsFlyerDevKey = Environment(kAttributionKeyVariable);
     calendarAccessToken = Environment(kCalendarTokenVariable);
     const std::string folder = platform::Application::dataPath();
-    if (folder.empty() || (!hockeyAppSecret.empty() && !appsFlyerDevKey.empty() && !calendarAccessToken.empty())) return;
+    if (folder.empty() ||
+        (!hockeyAppSecret.empty() && !appsFlyerDevKey.empty() && !calendarAccessToken.empty()))
+        return;
     const std::filesystem::path file = std::filesystem::path(folder) / kSecretsFile;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return;

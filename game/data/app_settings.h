@@ -1,9 +1,9 @@
 #pragma once
 
 // The build's configuration, filled from a JSON text resource named after the class. The three secrets
-// (the crash-reporting kit's secret, the attribution kit's developer key and the calendar's access token) never ship in that
-// resource: they come from the environment or from a local file of the data directory that is never
-// committed, default empty, and no log line, report or extra value carries them.
+// (the crash-reporting kit's secret, the attribution kit's developer key and the calendar's access token)
+// never ship in that resource: they come from the environment or from a local file of the data directory that
+// is never committed, default empty, and no log line, report or extra value carries them.
 
 #include <map>
 #include <nlohmann/json.hpp>

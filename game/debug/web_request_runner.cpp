@@ -7,7 +7,8 @@ std::shared_ptr<platform::net::HttpWebRequest> WebRequestRunner::CreateRequest(s
     return platform::net::HttpWebRequest::Create(std::move(url));
 }
 
-platform::Routine WebRequestRunner::Wait(const platform::net::HttpWebRequest& request, bool response, bool& timedOut) {
+platform::Routine WebRequestRunner::Wait(const platform::net::HttpWebRequest& request, bool response,
+                                         bool& timedOut) {
     const double until = platform::Time::realtimeSinceStartup() + kTimeoutMilliseconds / 1000.0;
     timedOut = false;
     while (!(response ? request.IsResponseReady() : request.IsRequestStreamReady())) {

@@ -40,7 +40,8 @@ public:
 
 private:
     // Waits a frame at a time until the call is ready; true when the watchdog aborted it.
-    static platform::Routine Wait(const platform::net::HttpWebRequest& request, bool response, bool& timedOut);
+    static platform::Routine Wait(const platform::net::HttpWebRequest& request, bool response,
+                                  bool& timedOut);
     void Fail(const std::string& message);
 
     std::optional<State> result_;

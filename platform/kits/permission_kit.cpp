@@ -6,7 +6,11 @@ namespace {
 PermissionKit* current = nullptr;
 }  // namespace
 
-PermissionKit* PermissionKit::Current() { return current; }
-void PermissionKit::SetCurrent(PermissionKit* kit) { current = kit; }
+PermissionKit* PermissionKit::Current() {
+    return current;
+}
+void PermissionKit::SetCurrent(PermissionKit* kit) {
+    current = kit;
+}
 
 }  // namespace platform::kits

@@ -13,7 +13,8 @@ public:
     virtual ~PermissionKit() = default;
     virtual bool HasPermission(const std::string& permission) const = 0;
     // The kit keeps the callback until it answers.
-    virtual void RequestPermission(const std::string& permission, std::shared_ptr<PermissionCallbackBase> callback) = 0;
+    virtual void RequestPermission(const std::string& permission,
+                                   std::shared_ptr<PermissionCallbackBase> callback) = 0;
 
     // The kit in use; null until one is installed.
     static PermissionKit* Current();

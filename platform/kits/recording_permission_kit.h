@@ -14,8 +14,11 @@ namespace platform::kits {
 class RecordingPermissionKit final : public PermissionKit {
 public:
     void Grant(const std::string& permission) { granted_.insert(permission); }
-    bool HasPermission(const std::string& permission) const override { return granted_.count(permission) != 0; }
-    void RequestPermission(const std::string& permission, std::shared_ptr<PermissionCallbackBase> callback) override {
+    bool HasPermission(const std::string& permission) const override {
+        return granted_.count(permission) != 0;
+    }
+    void RequestPermission(const std::string& permission,
+                           std::shared_ptr<PermissionCallbackBase> callback) override {
         requests_.push_back(permission);
         pending_.emplace_back(permission, std::move(callback));
     }

@@ -11,29 +11,39 @@ namespace {
 
 const char* Reason(long status) {
     switch (status) {
-        case 400: return "Bad Request";
-        case 401: return "Unauthorized";
-        case 403: return "Forbidden";
-        case 404: return "Not Found";
-        case 500: return "Internal Server Error";
-        case 502: return "Bad Gateway";
-        case 503: return "Server Unavailable";
-        case 504: return "Gateway Timeout";
-        default: return "Error";
+        case 400:
+            return "Bad Request";
+        case 401:
+            return "Unauthorized";
+        case 403:
+            return "Forbidden";
+        case 404:
+            return "Not Found";
+        case 500:
+            return "Internal Server Error";
+        case 502:
+            return "Bad Gateway";
+        case 503:
+            return "Server Unavailable";
+        case 504:
+            return "Gateway Timeout";
+        default:
+            return "Error";
     }
 }
 
 bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
 }  // namespace
 
 WebException WebException::ForStatus(long status, std::shared_ptr<HttpWebResponse> response) {
-    return WebException(std::string(kStatusPrefix) + std::to_string(status) + ") " + Reason(status) + ".", status,
-                        std::move(response));
+    return WebException(std::string(kStatusPrefix) + std::to_string(status) + ") " + Reason(status) + ".",
+                        status, std::move(response));
 }
 
 std::string HttpWebResponse::GetResponseHeader(std::string_view name) const {
@@ -43,7 +53,8 @@ std::string HttpWebResponse::GetResponseHeader(std::string_view name) const {
 }
 
 bool HttpWebResponse::HasHeader(std::string_view name) const {
-    return std::any_of(headers_.begin(), headers_.end(), [&](const auto& h) { return SameName(h.first, name); });
+    return std::any_of(headers_.begin(), headers_.end(),
+                       [&](const auto& h) { return SameName(h.first, name); });
 }
 
 std::shared_ptr<HttpWebRequest> HttpWebRequest::Create(std::string url) {
@@ -57,7 +68,8 @@ HttpWebRequest::~HttpWebRequest() {
 
 void HttpWebRequest::SetMethod(std::string_view method) {
     method_.assign(method);
-    std::transform(method_.begin(), method_.end(), method_.begin(), [](unsigned char c) { return std::toupper(c); });
+    std::transform(method_.begin(), method_.end(), method_.begin(),
+                   [](unsigned char c) { return std::toupper(c); });
 }
 
 void HttpWebRequest::BeginGetRequestStream(Completion done) {

@@ -37,7 +37,9 @@ public:
     const std::shared_ptr<CookieContainer>& Cookies() const { return cookies_; }
     void SetCookies(std::shared_ptr<CookieContainer> cookies) { cookies_ = std::move(cookies); }
     // Sent in the order added.
-    void AddHeader(std::string name, std::string value) { headers_.emplace_back(std::move(name), std::move(value)); }
+    void AddHeader(std::string name, std::string value) {
+        headers_.emplace_back(std::move(name), std::move(value));
+    }
     const std::vector<std::pair<std::string, std::string>>& Headers() const { return headers_; }
     std::int64_t ContentLength() const { return contentLength_; }
     void SetContentLength(std::int64_t length) { contentLength_ = length; }

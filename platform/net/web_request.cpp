@@ -139,7 +139,8 @@ std::string WebRequest::EscapeURL(std::string_view text) {
     escaped.reserve(text.size());
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || c == '-' || c == '_' || c == '.' || c == '~') {
+        if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+            c == '-' || c == '_' || c == '.' || c == '~') {
             escaped.push_back(c);
         } else {
             escaped.push_back('%');

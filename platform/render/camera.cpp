@@ -31,13 +31,15 @@ std::vector<Camera::RenderReceiver*>& Receivers() {
 
 Camera* rendering = nullptr;
 
-const int kRenderHook = PlayerLoopHooks::Add(PlayerLoopStage::AfterLateUpdate, [](float) { Camera::RenderAll(); });
+const int kRenderHook =
+    PlayerLoopHooks::Add(PlayerLoopStage::AfterLateUpdate, [](float) { Camera::RenderAll(); });
 
 }  // namespace
 
 void Camera::AddRenderReceiver(RenderReceiver* receiver) {
     auto& receivers = Receivers();
-    if (std::find(receivers.begin(), receivers.end(), receiver) == receivers.end()) receivers.push_back(receiver);
+    if (std::find(receivers.begin(), receivers.end(), receiver) == receivers.end())
+        receivers.push_back(receiver);
 }
 
 void Camera::RemoveRenderReceiver(RenderReceiver* receiver) {
@@ -45,7 +47,9 @@ void Camera::RemoveRenderReceiver(RenderReceiver* receiver) {
     receivers.erase(std::remove(receivers.begin(), receivers.end(), receiver), receivers.end());
 }
 
-Camera* Camera::current() { return rendering; }
+Camera* Camera::current() {
+    return rendering;
+}
 
 void Camera::RenderAll() {
     if (Receivers().empty()) return;

@@ -59,14 +59,18 @@ void GL::PopMatrix() {
     Note({Op::PopMatrix});
 }
 
-void GL::Begin(int mode) { Note({Op::Begin, {}, {}, mode}); }
+void GL::Begin(int mode) {
+    Note({Op::Begin, {}, {}, mode});
+}
 
 void GL::Vertex(const Vector3& vertex) {
     ++State().vertices;
     Note({Op::Vertex, vertex});
 }
 
-void GL::End() { Note({Op::End}); }
+void GL::End() {
+    Note({Op::End});
+}
 
 void GL::DebugLine(const Vector3& from, const Vector3& to, const Color& color, float seconds) {
     (void)color;
@@ -75,7 +79,9 @@ void GL::DebugLine(const Vector3& from, const Vector3& to, const Color& color, f
     Note({Op::DebugLine, from, to});
 }
 
-void GL::SetRecording(bool recording) { State().recording = recording; }
+void GL::SetRecording(bool recording) {
+    State().recording = recording;
+}
 
 void GL::Reset() {
     GlState& state = State();
@@ -86,10 +92,20 @@ void GL::Reset() {
     state.stack[0] = kIdentity;
 }
 
-const std::vector<GL::Command>& GL::Record() { return State().record; }
-std::size_t GL::VertexCount() { return State().vertices; }
-std::size_t GL::DebugLineCount() { return State().debugLines; }
-const GlMatrix& GL::CurrentMatrix() { return State().stack.back(); }
-std::size_t GL::MatrixDepth() { return State().stack.size(); }
+const std::vector<GL::Command>& GL::Record() {
+    return State().record;
+}
+std::size_t GL::VertexCount() {
+    return State().vertices;
+}
+std::size_t GL::DebugLineCount() {
+    return State().debugLines;
+}
+const GlMatrix& GL::CurrentMatrix() {
+    return State().stack.back();
+}
+std::size_t GL::MatrixDepth() {
+    return State().stack.size();
+}
 
 }  // namespace platform

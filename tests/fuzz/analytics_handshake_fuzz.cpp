@@ -18,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const platform::net::HttpWebResponse response(200, {{"set-cookie", header}}, body);
     try {
         const std::string cookie = HttpService::CookieFrom(response);
-        if (cookie.size() + HttpService::kCookiePrefixLength > header.size() || cookie.find(';') != std::string::npos)
+        if (cookie.size() + HttpService::kCookiePrefixLength > header.size() ||
+            cookie.find(';') != std::string::npos)
             std::abort();
     } catch (const std::runtime_error&) {
     }

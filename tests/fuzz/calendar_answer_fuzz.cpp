@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [&](const std::string&) { ++calls; });
     if (calls != 1) std::abort();
     try {
-        const std::string shown = CalendarEvent::FormatTime(std::string_view(text).substr(0, text.find('\n')));
+        const std::string shown =
+            CalendarEvent::FormatTime(std::string_view(text).substr(0, text.find('\n')));
         if (shown.size() < 26) std::abort();
     } catch (const std::invalid_argument&) {
     }

@@ -15,7 +15,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::size_t split = input.find("\n\n");
-    const std::string_view head = split == std::string_view::npos ? std::string_view() : input.substr(0, split);
+    const std::string_view head =
+        split == std::string_view::npos ? std::string_view() : input.substr(0, split);
     const std::string_view body = split == std::string_view::npos ? input : input.substr(split + 2);
     std::map<std::string, std::string> headers;
     for (std::size_t at = 0; at < head.size();) {
@@ -32,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (response.Headers != headers || response.Text != body) std::abort();
         if (const auto& update = response.get_Data().get_Update()) {
             const auto written = platform::backend::RecordJson::Write(*update);
-            if (platform::backend::RecordJson::Write(platform::backend::RecordJson::Read<PlayerUpdateRecord>(written)) !=
-                written)
+            if (platform::backend::RecordJson::Write(
+                    platform::backend::RecordJson::Read<PlayerUpdateRecord>(written)) != written)
                 std::abort();
         }
     } catch (const nlohmann::ordered_json::exception&) {

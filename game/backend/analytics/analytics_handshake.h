@@ -8,7 +8,7 @@
 
 struct AnalyticsHandshake {
     std::string SessionKey;
-    std::int32_t ServerTime = 0;  // seconds since 1970-01-01 00:00:00 UTC
+    std::int32_t ServerTime = 0;      // seconds since 1970-01-01 00:00:00 UTC
     std::int32_t UploadInterval = 0;  // seconds
 
     static constexpr auto kJsonFields =

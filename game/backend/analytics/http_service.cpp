@@ -54,7 +54,8 @@ void HttpService::OnHandshakeSucceeded(const std::string& text) {
     Log("HttpService: handshake answered");
     LastHandshake = ParseHandshake(text);
     if (ServerTimeSetter) {
-        ServerTimeSetter(std::chrono::system_clock::time_point(std::chrono::seconds(LastHandshake->ServerTime)));
+        ServerTimeSetter(
+            std::chrono::system_clock::time_point(std::chrono::seconds(LastHandshake->ServerTime)));
     }
     Headers = BuildHeaders();
     State = 2;
@@ -93,7 +94,8 @@ void HttpService::OnHandshakeFailed(const std::string& error) {
 }
 
 HttpService::HeaderList HttpService::BuildHeaders() const {
-    return {{kSessionHeader, LastHandshake ? LastHandshake->SessionKey : std::string()}, {kClientHeader, kClientValue}};
+    return {{kSessionHeader, LastHandshake ? LastHandshake->SessionKey : std::string()},
+            {kClientHeader, kClientValue}};
 }
 
 void HttpService::PostJson(const std::string& json, TextCallback onSuccess, TextCallback onError) {
@@ -150,10 +152,9 @@ std::shared_ptr<platform::net::HttpWebRequest> HttpService::CreateRequest(const 
     return request;
 }
 
-platform::Routine HttpService::RequestRoutine(std::shared_ptr<WebRequestRunner> runner,
-                                              std::shared_ptr<platform::net::HttpWebRequest> request,
-                                              std::optional<std::string> body,
-                                              std::function<void(const WebRequestRunner::State&)> completion) {
+platform::Routine HttpService::RequestRoutine(
+    std::shared_ptr<WebRequestRunner> runner, std::shared_ptr<platform::net::HttpWebRequest> request,
+    std::optional<std::string> body, std::function<void(const WebRequestRunner::State&)> completion) {
     if (request->Method() == "POST" && body) {
         request->SetContentLength(static_cast<std::int64_t>(body->size()));
         co_await runner->SendBodyRoutine(request, std::vector<std::uint8_t>(body->begin(), body->end()));
@@ -182,7 +183,8 @@ void HttpService::HandleResponse(const WebRequestRunner::State& result, const Te
     }
 }
 
-void HttpService::ReportException(const std::string& url, const std::exception& error, const TextCallback& onError) {
+void HttpService::ReportException(const std::string& url, const std::exception& error,
+                                  const TextCallback& onError) {
     Log("HttpService: " + url + " could not be sent: " + error.what());
     if (onError) onError(kExceptionPrefix + std::string(error.what()));
 }

@@ -74,9 +74,10 @@ public:
     void OnHandshakeSucceeded(const std::string& text);
     void OnHandshakeFailed(const std::string& error);
     HeaderList BuildHeaders() const;
-    void SendRequest(const std::string& url, TextCallback onSuccess, TextCallback onError, const std::string& method,
-                     const HeaderList* headers, const std::string* body);
-    std::shared_ptr<platform::net::HttpWebRequest> CreateRequest(const std::string& url, const std::string& method,
+    void SendRequest(const std::string& url, TextCallback onSuccess, TextCallback onError,
+                     const std::string& method, const HeaderList* headers, const std::string* body);
+    std::shared_ptr<platform::net::HttpWebRequest> CreateRequest(const std::string& url,
+                                                                 const std::string& method,
                                                                  const HeaderList* headers) const;
     void HandleResponse(const WebRequestRunner::State& result, const TextCallback& onSuccess,
                         const TextCallback& onError);

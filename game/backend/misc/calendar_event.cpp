@@ -19,7 +19,8 @@ bool Digits(std::string_view text, std::size_t at, std::size_t count, int& value
 }
 
 [[noreturn]] void Refuse(std::string_view time) {
-    throw std::invalid_argument("CalendarEvent: not a date or date-time: \"" + std::string(time.substr(0, 64)) + "\"");
+    throw std::invalid_argument("CalendarEvent: not a date or date-time: \"" +
+                                std::string(time.substr(0, 64)) + "\"");
 }
 
 }  // namespace
@@ -34,8 +35,8 @@ std::string CalendarEvent::FormatTime(std::string_view time) {
     bool hasOffset = false;
     long offsetSeconds = 0;
     if (at < time.size()) {
-        if (time[at] != 'T' || !Digits(time, at + 1, 2, hour) || at + 3 >= time.size() || time[at + 3] != ':' ||
-            !Digits(time, at + 4, 2, minute))
+        if (time[at] != 'T' || !Digits(time, at + 1, 2, hour) || at + 3 >= time.size() ||
+            time[at + 3] != ':' || !Digits(time, at + 4, 2, minute))
             Refuse(time);
         at += 6;
         if (at < time.size() && time[at] == ':') {
@@ -60,7 +61,8 @@ std::string CalendarEvent::FormatTime(std::string_view time) {
             }
         }
     }
-    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60) Refuse(time);
+    if (month < 1 || month > 12 || day < 1 || day > 31 || hour > 23 || minute > 59 || second > 60)
+        Refuse(time);
     fields.tm_year = year - 1900;
     fields.tm_mon = month - 1;
     fields.tm_mday = day;
@@ -77,8 +79,8 @@ std::string CalendarEvent::FormatTime(std::string_view time) {
     const long gmtOffset = local.tm_gmtoff;
     const long offsetMagnitude = gmtOffset < 0 ? -gmtOffset : gmtOffset;
     char text[64];
-    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d %c%02ld:%02ld", local.tm_mon + 1, local.tm_mday,
-                  local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec, gmtOffset < 0 ? '-' : '+',
-                  offsetMagnitude / 3600, (offsetMagnitude % 3600) / 60);
+    std::snprintf(text, sizeof text, "%02d/%02d/%04d %02d:%02d:%02d %c%02ld:%02ld", local.tm_mon + 1,
+                  local.tm_mday, local.tm_year + 1900, local.tm_hour, local.tm_min, local.tm_sec,
+                  gmtOffset < 0 ? '-' : '+', offsetMagnitude / 3600, (offsetMagnitude % 3600) / 60);
     return text;
 }

@@ -18,7 +18,8 @@ constexpr const char* kErrorLogPrefix = "CalendarEventsClient: unreadable answer
 constexpr const char* kTextLogPrefix = "CalendarEventsClient: received: ";
 
 bool AllowedUrl(const std::string& url) {
-    return url.starts_with("https://") || url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+    return url.starts_with("https://") || url.starts_with("http://127.0.0.1:") ||
+           url.starts_with("http://localhost:");
 }
 
 std::optional<std::string> TimeText(const nlohmann::ordered_json& item, const char* member) {
@@ -45,7 +46,8 @@ std::string CalendarEventsClient::QueryString() const {
     std::string query;
     for (const auto& [key, value] : parameters) {
         if (!query.empty()) query += '&';
-        query += platform::net::WebRequest::EscapeURL(key) + "=" + platform::net::WebRequest::EscapeURL(value);
+        query +=
+            platform::net::WebRequest::EscapeURL(key) + "=" + platform::net::WebRequest::EscapeURL(value);
     }
     return query;
 }
@@ -67,7 +69,8 @@ void CalendarEventsClient::RequestEvents(SuccessCallback onSuccess, ErrorCallbac
     StartCoroutine(SendRoutine(url, std::move(onSuccess), std::move(onError)));
 }
 
-platform::Routine CalendarEventsClient::SendRoutine(std::string url, SuccessCallback onSuccess, ErrorCallback onError) {
+platform::Routine CalendarEventsClient::SendRoutine(std::string url, SuccessCallback onSuccess,
+                                                    ErrorCallback onError) {
     auto request = std::make_shared<platform::net::WebRequest>(url, HttpMethod::GET.ToString());
     request->SetRequestHeader(kAuthorizationHeader, kBearerPrefix + *AccessToken);
     DebugLog::Log(kTokenLog);

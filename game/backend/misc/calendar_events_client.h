@@ -42,7 +42,8 @@ public:
     // std::invalid_argument or nlohmann's errors for an answer of the wrong shape.
     static std::vector<CalendarEvent> ToEvents(const nlohmann::ordered_json& items);
     // Parses the answer and calls exactly one of the callbacks.
-    static void HandleResponse(const std::string& text, const SuccessCallback& onSuccess, const ErrorCallback& onError);
+    static void HandleResponse(const std::string& text, const SuccessCallback& onSuccess,
+                               const ErrorCallback& onError);
 
 private:
     platform::Routine SendRoutine(std::string url, SuccessCallback onSuccess, ErrorCallback onError);

@@ -9,7 +9,9 @@
 
 using platform::Vector3;
 
-LineStripRenderer::~LineStripRenderer() { platform::Camera::RemoveRenderReceiver(this); }
+LineStripRenderer::~LineStripRenderer() {
+    platform::Camera::RemoveRenderReceiver(this);
+}
 
 void LineStripRenderer::OnActivated() {
     BaseBehaviour::OnActivated();
@@ -86,7 +88,8 @@ void LineStripRenderer::OnRenderObject() {
     const Vector3 y = transform.TransformPoint({0.0f, 1.0f, 0.0f}) - origin;
     const Vector3 z = transform.TransformPoint({0.0f, 0.0f, 1.0f}) - origin;
     platform::GL::PushMatrix();
-    platform::GL::MultMatrix({x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, origin.x, origin.y, origin.z, 1});
+    platform::GL::MultMatrix(
+        {x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, origin.x, origin.y, origin.z, 1});
     platform::GL::Begin(platform::GL::QUADS);
     const platform::Color red{1.0f, 0.0f, 0.0f, 1.0f};
     for (std::size_t i = 0; i < vertices_.size(); ++i) {

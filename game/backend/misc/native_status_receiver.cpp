@@ -21,7 +21,8 @@ int NativeStatusReceiver::ParseCode(const std::string& text) {
     if (begin != end && *begin == '+') ++begin;
     const auto [stop, error] = std::from_chars(begin, end, value);
     if (error != std::errc() || stop != end || begin == end) {
-        throw std::invalid_argument("NativeStatusReceiver: not a decimal code: \"" + text.substr(0, 32) + "\"");
+        throw std::invalid_argument("NativeStatusReceiver: not a decimal code: \"" + text.substr(0, 32) +
+                                    "\"");
     }
     return value;
 }

@@ -8,6 +8,13 @@ void WebRequestClient::Configure(std::string baseUrl, IPlayerUpdateHandler* upda
     UpdateHandler = updateHandler;
 }
 
+platform::Routine WebRequestClient::SendRoutine(std::shared_ptr<platform::net::WebRequest> request,
+                                                std::function<void()> completion) {
+    DebugLog::Log(std::string(kSendFormat), request->method(), request->url());
+    co_await request->SendWebRequest();
+    completion();
+}
+
 std::string WebRequestClient::UrlFor(std::string_view path) const {
     std::string url = BaseUrl;
     if (!path.starts_with(kPathSeparator)) url += kPathSeparator;
@@ -36,8 +43,10 @@ std::shared_ptr<platform::net::WebRequest> WebRequestClient::CloneRequest(
     const platform::net::WebRequest& request) const {
     auto copy = std::make_shared<platform::net::WebRequest>(request.url(), request.method());
     if (request.uploadData()) copy->setUploadData(*request.uploadData());
-    if (const auto content = request.GetRequestHeader(kContentHeader)) copy->SetRequestHeader(kContentHeader, *content);
-    if (const auto session = request.GetRequestHeader(HeaderName)) copy->SetRequestHeader(HeaderName, *session);
+    if (const auto content = request.GetRequestHeader(kContentHeader))
+        copy->SetRequestHeader(kContentHeader, *content);
+    if (const auto session = request.GetRequestHeader(HeaderName))
+        copy->SetRequestHeader(HeaderName, *session);
     return copy;
 }
 

@@ -57,7 +57,8 @@ public:
     // Posts the value to the authentication route; a success stores the session key, an HTTP error keeps
     // the old one, and both run the completion. A transport error goes to the retry policy, which must
     // be given (std::invalid_argument otherwise).
-    void Authenticate(const std::string& value, std::function<void()> completion, TransportErrorHandler retry);
+    void Authenticate(const std::string& value, std::function<void()> completion,
+                      TransportErrorHandler retry);
 
     // A new, unsent request with the old one's URL, method, body, content header and session header.
     std::shared_ptr<platform::net::WebRequest> CloneRequest(const platform::net::WebRequest& request) const;
@@ -68,7 +69,8 @@ public:
     platform::Coroutine Send(const HttpMethod& method, std::string_view path, std::string_view unused,
                              const nlohmann::ordered_json& body,
                              typename WebRequestRoutine<T>::TransportErrorHandler onTransportError,
-                             SuccessHandler<T> onSuccess, HttpErrorHandler onHttpError, bool withSessionHeader) {
+                             SuccessHandler<T> onSuccess, HttpErrorHandler onHttpError,
+                             bool withSessionHeader) {
         (void)unused;
         auto request = std::make_shared<platform::net::WebRequest>(UrlFor(path), method.ToString());
         if (!body.is_null()) {
@@ -85,10 +87,16 @@ public:
     platform::Coroutine Start(std::shared_ptr<platform::net::WebRequest> request,
                               typename WebRequestRoutine<T>::TransportErrorHandler onTransportError,
                               SuccessHandler<T> onSuccess, HttpErrorHandler onHttpError) {
-        auto routine = std::make_shared<WebRequestRoutine<T>>(*this, std::move(request), std::move(onTransportError),
-                                                              std::move(onSuccess), std::move(onHttpError));
+        auto routine =
+            std::make_shared<WebRequestRoutine<T>>(*this, std::move(request), std::move(onTransportError),
+                                                   std::move(onSuccess), std::move(onHttpError));
         return StartCoroutine(WebRequestRoutine<T>::Run(std::move(routine)));
     }
+
+    // Logs and sends the request, then runs the completion once it has finished. (Not a template: some
+    // compilers mishandle coroutines in class templates.)
+    static platform::Routine SendRoutine(std::shared_ptr<platform::net::WebRequest> request,
+                                         std::function<void()> completion);
 
     // The full URL of a path: the separator is put in front when the path lacks it.
     std::string UrlFor(std::string_view path) const;
@@ -97,14 +105,16 @@ public:
     static constexpr const char* kSendFormat = "WebRequestClient: {0} {1}";
     static constexpr const char* kHttpErrorFormat = "WebRequestClient: {0} answered {1}";
     static constexpr const char* kTransportErrorFormat = "WebRequestClient: {0} failed: {1}";
-    static constexpr const char* kUnreadableFormat = "WebRequestClient: the reply of {0} ({1}) is not readable: {2}";
+    static constexpr const char* kUnreadableFormat =
+        "WebRequestClient: the reply of {0} ({1}) is not readable: {2}";
 
     // Why a body did not parse, without quoting the body (it may hold a session key).
     static std::string DescribeParseError(const std::exception& error);
 };
 
 template <class T>
-WebRequestRoutine<T>::WebRequestRoutine(WebRequestClient& client, std::shared_ptr<platform::net::WebRequest> request,
+WebRequestRoutine<T>::WebRequestRoutine(WebRequestClient& client,
+                                        std::shared_ptr<platform::net::WebRequest> request,
                                         TransportErrorHandler onTransportError, SuccessHandler onSuccess,
                                         HttpErrorHandler onHttpError)
     : client_(client),
@@ -115,9 +125,8 @@ WebRequestRoutine<T>::WebRequestRoutine(WebRequestClient& client, std::shared_pt
 
 template <class T>
 platform::Routine WebRequestRoutine<T>::Run(std::shared_ptr<WebRequestRoutine> self) {
-    DebugLog::Log(std::string(WebRequestClient::kSendFormat), self->request_->method(), self->request_->url());
-    co_await self->request_->SendWebRequest();
-    self->Complete();
+    auto request = self->request_;
+    return WebRequestClient::SendRoutine(std::move(request), [self = std::move(self)] { self->Complete(); });
 }
 
 template <class T>
@@ -127,7 +136,8 @@ void WebRequestRoutine<T>::Complete() {
         if (onTransportError_) {
             onTransportError_([self = this->shared_from_this()] { self->Retry(); });
         } else {
-            DebugLog::LogError(std::string(WebRequestClient::kTransportErrorFormat), request.url(), request.error());
+            DebugLog::LogError(std::string(WebRequestClient::kTransportErrorFormat), request.url(),
+                               request.error());
         }
         return;
     }

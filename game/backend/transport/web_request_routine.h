@@ -27,7 +27,7 @@ public:
                       TransportErrorHandler onTransportError, SuccessHandler onSuccess,
                       HttpErrorHandler onHttpError);
 
-    // The coroutine body; it keeps the routine alive until the outcome is delivered.
+    // The coroutine; it keeps the routine alive until the outcome is delivered.
     static platform::Routine Run(std::shared_ptr<WebRequestRoutine> self);
 
     // 0 until the request has answered.

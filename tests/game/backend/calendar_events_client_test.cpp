@@ -12,6 +12,7 @@
 
 #include "loopback_http_server.h"
 #include "platform/core/game_object.h"
+#include "tests/game/backend/tick_until.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -31,7 +32,10 @@ public:
         tzset();
     }
     ~UtcZone() {
-        if (old_.empty()) unsetenv("TZ"); else setenv("TZ", old_.c_str(), 1);
+        if (old_.empty())
+            unsetenv("TZ");
+        else
+            setenv("TZ", old_.c_str(), 1);
         tzset();
     }
 
@@ -53,16 +57,17 @@ TEST_P(CalendarTimeTest, FormatTimeAddsSevenHours) {
     EXPECT_EQ(CalendarEvent::FormatTime(GetParam().text), GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Times, CalendarTimeTest,
-                         ::testing::Values(TimeCase{"2027-03-04T10:00:00", "03/04/2027 17:00:00 +00:00"},
-                                           TimeCase{"2027-03-04T10:00:00Z", "03/04/2027 17:00:00 +00:00"},
-                                           TimeCase{"2027-03-04T10:00:00+09:00", "03/04/2027 08:00:00 +00:00"},
-                                           TimeCase{"2027-03-04T20:30:00.250-02:00", "03/05/2027 05:30:00 +00:00"},
-                                           TimeCase{"2027-03-04", "03/04/2027 07:00:00 +00:00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Times, CalendarTimeTest,
+    ::testing::Values(TimeCase{"2027-03-04T10:00:00", "03/04/2027 17:00:00 +00:00"},
+                      TimeCase{"2027-03-04T10:00:00Z", "03/04/2027 17:00:00 +00:00"},
+                      TimeCase{"2027-03-04T10:00:00+09:00", "03/04/2027 08:00:00 +00:00"},
+                      TimeCase{"2027-03-04T20:30:00.250-02:00", "03/05/2027 05:30:00 +00:00"},
+                      TimeCase{"2027-03-04", "03/04/2027 07:00:00 +00:00"}));
 
 TEST(CalendarTimeRefusalTest, TextsOfAnotherFormAreRefused) {
-    for (const char* text : {"", "tomorrow", "2027-13-01", "2027-03-04T25:00:00", "2027-03-04T10:00:00+9",
-                             "2027-03-04 10:00"}) {
+    for (const char* text :
+         {"", "tomorrow", "2027-13-01", "2027-03-04T25:00:00", "2027-03-04T10:00:00+9", "2027-03-04 10:00"}) {
         EXPECT_THROW(CalendarEvent::FormatTime(text), std::invalid_argument) << text;
     }
 }
@@ -75,13 +80,7 @@ protected:
     }
 
     bool TickUntil(const std::function<bool()>& condition) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            tick();
-        }
-        return true;
+        return ::TickUntil([this] { tick(); }, condition);
     }
 
     void Request() {
@@ -110,12 +109,14 @@ TEST_F(CalendarEventsClientTest, EventsAreConvertedInOrderAndIncompleteOnesDropp
     Request();
     ASSERT_TRUE(TickUntil([&] { return success || failure; }));
     ASSERT_TRUE(success) << failure.value_or("");
-    EXPECT_EQ(*success,
-              R"([{"description":"Cup","start":"03/04/2027 17:00:00 +00:00","end":"03/04/2027 19:00:00 +00:00"},)"
-              R"({"description":"Day","start":"03/05/2027 07:00:00 +00:00","end":"03/06/2027 07:00:00 +00:00"}])");
+    EXPECT_EQ(
+        *success,
+        R"([{"description":"Cup","start":"03/04/2027 17:00:00 +00:00","end":"03/04/2027 19:00:00 +00:00"},)"
+        R"({"description":"Day","start":"03/05/2027 07:00:00 +00:00","end":"03/06/2027 07:00:00 +00:00"}])");
     const auto seen = server.requests().at(0);
     EXPECT_EQ(seen.method, "GET");
-    EXPECT_TRUE(seen.target.starts_with("/calendars/team%40group.calendar/events?singleEvents=true&")) << seen.target;
+    EXPECT_TRUE(seen.target.starts_with("/calendars/team%40group.calendar/events?singleEvents=true&"))
+        << seen.target;
     EXPECT_EQ(seen.headers.at("authorization"), "Bearer tok-secret");
     EXPECT_FALSE(log.contains("tok-secret")) << "the token is in no log line";
     EXPECT_EQ(seen.target.find("tok-secret"), std::string::npos);
@@ -128,11 +129,14 @@ struct AnswerCase {
     const char* error;  // the error callback's text starts so; null: success
 };
 
-class CalendarAnswerTest : public CalendarEventsClientTest, public ::testing::WithParamInterface<AnswerCase> {};
+class CalendarAnswerTest : public CalendarEventsClientTest,
+                           public ::testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(CalendarAnswerTest, AnswersReachOneCallback) {
     const AnswerCase c = GetParam();
-    LoopbackHttpServer server([&](const testing_http::Request&) { return Response{c.status, c.body, {}, {}}; });
+    LoopbackHttpServer server([&](const testing_http::Request&) {
+        return Response{c.status, c.body, {}, {}};
+    });
     client->AccessToken = "tok-secret";
     client->BaseUrl = server.url("");
     Request();
@@ -148,16 +152,19 @@ TEST_P(CalendarAnswerTest, AnswersReachOneCallback) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, CalendarAnswerTest,
-    ::testing::Values(AnswerCase{"EmptyList", 200, R"({"items":[]})", CalendarEventsClient::kNoEventsPrefix},
-                      AnswerCase{"NoItems", 200, R"({"kind":"x"})", CalendarEventsClient::kNoEventsPrefix},
-                      AnswerCase{"AllDropped", 200, R"({"items":[{"start":{}}]})", nullptr},
-                      AnswerCase{"NotJson", 200, "<html>", CalendarEventsClient::kUnreadable},
-                      AnswerCase{"BadTime", 200,
-                                 R"({"items":[{"description":"x","start":{"date":"soon"},"end":{"date":"later"}}]})",
-                                 CalendarEventsClient::kUnreadable},
-                      AnswerCase{"WrongType", 200, R"({"items":[{"description":5,"start":{"date":"2027-01-01"},"end":{"date":"2027-01-01"}}]})",
-                                 CalendarEventsClient::kUnreadable},
-                      AnswerCase{"Forbidden", 403, "denied", "HTTP 403"}),
+    ::testing::Values(
+        AnswerCase{"EmptyList", 200, R"({"items":[]})", CalendarEventsClient::kNoEventsPrefix},
+        AnswerCase{"NoItems", 200, R"({"kind":"x"})", CalendarEventsClient::kNoEventsPrefix},
+        AnswerCase{"AllDropped", 200, R"({"items":[{"start":{}}]})", nullptr},
+        AnswerCase{"NotJson", 200, "<html>", CalendarEventsClient::kUnreadable},
+        AnswerCase{"BadTime", 200,
+                   R"({"items":[{"description":"x","start":{"date":"soon"},"end":{"date":"later"}}]})",
+                   CalendarEventsClient::kUnreadable},
+        AnswerCase{
+            "WrongType", 200,
+            R"({"items":[{"description":5,"start":{"date":"2027-01-01"},"end":{"date":"2027-01-01"}}]})",
+            CalendarEventsClient::kUnreadable},
+        AnswerCase{"Forbidden", 403, "denied", "HTTP 403"}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(CalendarEventsClientTest, WithoutATokenOrOverPlainHttpNothingIsRequested) {

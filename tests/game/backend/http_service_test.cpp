@@ -14,6 +14,7 @@
 #include "loopback_http_server.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
+#include "tests/game/backend/tick_until.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -22,7 +23,8 @@ using testing_http::LoopbackHttpServer;
 using testing_http::Request;
 using testing_http::Response;
 
-constexpr const char* kHandshakeAnswer = R"({"sessionKey":"sk-secret","serverTime":1700000000,"uploadInterval":30})";
+constexpr const char* kHandshakeAnswer =
+    R"({"sessionKey":"sk-secret","serverTime":1700000000,"uploadInterval":30})";
 
 Response HandshakeReply(const std::string& cookie = "analyticsid=v123; path=/") {
     return Response{200, kHandshakeAnswer, {{"Set-Cookie", cookie}}, {}};
@@ -35,7 +37,9 @@ protected:
         object = platform::GameObject::Create("Analytics");
         service = object->AddComponent<HttpService>().get();
         settings = object->AddComponent<AppSettingsBase>().get();
-        service->ServerTimeSetter = [this](std::chrono::system_clock::time_point t) { settings->set_CreatedAt(t); };
+        service->ServerTimeSetter = [this](std::chrono::system_clock::time_point t) {
+            settings->set_CreatedAt(t);
+        };
     }
     ~HttpServiceTest() override { MessageHub::Cleanup(); }
 
@@ -54,18 +58,13 @@ protected:
     }
     // Frames of 0 s until the condition holds (bounded in real time).
     bool Until(const std::function<bool()>& condition) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            tick(1, 0.0f);
-        }
-        return true;
+        return TickUntil([this] { tick(1, 0.0f); }, condition);
     }
     HttpService::TextCallback Sink() {
         return [this](const std::string& line) {
             log.push_back(line);
-            if (line == "HttpService: handshake sent") sentAt.push_back(platform::Time::realtimeSinceStartup());
+            if (line == "HttpService: handshake sent")
+                sentAt.push_back(platform::Time::realtimeSinceStartup());
         };
     }
 
@@ -84,7 +83,8 @@ TEST_F(HttpServiceTest, FailingHandshakesMakeElevenAttemptsOnTheBackoffScheduleT
     EXPECT_EQ(service->State, 0);
     // The second attempt comes one frame (0.5 s here) after the first has failed.
     const double gaps[] = {0.5, 1.5, 3.5, 7.5, 15.5, 31.5, 63.5, 127.5, 255.5, 511.5};
-    for (std::size_t i = 0; i < std::size(gaps); ++i) EXPECT_DOUBLE_EQ(sentAt[i + 1] - sentAt[i], gaps[i]) << i;
+    for (std::size_t i = 0; i < std::size(gaps); ++i)
+        EXPECT_DOUBLE_EQ(sentAt[i + 1] - sentAt[i], gaps[i]) << i;
     Run(3000, 10.0f);
     EXPECT_EQ(server.requests().size(), 11u) << "no attempt until the next Init";
 
@@ -109,11 +109,13 @@ TEST_F(HttpServiceTest, AHandshakeMakesTheServiceReadyAndAForcedInitKeepsTheCook
     Run(1.0);
     ASSERT_EQ(service->State, 2);
     EXPECT_EQ(service->SessionCookie, "v123");
-    EXPECT_EQ(service->Headers, (HttpService::HeaderList{{HttpService::kSessionHeader, "sk-secret"},
-                                                         {HttpService::kClientHeader, HttpService::kClientValue}}));
+    EXPECT_EQ(service->Headers,
+              (HttpService::HeaderList{{HttpService::kSessionHeader, "sk-secret"},
+                                       {HttpService::kClientHeader, HttpService::kClientValue}}));
     ASSERT_TRUE(broadcast);
     EXPECT_EQ(broadcast->UploadInterval, 30);
-    EXPECT_EQ(settings->get_CreatedAt(), std::chrono::system_clock::time_point(std::chrono::seconds(1700000000)));
+    EXPECT_EQ(settings->get_CreatedAt(),
+              std::chrono::system_clock::time_point(std::chrono::seconds(1700000000)));
     EXPECT_EQ(server.requests().at(0).headers.count("cookie"), 0u);
 
     service->Init(true, server.url(""), Sink());
@@ -139,7 +141,8 @@ TEST_F(HttpServiceTest, TheCookieIsTheHeaderTextAfterTwelveCharactersUpToTheFirs
 TEST_F(HttpServiceTest, AnAnswerWithoutTheCookieOrNotJsonCountsAsAFailedAttempt) {
     int calls = 0;
     LoopbackHttpServer server([&](const Request&) {
-        return ++calls == 1 ? Response{200, kHandshakeAnswer, {}, {}} : Response{200, "{nope", {{"Set-Cookie", "analyticsid=x"}}, {}};
+        return ++calls == 1 ? Response{200, kHandshakeAnswer, {}, {}}
+                            : Response{200, "{nope", {{"Set-Cookie", "analyticsid=x"}}, {}};
     });
     service->Init(false, server.url(""), Sink());
     Run(1.0);
@@ -152,12 +155,14 @@ TEST_F(HttpServiceTest, AnAnswerWithoutTheCookieOrNotJsonCountsAsAFailedAttempt)
 
 TEST_F(HttpServiceTest, UploadsWaitForTheCookieAndGoOneAtATime) {
     LoopbackHttpServer server([](const Request& r) {
-        if (r.target == HttpService::kUploadPath) return Response{200, "stored", {}, std::chrono::milliseconds(200)};
+        if (r.target == HttpService::kUploadPath)
+            return Response{200, "stored", {}, std::chrono::milliseconds(200)};
         return HandshakeReply();
     });
     service->BaseUrl = server.url("");
     int calls = 0;
-    service->PostJson("[]", [&](const std::string&) { ++calls; }, [&](const std::string&) { ++calls; });
+    service->PostJson(
+        "[]", [&](const std::string&) { ++calls; }, [&](const std::string&) { ++calls; });
     EXPECT_TRUE(service->IsHandshaking) << "before a cookie a post only starts a handshake";
     ASSERT_TRUE(Until([&] { return !service->IsHandshaking; }));
     EXPECT_EQ(calls, 0);
@@ -165,7 +170,8 @@ TEST_F(HttpServiceTest, UploadsWaitForTheCookieAndGoOneAtATime) {
 
     std::string answer;
     service->PostJson(R"([{"e":1}])", [&](const std::string& text) { answer = text; }, nullptr);
-    service->PostJson(R"([{"e":2}])", [&](const std::string&) { ++calls; }, [&](const std::string&) { ++calls; });
+    service->PostJson(R"([{"e":2}])", [&](const std::string&) { ++calls; },
+                      [&](const std::string&) { ++calls; });
     ASSERT_TRUE(Until([&] { return !service->IsUploading; }));
     EXPECT_EQ(answer, "stored");
     EXPECT_EQ(calls, 0) << "a post during an upload calls nothing";
@@ -184,8 +190,8 @@ TEST_F(HttpServiceTest, ALowerCaseMethodIsSentInUpperCase) {
     LoopbackHttpServer server([](const Request&) { return Response{200, "ok", {}, {}}; });
     service->SessionCookie = "set";
     std::string answer;
-    service->SendRequest(server.url("/x"), [&](const std::string& text) { answer = text; }, nullptr, "put", nullptr,
-                         nullptr);
+    service->SendRequest(
+        server.url("/x"), [&](const std::string& text) { answer = text; }, nullptr, "put", nullptr, nullptr);
     ASSERT_TRUE(Until([&] { return !answer.empty(); }));
     EXPECT_EQ(server.requests().at(0).method, "PUT");
 }
@@ -196,8 +202,8 @@ TEST_P(HttpServiceStatusTest, TheErrorTextCarriesTheStatusAtIndex53) {
     const int status = GetParam();
     LoopbackHttpServer server([&](const Request&) { return Response{status, "body", {}, {}}; });
     std::string error;
-    service->SendRequest(server.url("/x"), nullptr, [&](const std::string& text) { error = text; }, "GET", nullptr,
-                         nullptr);
+    service->SendRequest(
+        server.url("/x"), nullptr, [&](const std::string& text) { error = text; }, "GET", nullptr, nullptr);
     ASSERT_TRUE(Until([&] { return !error.empty(); }));
     ASSERT_GT(error.size(), WebRequestRunner::kStatusIndex + 3);
     EXPECT_EQ(error.substr(WebRequestRunner::kStatusIndex, 3), std::to_string(status)) << error;
@@ -207,10 +213,12 @@ TEST_P(HttpServiceStatusTest, TheErrorTextCarriesTheStatusAtIndex53) {
 INSTANTIATE_TEST_SUITE_P(Statuses, HttpServiceStatusTest, ::testing::Values(400, 500, 502, 503, 504));
 
 TEST_F(HttpServiceTest, AServerThatNeverAnswersIsAbortedAfterTenSeconds) {
-    LoopbackHttpServer server([](const Request&) { return Response{200, "late", {}, std::chrono::seconds(60)}; });
+    LoopbackHttpServer server([](const Request&) {
+        return Response{200, "late", {}, std::chrono::seconds(60)};
+    });
     std::string error;
-    service->SendRequest(server.url("/x"), nullptr, [&](const std::string& text) { error = text; }, "GET", nullptr,
-                         nullptr);
+    service->SendRequest(
+        server.url("/x"), nullptr, [&](const std::string& text) { error = text; }, "GET", nullptr, nullptr);
     const double sent = platform::Time::realtimeSinceStartup();
     while (error.empty() && platform::Time::realtimeSinceStartup() - sent < 20.0) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -29,7 +29,8 @@ protected:
         GL::Reset();
     }
     void AddPoints(int count) {
-        for (int i = 0; i < count; ++i) line->AddPoint(static_cast<float>(i), static_cast<float>(i * i), 2.0f);
+        for (int i = 0; i < count; ++i)
+            line->AddPoint(static_cast<float>(i), static_cast<float>(i * i), 2.0f);
     }
     platform::Camera& AddCamera(int mask = ~0) {
         auto camera = platform::GameObject::Create("Camera")->AddComponent<platform::Camera>();
@@ -69,7 +70,8 @@ struct SegmentCase {
     Vector3 offset;  // of the "plus" corners from the centre line
 };
 
-class LineStripSegmentTest : public LineStripRendererTest, public ::testing::WithParamInterface<SegmentCase> {};
+class LineStripSegmentTest : public LineStripRendererTest,
+                             public ::testing::WithParamInterface<SegmentCase> {};
 
 TEST_P(LineStripSegmentTest, CornersLieWidthAwayAcrossTheSegment) {
     const SegmentCase c = GetParam();

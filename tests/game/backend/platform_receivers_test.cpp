@@ -50,7 +50,8 @@ TEST_F(PermissionTest, TheProxyHandsOnTheUsersAnswer) {
     EXPECT_EQ(log.count(LogType::Error), 0u);
 
     answer.reset();
-    AndroidPermissions::Request("android.permission.RECORD_AUDIO", [this](bool granted) { answer = granted; });
+    AndroidPermissions::Request("android.permission.RECORD_AUDIO",
+                                [this](bool granted) { answer = granted; });
     ASSERT_TRUE(kit.Answer(false));
     EXPECT_EQ(answer, false);
     EXPECT_EQ(log.count(LogType::Error), 1u);
@@ -70,7 +71,8 @@ struct CodeCase {
     LogType type;
 };
 
-class NativeStatusReceiverTest : public platform::testing::RuntimeTest, public ::testing::WithParamInterface<CodeCase> {
+class NativeStatusReceiverTest : public platform::testing::RuntimeTest,
+                                 public ::testing::WithParamInterface<CodeCase> {
 protected:
     NativeStatusReceiverTest() {
         NativeStatusReceiver::RegisterType(platform::TypeRegistry::instance());

@@ -13,6 +13,7 @@
 #include "platform/backend/local_web_routes.h"
 #include "platform/core/game_object.h"
 #include "platform/net/local_http_router.h"
+#include "tests/game/backend/tick_until.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -33,7 +34,8 @@ public:
     void ApplyUpdate(const PlayerUpdateRecord* update) override {
         std::string text = "update";
         if (update && update->walletUpdate) {
-            for (const auto& [code, amount] : *update->walletUpdate) text += " " + code + "=" + std::to_string(amount);
+            for (const auto& [code, amount] : *update->walletUpdate)
+                text += " " + code + "=" + std::to_string(amount);
         }
         order_.push_back(text);
     }
@@ -50,20 +52,14 @@ protected:
     }
     ~WebRequestClientTest() override { LocalHttpRouter::Instance().Clear(); }
 
-    // Ticks (real time passing too) until the condition holds or 10 s pass.
     bool TickUntil(const std::function<bool()>& condition) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            tick();
-        }
-        return true;
+        return ::TickUntil([this] { tick(); }, condition);
     }
 
     // Sends a GET of the envelope and records what reaches the handlers.
-    void Get(const std::string& path, bool withSession = false, WebRequestClient::TransportErrorHandler retry = {},
-             const nlohmann::ordered_json& body = nullptr, const HttpMethod& method = HttpMethod::GET) {
+    void Get(const std::string& path, bool withSession = false,
+             WebRequestClient::TransportErrorHandler retry = {}, const nlohmann::ordered_json& body = nullptr,
+             const HttpMethod& method = HttpMethod::GET) {
         client->Send<Envelope>(
             method, path, {}, body, std::move(retry),
             [this](const WebResponse<Envelope>& r) {
@@ -89,7 +85,8 @@ struct StatusCase {
     bool success;
 };
 
-class WebRequestClientStatusTest : public WebRequestClientTest, public ::testing::WithParamInterface<StatusCase> {};
+class WebRequestClientStatusTest : public WebRequestClientTest,
+                                   public ::testing::WithParamInterface<StatusCase> {};
 
 TEST_P(WebRequestClientStatusTest, TheStatusChoosesTheHandler) {
     const StatusCase c = GetParam();
@@ -109,13 +106,16 @@ TEST_P(WebRequestClientStatusTest, TheStatusChoosesTheHandler) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, WebRequestClientStatusTest,
-                         ::testing::Values(StatusCase{199, false}, StatusCase{400, false}, StatusCase{401, false},
-                                           StatusCase{500, false}, StatusCase{200, true}, StatusCase{204, true},
+                         ::testing::Values(StatusCase{199, false}, StatusCase{400, false},
+                                           StatusCase{401, false}, StatusCase{500, false},
+                                           StatusCase{200, true}, StatusCase{204, true},
                                            StatusCase{399, true}));
 
 TEST_F(WebRequestClientTest, AnAcceptedStatusWithABodyThatIsNotAnEnvelopeReachesTheErrorHandler) {
-    LocalHttpRouter::Instance().Add("GET", "/broken", [](const auto&) { return LocalHttpRouter::Reply(200, "<html>"); });
-    LocalHttpRouter::Instance().Add("GET", "/array", [](const auto&) { return LocalHttpRouter::Reply(200, "[1]"); });
+    LocalHttpRouter::Instance().Add("GET", "/broken",
+                                    [](const auto&) { return LocalHttpRouter::Reply(200, "<html>"); });
+    LocalHttpRouter::Instance().Add("GET", "/array",
+                                    [](const auto&) { return LocalHttpRouter::Reply(200, "[1]"); });
     client->Configure("local:", &handler);
     const LogCapture log;
     Get("/broken");
@@ -160,10 +160,13 @@ TEST_F(WebRequestClientTest, ATransportErrorWithAPolicyResendsAnIdenticalCopy) {
     client->Configure(server.url(""), &handler);
     client->SessionKey = "secret-key";
     int retries = 0;
-    Get("/retry", true, [&](WebRequestClient::RetryAction retry) {
-        ++retries;
-        retry();
-    }, {{"x", "y"}}, HttpMethod::POST);
+    Get(
+        "/retry", true,
+        [&](WebRequestClient::RetryAction retry) {
+            ++retries;
+            retry();
+        },
+        {{"x", "y"}}, HttpMethod::POST);
     ASSERT_TRUE(TickUntil([&] { return outcomes == 1; }));
     EXPECT_EQ(retries, 1);
     EXPECT_EQ(order.back(), "success 200");
@@ -203,12 +206,14 @@ TEST_F(WebRequestClientTest, AuthenticationStoresTheKeyOnlyOnSuccessAndAlwaysCom
     const LogCapture log;
     int completions = 0;
     const auto noRetry = [](WebRequestClient::RetryAction) {};
-    client->Authenticate("player-1", [&] { ++completions; }, noRetry);
+    client->Authenticate(
+        "player-1", [&] { ++completions; }, noRetry);
     ASSERT_TRUE(TickUntil([&] { return completions == 1; }));
     EXPECT_FALSE(client->SessionKey.has_value());
 
     status = 200;
-    client->Authenticate("player-1", [&] { ++completions; }, noRetry);
+    client->Authenticate(
+        "player-1", [&] { ++completions; }, noRetry);
     ASSERT_TRUE(TickUntil([&] { return completions == 2; }));
     EXPECT_EQ(client->SessionKey.value_or(""), "s-42");
     EXPECT_EQ(server.requests().at(1).body, R"({"key":"player-1"})");
@@ -225,7 +230,8 @@ TEST_F(WebRequestClientTest, ALocalBaseUrlAuthenticatesAgainstTheLocalBackend) {
     platform::backend::LocalWebRoutes::Install(WebRequestClient::kAuthenticatePath);
     client->Configure("local:", &handler);
     bool done = false;
-    client->Authenticate("player-1", [&] { done = true; }, [](WebRequestClient::RetryAction) {});
+    client->Authenticate(
+        "player-1", [&] { done = true; }, [](WebRequestClient::RetryAction) {});
     ASSERT_TRUE(TickUntil([&] { return done; }));
     EXPECT_TRUE(client->SessionKey.value_or("").starts_with("local-session-"));
 }

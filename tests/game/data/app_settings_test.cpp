@@ -94,9 +94,9 @@ TEST_F(AppSettingsTest, SecretsNeverComeFromTheResourceNorShowAnywhere) {
 
     settings->get_EnvironmentReport();
     const std::string label = settings->GetEnvironmentLabel();
-    for (const std::string& secret : {std::string(kCrashSecret), std::string(kAttributionKey),
-                                      std::string("shipped-secret"), std::string("shipped-key"),
-                                      std::string("shipped-token"), std::string("local-token")}) {
+    for (const std::string& secret :
+         {std::string(kCrashSecret), std::string(kAttributionKey), std::string("shipped-secret"),
+          std::string("shipped-key"), std::string("shipped-token"), std::string("local-token")}) {
         EXPECT_FALSE(log.contains(secret)) << secret;
         EXPECT_EQ(settings->get_EnvironmentReport().find(secret), std::string::npos);
         EXPECT_EQ(label.find(secret), std::string::npos);
