@@ -4,7 +4,12 @@
 
 #include "game/backend/transport/bounded_json.h"
 #include "game/framework/message_hub.h"
+#include "game/framework/service_locator.h"
 #include "platform/core/time.h"
+
+HttpService& HttpService::Instance() {
+    return ServiceLocator::Get<HttpService>();
+}
 
 void HttpService::Log(const std::string& line) const {
     if (LogSink) LogSink(line);

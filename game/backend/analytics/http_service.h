@@ -56,6 +56,9 @@ public:
     // Receives the server time of each handshake (the application settings' date-time).
     ServerTimeCallback ServerTimeSetter;
 
+    // The registered service (ServiceLocator; raises when none is registered).
+    static HttpService& Instance();
+
     void Init(bool force, std::string url, TextCallback logSink);
     void PostJson(const std::string& json, TextCallback onSuccess, TextCallback onError);
     void Handshake();
