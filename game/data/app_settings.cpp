@@ -57,9 +57,10 @@ void ForEachMember(AppSettings& s, F&& visit) {
     visit("awsS3Bucket", s.awsS3Bucket);
     visit("supportEmailAddress", s.supportEmailAddress);
     visit("analyticsUrl", s.analyticsUrl);
+    visit("calendarId", s.calendarId);
 }
 
-constexpr const char* kSecretMembers[] = {"hockeyAppSecret", "appsFlyerDevKey"};
+constexpr const char* kSecretMembers[] = {"hockeyAppSecret", "appsFlyerDevKey", "calendarAccessToken"};
 
 struct Reader {
     const nlohmann::json& values;
@@ -131,8 +132,11 @@ bool AppSettings::LoadFromResource() {
 void AppSettings::LoadSecrets() {
     hockeyAppSecret = Environment(kCrashSecretVariable);
     appsFlyerDevKey = Environment(kAttributionKeyVariable);
+    calendarAccessToken = Environment(kCalendarTokenVariable);
     const std::string folder = platform::Application::dataPath();
-    if (folder.empty() || (!hockeyAppSecret.empty() && !appsFlyerDevKey.empty())) return;
+    if (folder.empty() ||
+        (!hockeyAppSecret.empty() && !appsFlyerDevKey.empty() && !calendarAccessToken.empty()))
+        return;
     const std::filesystem::path file = std::filesystem::path(folder) / kSecretsFile;
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return;
@@ -150,6 +154,7 @@ void AppSettings::LoadSecrets() {
     };
     take(kSecretMembers[0], hockeyAppSecret);
     take(kSecretMembers[1], appsFlyerDevKey);
+    take(kSecretMembers[2], calendarAccessToken);
 }
 
 std::string AppSettings::GetAssetBundleUrl() const {

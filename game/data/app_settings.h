@@ -1,9 +1,9 @@
 #pragma once
 
-// The build's configuration, filled from a JSON text resource named after the class. The two secrets
-// (the crash-reporting kit's secret and the attribution kit's developer key) never ship in that
-// resource: they come from the environment or from a local file of the data directory that is never
-// committed, default empty, and no log line, report or extra value carries them.
+// The build's configuration, filled from a JSON text resource named after the class. The three secrets
+// (the crash-reporting kit's secret, the attribution kit's developer key and the calendar's access token)
+// never ship in that resource: they come from the environment or from a local file of the data directory that
+// is never committed, default empty, and no log line, report or extra value carries them.
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -29,6 +29,7 @@ public:
     static constexpr const char* kSecretsFile = "secrets.local.json";
     static constexpr const char* kCrashSecretVariable = "FIGHTERS_CRASH_REPORTING_SECRET";
     static constexpr const char* kAttributionKeyVariable = "FIGHTERS_ATTRIBUTION_DEV_KEY";
+    static constexpr const char* kCalendarTokenVariable = "FIGHTERS_CALENDAR_ACCESS_TOKEN";
 
     AppSettings() : DefaultLabel(kDefaultLabelText) {}
 
@@ -81,6 +82,8 @@ public:
     std::string awsS3Bucket;
     std::string supportEmailAddress;
     std::string analyticsUrl;
+    std::string calendarId;
+    std::string calendarAccessToken;  // secret: never from the resource
 
     std::map<std::string, std::string> ExtraValues;
     std::string DefaultLabel;

@@ -3,6 +3,7 @@
 // sets `done`; once `done` reads true the result no longer changes and any thread may read it.
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ struct HttpRequestSpec {
     long timeoutSeconds = 0;  // 0: none (the connection attempt still gives up after 30 s)
     std::size_t maxResponseBytes = 64u << 20;
     long maxRedirects = 8;
+    // Called once on the transport's thread right after `done` is set (on the caller's for "local:").
+    std::function<void()> onDone;
 };
 
 struct HttpResult {

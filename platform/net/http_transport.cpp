@@ -10,6 +10,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/net/local_http_router.h"
+
 namespace platform::net {
 
 namespace {
@@ -214,6 +216,7 @@ struct HttpTransport::Worker {
         const std::shared_ptr<HttpExchange> keep = transfer.exchange;
         active.erase(found);
         keep->done.store(true, std::memory_order_release);
+        if (keep->spec.onDone) keep->spec.onDone();
         const std::lock_guard lock(mutex);
         --inFlight;
     }
@@ -262,6 +265,13 @@ HttpTransport::~HttpTransport() = default;
 
 std::shared_ptr<HttpExchange> HttpTransport::Start(HttpRequestSpec spec) {
     auto exchange = std::make_shared<HttpExchange>(std::move(spec));
+    if (LocalHttpRouter::IsLocal(exchange->spec.url)) {
+        exchange->result = LocalHttpRouter::Instance().Handle(exchange->spec);
+        exchange->received.store(exchange->result.body.size(), std::memory_order_relaxed);
+        exchange->done.store(true, std::memory_order_release);
+        if (exchange->spec.onDone) exchange->spec.onDone();
+        return exchange;
+    }
     worker_->Add(exchange);
     return exchange;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The web stack's transport: every request runs on one worker thread through libcurl. Peer and host
 // verification stay on; for HTTPS the installed certificate callbacks are asked as well. Only http
-// and https are spoken, redirects included. Any thread may start requests.
+// and https are spoken, redirects included; a "local:" URL is answered by LocalHttpRouter at once.
+// Any thread may start requests.
 #include <memory>
 #include <string>
 

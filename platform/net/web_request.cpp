@@ -125,6 +125,32 @@ std::optional<std::string> WebRequest::GetResponseHeader(std::string_view name) 
     return std::nullopt;
 }
 
+std::map<std::string, std::string> WebRequest::responseHeaders() const {
+    std::map<std::string, std::string> headers;
+    if (result()) {
+        for (const auto& [name, value] : result()->headers) headers.emplace(name, value);
+    }
+    return headers;
+}
+
+std::string WebRequest::EscapeURL(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+            c == '-' || c == '_' || c == '.' || c == '~') {
+            escaped.push_back(c);
+        } else {
+            escaped.push_back('%');
+            escaped.push_back(kHex[byte >> 4]);
+            escaped.push_back(kHex[byte & 0xF]);
+        }
+    }
+    return escaped;
+}
+
 std::string WebRequest::effectiveUrl() const { return result() ? result()->effectiveUrl : std::string(); }
 
 float WebRequest::downloadProgress() const {

@@ -3,6 +3,7 @@
 // transport; the response is buffered. Sending gives an AsyncOperation that completes on the main
 // thread at the start of the first frame after the transfer ends. Main thread only.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,9 @@ public:
     static constexpr const char* kHead = "HEAD";
 
     explicit WebRequest(std::string url = {}, std::string method = kGet);
+
+    // Percent-encodes the UTF-8 bytes of the text for a URL part; letters, digits and "-_.~" stay.
+    static std::string EscapeURL(std::string_view text);
     // An unfinished request is aborted.
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
@@ -61,6 +65,8 @@ public:
     const std::vector<std::uint8_t>& data() const;
     std::string text() const;
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
+    // Every response header, names in lower case (the first of repeated names).
+    std::map<std::string, std::string> responseHeaders() const;
     // The URL that answered, after redirects.
     std::string effectiveUrl() const;
     float downloadProgress() const;

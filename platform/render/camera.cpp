@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/core/game_object.h"
+#include "platform/core/player_loop_hooks.h"
 #include "platform/core/screen.h"
 #include "platform/core/transform.h"
 #include "platform/math/quaternion.h"
@@ -23,7 +24,49 @@ void Forget(const Camera* camera) {
     cameras.erase(std::remove(cameras.begin(), cameras.end(), camera), cameras.end());
 }
 
+std::vector<Camera::RenderReceiver*>& Receivers() {
+    static auto* receivers = new std::vector<Camera::RenderReceiver*>;
+    return *receivers;
+}
+
+Camera* rendering = nullptr;
+
+const int kRenderHook =
+    PlayerLoopHooks::Add(PlayerLoopStage::AfterLateUpdate, [](float) { Camera::RenderAll(); });
+
 }  // namespace
+
+void Camera::AddRenderReceiver(RenderReceiver* receiver) {
+    auto& receivers = Receivers();
+    if (std::find(receivers.begin(), receivers.end(), receiver) == receivers.end())
+        receivers.push_back(receiver);
+}
+
+void Camera::RemoveRenderReceiver(RenderReceiver* receiver) {
+    auto& receivers = Receivers();
+    receivers.erase(std::remove(receivers.begin(), receivers.end(), receiver), receivers.end());
+}
+
+Camera* Camera::current() {
+    return rendering;
+}
+
+void Camera::RenderAll() {
+    if (Receivers().empty()) return;
+    // Snapshots in reused storage: receivers may come and go while they are told.
+    static auto* cameras = new std::vector<Camera*>;
+    static auto* receivers = new std::vector<RenderReceiver*>;
+    *cameras = Enabled();
+    for (Camera* camera : *cameras) {
+        *receivers = Receivers();
+        rendering = camera;
+        for (RenderReceiver* receiver : *receivers) {
+            const auto& live = Receivers();
+            if (std::find(live.begin(), live.end(), receiver) != live.end()) receiver->OnRenderObject();
+        }
+    }
+    rendering = nullptr;
+}
 
 Camera::~Camera() {
     // A camera freed without OnDisable (a shutdown that frees objects without notice) must not linger.

@@ -54,6 +54,24 @@ public:
     // camera along its view direction: the inverse of WorldToScreenPoint.
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
 
+    // The layers this camera renders, one bit per layer: all unless set.
+    int cullingMask() const { return cullingMask_; }
+    void setCullingMask(int mask) { cullingMask_ = mask; }
+
+    // Told after each camera has rendered the scene, once per camera and frame (after LateUpdate), in
+    // the order of allCameras.
+    class RenderReceiver {
+    public:
+        virtual ~RenderReceiver() = default;
+        virtual void OnRenderObject() = 0;
+    };
+    static void AddRenderReceiver(RenderReceiver* receiver);
+    static void RemoveRenderReceiver(RenderReceiver* receiver);
+    // The camera rendering now; null outside the render notification.
+    static Camera* current();
+    // Renders every camera: what the runtime does after LateUpdate.
+    static void RenderAll();
+
     // Enabled cameras on active objects.
     static std::vector<Ref<Camera>> allCameras();
     static int allCamerasCount();
@@ -75,6 +93,7 @@ private:
     float orthographicSize_ = 5.0f;
     float aspect_ = 0.0f;  // 0: follow the screen
     Rect rect_{0.0f, 0.0f, 1.0f, 1.0f};
+    int cullingMask_ = ~0;
 };
 
 }  // namespace platform

@@ -79,20 +79,24 @@ TEST_F(AppSettingsTest, AMemberOfTheWrongKindIsNamedAndSkipped) {
 }
 
 TEST_F(AppSettingsTest, SecretsNeverComeFromTheResourceNorShowAnywhere) {
-    WriteResource(std::string(R"({"hockeyAppSecret": "shipped-secret", "appsFlyerDevKey": "shipped-key"})"));
+    WriteResource(std::string(R"({"hockeyAppSecret": "shipped-secret", "appsFlyerDevKey": "shipped-key",)"
+                              R"( "calendarAccessToken": "shipped-token", "calendarId": "team"})"));
     setenv(AppSettings::kCrashSecretVariable, kCrashSecret, 1);
     std::ofstream(dataDir.path() / AppSettings::kSecretsFile)
-        << R"({"appsFlyerDevKey": ")" << kAttributionKey << R"("})";
+        << R"({"appsFlyerDevKey": ")" << kAttributionKey << R"(", "calendarAccessToken": "local-token"})";
     LogCapture log;
     const Ref<AppSettings> settings = Make();
     EXPECT_TRUE(settings->LoadFromResource());
     EXPECT_EQ(settings->hockeyAppSecret, kCrashSecret);
     EXPECT_EQ(settings->appsFlyerDevKey, kAttributionKey);
+    EXPECT_EQ(settings->calendarAccessToken, "local-token");
+    EXPECT_EQ(settings->calendarId, "team");
 
     settings->get_EnvironmentReport();
     const std::string label = settings->GetEnvironmentLabel();
-    for (const std::string& secret : {std::string(kCrashSecret), std::string(kAttributionKey),
-                                      std::string("shipped-secret"), std::string("shipped-key")}) {
+    for (const std::string& secret :
+         {std::string(kCrashSecret), std::string(kAttributionKey), std::string("shipped-secret"),
+          std::string("shipped-key"), std::string("shipped-token"), std::string("local-token")}) {
         EXPECT_FALSE(log.contains(secret)) << secret;
         EXPECT_EQ(settings->get_EnvironmentReport().find(secret), std::string::npos);
         EXPECT_EQ(label.find(secret), std::string::npos);
@@ -107,6 +111,7 @@ TEST_F(AppSettingsTest, WithoutASourceTheSecretsStayEmpty) {
     settings->LoadFromResource();
     EXPECT_EQ(settings->hockeyAppSecret, "");
     EXPECT_EQ(settings->appsFlyerDevKey, "");
+    EXPECT_EQ(settings->calendarAccessToken, "");
 }
 
 TEST_F(AppSettingsTest, FirstLaunchIsTrueOnceAndStaysFalseAfterAReload) {

@@ -141,6 +141,7 @@ void LoopbackHttpServer::Answer(int connection) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         if (stopping_) return;
     }
+    if (response.drop) return;
     std::string head = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
     head += "Content-Length: " + std::to_string(response.body.size()) + "\r\nConnection: close\r\n";
     for (const auto& [name, value] : response.headers) head += name + ": " + value + "\r\n";

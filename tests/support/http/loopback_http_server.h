@@ -24,6 +24,7 @@ struct Response {
     std::string body;
     std::vector<std::pair<std::string, std::string>> headers;
     std::chrono::milliseconds delay{0};  // before answering
+    bool drop = false;                   // close the connection without answering
 };
 
 class LoopbackHttpServer {
