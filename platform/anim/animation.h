@@ -1,6 +1,6 @@
 #pragma once
-// The legacy animation component: named states over clips, and a default clip. Playback is not
-// simulated yet; the component keeps what callers set.
+// The legacy animation component: named states over clips, and a default clip. Playback advances
+// each playing state's clock by the scaled frame time and its speed; nothing is sampled.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -26,6 +26,18 @@ public:
     // The state of that name, or null.
     AnimationState* GetState(std::string_view name) const;
     AnimationState* operator[](std::string_view name) const { return GetState(name); }
+    // Every state, in the order added.
+    std::vector<AnimationState*> states() const;
+
+    // Plays the state from its start, stopping the others of its layer; false when there is none.
+    bool Play(std::string_view name);
+    // Stops every state (rewinding it).
+    void Stop();
+    bool IsPlaying(std::string_view name) const;
+    bool isPlaying() const;
+
+protected:
+    void Update() override;
 
 private:
     std::shared_ptr<AnimationClip> clip_;

@@ -118,6 +118,10 @@ Runtime& Runtime::require() {
     return *currentRuntime;
 }
 
+namespace {
+constexpr float kSmoothing = 0.2f;
+}  // namespace
+
 void Runtime::tick(float unscaledDelta) {
     if (quit_) return;
     // A break pauses only a development run; otherwise one failed assertion would stop the game.
@@ -131,6 +135,10 @@ void Runtime::tick(float unscaledDelta) {
     ++time_.frameCount;
     time_.unscaledDeltaTime = unscaledDelta;
     time_.deltaTime = unscaledDelta * time_.timeScale;
+    // Follows the scaled delta with a lag; a steady frame rate gives exactly that frame's delta.
+    time_.smoothDeltaTime = time_.frameCount == 1 ? time_.deltaTime
+                                                  : time_.smoothDeltaTime +
+                                                        (time_.deltaTime - time_.smoothDeltaTime) * kSmoothing;
     time_.unscaledTime += unscaledDelta;
     time_.time += time_.deltaTime;
     options_.clock->frameStarted(unscaledDelta);

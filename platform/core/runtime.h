@@ -77,6 +77,7 @@ public:
         float deltaTime = 0.0f;
         float unscaledDeltaTime = 0.0f;
         float timeScale = 1.0f;
+        float smoothDeltaTime = 0.0f;
         double time = 0.0;
         double unscaledTime = 0.0;
     };

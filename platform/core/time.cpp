@@ -17,6 +17,11 @@ float Time::unscaledDeltaTime() {
     return r ? r->timeState().unscaledDeltaTime : 0.0f;
 }
 
+float Time::smoothDeltaTime() {
+    Runtime* r = Runtime::current();
+    return r ? r->timeState().smoothDeltaTime : 0.0f;
+}
+
 float Time::timeScale() {
     Runtime* r = Runtime::current();
     return r ? r->timeState().timeScale : 1.0f;

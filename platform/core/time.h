@@ -9,6 +9,8 @@ public:
     // Scaled seconds of this frame: the unscaled delta times the time scale.
     static float deltaTime();
     static float unscaledDeltaTime();
+    // The scaled delta smoothed over recent frames.
+    static float smoothDeltaTime();
     static float timeScale();
     // Negative scales are refused with an error.
     static void setTimeScale(float scale);

@@ -13,6 +13,7 @@ Ref<Material> Material::Create(const Material& source) {
     Ref<Material> material = CreateInstance<Material>();
     material->shader_ = source.shader_;
     material->colors_ = source.colors_;
+    material->floats_ = source.floats_;
     material->setName(source.name() + " (Instance)");
     return material;
 }
@@ -20,6 +21,11 @@ Ref<Material> Material::Create(const Material& source) {
 Color Material::GetColor(std::string_view property) const {
     const auto it = colors_.find(property);
     return it == colors_.end() ? Color(1.0f, 1.0f, 1.0f, 1.0f) : it->second;
+}
+
+float Material::GetFloat(std::string_view property) const {
+    const auto it = floats_.find(property);
+    return it == floats_.end() ? 0.0f : it->second;
 }
 
 }  // namespace platform

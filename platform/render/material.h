@@ -1,5 +1,5 @@
 #pragma once
-// A material: a shader and the colour properties set on it. Recorded, nothing drawn.
+// A material: a shader and the colour and float properties set on it. Recorded, nothing drawn.
 #include <map>
 #include <string>
 #include <string_view>
@@ -25,12 +25,16 @@ public:
     // Setting a property the shader lacks is remembered but has no effect, as on a real renderer.
     void SetColor(std::string_view property, const Color& color) { colors_[std::string(property)] = color; }
     Color GetColor(std::string_view property) const;
+    void SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
+    // 0 for a property never set.
+    float GetFloat(std::string_view property) const;
     Color color() const { return GetColor(kColorProperty); }
     void setColor(const Color& color) { SetColor(kColorProperty, color); }
 
 private:
     Ref<Shader> shader_;
     std::map<std::string, Color, std::less<>> colors_;
+    std::map<std::string, float, std::less<>> floats_;
 };
 
 }  // namespace platform

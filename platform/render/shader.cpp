@@ -18,6 +18,8 @@ const std::vector<BuiltIn>& builtIns() {
         {"Unlit/Texture", {"_MainTex"}},
         {"Sprites/Default", {"_Color", "_MainTex"}},
         {"Hidden/Internal-Colored", {"_Color"}},
+        {"Hidden/BlurEffectConeTap", {"_MainTex"}},
+        {"Custom/RimLight", {"_Color", "_MainTex", "_RimPower"}},
     };
     return shaders;
 }

@@ -16,9 +16,13 @@ public:
     static Ref<Shader> Find(std::string_view name);
 
     bool HasProperty(std::string_view property) const { return properties_.contains(std::string(property)); }
+    // Whether this machine can run it; the built-in shaders all run, tests may switch one off.
+    bool isSupported() const { return supported_; }
+    void setSupported(bool supported) { supported_ = supported; }
 
 private:
     std::set<std::string> properties_;
+    bool supported_ = true;
 };
 
 }  // namespace platform

@@ -52,4 +52,36 @@ TEST_F(AnimationTest, StatesAreKeptByNameWithTheirOwnSpeed) {
     EXPECT_EQ(animation->GetState("empty"), nullptr);
 }
 
+TEST_F(AnimationTest, PlayStopsItsLayerAndRunsTheClipToItsEnd) {
+    const auto wave = std::make_shared<AnimationClip>("wave", 0.5f);
+    const auto loop = std::make_shared<AnimationClip>("loop", 0.5f);
+    loop->setLoop(true);
+    animation->AddClip(idle, "idle");
+    animation->AddClip(wave, "wave");
+    animation->AddClip(loop, "loop");
+    animation->GetState("loop")->setLayer(1);
+    EXPECT_TRUE(animation->Play("idle"));
+    EXPECT_TRUE(animation->Play("loop"));
+    EXPECT_TRUE(animation->Play("wave"));
+    EXPECT_FALSE(animation->IsPlaying("idle"));  // same layer
+    EXPECT_TRUE(animation->IsPlaying("loop"));
+    animation->GetState("wave")->setSpeed(0.5f);
+    tick(3);  // 0.375 s of the clip
+    EXPECT_TRUE(animation->IsPlaying("wave"));
+    tick();
+    EXPECT_FALSE(animation->IsPlaying("wave"));
+    EXPECT_TRUE(animation->IsPlaying("loop"));
+    // Speed 0 holds a clip where it is.
+    animation->Play("wave");
+    animation->GetState("wave")->setSpeed(0.0f);
+    tick(10);
+    EXPECT_TRUE(animation->IsPlaying("wave"));
+    animation->Stop();
+    EXPECT_FALSE(animation->isPlaying());
+
+    platform::testing::LogCapture log;
+    EXPECT_FALSE(animation->Play("missing"));
+    EXPECT_EQ(log.count(platform::LogType::Error), 1u);
+}
+
 }  // namespace

@@ -142,6 +142,18 @@ TEST_F(CoroutineTest, ScaledWaitsFollowTheTimeScaleAndRealtimeWaitsDoNot) {
     EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.25f);
 }
 
+TEST_F(CoroutineTest, SmoothDeltaFollowsTheScaledDeltaWithALag) {
+    tick(3);
+    EXPECT_FLOAT_EQ(Time::smoothDeltaTime(), 0.25f);  // steady frames: exactly the frame's delta
+    tick(1, 0.5f);
+    const float lagging = Time::smoothDeltaTime();
+    EXPECT_GT(lagging, 0.25f);
+    EXPECT_LT(lagging, 0.5f);
+    Time::setTimeScale(0.0f);
+    tick(40);
+    EXPECT_NEAR(Time::smoothDeltaTime(), 0.0f, 1e-3f);
+}
+
 TEST_F(CoroutineTest, RealtimeWaitSeesTimeOutsideFrames) {
     Ref<Host> host = GameObject::Create("host")->AddComponent<Host>();
     int at = -1;

@@ -1,0 +1,38 @@
+#include "game/battle_fx/timed_effect_member.h"
+
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+
+void TimedEffectMember::FindContainer() {
+    container_ = nullptr;
+    for (platform::Transform* ancestor = transform().parent(); ancestor; ancestor = ancestor->parent()) {
+        container_ = ancestor->GetComponent<TimedEffectScript>();
+        if (container_) return;
+    }
+}
+
+void TimedEffectMember::Start() {
+    FindContainer();
+    if (!container_) return;
+    const platform::Ref<platform::GameObject> self(&gameObject());
+    if (HiddenAtStart) {
+        container_->AddHidden(self, Delay);
+        gameObject().SetActive(false);
+    } else {
+        container_->AddVisible(self, Delay);
+    }
+    if (FollowTrigger) container_->add_Triggered(TimedEffectScript::TriggeredHandler(this, &TimedEffectMember::OnTriggered));
+}
+
+void TimedEffectMember::OnTriggered(TimedEffectScript& sender, const TimedEffectEventArgs& args) {
+    (void)sender;
+    if (!container_) return;
+    const platform::Vector3 centre = container_->transform().position();
+    transform().LookAt(platform::Vector3{centre.x + args.offset.x, centre.y + args.offset.y, centre.z + args.offset.z});
+}
+
+void TimedEffectMember::OnDestroy() {
+    if (container_ && FollowTrigger)
+        container_->remove_Triggered(TimedEffectScript::TriggeredHandler(this, &TimedEffectMember::OnTriggered));
+    BaseBehaviour::OnDestroy();
+}

@@ -1,0 +1,30 @@
+#include "game/ui/match_wait_dialog.h"
+
+#include "game/battle/bridge/battle_core_native.h"
+#include "game/ui/view_part_texts.h"
+#include "game/ui/view_stack_manager.h"
+#include "platform/core/game_object.h"
+
+MatchWaitDialog::MatchWaitDialog() : baseText_(ViewPartTexts::kWaitBaseText) {}
+
+void MatchWaitDialog::CheckConnected() {
+    baseText_ = ViewPartTexts::kWaitBaseText;
+    if (BattleCoreNative::NetworkIsConnected() != 0) return;
+    if (const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance()) {
+        stack->Open(ViewPartTexts::kConnectionLostDialog, [](DialogBase* dialog) {
+            if (dialog) dialog->gameObject().SetActive(true);
+        });
+    }
+    platform::Object::Destroy(&gameObject());
+}
+
+void MatchWaitDialog::AnimateLabel() {
+    if (countdown_ > 0) {
+        --countdown_;
+        return;
+    }
+    countdown_ = kStepFrames;
+    const std::string text = step_ == 0 ? baseText_ : baseText_ + ViewPartTexts::kWaitSuffixes[step_ - 1];
+    if (Label) Label->setText(text);
+    step_ = step_ == 3 ? 0 : step_ + 1;
+}
