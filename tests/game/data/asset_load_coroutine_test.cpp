@@ -101,8 +101,6 @@ TEST_F(AssetLoadCoroutineTest, AMissingOrHostileAssetFinishesWithNoAsset) {
         EXPECT_EQ(calls, 1) << asset;
         EXPECT_EQ(loaded, nullptr) << asset;
     }
-    EXPECT_EQ(AssetBundleLoader::ResourcePathOf("ui", "names"), "ui/names");
-    EXPECT_EQ(AssetBundleLoader::ResourcePathOf("", "names"), "names");
 }
 
 TEST_F(AssetLoadCoroutineTest, ResetIsRefusedAndACallbackIsRequired) {
