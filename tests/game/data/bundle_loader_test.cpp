@@ -139,6 +139,21 @@ TEST_F(BundleLoaderTest, LoadSceneCallsBackWhetherTheSceneLoadedOrNot) {
     EXPECT_TRUE(TickUntil([&] { return calls == 2; }));
 }
 
+TEST_F(BundleLoaderTest, TheSampleStoreDownloadsWholeAndItsStageLoadsWithTheActiveVariant) {
+    AssetBundleLoader::SetStreamingAssetsPath(BATTLE_DATA_DIR);
+    AssetBundleLoader::set_ActiveVariants({"hd"});
+    StartLoader();
+    bool done = false;
+    loader->LoadBundles(BundleLoader::GetAllBundleNames(), [&] { done = true; }, [](const std::string&) {});
+    ASSERT_TRUE(TickUntil([&] { return done; }));
+    int calls = 0;
+    BundleLoader::LoadScene(*loader, "stages", "Stage01", true, [&] { ++calls; });
+    ASSERT_TRUE(TickUntil([&] { return calls == 1; }));
+    tick();
+    EXPECT_TRUE(platform::GameObject::Find("StageRoot"));
+    EXPECT_TRUE(AssetBundleLoader::IsBundleLoaded("base.hd"));
+}
+
 class AssetBundleServiceTest : public BundleLoaderTest {
 protected:
     testing_http::Response Serve(const testing_http::Request& request) {
