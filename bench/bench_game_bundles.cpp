@@ -34,8 +34,8 @@ struct Store {
             const std::string name = "b" + std::to_string(i);
             bundles.push_back({name,
                                R"({"format":"asset-bundle","name":")" + name +
-                                   R"(","assets":[{"name":"a","kind":"text","text":")" + std::string(4096, 'x') +
-                                   "\"}]}",
+                                   R"(","assets":[{"name":"a","kind":"text","text":")" +
+                                   std::string(4096, 'x') + "\"}]}",
                                {}});
             names.push_back(name);
         }
@@ -94,7 +94,12 @@ void BM_Download100BundlesFourAtATime(benchmark::State& state) {
         auto loader = platform::GameObject::Create("loader")->AddComponent<BundleLoader>();
         bool done = false;
         state.ResumeTiming();
-        loader->LoadBundles(store.names, [&] { done = true; }, [&](const std::string& e) { state.SkipWithError(e.c_str()); done = true; });
+        loader->LoadBundles(
+            store.names, [&] { done = true; },
+            [&](const std::string& e) {
+                state.SkipWithError(e.c_str());
+                done = true;
+            });
         while (!done) {
             runtime->tick(kFrame);
             std::this_thread::sleep_for(std::chrono::microseconds(50));

@@ -94,10 +94,18 @@ void AssetBundleLoaderPump::Update() {
     AssetBundleLoader::Update();
 }
 
-BundleLogMode AssetBundleLoader::get_LogMode() { return S().logMode; }
-void AssetBundleLoader::set_LogMode(BundleLogMode mode) { S().logMode = mode; }
-const std::string& AssetBundleLoader::get_BaseDownloadingUrl() { return S().baseDownloadingUrl; }
-void AssetBundleLoader::set_BaseDownloadingUrl(std::string url) { S().baseDownloadingUrl = std::move(url); }
+BundleLogMode AssetBundleLoader::get_LogMode() {
+    return S().logMode;
+}
+void AssetBundleLoader::set_LogMode(BundleLogMode mode) {
+    S().logMode = mode;
+}
+const std::string& AssetBundleLoader::get_BaseDownloadingUrl() {
+    return S().baseDownloadingUrl;
+}
+void AssetBundleLoader::set_BaseDownloadingUrl(std::string url) {
+    S().baseDownloadingUrl = std::move(url);
+}
 
 int AssetBundleLoader::add_BaseUrlOverride(BaseUrlOverride handler) {
     const int id = S().nextOverride++;
@@ -107,11 +115,14 @@ int AssetBundleLoader::add_BaseUrlOverride(BaseUrlOverride handler) {
 
 void AssetBundleLoader::remove_BaseUrlOverride(int id) {
     auto& list = S().overrides;
-    list.erase(std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [id](const auto& entry) { return entry.first == id; }),
+        list.end());
 }
 
-const std::vector<std::string>& AssetBundleLoader::get_ActiveVariants() { return S().activeVariants; }
+const std::vector<std::string>& AssetBundleLoader::get_ActiveVariants() {
+    return S().activeVariants;
+}
 void AssetBundleLoader::set_ActiveVariants(std::vector<std::string> variants) {
     S().activeVariants = std::move(variants);
 }
@@ -125,23 +136,40 @@ void AssetBundleLoader::SetManifest(const platform::BundleManifest* manifest) {
     S().manifest = manifest->Clone();
 }
 
-bool AssetBundleLoader::get_IsManifestLoaded() { return S().manifest != nullptr; }
-const platform::BundleManifest* AssetBundleLoader::Manifest() { return S().manifest.get(); }
+bool AssetBundleLoader::get_IsManifestLoaded() {
+    return S().manifest != nullptr;
+}
+const platform::BundleManifest* AssetBundleLoader::Manifest() {
+    return S().manifest.get();
+}
 
 std::vector<std::string> AssetBundleLoader::GetAllBundleNames() {
     return S().manifest ? S().manifest->GetAllAssetBundles() : std::vector<std::string>{};
 }
 
-void AssetBundleLoader::SetManifestHost(std::string host) { S().manifestHost = Lower(std::move(host)); }
-void AssetBundleLoader::SetAllowLoopbackHttp(bool allow) { S().allowLoopbackHttp = allow; }
-void AssetBundleLoader::SetPinnedManifestDigest(std::string sha256) { S().pinnedManifestDigest = std::move(sha256); }
-void AssetBundleLoader::SetDebugBuild(bool debug) { S().debugBuild = debug; }
-void AssetBundleLoader::SetCacheRoot(std::filesystem::path root) { S().cacheRoot = std::move(root); }
-void AssetBundleLoader::SetStreamingAssetsPath(std::filesystem::path path) { S().streamingAssets = std::move(path); }
+void AssetBundleLoader::SetManifestHost(std::string host) {
+    S().manifestHost = Lower(std::move(host));
+}
+void AssetBundleLoader::SetAllowLoopbackHttp(bool allow) {
+    S().allowLoopbackHttp = allow;
+}
+void AssetBundleLoader::SetPinnedManifestDigest(std::string sha256) {
+    S().pinnedManifestDigest = std::move(sha256);
+}
+void AssetBundleLoader::SetDebugBuild(bool debug) {
+    S().debugBuild = debug;
+}
+void AssetBundleLoader::SetCacheRoot(std::filesystem::path root) {
+    S().cacheRoot = std::move(root);
+}
+void AssetBundleLoader::SetStreamingAssetsPath(std::filesystem::path path) {
+    S().streamingAssets = std::move(path);
+}
 
 std::filesystem::path AssetBundleLoader::CacheRoot() {
     if (!S().cacheRoot.empty()) return S().cacheRoot;
-    if (platform::Runtime* runtime = platform::Runtime::current()) return runtime->dataDirectory() / "bundles";
+    if (platform::Runtime* runtime = platform::Runtime::current())
+        return runtime->dataDirectory() / "bundles";
     return {};
 }
 
@@ -196,7 +224,8 @@ void AssetBundleLoader::SetDevelopmentServer() {
     const auto text = platform::Resources::Load<platform::TextAsset>(kDevelopmentServerResource);
     const std::string url = text ? Trim(text->text()) : std::string();
     if (url.empty()) {
-        Log(BundleLogLevel::Error, std::string("no development server URL in the resource ") + kDevelopmentServerResource);
+        Log(BundleLogLevel::Error,
+            std::string("no development server URL in the resource ") + kDevelopmentServerResource);
         return;
     }
     SetSourceUrl(url);
@@ -233,7 +262,8 @@ std::string AssetBundleLoader::RemapVariant(std::string_view name) {
         const auto dot = candidate.find('.');
         if (candidate.substr(0, dot) != base) continue;
         const auto nextDot = candidate.find('.', dot + 1);
-        const std::string variant = candidate.substr(dot + 1, nextDot == std::string::npos ? nextDot : nextDot - dot - 1);
+        const std::string variant =
+            candidate.substr(dot + 1, nextDot == std::string::npos ? nextDot : nextDot - dot - 1);
         const auto found = std::find(active.begin(), active.end(), variant);
         const int preference = found == active.end() ? INT_MAX - 1 : static_cast<int>(found - active.begin());
         if (preference < best) {
@@ -242,7 +272,8 @@ std::string AssetBundleLoader::RemapVariant(std::string_view name) {
         }
     }
     if (bestIndex < 0) return original;
-    if (best == INT_MAX - 1) Log(BundleLogLevel::Warning, "no active variant; choosing " + candidates[bestIndex]);
+    if (best == INT_MAX - 1)
+        Log(BundleLogLevel::Warning, "no active variant; choosing " + candidates[bestIndex]);
     return candidates[bestIndex];
 }
 
@@ -291,7 +322,8 @@ std::shared_ptr<ManifestLoad> AssetBundleLoader::Initialize(const std::string& m
 }
 
 void AssetBundleLoader::LoadBundle(const std::string& name, bool isManifest) {
-    Log(BundleLogLevel::Info, std::string("loading ") + (isManifest ? "the manifest bundle " : "bundle ") + name);
+    Log(BundleLogLevel::Info,
+        std::string("loading ") + (isManifest ? "the manifest bundle " : "bundle ") + name);
     if (!isManifest && !S().manifest) {
         Log(BundleLogLevel::Error, "load the manifest first: call AssetBundleLoader::Initialize");
         return;
@@ -308,7 +340,8 @@ std::string AssetBundleLoader::ManifestUrlRefusal(const std::string& url) {
         if (!S().manifestHost.empty() && host == S().manifestHost) return {};
         return "the manifest is fetched only from the configured host";
     }
-    if (scheme == "http" && S().allowLoopbackHttp && (host == "127.0.0.1" || host == "localhost" || host == "[::1]"))
+    if (scheme == "http" && S().allowLoopbackHttp &&
+        (host == "127.0.0.1" || host == "localhost" || host == "[::1]"))
         return {};
     return "the manifest is fetched only over HTTPS from the configured host";
 }
@@ -326,7 +359,8 @@ bool AssetBundleLoader::StartBundleLoad(const std::string& name, bool isManifest
     const std::string baseUrl = GetBaseUrl(name);
     const std::string lower = Lower(baseUrl);
     if (const std::string why = platform::BundleName::WhyUnsafe(name); !why.empty()) {
-        fetch = std::make_shared<WebBundleFetch>(name, platform::net::BundleDownload::Failed(name, baseUrl, "name refused: " + why));
+        fetch = std::make_shared<WebBundleFetch>(
+            name, platform::net::BundleDownload::Failed(name, baseUrl, "name refused: " + why));
     } else if (lower.starts_with(kOnDemandPrefix)) {
         Log(BundleLogLevel::Info, "requesting " + name + " from the on-demand store");
         fetch = std::make_shared<OnDemandBundleFetch>(name);
@@ -342,12 +376,14 @@ bool AssetBundleLoader::StartBundleLoad(const std::string& name, bool isManifest
             if (const std::string why = ManifestUrlRefusal(url); !why.empty()) {
                 download = platform::net::BundleDownload::Failed(name, url, why);
             } else {
-                download = std::make_shared<platform::net::BundleDownload>(name, url, s.pinnedManifestDigest, std::nullopt);
+                download = std::make_shared<platform::net::BundleDownload>(name, url, s.pinnedManifestDigest,
+                                                                           std::nullopt);
             }
         } else {
             const std::string digest = s.manifest ? s.manifest->GetBundleDigest(name) : std::string();
             if (digest.empty()) {
-                download = platform::net::BundleDownload::Failed(name, url, "the manifest lists no digest of it");
+                download =
+                    platform::net::BundleDownload::Failed(name, url, "the manifest lists no digest of it");
             } else {
                 const auto root = CacheRoot();
                 std::optional<platform::BundleCache> cache;
@@ -399,7 +435,8 @@ std::shared_ptr<AssetLoadOperation> AssetBundleLoader::LoadAssetWithSubAssetsAsy
 }
 
 std::shared_ptr<BundleSceneLoad> AssetBundleLoader::LoadSceneAsync(std::string_view bundleName,
-                                                                   std::string_view sceneName, bool additive) {
+                                                                   std::string_view sceneName,
+                                                                   bool additive) {
     Log(BundleLogLevel::Info, "loading scene " + std::string(sceneName) + " from " + std::string(bundleName));
     const std::string bundle = RemapVariant(bundleName);
     LoadBundle(bundle);
@@ -455,11 +492,13 @@ void AssetBundleLoader::Update() {
         if (fetch->Error().empty() && fetch->Bundle()) {
             s.loadedBundles[name] = fetch->Bundle();
         } else {
-            s.downloadErrors[name] = "failed downloading bundle " + name + " from " + fetch->GetSourceUrl() + ": " +
+            s.downloadErrors[name] = "failed downloading bundle " + name + " from " + fetch->GetSourceUrl() +
+                                     ": " +
                                      (fetch->Error().empty() ? std::string("no bundle") : fetch->Error());
         }
-        s.downloadingBundles.erase(std::remove(s.downloadingBundles.begin(), s.downloadingBundles.end(), name),
-                                   s.downloadingBundles.end());
+        s.downloadingBundles.erase(
+            std::remove(s.downloadingBundles.begin(), s.downloadingBundles.end(), name),
+            s.downloadingBundles.end());
     }
 }
 

@@ -100,8 +100,8 @@ public:
     static std::shared_ptr<AssetLoadOperation> LoadAssetWithSubAssetsAsync(std::string_view bundleName,
                                                                            std::string_view assetName,
                                                                            const std::type_info& assetType);
-    static std::shared_ptr<BundleSceneLoad> LoadSceneAsync(std::string_view bundleName, std::string_view sceneName,
-                                                           bool additive);
+    static std::shared_ptr<BundleSceneLoad> LoadSceneAsync(std::string_view bundleName,
+                                                           std::string_view sceneName, bool additive);
     static std::shared_ptr<BundleOnlyLoad> LoadBundleAsync(std::string_view name);
     static void UnloadBundle(std::string_view name);
 

@@ -8,8 +8,9 @@
 #include "game/framework/load_time_profiler.h"
 #include "game/framework/service_locator.h"
 
-void AssetBundleService::Initialize(platform::GameObject& host, std::string location, BundleLoader::Callback onReady,
-                                    BundleLoader::ErrorCallback onError, BundleLoader::ProgressCallback onBundleStarted,
+void AssetBundleService::Initialize(platform::GameObject& host, std::string location,
+                                    BundleLoader::Callback onReady, BundleLoader::ErrorCallback onError,
+                                    BundleLoader::ProgressCallback onBundleStarted,
                                     BundleLoader::ProgressCallback onBundleLoaded) {
     platform::Ref<BundleLoader> loader = GameObjectUtil::GetOrAddComponent<BundleLoader>(&host);
     DebugLog::Log("AssetBundleService: initialising");
@@ -30,9 +31,11 @@ void AssetBundleService::Initialize(platform::GameObject& host, std::string loca
     const auto next = [chain] {
         DebugLog::Log("AssetBundleService: local stage done, initialising from the server");
         if (!chain->loader) return;
-        InitializeRemote(*chain->loader, chain->location, chain->onReady, chain->onError, chain->started, chain->loaded);
+        InitializeRemote(*chain->loader, chain->location, chain->onReady, chain->onError, chain->started,
+                         chain->loaded);
     };
-    InitializeLocal(*loader, next, next, std::move(onError), std::move(onBundleStarted), std::move(onBundleLoaded));
+    InitializeLocal(*loader, next, next, std::move(onError), std::move(onBundleStarted),
+                    std::move(onBundleLoaded));
 }
 
 void AssetBundleService::InitializeLocal(BundleLoader& loader, BundleLoader::Callback onDone,
@@ -42,17 +45,18 @@ void AssetBundleService::InitializeLocal(BundleLoader& loader, BundleLoader::Cal
                                          BundleLoader::ProgressCallback onBundleLoaded) {
     DebugLog::Log("AssetBundleService: initialising from the shipped bundles");
     loader.Initialize([onDone, onError] { TimedDownload(kLocalDownloadBlock, onDone, onError); },
-                      std::move(onAlreadyDownloaded), onError, std::move(onBundleStarted), std::move(onBundleLoaded));
+                      std::move(onAlreadyDownloaded), onError, std::move(onBundleStarted),
+                      std::move(onBundleLoaded));
 }
 
-void AssetBundleService::InitializeRemote(BundleLoader& loader, std::string location, BundleLoader::Callback onReady,
-                                          BundleLoader::ErrorCallback onError,
+void AssetBundleService::InitializeRemote(BundleLoader& loader, std::string location,
+                                          BundleLoader::Callback onReady, BundleLoader::ErrorCallback onError,
                                           BundleLoader::ProgressCallback onBundleStarted,
                                           BundleLoader::ProgressCallback onBundleLoaded) {
     DebugLog::Log("AssetBundleService: initialising from {0}", location);
     loader.InitializeRemote(
-        std::move(location), [onReady, onError] { TimedDownload(kRemoteDownloadBlock, onReady, onError); }, onError,
-        std::move(onBundleStarted), std::move(onBundleLoaded));
+        std::move(location), [onReady, onError] { TimedDownload(kRemoteDownloadBlock, onReady, onError); },
+        onError, std::move(onBundleStarted), std::move(onBundleLoaded));
 }
 
 void AssetBundleService::TimedDownload(const char* block, BundleLoader::Callback then,
@@ -70,12 +74,22 @@ void AssetBundleService::TimedDownload(const char* block, BundleLoader::Callback
 
 void AssetBundleService::DownloadAll(BundleLoader::Callback onDone, BundleLoader::ErrorCallback onError) {
     BundleLoader& loader = BundleLoader::get_Instance();
-    loader.LoadBundles(BundleLoader::GetAllBundleNames(), [onDone] { if (onDone) onDone(); }, std::move(onError));
+    loader.LoadBundles(
+        BundleLoader::GetAllBundleNames(),
+        [onDone] {
+            if (onDone) onDone();
+        },
+        std::move(onError));
 }
 
 void AssetBundleService::DownloadGroup(const std::string& groupKey, BundleLoader::Callback onDone,
                                        BundleLoader::ErrorCallback onError) {
     const auto& group = MasterDataStore::Instance().AssetBundleGroups[groupKey];
     BundleLoader& loader = BundleLoader::get_Instance();
-    loader.LoadBundles(group->BundleNames, [onDone] { if (onDone) onDone(); }, std::move(onError));
+    loader.LoadBundles(
+        group->BundleNames,
+        [onDone] {
+            if (onDone) onDone();
+        },
+        std::move(onError));
 }

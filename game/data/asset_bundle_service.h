@@ -14,19 +14,23 @@ class AssetBundleService {
 public:
     static constexpr const char* kRemoteDownloadBlock = "AssetBundles.DownloadRemote";
     static constexpr const char* kLocalDownloadBlock = "AssetBundles.DownloadLocal";
-    static constexpr const char* kAlreadyInitialized = "AssetBundleService: the bundle loader is initialised already";
+    static constexpr const char* kAlreadyInitialized =
+        "AssetBundleService: the bundle loader is initialised already";
 
     AssetBundleService() = delete;
 
     static void Initialize(platform::GameObject& host, std::string location, BundleLoader::Callback onReady,
-                           BundleLoader::ErrorCallback onError, BundleLoader::ProgressCallback onBundleStarted,
+                           BundleLoader::ErrorCallback onError,
+                           BundleLoader::ProgressCallback onBundleStarted,
                            BundleLoader::ProgressCallback onBundleLoaded);
     static void InitializeLocal(BundleLoader& loader, BundleLoader::Callback onDone,
-                                BundleLoader::Callback onAlreadyDownloaded, BundleLoader::ErrorCallback onError,
+                                BundleLoader::Callback onAlreadyDownloaded,
+                                BundleLoader::ErrorCallback onError,
                                 BundleLoader::ProgressCallback onBundleStarted,
                                 BundleLoader::ProgressCallback onBundleLoaded);
     static void InitializeRemote(BundleLoader& loader, std::string location, BundleLoader::Callback onReady,
-                                 BundleLoader::ErrorCallback onError, BundleLoader::ProgressCallback onBundleStarted,
+                                 BundleLoader::ErrorCallback onError,
+                                 BundleLoader::ProgressCallback onBundleStarted,
                                  BundleLoader::ProgressCallback onBundleLoaded);
     static void DownloadAll(BundleLoader::Callback onDone, BundleLoader::ErrorCallback onError);
     // A key the asset-bundle group table lacks throws its std::out_of_range.
@@ -34,5 +38,6 @@ public:
                               BundleLoader::ErrorCallback onError);
 
 private:
-    static void TimedDownload(const char* block, BundleLoader::Callback then, BundleLoader::ErrorCallback onError);
+    static void TimedDownload(const char* block, BundleLoader::Callback then,
+                              BundleLoader::ErrorCallback onError);
 };

@@ -3,8 +3,8 @@
 #include "game/data/asset_bundle_loader.h"
 #include "platform/core/debug.h"
 
-BundleAssetLoad::BundleAssetLoad(std::string bundleName, std::string assetName, const std::type_info& assetType,
-                                 bool withSubAssets)
+BundleAssetLoad::BundleAssetLoad(std::string bundleName, std::string assetName,
+                                 const std::type_info& assetType, bool withSubAssets)
     : bundleName_(std::move(bundleName)),
       assetName_(std::move(assetName)),
       assetType_(assetType),

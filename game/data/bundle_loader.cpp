@@ -73,7 +73,8 @@ std::vector<std::string> BundleLoader::GetAllBundleNames() {
     return AssetBundleLoader::GetAllBundleNames();
 }
 
-void BundleLoader::LoadBundles(const std::vector<std::string>& names, Callback onDone, ErrorCallback onError) {
+void BundleLoader::LoadBundles(const std::vector<std::string>& names, Callback onDone,
+                               ErrorCallback onError) {
     if (loading_) {
         if (onError) onError(kBusyError);
         return;
@@ -98,7 +99,8 @@ platform::Routine BundleLoader::BatchRoutine(Callback onDone, ErrorCallback onEr
     };
     const auto batch = std::make_shared<Batch>();
     for (;;) {
-        const int start = std::min(kMaxConcurrentDownloads - batch->running, static_cast<int>(pending_.size()));
+        const int start =
+            std::min(kMaxConcurrentDownloads - batch->running, static_cast<int>(pending_.size()));
         for (int i = 0; i < start; ++i) {
             ++batch->running;
             std::string name = pending_.front();
@@ -140,7 +142,8 @@ platform::Routine BundleLoader::BundleRoutine(std::string name, std::function<vo
     }
 }
 
-void BundleLoader::LoadScene(platform::Behaviour& owner, std::string bundleName, std::string sceneName, bool additive,
-                             Callback onDone) {
-    owner.StartCoroutine(SceneRoutine(std::move(bundleName), std::move(sceneName), additive, std::move(onDone)));
+void BundleLoader::LoadScene(platform::Behaviour& owner, std::string bundleName, std::string sceneName,
+                             bool additive, Callback onDone) {
+    owner.StartCoroutine(
+        SceneRoutine(std::move(bundleName), std::move(sceneName), additive, std::move(onDone)));
 }

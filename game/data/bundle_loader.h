@@ -38,12 +38,12 @@ public:
 
     void Initialize(Callback onReady, Callback onAlreadyDownloaded, ErrorCallback onError,
                     ProgressCallback onBundleStarted, ProgressCallback onBundleLoaded);
-    void InitializeRemote(std::string url, Callback onReady, ErrorCallback onError, ProgressCallback onBundleStarted,
-                          ProgressCallback onBundleLoaded);
+    void InitializeRemote(std::string url, Callback onReady, ErrorCallback onError,
+                          ProgressCallback onBundleStarted, ProgressCallback onBundleLoaded);
     static std::vector<std::string> GetAllBundleNames();
     void LoadBundles(const std::vector<std::string>& names, Callback onDone, ErrorCallback onError);
-    static void LoadScene(platform::Behaviour& owner, std::string bundleName, std::string sceneName, bool additive,
-                          Callback onDone);
+    static void LoadScene(platform::Behaviour& owner, std::string bundleName, std::string sceneName,
+                          bool additive, Callback onDone);
 
     bool get_IsLoading() const { return loading_; }
 

@@ -3,7 +3,8 @@
 #include "platform/core/atomic_file.h"
 #include "platform/core/time.h"
 
-FileBundleLoad::FileBundleLoad(std::string bundleName, std::string path, std::uint32_t crc, std::uint64_t offset)
+FileBundleLoad::FileBundleLoad(std::string bundleName, std::string path, std::uint32_t crc,
+                               std::uint64_t offset)
     : BundleFetchOperation(std::move(bundleName)),
       path_(std::move(path)),
       crc_(crc),

@@ -4,7 +4,8 @@
 
 #include "platform/core/asset_catalog.h"
 
-OnDemandBundleFetch::OnDemandBundleFetch(std::string bundleName) : BundleFetchOperation(std::move(bundleName)) {
+OnDemandBundleFetch::OnDemandBundleFetch(std::string bundleName)
+    : BundleFetchOperation(std::move(bundleName)) {
     request_ = platform::OnDemandResources::PreloadAsync(TagOf(bundleName_));
 }
 

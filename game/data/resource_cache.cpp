@@ -54,8 +54,8 @@ std::string ResourceCache::CardSheetAsset(const std::string& characterId) {
 }
 
 const std::vector<std::string>& ResourceCache::IconFolders() {
-    static const std::vector<std::string> folders{"Icons/Classes", "Icons/Masteries", "UI/Common", "Cards/Frames",
-                                                  "Cards/Rarity"};
+    static const std::vector<std::string> folders{"Icons/Classes", "Icons/Masteries", "UI/Common",
+                                                  "Cards/Frames", "Cards/Rarity"};
     return folders;
 }
 
@@ -69,7 +69,8 @@ void ResourceCache::LoadSprites(const std::function<void()>& callback) {
             all.push_back(static_cast<platform::Sprite*>(object));
     for (platform::Sprite* sprite : all) {
         if (!c.iconSprites.emplace(sprite->name(), platform::Ref<platform::Sprite>(sprite)).second)
-            DebugLog::LogWarning("ResourceCache: two icon sprites named {0}; the first is kept", sprite->name());
+            DebugLog::LogWarning("ResourceCache: two icon sprites named {0}; the first is kept",
+                                 sprite->name());
     }
     c.iconsLoaded = true;
     callback();
@@ -98,7 +99,8 @@ platform::Ref<platform::Sprite> ResourceCache::GetFolderAsset(std::string_view n
     if (!c.folderLoaded) {
         platform::Sprite::RegisterAssetKinds();
         c.folderLoaded = true;
-        for (platform::Object* object : platform::Resources::LoadAll(kFolderAssetsPath, typeid(platform::Sprite))) {
+        for (platform::Object* object :
+             platform::Resources::LoadAll(kFolderAssetsPath, typeid(platform::Sprite))) {
             auto* sprite = static_cast<platform::Sprite*>(object);
             c.folderAssets.emplace(sprite->name(), platform::Ref<platform::Sprite>(sprite));
         }
@@ -113,7 +115,8 @@ void ResourceCache::RequestSprite(std::int32_t fighterId, SpriteCallback callbac
         if (callback) callback(cached->second);
         return;
     }
-    if (const auto pending = c.pendingFighterSprites.find(fighterId); pending != c.pendingFighterSprites.end()) {
+    if (const auto pending = c.pendingFighterSprites.find(fighterId);
+        pending != c.pendingFighterSprites.end()) {
         pending->second.callbacks.push_back(std::move(callback));
         return;
     }
@@ -130,7 +133,8 @@ void ResourceCache::RequestSprite(std::int32_t fighterId, SpriteCallback callbac
         *loader, FighterSpriteBundle(fighter->CharacterId), spriteName,
         [fighterId, spriteName](const std::shared_ptr<AssetLoadOperation>& operation) {
             auto& state = C();
-            const auto sprite = operation ? operation->GetAsset<platform::Sprite>() : platform::Ref<platform::Sprite>();
+            const auto sprite =
+                operation ? operation->GetAsset<platform::Sprite>() : platform::Ref<platform::Sprite>();
             PendingSpriteRequest waiting = std::move(state.pendingFighterSprites[fighterId]);
             state.pendingFighterSprites.erase(fighterId);
             if (!sprite) {
@@ -145,7 +149,8 @@ void ResourceCache::RequestSprite(std::int32_t fighterId, SpriteCallback callbac
         });
 }
 
-platform::Ref<platform::Sprite> ResourceCache::GetOrLoadSprite(const CardDefinition& card, SpriteCallback callback) {
+platform::Ref<platform::Sprite> ResourceCache::GetOrLoadSprite(const CardDefinition& card,
+                                                               SpriteCallback callback) {
     auto& c = C();
     if (!c.placeholder) {
         c.placeholder = platform::Resources::Load<platform::Sprite>(kPlaceholderSprite);
@@ -155,7 +160,8 @@ platform::Ref<platform::Sprite> ResourceCache::GetOrLoadSprite(const CardDefinit
                 static_cast<platform::Sprite*>(&platform::Runtime::require().adoptAsset(std::move(made))));
         }
     }
-    if (const auto loaded = c.bundleSprites.find(card.ArtName); loaded != c.bundleSprites.end() && loaded->second)
+    if (const auto loaded = c.bundleSprites.find(card.ArtName);
+        loaded != c.bundleSprites.end() && loaded->second)
         return loaded->second;
     if (const auto pending = c.pendingItemSprites.find(card.Id); pending != c.pendingItemSprites.end()) {
         pending->second.callbacks.push_back(std::move(callback));

@@ -47,7 +47,8 @@ public:
     // dropped, and a failed load calls nobody back.
     static void RequestSprite(std::int32_t fighterId, SpriteCallback callback);
     // The card's sprite when loaded (no callback), else the placeholder now and the sprite later.
-    static platform::Ref<platform::Sprite> GetOrLoadSprite(const CardDefinition& card, SpriteCallback callback);
+    static platform::Ref<platform::Sprite> GetOrLoadSprite(const CardDefinition& card,
+                                                           SpriteCallback callback);
 
     static void Reset();
     // Loads started through the bundle loader so far (for tests and diagnostics).

@@ -9,12 +9,15 @@
 
 class SimulatedSubAssetsLoad : public AssetLoadOperation {
 public:
-    explicit SimulatedSubAssetsLoad(std::vector<platform::Ref<platform::Object>> assets) : assets_(std::move(assets)) {}
+    explicit SimulatedSubAssetsLoad(std::vector<platform::Ref<platform::Object>> assets)
+        : assets_(std::move(assets)) {}
 
     bool MoveNext() override { return false; }
 
 protected:
-    platform::Object* loadedAsset() const override { return assets_.empty() ? nullptr : assets_.front().get(); }
+    platform::Object* loadedAsset() const override {
+        return assets_.empty() ? nullptr : assets_.front().get();
+    }
     std::vector<platform::Object*> loadedAssets() const override {
         std::vector<platform::Object*> all;
         for (const auto& asset : assets_)

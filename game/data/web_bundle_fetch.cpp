@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-WebBundleFetch::WebBundleFetch(std::string bundleName, std::shared_ptr<platform::net::BundleDownload> download)
+WebBundleFetch::WebBundleFetch(std::string bundleName,
+                               std::shared_ptr<platform::net::BundleDownload> download)
     : BundleFetchOperation(std::move(bundleName)), download_(std::move(download)) {
     if (!download_) throw std::invalid_argument("WebBundleFetch: download must not be null");
     url_ = download_->url();

@@ -1,9 +1,8 @@
 #include "platform/core/asset_bundle.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/bundle_manifest.h"
 #include "platform/core/debug.h"
@@ -85,10 +84,12 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::string_view bytes,
         const auto kind = entry.find("kind");
         if (assetName == entry.end() || !assetName->is_string() || assetName->get<std::string>().empty())
             return fail("an asset has no name");
-        if (kind == entry.end() || !kind->is_string()) return fail("asset " + assetName->get<std::string>() + " has no kind");
+        if (kind == entry.end() || !kind->is_string())
+            return fail("asset " + assetName->get<std::string>() + " has no kind");
         const std::string kindName = kind->get<std::string>();
         if (!IsBuiltIn(kindName) && !Kinds().count(kindName))
-            return fail("asset " + assetName->get<std::string>() + " is of the unknown kind '" + kindName + "'");
+            return fail("asset " + assetName->get<std::string>() + " is of the unknown kind '" + kindName +
+                        "'");
         auto asset = std::make_shared<Asset>();
         asset->kind = kindName;
         asset->entry = entry;
@@ -136,7 +137,8 @@ bool AssetBundle::Contains(std::string_view assetName) const {
     return !unloaded_ && assets_.count(assetName);
 }
 
-std::vector<Object*> AssetBundle::LoadAssetWithSubAssets(std::string_view assetName, const std::type_info& wanted) {
+std::vector<Object*> AssetBundle::LoadAssetWithSubAssets(std::string_view assetName,
+                                                         const std::type_info& wanted) {
     std::vector<Object*> found;
     if (unloaded_) return found;
     const auto it = assets_.find(assetName);
@@ -151,7 +153,8 @@ std::vector<Object*> AssetBundle::LoadAssetWithSubAssets(std::string_view assetN
                 const auto text = asset.entry.find("text");
                 if (text == asset.entry.end() || !text->is_string()) throw std::runtime_error("no \"text\"");
                 asset.objects.emplace_back(
-                    Keep(std::make_unique<TextAsset>(std::string(assetName), text->get<std::string>()), Orphans()));
+                    Keep(std::make_unique<TextAsset>(std::string(assetName), text->get<std::string>()),
+                         Orphans()));
             } else if (kind == "prefab") {
                 asset.objects.emplace_back(&DocumentLoader::LoadPrefab(Document(asset.entry), documentName));
             } else if (kind == "asset") {

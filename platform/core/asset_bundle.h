@@ -8,12 +8,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/object.h"
 
@@ -52,8 +51,8 @@ public:
 
     // Builds one asset entry: the main asset first, then its sub-assets. Throws std::runtime_error
     // with the reason for an entry it cannot read.
-    using KindFactory = std::function<std::vector<std::unique_ptr<Object>>(const nlohmann::ordered_json& entry,
-                                                                           const std::string& bundleName)>;
+    using KindFactory = std::function<std::vector<std::unique_ptr<Object>>(
+        const nlohmann::ordered_json& entry, const std::string& bundleName)>;
     static void RegisterKind(std::string kind, KindFactory factory);
 
     // None, with the reason in `error`, for bytes that are not a bundle (not JSON, wrong format, an

@@ -1,9 +1,8 @@
 #include "platform/core/bundle_manifest.h"
 
 #include <cctype>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "platform/core/bundle_name.h"
 #include "platform/core/sha256.h"

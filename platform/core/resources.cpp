@@ -137,7 +137,8 @@ std::vector<Object*> Resources::LoadAll(std::string_view folder, const std::type
     Runtime& runtime = Runtime::require();
     std::error_code ec;
     std::vector<std::string> stems;
-    for (const auto& entry : std::filesystem::directory_iterator(runtime.resourceRoot() / std::string(folder), ec))
+    const std::filesystem::path directory = runtime.resourceRoot() / std::string(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ec))
         if (entry.is_regular_file(ec)) stems.push_back(entry.path().stem().string());
     std::sort(stems.begin(), stems.end());
     stems.erase(std::unique(stems.begin(), stems.end()), stems.end());

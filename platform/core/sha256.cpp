@@ -35,7 +35,8 @@ bool Sha256::Matches(std::string_view bytes, std::string_view hexDigest) {
     const std::string actual = HexOf(bytes);
     unsigned difference = 0;
     for (std::size_t i = 0; i < actual.size(); ++i)
-        difference |= static_cast<unsigned>(actual[i] ^ std::tolower(static_cast<unsigned char>(hexDigest[i])));
+        difference |=
+            static_cast<unsigned>(actual[i] ^ std::tolower(static_cast<unsigned char>(hexDigest[i])));
     return difference == 0;
 }
 

@@ -9,11 +9,15 @@ namespace platform::net {
 
 BundleDownload::BundleDownload(std::string bundleName, std::string url, std::string sha256,
                                std::optional<BundleCache> cache)
-    : bundleName_(std::move(bundleName)), url_(std::move(url)), sha256_(std::move(sha256)), cache_(std::move(cache)) {}
+    : bundleName_(std::move(bundleName)),
+      url_(std::move(url)),
+      sha256_(std::move(sha256)),
+      cache_(std::move(cache)) {}
 
 BundleDownload::~BundleDownload() = default;
 
-std::shared_ptr<BundleDownload> BundleDownload::Failed(std::string bundleName, std::string url, std::string error) {
+std::shared_ptr<BundleDownload> BundleDownload::Failed(std::string bundleName, std::string url,
+                                                       std::string error) {
     auto download = std::make_shared<BundleDownload>(std::move(bundleName), std::move(url), "", std::nullopt);
     download->sent_ = true;
     download->finished_ = true;

@@ -1,10 +1,9 @@
 #include "platform/render/sprite.h"
 
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/asset_bundle.h"
 #include "platform/core/resources.h"
@@ -36,18 +35,19 @@ std::string NameOf(const Json& entry) {
 
 void Sprite::RegisterAssetKinds() {
     static const bool registered = [] {
-        Resources::RegisterLoader(typeid(Sprite), {".sprite"},
-                                  [](const std::string& bytes, std::string_view path) -> std::unique_ptr<Object> {
-                                      const std::string name(path.substr(path.find_last_of('/') + 1));
-                                      if (bytes.empty()) return std::make_unique<Sprite>(name);
-                                      const Json json = Json::parse(bytes, nullptr, false);
-                                      if (json.is_discarded() || !json.is_object()) return nullptr;
-                                      try {
-                                          return std::make_unique<Sprite>(name, ReadRect(json));
-                                      } catch (const std::exception&) {
-                                          return nullptr;
-                                      }
-                                  });
+        Resources::RegisterLoader(
+            typeid(Sprite), {".sprite"},
+            [](const std::string& bytes, std::string_view path) -> std::unique_ptr<Object> {
+                const std::string name(path.substr(path.find_last_of('/') + 1));
+                if (bytes.empty()) return std::make_unique<Sprite>(name);
+                const Json json = Json::parse(bytes, nullptr, false);
+                if (json.is_discarded() || !json.is_object()) return nullptr;
+                try {
+                    return std::make_unique<Sprite>(name, ReadRect(json));
+                } catch (const std::exception&) {
+                    return nullptr;
+                }
+            });
         AssetBundle::RegisterKind("sprite", [](const Json& entry, const std::string&) {
             std::vector<std::unique_ptr<Object>> made;
             made.push_back(std::make_unique<Sprite>(NameOf(entry), ReadRect(entry)));
@@ -57,7 +57,8 @@ void Sprite::RegisterAssetKinds() {
             std::vector<std::unique_ptr<Object>> made;
             made.push_back(std::make_unique<SpriteSheet>(NameOf(entry)));
             const auto sprites = entry.find("sprites");
-            if (sprites == entry.end() || !sprites->is_array()) throw std::runtime_error("a sheet has no \"sprites\"");
+            if (sprites == entry.end() || !sprites->is_array())
+                throw std::runtime_error("a sheet has no \"sprites\"");
             for (const Json& sprite : *sprites) {
                 if (!sprite.is_object()) throw std::runtime_error("a sheet sprite is not an object");
                 made.push_back(std::make_unique<Sprite>(NameOf(sprite), ReadRect(sprite)));

@@ -4,10 +4,9 @@
 // bundle named after the platform lists each with its SHA-256 digest and dependencies.
 #include <cstdio>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/core/asset_bundle.h"
 #include "platform/core/atomic_file.h"
@@ -33,9 +32,11 @@ int main(int argc, char** argv) {
             const auto file = list.parent_path() / entry.at("file").get<std::string>();
             const auto bytes = platform::ReadWholeFile(file, &error);
             if (!bytes) throw std::runtime_error(file.string() + ": " + (error.empty() ? "missing" : error));
-            if (!platform::AssetBundle::LoadFromMemory(*bytes, &error)) throw std::runtime_error(file.string() + ": " + error);
+            if (!platform::AssetBundle::LoadFromMemory(*bytes, &error))
+                throw std::runtime_error(file.string() + ": " + error);
             bundle.bytes = *bytes;
-            if (entry.contains("dependencies")) bundle.dependencies = entry.at("dependencies").get<std::vector<std::string>>();
+            if (entry.contains("dependencies"))
+                bundle.dependencies = entry.at("dependencies").get<std::vector<std::string>>();
             bundles.push_back(std::move(bundle));
         }
         platform::BundleStoreWriter::Write(argv[3], json.at("platform").get<std::string>(), bundles);

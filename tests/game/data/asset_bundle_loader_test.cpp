@@ -31,21 +31,12 @@ protected:
     // Serves the files of the shipped store; `tamper` replaces a bundle's bytes on the wire.
     testing_http::Response Serve(const testing_http::Request& request) {
         const std::string name = request.target.substr(1);
-        if (name == tamper) return {200, "{\"format\":\"asset-bundle\",\"name\":\"x\",\"assets\":[]}", {}, {}};
+        if (name == tamper)
+            return {200, "{\"format\":\"asset-bundle\",\"name\":\"x\",\"assets\":[]}", {}, {}};
         std::string error;
         const auto bytes = platform::ReadWholeFile(shippedDir() / name, &error);
         if (!bytes) return {404, "", {}, {}};
         return {200, *bytes, {}, {}};
-    }
-    // Waits in real time too: the loopback transfers end on their own thread.
-    template <class Done>
-    bool WaitUntil(Done done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
     }
 
     std::string tamper;
@@ -98,7 +89,8 @@ TEST_F(AssetBundleLoaderTest, AnOnDemandBaseUrlAsksTheStoreWithTagsAndHoldsTheRe
     WriteStore({Text("fighters/002")});
     InitializeFromShipped();
     AssetBundleLoader::set_BaseDownloadingUrl("ODR://store");
-    EXPECT_EQ(AssetBundleLoader::RemapVariant("fighters/002.hd"), "fighters/002") << "the store picks variants";
+    EXPECT_EQ(AssetBundleLoader::RemapVariant("fighters/002.hd"), "fighters/002")
+        << "the store picks variants";
     const auto op = AssetBundleLoader::LoadBundleAsync("fighters/002");
     ASSERT_TRUE(TickUntil([&] { return op->IsDone(); }));
     EXPECT_TRUE(op->Loaded());
@@ -178,9 +170,10 @@ TEST_F(AssetBundleLoaderTest, LoadsOfAFailedBundleReportTheErrorAndLeaveThePump)
 TEST_F(AssetBundleLoaderTest, WebFetchesKeepAFailedRequestAndReleaseASuccessfulOne) {
     WriteStore({Text("ui")});
     const auto good = std::make_shared<platform::net::BundleDownload>(
-        "ui", "file://" + (shippedDir() / "ui").string(), platform::Sha256::HexOf(bundle_testing::TextBundle("ui", {{"a", "A"}})),
-        std::nullopt);
-    const auto bad = std::make_shared<platform::net::BundleDownload>("x", "file:///no/such/file", "", std::nullopt);
+        "ui", "file://" + (shippedDir() / "ui").string(),
+        platform::Sha256::HexOf(bundle_testing::TextBundle("ui", {{"a", "A"}})), std::nullopt);
+    const auto bad =
+        std::make_shared<platform::net::BundleDownload>("x", "file:///no/such/file", "", std::nullopt);
     WebBundleFetch okFetch("ui", good);
     WebBundleFetch badFetch("x", bad);
     tick();
@@ -208,7 +201,8 @@ TEST_F(AssetBundleLoaderTest, BundlesFromTheServerAreCheckedAndCachedUnderTheCac
     EXPECT_TRUE(good->Loaded()) << good->Error();
     std::vector<std::string> cached;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(cacheDir()))
-        if (entry.is_regular_file()) cached.push_back(entry.path().lexically_relative(cacheDir()).generic_string());
+        if (entry.is_regular_file())
+            cached.push_back(entry.path().lexically_relative(cacheDir()).generic_string());
     ASSERT_EQ(cached.size(), 1u);
     EXPECT_TRUE(cached[0].starts_with("fighters/002.")) << cached[0];
 }
@@ -238,7 +232,8 @@ TEST_F(AssetBundleLoaderTest, ManifestsOnlyComeFromTheConfiguredHostOrAPinnedDig
     EXPECT_FALSE(AssetBundleLoader::get_IsManifestLoaded());
     EXPECT_NE(op->Error().find("SHA-256"), std::string::npos) << op->Error();
     std::string error;
-    AssetBundleLoader::SetPinnedManifestDigest(platform::Sha256::HexOf(*platform::ReadWholeFile(shippedDir() / "linux", &error)));
+    AssetBundleLoader::SetPinnedManifestDigest(
+        platform::Sha256::HexOf(*platform::ReadWholeFile(shippedDir() / "linux", &error)));
     op = AssetBundleLoader::Initialize();
     ASSERT_TRUE(WaitUntil([&] { return op->IsDone(); }));
     EXPECT_TRUE(AssetBundleLoader::get_IsManifestLoaded()) << op->Error();
@@ -263,7 +258,8 @@ TEST_F(AssetBundleLoaderTest, TheDevelopmentServerCountsInDebugBuildsOnly) {
     chosen.resourceRoot = dataDir.path() / "resources";
     restart(chosen);
     std::filesystem::create_directories(runtime->resourceRoot());
-    platform::WriteFileAtomically(runtime->resourceRoot() / "AssetBundleServerURL.txt", " http://127.0.0.1:9/b \n", nullptr);
+    platform::WriteFileAtomically(runtime->resourceRoot() / "AssetBundleServerURL.txt",
+                                  " http://127.0.0.1:9/b \n", nullptr);
     AssetBundleLoader::set_BaseDownloadingUrl("keep/");
     AssetBundleLoader::SetDebugBuild(false);
     AssetBundleLoader::SetDevelopmentServer();

@@ -71,7 +71,8 @@ TEST_F(BundleLoaderTest, TenNamesRunAtMostFourAtOnceAndReportProgress) {
     WriteTen();
     StartLoader();
     int doneFrame = -1;
-    loader->LoadBundles(names, [&] { doneFrame = platform::Time::frameCount(); }, [](const std::string&) {});
+    loader->LoadBundles(
+        names, [&] { doneFrame = platform::Time::frameCount(); }, [](const std::string&) {});
     ASSERT_TRUE(TickUntil([&] { return doneFrame >= 0; }));
     ASSERT_EQ(started.size(), 10u);
     EXPECT_EQ(started[0].name, "b0");
@@ -89,7 +90,8 @@ TEST_F(BundleLoaderTest, AFailureEndsTheRunAtTheNextCheckAndQueuedNamesAreNeverA
     std::filesystem::remove(shippedDir() / "b2");
     std::string error;
     int doneCalls = 0;
-    loader->LoadBundles(names, [&] { ++doneCalls; }, [&](const std::string& text) { error = text; });
+    loader->LoadBundles(
+        names, [&] { ++doneCalls; }, [&](const std::string& text) { error = text; });
     ASSERT_TRUE(TickUntil([&] { return !error.empty(); }));
     EXPECT_NE(error.find("b2"), std::string::npos) << error;
     EXPECT_EQ(doneCalls, 0);
@@ -103,11 +105,14 @@ TEST_F(BundleLoaderTest, AnEmptyListOrASecondCallIsAnErrorThatLeavesTheRunAlone)
     StartLoader();
     std::vector<std::string> errors;
     const auto onError = [&](const std::string& text) { errors.push_back(text); };
-    loader->LoadBundles({}, [] {}, onError);
+    loader->LoadBundles(
+        {}, [] {}, onError);
     ASSERT_EQ(errors, (std::vector<std::string>{BundleLoader::kEmptyListError}));
     bool done = false;
-    loader->LoadBundles(names, [&] { done = true; }, onError);
-    loader->LoadBundles(names, [] {}, onError);
+    loader->LoadBundles(
+        names, [&] { done = true; }, onError);
+    loader->LoadBundles(
+        names, [] {}, onError);
     EXPECT_EQ(errors.back(), BundleLoader::kBusyError);
     ASSERT_TRUE(TickUntil([&] { return done; }));
     EXPECT_EQ(errors.size(), 2u);
@@ -120,7 +125,8 @@ TEST_F(BundleLoaderTest, UnsetProgressCallbacksAreSkipped) {
     loader->Initialize([&] { ready = true; }, [] {}, [](const std::string&) {}, nullptr, nullptr);
     ASSERT_TRUE(TickUntil([&] { return ready; }));
     bool done = false;
-    loader->LoadBundles(names, [&] { done = true; }, [](const std::string&) {});
+    loader->LoadBundles(
+        names, [&] { done = true; }, [](const std::string&) {});
     EXPECT_TRUE(TickUntil([&] { return done; }));
 }
 
@@ -144,7 +150,8 @@ TEST_F(BundleLoaderTest, TheSampleStoreDownloadsWholeAndItsStageLoadsWithTheActi
     AssetBundleLoader::set_ActiveVariants({"hd"});
     StartLoader();
     bool done = false;
-    loader->LoadBundles(BundleLoader::GetAllBundleNames(), [&] { done = true; }, [](const std::string&) {});
+    loader->LoadBundles(
+        BundleLoader::GetAllBundleNames(), [&] { done = true; }, [](const std::string&) {});
     ASSERT_TRUE(TickUntil([&] { return done; }));
     int calls = 0;
     BundleLoader::LoadScene(*loader, "stages", "Stage01", true, [&] { ++calls; });
@@ -161,18 +168,10 @@ protected:
         const auto bytes = platform::ReadWholeFile(remote.path() / request.target.substr(1), &error);
         return bytes ? testing_http::Response{200, *bytes, {}, {}} : testing_http::Response{404, "", {}, {}};
     }
-    template <class Done>
-    bool WaitUntil(Done done) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!done() && std::chrono::steady_clock::now() < until) {
-            tick();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     void Run(platform::GameObject& host, const std::string& url) {
         AssetBundleService::Initialize(
-            host, url, [this] { ++ready; }, [this](const std::string& e) { errors.push_back(e); }, Started(), Loaded());
+            host, url, [this] { ++ready; }, [this](const std::string& e) { errors.push_back(e); }, Started(),
+            Loaded());
     }
 
     platform::testing::TempDir remote;

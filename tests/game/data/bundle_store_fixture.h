@@ -1,14 +1,16 @@
 #pragma once
 // A runtime with a bundle store on disk (the shipped bundles) and a fresh manager, for the bundle tests.
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/data/asset_bundle_loader.h"
+#include "platform/core/asset_catalog.h"
 #include "platform/core/bundle_store_writer.h"
 #include "platform/core/on_demand_resources.h"
-#include "platform/core/asset_catalog.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace bundle_testing {
@@ -16,8 +18,8 @@ namespace bundle_testing {
 inline std::string TextBundle(const std::string& name, const std::map<std::string, std::string>& texts) {
     std::string assets;
     for (const auto& [asset, text] : texts)
-        assets += (assets.empty() ? "" : ",") + std::string(R"({"name":")") + asset + R"(","kind":"text","text":")" +
-                  text + "\"}";
+        assets += (assets.empty() ? "" : ",") + std::string(R"({"name":")") + asset +
+                  R"(","kind":"text","text":")" + text + "\"}";
     return R"({"format":"asset-bundle","name":")" + name + R"(","assets":[)" + assets + "]}";
 }
 
@@ -43,8 +45,10 @@ protected:
     void WriteStore(const std::vector<platform::BundleStoreWriter::Bundle>& bundles) {
         platform::BundleStoreWriter::Write(shippedDir(), "linux", bundles);
     }
-    static platform::BundleStoreWriter::Bundle Text(const std::string& name, std::vector<std::string> deps = {},
-                                                    const std::map<std::string, std::string>& texts = {{"a", "A"}}) {
+    static platform::BundleStoreWriter::Bundle Text(const std::string& name,
+                                                    std::vector<std::string> deps = {},
+                                                    const std::map<std::string, std::string>& texts = {
+                                                        {"a", "A"}}) {
         return {name, TextBundle(name, texts), std::move(deps)};
     }
 
@@ -59,6 +63,17 @@ protected:
     template <class Done>
     bool TickUntil(Done done, int frames = 200) {
         for (int i = 0; i < frames && !done(); ++i) tick();
+        return done();
+    }
+
+    // Waits in real time too: the loopback transfers end on their own thread.
+    template <class Done>
+    bool WaitUntil(Done done) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < until) {
+            tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         return done();
     }
 

@@ -35,13 +35,14 @@ protected:
         fighter.characterId = 2;
         fighter.spriteName = "striker";
         MasterDataStore::Instance().Fighters.Set(7, std::make_shared<FighterDefinition>(fighter));
-        WriteStore({{"fighters/2",
-                     R"({"format":"asset-bundle","name":"fighters/2","assets":[{"name":"striker","kind":"sprite"}]})",
-                     {}},
-                    {"cards/2",
-                     R"({"format":"asset-bundle","name":"cards/2","assets":[{"name":"cards_2","kind":"sheet",
+        WriteStore(
+            {{"fighters/2",
+              R"({"format":"asset-bundle","name":"fighters/2","assets":[{"name":"striker","kind":"sprite"}]})",
+              {}},
+             {"cards/2",
+              R"({"format":"asset-bundle","name":"cards/2","assets":[{"name":"cards_2","kind":"sheet",
                          "sprites":[{"name":"jab"},{"name":"kick"}]}]})",
-                     {}}});
+              {}}});
         platform::Sprite::RegisterAssetKinds();
         InitializeFromShipped();
         loader = platform::GameObject::Create("loader")->AddComponent<BundleLoader>();
@@ -71,7 +72,8 @@ protected:
 
 TEST_F(ResourceCacheTest, RequestsForOneFighterShareOneLoadAndCallBackInOrder) {
     std::vector<std::pair<int, Sprite*>> calls;
-    for (int i = 0; i < 3; ++i) ResourceCache::RequestSprite(7, [&calls, i](const Ref<Sprite>& s) { calls.push_back({i, s.get()}); });
+    for (int i = 0; i < 3; ++i)
+        ResourceCache::RequestSprite(7, [&calls, i](const Ref<Sprite>& s) { calls.push_back({i, s.get()}); });
     EXPECT_EQ(ResourceCache::LoadsStarted(), 1);
     ASSERT_TRUE(TickUntil([&] { return calls.size() == 3; }));
     EXPECT_EQ(calls[0].first, 0);
@@ -106,14 +108,17 @@ TEST_F(ResourceCacheTest, CardSpritesComeFromTheSheetAndTwoCardsMakeTwoLoads) {
     const CardDefinition jab = Card(1, "jab");
     const CardDefinition kick = Card(2, "kick");
     std::vector<std::string> called;
-    const Ref<Sprite> first = ResourceCache::GetOrLoadSprite(jab, [&](const Ref<Sprite>& s) { called.push_back(s->name()); });
-    const Ref<Sprite> second = ResourceCache::GetOrLoadSprite(kick, [&](const Ref<Sprite>& s) { called.push_back(s->name()); });
+    const Ref<Sprite> first =
+        ResourceCache::GetOrLoadSprite(jab, [&](const Ref<Sprite>& s) { called.push_back(s->name()); });
+    const Ref<Sprite> second =
+        ResourceCache::GetOrLoadSprite(kick, [&](const Ref<Sprite>& s) { called.push_back(s->name()); });
     EXPECT_EQ(first.get(), second.get()) << "both get the placeholder";
     EXPECT_EQ(ResourceCache::LoadsStarted(), 2);
     ASSERT_TRUE(TickUntil([&] { return called.size() == 2; }));
     EXPECT_EQ(called, (std::vector<std::string>{"jab", "kick"}));
     bool calledAgain = false;
-    const Ref<Sprite> loaded = ResourceCache::GetOrLoadSprite(jab, [&](const Ref<Sprite>&) { calledAgain = true; });
+    const Ref<Sprite> loaded =
+        ResourceCache::GetOrLoadSprite(jab, [&](const Ref<Sprite>&) { calledAgain = true; });
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->name(), "jab");
     EXPECT_FALSE(calledAgain);

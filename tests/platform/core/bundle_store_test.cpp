@@ -88,30 +88,38 @@ TEST_P(BundleManifestParseTest, AcceptsOnlyWellFormedManifests) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, BundleManifestParseTest,
     ::testing::Values(
-        ManifestCase{"good", ManifestText(R"({"name":"a","sha256":")" + Digest('a') + R"(","dependencies":["b"]},
-                                           {"name":"b","sha256":")" + Digest('b') + "\"}"),
+        ManifestCase{"good",
+                     ManifestText(R"({"name":"a","sha256":")" + Digest('a') + R"(","dependencies":["b"]},
+                                           {"name":"b","sha256":")" +
+                                  Digest('b') + "\"}"),
                      nullptr},
         ManifestCase{"notJson", "{", "not JSON"},
         ManifestCase{"wrongFormat", R"({"format":"x","bundles":[]})", "format"},
-        ManifestCase{"traversal", ManifestText(R"({"name":"../x","sha256":")" + Digest('a') + "\"}"), "refused"},
-        ManifestCase{"scheme", ManifestText(R"({"name":"http://x","sha256":")" + Digest('a') + "\"}"), "refused"},
+        ManifestCase{"traversal", ManifestText(R"({"name":"../x","sha256":")" + Digest('a') + "\"}"),
+                     "refused"},
+        ManifestCase{"scheme", ManifestText(R"({"name":"http://x","sha256":")" + Digest('a') + "\"}"),
+                     "refused"},
         ManifestCase{"shortDigest", ManifestText(R"({"name":"a","sha256":"abc"})"), "SHA-256"},
-        ManifestCase{"twice", ManifestText(R"({"name":"a","sha256":")" + Digest('a') + R"("},{"name":"a","sha256":")" +
-                                           Digest('a') + "\"}"),
+        ManifestCase{"twice",
+                     ManifestText(R"({"name":"a","sha256":")" + Digest('a') + R"("},{"name":"a","sha256":")" +
+                                  Digest('a') + "\"}"),
                      "twice"},
-        ManifestCase{"unlisted", ManifestText(R"({"name":"a","sha256":")" + Digest('a') + R"(","dependencies":["z"]})"),
+        ManifestCase{"unlisted",
+                     ManifestText(R"({"name":"a","sha256":")" + Digest('a') + R"(","dependencies":["z"]})"),
                      "unlisted"},
-        ManifestCase{"self", ManifestText(R"({"name":"a","sha256":")" + Digest('a') + R"(","dependencies":["a"]})"),
+        ManifestCase{"self",
+                     ManifestText(R"({"name":"a","sha256":")" + Digest('a') + R"(","dependencies":["a"]})"),
                      "itself"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(BundleManifestTest, DependencyLoopsEndAndVariantsAreListed) {
     std::string error;
-    const auto manifest = BundleManifest::Parse(
-        ManifestText(R"({"name":"a","sha256":")" + Digest('a') + R"(","dependencies":["b"]},
+    const auto manifest = BundleManifest::Parse(ManifestText(R"({"name":"a","sha256":")" + Digest('a') +
+                                                             R"(","dependencies":["b"]},
                      {"name":"b","sha256":")" + Digest('b') + R"(","dependencies":["c.hd","a"]},
-                     {"name":"c.hd","sha256":")" + Digest('c') + R"(","dependencies":["b"]})"),
-        &error);
+                     {"name":"c.hd","sha256":")" + Digest('c') +
+                                                             R"(","dependencies":["b"]})"),
+                                                &error);
     ASSERT_NE(manifest, nullptr) << error;
     EXPECT_EQ(manifest->GetAllDependencies("a"), (std::vector<std::string>{"b", "c.hd"}));
     EXPECT_EQ(manifest->GetAllDependencies("c.hd"), (std::vector<std::string>{"b", "a"}));
@@ -125,7 +133,8 @@ class AssetBundleTest : public testing::RuntimeTest {};
 TEST_F(AssetBundleTest, TextAssetsLoadByNameAndTypeOnALaterFrame) {
     std::string error;
     const auto bundle = AssetBundle::LoadFromMemory(
-        R"({"format":"asset-bundle","name":"ui","assets":[{"name":"title","kind":"text","text":"Hello"}]})", &error);
+        R"({"format":"asset-bundle","name":"ui","assets":[{"name":"title","kind":"text","text":"Hello"}]})",
+        &error);
     ASSERT_NE(bundle, nullptr) << error;
     EXPECT_EQ(bundle->GetAllAssetNames(), (std::vector<std::string>{"title"}));
     auto request = bundle->LoadAssetAsync("title", typeid(TextAsset));
@@ -143,12 +152,14 @@ TEST_F(AssetBundleTest, TextAssetsLoadByNameAndTypeOnALaterFrame) {
 }
 
 TEST_F(AssetBundleTest, DamagedBundlesAreRefusedWithTheReason) {
-    for (const auto& [bytes, part] : std::vector<std::pair<std::string, std::string>>{
-             {"nope", "JSON"},
-             {R"({"format":"asset-bundle","name":"x","assets":[{"name":"a","kind":"laser"}]})", "unknown kind"},
-             {R"({"format":"asset-bundle","name":"x","assets":[{"kind":"text"}]})", "no name"},
-             {R"({"format":"asset-bundle","name":"x","assets":[{"name":"a","kind":"text"},{"name":"a","kind":"text"}]})",
-              "twice"}}) {
+    for (
+        const auto& [bytes, part] : std::vector<std::pair<std::string, std::string>>{
+            {"nope", "JSON"},
+            {R"({"format":"asset-bundle","name":"x","assets":[{"name":"a","kind":"laser"}]})",
+             "unknown kind"},
+            {R"({"format":"asset-bundle","name":"x","assets":[{"kind":"text"}]})", "no name"},
+            {R"({"format":"asset-bundle","name":"x","assets":[{"name":"a","kind":"text"},{"name":"a","kind":"text"}]})",
+             "twice"}}) {
         std::string error;
         EXPECT_EQ(AssetBundle::LoadFromMemory(bytes, &error), nullptr) << bytes;
         EXPECT_NE(error.find(part), std::string::npos) << error;
@@ -177,7 +188,8 @@ TEST(BundleStoreWriterTest, TheManifestBundleListsEachBundleWithItsDigest) {
     std::string error;
     const auto bundle = AssetBundle::LoadFromMemory(manifestBundle, &error);
     ASSERT_NE(bundle, nullptr) << error;
-    auto* manifest = dynamic_cast<BundleManifest*>(bundle->LoadAsset("AssetBundleManifest", typeid(BundleManifest)));
+    auto* manifest =
+        dynamic_cast<BundleManifest*>(bundle->LoadAsset("AssetBundleManifest", typeid(BundleManifest)));
     ASSERT_NE(manifest, nullptr);
     EXPECT_EQ(manifest->GetBundleDigest("ui"), Sha256::HexOf("abc"));
 }
