@@ -131,6 +131,22 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& wante
     return loaded;
 }
 
+std::vector<Object*> Resources::LoadAll(std::string_view folder, const std::type_info& wanted) {
+    std::vector<Object*> found;
+    if (!IsSafePath(folder)) return found;
+    Runtime& runtime = Runtime::require();
+    std::error_code ec;
+    std::vector<std::string> stems;
+    const std::filesystem::path directory = runtime.resourceRoot() / std::string(folder);
+    for (const auto& entry : std::filesystem::directory_iterator(directory, ec))
+        if (entry.is_regular_file(ec)) stems.push_back(entry.path().stem().string());
+    std::sort(stems.begin(), stems.end());
+    stems.erase(std::unique(stems.begin(), stems.end()), stems.end());
+    for (const std::string& stem : stems)
+        if (Object* object = LoadObject(std::string(folder) + "/" + stem, wanted)) found.push_back(object);
+    return found;
+}
+
 void Resources::RegisterLoader(const std::type_info& type, std::vector<std::string> extensions, Loader loader) {
     Loaders()[std::type_index(type)] = {std::move(extensions), std::move(loader)};
 }

@@ -31,6 +31,8 @@ public:
     }
     static Object* LoadObject(std::string_view path, const std::type_info& wanted);
 
+    // Every asset directly in `folder` that loads as `wanted`, in file-name order.
+    static std::vector<Object*> LoadAll(std::string_view folder, const std::type_info& wanted);
     // The same load answered on a later frame (see ResourceRequest).
     static ResourceRequest LoadAsync(std::string_view path,
                                      const std::type_info& wanted = typeid(GameObject));

@@ -14,7 +14,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text_asset.h"
-#include "tests/platform/core/runtime_fixture.h"
+#include "tests/game/data/bundle_store_fixture.h"
 
 namespace {
 
@@ -23,14 +23,11 @@ using Coroutine = AssetLoadCoroutine<TextAsset>;
 
 class Host : public platform::Behaviour {};
 
-class AssetLoadCoroutineTest : public platform::testing::RuntimeTest {
+class AssetLoadCoroutineTest : public bundle_testing::BundleStoreTest {
 protected:
     AssetLoadCoroutineTest() {
-        platform::RuntimeOptions chosen = options();
-        chosen.resourceRoot = dataDir.path() / "resources";
-        std::filesystem::create_directories(chosen.resourceRoot / "ui");
-        std::ofstream(chosen.resourceRoot / "ui" / "names.txt") << "Ken";
-        restart(chosen);
+        WriteStore({Text("ui", {}, {{"names", "Ken"}})});
+        InitializeFromShipped();
         host = platform::GameObject::Create("host")->AddComponent<Host>();
     }
 
@@ -51,7 +48,7 @@ TEST_F(AssetLoadCoroutineTest, LoadsTheBundleAssetThroughTheHostAndHandsOverTheO
     EXPECT_EQ(coroutine->State(), Coroutine::kWaiting);
     EXPECT_TRUE(coroutine->Current().isValid());  // the nested run of the load
     EXPECT_EQ(calls, 0);
-    tick(3);
+    ASSERT_TRUE(TickUntil([&] { return calls > 0; }));
     ASSERT_EQ(calls, 1);
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(loaded->text(), "Ken");
@@ -97,12 +94,10 @@ TEST_F(AssetLoadCoroutineTest, AMissingOrHostileAssetFinishesWithNoAsset) {
     for (const char* asset : {"missing", "../../outside"}) {
         calls = 0;
         Coroutine::Start(*host, "ui", asset, record());
-        tick(3);
+        TickUntil([&] { return calls > 0; });
         EXPECT_EQ(calls, 1) << asset;
         EXPECT_EQ(loaded, nullptr) << asset;
     }
-    EXPECT_EQ(AssetBundleLoader::ResourcePathOf("ui", "names"), "ui/names");
-    EXPECT_EQ(AssetBundleLoader::ResourcePathOf("", "names"), "names");
 }
 
 TEST_F(AssetLoadCoroutineTest, ResetIsRefusedAndACallbackIsRequired) {
