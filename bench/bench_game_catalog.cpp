@@ -41,7 +41,8 @@ std::vector<CatalogItem> Catalog(int count) {
                 break;
             default:
                 item.ItemClass = "Chest";
-                item.CustomData = R"({"duration":240,"tiers":[{"minutes":60,"reward":"s"},{"minutes":720,"reward":"l"}]})";
+                item.CustomData =
+                    R"({"duration":240,"tiers":[{"minutes":60,"reward":"s"},{"minutes":720,"reward":"l"}]})";
                 item.Container = CatalogItemContents{{"item_0"}, {}, {}};
         }
     }

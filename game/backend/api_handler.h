@@ -52,8 +52,8 @@ public:
         return key;
     }
     template <class F>
-        requires(!std::is_convertible_v<const F&, std::string_view>)
-    static std::string BuildKey(const F& factory, std::string_view itemClass) {
+    requires(!std::is_convertible_v<const F&, std::string_view>) static std::string
+        BuildKey(const F& factory, std::string_view itemClass) {
         const std::string name = RuntimeTypeNameKey(factory);
         return BuildKey(std::string_view(name), itemClass);
     }

@@ -15,7 +15,9 @@ public:
     // std::invalid_argument when the entry's type code is not a decimal integer.
     void Init(std::string instanceId, std::int32_t remainingUses, ItemCustomData customData,
               std::shared_ptr<const CatalogItemDef> definition) override;
-    std::string ToString() const override { return StackableItem::ToString() + " slot " + std::to_string(SlotId); }
+    std::string ToString() const override {
+        return StackableItem::ToString() + " slot " + std::to_string(SlotId);
+    }
     std::unique_ptr<TypedItemList<>> NewList() const override {
         return std::make_unique<TypedItemList<ConsumableItem>>();
     }

@@ -7,17 +7,25 @@
 
 class CountedItemA : public StackableItem {
 public:
-    std::unique_ptr<TypedItemList<>> NewList() const override { return std::make_unique<TypedItemList<CountedItemA>>(); }
+    std::unique_ptr<TypedItemList<>> NewList() const override {
+        return std::make_unique<TypedItemList<CountedItemA>>();
+    }
 };
 class CountedItemB : public StackableItem {
 public:
-    std::unique_ptr<TypedItemList<>> NewList() const override { return std::make_unique<TypedItemList<CountedItemB>>(); }
+    std::unique_ptr<TypedItemList<>> NewList() const override {
+        return std::make_unique<TypedItemList<CountedItemB>>();
+    }
 };
 class CountedItemC : public StackableItem {
 public:
-    std::unique_ptr<TypedItemList<>> NewList() const override { return std::make_unique<TypedItemList<CountedItemC>>(); }
+    std::unique_ptr<TypedItemList<>> NewList() const override {
+        return std::make_unique<TypedItemList<CountedItemC>>();
+    }
 };
 class CountedItemD : public StackableItem {
 public:
-    std::unique_ptr<TypedItemList<>> NewList() const override { return std::make_unique<TypedItemList<CountedItemD>>(); }
+    std::unique_ptr<TypedItemList<>> NewList() const override {
+        return std::make_unique<TypedItemList<CountedItemD>>();
+    }
 };

@@ -19,7 +19,9 @@ public:
     std::string ToString() const override {
         return GearItem::ToString() + " lasts " + std::to_string(DurationMinutes) + " min";
     }
-    std::unique_ptr<TypedItemList<>> NewList() const override { return std::make_unique<TypedItemList<DurationItem>>(); }
+    std::unique_ptr<TypedItemList<>> NewList() const override {
+        return std::make_unique<TypedItemList<DurationItem>>();
+    }
 
     std::int32_t DurationMinutes = 0;
 };

@@ -17,8 +17,8 @@ void InventoryIndex::Add(const std::shared_ptr<InventoryItem>& item) {
     // A key's list holds one class; an item of another class under it is refused before anything changes.
     for (const auto* list : {Lookup(byId_, itemId), Lookup(byClass_, className)}) {
         if (list && !list->Accepts(*item))
-            throw std::invalid_argument("InventoryIndex: item " + item->InstanceId + " is of another class than " +
-                                        itemId + "'s other items");
+            throw std::invalid_argument("InventoryIndex: item " + item->InstanceId +
+                                        " is of another class than " + itemId + "'s other items");
     }
     AddTo(byId_, itemId, item);
     AddTo(byClass_, className, item);

@@ -32,7 +32,9 @@ public:
     void Add(const std::shared_ptr<InventoryItem>& item);
     // std::out_of_range naming the id when it is not indexed.
     const std::shared_ptr<InventoryItem>& Get(std::string_view instanceId) const;
-    bool Contains(std::string_view instanceId) const { return byInstance_.find(instanceId) != byInstance_.end(); }
+    bool Contains(std::string_view instanceId) const {
+        return byInstance_.find(instanceId) != byInstance_.end();
+    }
     std::size_t Count() const { return all_.size(); }
     const Items& All() const { return all_; }
 

@@ -1,6 +1,5 @@
 #include "game/backend/inventory_item_factory.h"
 
-#include <functional>
 #include <map>
 #include <mutex>
 #include <stdexcept>
@@ -11,6 +10,7 @@
 #include "game/backend/counted_items.h"
 #include "game/backend/duration_item.h"
 #include "game/backend/gear_item.h"
+#include "game/backend/handler_registration.h"
 #include "game/backend/item_handler.h"
 #include "game/backend/playfab/chest_item_def.h"
 #include "game/backend/playfab/metadata_item_def.h"
@@ -19,35 +19,27 @@
 #include "game/backend/unit_item.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/type_name_key.h"
-#include "platform/backend/title_contract.h"
-#include "platform/core/type_registry.h"
 
 namespace {
 
 using DefaultHandler = PlainItemHandler<InventoryItem, CatalogItemDef>;
-using Registration = std::function<void(const std::string& handlerName)>;
-
-// An item class under its own name, and its handler under the name the factory forms.
-template <class I, class H>
-Registration Kind(const char* className) {
-    return [className](const std::string& handlerName) {
-        auto& registry = platform::TypeRegistry::instance();
-        registry.add<I>(className);
-        if constexpr (!std::is_same_v<H, DefaultHandler>) {
-            registry.add<H>(handlerName);
-            ApiHandler::RegisterType<H>();
-        }
-    };
+template <class K, class H>
+KindRegistration Kind(const char* name) {
+    return RegisterKindAs<K, H, DefaultHandler>(name);
 }
 
-const std::map<std::string, Registration>& Kinds() {
-    static const std::map<std::string, Registration> kinds{
+const std::map<std::string, KindRegistration>& Kinds() {
+    static const std::map<std::string, KindRegistration> kinds{
         {"InventoryItem", Kind<InventoryItem, DefaultHandler>("InventoryItem")},
         {"CardItem", Kind<CardItem, CountedItemHandler<CardItem, CardItemDef>>("CardItem")},
-        {"CountedItemA", Kind<CountedItemA, CountedItemHandler<CountedItemA, CatalogItemDef>>("CountedItemA")},
-        {"CountedItemB", Kind<CountedItemB, CountedItemHandler<CountedItemB, CatalogItemDef>>("CountedItemB")},
-        {"CountedItemC", Kind<CountedItemC, CountedItemHandler<CountedItemC, CatalogItemDef>>("CountedItemC")},
-        {"CountedItemD", Kind<CountedItemD, CountedItemHandler<CountedItemD, CatalogItemDef>>("CountedItemD")},
+        {"CountedItemA",
+         Kind<CountedItemA, CountedItemHandler<CountedItemA, CatalogItemDef>>("CountedItemA")},
+        {"CountedItemB",
+         Kind<CountedItemB, CountedItemHandler<CountedItemB, CatalogItemDef>>("CountedItemB")},
+        {"CountedItemC",
+         Kind<CountedItemC, CountedItemHandler<CountedItemC, CatalogItemDef>>("CountedItemC")},
+        {"CountedItemD",
+         Kind<CountedItemD, CountedItemHandler<CountedItemD, CatalogItemDef>>("CountedItemD")},
         {"ConsumableItem",
          Kind<ConsumableItem, CountedItemHandler<ConsumableItem, CatalogItemDef>>("ConsumableItem")},
         {"UnitItem", Kind<UnitItem, PlainItemHandler<UnitItem, UnitItemDef>>("UnitItem")},
@@ -63,16 +55,14 @@ const std::map<std::string, Registration>& Kinds() {
 void InventoryItemFactory::RegisterTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        const std::string factoryName = TypeNameKey<InventoryItemFactory>();
-        for (const auto& entry : platform::backend::title_contract::item_class::kTable) {
-            const auto kind = Kinds().find(entry.itemKind);
-            if (kind == Kinds().end()) throw std::logic_error(std::string("no item class ") + entry.itemKind);
-            kind->second(ApiHandler::BuildKey(factoryName, entry.itemClass));
-        }
+        RegisterItemClasses(TypeNameKey<InventoryItemFactory>(), Kinds(),
+                            &platform::backend::title_contract::item_class::Entry::itemKind);
     });
 }
 
-InventoryItemFactory::InventoryItemFactory() { RegisterTypes(); }
+InventoryItemFactory::InventoryItemFactory() {
+    RegisterTypes();
+}
 
 void InventoryItemFactory::SetContext(std::shared_ptr<const IItemCatalog> catalog) {
     if (!catalog) {
@@ -87,7 +77,8 @@ const IItemCatalog& InventoryItemFactory::Catalog() const {
     return *catalog_;
 }
 
-std::shared_ptr<InventoryItem> InventoryItemFactory::Create(const platform::backend::ItemInstance& server) const {
+std::shared_ptr<InventoryItem> InventoryItemFactory::Create(
+    const platform::backend::ItemInstance& server) const {
     const IItemCatalog& catalog = Catalog();
     const auto handler =
         ApiHandler::GetOrCreate<ItemHandler, DefaultHandler>(ApiHandler::BuildKey(*this, server.ItemClass));

@@ -12,7 +12,8 @@
 
 class InventoryItemFactory {
 public:
-    static constexpr const char* kMissingContext = "InventoryItemFactory: no item catalog given; keeping the last";
+    static constexpr const char* kMissingContext =
+        "InventoryItemFactory: no item catalog given; keeping the last";
 
     InventoryItemFactory();
 

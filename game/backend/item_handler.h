@@ -45,7 +45,8 @@ public:
     std::shared_ptr<InventoryItem> Create() const override { return std::make_shared<I>(); }
     void Init(InventoryItem& item, const platform::backend::ItemInstance& server,
               const IItemCatalog& catalog) const override {
-        Expect<I>(item).Init(server.ItemInstanceId, CopyCustomData(server), catalog.GetDefinition<D>(server.ItemId));
+        Expect<I>(item).Init(server.ItemInstanceId, CopyCustomData(server),
+                             catalog.GetDefinition<D>(server.ItemId));
     }
 };
 

@@ -9,15 +9,19 @@
 
 class StackableItem : public InventoryItem {
 public:
-    using InventoryItem::InventoryItem;
     using InventoryItem::Init;
+    using InventoryItem::InventoryItem;
     virtual void Init(std::string instanceId, std::int32_t remainingUses, ItemCustomData customData,
                       std::shared_ptr<const CatalogItemDef> definition) {
         InventoryItem::Init(std::move(instanceId), std::move(customData), std::move(definition));
         RemainingUses = remainingUses;
     }
-    std::string ToString() const override { return InventoryItem::ToString() + " x" + std::to_string(RemainingUses); }
-    std::unique_ptr<TypedItemList<>> NewList() const override { return std::make_unique<TypedItemList<StackableItem>>(); }
+    std::string ToString() const override {
+        return InventoryItem::ToString() + " x" + std::to_string(RemainingUses);
+    }
+    std::unique_ptr<TypedItemList<>> NewList() const override {
+        return std::make_unique<TypedItemList<StackableItem>>();
+    }
 
     std::int32_t RemainingUses = 0;
 };

@@ -27,9 +27,10 @@ void TimedActivity::Init(std::string instanceId, Clock::time_point startTime, It
 std::int32_t TimedActivity::GetRemainingSeconds(Clock::time_point now) const {
     // In floating point: the difference of two far-apart time points would overflow.
     using Seconds = std::chrono::duration<double>;
-    const double elapsed = Seconds(now.time_since_epoch()).count() - Seconds(startTime_.time_since_epoch()).count();
-    const std::int64_t remaining =
-        static_cast<std::int64_t>(durationMinutes_) * 60 - static_cast<std::int64_t>(SaturateToInt32(elapsed));
+    const double elapsed =
+        Seconds(now.time_since_epoch()).count() - Seconds(startTime_.time_since_epoch()).count();
+    const std::int64_t remaining = static_cast<std::int64_t>(durationMinutes_) * 60 -
+                                   static_cast<std::int64_t>(SaturateToInt32(elapsed));
     return SaturateToInt32(remaining);
 }
 
@@ -41,7 +42,8 @@ std::string TimedActivity::GetTierValue(Clock::time_point now) const {
 }
 
 std::string TimedActivity::ToString() const {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(startTime_.time_since_epoch()).count();
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(startTime_.time_since_epoch()).count();
     return InventoryItem::ToString() + " started " + std::to_string(seconds) + " lasts " +
            std::to_string(durationMinutes_) + " min";
 }

@@ -36,7 +36,9 @@ public:
     const std::map<std::int32_t, std::string>& Tiers() const { return tiers_; }
 
     std::string ToString() const override;
-    std::unique_ptr<TypedItemList<>> NewList() const override { return std::make_unique<TypedItemList<TimedActivity>>(); }
+    std::unique_ptr<TypedItemList<>> NewList() const override {
+        return std::make_unique<TypedItemList<TimedActivity>>();
+    }
 
 private:
     Clock::time_point startTime_{};

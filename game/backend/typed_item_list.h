@@ -36,7 +36,8 @@ public:
         items_.push_back(std::move(typed));
     }
     void Remove(const InventoryItem& item) override {
-        const auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& held) { return held.get() == &item; });
+        const auto it =
+            std::find_if(items_.begin(), items_.end(), [&](const auto& held) { return held.get() == &item; });
         if (it != items_.end()) items_.erase(it);
     }
     bool Accepts(const InventoryItem& item) const override {

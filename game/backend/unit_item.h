@@ -14,7 +14,9 @@ public:
         InventoryItem::Init(std::move(instanceId), std::move(customData), std::move(definition));
     }
     std::string ToString() const override { return InventoryItem::ToString() + " fighter " + MetadataId; }
-    std::unique_ptr<TypedItemList<>> NewList() const override { return std::make_unique<TypedItemList<UnitItem>>(); }
+    std::unique_ptr<TypedItemList<>> NewList() const override {
+        return std::make_unique<TypedItemList<UnitItem>>();
+    }
 
     std::string MetadataId;
 };

@@ -74,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     InventoryIndex index;
     index.Add(item);
-    if (index.Get(server.ItemInstanceId) != item || index.GetItemsById<InventoryItem>(server.ItemId).size() != 1)
+    if (index.Get(server.ItemInstanceId) != item ||
+        index.GetItemsById<InventoryItem>(server.ItemId).size() != 1)
         std::abort();
     (void)item->ToString();
     if (const auto timed = std::dynamic_pointer_cast<TimedActivity>(item)) {

@@ -30,11 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RecordJson::Json json;
     bool tooDeep = false;
     try {
-        json = RecordJson::Json::parse(data, data + size, [&](int depth, RecordJson::Json::parse_event_t,
-                                                              RecordJson::Json&) {
-            if (depth > 2 * RecordJson::kMaxDepth) tooDeep = true;
-            return !tooDeep;
-        });
+        json = RecordJson::Json::parse(data, data + size,
+                                       [&](int depth, RecordJson::Json::parse_event_t, RecordJson::Json&) {
+                                           if (depth > 2 * RecordJson::kMaxDepth) tooDeep = true;
+                                           return !tooDeep;
+                                       });
     } catch (const RecordJson::Json::exception&) {
         return 0;
     }

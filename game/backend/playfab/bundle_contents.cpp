@@ -19,7 +19,8 @@ void BundleContents::Build(BundleItemDef& definition, const std::map<std::string
     if (!resultTableIds || resultTableIds->empty()) return;
     std::vector<std::pair<std::string, int>> counts;  // first-listing order
     for (const auto& tableId : *resultTableIds) {
-        const auto it = std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == tableId; });
+        const auto it =
+            std::find_if(counts.begin(), counts.end(), [&](const auto& c) { return c.first == tableId; });
         if (it == counts.end()) {
             counts.emplace_back(tableId, 1);
         } else {

@@ -12,5 +12,6 @@ class BundleItemDef;
 class BundleContents {
 public:
     static void Build(BundleItemDef& definition, const std::map<std::string, int>* currencyAmounts,
-                      const std::vector<std::string>* itemIds, const std::vector<std::string>* resultTableIds);
+                      const std::vector<std::string>* itemIds,
+                      const std::vector<std::string>* resultTableIds);
 };

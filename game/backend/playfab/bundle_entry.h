@@ -16,7 +16,8 @@ public:
 
 class BundleCurrencyEntry : public BundleEntry {
 public:
-    BundleCurrencyEntry(std::string code, std::int32_t amount) : BundleEntry(std::move(code)), Amount(amount) {}
+    BundleCurrencyEntry(std::string code, std::int32_t amount)
+        : BundleEntry(std::move(code)), Amount(amount) {}
     const std::string& CurrencyCode() const { return Id; }
 
     std::int32_t Amount;
@@ -30,7 +31,8 @@ public:
 
 class BundleResultTableEntry : public BundleEntry {
 public:
-    BundleResultTableEntry(std::string tableId, std::int32_t count) : BundleEntry(std::move(tableId)), Count(count) {}
+    BundleResultTableEntry(std::string tableId, std::int32_t count)
+        : BundleEntry(std::move(tableId)), Count(count) {}
     const std::string& TableId() const { return Id; }
 
     std::int32_t Count;

@@ -47,8 +47,9 @@ public:
 class StoreBundleItemDef : public BundleItemDef {
 public:
     StoreBundleItemDef() = default;
-    StoreBundleItemDef(const std::string& itemId, const std::string* itemClass, const std::string& displayName,
-                       const std::vector<std::string>& tags, const std::string& customData)
+    StoreBundleItemDef(const std::string& itemId, const std::string* itemClass,
+                       const std::string& displayName, const std::vector<std::string>& tags,
+                       const std::string& customData)
         : BundleItemDef(itemId, itemClass, displayName, tags, customData) {}
 };
 

@@ -1,10 +1,10 @@
 #include "game/backend/playfab/catalog_item_factory.h"
 
-#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 
+#include "game/backend/handler_registration.h"
 #include "game/backend/playfab/bundle_item_def.h"
 #include "game/backend/playfab/chest_item_def.h"
 #include "game/backend/playfab/currency_item_def.h"
@@ -13,30 +13,18 @@
 #include "game/backend/playfab/plain_item_defs.h"
 #include "game/backend/playfab/timed_item_def.h"
 #include "game/framework/type_name_key.h"
-#include "platform/backend/title_contract.h"
-#include "platform/core/type_registry.h"
 
 namespace {
 
 using DefaultHandler = PlainDefHandler<CatalogItemDef>;
-using Registration = std::function<void(const std::string& handlerName)>;
-
-// A kind's definition class under its own name, and its handler under the name the factory forms.
-template <class D, class H>
-Registration Kind(const char* kindName) {
-    return [kindName](const std::string& handlerName) {
-        auto& registry = platform::TypeRegistry::instance();
-        registry.add<D>(kindName);
-        if constexpr (!std::is_same_v<H, DefaultHandler>) {
-            registry.add<H>(handlerName);
-            ApiHandler::RegisterType<H>();
-        }
-    };
+template <class K, class H>
+KindRegistration Kind(const char* name) {
+    return RegisterKindAs<K, H, DefaultHandler>(name);
 }
 
-const std::map<std::string, Registration>& Kinds() {
+const std::map<std::string, KindRegistration>& Kinds() {
     using S = ContentsSource;
-    static const std::map<std::string, Registration> kinds{
+    static const std::map<std::string, KindRegistration> kinds{
         {"CatalogItemDef", Kind<CatalogItemDef, DefaultHandler>("CatalogItemDef")},
         {"BundleItemDef", Kind<BundleItemDef, ContentsDefHandler<BundleItemDef, S::Bundle>>("BundleItemDef")},
         {"PrefabItemDef", Kind<PrefabItemDef, ContentsDefHandler<PrefabItemDef, S::Bundle>>("PrefabItemDef")},
@@ -44,8 +32,9 @@ const std::map<std::string, Registration>& Kinds() {
          Kind<StoreBundleItemDef, ContentsDefHandler<StoreBundleItemDef, S::Bundle>>("StoreBundleItemDef")},
         {"ContainerItemDef",
          Kind<ContainerItemDef, ContentsDefHandler<ContainerItemDef, S::Container>>("ContainerItemDef")},
-        {"ContainerBundleItemDef", Kind<ContainerBundleItemDef, ContentsDefHandler<ContainerBundleItemDef, S::Container>>(
-                                       "ContainerBundleItemDef")},
+        {"ContainerBundleItemDef",
+         Kind<ContainerBundleItemDef, ContentsDefHandler<ContainerBundleItemDef, S::Container>>(
+             "ContainerBundleItemDef")},
         {"ChestItemDef", Kind<ChestItemDef, ContentsDefHandler<ChestItemDef, S::Container>>("ChestItemDef")},
         {"CatalogEntryItemDef", Kind<CatalogEntryItemDef, CatalogEntryDefHandler>("CatalogEntryItemDef")},
         {"CurrencyItemDef", Kind<CurrencyItemDef, CurrencyDefHandler>("CurrencyItemDef")},
@@ -64,17 +53,14 @@ const std::map<std::string, Registration>& Kinds() {
 void CatalogItemFactory::RegisterTypes() {
     static std::once_flag once;
     std::call_once(once, [] {
-        const std::string factoryName = TypeNameKey<CatalogItemFactory>();
-        for (const auto& entry : platform::backend::title_contract::item_class::kTable) {
-            const auto kind = Kinds().find(entry.definitionKind);
-            if (kind == Kinds().end())
-                throw std::logic_error(std::string("no definition kind ") + entry.definitionKind);
-            kind->second(ApiHandler::BuildKey(factoryName, entry.itemClass));
-        }
+        RegisterItemClasses(TypeNameKey<CatalogItemFactory>(), Kinds(),
+                            &platform::backend::title_contract::item_class::Entry::definitionKind);
     });
 }
 
-CatalogItemFactory::CatalogItemFactory() { RegisterTypes(); }
+CatalogItemFactory::CatalogItemFactory() {
+    RegisterTypes();
+}
 
 std::shared_ptr<CatalogItemDef> CatalogItemFactory::Create(const platform::backend::CatalogItem& item) const {
     const auto handler =

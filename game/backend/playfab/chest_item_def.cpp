@@ -21,8 +21,9 @@ std::int32_t Integer(const Json& object, const char* key, std::int32_t fallback)
 
 }  // namespace
 
-void ChestItemDef::Init(const std::string& itemId, const std::string* itemClass, const std::string& displayName,
-                        const std::vector<std::string>& tags, const std::string& customData) {
+void ChestItemDef::Init(const std::string& itemId, const std::string* itemClass,
+                        const std::string& displayName, const std::vector<std::string>& tags,
+                        const std::string& customData) {
     CatalogItemDef::Init(itemId, itemClass, displayName, tags, customData);
     Code = 1;
     Level = 1;

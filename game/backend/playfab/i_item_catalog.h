@@ -31,7 +31,8 @@ public:
     std::shared_ptr<T> GetDefinition(std::string_view itemId) const {
         std::shared_ptr<T> found = std::dynamic_pointer_cast<T>(FindById(itemId));
         if (!found)
-            throw std::out_of_range("ItemCatalog: no " + TypeNameKey<T>() + " with item id " + std::string(itemId));
+            throw std::out_of_range("ItemCatalog: no " + TypeNameKey<T>() + " with item id " +
+                                    std::string(itemId));
         return found;
     }
 

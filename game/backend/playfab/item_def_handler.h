@@ -30,8 +30,7 @@ protected:
         return *typed;
     }
     static const platform::backend::CatalogItemContents& Require(
-        const std::optional<platform::backend::CatalogItemContents>& contents,
-        const char* what) {
+        const std::optional<platform::backend::CatalogItemContents>& contents, const char* what) {
         if (!contents) throw CatalogDataError(std::string("no ") + what + " contents");
         return *contents;
     }
@@ -59,14 +58,17 @@ public:
         const auto& contents = Source == ContentsSource::Bundle ? Require(item.Bundle, "bundle")
                                                                 : Require(item.Container, "container");
         InitCommon(typed, item);
-        BundleContents::Build(typed, &contents.VirtualCurrencyAmounts, &contents.ItemIds, &contents.ResultTableIds);
+        BundleContents::Build(typed, &contents.VirtualCurrencyAmounts, &contents.ItemIds,
+                              &contents.ResultTableIds);
     }
 };
 
 // One item entry per item id of the container, nothing else.
 class CatalogEntryDefHandler : public ItemDefHandler {
 public:
-    std::shared_ptr<CatalogItemDef> Create() const override { return std::make_shared<CatalogEntryItemDef>(); }
+    std::shared_ptr<CatalogItemDef> Create() const override {
+        return std::make_shared<CatalogEntryItemDef>();
+    }
     void Init(CatalogItemDef& definition, const platform::backend::CatalogItem& item) const override {
         auto& typed = Expect<CatalogEntryItemDef>(definition);
         const auto& contents = Require(item.Container, "container");

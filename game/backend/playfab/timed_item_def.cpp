@@ -6,8 +6,9 @@
 #include "game/framework/debug_log.h"
 #include "platform/backend/title_contract.h"
 
-void TimedItemDef::Init(const std::string& itemId, const std::string* itemClass, const std::string& displayName,
-                        const std::vector<std::string>& tags, const std::string& customData) {
+void TimedItemDef::Init(const std::string& itemId, const std::string* itemClass,
+                        const std::string& displayName, const std::vector<std::string>& tags,
+                        const std::string& customData) {
     namespace keys = platform::backend::title_contract::custom_data;
     CatalogItemDef::Init(itemId, itemClass, displayName, tags, customData);
     MetadataId = GetMetadataId();

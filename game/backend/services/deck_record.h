@@ -14,18 +14,23 @@
 struct DeckRecord {
     DeckRecord() = default;
     DeckRecord(std::string deckName, std::string fighterInstanceId, std::vector<std::string> cardInstanceIds)
-        : name(std::move(deckName)), fighter(std::move(fighterInstanceId)), active(true),
+        : name(std::move(deckName)),
+          fighter(std::move(fighterInstanceId)),
+          active(true),
           cards(std::move(cardInstanceIds)) {}
 
     std::optional<std::string> guid;
     std::int32_t id = 0;
     std::string name;
-    std::string fighter;             // inventory instance id of the fighter
+    std::string fighter;  // inventory instance id of the fighter
     bool active = false;
     std::vector<std::string> cards;  // inventory instance ids, in deck order
 
-    static constexpr auto kJsonFields = std::make_tuple(
-        platform::backend::JsonField("guid", &DeckRecord::guid), platform::backend::JsonField("id", &DeckRecord::id),
-        platform::backend::JsonField("name", &DeckRecord::name), platform::backend::JsonField("fighter", &DeckRecord::fighter),
-        platform::backend::JsonField("active", &DeckRecord::active), platform::backend::JsonField("cards", &DeckRecord::cards));
+    static constexpr auto kJsonFields =
+        std::make_tuple(platform::backend::JsonField("guid", &DeckRecord::guid),
+                        platform::backend::JsonField("id", &DeckRecord::id),
+                        platform::backend::JsonField("name", &DeckRecord::name),
+                        platform::backend::JsonField("fighter", &DeckRecord::fighter),
+                        platform::backend::JsonField("active", &DeckRecord::active),
+                        platform::backend::JsonField("cards", &DeckRecord::cards));
 };

@@ -27,11 +27,12 @@ struct FighterDeckRecord {
     bool active = false;
     std::vector<std::string> cards;  // catalog item ids, in deck order
 
-    static constexpr auto kJsonFields = std::make_tuple(
-        platform::backend::JsonField("guid", &FighterDeckRecord::guid), platform::backend::JsonField("id", &FighterDeckRecord::id),
-        platform::backend::JsonField("name", &FighterDeckRecord::name),
-        platform::backend::JsonField("active", &FighterDeckRecord::active),
-        platform::backend::JsonField("cards", &FighterDeckRecord::cards));
+    static constexpr auto kJsonFields =
+        std::make_tuple(platform::backend::JsonField("guid", &FighterDeckRecord::guid),
+                        platform::backend::JsonField("id", &FighterDeckRecord::id),
+                        platform::backend::JsonField("name", &FighterDeckRecord::name),
+                        platform::backend::JsonField("active", &FighterDeckRecord::active),
+                        platform::backend::JsonField("cards", &FighterDeckRecord::cards));
 };
 
 struct FighterRecord {

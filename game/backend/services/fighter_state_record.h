@@ -41,7 +41,8 @@ struct FighterProgressionRecord {
 struct BoostRecord {
     std::int64_t timeStamp = 0;  // Unix milliseconds at which the boost started
 
-    static constexpr auto kJsonFields = std::make_tuple(platform::backend::JsonField("timeStamp", &BoostRecord::timeStamp));
+    static constexpr auto kJsonFields =
+        std::make_tuple(platform::backend::JsonField("timeStamp", &BoostRecord::timeStamp));
 };
 
 struct FighterStateRecord {

@@ -37,5 +37,6 @@ struct TeamsResponse {
     // Keyed by game mode; a key that is no integer makes the reply malformed.
     std::map<std::int32_t, ServerTeamRecord> modes;
 
-    static constexpr auto kJsonFields = std::make_tuple(platform::backend::JsonField("modes", &TeamsResponse::modes));
+    static constexpr auto kJsonFields =
+        std::make_tuple(platform::backend::JsonField("modes", &TeamsResponse::modes));
 };

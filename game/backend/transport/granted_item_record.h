@@ -12,8 +12,8 @@ struct GrantedItemRecord {
     std::string ItemId;
     std::string ItemClass;
 
-    static constexpr auto kJsonFields = std::make_tuple(
-        platform::backend::JsonField("ItemInstanceId", &GrantedItemRecord::ItemInstanceId),
-        platform::backend::JsonField("ItemId", &GrantedItemRecord::ItemId),
-        platform::backend::JsonField("ItemClass", &GrantedItemRecord::ItemClass));
+    static constexpr auto kJsonFields =
+        std::make_tuple(platform::backend::JsonField("ItemInstanceId", &GrantedItemRecord::ItemInstanceId),
+                        platform::backend::JsonField("ItemId", &GrantedItemRecord::ItemId),
+                        platform::backend::JsonField("ItemClass", &GrantedItemRecord::ItemClass));
 };

@@ -28,7 +28,8 @@ RewardRecord RewardRecord::Read(const RecordJson::Json& json, const std::string&
     const RecordJson::Json* node = &json;
     std::string at = place;
     for (int level = depth;; ++level) {
-        if (level >= RecordJson::kMaxDepth) throw RecordJsonError((at.empty() ? "/" : at) + ": nested too deeply");
+        if (level >= RecordJson::kMaxDepth)
+            throw RecordJsonError((at.empty() ? "/" : at) + ": nested too deeply");
         if (!node->is_object()) throw RecordJsonError((at.empty() ? "/" : at) + ": expected an object");
         current->ItemInstanceId = Text(*node, "ItemInstanceId", at);
         current->ItemId = Text(*node, "ItemId", at);

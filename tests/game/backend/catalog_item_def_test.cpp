@@ -27,7 +27,9 @@ using platform::backend::CatalogItemContents;
 using platform::testing::LogCapture;
 namespace contract = platform::backend::title_contract;
 
-std::string KindOf(const CatalogItemDef& definition) { return RuntimeTypeNameKey(definition); }
+std::string KindOf(const CatalogItemDef& definition) {
+    return RuntimeTypeNameKey(definition);
+}
 
 // Every class of the item-class table has its fixture item, which gets the table's code and kind.
 TEST(CatalogItemFactoryTest, EachClassOfTheFixtureGivesItsTypeAndKind) {
@@ -61,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(Classes, UnknownClassTest,
                          ::testing::Values(UnknownClassCase{"Trinket"}, UnknownClassCase{"card"},
                                            UnknownClassCase{"CARD"}, UnknownClassCase{""}));
 
-TEST(ItemTypeTest, NullClassIsZero) { EXPECT_EQ(ParseItemType(static_cast<const std::string*>(nullptr)), ItemType::None); }
+TEST(ItemTypeTest, NullClassIsZero) {
+    EXPECT_EQ(ParseItemType(static_cast<const std::string*>(nullptr)), ItemType::None);
+}
 
 TEST(BundleContentsTest, CurrenciesThenItemsThenOneEntryPerTableInFirstListingOrder) {
     const auto definition = CatalogItemFactory().Create(FixtureItem("bundle_starter"));
@@ -115,8 +119,8 @@ TEST_P(CurrencyPackTest, KeepsTheLastPair) {
     EXPECT_EQ(pack.Amount, GetParam().amount);
 }
 INSTANTIATE_TEST_SUITE_P(Pairs, CurrencyPackTest,
-                         ::testing::Values(CurrencyCase{{{"HC", 10}, {"SC", 70}}, "SC", 70}, CurrencyCase{{}, "", 0},
-                                           CurrencyCase{{{"HC", 10}}, "HC", 10}));
+                         ::testing::Values(CurrencyCase{{{"HC", 10}, {"SC", 70}}, "SC", 70},
+                                           CurrencyCase{{}, "", 0}, CurrencyCase{{{"HC", 10}}, "HC", 10}));
 
 // A kind that needs contents refuses an item without them, naming the item.
 class MissingContentsTest : public ::testing::TestWithParam<const char*> {};
@@ -141,8 +145,9 @@ TEST(ItemCatalogTest, GetDefinitionTakesDerivedKindsAndFindOnlyTheExactClass) {
     EXPECT_NE(catalog->GetDefinition<BundleItemDef>("prefab_deck"), nullptr);
     const auto bundle = catalog->Find<BundleItemDef>([](const BundleItemDef&) { return true; });
     EXPECT_EQ(bundle->ItemId, "bundle_starter");
-    EXPECT_THROW(catalog->Find<BundleItemDef>([](const BundleItemDef& d) { return d.ItemId == "prefab_deck"; }),
-                 std::out_of_range);
+    EXPECT_THROW(
+        catalog->Find<BundleItemDef>([](const BundleItemDef& d) { return d.ItemId == "prefab_deck"; }),
+        std::out_of_range);
     EXPECT_EQ(catalog->get_Items().size(), FixtureCatalogItems().size());
 }
 
@@ -204,18 +209,21 @@ TEST_P(BadCustomDataTest, FailsTheLoadNamingTheItem) {
         EXPECT_NE(std::string(e.what()).find(GetParam().itemId), std::string::npos) << e.what();
     }
 }
-INSTANTIATE_TEST_SUITE_P(
-    Texts, BadCustomDataTest,
-    ::testing::Values(BadCustomDataCase{"card_jab", "[1]"}, BadCustomDataCase{"card_jab", R"({"metadataId":1})"},
-                      BadCustomDataCase{"card_jab", "{"}, BadCustomDataCase{"boost_xp", R"({"durationMinutes":"ten"})"},
-                      BadCustomDataCase{"chest_starter", "[]"},
-                      BadCustomDataCase{"chest_starter", R"({"tiers":[{"minutes":"1"}]})"},
-                      BadCustomDataCase{"chest_starter", R"({"level":"2"})"}));
+INSTANTIATE_TEST_SUITE_P(Texts, BadCustomDataTest,
+                         ::testing::Values(BadCustomDataCase{"card_jab", "[1]"},
+                                           BadCustomDataCase{"card_jab", R"({"metadataId":1})"},
+                                           BadCustomDataCase{"card_jab", "{"},
+                                           BadCustomDataCase{"boost_xp", R"({"durationMinutes":"ten"})"},
+                                           BadCustomDataCase{"chest_starter", "[]"},
+                                           BadCustomDataCase{"chest_starter",
+                                                             R"({"tiers":[{"minutes":"1"}]})"},
+                                           BadCustomDataCase{"chest_starter", R"({"level":"2"})"}));
 
 TEST(CustomDataTest, NullIsAnEmptyDictionaryAndTextsParse) {
     EXPECT_TRUE(CatalogItemDef::ParseCustomData(static_cast<const std::string*>(nullptr)).empty());
     const std::string text = R"({"a":"1","b":"two"})";
-    EXPECT_EQ(CatalogItemDef::ParseCustomData(&text), (std::map<std::string, std::string>{{"a", "1"}, {"b", "two"}}));
+    EXPECT_EQ(CatalogItemDef::ParseCustomData(&text),
+              (std::map<std::string, std::string>{{"a", "1"}, {"b", "two"}}));
 }
 
 TEST(TimedItemDefTest, FixtureDurationAndSixtyMinutesWithOneWarningWithoutIt) {
@@ -259,9 +267,10 @@ TEST(ChestItemDefTest, HugeNumbersSaturate) {
 }
 
 TEST(GrantedItemEntryTest, CountsGiveThatManyRecordsWithoutOrigin) {
-    const std::vector<GrantedItemEntry> entries{
-        {"card_jab", "i1", "Card", 3}, {"card_guard", "i2", "Card", 0}, {"gems.small", "i3", "CurrencyPack", {}},
-        {"odd", "i4", "Trinket", -2}};
+    const std::vector<GrantedItemEntry> entries{{"card_jab", "i1", "Card", 3},
+                                                {"card_guard", "i2", "Card", 0},
+                                                {"gems.small", "i3", "CurrencyPack", {}},
+                                                {"odd", "i4", "Trinket", -2}};
     const auto records = GrantedItemEntry::ToRewardRecords(entries);
     ASSERT_EQ(records.size(), 4u);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(records[i].get_ItemKey(), "card_jab");

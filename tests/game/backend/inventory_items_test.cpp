@@ -92,7 +92,8 @@ TEST_F(InventoryFixture, RemainingUsesDefaultToOneAndCustomDataIsTheItemsOwnCopy
 
 TEST_F(InventoryFixture, UnknownIdsAndDefinitionsOfAnotherKindFailTheCreation) {
     EXPECT_THROW(Make("x", "no_such_item", "Card"), std::out_of_range);
-    EXPECT_THROW(Make("x", "fighter_kaito", "Card"), std::out_of_range);  // a fighter's definition is no card's
+    EXPECT_THROW(Make("x", "fighter_kaito", "Card"),
+                 std::out_of_range);  // a fighter's definition is no card's
 }
 
 TEST_F(InventoryFixture, ATimedActivityWithoutPurchaseTimeFails) {
@@ -201,8 +202,8 @@ TEST_F(InventoryIndexFixture, RemoveTakesOneItemFromAllStructures) {
     index.Remove("c1");
     index.Remove("never");
     EXPECT_EQ(index.Count(), 3u);
-    EXPECT_EQ(index.GetItemsById<CardItem>("card_jab"), (std::vector<std::shared_ptr<CardItem>>{
-                                                            std::dynamic_pointer_cast<CardItem>(second)}));
+    EXPECT_EQ(index.GetItemsById<CardItem>("card_jab"),
+              (std::vector<std::shared_ptr<CardItem>>{std::dynamic_pointer_cast<CardItem>(second)}));
     EXPECT_EQ(index.GetItemsOfType<CardItem>().size(), 1u);
 }
 

@@ -26,7 +26,8 @@ TEST_P(RewardKindTest, TheItemClassNamesTheKind) {
     EXPECT_EQ(RewardRecord("i", "x", GetParam().itemClass).get_Kind(), GetParam().kind);
 }
 INSTANTIATE_TEST_SUITE_P(Classes, RewardKindTest,
-                         ::testing::Values(KindCase{"Card", ItemType::Card}, KindCase{"Boost", ItemType::Boost},
+                         ::testing::Values(KindCase{"Card", ItemType::Card},
+                                           KindCase{"Boost", ItemType::Boost},
                                            KindCase{"Trinket", ItemType::None}, KindCase{"", ItemType::None},
                                            KindCase{"card", ItemType::None}));
 
@@ -73,7 +74,8 @@ TEST(EncodedRecordReplyTest, ReadsItsTwoTexts) {
 }
 
 TEST(TeamsResponseTest, ModesAreIntegerKeysAndAMissingFriendSideIsNull) {
-    const auto teams = RecordJson::Read<TeamsResponse>(Json::parse(R"({"modes":{"1":{"guid":"t1","playerTeam":{
+    const auto teams =
+        RecordJson::Read<TeamsResponse>(Json::parse(R"({"modes":{"1":{"guid":"t1","playerTeam":{
         "playerId":"p","attackers":[{"productid":"fighter_kaito","instanceid":"f1","decks":[{"guid":"d","id":3,
         "name":"Main","active":true,"cards":["card_jab"]}],"characterInfo":{"health":{"hp":90,"isKnockedOut":false,
         "timeStamp":1.5},"cachedInfo":{"maxHp":100,"regenRate":2},"masteries":[1,2],"boosts":{"boost_xp":
@@ -97,9 +99,10 @@ TEST_P(MalformedTeamsTest, IsRefused) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Replies, MalformedTeamsTest,
-    ::testing::Values(R"({"modes":{"pvp":{}}})", R"({"modes":{"1x":{}}})", R"({"modes":[]})",
-                      R"({"modes":{"1":{"playerTeam":{"attackers":[{"characterInfo":{"health":{"hp":3000000000}}}]}}}})",
-                      R"({"modes":{"1":{"friendTeam":{"attackers":{}}}}})"));
+    ::testing::Values(
+        R"({"modes":{"pvp":{}}})", R"({"modes":{"1x":{}}})", R"({"modes":[]})",
+        R"({"modes":{"1":{"playerTeam":{"attackers":[{"characterInfo":{"health":{"hp":3000000000}}}]}}}})",
+        R"({"modes":{"1":{"friendTeam":{"attackers":{}}}}})"));
 
 TEST(DeckRecordTest, AClientDeckWritesIdZeroActiveAndANullGuid) {
     const DeckRecord deck("Main", "f1", {"c1", "c2"});

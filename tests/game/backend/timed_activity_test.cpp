@@ -1,4 +1,6 @@
 // Timed activities: remaining time from the purchase time and the tier value of the minutes left.
+#include "game/backend/timed_activity.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -6,7 +8,6 @@
 #include <string>
 
 #include "game/backend/playfab/chest_item_def.h"
-#include "game/backend/timed_activity.h"
 
 namespace {
 
@@ -73,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Minutes, TierTest,
                          ::testing::Values(TierCase{45, "A"}, TierCase{60, "A"}, TierCase{61, "B"},
                                            TierCase{800, "C"}, TierCase{-5, "A"}));
 
-TEST(TimedActivityTest, NoTiersGiveTheEmptyText) { EXPECT_EQ(Activity(60).GetTierValue(kStart), ""); }
+TEST(TimedActivityTest, NoTiersGiveTheEmptyText) {
+    EXPECT_EQ(Activity(60).GetTierValue(kStart), "");
+}
 
 TEST(TimedActivityTest, CopiesTheDefinitionsValuesAndRefusesARepeatedTierKey) {
     const TimedActivity activity = Activity(90);

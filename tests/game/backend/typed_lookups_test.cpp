@@ -35,13 +35,16 @@ TEST(ItemCatalogTest, FindWalksTheExactClassInCatalogOrder) {
 }
 
 struct CardItem : InventoryItem {
-    CardItem(std::string itemId, std::string instanceId) : InventoryItem(std::move(instanceId), Def(itemId)) {}
+    CardItem(std::string itemId, std::string instanceId)
+        : InventoryItem(std::move(instanceId), Def(itemId)) {}
     static std::shared_ptr<const CatalogItemDef> Def(const std::string& id) {
         auto def = std::make_shared<CatalogItemDef>();
         def->ItemId = id;
         return def;
     }
-    std::unique_ptr<TypedItemList<>> NewList() const override { return std::make_unique<TypedItemList<CardItem>>(); }
+    std::unique_ptr<TypedItemList<>> NewList() const override {
+        return std::make_unique<TypedItemList<CardItem>>();
+    }
 };
 struct ChestItem : InventoryItem {
     ChestItem(std::string itemId, std::string instanceId)
