@@ -3,10 +3,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "game/backend/inventory_index.h"
 #include "game/backend/inventory_item_factory.h"
@@ -43,9 +45,20 @@ template <class T>
 void Take(const nlohmann::json& doc, const char* key, T& into) {
     if (const auto it = doc.find(key); it != doc.end()) into = it->get<T>();
 }
+// The kit hands over whole numbers in range only.
 template <class T>
 void Take(const nlohmann::json& doc, const char* key, std::optional<T>& into) {
-    if (const auto it = doc.find(key); it != doc.end() && !it->is_null()) into = it->get<T>();
+    const auto it = doc.find(key);
+    if (it == doc.end() || it->is_null()) return;
+    if constexpr (std::is_integral_v<T>) {
+        if (!it->is_number_integer()) throw std::domain_error("not an integer");
+        const bool inRange = it->is_number_unsigned()
+                                 ? it->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<T>::max())
+                                 : it->get<std::int64_t>() >= std::numeric_limits<T>::min() &&
+                                       it->get<std::int64_t>() <= std::numeric_limits<T>::max();
+        if (!inRange) throw std::domain_error("out of range");
+    }
+    into = it->get<T>();
 }
 
 }  // namespace
@@ -63,6 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Take(doc, "CustomData", server.CustomData);
     } catch (const nlohmann::json::exception&) {
         return 0;  // not an item instance the kit would hand over
+    } catch (const std::domain_error&) {
+        return 0;
     }
     std::shared_ptr<InventoryItem> item;
     try {
