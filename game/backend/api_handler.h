@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 
 #include "game/framework/type_name_key.h"
@@ -41,6 +42,20 @@ public:
         std::shared_ptr<T> typed = As<T>(handler);
         cache()[key] = handler;
         return typed;
+    }
+
+    // The name of the handler that a factory uses for one item class.
+    static std::string BuildKey(std::string_view factoryName, std::string_view itemClass) {
+        std::string key(factoryName);
+        key += '.';
+        key += itemClass;
+        return key;
+    }
+    template <class F>
+    requires(!std::is_convertible_v<const F&, std::string_view>) static std::string
+        BuildKey(const F& factory, std::string_view itemClass) {
+        const std::string name = RuntimeTypeNameKey(factory);
+        return BuildKey(std::string_view(name), itemClass);
     }
 
     static void ClearCache() { cache().clear(); }

@@ -134,16 +134,23 @@ struct RegisterForIosPushNotificationRequest {
     std::string DeviceToken;
 };
 
+// What a bundle grants on purchase, and what a container grants when it is opened.
+struct CatalogItemContents {
+    std::vector<std::string> ItemIds;
+    std::vector<std::string> ResultTableIds;            // one draw per listing
+    std::map<std::string, int> VirtualCurrencyAmounts;  // currency code to amount
+};
 struct CatalogItem {
     std::string ItemId;
     std::string ItemClass;
     std::string CatalogVersion;
     std::string DisplayName;
+    std::vector<std::string> Tags;
     std::map<std::string, int> VirtualCurrencyPrices;
-    std::string CustomData;                     // text as authored (often JSON)
-    std::optional<int> UsageCount;              // consumable uses
-    std::vector<std::string> ContainerItemIds;  // a container's contents; empty for other items
-    bool IsContainer = false;
+    std::string CustomData;         // text as authored (often JSON)
+    std::optional<int> UsageCount;  // consumable uses
+    std::optional<CatalogItemContents> Bundle;
+    std::optional<CatalogItemContents> Container;
 };
 struct GetCatalogItemsRequest {
     std::string CatalogVersion;

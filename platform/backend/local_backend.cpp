@@ -386,11 +386,11 @@ void LocalBackend::UnlockContainerInstance(const UnlockContainerInstanceRequest&
         const auto container = database_->item(playerId_, request.ContainerItemInstanceId);
         if (!container) throw Refusal{kNotFound, "Item instance not found"};
         const CatalogItem* definition = title_.FindItem(title_.DefaultCatalogVersion(), container->ItemId);
-        if (!definition || !definition->IsContainer) throw Refusal{kBadRequest, "Item is not a container"};
+        if (!definition || !definition->Container) throw Refusal{kBadRequest, "Item is not a container"};
         UnlockContainerItemResult result;
         result.UnlockedItemInstanceId = container->ItemInstanceId;
         database_->transaction([&] {
-            result.GrantedItems = GrantItems(playerId_, definition->ContainerItemIds);
+            result.GrantedItems = GrantItems(playerId_, definition->Container->ItemIds);
             database_->removeItem(container->ItemInstanceId);
         });
         return result;

@@ -46,4 +46,52 @@ inline constexpr const char* kEntryKey = "key";
 inline constexpr const char* kEntryValue = "value";
 }  // namespace player_info
 
+// The catalog's item classes. Per class: its item type code (0 for a class that has none), the kind of
+// catalog definition the client builds for it and the class of its inventory items. The client's
+// factories, the local backend's catalog and the fixtures all read this one table.
+namespace item_class {
+struct Entry {
+    const char* itemClass;
+    int typeCode;
+    const char* definitionKind;
+    const char* itemKind;
+};
+inline constexpr Entry kTable[] = {
+    {"Card", 1, "CardItemDef", "CardItem"},
+    {"Fighter", 2, "UnitItemDef", "UnitItem"},
+    {"FighterShard", 3, "FighterItemDef", "CountedItemA"},
+    {"Gear", 6, "GearItemDef", "GearItem"},
+    {"CurrencyPack", 8, "CurrencyItemDef", "CountedItemB"},
+    {"Bundle", 10, "BundleItemDef", "InventoryItem"},
+    {"Chest", 11, "ChestItemDef", "TimedActivity"},
+    {"Boost", 16, "TimedItemDef", "DurationItem"},
+    {"Prefab", 0, "PrefabItemDef", "InventoryItem"},
+    {"Container", 0, "ContainerItemDef", "CountedItemC"},
+    {"ContainerBundle", 0, "ContainerBundleItemDef", "InventoryItem"},
+    {"CatalogEntry", 0, "CatalogEntryItemDef", "InventoryItem"},
+    {"StoreBundle", 0, "StoreBundleItemDef", "InventoryItem"},
+    {"Basic", 0, "BasicItemDef", "CountedItemD"},
+    {"Consumable", 0, "CatalogItemDef", "ConsumableItem"},
+};
+}  // namespace item_class
+
+// Keys of a catalog item's custom data (a JSON object of texts).
+namespace custom_data {
+inline constexpr const char* kMetadataId = "metadataId";
+inline constexpr const char* kDurationMinutes = "durationMinutes";
+// A chest's four values; a tier is an object of minutes and reward.
+inline constexpr const char* kChestCode = "code";
+inline constexpr const char* kChestLevel = "level";
+inline constexpr const char* kChestDuration = "duration";
+inline constexpr const char* kChestTiers = "tiers";
+inline constexpr const char* kTierMinutes = "minutes";
+inline constexpr const char* kTierReward = "reward";
+}  // namespace custom_data
+
+// The custom backend's reply that carries one encoded record.
+namespace encoded_record {
+inline constexpr const char* kRecord = "data";
+inline constexpr const char* kNote = "message";
+}  // namespace encoded_record
+
 }  // namespace platform::backend::title_contract

@@ -91,6 +91,22 @@ public:
         return found;
     }
 
+    // A list of item ids, or an object of item ids, result-table ids and currency amounts.
+    CatalogItemContents contents(const Json& parent, const std::string& key, const std::string& place) const {
+        CatalogItemContents found;
+        const Json& value = parent.at(key);
+        if (value.is_array()) {
+            found.ItemIds = texts(parent, key, place);
+            return found;
+        }
+        const std::string here = place + "/" + key;
+        object(value, here);
+        found.ItemIds = texts(value, "items", here);
+        found.ResultTableIds = texts(value, "resultTables", here);
+        found.VirtualCurrencyAmounts = amounts(value, "currencies", here);
+        return found;
+    }
+
 private:
     std::string file_;
 };
@@ -123,10 +139,9 @@ TitleData TitleData::Parse(std::string_view catalogText, std::string_view stores
                 item.CustomData = r.text(entry, "customData", at, false);
                 item.VirtualCurrencyPrices = r.amounts(entry, "prices", at);
                 item.UsageCount = r.integer(entry, "usageCount", at);
-                if (entry.contains("container")) {
-                    item.IsContainer = true;
-                    item.ContainerItemIds = r.texts(entry, "container", at);
-                }
+                item.Tags = r.texts(entry, "tags", at);
+                if (entry.contains("bundle")) item.Bundle = r.contents(entry, "bundle", at);
+                if (entry.contains("container")) item.Container = r.contents(entry, "container", at);
                 for (const CatalogItem& earlier : list) {
                     if (earlier.ItemId == item.ItemId)
                         r.fail(at + "/itemId", "duplicate item id " + item.ItemId);

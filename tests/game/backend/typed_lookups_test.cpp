@@ -5,59 +5,68 @@
 
 #include "game/backend/analytics_tracker.h"
 #include "game/backend/api_handler.h"
-#include "game/backend/catalog_index.h"
 #include "game/backend/inventory_index.h"
+#include "game/backend/playfab/item_catalog.h"
 #include "tests/game/backend/fixed_account_service.h"
 
 namespace {
 
-struct CardDefinition : CatalogItemDefinition {
-    CardDefinition(std::string id, int power) : CatalogItemDefinition(std::move(id)), Power(power) {}
+struct CardDefinition : CatalogItemDef {
+    CardDefinition(std::string id, int power) : Power(power) { ItemId = std::move(id); }
     int Power;
 };
-struct ChestDefinition : CatalogItemDefinition {
-    using CatalogItemDefinition::CatalogItemDefinition;
+struct ChestDefinition : CatalogItemDef {
+    explicit ChestDefinition(std::string id) { ItemId = std::move(id); }
 };
 
-TEST(CatalogIndexTest, FindWalksTheExactClassInCatalogOrder) {
+TEST(ItemCatalogTest, FindWalksTheExactClassInCatalogOrder) {
     const auto weak = std::make_shared<CardDefinition>("card.weak", 1);
     const auto strong = std::make_shared<CardDefinition>("card.strong", 9);
     const auto stronger = std::make_shared<CardDefinition>("card.stronger", 12);
-    const CatalogIndex index({weak, std::make_shared<ChestDefinition>("chest"), strong, stronger});
-    EXPECT_EQ(index.Find<CardDefinition>([](const CardDefinition& c) { return c.Power > 5; }), strong);
-    EXPECT_EQ(index.Get<CardDefinition>("card.weak"), weak);
+    const ItemCatalog catalog({weak, std::make_shared<ChestDefinition>("chest"), strong, stronger});
+    EXPECT_EQ(catalog.Find<CardDefinition>([](const CardDefinition& c) { return c.Power > 5; }), strong);
+    EXPECT_EQ(catalog.GetDefinition<CardDefinition>("card.weak"), weak);
     // Grouped by exact class: the base class has no definitions of its own.
-    EXPECT_THROW(index.Find<CatalogItemDefinition>([](const auto&) { return true; }), std::runtime_error);
-    EXPECT_THROW(index.Find<CardDefinition>([](const auto&) { return false; }), std::runtime_error);
-    EXPECT_THROW(index.Get<CardDefinition>("chest"), std::runtime_error);
-    EXPECT_THROW(index.Get<CardDefinition>("missing"), std::runtime_error);
-    EXPECT_THROW(CatalogIndex({weak, weak}), std::invalid_argument);
+    EXPECT_THROW(catalog.Find<CatalogItemDef>([](const auto&) { return true; }), std::out_of_range);
+    EXPECT_THROW(catalog.Find<CardDefinition>([](const auto&) { return false; }), std::out_of_range);
+    EXPECT_THROW(catalog.GetDefinition<CardDefinition>("chest"), std::out_of_range);
+    EXPECT_THROW(catalog.GetDefinition<CardDefinition>("missing"), std::out_of_range);
+    EXPECT_THROW(ItemCatalog({weak, weak}), std::invalid_argument);
 }
 
 struct CardItem : InventoryItem {
-    using InventoryItem::InventoryItem;
+    CardItem(std::string itemId, std::string instanceId)
+        : InventoryItem(std::move(instanceId), Def(itemId)) {}
+    static std::shared_ptr<const CatalogItemDef> Def(const std::string& id) {
+        auto def = std::make_shared<CatalogItemDef>();
+        def->ItemId = id;
+        return def;
+    }
+    std::unique_ptr<TypedItemList<>> NewList() const override {
+        return std::make_unique<TypedItemList<CardItem>>();
+    }
 };
 struct ChestItem : InventoryItem {
-    using InventoryItem::InventoryItem;
+    ChestItem(std::string itemId, std::string instanceId)
+        : InventoryItem(std::move(instanceId), CardItem::Def(itemId)) {}
 };
 
 TEST(InventoryIndexTest, LookupsWithoutItemsAreEmptyListsAndItemsComeByIdAndClass) {
     InventoryIndex index;
-    EXPECT_TRUE(index.GetItemsOfType<std::vector<std::shared_ptr<CardItem>>>().empty());
-    EXPECT_TRUE(index.GetItemsById<std::vector<std::shared_ptr<CardItem>>>("card").empty());
+    EXPECT_TRUE(index.GetItemsOfType<CardItem>().empty());
+    EXPECT_TRUE(index.GetItemsById<CardItem>("card").empty());
 
     const auto a = std::make_shared<CardItem>("card", "1");
     const auto b = std::make_shared<CardItem>("card", "2");
     index.Add(a);
     index.Add(std::make_shared<ChestItem>("chest", "3"));
     index.Add(b);
-    EXPECT_EQ(index.GetItemsOfType<std::vector<std::shared_ptr<CardItem>>>(),
-              (std::vector<std::shared_ptr<CardItem>>{a, b}));
-    EXPECT_EQ(index.GetItemsById<std::vector<std::shared_ptr<CardItem>>>("card").size(), 2u);
-    EXPECT_EQ(index.GetItemsOfType<std::vector<std::shared_ptr<ChestItem>>>().size(), 1u);
-    EXPECT_EQ(index.GetByInstanceId("2"), b);
+    EXPECT_EQ(index.GetItemsOfType<CardItem>(), (std::vector<std::shared_ptr<CardItem>>{a, b}));
+    EXPECT_EQ(index.GetItemsById<CardItem>("card").size(), 2u);
+    EXPECT_EQ(index.GetItemsOfType<ChestItem>().size(), 1u);
+    EXPECT_EQ(index.Get("2"), b);
     EXPECT_THROW(index.Add(std::make_shared<ChestItem>("chest", "1")), std::invalid_argument);
-    EXPECT_THROW(index.GetByInstanceId("9"), std::out_of_range);
+    EXPECT_THROW(index.Get("9"), std::out_of_range);
 }
 
 struct BaseHandler : ApiHandler {};

@@ -16,7 +16,7 @@ TEST(TitleDataTest, TheSampleDataLoads) {
     const TitleData data = TitleData::Load(std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "backend");
     EXPECT_EQ(data.DefaultCatalogVersion(), "main");
     ASSERT_TRUE(data.FindItem("", "chest_starter"));
-    EXPECT_TRUE(data.FindItem("main", "chest_starter")->IsContainer);
+    EXPECT_TRUE(data.FindItem("main", "chest_starter")->Container.has_value());
     ASSERT_TRUE(data.FindStore("shop"));
     EXPECT_EQ(data.Grants().Currencies.at("SC"), 500);
     EXPECT_EQ(data.PlayerInfo().TestGroups.size(), 2u);

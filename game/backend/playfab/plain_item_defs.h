@@ -1,0 +1,9 @@
+#pragma once
+
+// Kinds that hold only the common values.
+
+#include "game/backend/playfab/catalog_item_def.h"
+
+// The unlock progress of a fighter.
+class FighterItemDef : public CatalogItemDef {};
+class BasicItemDef : public CatalogItemDef {};
