@@ -44,9 +44,10 @@ protected:
     ~HttpServiceTest() override { MessageHub::Cleanup(); }
 
     // One frame of `dt` seconds; a request in flight is first waited for (real time, frames of 0 s), so
-    // the schedule does not depend on how fast the loopback server answers.
+    // the schedule does not depend on how fast the loopback server answers. The bound is generous: a
+    // sanitizer build on a loaded machine can take seconds for one loopback exchange.
     void Step(float dt) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while ((service->IsHandshaking || service->IsUploading) && std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
             tick(1, 0.0f);
