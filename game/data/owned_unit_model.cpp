@@ -99,6 +99,9 @@ void OwnedUnitModel::RefreshDefinition() {
     if (const std::shared_ptr<FighterDefinition> definition =
             MasterDataStore::Instance().Fighters.TryGet(FighterId))
         Definition = definition;
+    for (const std::shared_ptr<CardDeck>& deck : Decks) {
+        if (deck) deck->RefreshCardDefinitions();
+    }
 }
 
 void OwnedUnitModel::RefreshDefinitions(const std::vector<std::shared_ptr<OwnedUnitModel>>& units) {
