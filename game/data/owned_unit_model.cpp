@@ -40,6 +40,16 @@ double ShortestDouble(float value) {
     return result;
 }
 
+// Milliseconds from the stamp to now. Server stamps are clamped far beyond any real time first, so an
+// absurd one cannot overflow the conversion or the difference.
+std::int64_t ElapsedSince(double stamp, std::int64_t now) {
+    constexpr double kLimit = 4611686018427387904.0;  // 2^62
+    const double clamped = std::isnan(stamp) ? 0.0 : std::clamp(stamp, -kLimit, kLimit);
+    const std::int64_t from = static_cast<std::int64_t>(clamped);
+    constexpr std::int64_t kSpan = std::int64_t{1} << 62;
+    return std::clamp(now, -kSpan, kSpan) - from;
+}
+
 bool IsBattleListStat(int stat) {
     return std::find(std::begin(OwnedUnitModel::kBattleListStats), std::end(OwnedUnitModel::kBattleListStats),
                      stat) != std::end(OwnedUnitModel::kBattleListStats);
@@ -154,7 +164,7 @@ void OwnedUnitModel::UpdateHealth() {
         const std::shared_ptr<RarityDefinition> rarity = MasterDataStore::Instance().Rarities.TryGet(Rarity);
         const std::int64_t duration = static_cast<std::int64_t>(rarity ? rarity->KnockOutSeconds : 0) * 1000;
         // In whole milliseconds: a float of a Unix time is some 131 s coarse.
-        const std::int64_t remaining = duration - (now - static_cast<std::int64_t>(HpTimestamp));
+        const std::int64_t remaining = duration - ElapsedSince(HpTimestamp, now);
         KnockOutRemaining = static_cast<float>(remaining);
         if (remaining > 0) return;
         HpTimestamp += static_cast<double>(duration);
@@ -162,13 +172,13 @@ void OwnedUnitModel::UpdateHealth() {
     }
     const int hp = get_Hp();
     if (hp < maxHp_) {
-        const double minutes =
-            std::floor(static_cast<double>(now - static_cast<std::int64_t>(HpTimestamp)) / 60000.0);
-        const std::int64_t gain = std::max<std::int64_t>(static_cast<std::int64_t>(minutes) * RegenRate, 0);
-        const int newHp =
-            static_cast<int>(std::max<std::int64_t>(1, std::min<std::int64_t>(hp + gain, maxHp_)));
+        const double minutes = std::floor(static_cast<double>(ElapsedSince(HpTimestamp, now)) / 60000.0);
+        // In double: a stamp far in the past must not overflow the gain.
+        const double gain = std::max(minutes * static_cast<double>(RegenRate), 0.0);
+        const int newHp = static_cast<int>(
+            std::max(1.0, std::min(static_cast<double>(hp) + gain, static_cast<double>(maxHp_))));
         if (newHp != hp) set_Hp(newHp);
-        if (gain > 0) HpTimestamp = static_cast<double>(now);
+        if (gain > 0.0) HpTimestamp = static_cast<double>(now);
     }
     IsKnockedOut = get_Hp() < 1;
 }

@@ -165,6 +165,21 @@ INSTANTIATE_TEST_SUITE_P(Minutes, RegenerationTest,
                                            RegenCase{50, 600000, 100, true}, RegenCase{98, 61000, 100, true},
                                            RegenCase{100, 3600000, 100, false}));
 
+TEST_F(OwnedUnitModelTest, AbsurdServerStampsNeitherOverflowNorRevive) {
+    // A stamp far in the future gains nothing and keeps a knocked-out fighter out.
+    const std::shared_ptr<OwnedUnitModel> future = Own(0, 100, 0, true);
+    future->HpTimestamp = 1e300;
+    future->UpdateHealth();
+    EXPECT_TRUE(future->get_IsKnockedOut());
+    EXPECT_EQ(future->get_Hp(), 0);
+    // One far in the past: revived and fully healed.
+    const std::shared_ptr<OwnedUnitModel> past = Own(0, 100, 0, true);
+    past->HpTimestamp = -1e300;
+    past->UpdateHealth();
+    EXPECT_FALSE(past->get_IsKnockedOut());
+    EXPECT_EQ(past->get_Hp(), 100);
+}
+
 TEST_F(OwnedUnitModelTest, OnlyOwnFightersRegenerate) {
     auto opponent = std::make_shared<OwnedUnitModel>(AddFighter(1002, 2, 100), OwnedUnitModel::Opponent);
     opponent->set_Hp(10);
