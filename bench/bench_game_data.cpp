@@ -15,6 +15,7 @@
 #include "game/data/language_file_loader.h"
 #include "game/data/master_data_loader.h"
 #include "game/data/master_data_store.h"
+#include "game/data/stat_bonus_table.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
@@ -145,6 +146,34 @@ void BM_LoadScaledMasterData(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * rows));
 }
 BENCHMARK(BM_LoadScaledMasterData)->Unit(benchmark::kMillisecond);
+
+// A fighter holding 40 masteries over ten stats: the table rebuilt from them, then applied to the
+// ten stats as the stat views do.
+void BM_StatBonusRebuildAndApply(benchmark::State& state) {
+    const char* kinds[] = {"Flat", "Add", "Multiplier"};
+    StatBonusTable::MasteryList masteries;
+    for (int id = 0; id < 40; ++id) {
+        MasteryRow row;
+        row.id = id;
+        row.name = "m";
+        row.nodeKind = "Stat";
+        row.target = "Main";
+        row.stat = "Power";
+        row.bonusKind = kinds[id % 3];
+        row.value = 1.25f;
+        auto definition = std::make_shared<MasteryDefinition>(row);
+        definition->Stat = static_cast<StatType>(id % 10);
+        masteries.push_back(std::make_shared<OwnedMastery>(definition));
+    }
+    const std::vector<int> stats = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    StatBonusTable table;
+    for (auto _ : state) {
+        table.Rebuild(masteries);
+        benchmark::DoNotOptimize(table.Apply(stats, 100.0f));
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+}
+BENCHMARK(BM_StatBonusRebuildAndApply);
 
 }  // namespace
 

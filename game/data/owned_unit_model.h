@@ -1,15 +1,126 @@
 #pragma once
-// A fighter the player owns, with its decks.
+// A fighter as the meta-game sees it: one of the player's own, an opponent, another player's, a
+// borrowed one or a preview. Joins the fighter's master record with the server's state of it (health,
+// progression, masteries, decks).
+#include <cstdint>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/card_deck.h"
+#include "game/data/fighter_definition.h"
+#include "game/data/item_model.h"
+#include "game/data/owned_mastery.h"
+#include "game/data/stat_bonus_table.h"
+#include "game/framework/observable_value.h"
 
-class OwnedUnitModel {
+class CatalogItemDef;
+
+class OwnedUnitModel : public ItemModel {
 public:
-    // The fighter's character id (from its definition row).
-    int CharacterId = 0;
-    std::vector<std::shared_ptr<CardDeck>> Decks;
+    enum Kinds : int { Own = 0, Opponent = 1, OtherPlayers = 2, Borrowed = 3, Preview = 4 };
+
+    static constexpr const char* kNoOwner = "<no owner>";
+    static constexpr const char* kLevelWarning = "OwnedUnitModel: level below 1, repaired to ";
+    static constexpr const char* kBadMetadataId = "OwnedUnitModel: metadata id is not a number: ";
+    static constexpr const char* kNoDefinition = "OwnedUnitModel: no fighter definition";
+    static constexpr const char* kNoRarity = "OwnedUnitModel: no rarity record for rarity ";
+    static constexpr const char* kNoLevelMastery = "OwnedUnitModel: level record names an unknown mastery: ";
+    // Base masteries of these stats go with the held ones into the battle's mastery list.
+    static constexpr int kBattleListStats[] = {1, 8, 56};
+
+    using MasteryList = std::vector<std::shared_ptr<OwnedMastery>>;
+
+    // A bare model without a definition, for screens that only show decks.
+    OwnedUnitModel();
+    // std::runtime_error for a null definition or a rarity the rarity table does not hold.
+    OwnedUnitModel(std::shared_ptr<const FighterDefinition> definition, int kind);
+
+    // Null when the record's metadata id names no fighter or is not a number (then with one warning).
+    static std::shared_ptr<OwnedUnitModel> FromServerRecord(const CatalogItemDef& record, int kind);
+    static std::shared_ptr<OwnedUnitModel> CreateOwned(std::shared_ptr<const FighterDefinition> definition,
+                                                       std::shared_ptr<InventoryItem> item);
+    void SetOwner(std::string ownerId, std::string instanceId) {
+        OwnerId = std::move(ownerId);
+        InstanceId = std::move(instanceId);
+    }
+    // Looks the fighter up again and replaces the definition when found.
+    void RefreshDefinition();
+    static void RefreshDefinitions(const std::vector<std::shared_ptr<OwnedUnitModel>>& units);
+
+    // Health. get_Hp reads through the link chain; the rest is this model's own.
+    int get_Hp() const { return HpSource().hp_; }
+    void set_Hp(int hp);
+    int get_MaxHp() const { return maxHp_; }
+    void set_MaxHp(int maxHp);
+    int get_RegenRate() const { return RegenRate; }
+    void set_RegenRate(int rate) { RegenRate = rate; }
+    double get_HpTimestamp() const { return HpTimestamp; }
+    void set_HpTimestamp(double stamp) { HpTimestamp = stamp; }
+    bool get_IsKnockedOut() const { return IsKnockedOut; }
+    void set_IsKnockedOut(bool knockedOut) { IsKnockedOut = knockedOut; }
+    float get_KnockOutRemaining() const { return KnockOutRemaining; }
+    ObservableValue<bool>& get_HealthChanged() { return healthChanged_; }
+    ObservableValue<bool>& get_DecksChanged() { return decksChanged_; }
+
+    void SetHealth(int hp, int maxHp);
+    void ResetHealth();
+    // The periodic step of an own fighter: knock-out timer, then regeneration.
+    void UpdateHealth();
+
+    bool get_CanFight() const { return !IsKnockedOut && get_Hp() > 0; }
+    bool get_IsFullHealth() const { return get_Hp() >= maxHp_; }
+    bool get_IsLinked() const { return Kind == Own && LinkSlot != -1; }
+    void SetLink(int slot, std::shared_ptr<OwnedUnitModel> unit) {
+        LinkSlot = slot;
+        LinkedUnit = std::move(unit);
+    }
+    void ClearLink() { SetLink(-1, nullptr); }
+    int get_LinkSlot() const { return LinkSlot; }
+    const std::shared_ptr<OwnedUnitModel>& get_LinkedUnit() const { return LinkedUnit; }
+
+    // Level and identity.
+    int get_Level();
+    void set_Level(int level);
+    int get_MaxLevel() const { return Rarity * 15 + 15; }
+    int get_SkillPoints() const { return SkillPoints; }
+    void set_SkillPoints(int points) { SkillPoints = points; }
+    int get_Rarity() const { return Rarity; }
+    int get_FighterId() const { return FighterId; }
+    int get_BaseCharacterId() const { return FighterId % 1000 + 1000; }
+    const std::shared_ptr<const FighterDefinition>& get_Definition() const { return Definition; }
+    const std::shared_ptr<InventoryItem>& get_InventoryInstance() const { return Data; }
+    const std::string& get_InstanceId() const { return InstanceId; }
+    const std::string& get_OwnerId() const { return OwnerId; }
+    const std::string& get_CatalogItemId() const { return CatalogItemId; }
+    int get_Kind() const { return Kind; }
+    bool get_IsOwn() const { return Kind == Own; }
+    bool get_IsOpponent() const { return Kind == Opponent; }
+    bool get_IsOtherPlayers() const { return Kind == OtherPlayers; }
+    bool get_IsBorrowed() const { return Kind == Borrowed; }
+    std::int64_t GetBoostRemainingMs() const;
+
+    // Masteries.
+    // Replaces the held masteries; ids that are not numbers or name no mastery are skipped.
+    void SetMasteries(const std::vector<std::string>& ids, std::string guid);
+    void AddMastery(int id);
+    void RemoveMastery(const OwnedMastery& mastery);
+    int get_MasteryTier() const { return MasteryTier; }
+    const std::string& get_MasterySource() const { return MasterySource; }
+    const MasteryList& get_BaseMasteries() const { return BaseMasteries; }
+    const MasteryList& get_LevelBonuses() const { return LevelBonuses; }
+    StatBonusTable& get_BonusTable() { return BonusTable; }
+    // The held mastery of that id, or null.
+    std::shared_ptr<OwnedMastery> FindMastery(int id) const;
+    // The held masteries in the order they were first added.
+    MasteryList HeldMasteries() const;
+    int GetSpentMasteryPoints() const;
+    MasteryList GetMasteriesForStat(int stat) const;
+    // The two texts the battle set-up hands to the engine.
+    std::string GetMasteryListJson() const;
+    std::string GetBaseMasteryJson() const;
+    static std::string MasteryJson(const MasteryList& masteries);
 
     // The first active deck, or null.
     std::shared_ptr<CardDeck> GetActiveDeck() const {
@@ -18,4 +129,45 @@ public:
         }
         return nullptr;
     }
+
+    int FighterId = 0;
+    // The character the fighter plays (from its definition).
+    int CharacterId = 0;
+    int RegenRate = 0;
+    double HpTimestamp = 0;
+    bool IsKnockedOut = false;
+    float KnockOutRemaining = 0;
+    std::string BoostId;
+    std::int64_t BoostEndTime = 0;
+    int SkillPoints = 0;
+    std::shared_ptr<const FighterDefinition> Definition;
+    MasteryList BaseMasteries;
+    MasteryList LevelBonuses;
+    StatBonusTable BonusTable;
+    int MasteryTier = -1;
+    std::string MasterySource;
+    int Rarity = 0;
+    std::string CatalogItemId;
+    std::string OwnerId = kNoOwner;
+    std::string InstanceId;
+    int Kind = Own;
+    int LinkSlot = -1;
+    std::shared_ptr<OwnedUnitModel> LinkedUnit;
+    bool DeckState = false;
+    // Held masteries by id, in the order they were first added.
+    std::vector<std::pair<int, std::shared_ptr<OwnedMastery>>> Masteries;
+    std::vector<std::shared_ptr<CardDeck>> Decks;
+
+private:
+    // The model whose HP this one reports: linked own copies read through to the fighter they copy.
+    const OwnedUnitModel& HpSource() const;
+    void RebuildLevelBonuses();
+    void BuildBaseMasteries();
+    static int TierOf(const MasteryDefinition& definition);
+
+    ObservableValue<bool> decksChanged_;
+    ObservableValue<bool> healthChanged_;
+    int hp_ = 0;
+    int maxHp_ = 0;
+    int level_ = 1;
 };

@@ -1,0 +1,24 @@
+#pragma once
+// Base of the models that wrap one server item object of the player's inventory.
+#include <memory>
+
+#include "game/backend/inventory_item.h"
+
+class ItemModel {
+public:
+    ItemModel() = default;
+    virtual ~ItemModel() = default;
+
+    const std::shared_ptr<InventoryItem>& get_Data() const { return Data; }
+    // Stores the item and runs the refresh hook.
+    void SetData(std::shared_ptr<InventoryItem> data) {
+        Data = std::move(data);
+        OnDataChanged();
+    }
+
+    // Refresh hook, run after the model got new data.
+    virtual void OnDataChanged() {}
+
+    // The wrapped server object; may be null.
+    std::shared_ptr<InventoryItem> Data;
+};
