@@ -370,7 +370,10 @@ TEST(PlayerAttackDataFile, PackRecordsBecomeTypedResources) {
     loader.answer(vesk::kTypePackFile, "packfile/002/chrcmn002", pack.build());
     {
         vesk::ResourceList list;
-        ASSERT_EQ(list.Load("packfile/002/chrcmn002", 0, 100), 1);
+        // The broken record fails the list, and a fast loader can finish before Load returns, which
+        // then answers 0 for a list already failed.
+        const int started = list.Load("packfile/002/chrcmn002", 0, 100);
+        ASSERT_TRUE(started == 1 || list.GetState() == vesk::ResourceList::kFailed);
         ASSERT_TRUE(resource_test::waitUntil([&] {
             return list.GetState() == vesk::ResourceList::kLoaded ||
                    list.GetState() == vesk::ResourceList::kFailed;
