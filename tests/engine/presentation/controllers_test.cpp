@@ -150,9 +150,15 @@ protected:
 
     // Loads the model of character 5 and waits until the host has answered both requests; the pack
     // list, which the fake host cannot answer, then gets the given resources and counts as loaded.
+    // The load was made: a pack list that fails fast may have failed before loadModel returns,
+    // which it then answers with false.
+    static bool requested(CharaModelController& model, int32_t id, int32_t costume) {
+        return model.loadModel(id, costume) || model.resourceList().GetState() == vesk::ResourceList::kFailed;
+    }
+
     void loadModelLoaded(std::vector<std::shared_ptr<vesk::ResourceData>> packResources = {}) {
         loader_.answer(kModel, "Char/Char_005", assetIdBytes(55));
-        ASSERT_TRUE(model_->loadModel(5, 0));
+        ASSERT_TRUE(requested(*model_, 5, 0));
         const vesk::ResourceList& list = model_->resourceList();
         ASSERT_TRUE(waitUntil([&] { return list.GetState() == vesk::ResourceList::kFailed; }));
         ASSERT_TRUE(waitUntil([&] { return loader_.calls().size() == 2; }));
@@ -196,8 +202,8 @@ TEST_F(CharaModelControllerTest, NoCharacterRequestsNothing) {
 
 TEST_F(CharaModelControllerTest, LoadModelRequestsTheAssetAndThePackListOfTheCostume) {
     CharaModelController costume;
-    ASSERT_TRUE(model_->loadModel(5, 0));
-    ASSERT_TRUE(costume.loadModel(5, 2));
+    ASSERT_TRUE(requested(*model_, 5, 0));
+    ASSERT_TRUE(requested(costume, 5, 2));
     EXPECT_THAT(callsOnceSettled(4),
                 testing::UnorderedElementsAre(Call{kModel, "Char/Char_005", 100},
                                               Call{vesk::kPackFileType, "packfile/005/chrmdl005", 100},
