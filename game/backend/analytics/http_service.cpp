@@ -35,8 +35,12 @@ void HttpService::Init(bool force, std::string url, TextCallback logSink) {
 }
 
 platform::Routine HttpService::RetryLoop() {
+    // The wait after an attempt is the delay as it stood before that attempt, so a failure that
+    // arrives inside the send (a transfer that ends at once) does not change it.
+    float delay = RetryDelay;
     while (State == 1) {
-        co_await platform::WaitForSecondsRealtime(RetryDelay);
+        co_await platform::WaitForSecondsRealtime(delay);
+        delay = RetryDelay;
         if (!IsHandshaking && State != 2) {
             Log("HttpService: handshake attempt " + std::to_string(Attempt) + " after " +
                 std::to_string(RetryDelay) + " s");
