@@ -11,7 +11,6 @@
 #include "versus/battle_info_packet.h"
 #include "versus/byte_block_packet.h"
 #include "versus/key_packet.h"
-#include "versus/packet_factory.h"
 #include "versus/player_battle_info.h"
 #include "versus/sync_packet.h"
 #include "versus/value_packet.h"
@@ -44,11 +43,15 @@ void NetworkGameManagerNetwork::choosePaths(const NetworkPathConfig& paths) {
 NetworkGameManagerNetwork::NetworkGameManagerNetwork() : NetworkGameManagerNetwork(takeChosenPaths()) {}
 
 NetworkGameManagerNetwork::NetworkGameManagerNetwork(const NetworkPathConfig& paths)
-    : m_network_manager(std::make_unique<NetworkSession>()),
+    : packets_(std::make_unique<PacketPool>()),
+      m_network_manager(std::make_unique<NetworkSession>()),
       session_(m_network_manager.get()),
       outgoingKeys_(std::make_unique<KeyPacket>()) {
     session_->Setup(paths);
-    session_->SetPacketFactory(&PacketFactory::create);
+    session_->SetPacketFactory(
+        [pool = packets_.get()](const uint8_t* payload, uint16_t length, uint16_t type) {
+            return pool->create(payload, length, type);
+        });
 }
 
 NetworkGameManagerNetwork::~NetworkGameManagerNetwork() {
@@ -132,9 +135,11 @@ void NetworkGameManagerNetwork::takeKeys() {
     const auto tag = static_cast<int8_t>(GetKeyTag() & 0xFF);
     while (const auto packet = std::static_pointer_cast<KeyPacket>(session_->TakePacket(KeyPacket::kType))) {
         if (static_cast<int8_t>(packet->keyTag()) != tag) continue;
-        for (const KeyEntry& entry : packet->entries()) keyQueue_.push_back(entry);
+        for (const KeyEntry& entry : packet->entries()) {
+            if (keyQueue_.full()) keyQueue_.pop_front();
+            keyQueue_.push_back(entry);
+        }
     }
-    while (keyQueue_.size() > kMaxQueuedKeys) keyQueue_.pop_front();
 }
 
 void NetworkGameManagerNetwork::takeSyncPoints() {
@@ -188,11 +193,9 @@ void NetworkGameManagerNetwork::SendKeys(const KeyEntry* entries, int32_t count)
 
 int32_t NetworkGameManagerNetwork::ReceiveKeys(KeyEntry* out, int32_t capacity) {
     if (out == nullptr || capacity <= 0) return 0;
-    const auto count =
-        static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(capacity), keyQueue_.size()));
-    std::copy_n(keyQueue_.begin(), count, out);
-    keyQueue_.erase(keyQueue_.begin(), keyQueue_.begin() + count);
-    return count;
+    const size_t count = keyQueue_.copy_front(out, static_cast<size_t>(capacity));
+    keyQueue_.pop_front(count);
+    return static_cast<int32_t>(count);
 }
 
 void NetworkGameManagerNetwork::SendSync(int32_t syncId) {
@@ -259,7 +262,7 @@ const void* NetworkGameManagerNetwork::ReceiveFreeString(int32_t* flag, int32_t*
         session_ ? std::static_pointer_cast<FreeStringPacket>(session_->TakePacket(FreeStringPacket::kType))
                  : nullptr;
     if (!packet || packet->bytes().empty()) return NetworkGameManager::ReceiveFreeString(flag, size);
-    freeString_ = packet->bytes();
+    freeString_.assign(packet->bytes().begin(), packet->bytes().end());
     if (flag != nullptr) *flag = 1;
     if (size != nullptr) *size = static_cast<int32_t>(freeString_.size());
     return freeString_.data();

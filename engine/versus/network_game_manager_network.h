@@ -5,12 +5,13 @@
 // bounded, and the session refuses frames no correct peer sends.
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <vector>
 
+#include "base/ring_queue.h"
 #include "versus/network_game_manager.h"
 #include "versus/network_session.h"
+#include "versus/packet_pool.h"
 
 class KeyPacket;
 
@@ -99,6 +100,8 @@ private:
     void takeBattleInfo();
     void refuseRecord();
 
+    // Made before the session and gone after it: the session's packets come from here.
+    std::unique_ptr<PacketPool> packets_;
     std::unique_ptr<NetworkSession> m_network_manager;
     NetworkSession* session_ = nullptr;
     // The host side plays player 0 and decides the stage.
@@ -107,7 +110,8 @@ private:
     std::shared_ptr<PlayerBattleInfo> remotePlayer_;
     int32_t stageId_ = -1;
     int32_t stageParam_ = 0;
-    std::deque<KeyEntry> keyQueue_;
+    // The peer's keys, oldest first, on storage taken once.
+    RingQueue<KeyEntry> keyQueue_{kMaxQueuedKeys};
     int32_t syncGroup_ = 0;
     std::array<bool, kLastSyncId + 1> receivedSyncIds_{};
     bool linked_ = false;

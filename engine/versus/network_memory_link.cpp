@@ -11,7 +11,9 @@ std::shared_ptr<ORVO::INetworkPath> NetworkMemoryLink::makePath(
 
 void NetworkMemoryLink::inject(int side, const uint8_t* bytes, size_t length) {
     if (bytes == nullptr) return;
-    toward_[side & 1].insert(toward_[side & 1].end(), bytes, bytes + length);
+    RingQueue<uint8_t>& out = toward_[side & 1];
+    if (out.capacity() - out.size() < length) out.grow(std::max(2 * out.capacity(), out.size() + length));
+    for (size_t i = 0; i < length; ++i) out.push_back(bytes[i]);
 }
 
 NetworkMemoryPath::NetworkMemoryPath(std::shared_ptr<NetworkMemoryLink> link, int side)
@@ -24,12 +26,12 @@ bool NetworkMemoryPath::Send(const uint8_t* bytes, uint16_t length) {
 }
 
 uint16_t NetworkMemoryPath::Receive(uint8_t* buffer, uint16_t capacity) {
-    std::deque<uint8_t>& in = link_->toward_[side_];
+    RingQueue<uint8_t>& in = link_->toward_[side_];
     if (buffer == nullptr || in.empty()) return 0;
     size_t count = std::min<size_t>(capacity, in.size());
     if (link_->readChunk[side_] != 0) count = std::min(count, link_->readChunk[side_]);
-    std::copy_n(in.begin(), count, buffer);
-    in.erase(in.begin(), in.begin() + static_cast<std::ptrdiff_t>(count));
+    count = in.copy_front(buffer, count);
+    in.pop_front(count);
     if (count != 0) ++link_->reads[side_];
     return static_cast<uint16_t>(count);
 }

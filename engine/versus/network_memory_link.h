@@ -2,16 +2,20 @@
 // Two ends of a versus link inside one process, for tests, fuzzing and benchmarks. Reads can be
 // cut to a few bytes so that frames arrive split; frames sent in a row arrive merged. The link
 // can be dropped, one end can refuse sends, and a requested disconnection need not be confirmed.
+// Each direction's bytes sit in storage taken when the link is made; it grows only when more than
+// that waits unread.
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 
+#include "base/ring_queue.h"
 #include "versus/network_path.h"
 
 class NetworkMemoryLink {
 public:
+    static constexpr size_t kInitialBytes = 64 * 1024;
+
     NetworkMemoryLink() = default;
 
     // The path of one end (0 or 1), sharing the link.
@@ -35,7 +39,8 @@ public:
 
 private:
     friend class NetworkMemoryPath;
-    std::array<std::deque<uint8_t>, 2> toward_;
+    std::array<RingQueue<uint8_t>, 2> toward_{RingQueue<uint8_t>(kInitialBytes),
+                                              RingQueue<uint8_t>(kInitialBytes)};
 };
 
 class NetworkMemoryPath final : public ORVO::LobbylessPath {

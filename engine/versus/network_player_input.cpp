@@ -1,7 +1,6 @@
 #include "versus/network_player_input.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 uint32_t NetworkPlayerInput::ringAt(const std::array<uint32_t, kRingSize>& ring) const {
@@ -52,7 +51,7 @@ void NetworkPlayerInput::setDelay(int32_t frames) {
 
 bool NetworkPlayerInput::isFrameAvailable() const {
     if (frame_ < delay_) return true;
-    return records_.count(frame_ - delay_) != 0;
+    return records_.contains(frame_ - delay_);
 }
 
 void NetworkPlayerInput::reset(int32_t startFrame) {
@@ -70,18 +69,14 @@ NetworkGameManager* NetworkPlayerInput::manager() const {
 void NetworkPlayerInput::baseUpdate() {
     if (frame_ < delay_) return;
     const uint32_t g = frame_ - delay_;
-    const auto found = records_.find(g);
-    if (found == records_.end()) return;
+    const KeyEntry* found = records_.find(g);
+    if (found == nullptr) return;
     const uint32_t prev = frame_ > delay_ ? level_[(g - 1) % kRingSize] : 0;
-    const uint32_t k = found->second.keys;
+    const uint32_t k = found->keys;
     level_[g % kRingSize] = k;
     trigger_[g % kRingSize] = k & ~prev;
     release_[g % kRingSize] = prev & ~k;
-    if (records_.size() >= kTrimAt) {
-        auto end = records_.begin();
-        std::advance(end, kTrimCount);
-        records_.erase(records_.begin(), end);
-    }
+    if (records_.size() >= kTrimAt) records_.dropOldest(kTrimCount);
 }
 
 NetworkPlayerInputSender::NetworkPlayerInputSender(std::shared_ptr<BattleCore::CharacterInput> hostInput)
@@ -104,7 +99,7 @@ void NetworkPlayerInputSender::reset(int32_t startFrame) {
 void NetworkPlayerInputSender::update() {
     if (hostInput_) hostInput_->update();
     const uint32_t t = frame_ + static_cast<uint32_t>(lead_);
-    if (records_.count(t) != 0) {
+    if (records_.contains(t)) {
         if (lead_ > 0) --lead_;
         baseUpdate();
         return;
@@ -121,7 +116,7 @@ void NetworkPlayerInputSender::update() {
 
 void NetworkPlayerInputSender::flush() {
     const uint32_t t = frame_ + static_cast<uint32_t>(lead_);
-    if (!flushEnabled_ || records_.count(t) != 0) return;
+    if (!flushEnabled_ || records_.contains(t)) return;
     const uint32_t k = hostInput_ ? hostInput_->getKeyLevel() : 0;
     if (lead_ > kMaxLead - 1 || skipTest(t, k)) return;
     record(t, k);
@@ -135,8 +130,8 @@ bool NetworkPlayerInputSender::skipTest(uint32_t t, uint32_t keys) {
     }
     if (t - lastSkipFrame_ < kSkipSpacing) return false;
     for (uint32_t back = 1; back <= kSkipRun; ++back) {
-        const auto found = records_.find(t - back);
-        if (found == records_.end() || found->second.keys != keys) return false;
+        const KeyEntry* found = records_.find(t - back);
+        if (found == nullptr || found->keys != keys) return false;
     }
     lastSkipFrame_ = t;
     return true;
@@ -144,14 +139,15 @@ bool NetworkPlayerInputSender::skipTest(uint32_t t, uint32_t keys) {
 
 // Records the keys of frame t and sends the records of t - 7 to t + 1.
 void NetworkPlayerInputSender::record(uint32_t t, uint32_t keys) {
-    records_[t] = KeyEntry{t, keys};
+    records_.insert(KeyEntry{t, keys});
     NetworkGameManager* link = manager();
     if (link == nullptr) return;
     std::array<KeyEntry, kWindowBefore + 2> window{};
     int32_t count = 0;
-    const uint32_t first = t < kWindowBefore ? 0 : t - kWindowBefore;
-    for (auto it = records_.lower_bound(first); it != records_.end() && it->first <= t + 1; ++it) {
-        window[static_cast<size_t>(count++)] = it->second;
+    const uint64_t first = t < kWindowBefore ? 0 : t - kWindowBefore;
+    for (uint64_t f = first; f <= uint64_t{t} + 1 && f <= UINT32_MAX; ++f) {
+        if (const KeyEntry* found = records_.find(static_cast<uint32_t>(f)))
+            window[static_cast<size_t>(count++)] = *found;
     }
     link->SendKeys(window.data(), count);
 }
@@ -165,7 +161,7 @@ void NetworkPlayerInputReceiver::update() {
         for (int32_t i = 0; i < count; ++i) {
             const KeyEntry& entry = batch[static_cast<size_t>(i)];
             if (entry.frame < next || entry.frame - next > kMaxAhead) continue;
-            records_.emplace(entry.frame, entry);
+            records_.insert(entry);
         }
     }
     baseUpdate();

@@ -3,13 +3,13 @@
 // rings with a fixed delay: at frame f they answer the record of frame f - delay, and say the
 // frame is not available while that record is missing. The sender records the wrapped host input
 // a few frames ahead and sends the recent records to the peer; the receiver takes the peer's
-// records from the network game manager.
+// records from the network game manager. The records sit in a ring taken when the input is made.
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
 
 #include "base/character_input.h"
+#include "versus/key_records.h"
 #include "versus/network_game_manager.h"
 
 class NetworkPlayerInput : public BattleCore::CharacterInput {
@@ -39,7 +39,7 @@ public:
     // The manager keys go through; null (the default) means the process-wide one.
     void setManager(NetworkGameManager* manager) { manager_ = manager; }
     size_t recordCount() const { return records_.size(); }
-    bool hasRecord(uint32_t frame) const { return records_.count(frame) != 0; }
+    bool hasRecord(uint32_t frame) const { return records_.contains(frame); }
 
 protected:
     NetworkPlayerInput() = default;
@@ -58,7 +58,7 @@ protected:
     std::array<uint32_t, kRingSize> level_{};
     std::array<uint32_t, kRingSize> trigger_{};
     std::array<uint32_t, kRingSize> release_{};
-    std::map<uint32_t, KeyEntry> records_;
+    KeyRecords records_;
 
 private:
     NetworkGameManager* manager_ = nullptr;

@@ -30,6 +30,12 @@ bool keptBounded(uint16_t type) {
 
 }  // namespace
 
+// A frame cut short stays behind a full read at most.
+NetworkSession::NetworkSession() {
+    receiveBuffer_.reserve(2 * kFrameSize);
+    received_.reserve(kQueueReserve);
+}
+
 bool NetworkSession::Setup(const NetworkPathConfig& config) {
     config_ = config;
     pathFlag_ = config.pathFlag;

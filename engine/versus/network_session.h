@@ -2,7 +2,8 @@
 // The packet session of the versus link: owns the paths, cuts the incoming bytes into frames
 // (u16 type, u16 length, payload; little-endian), turns frames into packets through the factory,
 // keeps them in arrival order until taken by type, and writes outgoing packets to every path.
-// No thread of its own: the manager pumps it once per engine update.
+// No thread of its own: the manager pumps it once per engine update. Its buffers are taken when it
+// is made, so a running round pumps without touching the heap.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -45,8 +46,11 @@ public:
     static constexpr size_t kMaxReadPerPump = 64 * 1024;
     // Packets of the types nobody takes every update are kept up to this count, newest kept.
     static constexpr size_t kMaxQueuedPerType = 64;
+    // Room for the packets kept per type and a burst of key and sync packets; a flood beyond it
+    // makes the queue grow.
+    static constexpr size_t kQueueReserve = 5 * kMaxQueuedPerType + 128;
 
-    NetworkSession() = default;
+    NetworkSession();
     NetworkSession(const NetworkSession&) = delete;
     NetworkSession& operator=(const NetworkSession&) = delete;
 
@@ -91,7 +95,8 @@ private:
 
     std::deque<PathPtr> paths_;
     PacketFactory factory_;
-    std::deque<std::shared_ptr<ORVO::IPacketBase>> received_;
+    // Arrival order; taking one of a type closes the gap.
+    std::vector<std::shared_ptr<ORVO::IPacketBase>> received_;
     std::array<size_t, 8> queuedByType_{};
     NetworkPathConfig config_;
     int32_t pathFlag_ = 0;

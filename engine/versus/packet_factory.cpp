@@ -6,9 +6,9 @@
 #include "versus/sync_packet.h"
 #include "versus/value_packet.h"
 
-namespace {
+namespace PacketFactory {
 
-std::shared_ptr<ORVO::IPacketBase> emptyPacket(uint16_t type) {
+std::shared_ptr<ORVO::IPacketBase> makeEmpty(uint16_t type) {
     switch (type) {
         case KeyPacket::kType:
             return std::make_shared<KeyPacket>();
@@ -29,12 +29,8 @@ std::shared_ptr<ORVO::IPacketBase> emptyPacket(uint16_t type) {
     }
 }
 
-}  // namespace
-
-namespace PacketFactory {
-
 std::shared_ptr<ORVO::IPacketBase> create(const uint8_t* payload, uint16_t length, uint16_t type) {
-    std::shared_ptr<ORVO::IPacketBase> packet = emptyPacket(type);
+    std::shared_ptr<ORVO::IPacketBase> packet = makeEmpty(type);
     if (packet) static_cast<void>(packet->Deserialize(payload, length));
     return packet;
 }

@@ -10,6 +10,9 @@ namespace PacketFactory {
 constexpr uint16_t kFirstType = 1;
 constexpr uint16_t kLastType = 7;
 
+// A packet of the type in its empty state; nothing for an unknown type.
+std::shared_ptr<ORVO::IPacketBase> makeEmpty(uint16_t type);
+
 // The packet whatever Deserialize reported: an unusable payload leaves it in its empty state.
 std::shared_ptr<ORVO::IPacketBase> create(const uint8_t* payload, uint16_t length, uint16_t type);
 

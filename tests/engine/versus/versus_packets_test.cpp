@@ -8,6 +8,7 @@
 #include "versus/byte_block_packet.h"
 #include "versus/key_packet.h"
 #include "versus/packet_factory.h"
+#include "versus/packet_pool.h"
 #include "versus/sync_packet.h"
 #include "versus/value_packet.h"
 #include "versus_wire.h"
@@ -133,6 +134,72 @@ TEST(ByteBlockPackets, AnEmptyBlockTravelsAsLengthZeroAndArrivesEmpty) {
     const uint8_t none = 0;
     const auto arrived = std::static_pointer_cast<FreeStringPacket>(PacketFactory::create(&none, 0, 4));
     EXPECT_TRUE(arrived->bytes().empty());
+}
+
+// A session's received packets come from its pool: one nobody holds any more is handed out again,
+// and must then read as a fresh one would.
+struct PoolCase {
+    uint16_t type;
+    std::vector<uint8_t> payload;
+};
+
+class PacketPoolTest : public ::testing::TestWithParam<PoolCase> {};
+
+TEST_P(PacketPoolTest, AReusedPacketStartsFromTheEmptyState) {
+    const PoolCase& c = GetParam();
+    PacketPool pool;
+    const ORVO::IPacketBase* first = nullptr;
+    {
+        const auto full = pool.create(c.payload.data(), static_cast<uint16_t>(c.payload.size()), c.type);
+        ASSERT_NE(full, nullptr);
+        first = full.get();
+        EXPECT_EQ(serialized(*full), c.payload);
+    }
+    const uint8_t none = 0;
+    const auto again = pool.create(&none, 0, c.type);
+    EXPECT_EQ(again.get(), first) << "nobody held it, so it is handed out again";
+    EXPECT_EQ(serialized(*again), serialized(*PacketFactory::create(&none, 0, c.type)));
+    if (c.type == BattleInfoPacket::kType) {
+        EXPECT_FALSE(std::static_pointer_cast<BattleInfoPacket>(again)->complete())
+            << "a short record after a whole one is no record";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PacketPoolTest,
+                         ::testing::Values(PoolCase{1, wire::keys(3, 40, {1, 2, 3})},
+                                           PoolCase{2, std::vector<uint8_t>(BattleInfoPacket::kSize, 0x11)},
+                                           PoolCase{3, wire::sync(0, 2)}, PoolCase{4, {'h', 'i'}},
+                                           PoolCase{5, wire::value(9)}, PoolCase{6, wire::value(-3)},
+                                           PoolCase{7, {'a', 0, 'b'}}));
+
+TEST(PacketPool, AHeldPacketIsNeverHandedOutAndAnEmptyPoolStillAnswers) {
+    PacketPool pool;
+    std::vector<std::shared_ptr<ORVO::IPacketBase>> held;
+    const size_t count = pool.pooled(KeyPacket::kType) + 3;
+    for (size_t i = 0; i < count; ++i) {
+        const std::vector<uint8_t> payload =
+            wire::keys(0, static_cast<int16_t>(i), {static_cast<uint32_t>(i)});
+        held.push_back(pool.create(payload.data(), static_cast<uint16_t>(payload.size()), KeyPacket::kType));
+        ASSERT_NE(held.back(), nullptr);
+    }
+    for (size_t i = 0; i < count; ++i) {
+        const auto& packet = static_cast<const KeyPacket&>(*held[i]);
+        ASSERT_EQ(packet.entries().size(), 1u);
+        EXPECT_EQ(packet.entries()[0].frame, i);
+    }
+    const uint8_t none = 0;
+    EXPECT_EQ(pool.create(&none, 0, 8), nullptr);
+    EXPECT_EQ(pool.create(&none, 0, 0), nullptr);
+}
+
+// Entries past what a frame holds are counted, so the packet is refused rather than cut or wrapped.
+TEST(KeyPacketWire, MoreEntriesThanAFrameHoldsNeverFit) {
+    for (const size_t count : {KeyPacket::kMaxEntries, KeyPacket::kMaxEntries + 1, size_t{16384}}) {
+        KeyPacket packet;
+        for (size_t i = 0; i < count; ++i) packet.append({static_cast<uint32_t>(i), 1});
+        EXPECT_EQ(packet.GetSize() < 1020, count <= KeyPacket::kMaxEntries) << count;
+        EXPECT_LE(packet.entries().size(), KeyPacket::kMaxEntries);
+    }
 }
 
 }  // namespace
