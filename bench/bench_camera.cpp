@@ -119,9 +119,6 @@ struct Scene {
 void report(benchmark::State& state, int64_t allocations) {
     state.counters["allocs_per_step"] = benchmark::Counter(
         static_cast<double>(allocations) / static_cast<double>(std::max<int64_t>(1, state.iterations())));
-    state.counters["us_per_step"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_CameraSideStep(benchmark::State& state) {
