@@ -19,6 +19,7 @@
 #include "base/resource/resource_list.h"
 #include "base/resource/type_codes.h"
 #include "bench_heap_counter.h"
+#include "bench_resources.h"
 #include "bench_skeleton.h"
 #include "presentation/anim/bone_resource_data.h"
 #include "presentation/anim/kv_animation.h"
@@ -29,6 +30,8 @@
 
 using bench::g_allocations;
 using bench::g_counting;
+using bench::listOf;
+using bench::loaded;
 
 namespace {
 
@@ -55,24 +58,6 @@ std::vector<uint8_t> animationBytes(uint32_t firstBone, uint32_t bones, float ph
         source.tracks.push_back(track);
     }
     return datatool::writeOmo(source);
-}
-
-std::shared_ptr<vesk::ResourceData> loaded(std::shared_ptr<vesk::ResourceData> data, uint32_t type,
-                                           const std::string& name, const std::vector<uint8_t>& bytes) {
-    data->typeCode = type;
-    data->name = name;
-    std::shared_ptr<uint8_t[]> copy(new uint8_t[bytes.size()]);
-    std::copy(bytes.begin(), bytes.end(), copy.get());
-    if (!data->attach(copy, bytes.size())) std::abort();
-    data->setState(vesk::ResourceData::kLoaded);
-    return data;
-}
-
-vesk::ResourceList listOf(std::vector<std::shared_ptr<vesk::ResourceData>> resources) {
-    auto data = std::make_shared<vesk::ResourceListData>();
-    data->resources = std::move(resources);
-    data->setState(vesk::ResourceListData::kLoaded);
-    return vesk::ResourceList(std::move(data));
 }
 
 // The character bound with its motions, finger sheets and face sheet, and its two controllers.

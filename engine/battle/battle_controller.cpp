@@ -172,8 +172,9 @@ bool BattleController::advanceFrame(bool waitForInput) {
         if (input) input->setFrame(static_cast<uint32_t>(battleFrame));
     }
 
-    static const zl::draw::CameraComponent kNoCamera;
-    const std::array<float, 16>& view = (camera ? camera->component : kNoCamera).viewMatrix;
+    static constexpr std::array<float, 16> kNoView{1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f,
+                                                   0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 0.0f, 1.0f};
+    const std::array<float, 16>& view = camera ? camera->component.viewMatrix() : kNoView;
     const float yaw = std::atan2(view[2], -view[10]) / kTurn;
     for (BattleCore::CharacterInput* input : {l, r}) {
         if (input) input->setViewAngle(yaw);
@@ -211,11 +212,11 @@ bool BattleController::advanceFrame(bool waitForInput) {
 }
 
 void BattleController::getCameraData(float* position, float* rotation, float* fieldOfView) const {
-    if (camera) camera->getCameraData(position, rotation, fieldOfView);
+    if (camera) camera->getCameraOutput(position, rotation, fieldOfView);
 }
 
 void BattleController::playCameraAnimation(const char* name, int a, int b, int c) {
-    if (camera) camera->playCameraAnimation(name, a != 0 ? 1 : 0, b != 0 ? 1 : 0, c);
+    if (camera) camera->startCameraAnimation(name, a != 0 ? 1 : 0, b != 0 ? 1 : 0, c != 0);
 }
 
 void BattleController::shakeCamera(float a, float b) {
@@ -388,7 +389,7 @@ int BattleController::stateCreateFighters() {
 
 int BattleController::stateWaitCamera() {
     advanceFrame(false);
-    if (!camera->isReady()) return kDone;
+    if (!camera->isRunning()) return kDone;
     changeState((flags & kFlagSkipIntro) ? &BattleController::stateRoundStart
                                          : &BattleController::stateIntroSelf);
     return kContinue;
@@ -493,7 +494,7 @@ int BattleController::stateRoundStart() {
 
     for (const std::shared_ptr<PlayerCharacter>& f : fighters) f->resetState();
     placeFighters();
-    camera->resetAnimations();
+    camera->resetHistories();
     pairStep->distanceLimitOn = 1;
     pairStep->pushEnabled = 1;
     for (const std::shared_ptr<PlayerCharacter>& f : fighters) f->rootFacing = 1;

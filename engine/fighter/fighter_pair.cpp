@@ -65,7 +65,7 @@ BattleCore::Vector centreOf(const PlayerCharacter& fighter) {
 }
 
 void addCameraOffset(BattleCameraManager* camera, int side, const BattleCore::Vector& offset) {
-    if (camera) camera->addFollowOffset(side, offset);
+    if (camera) camera->shiftCameraAnimationOrigin(side, offset);
 }
 
 // A weak reference whose attack no longer exists counts as none.

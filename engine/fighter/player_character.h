@@ -55,7 +55,7 @@ public:
     virtual void setPosition(const BattleCore::Vector& value) { position = value; }
     BattleCore::Vector getPosition() const override { return position; }
     virtual void setRotation(const BattleCore::Vector& value) { rotation = value; }
-    virtual BattleCore::Vector getRotation() const { return rotation; }
+    BattleCore::Vector getRotation() const override { return rotation; }
     virtual PlayerStatus* getStatus() { return status.get(); }
     virtual const PlayerStatus* getStatus() const { return status.get(); }
     virtual void update(float timeScale) = 0;
@@ -165,6 +165,9 @@ public:
     // fighter is active (postUpdate and updateAttacks: only while loaded).
     void update(float timeScale) override;
     void outputPose() override;
+    // What the battle camera reads: the status flags and the motion list with the camera tracks.
+    bool checkCameraStatus(uint32_t id) const override { return status && status->checkStatus(id); }
+    const vesk::ResourceList* getCameraMotionList() const override { return resources.motionList.get(); }
     // The skeleton's pose; without a skeleton the fighter stands for one bone, its root at the body's
     // world matrix, so that hit shapes on bone 0 follow it.
     virtual const Matrix* getBoneMatrices() const;

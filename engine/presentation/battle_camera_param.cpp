@@ -1,5 +1,6 @@
 #include "presentation/battle_camera_param.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -180,6 +181,14 @@ int32_t BattleCameraParam::positionWindow(float x) const {
 
 int32_t BattleCameraParam::heightWindow(float x) const {
     return integerCurve(kHeightWindow, x);
+}
+
+int32_t BattleCameraParam::largestWindow() const {
+    int32_t largest = std::numeric_limits<int32_t>::min();
+    for (const size_t curveOffset : {kPositionWindow, kHeightWindow}) {
+        for (size_t i = 0; i < 4; ++i) largest = std::max(largest, i32(curveOffset + 4 * i));
+    }
+    return largest;
 }
 
 float BattleCameraParam::heightResponse(float x, float h, int n) const {

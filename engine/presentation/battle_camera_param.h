@@ -34,6 +34,8 @@ public:
     // Smoothing windows in frames.
     int32_t positionWindow(float x) const;
     int32_t heightWindow(float x) const;
+    // The largest word of both window curves: no window is ever larger.
+    int32_t largestWindow() const;
     // Rn(x) for a fighter at height h, ramped in between the band-bottom and band-top curves; n is
     // 1 to 6 (0 for another).
     float heightResponse(float x, float h, int n) const;

@@ -2,17 +2,12 @@
 
 #include <cmath>
 
+#include "presentation/camera_matrix.h"
+
 namespace zl::draw {
 namespace {
 
 constexpr float kNearClipAlone = 0.1f;
-
-kvAnimation::vgMatrix44 toLibrary(const Camera::Matrix& m) {
-    kvAnimation::vgMatrix44 out;
-    for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) out.m[i][j] = m[static_cast<size_t>(i)][static_cast<size_t>(j)];
-    return out;
-}
 
 }  // namespace
 
@@ -36,7 +31,7 @@ void CameraAnimation::shiftBase(const BattleCore::Vector& offset, int slot) {
 void CameraAnimation::update() {
     if (!isEnabled()) return;
     for (Slot& slot : slots_) {
-        slot.component->setWorldMatrix(toLibrary(slot.base));
+        slot.component->setWorldMatrix(toLibraryMatrix(slot.base));
         slot.component->calcPose();
         slot.component->calcSecondaryMotion(1);
     }

@@ -1,6 +1,7 @@
 // The sample fighter's skeleton through the C entry points: the host sees every bone and its name,
 // the jab strikes with the fist on the hand bone (it reaches a close opponent and misses a far one),
-// the walks move the fighter by their root motion, and a knock-down lays the body on the floor.
+// the walks move the fighter by their root motion, and a knock-down lays the body on the floor. The
+// battle camera frames the two sample fighters from the side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -218,6 +219,37 @@ TEST(SampleSkeleton, AKnockOutLaysTheLoserOnTheFloor) {
     }
     EXPECT_EQ(fight.count("gamesys_ko"), 1);
     EXPECT_LT(lowest, 0.2f);
+}
+
+// The side camera through the C entry points: its look target lies between the fighters, 0.6 above
+// their smoothed height of 0.5, at the distance of the default distance curve (3 at 0, 8 at 3, 13 at
+// 6 and 18 from 12 apart).
+float defaultSideDistance(float x) {
+    const float keys[][2] = {{0.0f, 3.0f}, {3.0f, 8.0f}, {6.0f, 13.0f}, {12.0f, 18.0f}};
+    for (size_t k = 1; k < 4; ++k) {
+        if (x <= keys[k][0])
+            return keys[k - 1][1] +
+                   (keys[k][1] - keys[k - 1][1]) * (x - keys[k - 1][0]) / (keys[k][0] - keys[k - 1][0]);
+    }
+    return 18.0f;
+}
+
+TEST(SampleCamera, TheSideCameraFramesBothFighters) {
+    SkeletonFight fight("", "");
+    fight.runTo(100);
+    const FighterPosition a = FighterPosition::read(0);
+    const FighterPosition b = FighterPosition::read(1);
+    ASSERT_TRUE(a.known && b.known);
+    float eye[4] = {}, q[4] = {}, fov = 0.0f;
+    BattleCoreEngineGetCameraData(eye, q, &fov);
+    EXPECT_NEAR(fov, 36.0f, 1e-4f);
+    // The camera's back axis, the third row of its rotation.
+    const float back[3] = {2.0f * (q[0] * q[2] + q[3] * q[1]), 2.0f * (q[1] * q[2] - q[3] * q[0]),
+                           1.0f - 2.0f * (q[0] * q[0] + q[1] * q[1])};
+    const float distance = defaultSideDistance(std::fabs(b.x - a.x));
+    EXPECT_NEAR(eye[0] - distance * back[0], (a.x + b.x) * 0.5f, 1e-3f);
+    EXPECT_NEAR(eye[1] - distance * back[1], 1.1f, 1e-3f);
+    EXPECT_NEAR(eye[2] - distance * back[2], 0.0f, 1e-3f);
 }
 
 }  // namespace

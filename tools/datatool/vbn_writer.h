@@ -133,4 +133,17 @@ inline std::vector<uint8_t> writeBoneData(const VbnSource& source) {
     return bytes;
 }
 
+// The battle camera's rig, as data/camera/camerabone.json has it: two root bones, the camera (0) and
+// the point it looks at (1).
+inline VbnSource cameraRigSource() {
+    VbnSource source;
+    for (uint32_t i = 0; i < 2; ++i) {
+        VbnBone bone;
+        bone.name = i == 0 ? "camera" : "target";
+        bone.id = i;
+        source.bones.push_back(bone);
+    }
+    return source;
+}
+
 }  // namespace datatool

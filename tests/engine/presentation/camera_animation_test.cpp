@@ -18,16 +18,8 @@ using zl::draw::CameraAnimation;
 using zl::draw::CameraEnvironment;
 using namespace skeleton_test;
 
-// Two root bones: the camera and the point it looks at.
 std::vector<uint8_t> rig() {
-    datatool::VbnSource source;
-    for (uint32_t i = 0; i < 2; ++i) {
-        datatool::VbnBone bone;
-        bone.name = i == 0 ? "camera" : "target";
-        bone.id = i;
-        source.bones.push_back(bone);
-    }
-    return datatool::writeBoneData(source);
+    return datatool::writeBoneData(datatool::cameraRigSource());
 }
 
 // The camera at (0, 1, 5) with a field of view of 0.7 in its extra channel, the target at z.

@@ -87,6 +87,7 @@ class StandingTarget : public CameraTarget {
 public:
     explicit StandingTarget(float x) : x_(x) {}
     BattleCore::Vector getPosition() const override { return {x_, 0.0f, 0.0f, 1.0f}; }
+    BattleCore::Vector getRotation() const override { return {}; }
 
 private:
     float x_;
@@ -99,18 +100,25 @@ TEST(CameraShake, MovesTheManagersOutputUntilItEnds) {
     BattleCameraManager manager(left, right, {}, {}, false);
     const auto position = [&manager] {
         float p[4], r[4], fov = 0.0f;
-        manager.getCameraData(p, r, &fov);
+        manager.getCameraOutput(p, r, &fov);
         return BattleCore::Vector{p[0], p[1], p[2], p[3]};
     };
+    // The camera's own eye, unshaken.
+    const auto eye = [&manager] {
+        const auto& m = manager.component.getMatrix();
+        return BattleCore::Vector{m[3][0], m[3][1], m[3][2], 1.0f};
+    };
     manager.update();
-    const BattleCore::Vector still = position();
+    manager.update();
     manager.startShake(8, 16);
-    EXPECT_FLOAT_EQ(position().x - still.x, 2.0f);
-    EXPECT_FLOAT_EQ(position().y - still.y, 1.0f);
+    EXPECT_FLOAT_EQ(position().x - eye().x, 2.0f);
+    EXPECT_FLOAT_EQ(position().y - eye().y, 1.0f);
+    manager.update();
+    EXPECT_EQ(manager.component.getShakeMatrix(), manager.shake().matrix());
     for (int step = 0; step < 40; ++step) manager.update();
     EXPECT_FALSE(manager.shake().isActive());
-    EXPECT_FLOAT_EQ(position().x, still.x);
-    EXPECT_FLOAT_EQ(position().y, still.y);
+    EXPECT_FLOAT_EQ(position().x, eye().x);
+    EXPECT_FLOAT_EQ(position().y, eye().y);
 }
 
 }  // namespace
