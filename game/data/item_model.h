@@ -1,8 +1,10 @@
 #pragma once
 // Base of the models that wrap one server item object of the player's inventory.
+#include <cstdint>
 #include <memory>
 
 #include "game/backend/inventory_item.h"
+#include "game/backend/stackable_item.h"
 
 class ItemModel {
 public:
@@ -14,6 +16,12 @@ public:
     void SetData(std::shared_ptr<InventoryItem> data) {
         Data = std::move(data);
         OnDataChanged();
+    }
+
+    // The counted item's remaining uses; 0 without data or for data that is not a counted item.
+    std::int32_t GetAmount() const {
+        const auto* stack = dynamic_cast<const StackableItem*>(Data.get());
+        return stack ? stack->RemainingUses : 0;
     }
 
     // Refresh hook, run after the model got new data.
