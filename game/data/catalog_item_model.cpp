@@ -1,17 +1,14 @@
 #include "game/data/catalog_item_model.h"
 
+#include <vector>
+
 #include "game/data/master_data_store.h"
 #include "game/data/resource_cache.h"
 
 std::shared_ptr<CatalogItemModel> CatalogItemModel::Create(const CatalogItemDef& record,
                                                            const InventoryIndex& inventory) {
-    std::shared_ptr<InventoryItem> held;
-    for (const std::shared_ptr<OwnedItem>& item : inventory.GetItemsOfType<OwnedItem>()) {
-        if (item->Definition && item->Definition->ItemId == record.ItemId) {
-            held = item;
-            break;
-        }
-    }
+    const std::vector<std::shared_ptr<OwnedItem>> items = inventory.GetItemsById<OwnedItem>(record.ItemId);
+    std::shared_ptr<InventoryItem> held = items.empty() ? nullptr : items.front();
     auto model = std::make_shared<CatalogItemModel>(std::move(held));
     model->set_ItemId(record.ItemId);
     return model;

@@ -1,17 +1,15 @@
 #include "game/data/chest_item_model.h"
 
+#include <vector>
+
 #include "game/data/master_data_store.h"
 #include "game/data/resource_cache.h"
 
 std::shared_ptr<ChestItemModel> ChestItemModel::FromCatalogItem(const CatalogItemDef& definition,
                                                                 const InventoryIndex& inventory) {
-    std::shared_ptr<InventoryItem> held;
-    for (const std::shared_ptr<TimedActivity>& chest : inventory.GetItemsOfType<TimedActivity>()) {
-        if (chest->Definition && chest->Definition->ItemId == definition.ItemId) {
-            held = chest;
-            break;
-        }
-    }
+    const std::vector<std::shared_ptr<TimedActivity>> chests =
+        inventory.GetItemsById<TimedActivity>(definition.ItemId);
+    std::shared_ptr<InventoryItem> held = chests.empty() ? nullptr : chests.front();
     auto model = std::make_shared<ChestItemModel>(std::move(held));
     model->ItemId = definition.ItemId;
     return model;

@@ -10,6 +10,7 @@
 #include "game/backend/analytics_tracker.h"
 #include "game/backend/card_item.h"
 #include "game/backend/inventory_index.h"
+#include "game/backend/playfab/item_catalog.h"
 #include "game/backend/services/fighter_record.h"
 #include "game/backend/services/member_list_service.h"
 #include "game/data/fighter_auto_source.h"
@@ -243,6 +244,64 @@ TEST_F(OwnedUnitDecksTest, AnOwnFighterPreparesItsAutoPlayControllerWhenCreated)
     unit->PrepareBattleData();
     EXPECT_EQ(source->prepared.size(), 2u);
     EXPECT_EQ(told, 1);
+}
+
+// --- Other kinds ---
+
+TEST_F(OwnedUnitDecksTest, AnOpponentGetsItsHpBonusThePresetDeckActiveAndThePresetsMasteries) {
+    AddCard(10, 1001);
+    AddCard(11, 1001);
+    DeckPresetRow deckRow;
+    deckRow.id = 3;
+    deckRow.card1 = 10;
+    deckRow.card2 = 99;  // not in the card table
+    deckRow.card3 = 11;
+    Store().DeckPresets.Set(3, std::make_shared<DeckPresetDefinition>(deckRow));
+    MasteryRow masteryRow;
+    masteryRow.id = 7;
+    masteryRow.name = "m7";
+    masteryRow.nodeKind = "Stat";
+    masteryRow.target = "Main";
+    masteryRow.stat = "Power";
+    masteryRow.bonusKind = "Flat";
+    masteryRow.value = 2;
+    Store().Masteries.Set(7, std::make_shared<MasteryDefinition>(masteryRow));
+    MasteryPresetRow presetRow;
+    presetRow.id = 4;
+    presetRow.masteryIds = {"7", "7"};
+    Store().MasteryPresets.Set(4, std::make_shared<MasteryPresetDefinition>(presetRow));
+
+    const auto opponent = OwnedUnitModel::CreateOpponent(AddFighter(1001, 2, 100), 3, 4, 25);
+    EXPECT_EQ(opponent->get_Kind(), OwnedUnitModel::Opponent);
+    EXPECT_EQ(opponent->get_Hp(), 125);
+    EXPECT_EQ(opponent->get_MaxHp(), 125);
+    const std::shared_ptr<CardDeck> deck = opponent->GetActiveDeck();
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(deck->get_Cards().size(), 2u);
+    ASSERT_TRUE(opponent->FindMastery(7));
+    EXPECT_EQ(opponent->FindMastery(7)->Count, 2);
+    EXPECT_EQ(opponent->get_MasterySource(), "");
+
+    const auto plain = OwnedUnitModel::CreateOpponent(AddFighter(1002, 2, 100), 0, 99, 0);
+    EXPECT_TRUE(plain->Decks.empty());
+    EXPECT_TRUE(plain->HeldMasteries().empty());
+}
+
+TEST_F(OwnedUnitDecksTest, AnotherPlayersFighterComesFromTheCatalogRecordOfItsProduct) {
+    AddFighter(1001, 2, 100);
+    auto record = std::make_shared<CatalogItemDef>();
+    record->ItemId = "fighter_1001";
+    record->CustomData = R"({"metadataId":"1001"})";
+    const ItemCatalog catalog({record});
+    const auto other = OwnedUnitModel::CreateForOtherPlayer(catalog, "fighter_1001", "player-9", "inst-9");
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->get_Kind(), OwnedUnitModel::OtherPlayers);
+    EXPECT_EQ(other->get_OwnerId(), "player-9");
+    EXPECT_EQ(other->get_InstanceId(), "inst-9");
+    EXPECT_EQ(other->get_CatalogItemId(), "fighter_1001");
+    EXPECT_EQ(OwnedUnitModel::CreateBorrowed(catalog, "fighter_1001", "p", "i")->get_Kind(),
+              OwnedUnitModel::Borrowed);
+    EXPECT_FALSE(OwnedUnitModel::CreateForOtherPlayer(catalog, "unknown", "p", "i"));
 }
 
 // --- Power ---
