@@ -365,7 +365,7 @@ TEST_F(OwnedUnitDecksTest, APowerOnATierBoundMatchesNoTier) {
 }
 
 TEST_F(OwnedUnitDecksTest, TheAverageRarityIsTruncated) {
-    auto fighter = [this](int id, int rarity) {
+    auto fighter = [](int id, int rarity) {
         return std::make_shared<OwnedUnitModel>(AddFighter(id, rarity, 100), OwnedUnitModel::Own);
     };
     EXPECT_EQ(OwnedUnitModel::GetAverageRarity({}), 0);
