@@ -127,6 +127,21 @@ TEST_F(ItemModelsTest, TheAmountIsThatOfACountedItemOnly) {
     EXPECT_EQ(model.GetAmount(), 0);
 }
 
+TEST_F(ItemModelsTest, RefreshingFromTheInventoryTakesItsItemOfTheSameInstance) {
+    InventoryIndex index;
+    index.Add(Counted<CountedItemD>("i-1", "potion", 9));
+    CatalogEntryModel model(Counted<CountedItemD>("i-1", "potion", 4));
+    EXPECT_TRUE(model.HasStackItem());
+    model.RefreshFrom(index);
+    EXPECT_EQ(model.GetAmount(), 9);
+    model.set_Data(Counted<CountedItemD>("i-2", "potion", 1));
+    EXPECT_THROW(model.RefreshFrom(index), std::out_of_range);
+    model.set_Data(nullptr);
+    EXPECT_FALSE(model.HasStackItem());
+    model.RefreshFrom(index);
+    EXPECT_FALSE(model.get_Data());
+}
+
 TEST_F(ItemModelsTest, AChestModelTakesTheFirstChestOfTheItemOrNone) {
     InventoryIndex index;
     for (const char* instance : {"c-1", "c-2"}) {
