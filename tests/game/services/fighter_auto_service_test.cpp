@@ -124,6 +124,9 @@ TEST_F(FighterAutoServiceTest, APackedRecordReadsBackAndKeepsItsFormat) {
     EXPECT_EQ(FighterAutoService::UnpackRecordText(text), record.ToJson());
     EXPECT_TRUE(
         std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 128; }));
+    // A name beyond ASCII travels escaped, so the byte packing keeps it.
+    const nlohmann::ordered_json named = {{"Key", "Zo\u00EB \u6B66"}};
+    EXPECT_EQ(FighterAutoService::UnpackRecordText(FighterAutoService::PackRecordText(named)), named);
 }
 
 TEST_F(FighterAutoServiceTest, ARecordPackedElsewhereReadsBack) {
