@@ -5,7 +5,9 @@
 #include <system_error>
 
 #include "game/data/master_data_store.h"
+#include "game/data/resource_cache.h"
 #include "platform/core/scriptable_object.h"
+#include "platform/core/text_format.h"
 
 platform::Ref<OwnedCardModel> OwnedCardModel::New(std::shared_ptr<const CardDefinition> definition) {
     if (!definition) return nullptr;
@@ -44,4 +46,10 @@ int OwnedCardModel::GetPower() const {
         parameter && !parameter->get_Values().empty() ? static_cast<int>(parameter->GetFirst()) : 0;
     const int rarity = Definition ? Definition->Rarity : 0;
     return perGrade * (rarity + 1) * std::max(Level, 1);
+}
+
+platform::Ref<platform::Sprite> OwnedCardModel::TypeAsset(const char* format) const {
+    if (!Definition) return nullptr;
+    return ResourceCache::GetFolderAsset(
+        platform::Format(format, {platform::FormatArg(Definition->GetTypeName())}));
 }

@@ -10,9 +10,12 @@
 #include <system_error>
 
 #include "game/backend/playfab/catalog_item_def.h"
+#include "game/backend/playfab/i_item_catalog.h"
+#include "game/backend/services/member_list_service.h"
 #include "game/data/master_data_store.h"
 #include "game/data/unix_time.h"
 #include "game/framework/debug_log.h"
+#include "platform/core/text_format.h"
 
 namespace {
 
@@ -102,7 +105,53 @@ std::shared_ptr<OwnedUnitModel> OwnedUnitModel::CreateOwned(
     auto unit = std::make_shared<OwnedUnitModel>(std::move(definition), Own);
     unit->SetData(std::move(item));
     if (unit->Data) unit->InstanceId = unit->Data->InstanceId;
+    unit->PrepareBattleData();
     return unit;
+}
+
+std::shared_ptr<OwnedUnitModel> OwnedUnitModel::CreateOpponent(
+    std::shared_ptr<const FighterDefinition> definition, int deckPresetId, int masteryPresetId, int hpBonus) {
+    auto unit = std::make_shared<OwnedUnitModel>(std::move(definition), Opponent);
+    unit->set_Hp(unit->get_Hp() + hpBonus);
+    unit->set_MaxHp(unit->get_MaxHp() + hpBonus);
+    unit->RefreshDefinition();
+    if (deckPresetId > 0) {
+        const std::shared_ptr<CardDeck> deck = MemberListService::CreateDeckFromPreset(deckPresetId);
+        deck->set_IsActive(true);
+        unit->Decks.push_back(deck);
+    }
+    if (masteryPresetId > 0) {
+        if (const std::shared_ptr<MasteryPresetDefinition> preset =
+                MasterDataStore::Instance().MasteryPresets.TryGet(masteryPresetId))
+            unit->SetMasteries(preset->MasteryIds, std::string());
+    }
+    return unit;
+}
+
+namespace {
+
+std::shared_ptr<OwnedUnitModel> FromCatalog(const IItemCatalog& catalog, const std::string& productId,
+                                            int kind, std::string ownerId, std::string instanceId) {
+    const std::shared_ptr<CatalogItemDef> record = catalog.FindById(productId);
+    if (!record) return nullptr;
+    std::shared_ptr<OwnedUnitModel> unit = OwnedUnitModel::FromServerRecord(*record, kind);
+    if (unit) unit->SetOwner(std::move(ownerId), std::move(instanceId));
+    return unit;
+}
+
+}  // namespace
+
+std::shared_ptr<OwnedUnitModel> OwnedUnitModel::CreateForOtherPlayer(const IItemCatalog& catalog,
+                                                                     const std::string& productId,
+                                                                     std::string ownerId,
+                                                                     std::string instanceId) {
+    return FromCatalog(catalog, productId, OtherPlayers, std::move(ownerId), std::move(instanceId));
+}
+
+std::shared_ptr<OwnedUnitModel> OwnedUnitModel::CreateBorrowed(const IItemCatalog& catalog,
+                                                               const std::string& productId,
+                                                               std::string ownerId, std::string instanceId) {
+    return FromCatalog(catalog, productId, Borrowed, std::move(ownerId), std::move(instanceId));
 }
 
 void OwnedUnitModel::RefreshDefinition() {
@@ -198,6 +247,12 @@ void OwnedUnitModel::set_Level(int level) {
 
 std::int64_t OwnedUnitModel::GetBoostRemainingMs() const {
     return std::max<std::int64_t>(BoostEndTime - UnixTime::NowMilliseconds(), 0);
+}
+
+std::string OwnedUnitModel::FormatKeyAndRarity() const {
+    return platform::Format(kKeyAndRarityFormat,
+                            {platform::FormatArg(Definition ? Definition->Key : std::string()),
+                             platform::FormatArg(Definition ? Definition->Rarity : Rarity)});
 }
 
 int OwnedUnitModel::TierOf(const MasteryDefinition& definition) {

@@ -3,6 +3,8 @@
 // borrowed one or a preview. Joins the fighter's master record with the server's state of it (health,
 // progression, masteries, decks).
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -11,13 +13,21 @@
 #include "game/data/card_deck.h"
 #include "game/data/fighter_definition.h"
 #include "game/data/item_model.h"
+#include "game/data/owned_card_model.h"
 #include "game/data/owned_mastery.h"
 #include "game/data/stat_bonus_table.h"
 #include "game/framework/observable_value.h"
+#include "platform/core/object.h"
+#include "platform/render/sprite.h"
 
 class CatalogItemDef;
+class FighterAutoController;
+class IItemCatalog;
+class InventoryIndex;
+class CardItem;
+struct FighterDeckRecord;
 
-class OwnedUnitModel : public ItemModel {
+class OwnedUnitModel : public ItemModel, public std::enable_shared_from_this<OwnedUnitModel> {
 public:
     enum Kinds : int { Own = 0, Opponent = 1, OtherPlayers = 2, Borrowed = 3, Preview = 4 };
 
@@ -41,6 +51,16 @@ public:
     static std::shared_ptr<OwnedUnitModel> FromServerRecord(const CatalogItemDef& record, int kind);
     static std::shared_ptr<OwnedUnitModel> CreateOwned(std::shared_ptr<const FighterDefinition> definition,
                                                        std::shared_ptr<InventoryItem> item);
+    // A computer-controlled fighter: HP bonus on top, the preset deck made active, the preset's masteries.
+    static std::shared_ptr<OwnedUnitModel> CreateOpponent(std::shared_ptr<const FighterDefinition> definition,
+                                                          int deckPresetId, int masteryPresetId, int hpBonus);
+    // Null when the catalog lacks the product or the master data the fighter.
+    static std::shared_ptr<OwnedUnitModel> CreateForOtherPlayer(const IItemCatalog& catalog,
+                                                                const std::string& productId,
+                                                                std::string ownerId, std::string instanceId);
+    static std::shared_ptr<OwnedUnitModel> CreateBorrowed(const IItemCatalog& catalog,
+                                                          const std::string& productId, std::string ownerId,
+                                                          std::string instanceId);
     void SetOwner(std::string ownerId, std::string instanceId) {
         OwnerId = std::move(ownerId);
         InstanceId = std::move(instanceId);
@@ -100,6 +120,9 @@ public:
     bool get_IsOtherPlayers() const { return Kind == OtherPlayers; }
     bool get_IsBorrowed() const { return Kind == Borrowed; }
     std::int64_t GetBoostRemainingMs() const;
+    // The text the fighter's auto-play record is stored under: its key and its rarity.
+    static constexpr const char* kKeyAndRarityFormat = "{0}_{1}";
+    std::string FormatKeyAndRarity() const;
 
     // Masteries.
     // Replaces the held masteries; ids that are not numbers or name no mastery are skipped.
@@ -122,6 +145,17 @@ public:
     std::string GetBaseMasteryJson() const;
     static std::string MasteryJson(const MasteryList& masteries);
 
+    // Decks.
+    static constexpr const char* kNoActiveDeck = "OwnedUnitModel: the fighter has no active deck";
+    static constexpr const char* kOnlyDeck = "OwnedUnitModel: the fighter's only deck cannot be deleted";
+    static constexpr const char* kNotOwnDecks =
+        "OwnedUnitModel: decks are saved for own fighters only, not kind ";
+    static constexpr const char* kNoInstance =
+        "OwnedUnitModel: the fighter has no inventory item to save decks of";
+    static constexpr const char* kNoMemberList = "OwnedUnitModel: no member-list service";
+    using Callback = std::function<void()>;
+    using ErrorCallback = std::function<void(const std::string& message)>;
+
     // The first active deck, or null.
     std::shared_ptr<CardDeck> GetActiveDeck() const {
         for (const std::shared_ptr<CardDeck>& deck : Decks) {
@@ -129,6 +163,51 @@ public:
         }
         return nullptr;
     }
+    // -1 without an active deck; else the first deck named as the active one.
+    int GetActiveDeckIndex() const;
+    // A deck of the record's identity holding the card table's cards of those ids, appended to Decks.
+    void AddDeckFromRecord(const std::vector<int>& cardIds, const FighterDeckRecord& record);
+    void LoadDecks(const InventoryIndex& index);
+    void SetCardPool(const std::vector<std::shared_ptr<CardItem>>& items);
+    const std::vector<platform::Ref<OwnedCardModel>>& get_CardPool() const { return CardPool; }
+    void BuildDecks(const InventoryItem& item);
+    // Makes that deck (by DeckId) the only active one; saves only when a flag changed.
+    void SelectDeck(const CardDeck& deck, const Callback& onSuccess, const ErrorCallback& onError);
+    // The fighter's only deck is refused through onError and stays.
+    void DeleteActiveDeck(const Callback& onSuccess, const ErrorCallback& onError);
+    // std::logic_error when there is no deck.
+    void ActivateFirstDeck();
+    void SaveDecks(const Callback& onSuccess, const ErrorCallback& onError);
+    bool get_DeckState() const { return DeckState; }
+    void ClearDeckState() { DeckState = false; }
+
+    // Power.
+    static constexpr const char* kPowerBaseParameter = "FighterPowerBase";
+    int GetPowerAtLevel(int level) const;
+    int GetPower() { return GetPowerAtLevel(get_Level()); }
+    static int GetTeamPower(const std::vector<std::shared_ptr<OwnedUnitModel>>& team);
+    // The first catalog range that holds the power strictly inside its bounds gives the two outputs;
+    // without one they keep what they held.
+    static void GetPowerTier(int power, int& upperBound, int& tier);
+    static int GetAverageRarity(const std::vector<std::shared_ptr<OwnedUnitModel>>& units);
+
+    // Auto-play: the controller a battle uses for this fighter, from the registered auto-play source;
+    // without one the controller stays as it is.
+    void PrepareBattleData();
+    ObservableValue<std::shared_ptr<FighterAutoController>>& get_AutoController() { return autoController_; }
+
+    // Portraits.
+    static constexpr const char* kPortraitBundle = "portraits";
+    static constexpr const char* kPortraitAsset = "portraits";
+    static constexpr const char* kDefaultPortraitPath = "Sprites/DefaultPortrait";
+    static constexpr const char* kPortraitWarning = "OwnedUnitModel: portrait {0} of {1} is not loaded";
+    // The fighter's portrait once loaded (then cached), the default portrait until then.
+    platform::Ref<platform::Sprite> get_Portrait();
+    // Loads the asset's sprites from the portrait bundle into the dictionary, then calls back.
+    static void LoadPortraits(const std::string& assetName, Callback onDone);
+    static std::map<std::string, platform::Ref<platform::Sprite>, std::less<>>& get_PortraitSprites();
+    // Forgets the loaded portraits and the default one (tests and restarts).
+    static void ResetPortraits();
 
     int FighterId = 0;
     // The character the fighter plays (from its definition).
@@ -157,6 +236,7 @@ public:
     // Held masteries by id, in the order they were first added.
     std::vector<std::pair<int, std::shared_ptr<OwnedMastery>>> Masteries;
     std::vector<std::shared_ptr<CardDeck>> Decks;
+    std::vector<platform::Ref<OwnedCardModel>> CardPool;
 
 private:
     // The model whose HP this one reports: linked own copies read through to the fighter they copy.
@@ -166,6 +246,8 @@ private:
     static int TierOf(const MasteryDefinition& definition);
 
     ObservableValue<bool> decksChanged_;
+    platform::Ref<platform::Sprite> portrait_;
+    ObservableValue<std::shared_ptr<FighterAutoController>> autoController_;
     ObservableValue<bool> healthChanged_;
     int hp_ = 0;
     int maxHp_ = 0;

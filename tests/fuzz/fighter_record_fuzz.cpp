@@ -1,6 +1,7 @@
 // A server fighter record through OwnedUnitModel: the input is a JSON object with the catalog record's
-// custom data, the health values and the mastery id texts. Any input either builds a fighter whose
-// health stays within its bounds and whose battle mastery texts are JSON arrays, or builds nothing.
+// custom data, the health values, the mastery id texts and a server deck record. Any input either builds
+// a fighter whose health stays within its bounds, whose battle mastery texts are JSON arrays and whose
+// decks hold only known cards within the deck size, or builds nothing.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -12,8 +13,11 @@
 #include <vector>
 
 #include "game/backend/playfab/catalog_item_def.h"
+#include "game/backend/services/fighter_record.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
+#include "platform/core/object.h"
+#include "platform/core/runtime.h"
 
 namespace {
 
@@ -43,11 +47,56 @@ void SetUpMasterData() {
         row.value = 1.5f * static_cast<float>(id);
         store.Masteries.Set(id, std::make_shared<MasteryDefinition>(row));
     }
+    for (int id = 10; id <= 12; ++id) {
+        CardRow card;
+        card.id = id;
+        card.fighterId = 1001;
+        card.cardType = "Attack";
+        store.Cards.Set(id, std::make_shared<CardDefinition>(card));
+    }
+    store.GameParameters.Set(
+        CardDeck::kDeckSizeParameter,
+        std::make_shared<MasterParam<float>>(CardDeck::kDeckSizeParameter, std::vector<float>{4.0f}));
+}
+
+// The deck record as the server sends it, its card list read into card ids as the API service does.
+void AddDeck(OwnedUnitModel& unit, const nlohmann::json& input) {
+    const auto it = input.find("deck");
+    if (it == input.end()) return;
+    FighterDeckRecord record;
+    try {
+        record = platform::backend::RecordJson::Read<FighterDeckRecord>(
+            nlohmann::ordered_json::parse(it->dump()), "deck");
+    } catch (const std::exception&) {
+        return;  // not a deck record
+    }
+    std::vector<int> ids;
+    for (const std::string& text : record.cards) {
+        try {
+            std::size_t used = 0;
+            const int id = std::stoi(text, &used);
+            if (used == text.size()) ids.push_back(id);
+        } catch (const std::exception&) {
+        }
+    }
+    const std::size_t before = unit.Decks.size();
+    unit.AddDeckFromRecord(ids, record);
+    if (unit.Decks.size() != before + 1) std::abort();
+    const CardDeck& deck = *unit.Decks.back();
+    if (deck.get_Cards().size() > 4 || deck.get_Name() != record.name || deck.get_DeckId() != record.id)
+        std::abort();
+    for (const auto& card : deck.get_Cards()) {
+        if (!MasterDataStore::Instance().Cards.TryGet(std::stoi(card->CardId))) std::abort();
+    }
+    if (deck.get_IsActive() && unit.GetActiveDeckIndex() < 0) std::abort();
+    // The card models belong to the runtime, which lives across inputs.
+    for (const auto& card : deck.get_Cards()) platform::Object::DestroyImmediate(card);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static platform::Runtime runtime;
     static const bool ready = (SetUpMasterData(), true);
     (void)ready;
     const nlohmann::json input = nlohmann::json::parse(
@@ -88,5 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (!nlohmann::json::parse(unit->GetMasteryListJson()).is_array()) std::abort();
     if (!nlohmann::json::parse(unit->GetBaseMasteryJson()).is_array()) std::abort();
+    AddDeck(*unit, input);
     return 0;
 }

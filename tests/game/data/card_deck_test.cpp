@@ -11,44 +11,20 @@
 #include "game/data/owned_card_model.h"
 #include "game/framework/random_source.h"
 #include "game/framework/service_locator.h"
-#include "tests/platform/core/runtime_fixture.h"
+#include "tests/game/data/fighter_data_fixture.h"
 
 namespace {
 
 using platform::Ref;
 
-class CardDeckTest : public platform::testing::RuntimeTest {
+class CardDeckTest : public FighterDataTest {
 protected:
     CardDeckTest() {
-        MasterDataStore::ResetInstance();
-        ServiceLocator::Clear();
         SetParameter(CardDeck::kDeckSizeParameter, 8.0f);
         SetParameter(OwnedCardModel::kPowerParameter, 10.9f);
     }
-    ~CardDeckTest() override {
-        ServiceLocator::Clear();
-        MasterDataStore::ResetInstance();
-    }
 
-    static MasterDataStore& Store() { return MasterDataStore::Instance(); }
-
-    static void SetParameter(const char* key, float value) {
-        Store().GameParameters.Set(key, std::make_shared<MasterParam<float>>(key, std::vector<float>{value}));
-    }
-
-    static std::shared_ptr<CardDefinition> AddCard(int id, int fighterId, int rarity = 0,
-                                                   int battleCardId = 0) {
-        CardRow row;
-        row.id = id;
-        row.fighterId = fighterId;
-        row.rarity = rarity;
-        row.battleCardId = battleCardId;
-        row.cardType = "Attack";
-        auto definition = std::make_shared<CardDefinition>(row);
-        Store().Cards.Set(id, definition);
-        return definition;
-    }
-
+    using FighterDataTest::AddFighter;
     static void AddFighter(int id, const std::string& key) {
         FighterRow row;
         row.id = id;

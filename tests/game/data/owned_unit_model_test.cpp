@@ -12,7 +12,7 @@
 #include "game/data/master_data_store.h"
 #include "game/data/unix_time.h"
 #include "platform/core/debug.h"
-#include "tests/platform/core/runtime_fixture.h"
+#include "tests/game/data/fighter_data_fixture.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 // 2026-12-27 11:00:00.123 UTC: a stamp of the present day, where a float lies some 131 s apart.
 constexpr std::int64_t kNowMs = 1798369200123;
 
-class OwnedUnitModelTest : public platform::testing::RuntimeTest {
+class OwnedUnitModelTest : public FighterDataTest {
 protected:
     OwnedUnitModelTest() {
         platform::RuntimeOptions chosen = options();
@@ -29,42 +29,15 @@ protected:
             std::chrono::duration_cast<std::chrono::system_clock::duration>(
                 std::chrono::milliseconds(kNowMs))));
         restart(std::move(chosen));
-        MasterDataStore::ResetInstance();
-        AddRarity(1, 600, 5);
-        AddRarity(2, 600, 5);
-        AddRarity(4, 600, 5);
+        AddRarity(1);
+        AddRarity(2);
+        AddRarity(4);
         warnings_ = platform::Debug::logMessageReceived().connect(
             [this](const std::string&, const std::string&, platform::LogType type) {
                 if (type == platform::LogType::Warning) ++warningCount;
             });
     }
-    ~OwnedUnitModelTest() override {
-        platform::Debug::logMessageReceived().disconnect(warnings_);
-        MasterDataStore::ResetInstance();
-    }
-
-    static MasterDataStore& Store() { return MasterDataStore::Instance(); }
-
-    static void AddRarity(int rarity, int knockOutSeconds, int regen) {
-        RarityRow row;
-        row.rarity = rarity;
-        row.knockOutSeconds = knockOutSeconds;
-        row.regenPerMinute = regen;
-        Store().Rarities.Set(rarity, std::make_shared<RarityDefinition>(row));
-    }
-
-    static std::shared_ptr<FighterDefinition> AddFighter(int id, int rarity, int baseHp, int presetId = 0) {
-        FighterRow row;
-        row.id = id;
-        row.key = "f" + std::to_string(id);
-        row.rarity = rarity;
-        row.baseHp = baseHp;
-        row.masteryPresetId = presetId;
-        row.fighterClass = "Striker";
-        auto definition = std::make_shared<FighterDefinition>(row);
-        Store().Fighters.Set(id, definition);
-        return definition;
-    }
+    ~OwnedUnitModelTest() override { platform::Debug::logMessageReceived().disconnect(warnings_); }
 
     static std::shared_ptr<MasteryDefinition> AddMastery(int id, int stat, int kind, float value,
                                                          const char* target = "Main", int depth = 0) {

@@ -1,0 +1,64 @@
+#pragma once
+// The fighter auto-play service: keeps each fighter's auto-play record text in the player preferences
+// under the fighter's key, packs records into the text other players' clients read, and uploads a
+// fighter's record to the game server within the size limit. A scene component found through the
+// service locator. Main thread only.
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/backend/transport/web_response.h"
+#include "game/framework/base_behaviour.h"
+#include "game/framework/prefs_value.h"
+#include "game/services/auto_play_record.h"
+#include "platform/core/coroutine.h"
+
+class OwnedUnitModel;
+
+class FighterAutoService : public BaseBehaviour {
+public:
+    using Callback = std::function<void()>;
+
+    // The most a packed record may weigh as UTF-16 text (two bytes a character).
+    static constexpr std::size_t kMaxUploadBytes = 1000000;
+    static constexpr const char* kUploadPath = "fighters/autoplay";
+    static constexpr const char* kItemKey = "fighterItemId";
+    static constexpr const char* kRecordKey = "record";
+    static constexpr const char* kVersionKey = "version";
+    // The two members of the packed record text.
+    static constexpr const char* kDigestMember = "fighter_hash";
+    static constexpr const char* kDataMember = "fighter_ai";
+    static constexpr const char* kStorePrefix = "FighterAuto.";
+    static constexpr const char* kTooLargeFormat =
+        "FighterAutoService: record {0} of {1} is too large ({2}: {3} bytes), keeping {4} of its clips";
+    static constexpr const char* kNoClient = "FighterAutoService: no web client to upload with";
+    static constexpr const char* kNoSettings = "FighterAutoService: no application settings to upload with";
+    static constexpr const char* kHttpErrorFormat = "FighterAutoService: the upload was answered {0}";
+
+    // The registered service, or null.
+    static FighterAutoService* get_Instance();
+
+    // The packed record text: a JSON object of the digest text of the record's JSON and its
+    // LZF-compressed Base64 bytes.
+    static std::string PackRecordText(const nlohmann::ordered_json& record);
+    // The record's JSON back. TextBytesError or a JSON error for a text that is not a packed record;
+    // a digest that does not match is an error too.
+    static nlohmann::ordered_json UnpackRecordText(std::string_view text);
+
+    // The fighter's persisted record text, created (empty) on first use.
+    PrefsValue<std::string>& GetStoreEntry(const std::string& key);
+    void Save(const std::string& key, const AutoPlayRecord& record);
+
+    // Saves the record under the fighter's key, then sends it unless its packed text is over the limit;
+    // then the record is trimmed, onFailure runs and nothing is sent.
+    std::optional<platform::Coroutine> Upload(AutoPlayRecord& record, const OwnedUnitModel& fighter,
+                                              Callback onSuccess, Callback onFailure);
+
+private:
+    std::map<std::string, std::unique_ptr<PrefsValue<std::string>>, std::less<>> store_;
+};
