@@ -1,6 +1,7 @@
 #include "game/data/dojo_state.h"
 
 #include "game/backend/services/challenge_service.h"
+#include "game/backend/transport/bounded_json.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/service_locator.h"
 #include "platform/backend/record_json.h"
@@ -30,7 +31,7 @@ std::shared_ptr<DojoTeam> DojoState::LoadDefenceTeam(const std::string& teamJson
     DefenceTeam = std::make_shared<DojoTeam>();
     if (!teamJson.empty()) {
         try {
-            const auto record = RecordJson::Read<DojoRecord>(RecordJson::Json::parse(teamJson));
+            const auto record = RecordJson::Read<DojoRecord>(BoundedJson::Parse(teamJson));
             for (const FighterRecord& fighter : record.fighters) {
                 for (const auto& own : playerFighters) {
                     const auto& item = own ? own->get_InventoryInstance() : nullptr;

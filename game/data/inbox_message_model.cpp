@@ -1,5 +1,6 @@
 #include "game/data/inbox_message_model.h"
 
+#include "game/backend/transport/bounded_json.h"
 #include "game/data/master_data_store.h"
 #include "game/framework/debug_log.h"
 
@@ -8,9 +9,15 @@ using platform::backend::RecordJsonError;
 
 InboxPayload InboxPayload::Read(const RecordJson::Json& value) {
     if (value.is_string()) {
-        RecordJson::Json parsed = RecordJson::Json::parse(value.get_ref<const std::string&>(), nullptr, false);
-        if (parsed.is_discarded()) throw RecordJsonError("/: the payload text is not JSON");
-        return Read(parsed);
+        RecordJson::Json parsed;
+        try {
+            parsed = BoundedJson::Parse(value.get_ref<const std::string&>());
+        } catch (const std::exception& e) {
+            throw RecordJsonError(std::string("/: the payload text is not JSON: ") + e.what());
+        }
+        // Text inside text is not a payload.
+        if (!parsed.is_object()) throw RecordJsonError("/: expected an object");
+        return RecordJson::Read<InboxPayload>(parsed);
     }
     if (!value.is_object()) throw RecordJsonError("/: expected an object");
     return RecordJson::Read<InboxPayload>(value);

@@ -3,17 +3,21 @@
 #include <memory>
 #include <vector>
 
+#include "game/backend/services/achievement_service.h"
+#include "game/backend/services/main_data_service.h"
 #include "game/data/achievement_progress.h"
 #include "game/data/achievements_state.h"
 #include "game/data/fighter_detail_state.h"
 #include "game/data/master_data_store.h"
 #include "game/data/player_options.h"
+#include "game/data/profile_state.h"
 #include "game/data/selection_list_state.h"
 #include "game/framework/service_locator.h"
 #include "game/services/game_center_service.h"
 #include "game/services/typed_object_registry.h"
 #include "platform/core/game_object.h"
 #include "platform/core/native_messages.h"
+#include "platform/core/player_prefs.h"
 #include "platform/core/type_registry.h"
 #include "platform/kits/recording_achievements_kit.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -168,6 +172,43 @@ TEST_F(AchievementProgressTest, WithoutTheServiceNothingIsReported) {
     AchievementStatusRecord completed{"win10", 10, 1};
     progress.ApplyServerStatus(&completed);
     EXPECT_TRUE(kit.Reports().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ClientStateTest, WithoutPresetDataNameAndIdAreTheProfileName) {
+    auto mainData = GameObject::Create("main")->AddComponent<MainDataService>();
+    ServiceLocator::Register(mainData);
+    mainData->Profile.set_Value("Ayu");
+    const auto profile = TrackedObject::Create<ProfileState>();
+    EXPECT_EQ(profile->GetName(), "Ayu");
+    EXPECT_EQ(profile->GetId(), "Ayu");
+    platform::PlayerPrefs::SetString(ProfileState::kPresetNameKey, "Guest");
+    profile->set_UsesPresetData(true);
+    EXPECT_EQ(profile->GetName(), "Guest");
+    EXPECT_EQ(profile->GetId(), "");
+}
+
+TEST_F(AchievementProgressTest, TheServiceAppliesEachStatusToItsAchievement) {
+    MasterDataStore::ResetInstance();
+    for (const char* id : {"win10", "first"}) {
+        AchievementRow row;
+        row.id = id;
+        row.key = id[0];
+        MasterDataStore::Instance().Achievements.Set(row.key, std::make_shared<AchievementDefinition>(row));
+    }
+    AchievementService service;
+    service.Build();
+    int changes = 0;
+    service.get_Changed().AddValueListener([&](const int&) { ++changes; });
+    const auto completed = service.ApplyStatuses({{"first", 1, 2}, {"unknown", 1, 1}, {"win10", 10, 1}});
+    ASSERT_EQ(completed.size(), 2u);
+    EXPECT_EQ(completed[0]->get_Id(), "first");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(service.CountClaimable(), 1u);
+    MasterDataStore::ResetInstance();
 }
 
 }  // namespace

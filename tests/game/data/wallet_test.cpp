@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/data/model_dialogs.h"
+#include "game/data/player_update_record.h"
 #include "game/framework/service_locator.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -108,6 +109,20 @@ TEST_F(WalletTest, AnUnhandledErrorReachesTheCallerWithItsText) {
 TEST(WalletConstruction, NeedsABalanceSource) {
     ServiceLocator::Clear();
     EXPECT_THROW(Wallet(), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WalletTest, APlayerUpdateLowersABalanceNeverBelowZero) {
+    wallet->set_Balances({{Wallet::kCode1, 30}, {Wallet::kCode2, 5}});
+    const auto update = platform::backend::RecordJson::Read<PlayerUpdateRecord>(
+        platform::backend::RecordJson::Json::parse(R"({"walletUpdate": {"GM": -50, "GD": 20, "ZZ": 3}})"));
+    for (const auto& [code, amount] : *update.walletUpdate) wallet->Add(code, amount);
+    EXPECT_EQ(wallet->get_Balance1(), 0);
+    EXPECT_EQ(wallet->get_Balance2(), 25);
+    EXPECT_FALSE(wallet->get_Balances().ContainsKey("ZZ"));
 }
 
 }  // namespace
