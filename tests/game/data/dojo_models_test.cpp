@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,5 +196,21 @@ TEST_F(DojoTest, TheActiveOpponentIsTheFirstUnderAttack) {
     EXPECT_EQ(state.GetActiveOpponent(), second);
     EXPECT_EQ(state.GetFinishedOpponent(), second);
 }
+
+}  // namespace
+
+namespace {
+
+class DojoTeamSize : public DojoTest, public ::testing::WithParamInterface<std::pair<float, int>> {};
+
+TEST_P(DojoTeamSize, IsTheParameterTruncatedAndADamagedOneIsNoTeam) {
+    SetTeamSize(GetParam().first);
+    EXPECT_EQ(DojoTeam::GetTeamSize(), GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parameters, DojoTeamSize,
+                         ::testing::Values(std::pair{3.9f, 3}, std::pair{1.0f, 1}, std::pair{-2.0f, 0},
+                                           std::pair{std::numeric_limits<float>::quiet_NaN(), 0},
+                                           std::pair{1e20f, 1000}));
 
 }  // namespace
