@@ -52,7 +52,8 @@ void FillStory(bool diamonds) {
             node.nodeId = chapter.id * 100 + n;
             node.chapterId = chapter.id;
             if (n + 1 < kNodesPerChapter) node.followingNodeIds.push_back(node.nodeId + 1);
-            if (diamonds && n + 2 < kNodesPerChapter && n % 2 == 0) node.followingNodeIds.push_back(node.nodeId + 2);
+            if (diamonds && n + 2 < kNodesPerChapter && n % 2 == 0)
+                node.followingNodeIds.push_back(node.nodeId + 2);
             store.StoryNodes.Set(node.nodeId, std::make_shared<StoryNodeDefinition>(node));
         }
     }
@@ -91,7 +92,8 @@ void BM_CountdownTextPerFrame(benchmark::State& state) {
         ++frames;
     }
     bench::g_newCounting = false;
-    state.counters["allocs_per_frame"] = static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(frames);
     // A minute is 3600 frames: a rebuilt text allocates at most once per minute boundary.
     state.counters["frames_per_minute"] = 3600;
 }

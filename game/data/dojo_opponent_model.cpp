@@ -33,7 +33,8 @@ std::unique_ptr<std::vector<std::shared_ptr<DojoOpponentModel>>> DojoOpponentMod
         }
         const int size = DojoTeam::GetTeamSize();
         if (static_cast<int>(defenders.size()) != size) {
-            DebugLog::LogWarning(kTeamSizeMismatch, record.playerid, static_cast<int>(defenders.size()), size);
+            DebugLog::LogWarning(kTeamSizeMismatch, record.playerid, static_cast<int>(defenders.size()),
+                                 size);
             continue;
         }
         auto model = std::make_shared<DojoOpponentModel>();
@@ -71,7 +72,8 @@ void DojoOpponentModel::ApplyResults(const FighterList& attackingTeam, const Doj
     Results = results;
     if (attackingTeam.size() != Results.size()) {
         if (TeamService* teams = ServiceLocator::Find<TeamService>()) teams->Sync({}, {});
-        DebugLog::LogError(kResultsMismatch, static_cast<int>(attackingTeam.size()), static_cast<int>(Results.size()));
+        DebugLog::LogError(kResultsMismatch, static_cast<int>(attackingTeam.size()),
+                           static_cast<int>(Results.size()));
         // The box does not block: the indexes below are still filled in.
         ModelDialogs::ShowFatalErrorAndQuit();
     }

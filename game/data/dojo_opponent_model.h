@@ -20,7 +20,8 @@ public:
     using FighterList = std::vector<std::shared_ptr<OwnedUnitModel>>;
 
     static constexpr const char* kFighterFailed = "DojoOpponentModel: a defender could not be built: ";
-    static constexpr const char* kTeamSizeMismatch = "DojoOpponentModel: opponent {0} has {1} defenders, not {2}";
+    static constexpr const char* kTeamSizeMismatch =
+        "DojoOpponentModel: opponent {0} has {1} defenders, not {2}";
     static constexpr const char* kResultsMismatch =
         "DojoOpponentModel: the attacking team has {0} fighters but the attack has {1} results";
     static constexpr const char* kNoRatingReward = "DojoOpponentModel: no rating reward for rating {0}";
@@ -30,7 +31,8 @@ public:
     static std::unique_ptr<std::vector<std::shared_ptr<DojoOpponentModel>>> BuildOpponents(
         const std::vector<DojoOpponentRecord>& records, const IItemCatalog& catalog);
     // Null when the catalog or the master data does not know the fighter.
-    static std::shared_ptr<OwnedUnitModel> BuildFighter(const IItemCatalog& catalog, const FighterRecord& record);
+    static std::shared_ptr<OwnedUnitModel> BuildFighter(const IItemCatalog& catalog,
+                                                        const FighterRecord& record);
 
     void ApplyResults(const FighterList& attackingTeam, const DojoOpponentRecord& record);
     void BeginAttack() {

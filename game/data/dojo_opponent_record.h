@@ -13,7 +13,7 @@
 #include "platform/backend/record_json.h"
 
 struct DojoAttackRecord {
-    std::string attackerId;  // inventory instance id of the attacking fighter
+    std::string attackerId;   // inventory instance id of the attacking fighter
     std::int32_t result = 0;  // below 0: still to be fought
 
     static constexpr auto kJsonFields =
@@ -45,8 +45,10 @@ struct DojoOpponentRecord {
         platform::backend::JsonField("playerid", &DojoOpponentRecord::playerid),
         platform::backend::JsonField("dojorating", &DojoOpponentRecord::dojorating),
         platform::backend::JsonField("defendingWins", &DojoOpponentRecord::defendingWins),
-        platform::backend::JsonField("currentTeamDefendingDamages", &DojoOpponentRecord::currentTeamDefendingDamages),
-        platform::backend::JsonField("currentTeamDefendingFights", &DojoOpponentRecord::currentTeamDefendingFights),
+        platform::backend::JsonField("currentTeamDefendingDamages",
+                                     &DojoOpponentRecord::currentTeamDefendingDamages),
+        platform::backend::JsonField("currentTeamDefendingFights",
+                                     &DojoOpponentRecord::currentTeamDefendingFights),
         platform::backend::JsonField("resultsAugmented", &DojoOpponentRecord::resultsAugmented),
         platform::backend::JsonField("dojo", &DojoOpponentRecord::dojo));
 };

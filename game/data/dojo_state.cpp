@@ -46,6 +46,7 @@ std::shared_ptr<DojoTeam> DojoState::LoadDefenceTeam(const std::string& teamJson
         }
     }
     DefenceTeam->FillUp(playerFighters);
-    if (ChallengeService* challenges = ServiceLocator::Find<ChallengeService>()) challenges->get_Ready().set_Value(true);
+    if (ChallengeService* challenges = ServiceLocator::Find<ChallengeService>())
+        challenges->get_Ready().set_Value(true);
     return DefenceTeam;
 }

@@ -23,7 +23,8 @@ public:
     // The first opponent whose finished flag holds true, or null.
     std::shared_ptr<DojoOpponentModel> GetFinishedOpponent() const;
     // The team text's fighters by product id, then filled up from the player's fighters.
-    std::shared_ptr<DojoTeam> LoadDefenceTeam(const std::string& teamJson, const DojoTeam::Members& playerFighters);
+    std::shared_ptr<DojoTeam> LoadDefenceTeam(const std::string& teamJson,
+                                              const DojoTeam::Members& playerFighters);
 
     ObservableValue<OpponentList> Opponents;
     std::shared_ptr<DojoTeam> DefenceTeam;

@@ -21,7 +21,8 @@ void DojoTeam::AddMember(const std::shared_ptr<OwnedUnitModel>& fighter) {
 
 void DojoTeam::FillUp(const Members& playerFighters) {
     const int size = GetTeamSize();
-    for (int c = static_cast<int>(members_.size()); c < size && c < static_cast<int>(playerFighters.size()); ++c) {
+    for (int c = static_cast<int>(members_.size()); c < size && c < static_cast<int>(playerFighters.size());
+         ++c) {
         const auto& candidate = playerFighters[static_cast<std::size_t>(c)];
         if (!candidate) continue;
         const bool sameId = std::any_of(members_.begin(), members_.end(), [&](const auto& member) {
@@ -32,5 +33,6 @@ void DojoTeam::FillUp(const Members& playerFighters) {
 }
 
 bool DojoTeam::Contains(const OwnedUnitModel* fighter) const {
-    return std::any_of(members_.begin(), members_.end(), [fighter](const auto& m) { return m.get() == fighter; });
+    return std::any_of(members_.begin(), members_.end(),
+                       [fighter](const auto& m) { return m.get() == fighter; });
 }

@@ -48,13 +48,13 @@ struct FightResultRecord {
     std::optional<ChallengeFightResult> challenge;
     std::optional<LiveEventFightResult> liveEvent;
 
-    static constexpr auto kJsonFields =
-        std::make_tuple(platform::backend::JsonField("fightGranted", &FightResultRecord::fightGranted),
-                        platform::backend::JsonField("fightCurrencyGranted", &FightResultRecord::fightCurrencyGranted),
-                        platform::backend::JsonField("granted", &FightResultRecord::granted),
-                        platform::backend::JsonField("currencyGranted", &FightResultRecord::currencyGranted),
-                        platform::backend::JsonField("completed", &FightResultRecord::completed),
-                        platform::backend::JsonField("story", &FightResultRecord::story),
-                        platform::backend::JsonField("challenge", &FightResultRecord::challenge),
-                        platform::backend::JsonField("liveEvent", &FightResultRecord::liveEvent));
+    static constexpr auto kJsonFields = std::make_tuple(
+        platform::backend::JsonField("fightGranted", &FightResultRecord::fightGranted),
+        platform::backend::JsonField("fightCurrencyGranted", &FightResultRecord::fightCurrencyGranted),
+        platform::backend::JsonField("granted", &FightResultRecord::granted),
+        platform::backend::JsonField("currencyGranted", &FightResultRecord::currencyGranted),
+        platform::backend::JsonField("completed", &FightResultRecord::completed),
+        platform::backend::JsonField("story", &FightResultRecord::story),
+        platform::backend::JsonField("challenge", &FightResultRecord::challenge),
+        platform::backend::JsonField("liveEvent", &FightResultRecord::liveEvent));
 };

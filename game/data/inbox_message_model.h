@@ -15,16 +15,20 @@
 
 class InboxMessageModel {
 public:
-    static constexpr const char* kUnknownMessage = "InboxMessageModel: message {0} names no inbox message '{1}'";
-    static constexpr const char* kBadPayload = "InboxMessageModel: message {0} has a payload that is no reward: {1}";
+    static constexpr const char* kUnknownMessage =
+        "InboxMessageModel: message {0} names no inbox message '{1}'";
+    static constexpr const char* kBadPayload =
+        "InboxMessageModel: message {0} has a payload that is no reward: {1}";
 
     // Null, with an error in the log, when the metadata id is not in the master data or an unread
     // message's payload cannot be read.
-    static std::unique_ptr<InboxMessageModel> Create(const std::string& instanceId, const std::string& metadataId,
+    static std::unique_ptr<InboxMessageModel> Create(const std::string& instanceId,
+                                                     const std::string& metadataId,
                                                      std::int64_t creationDateMs, bool isRead,
                                                      const platform::backend::RecordJson::Json& payload);
     static std::unique_ptr<InboxMessageModel> Create(const InboxMessageRecord& record) {
-        return Create(record.instanceId, record.metadataId, record.creationDate, record.isRead, record.payload);
+        return Create(record.instanceId, record.metadataId, record.creationDate, record.isRead,
+                      record.payload);
     }
 
     std::string FormatCreationDate() const;

@@ -10,7 +10,7 @@
 
 struct InboxMessageRecord {
     std::string instanceId;
-    std::string metadataId;  // key of the message's master record
+    std::string metadataId;         // key of the message's master record
     std::int64_t creationDate = 0;  // Unix milliseconds
     bool isRead = false;
     platform::backend::RecordJson::Json payload;  // the attached reward; null when there is none

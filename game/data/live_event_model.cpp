@@ -13,7 +13,8 @@ namespace {
 
 UnixTime::Date ReadDate(const LiveEventRecord& record, const std::string& text, const char* which) {
     if (auto date = UnixTime::ParseDateText(text)) return *date;
-    throw std::invalid_argument(platform::Format(LiveEventModel::kBadDate, {record.liveEventId, which, text}));
+    throw std::invalid_argument(
+        platform::Format(LiveEventModel::kBadDate, {record.liveEventId, which, text}));
 }
 
 }  // namespace
@@ -49,8 +50,8 @@ void LiveEventModel::AddFight(std::shared_ptr<LiveEventFightDefinition> fight) {
     entry->IsVisited = false;
     if (fight) {
         if (auto fighter = MasterDataStore::Instance().Fighters.TryGet(fight->OpponentFighterId)) {
-            entry->Opponent =
-                OpponentUnit::Create(std::move(fighter), fight->DeckPresetId, fight->MasteryPresetId, fight->HpBonus);
+            entry->Opponent = OpponentUnit::Create(std::move(fighter), fight->DeckPresetId,
+                                                   fight->MasteryPresetId, fight->HpBonus);
         }
     }
     entry->Definition = std::move(fight);
@@ -115,7 +116,8 @@ std::shared_ptr<CatalogItemDefinition> LiveEventModel::GetReward(int tier) const
     // No thresholds (tier -1) or no reward list: no reward, as for an empty id.
     const std::vector<std::string>* rewards = Definition ? &Definition->RewardItemIds : nullptr;
     if (tier >= 0 && rewards && !rewards->empty()) {
-        const std::string& id = (*rewards)[std::min<std::size_t>(static_cast<std::size_t>(tier), rewards->size() - 1)];
+        const std::string& id =
+            (*rewards)[std::min<std::size_t>(static_cast<std::size_t>(tier), rewards->size() - 1)];
         if (!id.empty()) {
             for (const auto& [key, item] : MasterDataStore::Instance().CatalogItems) {
                 (void)key;

@@ -14,14 +14,14 @@
 #include "platform/backend/record_json.h"
 
 struct PlayerUpdateRecord {
-    platform::backend::RecordJson::Json inboxMsgUpdate;  // the inbox service reads it
+    platform::backend::RecordJson::Json inboxMsgUpdate;               // the inbox service reads it
     std::optional<std::map<std::string, std::int32_t>> walletUpdate;  // currency code -> change
     platform::backend::RecordJson::Json inventoryUpdate;
     std::optional<std::vector<AchievementStatusRecord>> achievementsUpdate;
 
-    static constexpr auto kJsonFields =
-        std::make_tuple(platform::backend::JsonField("inboxMsgUpdate", &PlayerUpdateRecord::inboxMsgUpdate),
-                        platform::backend::JsonField("walletUpdate", &PlayerUpdateRecord::walletUpdate),
-                        platform::backend::JsonField("inventoryUpdate", &PlayerUpdateRecord::inventoryUpdate),
-                        platform::backend::JsonField("achievementsUpdate", &PlayerUpdateRecord::achievementsUpdate));
+    static constexpr auto kJsonFields = std::make_tuple(
+        platform::backend::JsonField("inboxMsgUpdate", &PlayerUpdateRecord::inboxMsgUpdate),
+        platform::backend::JsonField("walletUpdate", &PlayerUpdateRecord::walletUpdate),
+        platform::backend::JsonField("inventoryUpdate", &PlayerUpdateRecord::inventoryUpdate),
+        platform::backend::JsonField("achievementsUpdate", &PlayerUpdateRecord::achievementsUpdate));
 };

@@ -9,7 +9,8 @@
 namespace {
 
 void AddTo(StoryArc::ChapterGroups& groups, std::int32_t key, const std::shared_ptr<StoryChapter>& chapter) {
-    const auto it = std::find_if(groups.begin(), groups.end(), [key](const auto& g) { return g.first == key; });
+    const auto it =
+        std::find_if(groups.begin(), groups.end(), [key](const auto& g) { return g.first == key; });
     if (it != groups.end()) {
         it->second.push_back(chapter);
     } else {
@@ -54,9 +55,13 @@ void StoryArc::Init(const MasterDataStore& store) {
     }
 }
 
-std::vector<StoryArc::ChapterList> StoryArc::GetTiers() const { return ValuesOf(ChaptersByTier); }
+std::vector<StoryArc::ChapterList> StoryArc::GetTiers() const {
+    return ValuesOf(ChaptersByTier);
+}
 
-std::vector<StoryArc::ChapterList> StoryArc::GetGroups() const { return ValuesOf(ChaptersByGroup); }
+std::vector<StoryArc::ChapterList> StoryArc::GetGroups() const {
+    return ValuesOf(ChaptersByGroup);
+}
 
 std::string StoryArc::GetIcon() const {
     const std::string name = Definition ? Definition->IconName : std::string();

@@ -10,7 +10,8 @@
 #include "game/framework/debug_log.h"
 #include "platform/core/text_format.h"
 
-StoryChapter::StoryChapter(std::shared_ptr<ChapterDefinition> definition) : Definition(std::move(definition)) {
+StoryChapter::StoryChapter(std::shared_ptr<ChapterDefinition> definition)
+    : Definition(std::move(definition)) {
     IsCompleted = false;
     IsLocked = true;
     if (!Definition) return;
@@ -132,7 +133,8 @@ bool StoryChapter::IsFinished() const {
 
 float StoryChapter::GetCompletion() const {
     if (Nodes.empty()) return 0.0f;
-    const auto cleared = std::count_if(Nodes.begin(), Nodes.end(), [](const auto& n) { return n->IsCleared; });
+    const auto cleared =
+        std::count_if(Nodes.begin(), Nodes.end(), [](const auto& n) { return n->IsCleared; });
     return static_cast<float>(cleared) / static_cast<float>(Nodes.size());
 }
 

@@ -81,12 +81,13 @@ std::optional<UnixTime::Date> UnixTime::ParseDateText(std::string_view text) {
         }
     }
     if (at != text.size() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(static_cast<unsigned>(month)),
+    const std::chrono::year_month_day date{std::chrono::year(year),
+                                           std::chrono::month(static_cast<unsigned>(month)),
                                            std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok()) return std::nullopt;
     return Date(std::chrono::duration_cast<Date::duration>(
-        std::chrono::sys_days(date).time_since_epoch() + std::chrono::hours(hour) + std::chrono::minutes(minute) +
-        std::chrono::seconds(second) + std::chrono::milliseconds(fractionMs)));
+        std::chrono::sys_days(date).time_since_epoch() + std::chrono::hours(hour) +
+        std::chrono::minutes(minute) + std::chrono::seconds(second) + std::chrono::milliseconds(fractionMs)));
 }
 
 std::string UnixTime::FormatDateMinutes(Date date) {

@@ -50,7 +50,8 @@ void GameCenterService::TryAutoSignIn() {
     if (skipAutoSignIn_->get_Value()) return;
     GameCenterSettings* settings = ServiceLocator::Find<GameCenterSettings>();
     if (!settings || !settings->get_AutoSignIn()) return;
-    Authenticate([settings] { settings->set_AutoSignIn(true); }, [settings] { settings->set_AutoSignIn(false); });
+    Authenticate([settings] { settings->set_AutoSignIn(true); },
+                 [settings] { settings->set_AutoSignIn(false); });
 }
 
 void GameCenterService::SignInOnRequest(std::function<void()> onFailure) {

@@ -9,8 +9,12 @@ namespace {
 std::atomic<AchievementsKit*> current{nullptr};
 }  // namespace
 
-AchievementsKit* AchievementsKit::Current() { return current.load(); }
+AchievementsKit* AchievementsKit::Current() {
+    return current.load();
+}
 
-void AchievementsKit::SetCurrent(AchievementsKit* kit) { current.store(kit); }
+void AchievementsKit::SetCurrent(AchievementsKit* kit) {
+    current.store(kit);
+}
 
 }  // namespace platform::kits

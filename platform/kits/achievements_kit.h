@@ -16,8 +16,8 @@ public:
     using SignInCallback = std::function<void(bool signedIn)>;
     // The error's localized description, none on success.
     using ReportCallback = std::function<void(const std::optional<std::string>& error)>;
-    using LoadCallback =
-        std::function<void(const std::vector<std::string>& identifiers, const std::optional<std::string>& error)>;
+    using LoadCallback = std::function<void(const std::vector<std::string>& identifiers,
+                                            const std::optional<std::string>& error)>;
     using ResetCallback = std::function<void(bool reset)>;
 
     virtual ~AchievementsKit() = default;

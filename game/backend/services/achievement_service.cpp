@@ -13,7 +13,8 @@ void AchievementService::Build() {
     changed_.set_Value(static_cast<int>(progress_.size()));
 }
 
-AchievementService::ProgressList AchievementService::ApplyStatuses(const std::vector<AchievementStatusRecord>& records) {
+AchievementService::ProgressList AchievementService::ApplyStatuses(
+    const std::vector<AchievementStatusRecord>& records) {
     ProgressList completed;
     for (const AchievementStatusRecord& record : records) {
         for (const auto& progress : progress_) {

@@ -126,7 +126,8 @@ struct StatusStep {
 
 TEST_F(AchievementProgressTest, StatusesOnlyEverTurnTheFlagsOn) {
     AchievementProgress progress(definition);
-    const StatusStep steps[] = {{0, false, false}, {1, true, false}, {2, true, true}, {0, true, true}, {-1, true, true}};
+    const StatusStep steps[] = {
+        {0, false, false}, {1, true, false}, {2, true, true}, {0, true, true}, {-1, true, true}};
     int count = 0;
     for (const StatusStep& step : steps) {
         AchievementStatusRecord record{"win10", ++count, step.status};

@@ -39,7 +39,8 @@ protected:
 
     static void SetTeamSize(float size) {
         MasterDataStore::Instance().GameParameters.Set(
-            DojoTeam::kTeamSizeKey, std::make_shared<MasterParam<float>>(DojoTeam::kTeamSizeKey, std::vector{size}));
+            DojoTeam::kTeamSizeKey,
+            std::make_shared<MasterParam<float>>(DojoTeam::kTeamSizeKey, std::vector{size}));
     }
     static std::shared_ptr<OwnedUnitModel> Fighter(const std::string& instanceId, int fighterId = 0) {
         auto unit = std::make_shared<OwnedUnitModel>();
@@ -130,7 +131,8 @@ TEST_F(DojoTest, AnOpponentWithTheWrongDefenderCountIsLeftOut) {
     SetTeamSize(3);
     challenges->SetTeam(ChallengeService::Team{});
     platform::testing::LogCapture log;
-    const auto built = DojoOpponentModel::BuildOpponents({Record({})}, ItemCatalog(ItemCatalog::Definitions{}));
+    const auto built =
+        DojoOpponentModel::BuildOpponents({Record({})}, ItemCatalog(ItemCatalog::Definitions{}));
     ASSERT_NE(built, nullptr);
     EXPECT_TRUE(built->empty());
     EXPECT_EQ(log.count(platform::LogType::Warning), 1u);
@@ -169,12 +171,14 @@ TEST_F(DojoTest, FillUpSkipsFighterIdsAlreadyInTheTeam) {
 TEST_F(DojoTest, TheDefenceTeamIsReadByProductThenFilledUp) {
     SetTeamSize(2);
     auto own = Fighter("i1", 10);
-    own->SetData(std::make_shared<InventoryItem>("i1", std::make_shared<CatalogItemDef>("fighter_b", nullptr, "B", std::vector<std::string>{}, "")));
+    own->SetData(std::make_shared<InventoryItem>(
+        "i1", std::make_shared<CatalogItemDef>("fighter_b", nullptr, "B", std::vector<std::string>{}, "")));
     auto other = Fighter("i2", 11);
     DojoState state;
     int ready = 0;
     challenges->get_Ready().AddValueListener([&](const bool& value) { ready += value ? 1 : 0; });
-    const auto team = state.LoadDefenceTeam(R"({"guid": "g", "fighters": [{"productid": "fighter_b"}]})", {other, own});
+    const auto team =
+        state.LoadDefenceTeam(R"({"guid": "g", "fighters": [{"productid": "fighter_b"}]})", {other, own});
     EXPECT_EQ(team->get_Members(), (DojoTeam::Members{own}));
     EXPECT_EQ(ready, 1);
 

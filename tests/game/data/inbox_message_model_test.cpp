@@ -80,12 +80,12 @@ TEST_P(InboxMessageUnbuildable, BuildsNoModelAndSaysWhy) {
     EXPECT_TRUE(log.contains("m9"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, InboxMessageUnbuildable,
-    ::testing::Values(std::pair{"unknown", R"({"itemId": "gems", "amount": 5})"},
-                      std::pair{"gift", R"("{not json")"}, std::pair{"gift", R"({"itemId": 5, "amount": 5})"},
-                      std::pair{"gift", R"({"itemId": "gems", "amount": "five"})"}, std::pair{"gift", "[1, 2]"},
-                      std::pair{"gift", "17"}));
+INSTANTIATE_TEST_SUITE_P(Records, InboxMessageUnbuildable,
+                         ::testing::Values(std::pair{"unknown", R"({"itemId": "gems", "amount": 5})"},
+                                           std::pair{"gift", R"("{not json")"},
+                                           std::pair{"gift", R"({"itemId": 5, "amount": 5})"},
+                                           std::pair{"gift", R"({"itemId": "gems", "amount": "five"})"},
+                                           std::pair{"gift", "[1, 2]"}, std::pair{"gift", "17"}));
 
 TEST(InboxMessageRecordTest, ReadsTheServerFixture) {
     const auto record = platform::backend::RecordJson::Read<InboxMessageRecord>(Json::parse(R"({

@@ -47,8 +47,9 @@ protected:
         }
     }
     static void SetThresholds(std::vector<float> values) {
-        Store().GameParameters.Set(LiveEventModel::kThresholdsKey,
-                                   std::make_shared<MasterParam<float>>(LiveEventModel::kThresholdsKey, values));
+        Store().GameParameters.Set(
+            LiveEventModel::kThresholdsKey,
+            std::make_shared<MasterParam<float>>(LiveEventModel::kThresholdsKey, values));
     }
     // An event running from `start` to `end`, relative to now.
     LiveEventModel Event(std::chrono::seconds start, std::chrono::seconds end) const {
@@ -162,7 +163,8 @@ TEST_F(LiveEventModelTest, AnUnreadableDateBuildsNoModel) {
     platform::testing::LogCapture log;
     EXPECT_EQ(LiveEventModel::TryCreate(LiveEventRecord{"ev", 7, "soon", Text(kNow)}, definition), nullptr);
     EXPECT_TRUE(log.contains("'soon'"));
-    EXPECT_NE(LiveEventModel::TryCreate(LiveEventRecord{"ev", 7, Text(kNow), Text(kNow)}, definition), nullptr);
+    EXPECT_NE(LiveEventModel::TryCreate(LiveEventRecord{"ev", 7, Text(kNow), Text(kNow)}, definition),
+              nullptr);
 }
 
 struct DateCase {
@@ -182,13 +184,15 @@ TEST_P(ServerDateText, ReadsAsUtc) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ServerDateText,
-    ::testing::Values(DateCase{"2026-12-27T12:00:00Z", 1798372800000}, DateCase{"2026-12-27 12:00:00", 1798372800000},
-                      DateCase{"2026-12-27T12:00:00.250Z", 1798372800250},
-                      DateCase{"2026-12-27T12:00:00+09:00", 1798372800000}, DateCase{"2026-12-27", 1798329600000},
-                      DateCase{"2026-12-27T12:00", 1798372800000}, DateCase{"", -1}, DateCase{"2026-02-30", -1},
-                      DateCase{"2026-12-27T24:00:00", -1}, DateCase{"2026-12-27T12:00:00Zjunk", -1},
-                      DateCase{"12/27/2026", -1}));
+INSTANTIATE_TEST_SUITE_P(Texts, ServerDateText,
+                         ::testing::Values(DateCase{"2026-12-27T12:00:00Z", 1798372800000},
+                                           DateCase{"2026-12-27 12:00:00", 1798372800000},
+                                           DateCase{"2026-12-27T12:00:00.250Z", 1798372800250},
+                                           DateCase{"2026-12-27T12:00:00+09:00", 1798372800000},
+                                           DateCase{"2026-12-27", 1798329600000},
+                                           DateCase{"2026-12-27T12:00", 1798372800000}, DateCase{"", -1},
+                                           DateCase{"2026-02-30", -1}, DateCase{"2026-12-27T24:00:00", -1},
+                                           DateCase{"2026-12-27T12:00:00Zjunk", -1},
+                                           DateCase{"12/27/2026", -1}));
 
 }  // namespace

@@ -20,7 +20,8 @@ namespace {
 using platform::backend::RecordJson;
 
 RecordJson::Json Fixture(const char* name) {
-    const std::filesystem::path path = std::filesystem::path(BATTLE_SOURCE_DIR) / "tests/game/data/fixtures" / name;
+    const std::filesystem::path path =
+        std::filesystem::path(BATTLE_SOURCE_DIR) / "tests/game/data/fixtures" / name;
     std::ifstream in(path);
     EXPECT_TRUE(in) << path;
     return RecordJson::Json::parse(in);

@@ -102,7 +102,8 @@ TEST_F(WalletTest, AServerErrorOpensTheServerBoxWhoseClosingRetries) {
 TEST_F(WalletTest, AnUnhandledErrorReachesTheCallerWithItsText) {
     std::string text;
     source->error = ApiError("no wallet", 404);
-    source->Refresh("", nullptr, [&](const ApiError& e) { text = e.get_Message(); }, nullptr);
+    source->Refresh(
+        "", nullptr, [&](const ApiError& e) { text = e.get_Message(); }, nullptr);
     EXPECT_EQ(text, "no wallet");
 }
 

@@ -110,9 +110,11 @@ TEST_P(GameCenterLoad, SendsTheIdentifiersAsOneText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Loads, GameCenterLoad,
-    ::testing::Values(LoadCase{{"a", "b", "c"}, std::nullopt, {{GameCenterUtility::kDidLoad, "a|b|c"}}},
-                      LoadCase{{}, std::nullopt, {{GameCenterUtility::kDidLoad, ""}}},
-                      LoadCase{{}, "offline", {{GameCenterUtility::kLoadError, "offline"}, {GameCenterUtility::kDidLoad, ""}}}));
+    ::testing::Values(
+        LoadCase{{"a", "b", "c"}, std::nullopt, {{GameCenterUtility::kDidLoad, "a|b|c"}}},
+        LoadCase{{}, std::nullopt, {{GameCenterUtility::kDidLoad, ""}}},
+        LoadCase{
+            {}, "offline", {{GameCenterUtility::kLoadError, "offline"}, {GameCenterUtility::kDidLoad, ""}}}));
 
 TEST_F(GameCenterTest, TheAnswersReachTheServiceAndItsHandler) {
     const auto service = AddService();
@@ -178,8 +180,8 @@ TEST_F(GameCenterTest, SignInOnRequestOpensTheAchievementsPageAndLeavesTheSettin
     EXPECT_TRUE(kit.ShownPages().empty());
     kit.SetSignInAnswer(true);
     service->SignInOnRequest([&] { ++failures; });
-    EXPECT_EQ(kit.ShownPages(),
-              (std::vector<platform::kits::AchievementsViewPage>{platform::kits::AchievementsViewPage::Achievements}));
+    EXPECT_EQ(kit.ShownPages(), (std::vector<platform::kits::AchievementsViewPage>{
+                                    platform::kits::AchievementsViewPage::Achievements}));
     EXPECT_FALSE(settings->get_AutoSignIn());
 }
 

@@ -24,8 +24,10 @@ class NativeMessagesTest : public testing::RuntimeTest {
 protected:
     NativeMessagesTest() {
         NativeMessages::Clear();
-        TypeRegistry::instance().add<TextReceiver>("NativeMessagesTest.TextReceiver").base<Behaviour>().method(
-            "Take", &TextReceiver::Take);
+        TypeRegistry::instance()
+            .add<TextReceiver>("NativeMessagesTest.TextReceiver")
+            .base<Behaviour>()
+            .method("Take", &TextReceiver::Take);
         receiver = GameObject::Create("Receiver")->AddComponent<TextReceiver>();
     }
     ~NativeMessagesTest() override { NativeMessages::Clear(); }
