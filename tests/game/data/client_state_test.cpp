@@ -81,6 +81,7 @@ TEST(TrackedObjectTest, WithoutARegistryNothingIsMade) {
 
 TEST(FighterDetailStateTest, SelectingTheCurrentTabStillTellsTheListeners) {
     FighterDetailState state;
+    EXPECT_EQ(state.get_SelectedTab(), 2);
     std::vector<int> heard;
     state.add_Changed([&](int tab) { heard.push_back(tab); });
     state.set_SelectedTab(1);
