@@ -46,12 +46,19 @@ void StoryChapter::Init(const MasterDataStore& store) {
         }
         for (ITreeNode* child : definition->Children) child->Parents.push_back(definition);
     }
+    long visitsLeft = kMaxDepthVisits;
+    std::unordered_set<const ITreeNode*> reported;
     for (const auto& node : Nodes) {
-        if (node->Definition && node->Definition->Parents.empty()) AssignDepths(*node->Definition);
+        if (!node->Definition || !node->Definition->Parents.empty()) continue;
+        if (!AssignDepths(*node->Definition, visitsLeft, reported)) {
+            DebugLog::LogError(kTooManyPaths, ChapterId);
+            break;
+        }
     }
 }
 
-void StoryChapter::AssignDepths(ITreeNode& root) {
+bool StoryChapter::AssignDepths(ITreeNode& root, long& visitsLeft,
+                                std::unordered_set<const ITreeNode*>& reported) {
     // An explicit stack: downloaded data may hold long chains, and cycles, that recursion would not survive.
     struct Frame {
         ITreeNode* node;
@@ -59,8 +66,8 @@ void StoryChapter::AssignDepths(ITreeNode& root) {
     };
     std::vector<Frame> path;
     std::unordered_set<const ITreeNode*> onPath;
-    std::unordered_set<const ITreeNode*> reported;
     const auto enter = [&](ITreeNode* node) {
+        --visitsLeft;
         const int depth = static_cast<int>(path.size());
         node->Depth = depth;
         MaxDepth = std::max(MaxDepth, depth);
@@ -83,8 +90,10 @@ void StoryChapter::AssignDepths(ITreeNode& root) {
             }
             continue;
         }
+        if (visitsLeft <= 0) return false;
         enter(child);
     }
+    return true;
 }
 
 void StoryChapter::SetCompleted(bool completed, bool propagate) {

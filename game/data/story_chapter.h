@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "game/backend/catalog_item_definition.h"
@@ -20,6 +21,10 @@ public:
     static constexpr const char* kMissingChapter = "StoryChapter: no chapter {0} in the master data";
     static constexpr const char* kNodeCycle =
         "StoryChapter: chapter {0} leads back to node {1}; the path is not followed further";
+    static constexpr const char* kTooManyPaths =
+        "StoryChapter: chapter {0} has too many paths through its nodes; depths are left as far as walked";
+    // Depths are walked once per path; a downloaded graph of many joins must not stall the boot.
+    static constexpr long kMaxDepthVisits = 1000000;
     static constexpr const char* kNoRewardItem = "StoryChapter: chapter {0} has no reward item";
     static constexpr const char* kMissingSprite = "StoryChapter: no sprite {0}";
     // A reward item id of this text names no reward.
@@ -65,5 +70,6 @@ public:
 
 private:
     // Depths from one root, depth first; a node already on the current path is not entered again.
-    void AssignDepths(ITreeNode& root);
+    // False once the visit budget is spent.
+    bool AssignDepths(ITreeNode& root, long& visitsLeft, std::unordered_set<const ITreeNode*>& reported);
 };

@@ -290,3 +290,39 @@ TEST_F(StoryTest, AMissingDefinitionIsLoggedAndTheOldOneKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StoryTest, AGraphOfTooManyPathsStopsWalkingWithAnError) {
+    // 80 nodes of chained diamonds: about 2^40 paths, far past the visit budget.
+    AddArc(1);
+    AddChapter(10, 1, 0, {});
+    for (int n = 0; n < 80; ++n) {
+        std::vector<int> next;
+        if (n + 1 < 80) next.push_back(n + 1);
+        if (n + 2 < 80 && n % 2 == 0) next.push_back(n + 2);
+        AddNode(n, 10, next);
+    }
+    platform::testing::LogCapture log;
+    StoryArc arc(Store().StoryArcs[1]);
+    arc.Init(Store());
+    EXPECT_EQ(log.count(platform::LogType::Error), 1u);
+    EXPECT_TRUE(log.contains("too many paths"));
+    EXPECT_GT(arc.Chapters[0]->MaxDepth, 0);
+}
+
+TEST_F(StoryTest, TwoRootsIntoOneLoopReportItOnce) {
+    // 1 -> 3, 2 -> 3, 3 -> 4 -> 3.
+    AddArc(1);
+    AddChapter(10, 1, 0, {});
+    AddNode(1, 10, {3});
+    AddNode(2, 10, {3});
+    AddNode(3, 10, {4});
+    AddNode(4, 10, {3});
+    platform::testing::LogCapture log;
+    StoryArc arc(Store().StoryArcs[1]);
+    arc.Init(Store());
+    EXPECT_EQ(log.count(platform::LogType::Error), 1u);
+}
+
+}  // namespace
