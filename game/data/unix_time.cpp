@@ -1,5 +1,6 @@
 #include "game/data/unix_time.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/core/time.h"
@@ -85,9 +86,13 @@ std::optional<UnixTime::Date> UnixTime::ParseDateText(std::string_view text) {
                                            std::chrono::month(static_cast<unsigned>(month)),
                                            std::chrono::day(static_cast<unsigned>(day))};
     if (!date.ok()) return std::nullopt;
-    return Date(std::chrono::duration_cast<Date::duration>(
+    const auto sinceEpoch = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::sys_days(date).time_since_epoch() + std::chrono::hours(hour) +
-        std::chrono::minutes(minute) + std::chrono::seconds(second) + std::chrono::milliseconds(fractionMs)));
+        std::chrono::minutes(minute) + std::chrono::seconds(second) + std::chrono::milliseconds(fractionMs));
+    // The clock counts finer than milliseconds and so spans some centuries only.
+    constexpr auto kLimit = std::chrono::duration_cast<std::chrono::milliseconds>(Date::duration::max());
+    if (sinceEpoch >= kLimit || sinceEpoch <= -kLimit) return std::nullopt;
+    return Date(std::chrono::duration_cast<Date::duration>(sinceEpoch));
 }
 
 std::string UnixTime::FormatDateMinutes(Date date) {
@@ -102,7 +107,10 @@ std::string UnixTime::FormatDateMinutes(Date date) {
 }
 
 UnixTime::Date UnixTime::FromUnixSeconds(std::int64_t seconds) {
-    return Date(std::chrono::seconds(seconds));
+    // The clock counts finer than seconds: a server's far date is held at the clock's end, not wrapped.
+    constexpr std::int64_t kLimit =
+        std::chrono::duration_cast<std::chrono::seconds>(Date::duration::max()).count() - 1;
+    return Date(std::chrono::seconds(std::clamp(seconds, -kLimit, kLimit)));
 }
 
 std::string UnixTime::FormatDuration(std::chrono::milliseconds span, int level) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -43,6 +45,18 @@ TEST_F(InboxMessageModelTest, AnUnreadMessageCarriesItsPendingReward) {
     // The milliseconds are dropped.
     EXPECT_EQ(model->CreationDate, UnixTime::FromUnixSeconds(1500000000));
     EXPECT_EQ(model->FormatCreationDate(), "2017/07/14 02:40");
+}
+
+TEST_F(InboxMessageModelTest, AFarCreationDateIsHeldAtTheClockEnd) {
+    const auto model =
+        InboxMessageModel::Create("m1", "gift", std::numeric_limits<std::int64_t>::max(), true, Json());
+    ASSERT_NE(model, nullptr);
+    EXPECT_GT(model->CreationDate, UnixTime::FromUnixSeconds(4102444800));  // after 2100
+    EXPECT_FALSE(model->FormatCreationDate().empty());
+    const auto early =
+        InboxMessageModel::Create("m2", "gift", std::numeric_limits<std::int64_t>::min(), true, Json());
+    ASSERT_NE(early, nullptr);
+    EXPECT_LT(early->CreationDate, UnixTime::FromUnixSeconds(0));
 }
 
 TEST_F(InboxMessageModelTest, AReadMessageHasNoPayload) {

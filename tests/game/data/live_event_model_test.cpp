@@ -193,6 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, ServerDateText,
                                            DateCase{"2026-12-27T12:00", 1798372800000}, DateCase{"", -1},
                                            DateCase{"2026-02-30", -1}, DateCase{"2026-12-27T24:00:00", -1},
                                            DateCase{"2026-12-27T12:00:00Zjunk", -1},
-                                           DateCase{"12/27/2026", -1}));
+                                           DateCase{"12/27/2026", -1}, DateCase{"1071-01-03T00:00:00Z", -1},
+                                           DateCase{"9999-12-31T23:59:59Z", -1}, DateCase{"1600-01-01", -1}));
 
 }  // namespace
