@@ -1,12 +1,20 @@
 #pragma once
-// The fighter detail screen's state: which tab is selected. Listeners hear every selection.
+// The fighter detail screen's state: the shown fighter, the user data its lists read and the selected
+// tab (0 to 3). Listeners hear every selection, also of the tab already selected.
+#include <memory>
 #include <string>
 
+#include "game/data/owned_unit_model.h"
+#include "game/data/tracked_object.h"
 #include "game/framework/delegate.h"
 
-class FighterDetailState {
+class UserDataStore;
+
+class FighterDetailState : public TrackedObject {
 public:
     using ChangedListener = Delegate<int>;
+
+    static constexpr int kDefaultTab = 2;
 
     int get_SelectedTab() const { return selectedTab_; }
     // Stores the tab and raises the change event with it.
@@ -16,9 +24,20 @@ public:
     }
     void add_Changed(const ChangedListener& listener) { changed_.Add(listener); }
     void remove_Changed(const ChangedListener& listener) { changed_.Remove(listener); }
+
+    UserDataStore* get_Source() const { return source_; }
+    void set_Source(UserDataStore* source) { source_ = source; }
+    const std::shared_ptr<OwnedUnitModel>& get_Unit() const { return unit_; }
+    void set_Unit(std::shared_ptr<OwnedUnitModel> unit) { unit_ = std::move(unit); }
+    int get_DetailValue() const { return detailValue_; }
+    void set_DetailValue(int value) { detailValue_ = value; }
+
     std::string ToString() const { return "FighterDetailState(tab " + std::to_string(selectedTab_) + ")"; }
 
 private:
-    int selectedTab_ = 0;
     MulticastDelegate<int> changed_;
+    UserDataStore* source_ = nullptr;
+    std::shared_ptr<OwnedUnitModel> unit_;
+    int detailValue_ = 0;
+    int selectedTab_ = kDefaultTab;
 };

@@ -75,5 +75,5 @@ void MasterDataStore::ClearFighterAndCardTables() {
 }
 
 std::shared_ptr<PlayerOptions> MasterDataStore::CreatePlayerOptions() const {
-    return std::make_shared<PlayerOptions>();
+    return TrackedObject::Create<PlayerOptions>();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/data/player_options.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/debug.h"
 

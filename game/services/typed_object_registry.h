@@ -13,9 +13,10 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/data/player_options.h"
 #include "game/framework/base_behaviour.h"
 #include "game/framework/type_name_key.h"
+
+class PlayerOptions;
 
 class TypedObjectRegistry : public BaseBehaviour {
 public:

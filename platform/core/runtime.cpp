@@ -7,6 +7,7 @@
 #include "platform/core/behaviour.h"
 #include "platform/core/core_types.h"
 #include "platform/core/debug.h"
+#include "platform/core/native_messages.h"
 #include "platform/core/player_loop_hooks.h"
 #include "platform/core/document_loader.h"
 #include "platform/core/game_object.h"
@@ -143,6 +144,7 @@ void Runtime::tick(float unscaledDelta) {
     time_.time += time_.deltaTime;
     options_.clock->frameStarted(unscaledDelta);
     PlayerLoopHooks::Run(PlayerLoopStage::FrameStart, unscaledDelta);
+    NativeMessages::Deliver();
 
     processSceneRequests();
     runStarts();

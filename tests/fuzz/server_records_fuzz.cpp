@@ -9,6 +9,7 @@
 #include "game/backend/transport/encoded_record_reply.h"
 #include "game/backend/transport/reward_record.h"
 #include "platform/backend/record_json.h"
+#include "tests/fuzz/record_round_trip.h"
 
 namespace {
 
@@ -17,11 +18,7 @@ using platform::backend::RecordJsonError;
 
 template <class R>
 void RoundTrip(const RecordJson::Json& json) {
-    try {
-        const auto written = RecordJson::Write(RecordJson::Read<R>(json));
-        if (RecordJson::Write(RecordJson::Read<R>(written)) != written) std::abort();
-    } catch (const RecordJsonError&) {
-    }
+    fuzz::RecordRoundTrip<R>(json);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "game/data/player_options.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/game_object.h"
 #include "tests/platform/core/log_capture.h"

@@ -1,0 +1,40 @@
+#include "game/data/model_dialogs.h"
+
+#include <utility>
+
+#include "game/ui/system_dialog.h"
+
+namespace {
+
+ModelDialogs::ServerErrorOpener& ServerErrorHook() {
+    static ModelDialogs::ServerErrorOpener hook;
+    return hook;
+}
+
+ModelDialogs::FatalErrorOpener& FatalErrorHook() {
+    static ModelDialogs::FatalErrorOpener hook;
+    return hook;
+}
+
+}  // namespace
+
+void ModelDialogs::ShowServerError(const std::string& error, std::function<void()> onClose) {
+    if (ServerErrorHook()) {
+        ServerErrorHook()(error, std::move(onClose));
+    } else {
+        SystemDialog::ShowServerError(error, std::move(onClose));
+    }
+}
+
+void ModelDialogs::ShowFatalErrorAndQuit() {
+    if (FatalErrorHook()) {
+        FatalErrorHook()();
+    } else {
+        SystemDialog::ShowFatalErrorAndQuit();
+    }
+}
+
+void ModelDialogs::SetOpenersForTesting(ServerErrorOpener serverError, FatalErrorOpener fatalError) {
+    ServerErrorHook() = std::move(serverError);
+    FatalErrorHook() = std::move(fatalError);
+}
