@@ -166,7 +166,7 @@ std::unique_ptr<FighterAutoController> largeController() {
     controller->set_Key("fighter_2002_3");
     std::mt19937 random(11);
     while (controller->ToRecordText().size() < 950000) {
-        for (int i = 0; i < 20; ++i) controller->Clips.push_back(makeClip(random, 40));
+        for (int i = 0; i < 5; ++i) controller->Clips.push_back(makeClip(random, 40));
     }
     return controller;
 }

@@ -141,7 +141,9 @@ void FighterAutoController::Detach() {
 }
 
 void FighterAutoController::RecordInput(int32_t input, float deltaSeconds) {
-    if (Recording) Recording->Record(input, Situation ? *Situation : AutoSituation(), deltaSeconds);
+    static const AutoSituation kNone;
+    // Bound by reference: a held input records without copying the situation.
+    if (Recording) Recording->Record(input, Situation ? *Situation : kNone, deltaSeconds);
 }
 
 void FighterAutoController::Commit() {
