@@ -17,7 +17,4 @@ public:
     // The payload JSON; none (with one log line naming what was wrong) for text that is not an
     // envelope, a payload that does not decode, or a digest that does not match.
     static std::optional<std::string> Unwrap(std::string_view text);
-
-    // The bytes as UTF-8: every maximal invalid subsequence becomes U+FFFD.
-    static std::string DecodeLenient(std::string_view bytes);
 };

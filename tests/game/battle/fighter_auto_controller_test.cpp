@@ -247,13 +247,4 @@ TEST_F(RecordTextTest, PayloadsOfTheWrongShapeLoadAsNone) {
     }
 }
 
-TEST(AutoRecordEnvelope, TheDigestTextReplacesInvalidSequences) {
-    EXPECT_EQ(AutoRecordEnvelope::DecodeLenient("a\xC3\xA9"), "a\xC3\xA9");
-    EXPECT_EQ(AutoRecordEnvelope::DecodeLenient("\xFF"), "\xEF\xBF\xBD");
-    EXPECT_EQ(AutoRecordEnvelope::DecodeLenient("\xE2\x82"), "\xEF\xBF\xBD") << "one for a cut sequence";
-    EXPECT_EQ(AutoRecordEnvelope::DecodeLenient("\xE2\x82" "A"), "\xEF\xBF\xBD" "A");
-    EXPECT_EQ(AutoRecordEnvelope::DecodeLenient("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD")
-        << "a surrogate is three bad bytes";
-}
-
 }  // namespace
