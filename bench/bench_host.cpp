@@ -36,8 +36,12 @@ const unsigned char* fakeStatusFlags(int, int* count) {
     *count = kStatusFlags;
     return g_flags.data();
 }
-float fakeMotionValue(int player) { return static_cast<float>(player) * 0.5f; }
-int fakeComboDamage(int) { return 7; }
+float fakeMotionValue(int player) {
+    return static_cast<float>(player) * 0.5f;
+}
+int fakeComboDamage(int) {
+    return 7;
+}
 void fakeCpuControl(int, int) {}
 int fakePoll(int* type, const char** name, int* flags) {
     *type = 0;
@@ -92,10 +96,11 @@ struct HostBench {
 
     explicit HostBench(int32_t mode) {
         BattleCoreNative::Install(table);
-        BattleNativeBridge::CreateInstance(platform::PrimitivePrefab::Line(),
-                                           platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Sphere),
-                                           platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cylinder),
-                                           platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cube));
+        BattleNativeBridge::CreateInstance(
+            platform::PrimitivePrefab::Line(),
+            platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Sphere),
+            platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cylinder),
+            platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cube));
         std::mt19937 random(7);
         for (int i = 0; i < 2; ++i) {
             auto entry = std::make_shared<BattlePlayerEntry>();
@@ -108,8 +113,10 @@ struct HostBench {
         match.Entries[1]->set_Opponent(match.Entries[0].get());
         const int active = mode == FighterAutoController::kRecord ? 0 : 1;
         auto& controller = mode == FighterAutoController::kRecord ? recorder : replayer;
-        for (int c = 0; c + 1 < FighterAutoController::MaxClipCount(); ++c) controller->Clips.push_back(makeClip(random, 12));
-        FighterBattleData::Of(match.Entries[static_cast<std::size_t>(active)]->get_Unit()).set_Value(controller);
+        for (int c = 0; c + 1 < FighterAutoController::MaxClipCount(); ++c)
+            controller->Clips.push_back(makeClip(random, 12));
+        FighterBattleData::Of(match.Entries[static_cast<std::size_t>(active)]->get_Unit())
+            .set_Value(controller);
         for (int i = 0; i < 2; ++i) {
             match.Entries[static_cast<std::size_t>(i)]->Setup();
             match.Entries[static_cast<std::size_t>(i)]->SetProxy(std::make_shared<BattlePlayerProxy>(i));
@@ -137,7 +144,8 @@ struct HostBench {
         host.OnFrameBegin();
         const int32_t payload = 3;
         for (int e = 0; e < eventCount; ++e)
-            host.OnEvent(events[static_cast<std::size_t>(e) % events.size()], 0, &payload, sizeof payload, 0, 0);
+            host.OnEvent(events[static_cast<std::size_t>(e) % events.size()], 0, &payload, sizeof payload, 0,
+                         0);
         host.OnFrameEnd();
     }
 };
@@ -156,10 +164,11 @@ void BM_HostStep(benchmark::State& state) {
     bench::g_newCounting = false;
     state.counters["ns_per_step"] = benchmark::Counter(
         static_cast<double>(steps) * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["allocs_per_step"] =
-        static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(std::max<int64_t>(1, steps));
+    state.counters["allocs_per_step"] = static_cast<double>(bench::g_newAllocations.load()) /
+                                        static_cast<double>(std::max<int64_t>(1, steps));
 }
-BENCHMARK(BM_HostStep)->ArgsProduct({{0, 10, 50}, {FighterAutoController::kRecord, FighterAutoController::kReplay}});
+BENCHMARK(BM_HostStep)
+    ->ArgsProduct({{0, 10, 50}, {FighterAutoController::kRecord, FighterAutoController::kReplay}});
 
 std::unique_ptr<FighterAutoController> largeController() {
     auto controller = std::make_unique<FighterAutoController>();
@@ -177,8 +186,9 @@ void BM_ToRecordText(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) bytes = controller->ToRecordText().size();
     state.counters["record_bytes"] = static_cast<double>(bytes);
-    state.counters["ms_per_call"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 1e-3, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_call"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ToRecordText)->Unit(benchmark::kMillisecond);
 
@@ -192,23 +202,26 @@ void BM_FromRecordText(benchmark::State& state) {
     }
     if (clips == 0) state.SkipWithError("the record did not load");
     state.counters["record_bytes"] = static_cast<double>(text.size());
-    state.counters["ms_per_call"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 1e-3, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ms_per_call"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-3,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FromRecordText)->Unit(benchmark::kMillisecond);
 
 void BM_ChooseClip(benchmark::State& state) {
     FighterAutoController controller;
     std::mt19937 random(5);
-    for (int c = 0; c < FighterAutoController::MaxClipCount(); ++c) controller.Clips.push_back(makeClip(random, 12));
+    for (int c = 0; c < FighterAutoController::MaxClipCount(); ++c)
+        controller.Clips.push_back(makeClip(random, 12));
     controller.set_Situation(std::make_shared<AutoSituation>(*makeClip(random, 1)->Situation));
     for (auto _ : state) {
         controller.ChooseClip();
         benchmark::DoNotOptimize(controller.get_ChosenClip());
     }
     state.counters["clips"] = static_cast<double>(controller.Clips.size());
-    state.counters["us_per_call"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["us_per_call"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1e-6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ChooseClip);
 

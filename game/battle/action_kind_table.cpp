@@ -34,6 +34,10 @@ const ActionKind& kindOf(int kind) {
 
 }  // namespace
 
-int32_t ActionKindTable::GetMask(int kind) { return kindOf(kind).mask; }
+int32_t ActionKindTable::GetMask(int kind) {
+    return kindOf(kind).mask;
+}
 
-std::string_view ActionKindTable::GetLabel(int kind) { return kindOf(kind).label; }
+std::string_view ActionKindTable::GetLabel(int kind) {
+    return kindOf(kind).label;
+}

@@ -57,7 +57,8 @@ bool AutoClip::ResetState() {
 }
 
 void AutoClip::UpdateWeight() {
-    Weight = Situation && !Situation->OwnFlags.empty() ? 1.0f / static_cast<float>(Situation->OwnFlags.size()) : 1.0f;
+    Weight = Situation && !Situation->OwnFlags.empty() ? 1.0f / static_cast<float>(Situation->OwnFlags.size())
+                                                       : 1.0f;
 }
 
 namespace {
@@ -76,7 +77,8 @@ float AutoClip::Score(const AutoSituation& live) const {
     if (!Situation) return std::numeric_limits<float>::max();
     const float motion = std::abs(Situation->MotionValue - live.MotionValue);
     const float own = Weight * static_cast<float>(differing(Situation->OwnFlags, live.OwnFlags));
-    const float opponent = Weight * static_cast<float>(differing(Situation->OpponentFlags, live.OpponentFlags));
+    const float opponent =
+        Weight * static_cast<float>(differing(Situation->OpponentFlags, live.OpponentFlags));
     return 6.0f * opponent + (3.0f * motion + own);
 }
 

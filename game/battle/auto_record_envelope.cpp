@@ -10,13 +10,16 @@
 
 namespace {
 
-void refuse(const std::string& what) { DebugLog::LogError("AutoRecordEnvelope: " + what); }
+void refuse(const std::string& what) {
+    DebugLog::LogError("AutoRecordEnvelope: " + what);
+}
 
 }  // namespace
 
 std::string AutoRecordEnvelope::DigestText(std::string_view json) {
     const platform::Md5::Digest digest = platform::Md5::Of(json);
-    return platform::ReplaceInvalidUtf8(std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
+    return platform::ReplaceInvalidUtf8(
+        std::string_view(reinterpret_cast<const char*>(digest.data()), digest.size()));
 }
 
 std::string AutoRecordEnvelope::Wrap(std::string_view json) {
@@ -41,7 +44,8 @@ std::optional<std::string> AutoRecordEnvelope::Unwrap(std::string_view text) {
     }
     std::string json;
     try {
-        const std::vector<std::uint8_t> bytes = TextBytes::Decompress(TextBytes::FromBase64(payload->get<std::string>()));
+        const std::vector<std::uint8_t> bytes =
+            TextBytes::Decompress(TextBytes::FromBase64(payload->get<std::string>()));
         json.assign(bytes.begin(), bytes.end());
     } catch (const TextBytesError& error) {
         refuse(std::string("the payload does not decode: ") + error.what());

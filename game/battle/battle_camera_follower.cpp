@@ -25,7 +25,8 @@ std::array<float, 4> floatsOf(const BattleCoreNative::Block16& block) {
 }  // namespace
 
 float BattleCameraFollower::VerticalFieldOfView(float horizontalDegrees, float aspect) {
-    return 2.0f * std::atan(std::tan(horizontalDegrees * kRadiansPerDegree / 2.0f) / aspect) / kRadiansPerDegree;
+    return 2.0f * std::atan(std::tan(horizontalDegrees * kRadiansPerDegree / 2.0f) / aspect) /
+           kRadiansPerDegree;
 }
 
 void BattleCameraFollower::Start() {
@@ -36,7 +37,9 @@ void BattleCameraFollower::Start() {
     if (holder_) holder_->SetCameraActive(false);
 }
 
-void BattleCameraFollower::Update() { Follow(); }
+void BattleCameraFollower::Update() {
+    Follow();
+}
 
 void BattleCameraFollower::OnDestroy() {
     if (holder_) holder_->SetCameraActive(true);

@@ -25,13 +25,13 @@ namespace {
 BattleNativeBridge* instance = nullptr;
 
 std::vector<std::string> defaultBoneNames() {
-    return {"POSITION",    "KOSHI_jnt",  "Spine1",     "Spine2",       "Chest",      "KUBI",
-            "Neck",        "Head",       "BASE",       "THROW_NULL",   "EXTRA05",    "L_Shoulder",
-            "L_UpperArm",  "L_ForeArm",  "L_Hand",     "R_Shoulder",   "R_UpperArm", "R_ForeArm",
-            "R_Hand",      "L_FingerBase", "L_Thumb1", "L_Thumb2",     "L_Thumb3",   "L_Index1",
-            "L_Index2",    "L_Index3",   "L_Middle1",  "L_Middle2",    "L_Middle3",  "L_Ring1",
-            "L_Ring2",     "L_Ring3",    "L_Pinky1",   "L_Pinky2",     "L_Pinky3",   "R_FingerBase",
-            "R_Thumb1",    "R_Thumb2",   "R_Thumb3",   "R_Index1",     "R_Index2",   "R_Index3"};
+    return {"POSITION",   "KOSHI_jnt",    "Spine1",    "Spine2",     "Chest",      "KUBI",
+            "Neck",       "Head",         "BASE",      "THROW_NULL", "EXTRA05",    "L_Shoulder",
+            "L_UpperArm", "L_ForeArm",    "L_Hand",    "R_Shoulder", "R_UpperArm", "R_ForeArm",
+            "R_Hand",     "L_FingerBase", "L_Thumb1",  "L_Thumb2",   "L_Thumb3",   "L_Index1",
+            "L_Index2",   "L_Index3",     "L_Middle1", "L_Middle2",  "L_Middle3",  "L_Ring1",
+            "L_Ring2",    "L_Ring3",      "L_Pinky1",  "L_Pinky2",   "L_Pinky3",   "R_FingerBase",
+            "R_Thumb1",   "R_Thumb2",     "R_Thumb3",  "R_Index1",   "R_Index2",   "R_Index3"};
 }
 
 std::vector<std::string>& boneNames() {
@@ -41,7 +41,7 @@ std::vector<std::string>& boneNames() {
 
 // Kind names by resource-code entry, in the order they are filed; entries 8, 19, 23 and 24 have none.
 constexpr std::array<std::pair<int, std::string_view>, BattleNativeBridge::kKindCount> kKinds = {{
-    {6, "esq"}, {1, "atd"},  {0, "mhd"},  {2, "ath"},  {3, "yrd"},  {9, "bftb"}, {10, "cid"}, {11, "vbn"},
+    {6, "esq"},  {1, "atd"},  {0, "mhd"},  {2, "ath"},  {3, "yrd"},  {9, "bftb"}, {10, "cid"}, {11, "vbn"},
     {13, "omo"}, {14, "nhb"}, {16, "hhd"}, {15, "sb"},  {17, "efl"}, {18, "efs"}, {12, "sbi"}, {7, "gprd"},
     {20, "shd"}, {21, "lmp"}, {22, "cam"}, {25, "bgm"}, {4, "drp"},  {5, "cprm"},
 }};
@@ -64,7 +64,9 @@ MulticastDelegate<const HostTextEventArgs&>& hostTextHandlers() {
     return handlers;
 }
 
-void logFailure(const char* what) { DebugLog::LogError(std::string(BattleNativeBridge::kCallbackFailed) + what); }
+void logFailure(const char* what) {
+    DebugLog::LogError(std::string(BattleNativeBridge::kCallbackFailed) + what);
+}
 
 // Runs a callback body for the engine: nothing may unwind into the engine's C frames.
 template <class R, class F>
@@ -87,14 +89,20 @@ void guardedVoid(F&& body) {
     });
 }
 
-std::string_view textOf(const char* text) { return text ? std::string_view(text) : std::string_view(); }
+std::string_view textOf(const char* text) {
+    return text ? std::string_view(text) : std::string_view();
+}
 
 // The static entry functions handed to the engine; each forwards to the instance.
 void entryMessage(const char* text) {
-    guardedVoid([&] { if (instance) instance->OnMessage(textOf(text)); });
+    guardedVoid([&] {
+        if (instance) instance->OnMessage(textOf(text));
+    });
 }
 void entryReleaseData(void* data) {
-    guardedVoid([&] { if (instance) instance->OnReleaseData(data); });
+    guardedVoid([&] {
+        if (instance) instance->OnReleaseData(data);
+    });
 }
 int entryLoadResource(int typeCode, const char* name, int flags, void** dataOut, int* sizeOut) {
     void* data = nullptr;
@@ -107,40 +115,60 @@ int entryLoadResource(int typeCode, const char* name, int flags, void** dataOut,
     return result;
 }
 void entryReleaseEngineResource(int handle) {
-    guardedVoid([&] { if (instance) instance->OnReleaseEngineResource(handle); });
+    guardedVoid([&] {
+        if (instance) instance->OnReleaseEngineResource(handle);
+    });
 }
 uint32_t entryGetInput(int player) {
     return guarded(0u, [&] { return instance ? instance->OnGetInput(player) : 0u; });
 }
 void entryNotifyA(int a, int b, int c) {
-    guardedVoid([&] { if (instance) instance->OnNotifyA(a, b, c); });
+    guardedVoid([&] {
+        if (instance) instance->OnNotifyA(a, b, c);
+    });
 }
 void entryNotifyB(int a, int b, int c) {
-    guardedVoid([&] { if (instance) instance->OnNotifyB(a, b, c); });
+    guardedVoid([&] {
+        if (instance) instance->OnNotifyB(a, b, c);
+    });
 }
 void entryNotifyC(int a, int b, int c) {
-    guardedVoid([&] { if (instance) instance->OnNotifyC(a, b, c); });
+    guardedVoid([&] {
+        if (instance) instance->OnNotifyC(a, b, c);
+    });
 }
 void entryNotifyD(int a, int b) {
-    guardedVoid([&] { if (instance) instance->OnNotifyD(a, b); });
+    guardedVoid([&] {
+        if (instance) instance->OnNotifyD(a, b);
+    });
 }
 void entryFrameBegin() {
-    guardedVoid([&] { if (instance) instance->OnFrameBegin(); });
+    guardedVoid([&] {
+        if (instance) instance->OnFrameBegin();
+    });
 }
 void entryFrameEnd() {
-    guardedVoid([&] { if (instance) instance->OnFrameEnd(); });
+    guardedVoid([&] {
+        if (instance) instance->OnFrameEnd();
+    });
 }
 void entryNamedValue(int id, const char* name, float value) {
-    guardedVoid([&] { if (instance) instance->OnNamedValue(id, textOf(name), value); });
+    guardedVoid([&] {
+        if (instance) instance->OnNamedValue(id, textOf(name), value);
+    });
 }
 void entryNamedValue2(int id, const char* name, float a, float b) {
-    guardedVoid([&] { if (instance) instance->OnNamedValue2(id, textOf(name), a, b); });
+    guardedVoid([&] {
+        if (instance) instance->OnNamedValue2(id, textOf(name), a, b);
+    });
 }
 int entryUnused(int value) {
     return guarded(0, [&] { return instance ? instance->OnUnused(value) : 0; });
 }
 void entryEvent(const char* name, int value, const void* data, int size, int a, int b) {
-    guardedVoid([&] { if (instance) instance->OnEvent(textOf(name), value, data, size, a, b); });
+    guardedVoid([&] {
+        if (instance) instance->OnEvent(textOf(name), value, data, size, a, b);
+    });
 }
 
 // The payload of "gamesys_instance_item".
@@ -187,11 +215,14 @@ void setOffscreenUpdate(platform::GameObject& root) {
 void BattleNativeBridge::CreateInstance(platform::PrimitivePrefab line, platform::PrimitivePrefab sphere,
                                         platform::PrimitivePrefab cylinder, platform::PrimitivePrefab box) {
     if (instance) return;
-    instance = new BattleNativeBridge(std::move(line), std::move(sphere), std::move(cylinder), std::move(box));
+    instance =
+        new BattleNativeBridge(std::move(line), std::move(sphere), std::move(cylinder), std::move(box));
     instance->SubscribeEngineEvents();
 }
 
-BattleNativeBridge* BattleNativeBridge::get_Instance() { return instance; }
+BattleNativeBridge* BattleNativeBridge::get_Instance() {
+    return instance;
+}
 
 BattleNativeBridge::BattleNativeBridge(platform::PrimitivePrefab line, platform::PrimitivePrefab sphere,
                                        platform::PrimitivePrefab cylinder, platform::PrimitivePrefab box) {
@@ -241,18 +272,26 @@ void BattleNativeBridge::OnFrameBegin() {
     if (controllers_) controllers_->UpdateEntries(touchInput_);
 }
 
-void BattleNativeBridge::OnFrameEnd() { loop_->Resume(); }
+void BattleNativeBridge::OnFrameEnd() {
+    loop_->Resume();
+}
 
-void BattleNativeBridge::OnEvent(std::string_view name, int32_t value, const void* data, int32_t size, int32_t,
-                                 int32_t) {
+void BattleNativeBridge::OnEvent(std::string_view name, int32_t value, const void* data, int32_t size,
+                                 int32_t, int32_t) {
     BattleEventHub::get_Instance().Dispatch(name, value, data, size);
 }
 
-void BattleNativeBridge::OnReleaseEngineResource(int32_t handle) { store_.Release(handle); }
+void BattleNativeBridge::OnReleaseEngineResource(int32_t handle) {
+    store_.Release(handle);
+}
 
-int32_t BattleNativeBridge::OnUnused(int32_t) { return 0; }
+int32_t BattleNativeBridge::OnUnused(int32_t) {
+    return 0;
+}
 
-void BattleNativeBridge::AddInputBits(int32_t bits) { touchInput_.AddInputBits(static_cast<uint32_t>(bits)); }
+void BattleNativeBridge::AddInputBits(int32_t bits) {
+    touchInput_.AddInputBits(static_cast<uint32_t>(bits));
+}
 
 void BattleNativeBridge::SetPlayerModel(int32_t player, const platform::Ref<platform::GameObject>& prefab) {
     ReleasePlayerModel(player);
@@ -279,7 +318,8 @@ void BattleNativeBridge::ReleasePlayerModel(int32_t player) {
 
 void BattleNativeBridge::AttachPlayerItem(int32_t player, std::string_view bone,
                                           const platform::Ref<platform::GameObject>& prefab,
-                                          const platform::Vector3& position, const platform::Quaternion& rotation,
+                                          const platform::Vector3& position,
+                                          const platform::Quaternion& rotation,
                                           const platform::Vector3& scale) {
     ReleasePlayerItem(player);
     if (player < 0 || player >= kPlayerCount || !prefab) return;
@@ -288,7 +328,8 @@ void BattleNativeBridge::AttachPlayerItem(int32_t player, std::string_view bone,
     items_[static_cast<std::size_t>(player)][0] = item;
     if (const platform::Ref<platform::GameObject> model = models_[static_cast<std::size_t>(player)]) {
         // In hierarchy order, so the last transform of that name wins.
-        if (platform::Transform* parent = lastNamed(model->transform(), bone)) item->transform().SetParent(parent, false);
+        if (platform::Transform* parent = lastNamed(model->transform(), bone))
+            item->transform().SetParent(parent, false);
     }
     item->transform().setLocalPosition(position);
     item->transform().setLocalRotation(rotation);
@@ -317,7 +358,8 @@ void BattleNativeBridge::SetPlayerModelActive(int32_t player, bool active) {
     if (!model || model->activeSelf() == active) return;
     model->SetActive(active);
     if (!active) return;
-    if (const platform::Ref<FighterModelRig> rig = model->GetComponent<FighterModelRig>()) rig->CopyBoneTransforms(0.0f);
+    if (const platform::Ref<FighterModelRig> rig = model->GetComponent<FighterModelRig>())
+        rig->CopyBoneTransforms(0.0f);
 }
 
 void BattleNativeBridge::SubscribeEngineEvents() {
@@ -327,15 +369,20 @@ void BattleNativeBridge::SubscribeEngineEvents() {
     table.reserve(kEventCount);
     table.emplace_back("gamesys_instance_chara",
                        [this](int value, const void* data, int size) { OnInstanceChara(value, data, size); });
-    table.emplace_back("gamesys_uninstance_chara", [this](int value, const void*, int) { ReleasePlayerModel(value); });
+    table.emplace_back("gamesys_uninstance_chara",
+                       [this](int value, const void*, int) { ReleasePlayerModel(value); });
     table.emplace_back("gamesys_instance_item",
                        [this](int value, const void* data, int size) { OnInstanceItem(value, data, size); });
-    table.emplace_back("gamesys_uninstance_item", [this](int value, const void*, int) { ReleasePlayerItem(value); });
+    table.emplace_back("gamesys_uninstance_item",
+                       [this](int value, const void*, int) { ReleasePlayerItem(value); });
     table.emplace_back("gamesys_instance_voice",
                        [this](int value, const void* data, int size) { OnInstanceVoice(value, data, size); });
-    table.emplace_back("gamesys_uninstance_voice", [this](int value, const void*, int) { OnUninstanceVoice(value); });
-    table.emplace_back("gamesys_load_character_start", [this](int, const void*, int) { playersReady_ = true; });
-    table.emplace_back("gamesys_load_character_finish", [this](int, const void*, int) { charactersLoaded_ = true; });
+    table.emplace_back("gamesys_uninstance_voice",
+                       [this](int value, const void*, int) { OnUninstanceVoice(value); });
+    table.emplace_back("gamesys_load_character_start",
+                       [this](int, const void*, int) { playersReady_ = true; });
+    table.emplace_back("gamesys_load_character_finish",
+                       [this](int, const void*, int) { charactersLoaded_ = true; });
     table.emplace_back("gamesys_battle_start", [this](int, const void*, int) { roundActive_ = true; });
     table.emplace_back("gamesys_ko", [scene](int value, const void*, int) {
         if (const auto s = scene()) s->set_RoundEndCode(value);
@@ -343,7 +390,8 @@ void BattleNativeBridge::SubscribeEngineEvents() {
     table.emplace_back("gamesys_timeup", [scene](int, const void*, int) {
         if (const auto s = scene()) s->set_RoundEndCode(3);
     });
-    table.emplace_back(kRoundPresentationEndEvent, [this](int, const void*, int) { OnRoundPresentationEnd(); });
+    table.emplace_back(kRoundPresentationEndEvent,
+                       [this](int, const void*, int) { OnRoundPresentationEnd(); });
     table.emplace_back("gamesys_use_card",
                        [this](int value, const void* data, int size) { OnUseCard(value, data, size); });
     table.emplace_back(kMotionStartEvent, [this](int value, const void* data, int size) {
@@ -367,18 +415,21 @@ void BattleNativeBridge::UnsubscribeEngineEvents() {
 void BattleNativeBridge::OnInstanceChara(int32_t value, const void* data, int32_t size) {
     if (payloadShort("gamesys_instance_chara", data, size, 4)) return;
     const int32_t handle = readInt(data);
-    DebugLog::Log(std::string(kModelLog) + std::to_string(value + 1) + ", handle " + std::to_string(handle));
+    DebugLog::Log(std::string(kModelLog) + std::to_string(static_cast<int64_t>(value) + 1) + ", handle " +
+                  std::to_string(handle));
     const platform::Ref<platform::Object> asset = store_.GetAsset(handle);
     if (auto* prefab = dynamic_cast<platform::GameObject*>(asset.get())) SetPlayerModel(value, prefab);
 }
 
 void BattleNativeBridge::OnInstanceItem(int32_t value, const void* data, int32_t size) {
-    if (payloadShort("gamesys_instance_item", data, size, static_cast<int32_t>(sizeof(ItemAttachment)))) return;
+    if (payloadShort("gamesys_instance_item", data, size, static_cast<int32_t>(sizeof(ItemAttachment))))
+        return;
     ItemAttachment record{};
     std::memcpy(&record, data, sizeof record);
     // The bone name holds at most its ten bytes, terminated or not.
     const std::string bone(record.Bone, strnlen(record.Bone, sizeof record.Bone));
-    DebugLog::Log(std::string(kItemLog) + std::to_string(value + 1) + ", handle " + std::to_string(record.Handle));
+    DebugLog::Log(std::string(kItemLog) + std::to_string(static_cast<int64_t>(value) + 1) + ", handle " +
+                  std::to_string(record.Handle));
     const platform::Ref<platform::Object> asset = store_.GetAsset(record.Handle);
     auto* prefab = dynamic_cast<platform::GameObject*>(asset.get());
     if (!prefab) return;
@@ -415,7 +466,8 @@ void BattleNativeBridge::OnRoundPresentationEnd() {
     roundActive_ = false;
     const platform::Ref<platform::GameObject> capture = platform::GameObject::Find(kCaptureObjectName);
     if (!capture) return;
-    if (const platform::Ref<ScreenCaptureEffect> effect = capture->GetComponent<ScreenCaptureEffect>()) effect->Reset();
+    if (const platform::Ref<ScreenCaptureEffect> effect = capture->GetComponent<ScreenCaptureEffect>())
+        effect->Reset();
 }
 
 void BattleNativeBridge::OnUseCard(int32_t value, const void* data, int32_t size) {
@@ -465,9 +517,13 @@ int BattleNativeBridge::IndexOfBone(std::string_view name) {
     return 0;
 }
 
-const std::vector<std::string>& BattleNativeBridge::BoneNames() { return boneNames(); }
+const std::vector<std::string>& BattleNativeBridge::BoneNames() {
+    return boneNames();
+}
 
-void BattleNativeBridge::SetBoneNames(std::vector<std::string> names) { boneNames() = std::move(names); }
+void BattleNativeBridge::SetBoneNames(std::vector<std::string> names) {
+    boneNames() = std::move(names);
+}
 
 std::string_view BattleNativeBridge::KindName(int32_t typeCode) {
     const auto& table = kindTable();
@@ -480,7 +536,8 @@ std::string BattleNativeBridge::NormalizePath(std::string_view path) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t slash = path.find('/', start);
-        const std::string_view part = path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
+        const std::string_view part =
+            path.substr(start, slash == std::string_view::npos ? path.npos : slash - start);
         if (part == "..") {
             if (kept.empty()) {
                 kept.push_back(part);

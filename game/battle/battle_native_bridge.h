@@ -36,9 +36,9 @@ public:
     static constexpr int kBoneCount = 42;
     static constexpr int kKindCount = 22;
     static constexpr int kEventCount = 16;
-    // Subscription 11: the round's presentation has ended (knock-out or time-up shown, result next).
+    // The round's presentation has ended (knock-out or time-up shown, the result next).
     static constexpr const char* kRoundPresentationEndEvent = "gamesys_win";
-    // Subscriptions 13 and 14: motion heads started (kind 0) and ended (kind 1).
+    // Motion heads started (text kind 0) and ended (kind 1).
     static constexpr const char* kMotionStartEvent = "battle_player_start_mothead";
     static constexpr const char* kMotionEndEvent = "battle_player_end_mothead";
     // The object whose screen-capture effect is reset when a round's presentation ends.
@@ -89,7 +89,8 @@ public:
     void AddInputBits(int32_t bits);
     void SetPlayerModel(int32_t player, const platform::Ref<platform::GameObject>& prefab);
     void ReleasePlayerModel(int32_t player);
-    void AttachPlayerItem(int32_t player, std::string_view bone, const platform::Ref<platform::GameObject>& prefab,
+    void AttachPlayerItem(int32_t player, std::string_view bone,
+                          const platform::Ref<platform::GameObject>& prefab,
                           const platform::Vector3& position, const platform::Quaternion& rotation,
                           const platform::Vector3& scale);
     void ReleasePlayerItem(int32_t player);

@@ -21,7 +21,8 @@ void BattlePlayerControllers::ResetAutoControllers() {
     if (!isRunning_ || matchMode_ != kOrdinaryMode) return;
     for (const auto& entry : Entries) {
         if (!entry || !entry->get_Unit()) continue;
-        if (const auto controller = FighterBattleData::ControllerOf(entry->get_Unit())) controller->ResetForBattle();
+        if (const auto controller = FighterBattleData::ControllerOf(entry->get_Unit()))
+            controller->ResetForBattle();
     }
 }
 
@@ -57,12 +58,15 @@ void BattlePlayerControllers::ApplyUnitHp(int index, int hp, bool knockedOut, do
 }
 
 void BattlePlayerControllers::AttachStatistics(const std::shared_ptr<BattleStatisticsRecord>& record) {
-    if (!record || record->PlayerIndex < 0 || record->PlayerIndex >= static_cast<int32_t>(Entries.size())) return;
-    if (const auto& entry = Entries[static_cast<std::size_t>(record->PlayerIndex)]) entry->set_Statistics(record);
+    if (!record || record->PlayerIndex < 0 || record->PlayerIndex >= static_cast<int32_t>(Entries.size()))
+        return;
+    if (const auto& entry = Entries[static_cast<std::size_t>(record->PlayerIndex)])
+        entry->set_Statistics(record);
 }
 
 void BattlePlayerControllers::SetAllPlayerModes() const {
-    for (std::size_t i = 0; i < Entries.size(); ++i) BattleCoreMessages::SetPlayerMode(static_cast<int32_t>(i), 1);
+    for (std::size_t i = 0; i < Entries.size(); ++i)
+        BattleCoreMessages::SetPlayerMode(static_cast<int32_t>(i), 1);
 }
 
 void BattlePlayerControllers::PostPlayerSwitches(int32_t a, int32_t b) const {
@@ -72,7 +76,8 @@ void BattlePlayerControllers::PostPlayerSwitches(int32_t a, int32_t b) const {
 
 void BattlePlayerControllers::AddCard(int index, const platform::Ref<OwnedCardModel>& card) {
     BattlePlayerEntry& entry = EntryAt(index);
-    if (!card || !card->get_Definition()) throw std::invalid_argument("BattlePlayerControllers: no card to add");
+    if (!card || !card->get_Definition())
+        throw std::invalid_argument("BattlePlayerControllers: no card to add");
     BattleCoreMessages::AddPlayerCard(index, card->get_Definition()->BattleCardId, 1);
     entry.set_LastCard(card);
 }
@@ -83,7 +88,8 @@ template <class Matches>
 platform::Ref<OwnedCardModel> findCard(const BattlePlayerEntry& entry, Matches matches) {
     if (!entry.get_Deck()) return nullptr;
     for (const auto& held : entry.get_Deck()->get_Cards()) {
-        const platform::Ref<OwnedCardModel> card = platform::Ref<OwnedCardModel>(dynamic_cast<OwnedCardModel*>(held.get()));
+        const platform::Ref<OwnedCardModel> card =
+            platform::Ref<OwnedCardModel>(dynamic_cast<OwnedCardModel*>(held.get()));
         if (card && card->get_Definition() && matches(*card)) return card;
     }
     return nullptr;
@@ -93,8 +99,10 @@ platform::Ref<OwnedCardModel> findCard(const BattlePlayerEntry& entry, Matches m
 
 void BattlePlayerControllers::AddCardsById(int index, const std::vector<int32_t>& cardIds) {
     for (const int32_t id : cardIds) {
-        const auto card = findCard(EntryAt(index), [id](const OwnedCardModel& c) { return c.get_CardId() == id; });
-        if (!card) throw std::invalid_argument("BattlePlayerControllers: no deck card of id " + std::to_string(id));
+        const auto card =
+            findCard(EntryAt(index), [id](const OwnedCardModel& c) { return c.get_CardId() == id; });
+        if (!card)
+            throw std::invalid_argument("BattlePlayerControllers: no deck card of id " + std::to_string(id));
         AddCard(index, card);
     }
 }
@@ -104,7 +112,9 @@ void BattlePlayerControllers::AddCardsByType(int index, const std::vector<int32_
         const auto card = findCard(EntryAt(index), [type](const OwnedCardModel& c) {
             return static_cast<int32_t>(c.get_Definition()->CardType) == type;
         });
-        if (!card) throw std::invalid_argument("BattlePlayerControllers: no deck card of type " + std::to_string(type));
+        if (!card)
+            throw std::invalid_argument("BattlePlayerControllers: no deck card of type " +
+                                        std::to_string(type));
         AddCard(index, card);
     }
 }
@@ -114,7 +124,8 @@ std::string BattlePlayerControllers::DescribeEntries() const {
     for (std::size_t i = 0; i < Entries.size(); ++i) {
         const auto& entry = Entries[i];
         const auto& unit = entry ? entry->get_Unit() : nullptr;
-        const std::string key = unit && unit->get_Definition() ? std::to_string(unit->get_FighterId()) : "none";
+        const std::string key =
+            unit && unit->get_Definition() ? std::to_string(unit->get_FighterId()) : "none";
         text += " [" + std::to_string(i) + "] fighter " + key + " battle data " +
                 (unit && FighterBattleData::ControllerOf(unit) ? "yes" : "no");
     }

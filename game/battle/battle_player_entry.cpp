@@ -17,7 +17,8 @@
 namespace {
 
 float floatParameter(const char* key) {
-    const std::shared_ptr<MasterParam<float>> parameter = MasterDataStore::Instance().GameParameters.TryGet(key);
+    const std::shared_ptr<MasterParam<float>> parameter =
+        MasterDataStore::Instance().GameParameters.TryGet(key);
     return parameter && !parameter->get_Values().empty() ? parameter->GetFirst() : 0.0f;
 }
 
@@ -70,7 +71,8 @@ void BattlePlayerEntry::UpdateFrame(BattleTouchInput& input, int index) {
     if (controller && controller->get_Situation()) {
         controller->get_Situation()->Update(this, opponent_);
         if (controller->get_Mode() == FighterAutoController::kReplay) {
-            if (!controller->IsReplaying()) controller->UpdatePause((1.0f - cpuStrength_) * kPauseSeconds, delta);
+            if (!controller->IsReplaying())
+                controller->UpdatePause((1.0f - cpuStrength_) * kPauseSeconds, delta);
             const bool playing = controller->IsReplaying();
             if (proxy_) proxy_->SetCpuControl(playing ? 0 : 1);
             if (playing) input.SetInput(static_cast<uint32_t>(controller->ReplayInput(delta)), index);

@@ -10,38 +10,39 @@
 // - Stage scenes ("s000") load from bundle kStageBundlePrefix + name, scene name.
 // - Effect, camera and system data may also ship in bundles, found by markers that none of the
 //   engine's own names contain.
+// The first description below that fits a name places it; anything else is read from the resources.
 #include <string_view>
 
 namespace BattleResourceLocations {
 
-// Rule 1: names holding the effect marker (and not the local-effect one) come from the effect bundle.
-inline constexpr std::string_view kEffectMarker = "@effect/";        // M1
-inline constexpr std::string_view kLocalEffectMarker = "@effect/local";  // M2
-// Rule 2: shared and camera data come from the bundle named after the set the name holds.
-inline constexpr std::string_view kSharedMarker = "@shared/";  // M3
-inline constexpr std::string_view kCameraMarker = "@camera/";  // M4
-inline constexpr std::string_view kSetPattern = "set[0-9]{3}";  // P1
-// Rule 3: character data ("@chara" + kind + "_" + id) come from that character's bundle.
-inline constexpr std::string_view kCharacterDataMarker = "@chara";  // M5
-inline constexpr std::string_view kCharacterDataPattern = "@chara([a-z]+)_([0-9]{3})";  // P2
-// Rules 4 and 5: two system tables by exact name.
-inline constexpr std::string_view kSystemTableName = "@system/table";  // N1
-inline constexpr std::string_view kSystemParamsName = "@system/params";  // N2
-inline constexpr std::string_view kSystemTableAsset = "system_table.bytes";  // A1
-inline constexpr std::string_view kSystemParamsAsset = "system_params.bytes";  // A2
-// Rule 6: fighter models and held items.
-inline constexpr std::string_view kModelPattern = "(Char)_([0-9]{3})(_[0-9]{2})?$";  // P3
-inline constexpr std::string_view kItemPattern = "^item/([A-Za-z0-9_]+)$";             // P4
-// Rule 7: voice objects.
-inline constexpr std::string_view kVoicePattern = "Sound_Voice_([0-9]{3})$";  // P5
+// Names holding the effect marker (and not the local-effect one) come from the effect bundle.
+inline constexpr std::string_view kEffectMarker = "@effect/";
+inline constexpr std::string_view kLocalEffectMarker = "@effect/local";
+// Then shared and camera data come from the bundle named after the set the name holds.
+inline constexpr std::string_view kSharedMarker = "@shared/";
+inline constexpr std::string_view kCameraMarker = "@camera/";
+inline constexpr std::string_view kSetPattern = "set[0-9]{3}";
+// Then character data ("@chara" + kind + "_" + id) come from that character's bundle.
+inline constexpr std::string_view kCharacterDataMarker = "@chara";
+inline constexpr std::string_view kCharacterDataPattern = "@chara([a-z]+)_([0-9]{3})";
+// Then two system tables by exact name.
+inline constexpr std::string_view kSystemTableName = "@system/table";
+inline constexpr std::string_view kSystemParamsName = "@system/params";
+inline constexpr std::string_view kSystemTableAsset = "system_table.bytes";
+inline constexpr std::string_view kSystemParamsAsset = "system_params.bytes";
+// Kept objects: fighter models and held items,
+inline constexpr std::string_view kModelPattern = "(Char)_([0-9]{3})(_[0-9]{2})?$";
+inline constexpr std::string_view kItemPattern = "^item/([A-Za-z0-9_]+)$";
+// and voice objects.
+inline constexpr std::string_view kVoicePattern = "Sound_Voice_([0-9]{3})$";
 
-inline constexpr std::string_view kEffectBundle = "battle_effects";  // F1
-inline constexpr std::string_view kSystemBundle = "battle_system";   // F2
-inline constexpr std::string_view kItemBundle = "battle_items";      // F3
-inline constexpr std::string_view kFighterBundlePrefix = "chara_";   // B
-inline constexpr std::string_view kDataSuffix = ".bytes";            // S
-inline constexpr std::string_view kStageBundlePrefix = "stage_";     // C
-inline constexpr std::string_view kResourcePrefix = "BattleData/";   // R
+inline constexpr std::string_view kEffectBundle = "battle_effects";
+inline constexpr std::string_view kSystemBundle = "battle_system";
+inline constexpr std::string_view kItemBundle = "battle_items";
+inline constexpr std::string_view kFighterBundlePrefix = "chara_";
+inline constexpr std::string_view kDataSuffix = ".bytes";
+inline constexpr std::string_view kStageBundlePrefix = "stage_";
+inline constexpr std::string_view kResourcePrefix = "BattleData/";
 // The mount of kResourcePrefix (without its slash), for RuntimeOptions::resourceMounts.
 inline constexpr std::string_view kResourceMount = "BattleData";
 

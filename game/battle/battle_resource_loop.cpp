@@ -43,7 +43,9 @@ std::string joined(std::string_view a, std::string_view b, std::string_view c = 
 BattleResourceLoop::BattleResourceLoop(LoadRequestStore& store, const bool& stopped)
     : store_(store), stopped_(stopped), task_(Run()) {}
 
-bool BattleResourceLoop::Resume() { return task_.Resume(); }
+bool BattleResourceLoop::Resume() {
+    return task_.Resume();
+}
 
 bool BattleResourceLoop::BundleLoaderReady() const {
     const BundleLoader* loader = ServiceLocator::Find<BundleLoader>();
@@ -78,7 +80,8 @@ void BattleResourceLoop::CompleteFound(const ResourceRequestJob& job, platform::
     platform::Resources::UnloadAsset(text);
 }
 
-void BattleResourceLoop::CompleteFromBundle(const ResourceRequestJob& job, const AssetLoadOperation* operation) {
+void BattleResourceLoop::CompleteFromBundle(const ResourceRequestJob& job,
+                                            const AssetLoadOperation* operation) {
     if (!operation || stopped_) {
         Complete(job.RequestId, 1);
     } else if (job.Keep) {
@@ -143,8 +146,9 @@ ResumableTask BattleResourceLoop::Run() {
         try {
             if (typeCode == BattleResourceCodes::Code(BattleResourceCodes::kStageIndex)) {
                 const std::shared_ptr<bool> done = job_.Done;
-                BundleLoader::LoadScene(*ServiceLocator::Find<BundleLoader>(), joined(loc::kStageBundlePrefix, name_),
-                                        name_, true, [done] { *done = true; });
+                BundleLoader::LoadScene(*ServiceLocator::Find<BundleLoader>(),
+                                        joined(loc::kStageBundlePrefix, name_), name_, true,
+                                        [done] { *done = true; });
                 while (!*done && !stopped_) co_await Step();
                 const bool loaded = platform::SceneManager::GetSceneByName(name_).isLoaded();
                 if (stopped_) {
@@ -162,7 +166,8 @@ ResumableTask BattleResourceLoop::Run() {
             pending_ = true;
             job_.Keep = typeCode == BattleResourceCodes::kModelCode ||
                         typeCode == BattleResourceCodes::Code(BattleResourceCodes::kVoiceIndex);
-            const std::optional<BundleLocation> location = ResourceNameAnalysis::Choose(typeCode, name_, job_.Keep);
+            const std::optional<BundleLocation> location =
+                ResourceNameAnalysis::Choose(typeCode, name_, job_.Keep);
             if (location) {
                 const auto operation = AssetBundleLoader::LoadAssetAsync(
                     location->Bundle, location->Asset,
@@ -173,11 +178,14 @@ ResumableTask BattleResourceLoop::Run() {
                 continue;
             }
             const std::string_view kind = BattleNativeBridge::KindName(typeCode);
-            std::vector<std::string> paths{BattleNativeBridge::NormalizePath(joined(loc::kResourcePrefix, name_))};
+            std::vector<std::string> paths{
+                BattleNativeBridge::NormalizePath(joined(loc::kResourcePrefix, name_))};
             if (!kind.empty())
-                paths.push_back(BattleNativeBridge::NormalizePath(joined(loc::kResourcePrefix, name_, joined(".", kind))));
+                paths.push_back(BattleNativeBridge::NormalizePath(
+                    joined(loc::kResourcePrefix, name_, joined(".", kind))));
             if (typeCode == BattleResourceCodes::Code(BattleResourceCodes::kPackIndex))
-                paths.push_back(BattleNativeBridge::NormalizePath(joined(loc::kResourcePrefix, name_, loc::kDataSuffix)));
+                paths.push_back(
+                    BattleNativeBridge::NormalizePath(joined(loc::kResourcePrefix, name_, loc::kDataSuffix)));
             platform::Object* found = nullptr;
             for (const std::string& path : paths) {
                 lastPath_ = path;

@@ -8,7 +8,9 @@
 #include "platform/render/render_types.h"
 
 void CameraHolder::RegisterType(platform::TypeRegistry& registry) {
-    registry.add<CameraHolder>("CameraHolder").base<platform::Behaviour>().field("CameraObject", &CameraHolder::CameraObject);
+    registry.add<CameraHolder>("CameraHolder")
+        .base<platform::Behaviour>()
+        .field("CameraObject", &CameraHolder::CameraObject);
 }
 
 void ScreenCaptureEffect::RegisterType(platform::TypeRegistry& registry) {

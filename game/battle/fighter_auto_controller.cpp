@@ -56,9 +56,8 @@ float readTime(const Json& object, const char* name) {
 int32_t readInt(const Json& object, const char* name, int64_t low, int64_t high) {
     const Json& value = member(object, name);
     if (!value.is_number_integer()) throw RecordError(std::string("'") + name + "' is not an integer");
-    const int64_t number = value.is_number_unsigned() && value.get<uint64_t>() > INT64_MAX
-                               ? INT64_MAX
-                               : value.get<int64_t>();
+    const int64_t number =
+        value.is_number_unsigned() && value.get<uint64_t>() > INT64_MAX ? INT64_MAX : value.get<int64_t>();
     if (number < low || number > high) throw RecordError(std::string("'") + name + "' is out of range");
     return static_cast<int32_t>(number);
 }
@@ -69,7 +68,8 @@ std::vector<bool> readFlags(const Json& object, const char* name) {
     std::vector<bool> flags;
     flags.reserve(value.size());
     for (const Json& flag : value) {
-        if (!flag.is_boolean()) throw RecordError(std::string("'") + name + "' holds a value that is not a flag");
+        if (!flag.is_boolean())
+            throw RecordError(std::string("'") + name + "' holds a value that is not a flag");
         flags.push_back(flag.get<bool>());
     }
     return flags;
@@ -78,7 +78,8 @@ std::vector<bool> readFlags(const Json& object, const char* name) {
 AutoSituation readSituation(const Json& object) {
     AutoSituation situation;
     const Json& motion = member(object, "MotionValue");
-    if (!motion.is_number() || !std::isfinite(motion.get<double>())) throw RecordError("'MotionValue' is not a number");
+    if (!motion.is_number() || !std::isfinite(motion.get<double>()))
+        throw RecordError("'MotionValue' is not a number");
     situation.MotionValue = static_cast<float>(motion.get<double>());
     situation.OwnFlags = readFlags(object, "OwnFlags");
     situation.OpponentFlags = readFlags(object, "OpponentFlags");
@@ -91,7 +92,9 @@ constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
 
 FighterAutoController::FighterAutoController() = default;
 
-FighterAutoController::~FighterAutoController() { Unsubscribe(); }
+FighterAutoController::~FighterAutoController() {
+    Unsubscribe();
+}
 
 void FighterAutoController::Subscribe() {
     if (subscribed_) return;
@@ -108,7 +111,8 @@ void FighterAutoController::Unsubscribe() {
 int FighterAutoController::MaxClipCount() {
     const std::shared_ptr<MasterParam<float>> parameter =
         MasterDataStore::Instance().GameParameters.TryGet(kMaxClipsParameter);
-    if (!parameter || parameter->get_Values().empty() || !(parameter->GetFirst() >= 1.0f)) return kDefaultMaxClips;
+    if (!parameter || parameter->get_Values().empty() || !(parameter->GetFirst() >= 1.0f))
+        return kDefaultMaxClips;
     return static_cast<int>(std::min(parameter->GetFirst(), 1.0e6f));
 }
 
@@ -118,7 +122,8 @@ void FighterAutoController::SetDeck(const CardDeck* deck) {
     if (!deck) return;
     DeckId = deck->get_DeckId();
     for (const auto& held : deck->get_Cards()) {
-        const platform::Ref<OwnedCardModel> card = platform::Ref<OwnedCardModel>(dynamic_cast<OwnedCardModel*>(held.get()));
+        const platform::Ref<OwnedCardModel> card =
+            platform::Ref<OwnedCardModel>(dynamic_cast<OwnedCardModel*>(held.get()));
         if (!card) continue;
         Cards.push_back(card);
         CardIds.push_back(card->get_CardId());
@@ -279,7 +284,9 @@ std::string FighterAutoController::ToJson() const {
     return controller.dump(-1, ' ', true);
 }
 
-std::string FighterAutoController::ToRecordText() const { return AutoRecordEnvelope::Wrap(ToJson()); }
+std::string FighterAutoController::ToRecordText() const {
+    return AutoRecordEnvelope::Wrap(ToJson());
+}
 
 std::unique_ptr<FighterAutoController> FighterAutoController::FromJson(std::string_view text) {
     const Json json = Json::parse(text, nullptr, false);
@@ -310,7 +317,8 @@ std::unique_ptr<FighterAutoController> FighterAutoController::FromJson(std::stri
             auto clip = std::make_shared<AutoClip>();
             const Json& situation = member(stored, "Situation");
             // A clip without a situation loads; the reset for battle drops it.
-            if (!situation.is_null()) clip->Situation = std::make_shared<AutoSituation>(readSituation(situation));
+            if (!situation.is_null())
+                clip->Situation = std::make_shared<AutoSituation>(readSituation(situation));
             const Json& samples = member(stored, "Samples");
             if (!samples.is_array()) throw RecordError("'Samples' is not an array");
             for (const Json& s : samples) {

@@ -32,8 +32,11 @@ FighterBattleData::Holder& FighterBattleData::Of(const std::shared_ptr<OwnedUnit
     return *slot.holder;
 }
 
-std::shared_ptr<FighterAutoController> FighterBattleData::ControllerOf(const std::shared_ptr<OwnedUnitModel>& unit) {
+std::shared_ptr<FighterAutoController> FighterBattleData::ControllerOf(
+    const std::shared_ptr<OwnedUnitModel>& unit) {
     return unit ? Of(unit).get_Value() : nullptr;
 }
 
-void FighterBattleData::Clear() { slots().clear(); }
+void FighterBattleData::Clear() {
+    slots().clear();
+}

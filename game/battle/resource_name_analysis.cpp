@@ -24,7 +24,9 @@ const Patterns& patterns() {
     return compiled;
 }
 
-bool contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 std::string concat(std::string_view a, std::string_view b) {
     std::string out(a);
@@ -39,7 +41,8 @@ std::string ResourceNameAnalysis::LastPart(std::string_view name) {
     return std::string(slash == std::string_view::npos ? name : name.substr(slash + 1));
 }
 
-std::optional<BundleLocation> ResourceNameAnalysis::Choose(int32_t typeCode, std::string_view name, bool keep) {
+std::optional<BundleLocation> ResourceNameAnalysis::Choose(int32_t typeCode, std::string_view name,
+                                                           bool keep) {
     const Patterns& p = patterns();
     const std::string text(name);
     std::smatch match;
@@ -62,7 +65,8 @@ std::optional<BundleLocation> ResourceNameAnalysis::Choose(int32_t typeCode, std
     if (keep && typeCode == BattleResourceCodes::kModelCode) {
         if (std::regex_search(text, match, p.model))
             return BundleLocation{concat(loc::kFighterBundlePrefix, match.str(2)), match.str(0)};
-        if (std::regex_search(text, match, p.item)) return BundleLocation{std::string(loc::kItemBundle), match.str(1)};
+        if (std::regex_search(text, match, p.item))
+            return BundleLocation{std::string(loc::kItemBundle), match.str(1)};
         return std::nullopt;
     }
     if (keep && typeCode == BattleResourceCodes::Code(BattleResourceCodes::kVoiceIndex)) {
@@ -74,9 +78,8 @@ std::optional<BundleLocation> ResourceNameAnalysis::Choose(int32_t typeCode, std
 }
 
 bool ResourceNameAnalysis::IsRefused(std::string_view name) {
-    if (std::any_of(name.begin(), name.end(), [](char c) {
-            return static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '\\';
-        }))
+    if (std::any_of(name.begin(), name.end(),
+                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == '\\'; }))
         return true;
     if (!name.empty() && name.front() == '/') return true;
     // Any ".." that climbs above the name's start leaves the root it is joined to.
@@ -84,7 +87,8 @@ bool ResourceNameAnalysis::IsRefused(std::string_view name) {
     std::size_t start = 0;
     for (;;) {
         const std::size_t slash = name.find('/', start);
-        const std::string_view part = name.substr(start, slash == std::string_view::npos ? name.npos : slash - start);
+        const std::string_view part =
+            name.substr(start, slash == std::string_view::npos ? name.npos : slash - start);
         if (part == "..") {
             if (--depth < 0) return true;
         } else if (!part.empty() && part != ".") {

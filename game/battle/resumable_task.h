@@ -41,7 +41,8 @@ public:
     bool Resume() {
         if (Done()) return false;
         handle_.resume();
-        if (handle_.done() && handle_.promise().error) std::rethrow_exception(std::exchange(handle_.promise().error, {}));
+        if (handle_.done() && handle_.promise().error)
+            std::rethrow_exception(std::exchange(handle_.promise().error, {}));
         return !handle_.done();
     }
     bool Done() const { return !handle_ || handle_.done(); }

@@ -64,7 +64,8 @@ void BattleEventHub::Remove(std::vector<Entry>& entries, int id) {
 
 void BattleEventHub::DropRemoved() {
     removedWhileDispatching_ = false;
-    for (auto& [key, entries] : listeners_) std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
+    for (auto& [key, entries] : listeners_)
+        std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
 }
 
 void BattleEventHub::Unsubscribe(int id, std::string_view key) {
@@ -83,6 +84,6 @@ void BattleEventHub::UnsubscribeAll(int id) {
 int BattleEventHub::ListenerCount(std::string_view key) const {
     const auto it = listeners_.find(key);
     if (it == listeners_.end()) return 0;
-    return static_cast<int>(
-        std::count_if(it->second.begin(), it->second.end(), [](const Entry& entry) { return !entry.removed; }));
+    return static_cast<int>(std::count_if(it->second.begin(), it->second.end(),
+                                          [](const Entry& entry) { return !entry.removed; }));
 }

@@ -20,23 +20,34 @@
 
 namespace {
 
-constexpr const char* kEvents[] = {
-    "gamesys_instance_chara",    "gamesys_uninstance_chara",     "gamesys_instance_item",
-    "gamesys_uninstance_item",   "gamesys_instance_voice",       "gamesys_uninstance_voice",
-    "gamesys_load_character_start", "gamesys_load_character_finish", "gamesys_battle_start",
-    "gamesys_ko",                "gamesys_timeup",               BattleNativeBridge::kRoundPresentationEndEvent,
-    "gamesys_use_card",          BattleNativeBridge::kMotionStartEvent, BattleNativeBridge::kMotionEndEvent,
-    "gamesys_battle_next_round", "not_an_engine_event"};
+constexpr const char* kEvents[] = {"gamesys_instance_chara",
+                                   "gamesys_uninstance_chara",
+                                   "gamesys_instance_item",
+                                   "gamesys_uninstance_item",
+                                   "gamesys_instance_voice",
+                                   "gamesys_uninstance_voice",
+                                   "gamesys_load_character_start",
+                                   "gamesys_load_character_finish",
+                                   "gamesys_battle_start",
+                                   "gamesys_ko",
+                                   "gamesys_timeup",
+                                   BattleNativeBridge::kRoundPresentationEndEvent,
+                                   "gamesys_use_card",
+                                   BattleNativeBridge::kMotionStartEvent,
+                                   BattleNativeBridge::kMotionEndEvent,
+                                   "gamesys_battle_next_round",
+                                   "not_an_engine_event"};
 constexpr std::size_t kEventCount = sizeof kEvents / sizeof kEvents[0];
 
 struct World {
     World() {
         platform::TypeRegistry& registry = platform::TypeRegistry::instance();
         RegisterBattleTypes(registry);
-        BattleNativeBridge::CreateInstance(platform::PrimitivePrefab::Line(),
-                                           platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Sphere),
-                                           platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cylinder),
-                                           platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cube));
+        BattleNativeBridge::CreateInstance(
+            platform::PrimitivePrefab::Line(),
+            platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Sphere),
+            platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cylinder),
+            platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cube));
         platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
         // Handles 0 and 1 name a model with a bone and an item.
         auto model = platform::GameObject::Create("model");

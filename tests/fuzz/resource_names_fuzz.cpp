@@ -14,15 +14,15 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const int entry = data[0] % (BattleResourceCodes::kCount + 1);
-    const int32_t type =
-        entry == BattleResourceCodes::kCount ? BattleResourceCodes::kModelCode : BattleResourceCodes::Code(entry);
+    const int32_t type = entry == BattleResourceCodes::kCount ? BattleResourceCodes::kModelCode
+                                                              : BattleResourceCodes::Code(entry);
     const std::string_view name(reinterpret_cast<const char*>(data + 1), size - 1);
     (void)ResourceNameAnalysis::Choose(type, name, (data[0] & 0x80) != 0);
     const std::string normal = BattleNativeBridge::NormalizePath(name);
     if (ResourceNameAnalysis::IsRefused(name)) return 0;
-    const std::string joined =
-        BattleNativeBridge::NormalizePath(std::string(BattleResourceLocations::kResourcePrefix) + std::string(name));
+    const std::string joined = BattleNativeBridge::NormalizePath(
+        std::string(BattleResourceLocations::kResourcePrefix) + std::string(name));
     if (!joined.starts_with(BattleResourceLocations::kResourceMount)) std::abort();
-    if (normal.starts_with("..")) std::abort();
+    if (normal == ".." || normal.starts_with("../")) std::abort();
     return 0;
 }

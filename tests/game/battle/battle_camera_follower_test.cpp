@@ -59,7 +59,8 @@ TEST_F(FollowerTest, AShakeRunsFifteenFramesDownToZero) {
     for (int frames = 14; frames >= 0; --frames) {
         follower->Follow();
         EXPECT_FLOAT_EQ(follower->ShakeOffset(), std::sin(static_cast<float>(frames)) * 0.01f) << frames;
-        EXPECT_NEAR(object->transform().position().y, 2.0f + std::sin(static_cast<float>(frames)) * 0.01f, 1e-6f);
+        EXPECT_NEAR(object->transform().position().y, 2.0f + std::sin(static_cast<float>(frames)) * 0.01f,
+                    1e-6f);
     }
     follower->Follow();
     EXPECT_EQ(follower->ShakeOffset(), 0.0f);

@@ -68,7 +68,8 @@ protected:
 
 TEST_F(HostEngineMissingDataTest, AMissingFileFailsWithOneLogLineAndAStopEndsTheLoop) {
     platform::testing::LogCapture log;
-    ASSERT_TRUE(StepUntil([] { return BattleNativeBridge::get_Instance()->get_ResourceLoop().Failed() > 0; }));
+    ASSERT_TRUE(
+        StepUntil([] { return BattleNativeBridge::get_Instance()->get_ResourceLoop().Failed() > 0; }));
     EXPECT_EQ(host().get_ResourceLoop().Completed(), 0);
     EXPECT_GE(log.count(platform::LogType::Error), 1u);
     EXPECT_TRUE(log.contains(BattleResourceLoop::kNotFound));

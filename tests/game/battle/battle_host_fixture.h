@@ -50,18 +50,19 @@ public:
             }
             return -1;
         });
-        engine.on(&BattleCoreCompleteResourceRequest, [this](int id, int status, const void* data, int length) {
-            const auto it = pending_.find(id);
-            if (it == pending_.end()) return;
-            Completion done;
-            done.status = status;
-            if (data && length > 0) {
-                const auto* bytes = static_cast<const uint8_t*>(data);
-                done.bytes.assign(bytes, bytes + length);
-            }
-            completed_[id] = std::move(done);
-            pending_.erase(it);
-        });
+        engine.on(&BattleCoreCompleteResourceRequest,
+                  [this](int id, int status, const void* data, int length) {
+                      const auto it = pending_.find(id);
+                      if (it == pending_.end()) return;
+                      Completion done;
+                      done.status = status;
+                      if (data && length > 0) {
+                          const auto* bytes = static_cast<const uint8_t*>(data);
+                          done.bytes.assign(bytes, bytes + length);
+                      }
+                      completed_[id] = std::move(done);
+                      pending_.erase(it);
+                  });
     }
 
     int32_t File(int32_t type, std::string name) {
@@ -118,10 +119,11 @@ protected:
     }
 
     static BattleNativeBridge& CreateHost() {
-        BattleNativeBridge::CreateInstance(platform::PrimitivePrefab::Line(),
-                                           platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Sphere),
-                                           platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cylinder),
-                                           platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cube));
+        BattleNativeBridge::CreateInstance(
+            platform::PrimitivePrefab::Line(),
+            platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Sphere),
+            platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cylinder),
+            platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cube));
         return *BattleNativeBridge::get_Instance();
     }
 

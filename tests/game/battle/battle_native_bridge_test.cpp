@@ -10,6 +10,7 @@
 
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/bridge/battle_resource_codes.h"
+#include "game/battle/fighter_model_rig.h"
 #include "game/battle/screen_capture_effect.h"
 #include "game/services/battle_event_hub.h"
 #include "platform/core/transform.h"
@@ -57,13 +58,22 @@ TEST_F(BridgeTest, ASecondCreateInstanceKeepsTheFirstHostAndItsSubscriptions) {
 TEST_F(BridgeTest, RegisterHandsTheFifteenCallbacksInKeyOrder) {
     engine.clear();
     host().Register(true);
-    const std::vector<std::string> expected = {
-        "RegisterInterface",     "SetMessageCallback",   "SetReleaseDataCallback",
-        "SetLoadResourceCallback", "SetReleaseEngineResourceCallback", "SetGetInputCallback",
-        "SetNotifyCallbackA",    "SetNotifyCallbackB",   "SetNotifyCallbackC",
-        "SetNotifyCallbackD",    "SetFrameBeginCallback", "SetFrameEndCallback",
-        "SetNamedValueCallback", "SetNamedValue2Callback", "SetUnusedCallback",
-        "SetEventCallback"};
+    const std::vector<std::string> expected = {"RegisterInterface",
+                                               "SetMessageCallback",
+                                               "SetReleaseDataCallback",
+                                               "SetLoadResourceCallback",
+                                               "SetReleaseEngineResourceCallback",
+                                               "SetGetInputCallback",
+                                               "SetNotifyCallbackA",
+                                               "SetNotifyCallbackB",
+                                               "SetNotifyCallbackC",
+                                               "SetNotifyCallbackD",
+                                               "SetFrameBeginCallback",
+                                               "SetFrameEndCallback",
+                                               "SetNamedValueCallback",
+                                               "SetNamedValue2Callback",
+                                               "SetUnusedCallback",
+                                               "SetEventCallback"};
     EXPECT_EQ(engine.names(), expected);
 }
 
@@ -90,7 +100,8 @@ TEST_F(BridgeTest, TheProgressLatchesFollowTheirEvents) {
     EXPECT_TRUE(host().get_PlayersReady());
     EXPECT_TRUE(host().get_CharactersLoaded());
     EXPECT_TRUE(host().get_RoundActive());
-    auto capture = platform::GameObject::Create(BattleNativeBridge::kCaptureObjectName)->AddComponent<ScreenCaptureEffect>();
+    auto capture = platform::GameObject::Create(BattleNativeBridge::kCaptureObjectName)
+                       ->AddComponent<ScreenCaptureEffect>();
     capture->PendingCaptures = 3;
     Dispatch(BattleNativeBridge::kRoundPresentationEndEvent, 0, nullptr, 0);
     EXPECT_FALSE(host().get_RoundActive());
@@ -132,18 +143,22 @@ TEST_P(ShortPayloadTest, IsIgnoredWithOneLogLine) {
     EXPECT_EQ(scene->get_CardUses(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Events, ShortPayloadTest,
-    testing::Values(ShortPayload{"gamesys_instance_chara", 3, false}, ShortPayload{"gamesys_instance_chara", 4, true},
-                    ShortPayload{"gamesys_instance_voice", 2, false}, ShortPayload{"gamesys_use_card", 0, false},
-                    ShortPayload{"gamesys_instance_item", 63, false}, ShortPayload{"gamesys_instance_item", 64, true},
-                    // A zero block holds a null name pointer.
-                    ShortPayload{"battle_player_start_mothead", 8, false},
-                    ShortPayload{"battle_player_end_mothead", 8, true}));
+INSTANTIATE_TEST_SUITE_P(Events, ShortPayloadTest,
+                         testing::Values(ShortPayload{"gamesys_instance_chara", 3, false},
+                                         ShortPayload{"gamesys_instance_chara", 4, true},
+                                         ShortPayload{"gamesys_instance_voice", 2, false},
+                                         ShortPayload{"gamesys_use_card", 0, false},
+                                         ShortPayload{"gamesys_instance_item", 63, false},
+                                         ShortPayload{"gamesys_instance_item", 64, true},
+                                         // A zero block holds a null name pointer.
+                                         ShortPayload{"battle_player_start_mothead", 8, false},
+                                         ShortPayload{"battle_player_end_mothead", 8, true}));
 
 TEST_F(BridgeTest, MotionHeadEventsRaiseTheHostTextEventWithTheirKinds) {
     std::vector<HostTextEventArgs> raised;
-    BattleNativeBridge::HostTextHandler handler = [&](const HostTextEventArgs& args) { raised.push_back(args); };
+    BattleNativeBridge::HostTextHandler handler = [&](const HostTextEventArgs& args) {
+        raised.push_back(args);
+    };
     BattleNativeBridge::add_HostTextEvent(handler);
     const char* name = "atk_jab";
     Dispatch(BattleNativeBridge::kMotionStartEvent, 1, &name, sizeof name);
@@ -204,15 +219,24 @@ TEST_F(BridgeTest, VoiceObjectsAreKeptByTheSceneUnderTheirPlayer) {
 }
 
 TEST_F(BridgeTest, AModelSetActiveAgainCopiesTheBonesOnce) {
-    host().SetPlayerModel(0, ModelPrefab());
+    const platform::Ref<platform::GameObject> prefab = ModelPrefab();
+    prefab->AddComponent<FighterModelRig>();
+    host().SetPlayerModel(0, prefab);
+    const auto rig = host().GetPlayerModel(0)->GetComponent<FighterModelRig>();
+    ASSERT_TRUE(rig);
+    EXPECT_EQ(rig->PlayerIndex, 0);
+    host().SetPlayerModelActive(0, true);
+    EXPECT_EQ(rig->CopyCount(), 0) << "already active";
     host().SetPlayerModelActive(0, false);
     host().SetPlayerModelActive(0, true);
     host().SetPlayerModelActive(0, true);
     EXPECT_TRUE(host().GetPlayerModel(0)->activeSelf());
+    EXPECT_EQ(rig->CopyCount(), 1);
 }
 
 TEST_F(BridgeTest, BonesAreFoundByExactName) {
-    EXPECT_EQ(BattleNativeBridge::BoneNames().size(), static_cast<std::size_t>(BattleNativeBridge::kBoneCount));
+    EXPECT_EQ(BattleNativeBridge::BoneNames().size(),
+              static_cast<std::size_t>(BattleNativeBridge::kBoneCount));
     EXPECT_EQ(BattleNativeBridge::IndexOfBone("POSITION"), 0);
     EXPECT_EQ(BattleNativeBridge::IndexOfBone("Head"), 7);
     EXPECT_EQ(BattleNativeBridge::IndexOfBone("head"), 0);
@@ -224,7 +248,8 @@ TEST_F(BridgeTest, TheKindTableNamesTwentyTwoCodes) {
     for (int entry = 0; entry < BattleResourceCodes::kCount; ++entry)
         if (!BattleNativeBridge::KindName(BattleResourceCodes::Code(entry)).empty()) ++named;
     EXPECT_EQ(named, BattleNativeBridge::kKindCount);
-    for (const int entry : {8, 19, 23, 24}) EXPECT_TRUE(BattleNativeBridge::KindName(BattleResourceCodes::Code(entry)).empty());
+    for (const int entry : {8, 19, 23, 24})
+        EXPECT_TRUE(BattleNativeBridge::KindName(BattleResourceCodes::Code(entry)).empty());
     EXPECT_TRUE(BattleNativeBridge::KindName(BattleResourceCodes::kModelCode).empty());
 }
 

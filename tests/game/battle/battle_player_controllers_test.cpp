@@ -25,7 +25,8 @@ protected:
         MasterDataStore::ResetInstance();
         MasterDataStore::Instance().GameParameters.Set(
             BattlePlayerEntry::kCpuGroupsParameter,
-            std::make_shared<MasterParam<float>>(BattlePlayerEntry::kCpuGroupsParameter, std::vector<float>{10.0f}));
+            std::make_shared<MasterParam<float>>(BattlePlayerEntry::kCpuGroupsParameter,
+                                                 std::vector<float>{10.0f}));
         engine.on(&BattleCorePlayerGetHp, [this](int player) { return hp[player == 0 ? 0 : 1]; });
         for (int i = 0; i < 2; ++i) {
             auto entry = std::make_shared<BattlePlayerEntry>();

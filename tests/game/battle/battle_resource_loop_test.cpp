@@ -135,9 +135,10 @@ TEST_P(ResourceLoopFailureTest, FailsWithStatusOneAndOneLogLine) {
 INSTANTIATE_TEST_SUITE_P(
     Requests, ResourceLoopFailureTest,
     testing::Values(FailureCase{kPack, "packfile/nothing"}, FailureCase{kModel, "Char/Char_009"},
-                    FailureCase{kVoice, "Sound_Voice_009"}, FailureCase{kStage, "s099"},
-                    FailureCase{kPack, "../x"}, FailureCase{kPack, "/x"}, FailureCase{kPack, "a\\b"},
-                    FailureCase{kModel, "item/../../secret"}));
+                    // The bundle is there, the costume is not.
+                    FailureCase{kModel, "Char/Char_002_05"}, FailureCase{kVoice, "Sound_Voice_009"},
+                    FailureCase{kStage, "s099"}, FailureCase{kPack, "../x"}, FailureCase{kPack, "/x"},
+                    FailureCase{kPack, "a\\b"}, FailureCase{kModel, "item/../../secret"}));
 
 TEST_F(ResourceLoopTest, RequestsAreServedOneAtATimeLowestFirst) {
     const int32_t first = requests.File(kPack, "packfile/common");

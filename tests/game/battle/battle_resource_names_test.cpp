@@ -52,29 +52,30 @@ TEST_P(LocationRuleTest, TheFirstRuleThatAppliesPlacesTheName) {
 INSTANTIATE_TEST_SUITE_P(
     Rules, LocationRuleTest,
     testing::Values(
-        // Rule 1, and rule 2 for a rule-1 name that also holds the local marker.
+        // Effects, and the shared set for an effect name that also holds the local marker.
         RuleCase{kPack, "fx/@effect/spark", false, BundleLocation{"battle_effects", "spark.bytes"}},
-        RuleCase{kPack, "fx/@effect/local/@shared/set004/glow", false, BundleLocation{"chara_set004", "glow.bytes"}},
+        RuleCase{kPack, "fx/@effect/local/@shared/set004/glow", false,
+                 BundleLocation{"chara_set004", "glow.bytes"}},
         RuleCase{kPack, "@effect/local/glow", false, std::nullopt},
-        // Rule 2 without a set: no bundle.
+        // Camera data without a set: no bundle.
         RuleCase{kPack, "@camera/intro", false, std::nullopt},
         RuleCase{kPack, "@camera/set001/intro", false, BundleLocation{"chara_set001", "intro.bytes"}},
-        // Rule 3.
+        // Character data.
         RuleCase{kPack, "data/@charamotion_002", false, BundleLocation{"chara_002", "@charamotion.bytes"}},
         RuleCase{kPack, "data/@chara", false, std::nullopt},
-        // Rules 4 and 5.
+        // The system tables by exact name.
         RuleCase{kPack, "@system/table", false, BundleLocation{"battle_system", "system_table.bytes"}},
         RuleCase{kPack, "@system/params", false, BundleLocation{"battle_system", "system_params.bytes"}},
         RuleCase{kPack, "x/@system/params", false, std::nullopt},
-        // Rule 6: models, costumes and held items.
+        // Models, costumes and held items.
         RuleCase{kModel, "Char/Char_002", true, BundleLocation{"chara_002", "Char_002"}},
         RuleCase{kModel, "Char/Char_002_01", true, BundleLocation{"chara_002", "Char_002_01"}},
         RuleCase{kModel, "item/sword", true, BundleLocation{"battle_items", "sword"}},
         RuleCase{kModel, "Char/Hero", true, std::nullopt},
-        // Rule 7: voices.
+        // Voices.
         RuleCase{kVoice, "Sound_Voice_002", true, BundleLocation{"chara_002", "Sound_Voice_002"}},
         RuleCase{kVoice, "Sound_Voice_2", true, std::nullopt},
-        // Rule 8: the engine's data names come from the resources.
+        // The engine's data names come from the resources.
         RuleCase{kPack, "packfile/common", false, std::nullopt},
         RuleCase{kPack, "Char/Char_002", false, std::nullopt}));
 
@@ -90,11 +91,11 @@ TEST_P(RefusedNameTest, NamesThatLeaveTheRootAreRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,
-                         testing::Values(RefusalCase{"../x", true}, RefusalCase{"/x", true}, RefusalCase{"a\\b", true},
-                                         RefusalCase{"x/../../y", true}, RefusalCase{"a\tb", true},
-                                         RefusalCase{"a\x7f", true}, RefusalCase{"a/../b", false},
-                                         RefusalCase{"packfile/common", false}, RefusalCase{"a//b", false},
-                                         RefusalCase{"item/sword", false}));
+                         testing::Values(RefusalCase{"../x", true}, RefusalCase{"/x", true},
+                                         RefusalCase{"a\\b", true}, RefusalCase{"x/../../y", true},
+                                         RefusalCase{"a\tb", true}, RefusalCase{"a\x7f", true},
+                                         RefusalCase{"a/../b", false}, RefusalCase{"packfile/common", false},
+                                         RefusalCase{"a//b", false}, RefusalCase{"item/sword", false}));
 
 TEST(RefusedName, ANulInsideTheNameIsRefused) {
     EXPECT_TRUE(ResourceNameAnalysis::IsRefused(std::string_view("a\0b", 3)));

@@ -87,7 +87,8 @@ struct CutCase {
 class CommitTest : public AutoPlayTest, public testing::WithParamInterface<CutCase> {};
 
 TEST_P(CommitTest, CutsAtTheClipLengthAndTheGapLimit) {
-    CommitSamples({Sample(1, 10.0f, GetParam().firstDuration, 600), Sample(2, 10.0f + GetParam().secondStart, 0.1f, 900)});
+    CommitSamples({Sample(1, 10.0f, GetParam().firstDuration, 600),
+                   Sample(2, 10.0f + GetParam().secondStart, 0.1f, 900)});
     EXPECT_EQ(controller.Clips.size(), GetParam().clips) << GetParam().what;
     const auto& first = controller.Clips.front();
     EXPECT_EQ(first->Samples.front().StartTime, 0.0f) << "rebased";
@@ -199,7 +200,8 @@ protected:
 
 TEST_F(RecordTextTest, ARoundTripRestoresEveryStoredField) {
     const std::string text = controller.ToRecordText();
-    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    EXPECT_TRUE(
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
     const auto loaded = FighterAutoController::FromRecordText(text);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->ToJson(), controller.ToJson());
@@ -236,9 +238,11 @@ TEST_F(RecordTextTest, AChangedDigestOrADamagedPayloadLoadsAsNone) {
 }
 
 TEST_F(RecordTextTest, PayloadsOfTheWrongShapeLoadAsNone) {
-    for (const char* json : {R"({"Key":"k"})", R"([1,2])",
-                             R"({"Key":"k","DeckId":1,"FighterId":1,"CardIds":[],"MaxClipSeconds":-1,"MaxGapSeconds":2,"Clips":[]})",
-                             R"({"Key":"k","DeckId":1,"FighterId":1,"CardIds":[],"MaxClipSeconds":3,"MaxGapSeconds":2,"Clips":[{"Situation":null,"Samples":[{"Input":1,"StartFrame":-4,"Frames":1,"StartTime":0,"Duration":0,"CardId":-1,"Situation":{"MotionValue":0,"OwnFlags":[],"OpponentFlags":[]}}]}]})"}) {
+    for (
+        const char* json :
+        {R"({"Key":"k"})", R"([1,2])",
+         R"({"Key":"k","DeckId":1,"FighterId":1,"CardIds":[],"MaxClipSeconds":-1,"MaxGapSeconds":2,"Clips":[]})",
+         R"({"Key":"k","DeckId":1,"FighterId":1,"CardIds":[],"MaxClipSeconds":3,"MaxGapSeconds":2,"Clips":[{"Situation":null,"Samples":[{"Input":1,"StartFrame":-4,"Frames":1,"StartTime":0,"Duration":0,"CardId":-1,"Situation":{"MotionValue":0,"OwnFlags":[],"OpponentFlags":[]}}]}]})"}) {
         const std::vector<uint8_t> bytes(json, json + std::strlen(json));
         nlohmann::json envelope;
         envelope[AutoRecordEnvelope::kHashMember] = AutoRecordEnvelope::DigestText(json);

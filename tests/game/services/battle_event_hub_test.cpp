@@ -58,7 +58,8 @@ TEST(BattleEventHubTest, HandlersAddedOrRemovedDuringDispatchTakeEffectFromTheNe
         removed.Dispose();
         // Enough to grow the list while it is being walked.
         for (int i = 0; value == 0 && i < 16; ++i)
-            added.push_back(hub.Subscribe("evt_test_d", [&](int, const void*, int) { calls.push_back("added"); }));
+            added.push_back(
+                hub.Subscribe("evt_test_d", [&](int, const void*, int) { calls.push_back("added"); }));
         hub.Dispatch("evt_test_e", 0, nullptr, 0);
     });
     removed = hub.Subscribe("evt_test_d", [&](int, const void*, int) { calls.push_back("removed"); });
