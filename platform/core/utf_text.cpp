@@ -110,13 +110,11 @@ std::size_t Utf16Length(std::string_view text) {
     return units;
 }
 
-namespace {
-
-// The length of the valid sequence at i, or 0 with `bad` set to the length of its maximal invalid
-// prefix (at least 1).
-std::size_t ValidSequenceAt(std::string_view s, std::size_t i, std::size_t& bad) {
+std::size_t Utf8SequenceLength(std::string_view s, std::size_t i, std::size_t* invalidLength) {
     const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char lead = byte(i);
+    std::size_t ignored = 0;
+    std::size_t& bad = invalidLength ? *invalidLength : ignored;
     bad = 1;
     if (lead < 0x80) return 1;
     std::size_t length = 0;
@@ -145,14 +143,13 @@ std::size_t ValidSequenceAt(std::string_view s, std::size_t i, std::size_t& bad)
     return length;
 }
 
-}  // namespace
 
 std::string ReplaceInvalidUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         std::size_t bad = 1;
-        if (const std::size_t length = ValidSequenceAt(bytes, i, bad)) {
+        if (const std::size_t length = Utf8SequenceLength(bytes, i, &bad)) {
             out.append(bytes.substr(i, length));
             i += length;
         } else {
