@@ -13,7 +13,10 @@
 #include "game/battle/bridge/battle_player_proxy.h"
 #include "game/battle/fighter_auto_controller.h"
 #include "game/battle/fighter_battle_data.h"
+#include "game/data/card_deck.h"
+#include "game/data/card_definition.h"
 #include "game/data/master_data_store.h"
+#include "game/data/owned_card_model.h"
 #include "game/data/owned_unit_model.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -194,6 +197,27 @@ TEST_F(EntriesTest, MessagesGoToEveryEntryAndUnitHpIsWrittenBack) {
     EXPECT_FALSE(entry(0).get_Unit()->get_IsKnockedOut()) << "a dojo battle without its opponent";
     match->ResetEntries();
     EXPECT_TRUE(match->Entries.empty());
+}
+
+TEST_F(EntriesTest, CardsGoToTheHandByIdOrTypeFromTheDeck) {
+    auto deck = std::make_shared<CardDeck>(1, "deck", true, "");
+    for (const auto& [id, type] : {std::pair{11, "Attack"}, std::pair{12, "Support"}, std::pair{13, "Support"}}) {
+        CardRow row;
+        row.id = id;
+        row.battleCardId = id * 10;
+        row.cardType = type;
+        deck->get_Cards().push_back(OwnedCardModel::New(std::make_shared<CardDefinition>(row)));
+    }
+    entry(1).set_Deck(deck);
+    engine.clear();
+    match->AddCardsById(1, {12, 11});
+    match->AddCardsByType(1, {static_cast<int32_t>(CardType::Support)});
+    const auto posts = engine.callsOf("EngineSendEvent");
+    ASSERT_EQ(posts.size(), 3u);
+    ASSERT_TRUE(entry(1).get_LastCard());
+    EXPECT_EQ(entry(1).get_LastCard()->get_CardId(), 12) << "the first card of the type";
+    EXPECT_THROW(match->AddCardsById(1, {99}), std::invalid_argument);
+    EXPECT_THROW(match->AddCardsById(2, {11}), std::out_of_range);
 }
 
 TEST(ActionKindTable, MasksAndLabelsByKind) {
