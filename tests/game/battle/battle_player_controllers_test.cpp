@@ -201,7 +201,8 @@ TEST_F(EntriesTest, MessagesGoToEveryEntryAndUnitHpIsWrittenBack) {
 
 TEST_F(EntriesTest, CardsGoToTheHandByIdOrTypeFromTheDeck) {
     auto deck = std::make_shared<CardDeck>(1, "deck", true, "");
-    for (const auto& [id, type] : {std::pair{11, "Attack"}, std::pair{12, "Support"}, std::pair{13, "Support"}}) {
+    for (const auto& [id, type] :
+         {std::pair{11, "Attack"}, std::pair{12, "Support"}, std::pair{13, "Support"}}) {
         CardRow row;
         row.id = id;
         row.battleCardId = id * 10;
