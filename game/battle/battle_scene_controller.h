@@ -1,12 +1,16 @@
 #pragma once
 // The battle scene's controller as the scene's small components query it: the local side, each
 // side's bone transforms of this frame, the game speed and whether the round phase is finished.
-// Present only while a battle scene is loaded.
+// Present only while a battle scene is loaded. The host's engine-event handlers reach it for the
+// touch trail, the voice objects, the round-end code, used cards and the following round; those are
+// kept here as plain state until the scene's own handling lands.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "game/battle/bone_transform_record.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
 #include "platform/core/object.h"
 
 class BattleSceneController : public platform::Behaviour {
@@ -24,6 +28,28 @@ public:
     bool get_PhaseDone() const { return phaseDone_; }
     void set_PhaseDone(bool done) { phaseDone_ = done; }
 
+    // The touch trail follows player 0's touch (pixels from the top left).
+    void UpdateTouchTrail(bool touching, float x, float y) {
+        trailTouching_ = touching;
+        trailPosition_ = {x, y};
+    }
+    bool get_TrailTouching() const { return trailTouching_; }
+    std::array<float, 2> get_TrailPosition() const { return trailPosition_; }
+    // One voice object per player, or none.
+    std::array<platform::Ref<platform::GameObject>, 2>& get_VoiceObjects() { return voiceObjects_; }
+    // 0 or 1: that player won the round by knock-out; 2 a draw; 3 time-up; -1 none yet.
+    int32_t get_RoundEndCode() const { return roundEndCode_; }
+    void set_RoundEndCode(int32_t code) { roundEndCode_ = code; }
+    // The engine played the card of that 0-based hand slot for the player.
+    void OnCardUsed(int32_t player, int32_t slot) {
+        lastCardUse_ = {player, slot};
+        ++cardUses_;
+    }
+    std::array<int32_t, 2> get_LastCardUse() const { return lastCardUse_; }
+    int get_CardUses() const { return cardUses_; }
+    void StartFollowingRound() { ++followingRounds_; }
+    int get_FollowingRounds() const { return followingRounds_; }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -33,4 +59,11 @@ private:
     std::array<std::vector<BoneTransformRecord>, 2> bones_;
     float gameSpeed_ = 1.0f;
     bool phaseDone_ = false;
+    bool trailTouching_ = false;
+    std::array<float, 2> trailPosition_{};
+    std::array<platform::Ref<platform::GameObject>, 2> voiceObjects_;
+    int32_t roundEndCode_ = -1;
+    std::array<int32_t, 2> lastCardUse_{-1, -1};
+    int cardUses_ = 0;
+    int followingRounds_ = 0;
 };

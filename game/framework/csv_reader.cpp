@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/text_asset.h"
+#include "platform/core/utf_text.h"
 
 namespace {
 
@@ -34,34 +35,6 @@ std::string_view Trimmed(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-// Length of the well-formed UTF-8 sequence at text[i], 0 when malformed.
-std::size_t SequenceLength(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    if (lead < 0x80) return 1;
-    std::size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;  // no surrogates
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (i + length > text.size()) return 0;
-    if (byte(i + 1) < low || byte(i + 1) > high) return 0;
-    for (std::size_t k = 2; k < length; ++k) {
-        if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
-    }
-    return length;
-}
-
 }  // namespace
 
 CsvReader::CsvReader(const platform::TextAsset& asset) : buffer_(asset.bytes()) {}
@@ -80,7 +53,7 @@ std::string CsvReader::DecodeLine(std::string_view bytes, std::size_t start, std
     std::string decoded;
     decoded.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        if (const std::size_t length = SequenceLength(text, i)) {
+        if (const std::size_t length = platform::Utf8SequenceLength(text, i)) {
             decoded.append(text.substr(i, length));
             i += length;
         } else {

@@ -24,7 +24,7 @@ BattleEventSubscription BattleEventHub::SubscribeAll(const std::vector<BattleEve
     const int id = NextId();
     std::vector<std::string> keys;
     for (const BattleEventBinding& binding : bindings) {
-        listeners_[binding.key].push_back({id, binding.handler});
+        listeners_[binding.key].push_back({id, std::make_shared<const BattleEventHandler>(binding.handler)});
         keys.push_back(binding.key);
     }
     return BattleEventSubscription(this, id, std::move(keys));
@@ -33,10 +33,39 @@ BattleEventSubscription BattleEventHub::SubscribeAll(const std::vector<BattleEve
 void BattleEventHub::Dispatch(std::string_view key, int value, const void* data, int size) {
     const auto it = listeners_.find(key);
     if (it == listeners_.end()) return;
-    const std::vector<Entry> snapshot = it->second;
-    for (const Entry& entry : snapshot) {
-        if (entry.handler) entry.handler(value, data, size);
+    // The entries filed when the dispatch began: later ones are appended behind them, and removals
+    // wait until the outermost dispatch ends, so indexing stays valid without a copy of the list.
+    const std::size_t count = it->second.size();
+    ++dispatching_;
+    struct Leave {
+        BattleEventHub& hub;
+        ~Leave() {
+            if (--hub.dispatching_ == 0 && hub.removedWhileDispatching_) hub.DropRemoved();
+        }
+    } leave{*this};
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::shared_ptr<const BattleEventHandler> handler = it->second[i].handler;
+        if (handler && *handler) (*handler)(value, data, size);
     }
+}
+
+void BattleEventHub::Remove(std::vector<Entry>& entries, int id) {
+    if (dispatching_ == 0) {
+        std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
+        return;
+    }
+    for (Entry& entry : entries) {
+        if (entry.id == id) {
+            entry.removed = true;
+            removedWhileDispatching_ = true;
+        }
+    }
+}
+
+void BattleEventHub::DropRemoved() {
+    removedWhileDispatching_ = false;
+    for (auto& [key, entries] : listeners_)
+        std::erase_if(entries, [](const Entry& entry) { return entry.removed; });
 }
 
 void BattleEventHub::Unsubscribe(int id, std::string_view key) {
@@ -45,16 +74,16 @@ void BattleEventHub::Unsubscribe(int id, std::string_view key) {
         DebugLog::Log("BattleEventHub: nothing is filed under " + std::string(key));
         return;
     }
-    std::erase_if(it->second, [id](const Entry& entry) { return entry.id == id; });
+    Remove(it->second, id);
 }
 
 void BattleEventHub::UnsubscribeAll(int id) {
-    for (auto& [key, entries] : listeners_) {
-        std::erase_if(entries, [id](const Entry& entry) { return entry.id == id; });
-    }
+    for (auto& [key, entries] : listeners_) Remove(entries, id);
 }
 
 int BattleEventHub::ListenerCount(std::string_view key) const {
     const auto it = listeners_.find(key);
-    return it == listeners_.end() ? 0 : static_cast<int>(it->second.size());
+    if (it == listeners_.end()) return 0;
+    return static_cast<int>(std::count_if(it->second.begin(), it->second.end(),
+                                          [](const Entry& entry) { return !entry.removed; }));
 }

@@ -3,6 +3,7 @@
 // subscribed under the name. One hub per application, created on first use. Main thread only.
 #include <limits>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,11 +30,18 @@ public:
 private:
     struct Entry {
         int id;
-        BattleEventHandler handler;
+        // Shared, so that a dispatch holds a handler without copying it.
+        std::shared_ptr<const BattleEventHandler> handler;
+        // Unsubscribed while a dispatch ran: still called by that dispatch, dropped after it.
+        bool removed = false;
     };
 
     int NextId();
+    void Remove(std::vector<Entry>& entries, int id);
+    void DropRemoved();
 
     std::map<std::string, std::vector<Entry>, std::less<>> listeners_;
     int idCounter_ = 0;
+    int dispatching_ = 0;
+    bool removedWhileDispatching_ = false;
 };

@@ -50,9 +50,26 @@ std::optional<std::string> ReadFirst(const std::filesystem::path& root, std::str
     return std::nullopt;
 }
 
+// The root a path is read below and the path within it.
+struct Located {
+    std::filesystem::path root;
+    std::string_view path;
+    bool mounted = false;
+};
+
+Located Locate(const Runtime& runtime, std::string_view path) {
+    for (const ResourceMount& mount : runtime.resourceMounts()) {
+        if (mount.prefix.empty() || path.size() <= mount.prefix.size() + 1) continue;
+        if (path.substr(0, mount.prefix.size()) == mount.prefix && path[mount.prefix.size()] == '/')
+            return {mount.root, path.substr(mount.prefix.size() + 1), true};
+    }
+    return {runtime.resourceRoot(), path, false};
+}
+
 // A prefab or asset document; null when there is no such file.
 Object* LoadDocument(Runtime& runtime, std::string_view path) {
-    auto text = ReadFirst(runtime.resourceRoot(), path, {".json"});
+    const Located located = Locate(runtime, path);
+    auto text = ReadFirst(located.root, located.path, {".json"});
     if (!text) return nullptr;
     auto& loading = runtime.resourcesLoading();
     const std::string name(path);
@@ -113,11 +130,14 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& wante
     }
     Object* loaded = nullptr;
     try {
+        const Located located = Locate(runtime, path);
         if (text) {
-            if (auto bytes = ReadFirst(runtime.resourceRoot(), path, TextExtensions()))
+            std::vector<std::string> extensions = TextExtensions();
+            if (located.mounted) extensions.insert(extensions.begin(), std::string());
+            if (auto bytes = ReadFirst(located.root, located.path, extensions))
                 loaded = &runtime.adoptAsset(std::make_unique<TextAsset>(LastPart(path), std::move(*bytes)));
         } else if (loader != Loaders().end()) {
-            if (auto bytes = ReadFirst(runtime.resourceRoot(), path, loader->second.extensions)) {
+            if (auto bytes = ReadFirst(located.root, located.path, loader->second.extensions)) {
                 if (auto object = loader->second.load(*bytes, path)) loaded = &runtime.adoptAsset(std::move(object));
             }
         } else {
@@ -145,6 +165,22 @@ std::vector<Object*> Resources::LoadAll(std::string_view folder, const std::type
     for (const std::string& stem : stems)
         if (Object* object = LoadObject(std::string(folder) + "/" + stem, wanted)) found.push_back(object);
     return found;
+}
+
+void Resources::UnloadAsset(Object* asset) {
+    Runtime* runtime = Runtime::current();
+    if (!runtime || !asset || !runtime->ownsAsset(*asset)) return;
+    auto& cache = runtime->resourceCache();
+    bool cached = false;
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.get() == asset) {
+            cached = true;
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (cached) runtime->destroyNow(*asset);
 }
 
 void Resources::RegisterLoader(const std::type_info& type, std::vector<std::string> extensions, Loader loader) {

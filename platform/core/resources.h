@@ -1,7 +1,8 @@
 #pragma once
 // Assets by resource path ("Enemies/Grunt", no extension) under the runtime's resource root: text
 // assets (.txt, .json, .bytes, .xml, .csv), prefabs and scriptable-object assets (JSON documents, see
-// DocumentLoader). Other kinds register a loader. Loaded assets are cached by path until unloaded.
+// DocumentLoader). Other kinds register a loader. A mounted prefix (RuntimeOptions::resourceMounts)
+// reads its paths below another root. Loaded assets are cached by path until unloaded.
 #include <functional>
 #include <memory>
 #include <string>
@@ -40,6 +41,9 @@ public:
     // Makes assets of `type` loadable from files with one of the extensions (".png", ...).
     using Loader = std::function<std::unique_ptr<Object>(const std::string& bytes, std::string_view path)>;
     static void RegisterLoader(const std::type_info& type, std::vector<std::string> extensions, Loader loader);
+
+    // Forgets the asset's cache entries and destroys it now; an asset not loaded here is left alone.
+    static void UnloadAsset(Object* asset);
 
     // Frees cached assets that no registered field of a scene object (or of an asset kept that way)
     // refers to. Handles to freed assets read as null.

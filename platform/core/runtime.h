@@ -29,6 +29,13 @@ class Component;
 class GameObject;
 class Transform;
 
+// A second resource root: paths whose first part is `prefix` are read below `root` instead, and a
+// text asset there may also be a file of exactly that name (built data files have no extension).
+struct ResourceMount {
+    std::string prefix;
+    std::filesystem::path root;
+};
+
 struct RuntimeOptions {
     // Preferences and saved files live here; empty keeps preferences in memory only.
     std::filesystem::path dataDirectory;
@@ -38,6 +45,7 @@ struct RuntimeOptions {
     std::string firstSceneName = "Untitled";
     // Resources::Load reads assets below this directory.
     std::filesystem::path resourceRoot = "data/resources";
+    std::vector<ResourceMount> resourceMounts;
     // Scenes without a registered builder load from <sceneDirectory>/<name>.json.
     std::filesystem::path sceneDirectory = "data/scenes";
     // Debug::Break pauses the player loop only when set (development runs).
@@ -107,6 +115,7 @@ public:
     bool ownsAsset(const Object& object) const;
     std::vector<Object*> assets() const;
     const std::filesystem::path& resourceRoot() const { return options_.resourceRoot; }
+    const std::vector<ResourceMount>& resourceMounts() const { return options_.resourceMounts; }
     // Loaded resources by kind and path; entries whose asset was destroyed read as null.
     std::map<std::string, Ref<Object>, std::less<>>& resourceCache() { return resourceCache_; }
     // Resource paths being loaded now (nested prefabs), to refuse cycles.

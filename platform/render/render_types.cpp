@@ -3,6 +3,7 @@
 #include "platform/core/type_registry.h"
 #include "platform/render/box_collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sphere_collider.h"
 
 namespace platform {
@@ -27,6 +28,11 @@ void RegisterRenderTypes(TypeRegistry& registry) {
             [](Camera& c, float v) { c.setOrthographicSize(v); })
         .property<Rect>(
             "rect", [](const Camera& c) { return c.rect(); }, [](Camera& c, const Rect& v) { c.setRect(v); });
+    registry.add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+        .base<Behaviour>()
+        .property<bool>(
+            "updateWhenOffscreen", [](const SkinnedMeshRenderer& r) { return r.updateWhenOffscreen(); },
+            [](SkinnedMeshRenderer& r, bool v) { r.setUpdateWhenOffscreen(v); });
     registry.add<Collider>("Collider").base<Component>().property<bool>(
         "enabled", [](const Collider& c) { return c.enabled(); }, [](Collider& c, bool v) { c.setEnabled(v); });
     registry.add<BoxCollider>("BoxCollider")

@@ -36,4 +36,15 @@ private:
     std::string mesh_;
 };
 
+// A renderer of a skinned mesh. Off screen it normally stops following its bones; a fighter's
+// renderers keep updating so that their bounds stay right for the offscreen character camera.
+class SkinnedMeshRenderer final : public Renderer {
+public:
+    bool updateWhenOffscreen() const { return updateWhenOffscreen_; }
+    void setUpdateWhenOffscreen(bool update) { updateWhenOffscreen_ = update; }
+
+private:
+    bool updateWhenOffscreen_ = false;
+};
+
 }  // namespace platform

@@ -48,6 +48,34 @@ TEST(BattleEventHubTest, AHandlerThatUnsubscribesDuringDispatchDoesNotBreakIt) {
     first.Dispose();
 }
 
+TEST(BattleEventHubTest, HandlersAddedOrRemovedDuringDispatchTakeEffectFromTheNextOne) {
+    BattleEventHub& hub = BattleEventHub::get_Instance();
+    std::vector<std::string> calls;
+    std::vector<BattleEventSubscription> added;
+    BattleEventSubscription removed;
+    BattleEventSubscription first = hub.Subscribe("evt_test_d", [&](int value, const void*, int) {
+        calls.push_back("first");
+        removed.Dispose();
+        // Enough to grow the list while it is being walked.
+        for (int i = 0; value == 0 && i < 16; ++i)
+            added.push_back(
+                hub.Subscribe("evt_test_d", [&](int, const void*, int) { calls.push_back("added"); }));
+        hub.Dispatch("evt_test_e", 0, nullptr, 0);
+    });
+    removed = hub.Subscribe("evt_test_d", [&](int, const void*, int) { calls.push_back("removed"); });
+    hub.Dispatch("evt_test_d", 0, nullptr, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "removed"}));
+    EXPECT_EQ(hub.ListenerCount("evt_test_d"), 17);
+    calls.clear();
+    hub.Dispatch("evt_test_d", 1, nullptr, 0);
+    EXPECT_EQ(calls.size(), 17u);
+    EXPECT_EQ(calls.front(), "first");
+    EXPECT_EQ(calls.back(), "added");
+    first.Dispose();
+    for (BattleEventSubscription& subscription : added) subscription.Dispose();
+    EXPECT_EQ(hub.ListenerCount("evt_test_d"), 0);
+}
+
 class ModeBehaviourSwitchTest : public platform::testing::RuntimeTest {};
 
 TEST_F(ModeBehaviourSwitchTest, GroupsSwitchTheirRegisteredKindsOnly) {

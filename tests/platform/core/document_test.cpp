@@ -202,6 +202,31 @@ TEST_F(DocumentTest, TextAssetsUnsafePathsAndUnloadingUnusedAssets) {
     EXPECT_EQ(Resources::Load<Settings>("Settings/main"), probe->settings);
 }
 
+TEST_F(DocumentTest, AMountedPrefixReadsBelowItsOwnRootAndExactFileNames) {
+    write("built/packfile/common", "pack bytes");
+    write("built/tables/list.json", "[1]");
+    writeResource("Other/packfile/common.txt", "not this");
+    RuntimeOptions chosen = options();
+    chosen.resourceRoot = dataDir.path() / "resources";
+    chosen.resourceMounts.push_back({"Built", dataDir.path() / "built"});
+    restart(std::move(chosen));
+    Ref<TextAsset> pack = Resources::Load<TextAsset>("Built/packfile/common");
+    ASSERT_NE(pack, nullptr);
+    EXPECT_EQ(pack->bytes(), "pack bytes");
+    ASSERT_NE(Resources::Load<TextAsset>("Built/tables/list"), nullptr) << "the text extensions still apply";
+    EXPECT_EQ(Resources::Load<TextAsset>("Built/missing"), nullptr);
+    EXPECT_EQ(Resources::Load<TextAsset>("Builtin/packfile/common"), nullptr) << "only the whole first part";
+    LogCapture log;
+    EXPECT_EQ(Resources::Load<TextAsset>("Built/../resources/Other/packfile/common"), nullptr);
+    EXPECT_EQ(log.count(LogType::Error), 1u);
+
+    Resources::UnloadAsset(pack.get());
+    EXPECT_EQ(pack, nullptr);
+    Ref<TextAsset> again = Resources::Load<TextAsset>("Built/packfile/common");
+    ASSERT_NE(again, nullptr) << "loaded afresh";
+    Resources::UnloadAsset(nullptr);
+}
+
 TEST_F(DocumentTest, ScriptableObjectsWakeAtCreationAndSleepAtDestroy) {
     writeResource("Settings/chain.json", R"({"kind": "asset", "type": "Settings", "name": "chain",
         "fields": {"level": 1, "next": {"asset": "Settings/main"}}})");

@@ -46,4 +46,16 @@ TEST(UtfTextTest, Utf16LengthCountsUnitsAndBytesOfMalformedText) {
     EXPECT_EQ(Utf16Length("ab\xc3"), 3u);
 }
 
+TEST(UtfTextTest, InvalidSequencesAreReplacedOnePerMaximalSubpart) {
+    EXPECT_EQ(platform::ReplaceInvalidUtf8("a\xC3\xA9"), "a\xC3\xA9");
+    EXPECT_EQ(platform::ReplaceInvalidUtf8("\xFF"), "\xEF\xBF\xBD");
+    EXPECT_EQ(platform::ReplaceInvalidUtf8("\xE2\x82"), "\xEF\xBF\xBD") << "one for a cut sequence";
+    EXPECT_EQ(platform::ReplaceInvalidUtf8("\xE2\x82"
+                                           "A"),
+              "\xEF\xBF\xBD"
+              "A");
+    EXPECT_EQ(platform::ReplaceInvalidUtf8("\xED\xA0\x80"), "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD")
+        << "a surrogate is three bad bytes";
+}
+
 }  // namespace

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the battle host's components, so documents (fighter model prefabs, scenes) can place them.
+namespace platform {
+class TypeRegistry;
+}
+
+void RegisterBattleTypes(platform::TypeRegistry& registry);
