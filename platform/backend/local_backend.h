@@ -75,6 +75,8 @@ public:
     explicit LocalBackend(LocalBackendOptions options = {});
     ~LocalBackend() override;
 
+    // Checks real-money transactions with the platform store; none: every transaction is refused.
+    void SetReceiptValidator(ReceiptValidator validator) { receiptValidator_ = std::move(validator); }
     void SetSocialLoginTokens(std::shared_ptr<const kits::SocialLoginTokens> tokens) {
         options_.socialLoginTokens = std::move(tokens);
     }
@@ -213,6 +215,7 @@ private:
     std::vector<CallLogEntry> callLog_;
     std::deque<Completion> pending_;
     Ref<BackendPump> pump_;
+    ReceiptValidator receiptValidator_;
 };
 
 }  // namespace platform::backend
