@@ -158,7 +158,7 @@ public:
         std::string Operation;
         std::string Function;   // cloud script only
         int Revision = 0;       // cloud script only
-        std::string Parameter;  // JSON text, "null" when none
+        std::string Parameter;  // JSON text, "null" when none (store reads and purchases: their request)
         std::string Outcome;    // "ok", "script error <error>" or "http <code>"
     };
     const std::vector<CallLogEntry>& CallLog() const { return callLog_; }
