@@ -2,6 +2,7 @@
 
 #include "game/backend/transport/api_message.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/file_save_data_store.h"
 #include "game/framework/save_data_store.h"
 #include "game/ui/system_dialog.h"
 #include "platform/backend/title_contract.h"
@@ -18,7 +19,10 @@ std::string KeyOf(const PurchaseRecord& purchase) {
 }  // namespace
 
 void PurchaseFulfilmentService::Add(const PurchaseRecord& purchase) {
-    SaveDataStore::Instance().SetAndSave(KeyOf(purchase), RecordJson::Write(purchase).dump());
+    SaveDataStore& store = SaveDataStore::Instance();
+    store.SetAndSave(KeyOf(purchase), RecordJson::Write(purchase).dump());
+    // The file store writes on a worker: the record must be on disk before the store hears "complete".
+    if (auto* file = dynamic_cast<FileSaveDataStore*>(&store)) file->WaitForWrites();
     Send(purchase);
 }
 
