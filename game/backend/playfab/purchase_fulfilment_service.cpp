@@ -41,6 +41,11 @@ std::vector<PurchaseRecord> PurchaseFulfilmentService::Pending() const {
 }
 
 void PurchaseFulfilmentService::ResendPending() {
+    const SaveDataStore* store = SaveDataStore::Registered();
+    if (!store || !store->IsOpen()) {
+        DebugLog::LogWarning(kNoSaveData);
+        return;
+    }
     for (const PurchaseRecord& purchase : Pending()) Send(purchase);
 }
 

@@ -20,6 +20,8 @@ public:
     static constexpr const char* kRecordKeyPrefix = "pendingPurchase.";
     static constexpr const char* kRefused = "PurchaseFulfilmentService: the backend refused purchase ";
     static constexpr const char* kUnreadableRecord = "PurchaseFulfilmentService: a kept purchase is unreadable: ";
+    static constexpr const char* kNoSaveData =
+        "PurchaseFulfilmentService: the save data is not open; kept purchases wait for the next start";
     static constexpr const char* kUnreadableAnswer = "PurchaseFulfilmentService: the answer is unreadable for ";
 
     // The transport must outlive the service.
@@ -27,7 +29,7 @@ public:
 
     // Records the purchase durably, then sends it. Throws (SaveDataStoreError) when it cannot be recorded.
     void Add(const PurchaseRecord& purchase);
-    // Sends every purchase still recorded.
+    // Sends every purchase still recorded (none while the save data is not open).
     void ResendPending();
     // The purchases still recorded, in key order.
     std::vector<PurchaseRecord> Pending() const;
