@@ -88,7 +88,7 @@ void InventoryService::GetInventory(const std::string& ownerId, IndexCallback on
             ApplyItems(ownerId, items);
             if (onSuccess) onSuccess(IndexOf(ownerId));
         },
-        std::move(onError), std::move(retry));
+        onError, std::move(retry));  // a copy: the success handler holds onError too
 }
 
 void InventoryService::ReadCharacters(Items kept, IndexCallback onSuccess, ApiErrorCallback onError,
@@ -193,7 +193,7 @@ void InventoryService::ConsumeUses(const std::string& ownerId, const std::string
             }
             if (onSuccess) onSuccess(result);
         },
-        std::move(onError), std::move(retry));
+        onError, std::move(retry));  // a copy: the success handler holds onError too
 }
 
 void InventoryService::ConsumeOne(const std::string& itemInstanceId, TextCallback onSuccess,

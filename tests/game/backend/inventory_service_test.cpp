@@ -278,3 +278,21 @@ TEST(ApiResultsTest, ParsesGrantedItemsAndNamesWhatIsWrong) {
 }
 
 }  // namespace
+
+namespace {
+
+// Replies that are not what the functions answer reach the error callback (code 200) and change nothing.
+TEST_F(InventoryServiceTest, UnreadableFunctionAnswersReachTheErrorCallback) {
+    auto item = std::make_shared<StackableItem>("i1", FixtureCatalog()->FindById("potion_health"));
+    item->RemainingUses = 3;
+    backend->AnswerRawNext(contract::consume::kFunction, R"({"remainingUses":"two"})");
+    service.ConsumeUses(player, "battle", 0, 1, item, nullptr, Error(), Policy());
+    backend->AnswerRawNext(contract::inventory::kFunction, R"({"not":"a list"})");
+    service.GetInventory("someone", nullptr, Error(), Policy());
+    ASSERT_TRUE(TickUntil([&] { return errors.size() == 2; }));
+    for (const ApiError& error : errors) EXPECT_EQ(error.get_Code(), ApiError::kStatusOk);
+    EXPECT_EQ(item->RemainingUses, 3);
+    EXPECT_EQ(service.Find("someone"), nullptr);
+}
+
+}  // namespace
