@@ -11,29 +11,8 @@
 #include "game/framework/service_locator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
+#include "tests/game/backend/scripted_key_value_service.h"
 #include <filesystem>
-
-namespace {
-
-// Records writes; reads answer nothing.
-class RecordingKeyValueService : public IKeyValueService {
-public:
-    std::vector<std::string> writes;
-    void SetValue(const std::string&, const std::string& value, std::function<void()> onSuccess,
-                  ApiErrorCallback, RetryPolicy) override {
-        writes.push_back(value);
-        if (onSuccess) onSuccess();
-    }
-    void GetValue(const std::string&, ValueCallback, ApiErrorCallback, RetryPolicy) override {}
-    void DeleteValue(const std::string&, std::function<void()>, ApiErrorCallback, RetryPolicy) override {}
-    void GetReadOnlyValue(const std::string&, ValueCallback, ApiErrorCallback, RetryPolicy) override {}
-    void GetValues(const std::vector<std::string>&, KeyValueCallback, KeyErrorCallback, RetryPolicy,
-                   std::function<void()>) override {}
-    void GetReadOnlyValues(const std::vector<std::string>&, KeyValueCallback, KeyErrorCallback, RetryPolicy,
-                           std::function<void()>) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static platform::Runtime runtime([] {
@@ -41,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         options.dataDirectory = std::filesystem::temp_directory_path() / "fuzz_server_value";
         return options;
     }());
-    static RecordingKeyValueService service;
+    static ScriptedKeyValueService service;
     static platform::Ref<platform::bt::Blackboard> copy =
         platform::GameObject::Create("Copy")->AddComponent<platform::bt::Blackboard>();
     static platform::Ref<ServerKeyValueStore> store = [] {
@@ -60,12 +39,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string text(reinterpret_cast<const char*>(data), size);
     store->OnValueLoaded(text);
-    if (service.writes.empty()) {
+    std::vector<std::string> writes;
+    for (const auto& [key, value] : service.writes) writes.push_back(value);
+    if (writes.empty()) {
         const std::string after = board.Serialize();
         copy->Deserialize(after);
         if (copy->Serialize() != after) std::abort();
     } else {
-        if (service.writes != std::vector<std::string>{""}) std::abort();
+        if (writes != std::vector<std::string>{""}) std::abort();
         if (board.Serialize() != before) std::abort();
     }
     return 0;

@@ -28,7 +28,10 @@ void InventoryService::Setup(std::shared_ptr<const InventoryItemFactory> factory
     inventories_.clear();
     ownPlayerId_ = account.PlayFabId();
     if (updateSource) {
-        updateSource->set_Handler([this](const std::string& owner, const nlohmann::ordered_json& value) {
+        // The relay lives for the run; the token keeps it from calling into a service that is gone.
+        updateSource->set_Handler([this, alive = std::weak_ptr<bool>(alive_)](const std::string& owner,
+                                                                              const nlohmann::ordered_json& value) {
+            if (!alive.lock()) return;
             // One broken update must not cost the listeners after the relay theirs.
             try {
                 UpdateFromJson(owner, value.dump());

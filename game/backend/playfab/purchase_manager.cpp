@@ -22,9 +22,11 @@ void PurchaseManager::ResetStoreForTests() {
     storeExtensions = nullptr;
 }
 
-PurchaseManager::~PurchaseManager() {
-    if (fulfilment_ && deliveredListener_) fulfilment_->remove_Delivered(deliveredListener_);
-}
+PurchaseManager::PurchaseManager() : alive_(std::make_shared<bool>(true)) {}
+
+// The fulfilment service may go first (the registry drops services in its own order): the listener
+// holds only a weak token of the manager, so it is never called into a gone manager.
+PurchaseManager::~PurchaseManager() = default;
 
 bool PurchaseManager::IsInitialized() const {
     return storeController && storeExtensions && !productIds_.empty();
@@ -35,11 +37,11 @@ void PurchaseManager::RegisterProducts(const std::vector<std::string>& productId
     productIds_ = productIds;
     ConfigureStore();
     bootStep_ = std::move(step);
-    if (fulfilment_ && deliveredListener_) fulfilment_->remove_Delivered(deliveredListener_);
     fulfilment_ = ServiceLocator::Find<PurchaseFulfilmentService>();
     if (fulfilment_) {
-        deliveredListener_ = PurchaseFulfilmentService::DeliveredEvent(this, &PurchaseManager::OnPurchaseDelivered);
-        fulfilment_->add_Delivered(deliveredListener_);
+        fulfilment_->add_Delivered([this, alive = std::weak_ptr<bool>(alive_)](const std::string& productId) {
+            if (alive.lock()) OnPurchaseDelivered(productId);
+        });
     }
 }
 

@@ -34,6 +34,7 @@ public:
     static constexpr const char* kWaitStepName = "WaitForStorePurchase";
     static constexpr float kWaitSeconds = 5.0f;
 
+    PurchaseManager();
     ~PurchaseManager() override;
 
     // -- IProductRegistry. --
@@ -80,5 +81,5 @@ private:
     float waitTimer_ = 0;
     SuccessCallback onSuccess_;
     FailureCallback onFailure_;
-    PurchaseFulfilmentService::DeliveredEvent deliveredListener_;
+    std::shared_ptr<bool> alive_;
 };

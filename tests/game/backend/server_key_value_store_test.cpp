@@ -10,6 +10,7 @@
 #include "game/ui/system_dialog.h"
 #include "platform/core/game_object.h"
 #include "platform/core/player_prefs.h"
+#include "tests/game/backend/scripted_key_value_service.h"
 #include "tests/game/backend/title_backend_fixture.h"
 #include "tests/platform/core/log_capture.h"
 
@@ -17,42 +18,6 @@ namespace {
 
 using platform::bt::Blackboard;
 using platform::testing::LogCapture;
-
-// Answers reads as the test scripts them and records writes; hands errors to the callbacks given.
-class ScriptedKeyValueService : public IKeyValueService {
-public:
-    std::optional<std::string> value;
-    std::optional<ApiError> readError;
-    std::optional<ApiError> writeFailure;  // goes to the retry policy
-    std::vector<std::pair<std::string, std::string>> writes;
-    int reads = 0;
-
-    void SetValue(const std::string& key, const std::string& text, std::function<void()> onSuccess,
-                  ApiErrorCallback, RetryPolicy retry) override {
-        writes.emplace_back(key, text);
-        if (writeFailure) {
-            const ApiError failure = *writeFailure;
-            writeFailure.reset();
-            retry(failure, [this, key, text, onSuccess] { SetValue(key, text, onSuccess, nullptr, nullptr); });
-            return;
-        }
-        if (onSuccess) onSuccess();
-    }
-    void GetValue(const std::string&, ValueCallback onSuccess, ApiErrorCallback onError, RetryPolicy) override {
-        ++reads;
-        if (readError) {
-            onError(*readError);
-        } else {
-            onSuccess(value);
-        }
-    }
-    void DeleteValue(const std::string&, std::function<void()>, ApiErrorCallback, RetryPolicy) override {}
-    void GetReadOnlyValue(const std::string&, ValueCallback, ApiErrorCallback, RetryPolicy) override {}
-    void GetValues(const std::vector<std::string>&, KeyValueCallback, KeyErrorCallback, RetryPolicy,
-                   std::function<void()>) override {}
-    void GetReadOnlyValues(const std::vector<std::string>&, KeyValueCallback, KeyErrorCallback, RetryPolicy,
-                           std::function<void()>) override {}
-};
 
 class ServerKeyValueStoreTest : public TitleBackendTest {
 protected:
