@@ -32,7 +32,8 @@ namespace fs = std::filesystem;
 using platform::backend::ItemInstance;
 
 struct RuntimeHost {
-    RuntimeHost() : folder(fs::temp_directory_path() / ("bench-inventory-" + std::to_string(std::random_device()()))) {
+    RuntimeHost()
+        : folder(fs::temp_directory_path() / ("bench-inventory-" + std::to_string(std::random_device()()))) {
         platform::RuntimeOptions options;
         options.dataDirectory = folder;
         options.clock = std::make_shared<platform::ManualClock>();
@@ -94,8 +95,8 @@ void BM_UpdateItems500(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * 2);
     state.counters["per_update_us"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 2, benchmark::Counter::kIsRate |
-                                                                             benchmark::Counter::kInvert);
+        benchmark::Counter(static_cast<double>(state.iterations()) * 2,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_UpdateItems500)->Unit(benchmark::kMicrosecond);
 
@@ -139,7 +140,8 @@ void BM_GetStoreItems2000x200(benchmark::State& state) {
         backend.AnswerNext(platform::backend::LocalBackend::kGetStoreItems, offers);
         backend.ClearCallLog();
         state.ResumeTiming();
-        store.GetStoreItems([&](const std::vector<StoreItem>& got) { received = got.size(); }, nullptr, nullptr);
+        store.GetStoreItems([&](const std::vector<StoreItem>& got) { received = got.size(); }, nullptr,
+                            nullptr);
         backend.Pump(0);
     }
     if (received != 200) state.SkipWithError("not every offer arrived");

@@ -27,14 +27,14 @@ struct ItemInstance {
     std::string DisplayName;
     std::optional<std::map<std::string, std::string>> CustomData;
 
-    static constexpr auto kJsonFields =
-        std::make_tuple(JsonField("ItemInstanceId", &ItemInstance::ItemInstanceId),
-                        JsonField("ItemId", &ItemInstance::ItemId), JsonField("ItemClass", &ItemInstance::ItemClass),
-                        JsonField("PurchaseDate", &ItemInstance::PurchaseDate),
-                        JsonField("RemainingUses", &ItemInstance::RemainingUses),
-                        JsonField("UsesIncrementedBy", &ItemInstance::UsesIncrementedBy),
-                        JsonField("DisplayName", &ItemInstance::DisplayName),
-                        JsonField("CustomData", &ItemInstance::CustomData));
+    static constexpr auto kJsonFields = std::make_tuple(
+        JsonField("ItemInstanceId", &ItemInstance::ItemInstanceId),
+        JsonField("ItemId", &ItemInstance::ItemId), JsonField("ItemClass", &ItemInstance::ItemClass),
+        JsonField("PurchaseDate", &ItemInstance::PurchaseDate),
+        JsonField("RemainingUses", &ItemInstance::RemainingUses),
+        JsonField("UsesIncrementedBy", &ItemInstance::UsesIncrementedBy),
+        JsonField("DisplayName", &ItemInstance::DisplayName),
+        JsonField("CustomData", &ItemInstance::CustomData));
 };
 
 struct UserFacebookInfo {

@@ -9,7 +9,8 @@
 namespace platform::backend {
 
 std::vector<ItemInstance> ItemGrants::Grant(PlayerDatabase& database, const TitleData& title,
-                                            const std::string& owner, const std::vector<std::string>& itemIds) {
+                                            const std::string& owner,
+                                            const std::vector<std::string>& itemIds) {
     const std::int64_t now =
         std::chrono::duration_cast<std::chrono::milliseconds>(Time::wallClock().time_since_epoch()).count();
     std::vector<ItemInstance> granted;

@@ -432,13 +432,15 @@ void LocalBackend::GetStoreItems(const GetStoreItemsRequest& request,
         const StoreDefinition* store = title_.FindStore(request.StoreId);
         if (!store) throw Refusal{kBadRequest, "Unknown store " + request.StoreId};
         if (!request.CatalogVersion.empty() && request.CatalogVersion != store->CatalogVersion)
-            throw Refusal{kBadRequest, "Store " + request.StoreId + " is not in catalog " + request.CatalogVersion};
+            throw Refusal{kBadRequest,
+                          "Store " + request.StoreId + " is not in catalog " + request.CatalogVersion};
         return GetStoreItemsResult{store->StoreId, store->CatalogVersion, store->Items};
     };
     // The call log shows what was asked for.
     const std::string asked =
         nlohmann::json{{"StoreId", request.StoreId}, {"CatalogVersion", request.CatalogVersion}}.dump();
-    run<GetStoreItemsResult>(kGetStoreItems, "", 0, asked, true, work, std::move(onResult), std::move(onError));
+    run<GetStoreItemsResult>(kGetStoreItems, "", 0, asked, true, work, std::move(onResult),
+                             std::move(onError));
 }
 
 void LocalBackend::PurchaseItem(const PurchaseItemRequest& request,
@@ -475,12 +477,13 @@ void LocalBackend::PurchaseItem(const PurchaseItemRequest& request,
         });
         return result;
     };
-    const std::string asked = nlohmann::json{{"ItemId", request.ItemId},
-                                             {"VirtualCurrency", request.VirtualCurrency},
-                                             {"Price", request.Price},
-                                             {"CatalogVersion", request.CatalogVersion},
-                                             {"StoreId", request.StoreId}}
-                                  .dump();
+    const std::string asked = nlohmann::json{
+        {"ItemId", request.ItemId},
+        {"VirtualCurrency", request.VirtualCurrency},
+        {"Price", request.Price},
+        {"CatalogVersion", request.CatalogVersion},
+        {"StoreId",
+         request.StoreId}}.dump();
     run<PurchaseItemResult>(kPurchaseItem, "", 0, asked, true, work, std::move(onResult), std::move(onError));
 }
 

@@ -109,7 +109,8 @@ void Blackboard::Deserialize(std::string_view text) {
             throw BlackboardError("Blackboard: a variable lacks its name, kind or value");
         const std::string name = entry[kName].get<std::string>();
         for (const Variable& earlier : read) {
-            if (earlier.name == name) throw BlackboardError("Blackboard: variable '" + name + "' is listed twice");
+            if (earlier.name == name)
+                throw BlackboardError("Blackboard: variable '" + name + "' is listed twice");
         }
         read.push_back({name, Read(entry[kKind].get<std::string>(), entry[kValue], name)});
     }

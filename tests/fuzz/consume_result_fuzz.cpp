@@ -23,16 +23,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     int successes = 0;
     int failures = 0;
     std::int32_t answered = -1;
-    service.ConsumeUses("owner", "fuzz", 0, 1, item,
-                        [&](const ConsumeResult& result) {
-                            ++successes;
-                            answered = result.remainingUses;
-                        },
-                        [&](const ApiError& error) {
-                            if (error.get_Code() != ApiError::kStatusOk) std::abort();
-                            ++failures;
-                        },
-                        nullptr);
+    service.ConsumeUses(
+        "owner", "fuzz", 0, 1, item,
+        [&](const ConsumeResult& result) {
+            ++successes;
+            answered = result.remainingUses;
+        },
+        [&](const ApiError& error) {
+            if (error.get_Code() != ApiError::kStatusOk) std::abort();
+            ++failures;
+        },
+        nullptr);
     host.Deliver();
     if (successes + failures != 1) std::abort();
     if (successes == 1 && item->RemainingUses != answered) std::abort();

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "tests/game/backend/scripted_key_value_service.h"
-#include <filesystem>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static platform::Runtime runtime([] {

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 // The kit hands over whole numbers in range only.
                 if (!price.is_number_integer()) return 0;
                 const auto value = price.get<std::int64_t>();
-                if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return 0;
+                if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
+                    return 0;
                 offer.VirtualCurrencyPrices[code] = static_cast<int>(value);
             }
         }
@@ -61,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             ++calls;
             offers = got;
         },
-        [&](const ApiError&) { ++calls; }, [&](const ApiError&, std::function<void()>) {
+        [&](const ApiError&) { ++calls; },
+        [&](const ApiError&, std::function<void()>) {
             ++calls;
             return false;
         });
@@ -69,7 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (calls != 1) std::abort();
     std::size_t next = 0;
     for (const StoreItem& offer : offers) {
-        while (next < answer.Store.size() && answer.Store[next].ItemId != offer.get_Definition()->get_ItemId()) ++next;
+        while (next < answer.Store.size() &&
+               answer.Store[next].ItemId != offer.get_Definition()->get_ItemId())
+            ++next;
         if (next == answer.Store.size()) std::abort();
         if (!FuzzCatalog()->FindById(offer.get_Definition()->get_ItemId())) std::abort();
         for (const std::string& code : offer.get_Prices().get_CurrencyCodes()) {

@@ -6,8 +6,8 @@
 #include "game/data/app_settings.h"
 
 bool BackendConfig::IsConfigured() const {
-    return titleId_ && std::any_of(titleId_->begin(), titleId_->end(),
-                                   [](unsigned char c) { return !std::isspace(c); });
+    return titleId_ &&
+           std::any_of(titleId_->begin(), titleId_->end(), [](unsigned char c) { return !std::isspace(c); });
 }
 
 void BackendConfig::FillFrom(AppSettings& settings) {

@@ -108,8 +108,8 @@ std::string BackendInstaller::GetLoginId() {
 
 void BackendInstaller::LoginWithDevice() {
     account_->LoginWithCustomId(
-        GetLoginId(), [this](bool) { OnLoggedIn(); }, [](const ApiError&) { SystemDialog::ShowFatalErrorAndQuit(); },
-        &BackendInstaller::ShowServerError);
+        GetLoginId(), [this](bool) { OnLoggedIn(); },
+        [](const ApiError&) { SystemDialog::ShowFatalErrorAndQuit(); }, &BackendInstaller::ShowServerError);
 }
 
 void BackendInstaller::OnLoggedIn() {
@@ -151,7 +151,8 @@ void BackendInstaller::FinishSetup() {
 
     auto factory = std::make_shared<InventoryItemFactory>();
     // The registry holds the catalog for the run.
-    factory->SetContext(std::shared_ptr<const IItemCatalog>(std::shared_ptr<void>(), &ServiceLocator::Get<IItemCatalog>()));
+    factory->SetContext(
+        std::shared_ptr<const IItemCatalog>(std::shared_ptr<void>(), &ServiceLocator::Get<IItemCatalog>()));
     auto inventory = std::make_shared<InventoryService>();
     inventory->Setup(factory, *account_, *caller_, config_->get_InventoryUpdateSource());
     ServiceLocator::Add(inventory);

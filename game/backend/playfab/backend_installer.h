@@ -12,10 +12,10 @@
 #include <string>
 
 #include "game/backend/playfab/backend_config.h"
+#include "game/backend/transport/api_error.h"
 #include "game/framework/base_behaviour.h"
 #include "game/framework/delegate.h"
 #include "game/framework/prefs_value.h"
-#include "game/backend/transport/api_error.h"
 
 class AccountService;
 class CloudScriptCaller;
@@ -33,7 +33,8 @@ public:
 
     static constexpr const char* kLoginIdKey = "Backend.LoginId";
     static constexpr const char* kSetupFormat = "BackendInstaller: title {0}, cloud script revision {1}";
-    static constexpr const char* kCatalogVersionPrefix = "BackendInstaller: catalog version from the player info: ";
+    static constexpr const char* kCatalogVersionPrefix =
+        "BackendInstaller: catalog version from the player info: ";
     static constexpr const char* kStoreVersionPrefix = "BackendInstaller: store from the player info: ";
     static constexpr const char* kRequestStartedFormat = "BackendInstaller: frame {0} started {1}";
     static constexpr const char* kRequestFinishedFormat = "BackendInstaller: frame {0} finished {1}";

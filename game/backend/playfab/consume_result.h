@@ -12,7 +12,8 @@ struct ConsumeResult {
     std::int64_t timeStamp = 0;
 
     static constexpr auto kJsonFields = std::make_tuple(
-        platform::backend::JsonField(platform::backend::title_contract::consume::kSuccess, &ConsumeResult::success),
+        platform::backend::JsonField(platform::backend::title_contract::consume::kSuccess,
+                                     &ConsumeResult::success),
         platform::backend::JsonField(platform::backend::title_contract::consume::kRemainingUses,
                                      &ConsumeResult::remainingUses),
         platform::backend::JsonField(platform::backend::title_contract::consume::kTimeStamp,

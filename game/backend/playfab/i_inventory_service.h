@@ -26,10 +26,10 @@ public:
                               RetryPolicy retry) = 0;
     virtual void GetOwnInventory(IndexCallback onSuccess, ApiErrorCallback onError, RetryPolicy retry) = 0;
     virtual void ConsumeUses(const std::string& ownerId, const std::string& reason, std::int32_t value,
-                             std::int32_t count, std::shared_ptr<StackableItem> item, ConsumeCallback onSuccess,
-                             ApiErrorCallback onError, RetryPolicy retry) = 0;
+                             std::int32_t count, std::shared_ptr<StackableItem> item,
+                             ConsumeCallback onSuccess, ApiErrorCallback onError, RetryPolicy retry) = 0;
     virtual void UnlockContainer(const std::string& containerInstanceId, RewardsCallback onSuccess,
                                  ApiErrorCallback onError, RetryPolicy retry) = 0;
-    virtual void ConsumeOne(const std::string& itemInstanceId, TextCallback onSuccess, ApiErrorCallback onError,
-                            RetryPolicy retry) = 0;
+    virtual void ConsumeOne(const std::string& itemInstanceId, TextCallback onSuccess,
+                            ApiErrorCallback onError, RetryPolicy retry) = 0;
 };

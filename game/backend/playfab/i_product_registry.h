@@ -16,6 +16,7 @@ public:
     // The step is the flow that waits on purchases (see the manager's wait step).
     virtual void RegisterProducts(const std::vector<std::string>& productIds, FlowStep::Ptr step) = 0;
     virtual bool IsInitialized() const = 0;
-    virtual void BuyProduct(const std::string& productId, SuccessCallback onSuccess, FailureCallback onFailure) = 0;
+    virtual void BuyProduct(const std::string& productId, SuccessCallback onSuccess,
+                            FailureCallback onFailure) = 0;
     virtual std::string GetPriceText(const std::string& productId) const = 0;
 };

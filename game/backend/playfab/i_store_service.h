@@ -22,7 +22,7 @@ public:
     virtual void GetStoreItems(StoreItemsCallback onSuccess, ApiErrorCallback onError, RetryPolicy retry,
                                const std::optional<std::string>& storeId = std::nullopt) = 0;
     virtual void GetCatalog(CatalogCallback onSuccess, ApiErrorCallback onError, RetryPolicy retry) = 0;
-    virtual void PurchaseItem(const StoreItem& offer, const std::string& currencyCode, PurchaseCallback onSuccess,
-                              ApiErrorCallback onError, RetryPolicy retry,
+    virtual void PurchaseItem(const StoreItem& offer, const std::string& currencyCode,
+                              PurchaseCallback onSuccess, ApiErrorCallback onError, RetryPolicy retry,
                               const std::optional<std::string>& storeId = std::nullopt) = 0;
 };

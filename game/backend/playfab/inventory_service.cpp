@@ -21,16 +21,17 @@ namespace inventory = backend::title_contract::inventory;
 namespace consume = backend::title_contract::consume;
 using Items = std::vector<backend::ItemInstance>;
 
-void InventoryService::Setup(std::shared_ptr<const InventoryItemFactory> factory, const IAccountService& account,
-                             ICloudScriptTransport& transport, InventoryUpdateRelay* updateSource) {
+void InventoryService::Setup(std::shared_ptr<const InventoryItemFactory> factory,
+                             const IAccountService& account, ICloudScriptTransport& transport,
+                             InventoryUpdateRelay* updateSource) {
     factory_ = std::move(factory);
     transport_ = &transport;
     inventories_.clear();
     ownPlayerId_ = account.PlayFabId();
     if (updateSource) {
         // The relay lives for the run; the token keeps it from calling into a service that is gone.
-        updateSource->set_Handler([this, alive = std::weak_ptr<bool>(alive_)](const std::string& owner,
-                                                                              const nlohmann::ordered_json& value) {
+        updateSource->set_Handler([this, alive = std::weak_ptr<bool>(alive_)](
+                                      const std::string& owner, const nlohmann::ordered_json& value) {
             if (!alive.lock()) return;
             // One broken update must not cost the listeners after the relay theirs.
             try {
@@ -142,7 +143,8 @@ void InventoryService::UpdateItems(const std::string& ownerId, const Items& item
     std::unordered_set<std::string_view> listed;
     listed.reserve(items.size());
     for (const backend::ItemInstance& item : items) {
-        if (!listed.insert(item.ItemInstanceId).second) throw std::invalid_argument(kDuplicateInstance + item.ItemInstanceId);
+        if (!listed.insert(item.ItemInstanceId).second)
+            throw std::invalid_argument(kDuplicateInstance + item.ItemInstanceId);
     }
     index.RemoveWhere([&listed](const std::string& id) { return !listed.contains(id); });
     for (const backend::ItemInstance& item : items) {
@@ -166,9 +168,9 @@ void InventoryService::ConsumeUses(const std::string& ownerId, const std::string
                                    std::int32_t count, std::shared_ptr<StackableItem> item,
                                    ConsumeCallback onSuccess, ApiErrorCallback onError, RetryPolicy retry) {
     // Compared as unsigned: a negative count or stock counts as very large.
-    const std::uint32_t spend = item ? std::min(static_cast<std::uint32_t>(item->RemainingUses),
-                                                static_cast<std::uint32_t>(count))
-                                     : 0u;
+    const std::uint32_t spend =
+        item ? std::min(static_cast<std::uint32_t>(item->RemainingUses), static_cast<std::uint32_t>(count))
+             : 0u;
     if (spend == 0) {
         if (onError) onError(ApiError(kNothingToConsume, ApiError::kStatusOk));
         return;
@@ -221,7 +223,8 @@ void InventoryService::UnlockContainer(const std::string& containerInstanceId, R
     ServiceCall::Run<backend::UnlockContainerItemResult>(
         BackendCallNames::kContainerUnlock, ServiceCall::Variant::BusyFlag,
         [request](auto ok, auto error, auto policy) {
-            PlayFabRequestManager::ContainerUnlock(request, std::move(ok), std::move(error), std::move(policy));
+            PlayFabRequestManager::ContainerUnlock(request, std::move(ok), std::move(error),
+                                                   std::move(policy));
         },
         [this, onSuccess, onError](const backend::UnlockContainerItemResult& result) {
             std::vector<GrantedItemEntry> entries;

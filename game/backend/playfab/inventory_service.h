@@ -24,10 +24,12 @@ public:
     static constexpr const char* kNothingToConsume = "InventoryService: the item has no uses to spend";
     static constexpr const char* kConsumeOneDone = "consumed";
     static constexpr const char* kNoIndex = "InventoryService: no inventory of owner ";
-    static constexpr const char* kDuplicateInstance = "InventoryService: a server list names an instance twice: ";
+    static constexpr const char* kDuplicateInstance =
+        "InventoryService: a server list names an instance twice: ";
     static constexpr const char* kUpdateWithoutIndex =
         "InventoryService: an inventory update for an owner not fetched yet is ignored: ";
-    static constexpr const char* kUpdateFailed = "InventoryService: an inventory update could not be applied: ";
+    static constexpr const char* kUpdateFailed =
+        "InventoryService: an inventory update could not be applied: ";
     static constexpr const char* kBadResult = "InventoryService: the result is not readable: ";
 
     using Inventories = std::map<std::string, std::shared_ptr<InventoryIndex>, std::less<>>;

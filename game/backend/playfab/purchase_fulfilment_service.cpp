@@ -63,7 +63,8 @@ void PurchaseFulfilmentService::Send(const PurchaseRecord& purchase) {
         });
 }
 
-void PurchaseFulfilmentService::OnAnswer(const PurchaseRecord& purchase, const nlohmann::ordered_json& answer) {
+void PurchaseFulfilmentService::OnAnswer(const PurchaseRecord& purchase,
+                                         const nlohmann::ordered_json& answer) {
     const auto status = answer.is_object() ? answer.find(fulfilment::kStatus) : answer.end();
     const bool confirmed = status != answer.end() && status->is_string() &&
                            (*status == fulfilment::kDelivered || *status == fulfilment::kAlreadyDelivered);

@@ -19,10 +19,12 @@ public:
 
     static constexpr const char* kRecordKeyPrefix = "pendingPurchase.";
     static constexpr const char* kRefused = "PurchaseFulfilmentService: the backend refused purchase ";
-    static constexpr const char* kUnreadableRecord = "PurchaseFulfilmentService: a kept purchase is unreadable: ";
+    static constexpr const char* kUnreadableRecord =
+        "PurchaseFulfilmentService: a kept purchase is unreadable: ";
     static constexpr const char* kNoSaveData =
         "PurchaseFulfilmentService: the save data is not open; kept purchases wait for the next start";
-    static constexpr const char* kUnreadableAnswer = "PurchaseFulfilmentService: the answer is unreadable for ";
+    static constexpr const char* kUnreadableAnswer =
+        "PurchaseFulfilmentService: the answer is unreadable for ";
 
     // The transport must outlive the service.
     explicit PurchaseFulfilmentService(ICloudScriptTransport& transport) : transport_(transport) {}

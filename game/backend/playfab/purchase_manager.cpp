@@ -123,7 +123,8 @@ void PurchaseManager::OnInitializeFailed(kits::InitializationFailureReason reaso
     failure(DebugLog::Compose(kInitializeFailedFormat, kits::ToString(reason)));
 }
 
-void PurchaseManager::OnPurchaseFailed(const kits::StoreProduct& product, kits::PurchaseFailureReason reason) {
+void PurchaseManager::OnPurchaseFailed(const kits::StoreProduct& product,
+                                       kits::PurchaseFailureReason reason) {
     if (!onFailure_) return;
     const FailureCallback failure = std::move(onFailure_);
     onFailure_ = nullptr;
@@ -138,7 +139,8 @@ kits::PurchaseProcessingResult PurchaseManager::ProcessPurchase(const kits::Stor
         DebugLog::LogError(kNoFulfilment + product.id);
         return kits::PurchaseProcessingResult::Pending;
     }
-    const bool registered = std::find(productIds_.begin(), productIds_.end(), product.id) != productIds_.end();
+    const bool registered =
+        std::find(productIds_.begin(), productIds_.end(), product.id) != productIds_.end();
     if (!registered) DebugLog::LogError(kUnregisteredFormat, product.id);
     fulfilment_->Add({product.id, product.transactionId, product.receipt});
     if (registered) AnalyticsReports::ReportStorePurchase(product);
@@ -182,7 +184,8 @@ bool PurchaseManager::IsWaitOver() {
 void PurchaseManager::RestorePurchases() {
     if (!IsInitialized()) return;
     const platform::RuntimePlatform platform = platform::SystemInfo::platform();
-    if (platform == platform::RuntimePlatform::IPhonePlayer || platform == platform::RuntimePlatform::OSXPlayer) {
+    if (platform == platform::RuntimePlatform::IPhonePlayer ||
+        platform == platform::RuntimePlatform::OSXPlayer) {
         DebugLog::Log(kRestoring);
         storeExtensions->RestoreTransactions(
             [](bool result) { DebugLog::Log(kRestoreFinishedFormat, result ? "true" : "false"); });

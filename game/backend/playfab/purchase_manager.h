@@ -20,8 +20,10 @@ public:
     static constexpr const char* kUnavailableFormat = "PurchaseManager: {0} is not available for purchase";
     static constexpr const char* kUnknownProductFormat = "PurchaseManager: the store knows no product {0}";
     static constexpr const char* kInitialized = "PurchaseManager: the store is initialised";
-    static constexpr const char* kInitializeFailedFormat = "PurchaseManager: the store did not initialise: {0}";
-    static constexpr const char* kPurchaseFailedFormat = "PurchaseManager: purchase failed: {0} (transaction {1})";
+    static constexpr const char* kInitializeFailedFormat =
+        "PurchaseManager: the store did not initialise: {0}";
+    static constexpr const char* kPurchaseFailedFormat =
+        "PurchaseManager: purchase failed: {0} (transaction {1})";
     static constexpr const char* kUnregisteredFormat =
         "PurchaseManager: a paid purchase of a product not registered is kept for delivery: {0}";
     static constexpr const char* kNoFulfilment =
@@ -40,7 +42,8 @@ public:
     // -- IProductRegistry. --
     void RegisterProducts(const std::vector<std::string>& productIds, FlowStep::Ptr step) override;
     bool IsInitialized() const override;
-    void BuyProduct(const std::string& productId, SuccessCallback onSuccess, FailureCallback onFailure) override;
+    void BuyProduct(const std::string& productId, SuccessCallback onSuccess,
+                    FailureCallback onFailure) override;
     std::string GetPriceText(const std::string& productId) const override;
 
     void BuyProductId(const std::string& productId);
@@ -58,7 +61,8 @@ public:
     void OnInitialized(platform::kits::StoreController& controller,
                        platform::kits::StoreExtensions& extensions) override;
     void OnInitializeFailed(platform::kits::InitializationFailureReason reason) override;
-    platform::kits::PurchaseProcessingResult ProcessPurchase(const platform::kits::StoreProduct& product) override;
+    platform::kits::PurchaseProcessingResult ProcessPurchase(
+        const platform::kits::StoreProduct& product) override;
     void OnPurchaseFailed(const platform::kits::StoreProduct& product,
                           platform::kits::PurchaseFailureReason reason) override;
 

@@ -38,7 +38,8 @@ void StoreService::GetCatalog(CatalogCallback onSuccess, ApiErrorCallback onErro
             IItemCatalog::Definitions definitions;
             definitions.reserve(result.Catalog.size());
             try {
-                for (const backend::CatalogItem& item : result.Catalog) definitions.push_back(factory_->Create(item));
+                for (const backend::CatalogItem& item : result.Catalog)
+                    definitions.push_back(factory_->Create(item));
                 catalog_->SetItems(std::move(definitions));
             } catch (const std::exception& error) {
                 // The catalog stays empty; the next call reads it again.
@@ -60,15 +61,17 @@ void StoreService::GetStoreItems(StoreItemsCallback onSuccess, ApiErrorCallback 
             for (const auto& definition : catalog.get_Items()) {
                 if (!byId.emplace(definition->get_ItemId(), definition).second) {
                     if (onError)
-                        onError(ApiError("StoreService: the catalog lists an item twice: " + definition->get_ItemId(),
-                                         ApiError::kStatusOk));
+                        onError(ApiError(
+                            "StoreService: the catalog lists an item twice: " + definition->get_ItemId(),
+                            ApiError::kStatusOk));
                     return;
                 }
             }
             ServiceCall::Run<backend::GetStoreItemsResult>(
                 kStoreCall, ServiceCall::Variant::Plain,
                 [request](auto ok, auto error, auto policy) {
-                    PlayFabRequestManager::StoreRead(request, std::move(ok), std::move(error), std::move(policy));
+                    PlayFabRequestManager::StoreRead(request, std::move(ok), std::move(error),
+                                                     std::move(policy));
                 },
                 [byId = std::move(byId), onSuccess](const backend::GetStoreItemsResult& result) {
                     std::vector<StoreItem> offers;

@@ -44,7 +44,8 @@ void ServerKeyValueStore::SetDebugBuildForTests(std::optional<bool> debug) {
 
 void ServerKeyValueStore::Initialize() {
     keyValueService_ = ServiceLocator::Find<IKeyValueService>();
-    debugPreference_ = std::make_unique<PrefsValue<bool>>(PrefsStorage::PlayerPrefs, kDebugPreferenceKey, false);
+    debugPreference_ =
+        std::make_unique<PrefsValue<bool>>(PrefsStorage::PlayerPrefs, kDebugPreferenceKey, false);
     blackboard_ = GetComponent<platform::bt::Blackboard>();
     if (debugPreference_->get_Value() && IsDebugBuild()) {
         if (blackboard_) blackboard_->SetAllBools(true);
@@ -66,7 +67,8 @@ void ServerKeyValueStore::Load(std::function<void()> onSuccess, TextCallback onE
 }
 
 void ServerKeyValueStore::Save(const std::string& text) {
-    Put(text, [] {}, [](const std::string&) {});
+    Put(
+        text, [] {}, [](const std::string&) {});
 }
 
 void ServerKeyValueStore::Put(const std::string& text, std::function<void()> onDone, TextCallback onError) {

@@ -138,7 +138,8 @@ TEST_P(LoginIdTest, ADeviceWithoutAnIdentifierGetsARandom128BitId) {
 
     NextStart();
     platform::PlayerPrefs::DeleteKey(BackendInstaller::kLoginIdKey);
-    const platform::Ref<BackendInstaller> other = platform::GameObject::Create("Boot")->AddComponent<BackendInstaller>();
+    const platform::Ref<BackendInstaller> other =
+        platform::GameObject::Create("Boot")->AddComponent<BackendInstaller>();
     EXPECT_NE(other->GetLoginId(), id);
 }
 
@@ -149,7 +150,8 @@ TEST_F(BackendInstallerTest, ARefusedFacebookTokenFallsBackToOneDeviceLoginWithA
     Install(std::string("expired-token"));
     TickUntilSettled();
     ASSERT_EQ(completions, (std::vector<bool>{true}));
-    EXPECT_EQ(Operations(), (std::vector<std::string>{"LoginWithFacebook", "LoginWithCustomID", info::kFunction}));
+    EXPECT_EQ(Operations(),
+              (std::vector<std::string>{"LoginWithFacebook", "LoginWithCustomID", info::kFunction}));
     EXPECT_TRUE(backend->Database().playerByCustomId("device-A"));
     EXPECT_TRUE(boxes.empty());
 }
@@ -165,7 +167,8 @@ TEST_F(BackendInstallerTest, AnotherFacebookFailureOpensTheServerErrorBoxAndClos
     boxes[0].onClose();
     for (int i = 0; i < 40 && completions.empty(); ++i) tick();
     EXPECT_EQ(completions, (std::vector<bool>{true}));
-    EXPECT_EQ(Operations(), (std::vector<std::string>{"LoginWithFacebook", "LoginWithFacebook", info::kFunction}));
+    EXPECT_EQ(Operations(),
+              (std::vector<std::string>{"LoginWithFacebook", "LoginWithFacebook", info::kFunction}));
 }
 
 TEST_F(BackendInstallerTest, AnEmptyCatalogVersionFromThePlayerInfoTakesTheSettingsWhileItsStoreIsUsed) {
@@ -207,7 +210,9 @@ TEST_F(BackendInstallerTest, TheInventoryServiceComesRightAfterTheCallback) {
     EXPECT_NE(ServiceLocator::Find<ICloudScriptTransport>(), nullptr);
     InventoryIndex* index = nullptr;
     ServiceLocator::Get<IStoreService>().GetCatalog(
-        [&](ItemCatalog&) { inventory->GetOwnInventory([&](InventoryIndex& got) { index = &got; }, nullptr, Policy()); },
+        [&](ItemCatalog&) {
+            inventory->GetOwnInventory([&](InventoryIndex& got) { index = &got; }, nullptr, Policy());
+        },
         nullptr, Policy());
     for (int i = 0; i < 40 && !index; ++i) tick();
     ASSERT_NE(index, nullptr);
@@ -236,7 +241,8 @@ TEST_F(BackendInstallerTest, TheConfigMustBeABackendConfig) {
 }
 
 TEST_F(BackendInstallerTest, TheConfigIsFilledFromTheSettingsWithTheTitleIdAsThePlayerInfoParameter) {
-    const platform::Ref<AppSettings> other = platform::GameObject::Create("Other")->AddComponent<AppSettings>();
+    const platform::Ref<AppSettings> other =
+        platform::GameObject::Create("Other")->AddComponent<AppSettings>();
     other->playfabTitleId = "ABC";
     other->playfabCloudScriptVersion = 7;
     other->metadataEnvironment = "prod";

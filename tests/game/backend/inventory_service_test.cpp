@@ -30,7 +30,8 @@ protected:
 
     InventoryIndex* Fetch(const std::string& owner) {
         InventoryIndex* got = nullptr;
-        service.GetInventory(owner, [&](InventoryIndex& index) { got = &index; }, Error(), Policy());
+        service.GetInventory(
+            owner, [&](InventoryIndex& index) { got = &index; }, Error(), Policy());
         TickUntil([&] { return got != nullptr || !policyErrors.empty() || !errors.empty(); });
         return got;
     }
@@ -53,7 +54,8 @@ TEST_F(InventoryServiceTest, TheOwnInventoryDropsCharacterClassItemsAndExcludedC
     stray.ItemClass = contract::inventory::kCharacterItemClass;
     backend->Database().addItem(player, stray);
     const std::string kaito = backend->Database().addCharacter(player, "Kaito", "fighter_kaito");
-    backend->Database().addCharacter(player, "Trainer", std::string(contract::inventory::kExcludedCharacterPrefix) + "trainer");
+    backend->Database().addCharacter(player, "Trainer",
+                                     std::string(contract::inventory::kExcludedCharacterPrefix) + "trainer");
 
     LogCapture log;
     InventoryIndex* index = Fetch(player);
@@ -64,8 +66,9 @@ TEST_F(InventoryServiceTest, TheOwnInventoryDropsCharacterClassItemsAndExcludedC
     ASSERT_TRUE(index->Contains(kaito));
     EXPECT_EQ(index->Get(kaito)->Definition->get_ItemId(), "fighter_kaito");
     EXPECT_EQ(Operations(), (std::vector<std::string>{"GetUserInventory", "GetAllUsersCharacters"}));
-    EXPECT_EQ(events, (std::vector<std::string>{"started GetUserInventory", "finished GetUserInventory",
-                                                "started GetAllUsersCharacters", "finished GetAllUsersCharacters"}));
+    EXPECT_EQ(events,
+              (std::vector<std::string>{"started GetUserInventory", "finished GetUserInventory",
+                                        "started GetAllUsersCharacters", "finished GetAllUsersCharacters"}));
 }
 
 TEST_F(InventoryServiceTest, ASecondReadPatchesTheIndexInPlace) {
@@ -110,8 +113,8 @@ TEST_F(InventoryServiceTest, AFailedCharacterReadIsRetriedAloneOnTheInventoryAlr
     retries[0]();
     ASSERT_TRUE(TickUntil([&] { return got != nullptr; }));
     EXPECT_EQ(got->Count(), 1u);
-    EXPECT_EQ(Operations(),
-              (std::vector<std::string>{"GetUserInventory", "GetAllUsersCharacters", "GetAllUsersCharacters"}));
+    EXPECT_EQ(Operations(), (std::vector<std::string>{"GetUserInventory", "GetAllUsersCharacters",
+                                                      "GetAllUsersCharacters"}));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -130,10 +133,12 @@ TEST_P(ConsumeUsesTest, SpendsAtMostTheUsesLeftAndFollowsTheAnswer) {
     auto item = std::dynamic_pointer_cast<StackableItem>(index->Get(potion));
     ASSERT_TRUE(item);
     backend->ClearCallLog();
-    backend->AnswerRawNext(contract::consume::kFunction,
-                           Json{{"success", true}, {"remainingUses", GetParam().answeredRemaining}, {"timeStamp", 7}}.dump());
+    backend->AnswerRawNext(
+        contract::consume::kFunction,
+        Json{{"success", true}, {"remainingUses", GetParam().answeredRemaining}, {"timeStamp", 7}}.dump());
     std::optional<ConsumeResult> result;
-    service.ConsumeUses(player, "battle", 4, 5, item, [&](const ConsumeResult& r) { result = r; }, Error(), Policy());
+    service.ConsumeUses(
+        player, "battle", 4, 5, item, [&](const ConsumeResult& r) { result = r; }, Error(), Policy());
     ASSERT_TRUE(TickUntil([&] { return result.has_value(); }));
     const Json sent = Json::parse(backend->CallLog().at(0).Parameter);
     EXPECT_EQ(sent, (Json{{contract::consume::kItemParameter, potion},
@@ -145,7 +150,8 @@ TEST_P(ConsumeUsesTest, SpendsAtMostTheUsesLeftAndFollowsTheAnswer) {
     EXPECT_EQ(index->Contains(potion), GetParam().staysIndexed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, ConsumeUsesTest, ::testing::Values(ConsumeCase{0, false}, ConsumeCase{2, true}));
+INSTANTIATE_TEST_SUITE_P(Answers, ConsumeUsesTest,
+                         ::testing::Values(ConsumeCase{0, false}, ConsumeCase{2, true}));
 
 TEST_F(InventoryServiceTest, NothingToConsumeIsRefusedWithoutSending) {
     auto item = std::make_shared<StackableItem>();
@@ -160,7 +166,8 @@ TEST_F(InventoryServiceTest, ASecondConsumeOneWaitsForTheFirst) {
     const std::string potion = Grant(player, "potion_health");
     std::vector<std::string> done;
     for (int i = 0; i < 2; ++i)
-        service.ConsumeOne(potion, [&](const std::string& text) { done.push_back(text); }, Error(), Policy());
+        service.ConsumeOne(
+            potion, [&](const std::string& text) { done.push_back(text); }, Error(), Policy());
     tick();
     EXPECT_EQ(backend->CallLog().size(), 1u);
     ASSERT_TRUE(TickUntil([&] { return done.size() == 2; }));
@@ -171,9 +178,11 @@ TEST_F(InventoryServiceTest, ASecondConsumeOneWaitsForTheFirst) {
 TEST_F(InventoryServiceTest, AnUnlockWhileOneIsBusySendsAndCallsNothing) {
     const std::string crate = Grant(player, "crate_cards");
     int calls = 0;
-    service.UnlockContainer(crate, [&](const std::vector<RewardRecord>&) { ++calls; }, Error(), Policy());
+    service.UnlockContainer(
+        crate, [&](const std::vector<RewardRecord>&) { ++calls; }, Error(), Policy());
     EXPECT_TRUE(service.get_UnlockBusy());
-    service.UnlockContainer(crate, [&](const std::vector<RewardRecord>&) { ++calls; }, Error(), Policy());
+    service.UnlockContainer(
+        crate, [&](const std::vector<RewardRecord>&) { ++calls; }, Error(), Policy());
     ASSERT_TRUE(TickUntil([&] { return calls > 0; }));
     tick(8);
     EXPECT_EQ(calls, 1);
@@ -194,8 +203,9 @@ TEST_P(GrantCountTest, AGrantGivesOneRecordPerUseAdded) {
     answer.GrantedItems = {granted};
     backend->AnswerNext(platform::backend::LocalBackend::kUnlockContainerInstance, answer);
     std::optional<std::vector<RewardRecord>> rewards;
-    service.UnlockContainer(Grant(player, "crate_cards"), [&](const std::vector<RewardRecord>& r) { rewards = r; },
-                            Error(), Policy());
+    service.UnlockContainer(
+        Grant(player, "crate_cards"), [&](const std::vector<RewardRecord>& r) { rewards = r; }, Error(),
+        Policy());
     ASSERT_TRUE(TickUntil([&] { return rewards.has_value(); }));
     ASSERT_EQ(rewards->size(), static_cast<std::size_t>(GetParam()));
     for (const RewardRecord& record : *rewards) EXPECT_EQ(record.ItemInstanceId, "g1");
@@ -239,7 +249,8 @@ TEST_F(InventoryServiceTest, AnUpdateFromAReplyPatchesTheFetchedOwner) {
     only.ItemInstanceId = card;
     only.ItemId = "card_jab";
     only.ItemClass = "Card";
-    update.inventoryUpdate = Json{{player, platform::backend::RecordJson::Write(std::vector<ItemInstance>{only})}};
+    update.inventoryUpdate =
+        Json{{player, platform::backend::RecordJson::Write(std::vector<ItemInstance>{only})}};
     PlayerUpdateEvent().ApplyUpdate(&update);
     EXPECT_EQ(index->Count(), 1u);
     EXPECT_TRUE(index->Contains(card));

@@ -36,10 +36,10 @@ protected:
         SaveDataStore::SetInstance(&saveData);
         kit.SetMetadata(kGems, {"$1.99", "Gems", "A few gems", "USD", 1.99});
         kit.SetMetadata(kBundle, {"$4.99", "Starter", "The starter bundle", "USD", 4.99});
-        backend->SetReceiptValidator([this](const std::string& product, const std::string& transaction,
-                                            const std::string& receipt) {
-            return kit.HasTransaction(product, transaction, receipt);
-        });
+        backend->SetReceiptValidator(
+            [this](const std::string& product, const std::string& transaction, const std::string& receipt) {
+                return kit.HasTransaction(product, transaction, receipt);
+            });
         fulfilment = ServiceLocator::Add(std::make_shared<PurchaseFulfilmentService>(caller));
         root = std::make_shared<FlowStep>(false, true, true);
     }
@@ -100,10 +100,12 @@ TEST_F(PurchaseManagerTest, ProductsAreConsumablesAndTheirTextsComeFromTheStoreO
 TEST_F(PurchaseManagerTest, TwoPurchasesBeforeCompletionCallOnlyTheSecondPair) {
     Initialize();
     std::vector<std::string> calls;
-    manager.BuyProduct(kGems, [&](const std::string& id) { calls.push_back("first ok " + id); },
-                       [&](const std::string&) { calls.push_back("first failed"); });
-    manager.BuyProduct(kGems, [&](const std::string& id) { calls.push_back("second ok " + id); },
-                       [&](const std::string&) { calls.push_back("second failed"); });
+    manager.BuyProduct(
+        kGems, [&](const std::string& id) { calls.push_back("first ok " + id); },
+        [&](const std::string&) { calls.push_back("first failed"); });
+    manager.BuyProduct(
+        kGems, [&](const std::string& id) { calls.push_back("second ok " + id); },
+        [&](const std::string&) { calls.push_back("second failed"); });
     EXPECT_EQ(kit.PurchasesStarted().size(), 2u);
     EXPECT_EQ(kit.CompletePurchase(kGems), platform::kits::PurchaseProcessingResult::Complete);
     ASSERT_TRUE(TickUntil([&] { return !calls.empty(); }));
@@ -117,8 +119,9 @@ TEST_F(PurchaseManagerTest, TwoPurchasesBeforeCompletionCallOnlyTheSecondPair) {
 TEST_F(PurchaseManagerTest, AFailedPurchaseReportsTheReasonAndKeepsTheSuccessCallback) {
     Initialize();
     std::vector<std::string> calls;
-    manager.BuyProduct(kBundle, [&](const std::string& id) { calls.push_back("ok " + id); },
-                       [&](const std::string& message) { calls.push_back(message); });
+    manager.BuyProduct(
+        kBundle, [&](const std::string& id) { calls.push_back("ok " + id); },
+        [&](const std::string& message) { calls.push_back(message); });
     kit.FailPurchase(kBundle, PurchaseFailureReason::UserCancelled);
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_NE(calls[0].find("UserCancelled"), std::string::npos);

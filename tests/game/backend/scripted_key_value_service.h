@@ -22,12 +22,14 @@ public:
         if (writeFailure && retry) {
             const ApiError failure = *writeFailure;
             writeFailure.reset();
-            retry(failure, [this, key, text, onSuccess] { SetValue(key, text, onSuccess, nullptr, nullptr); });
+            retry(failure,
+                  [this, key, text, onSuccess] { SetValue(key, text, onSuccess, nullptr, nullptr); });
             return;
         }
         if (onSuccess) onSuccess();
     }
-    void GetValue(const std::string&, ValueCallback onSuccess, ApiErrorCallback onError, RetryPolicy) override {
+    void GetValue(const std::string&, ValueCallback onSuccess, ApiErrorCallback onError,
+                  RetryPolicy) override {
         ++reads;
         if (readError) {
             if (onError) onError(*readError);

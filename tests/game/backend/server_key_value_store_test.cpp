@@ -90,7 +90,8 @@ struct LoadCase {
     std::vector<std::string> written;
 };
 
-class ServerKeyValueLoadTest : public ServerKeyValueStoreTest, public ::testing::WithParamInterface<LoadCase> {};
+class ServerKeyValueLoadTest : public ServerKeyValueStoreTest,
+                               public ::testing::WithParamInterface<LoadCase> {};
 
 TEST_P(ServerKeyValueLoadTest, WhatArrivesDecidesWhatIsWrittenBack) {
     ScriptedKeyValueService service;
@@ -173,9 +174,9 @@ TEST_F(ServerKeyValueStoreTest, TheTickerAdvancesItsHostsRootByOneEveryFrame) {
     EXPECT_EQ(&FlowStepTicker::Instance(), ticker.get());
     std::vector<double> steps;
     ticker->get_Step()->Then("count", StepCondition([&](FlowStep&, double dt) {
-        steps.push_back(dt);
-        return false;
-    }));
+                                 steps.push_back(dt);
+                                 return false;
+                             }));
     tick(4);
     ASSERT_GE(steps.size(), 3u);
     for (const double dt : steps) EXPECT_DOUBLE_EQ(dt, 1.0);

@@ -21,7 +21,8 @@ protected:
     }
     std::optional<std::vector<StoreItem>> Offers(std::optional<std::string> storeId = std::nullopt) {
         std::optional<std::vector<StoreItem>> offers;
-        store.GetStoreItems([&](const std::vector<StoreItem>& got) { offers = got; }, Error(), Policy(), storeId);
+        store.GetStoreItems([&](const std::vector<StoreItem>& got) { offers = got; }, Error(), Policy(),
+                            storeId);
         TickUntil([&] { return offers || !errors.empty() || !retries.empty(); });
         return offers;
     }
@@ -66,7 +67,8 @@ TEST_F(StoreServiceTest, NoStoreIdReadsTheConfiguredStoreAnotherIdThatStoreInThe
 
 TEST_F(StoreServiceTest, AnOfferTheCatalogLacksIsLeftOutAndTheRestKeepTheirOrder) {
     platform::backend::GetStoreItemsResult answer;
-    answer.Store = {{"boost_xp", {{"HC", 5}}}, {"not_in_catalog", {{"SC", 1}}}, {"potion_health", {{"SC", 40}}}};
+    answer.Store = {
+        {"boost_xp", {{"HC", 5}}}, {"not_in_catalog", {{"SC", 1}}}, {"potion_health", {{"SC", 40}}}};
     backend->AnswerNext(LocalBackend::kGetStoreItems, answer);
     const auto offers = Offers();
     ASSERT_TRUE(offers);
@@ -81,7 +83,8 @@ TEST_F(StoreServiceTest, AFailedCatalogReadReachesThePolicyAndItsRetryReadsCatal
     EXPECT_EQ(policyErrors.at(0).get_Code(), 503);
     retries[0]();
     ASSERT_TRUE(TickUntil([&] { return offers.has_value(); }));
-    EXPECT_EQ(Operations(), (std::vector<std::string>{"GetCatalogItems", "GetCatalogItems", "GetStoreItems"}));
+    EXPECT_EQ(Operations(),
+              (std::vector<std::string>{"GetCatalogItems", "GetCatalogItems", "GetStoreItems"}));
     EXPECT_TRUE(errors.empty());
 }
 
@@ -98,8 +101,9 @@ TEST_P(StorePurchaseTest, SendsTheOffersPriceInTheCodeAndA400EndsInTheErrorCallb
     ASSERT_TRUE(offers);
     backend->ClearCallLog();
     std::optional<std::vector<GrantedItemEntry>> granted;
-    store.PurchaseItem(offers->at(0), GetParam().code, [&](const std::vector<GrantedItemEntry>& g) { granted = g; },
-                       Error(), Policy());
+    store.PurchaseItem(
+        offers->at(0), GetParam().code, [&](const std::vector<GrantedItemEntry>& g) { granted = g; }, Error(),
+        Policy());
     ASSERT_TRUE(TickUntil([&] { return granted || !errors.empty(); }));
     tick(4);
     EXPECT_EQ(Asked(0)["Price"], GetParam().priceSent);

@@ -27,7 +27,8 @@ protected:
 TEST_F(InventoryUpdateRelayTest, HandsEveryOwnersListToTheHandlerInOrder) {
     InventoryUpdateRelay relay;
     std::vector<std::string> seen;
-    relay.set_Handler([&](const std::string& key, const Json& value) { seen.push_back(key + "=" + value.dump()); });
+    relay.set_Handler(
+        [&](const std::string& key, const Json& value) { seen.push_back(key + "=" + value.dump()); });
     Broadcast(Json{{"p2", Json::array()}, {"p1", Json::array({1})}});
     EXPECT_EQ(seen, (std::vector<std::string>{"p2=[]", "p1=[1]"}));
 }

@@ -20,8 +20,9 @@ namespace contract = title_contract;
 class TitleFunctionsTest : public platform::testing::RuntimeTest {
 protected:
     TitleFunctionsTest() {
-        backend = std::make_unique<LocalBackend>(LocalBackendOptions{
-            PlayerDatabase::kInMemory, std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "backend", 1, nullptr});
+        backend = std::make_unique<LocalBackend>(
+            LocalBackendOptions{PlayerDatabase::kInMemory,
+                                std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "backend", 1, nullptr});
         backend->LoginWithCustomId({"T", "buyer", true, false}, nullptr, nullptr);
         tick();
         player = backend->PlayerId();
@@ -31,7 +32,8 @@ protected:
         ExecuteCloudScriptRequest request;
         request.FunctionName = function;
         request.FunctionParameter = parameter.dump();
-        backend->ExecuteCloudScript(request, [&](const ExecuteCloudScriptResult& r) { result = r; }, nullptr);
+        backend->ExecuteCloudScript(
+            request, [&](const ExecuteCloudScriptResult& r) { result = r; }, nullptr);
         tick();
         EXPECT_TRUE(result);
         return result.value_or(ExecuteCloudScriptResult{});
@@ -76,7 +78,9 @@ TEST_F(TitleFunctionsTest, AnotherOwnersInventoryIsOneOfThePlayersCharactersOnly
 
 TEST_F(TitleFunctionsTest, ConsumingSpendsUsesAndRemovesTheItemAtZero) {
     const std::string potion = backend->GrantItems(player, {"potion_health"})[0].ItemInstanceId;  // 3 uses
-    EXPECT_EQ(answer(contract::consume::kFunction, consume(potion, player, 2))[contract::consume::kRemainingUses], 1);
+    EXPECT_EQ(
+        answer(contract::consume::kFunction, consume(potion, player, 2))[contract::consume::kRemainingUses],
+        1);
     EXPECT_EQ(errorOf(contract::consume::kFunction, consume(potion, player, 2)), "NotEnoughUses");
     const Json last = answer(contract::consume::kFunction, consume(potion, player, 1));
     EXPECT_EQ(last[contract::consume::kSuccess], true);
@@ -90,8 +94,9 @@ TEST_F(TitleFunctionsTest, APurchaseChargesTheCurrencyAndTooLittleAnswers400) {
     backend->Database().setBalance(player, "HC", 4);
     std::vector<int> codes;
     auto buy = [&](const std::string& item, const std::string& code, int price) {
-        backend->PurchaseItem({item, code, price, "main", "market"}, [&](const PurchaseItemResult&) { codes.push_back(200); },
-                              [&](const BackendError& e) { codes.push_back(e.HttpCode); });
+        backend->PurchaseItem(
+            {item, code, price, "main", "market"}, [&](const PurchaseItemResult&) { codes.push_back(200); },
+            [&](const BackendError& e) { codes.push_back(e.HttpCode); });
         tick();
     };
     buy("card_guard", "HC", 3);
@@ -102,20 +107,22 @@ TEST_F(TitleFunctionsTest, APurchaseChargesTheCurrencyAndTooLittleAnswers400) {
 
 TEST_F(TitleFunctionsTest, AStoreTransactionIsDeliveredOnceAndOnlyWhenTheStoreConfirmsIt) {
     std::set<std::string> made{"tx-1"};
-    backend->SetReceiptValidator([&](const std::string& product, const std::string& transaction,
-                                     const std::string& receipt) {
-        return product == "gems.small" && made.contains(transaction) && receipt == "r-" + transaction;
-    });
+    backend->SetReceiptValidator(
+        [&](const std::string& product, const std::string& transaction, const std::string& receipt) {
+            return product == "gems.small" && made.contains(transaction) && receipt == "r-" + transaction;
+        });
     auto parameter = [](const std::string& transaction, const std::string& receipt) {
         return Json{{contract::fulfilment::kProductParameter, "gems.small"},
                     {contract::fulfilment::kTransactionParameter, transaction},
                     {contract::fulfilment::kReceiptParameter, receipt}};
     };
     const auto before = backend->Database().items(player).size();
-    EXPECT_EQ(answer(contract::fulfilment::kFunction, parameter("tx-1", "r-tx-1"))[contract::fulfilment::kStatus],
-              contract::fulfilment::kDelivered);
-    EXPECT_EQ(answer(contract::fulfilment::kFunction, parameter("tx-1", "r-tx-1"))[contract::fulfilment::kStatus],
-              contract::fulfilment::kAlreadyDelivered);
+    EXPECT_EQ(
+        answer(contract::fulfilment::kFunction, parameter("tx-1", "r-tx-1"))[contract::fulfilment::kStatus],
+        contract::fulfilment::kDelivered);
+    EXPECT_EQ(
+        answer(contract::fulfilment::kFunction, parameter("tx-1", "r-tx-1"))[contract::fulfilment::kStatus],
+        contract::fulfilment::kAlreadyDelivered);
     EXPECT_EQ(errorOf(contract::fulfilment::kFunction, parameter("tx-2", "r-tx-2")), "ReceiptInvalid");
     EXPECT_EQ(errorOf(contract::fulfilment::kFunction, parameter("tx-1", "forged")), "ReceiptInvalid");
     EXPECT_EQ(backend->Database().items(player).size(), before + 1);
@@ -123,15 +130,17 @@ TEST_F(TitleFunctionsTest, AStoreTransactionIsDeliveredOnceAndOnlyWhenTheStoreCo
     // The same transaction sent by another player is not delivered again.
     backend->LoginWithCustomId({"T", "other", true, false}, nullptr, nullptr);
     tick();
-    EXPECT_EQ(answer(contract::fulfilment::kFunction, parameter("tx-1", "r-tx-1"))[contract::fulfilment::kStatus],
-              contract::fulfilment::kAlreadyDelivered);
+    EXPECT_EQ(
+        answer(contract::fulfilment::kFunction, parameter("tx-1", "r-tx-1"))[contract::fulfilment::kStatus],
+        contract::fulfilment::kAlreadyDelivered);
 }
 
 TEST_F(TitleFunctionsTest, WithoutAReceiptCheckNoTransactionIsDelivered) {
-    EXPECT_EQ(errorOf(contract::fulfilment::kFunction, {{contract::fulfilment::kProductParameter, "gems.small"},
-                                                       {contract::fulfilment::kTransactionParameter, "tx"},
-                                                       {contract::fulfilment::kReceiptParameter, "r"}}),
-              "ReceiptInvalid");
+    EXPECT_EQ(
+        errorOf(contract::fulfilment::kFunction, {{contract::fulfilment::kProductParameter, "gems.small"},
+                                                  {contract::fulfilment::kTransactionParameter, "tx"},
+                                                  {contract::fulfilment::kReceiptParameter, "r"}}),
+        "ReceiptInvalid");
 }
 
 }  // namespace

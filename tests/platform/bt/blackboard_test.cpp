@@ -56,14 +56,15 @@ TEST_P(BlackboardRefusalTest, RefusesTheTextAndKeepsTheVariables) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, BlackboardRefusalTest,
-    ::testing::Values("not json", "[]", R"({"variables":{}})",
-                      R"({"variables":[{"name":"go","type":"UnityEngine.GameObject","value":"x"}]})",
-                      R"({"variables":[{"name":"obj","type":"text","value":{"$type":"System.Diagnostics.Process"}}]})",
-                      R"({"variables":[{"name":"n","type":"int","value":4294967296}]})",
-                      R"({"variables":[{"name":"n","type":"int","value":1.5}]})",
-                      R"({"variables":[{"name":"f","type":"float","value":1e300}]})",
-                      R"({"variables":[{"name":"b","type":"bool","value":1}]})",
-                      R"({"variables":[{"name":"b","type":"bool","value":true},{"name":"b","type":"bool","value":false}]})",
-                      R"({"variables":[{"type":"bool","value":true}]})"));
+    ::testing::Values(
+        "not json", "[]", R"({"variables":{}})",
+        R"({"variables":[{"name":"go","type":"UnityEngine.GameObject","value":"x"}]})",
+        R"({"variables":[{"name":"obj","type":"text","value":{"$type":"System.Diagnostics.Process"}}]})",
+        R"({"variables":[{"name":"n","type":"int","value":4294967296}]})",
+        R"({"variables":[{"name":"n","type":"int","value":1.5}]})",
+        R"({"variables":[{"name":"f","type":"float","value":1e300}]})",
+        R"({"variables":[{"name":"b","type":"bool","value":1}]})",
+        R"({"variables":[{"name":"b","type":"bool","value":true},{"name":"b","type":"bool","value":false}]})",
+        R"({"variables":[{"type":"bool","value":true}]})"));
 
 }  // namespace
