@@ -55,7 +55,7 @@ void StoreService::GetStoreItems(StoreItemsCallback onSuccess, ApiErrorCallback 
                                  const std::optional<std::string>& storeId) {
     const backend::GetStoreItemsRequest request{storeId.value_or(storeId_), catalogVersion_};
     GetCatalog(
-        [this, request, onSuccess, onError, retry](ItemCatalog& catalog) {
+        [request, onSuccess, onError, retry](ItemCatalog& catalog) {
             std::unordered_map<std::string_view, std::shared_ptr<CatalogItemDef>> byId;
             byId.reserve(catalog.get_Items().size());
             for (const auto& definition : catalog.get_Items()) {
