@@ -20,6 +20,11 @@ ServerErrorState& serverErrors() {
     return state;
 }
 
+SystemDialog::Recorder& recorder() {
+    static SystemDialog::Recorder current;
+    return current;
+}
+
 void Open(const MessageDialogRequest& request, ViewStackManager::FailureCallback onFailure = nullptr) {
     if (const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance()) {
         stack->OpenDialogRequest(request, nullptr, std::move(onFailure));
@@ -48,6 +53,10 @@ std::function<void(MessageDialog&)> CloseThen(SystemDialog::Callback callback) {
 
 void SystemDialog::Show(const std::string& title, const std::string& message, const std::string& buttonLabel,
                         Callback callback) {
+    if (const Recorder& record = recorder()) {
+        record(Box{title, message, buttonLabel, std::move(callback)});
+        return;
+    }
     MessageDialogRequest request = Request(kPrefabName, title, message, MessageDialogRequest::kSingleButton);
     request.ButtonLabel = buttonLabel;
     request.OnYes = CloseThen(std::move(callback));
@@ -86,6 +95,10 @@ void SystemDialog::ShowServerError(const std::string& /*error*/, Callback callba
     state.queue.push_back(std::move(callback));
     if (state.showing) return;  // the open box runs it when closed
     state.showing = true;
+    if (recorder()) {
+        Show(kErrorTitle, kServerErrorMessage, kServerErrorLabel, &SystemDialog::FlushCallbacks);
+        return;
+    }
     MessageDialogRequest request =
         Request(kPrefabName, kErrorTitle, kServerErrorMessage, MessageDialogRequest::kSingleButton);
     request.ButtonLabel = kServerErrorLabel;
@@ -146,6 +159,10 @@ void SystemDialog::ShowLocalized(const std::string& title, const std::string& la
     Open(request);
 }
 
+void SystemDialog::SetRecorder(Recorder next) {
+    recorder() = std::move(next);
+}
+
 bool SystemDialog::Showing() {
     return serverErrors().showing;
 }
@@ -156,4 +173,5 @@ std::size_t SystemDialog::QueuedCount() {
 void SystemDialog::Reset() {
     serverErrors().showing = false;
     serverErrors().queue.clear();
+    recorder() = nullptr;
 }

@@ -10,6 +10,14 @@
 class SystemDialog {
 public:
     using Callback = std::function<void()>;
+    // A one-button box as it is opened: closing it runs onClose.
+    struct Box {
+        std::string title;
+        std::string message;
+        std::string buttonLabel;
+        Callback onClose;
+    };
+    using Recorder = std::function<void(const Box& box)>;
 
     static constexpr const char* kPrefabName = "SystemDialog";
     static constexpr const char* kLocalizedPrefabName = "SystemDialogLocalized";
@@ -45,9 +53,13 @@ public:
     // Runs every queued callback in order (a throwing one is logged), then clears the queue and Showing.
     static void FlushCallbacks();
 
+    // With a recorder set, every one-button box (the server-error box included) goes to it instead of
+    // the view stack: the headless runtime and tests close boxes by running onClose. None: views again.
+    static void SetRecorder(Recorder recorder);
+
     static bool Showing();
     static std::size_t QueuedCount();
-    // For a fresh start (tests, a new runtime).
+    // For a fresh start (tests, a new runtime); drops the recorder too.
     static void Reset();
 
 private:

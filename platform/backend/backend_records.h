@@ -1,11 +1,14 @@
 #pragma once
 // Requests and results of the backend client kit. Records pass in process; JSON goes as text only for
-// the cloud-script parameter and result.
+// the cloud-script parameter and result (item instances travel in results under their member names).
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
+
+#include "platform/backend/record_json.h"
 
 namespace platform::backend {
 
@@ -23,6 +26,15 @@ struct ItemInstance {
     std::optional<int> UsesIncrementedBy;
     std::string DisplayName;
     std::optional<std::map<std::string, std::string>> CustomData;
+
+    static constexpr auto kJsonFields = std::make_tuple(
+        JsonField("ItemInstanceId", &ItemInstance::ItemInstanceId),
+        JsonField("ItemId", &ItemInstance::ItemId), JsonField("ItemClass", &ItemInstance::ItemClass),
+        JsonField("PurchaseDate", &ItemInstance::PurchaseDate),
+        JsonField("RemainingUses", &ItemInstance::RemainingUses),
+        JsonField("UsesIncrementedBy", &ItemInstance::UsesIncrementedBy),
+        JsonField("DisplayName", &ItemInstance::DisplayName),
+        JsonField("CustomData", &ItemInstance::CustomData));
 };
 
 struct UserFacebookInfo {

@@ -1,9 +1,9 @@
 #include "platform/backend/local_backend.h"
 
-#include <chrono>
 #include <exception>
 
 #include "platform/backend/backend_pump.h"
+#include "platform/backend/item_grants.h"
 #include "platform/backend/title_contract.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -24,11 +24,6 @@ struct Refusal {
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kServerError = 500;
-
-std::int64_t nowMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Time::wallClock().time_since_epoch())
-        .count();
-}
 
 std::string parameterText(const std::optional<std::string>& parameter) {
     return parameter ? *parameter : "null";
@@ -175,7 +170,7 @@ void LocalBackend::ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
             parameter = nlohmann::ordered_json::parse(*request.FunctionParameter, nullptr, false);
             if (parameter.is_discarded()) throw Refusal{kBadRequest, "FunctionParameter is not JSON"};
         }
-        CloudScriptContext context{playerId_, *database_, title_, revision};
+        CloudScriptContext context{playerId_, *database_, title_, revision, &receiptValidator_};
         try {
             nlohmann::ordered_json value;
             // A function's writes land together or not at all.
@@ -203,24 +198,11 @@ void LocalBackend::ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
 
 std::vector<ItemInstance> LocalBackend::GrantItems(const std::string& playerId,
                                                    const std::vector<std::string>& itemIds) {
-    std::vector<ItemInstance> granted;
-    database_->transaction([&] {
-        for (const std::string& id : itemIds) {
-            const CatalogItem* definition = title_.FindItem(title_.DefaultCatalogVersion(), id);
-            if (!definition) throw Refusal{kBadRequest, "Unknown item " + id};
-            ItemInstance item;
-            item.ItemId = definition->ItemId;
-            item.ItemClass = definition->ItemClass;
-            item.DisplayName = definition->DisplayName;
-            item.PurchaseDate = nowMilliseconds();
-            if (definition->UsageCount) {
-                item.RemainingUses = *definition->UsageCount;
-                item.UsesIncrementedBy = *definition->UsageCount;
-            }
-            granted.push_back(database_->addItem(playerId, std::move(item)));
-        }
-    });
-    return granted;
+    try {
+        return ItemGrants::Grant(*database_, title_, playerId, itemIds);
+    } catch (const UnknownItemError& unknown) {
+        throw Refusal{kBadRequest, unknown.what()};
+    }
 }
 
 std::string LocalBackend::createAccount(const std::string& customId,
@@ -449,9 +431,15 @@ void LocalBackend::GetStoreItems(const GetStoreItemsRequest& request,
     const std::function<GetStoreItemsResult()> work = [this, request] {
         const StoreDefinition* store = title_.FindStore(request.StoreId);
         if (!store) throw Refusal{kBadRequest, "Unknown store " + request.StoreId};
+        if (!request.CatalogVersion.empty() && request.CatalogVersion != store->CatalogVersion)
+            throw Refusal{kBadRequest,
+                          "Store " + request.StoreId + " is not in catalog " + request.CatalogVersion};
         return GetStoreItemsResult{store->StoreId, store->CatalogVersion, store->Items};
     };
-    run<GetStoreItemsResult>(kGetStoreItems, "", 0, "null", true, work, std::move(onResult),
+    // The call log shows what was asked for.
+    const std::string asked =
+        nlohmann::json{{"StoreId", request.StoreId}, {"CatalogVersion", request.CatalogVersion}}.dump();
+    run<GetStoreItemsResult>(kGetStoreItems, "", 0, asked, true, work, std::move(onResult),
                              std::move(onError));
 }
 
@@ -489,8 +477,14 @@ void LocalBackend::PurchaseItem(const PurchaseItemRequest& request,
         });
         return result;
     };
-    run<PurchaseItemResult>(kPurchaseItem, "", 0, "null", true, work, std::move(onResult),
-                            std::move(onError));
+    const std::string asked = nlohmann::json{
+        {"ItemId", request.ItemId},
+        {"VirtualCurrency", request.VirtualCurrency},
+        {"Price", request.Price},
+        {"CatalogVersion", request.CatalogVersion},
+        {"StoreId",
+         request.StoreId}}.dump();
+    run<PurchaseItemResult>(kPurchaseItem, "", 0, asked, true, work, std::move(onResult), std::move(onError));
 }
 
 void LocalBackend::readUserData(const char* operation, bool readOnly, const GetUserDataRequest& request,

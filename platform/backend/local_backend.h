@@ -75,6 +75,8 @@ public:
     explicit LocalBackend(LocalBackendOptions options = {});
     ~LocalBackend() override;
 
+    // Checks real-money transactions with the platform store; none: every transaction is refused.
+    void SetReceiptValidator(ReceiptValidator validator) { receiptValidator_ = std::move(validator); }
     void SetSocialLoginTokens(std::shared_ptr<const kits::SocialLoginTokens> tokens) {
         options_.socialLoginTokens = std::move(tokens);
     }
@@ -156,7 +158,7 @@ public:
         std::string Operation;
         std::string Function;   // cloud script only
         int Revision = 0;       // cloud script only
-        std::string Parameter;  // JSON text, "null" when none
+        std::string Parameter;  // JSON text, "null" when none (store reads and purchases: their request)
         std::string Outcome;    // "ok", "script error <error>" or "http <code>"
     };
     const std::vector<CallLogEntry>& CallLog() const { return callLog_; }
@@ -213,6 +215,7 @@ private:
     std::vector<CallLogEntry> callLog_;
     std::deque<Completion> pending_;
     Ref<BackendPump> pump_;
+    ReceiptValidator receiptValidator_;
 };
 
 }  // namespace platform::backend

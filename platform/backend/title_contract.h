@@ -46,6 +46,43 @@ inline constexpr const char* kEntryKey = "key";
 inline constexpr const char* kEntryValue = "value";
 }  // namespace player_info
 
+// Inventories: the function that reads another owner's items (one of the player's characters), the
+// function that spends uses of a stackable item, and the characters' place in the inventory.
+namespace inventory {
+inline constexpr const char* kFunction = "getOwnerInventory";
+inline constexpr const char* kOwnerParameter = "ownerId";
+// The item class given to the inventory items made from characters; characters whose type starts with
+// the prefix are not items.
+inline constexpr const char* kCharacterItemClass = "Character";
+inline constexpr const char* kExcludedCharacterPrefix = "npc.";
+}  // namespace inventory
+namespace consume {
+inline constexpr const char* kFunction = "consumeItemUses";
+// The five parameters, in this order.
+inline constexpr const char* kItemParameter = "itemInstanceId";
+inline constexpr const char* kOwnerParameter = "ownerId";
+inline constexpr const char* kReasonParameter = "reason";
+inline constexpr const char* kValueParameter = "value";
+inline constexpr const char* kCountParameter = "count";
+// The answer.
+inline constexpr const char* kSuccess = "success";
+inline constexpr const char* kRemainingUses = "remainingUses";
+inline constexpr const char* kTimeStamp = "timeStamp";
+}  // namespace consume
+
+// Real-money purchases: the function that delivers a store transaction once.
+namespace fulfilment {
+inline constexpr const char* kFunction = "fulfilStorePurchase";
+inline constexpr const char* kProductParameter = "productId";
+inline constexpr const char* kTransactionParameter = "transactionId";
+inline constexpr const char* kReceiptParameter = "receipt";
+inline constexpr const char* kStatus = "status";
+inline constexpr const char* kDelivered = "delivered";
+inline constexpr const char* kAlreadyDelivered = "already delivered";
+// The currency code of the offers sold for real money.
+inline constexpr const char* kRealMoneyCode = "RM";
+}  // namespace fulfilment
+
 // The catalog's item classes. Per class: its item type code (0 for a class that has none), the kind of
 // catalog definition the client builds for it and the class of its inventory items. The client's
 // factories, the local backend's catalog and the fixtures all read this one table.

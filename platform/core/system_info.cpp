@@ -1,7 +1,6 @@
 #include "platform/core/system_info.h"
 
-#include <cstdio>
-#include <random>
+#include "platform/core/random_bytes.h"
 
 namespace platform {
 
@@ -13,10 +12,7 @@ SystemInfoValues& SystemInfo::current() {
 std::string SystemInfo::deviceUniqueIdentifier() {
     SystemInfoValues& values = current();
     if (values.deviceUniqueIdentifier.empty() && values.makeDeviceIdentifier) {
-        std::random_device seed;
-        char text[33];
-        std::snprintf(text, sizeof text, "%08x%08x%08x%08x", seed(), seed(), seed(), seed());
-        values.deviceUniqueIdentifier = text;
+        values.deviceUniqueIdentifier = RandomBytes::Hex(16);
     }
     return values.deviceUniqueIdentifier;
 }

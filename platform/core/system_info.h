@@ -41,6 +41,9 @@ struct SystemInfoValues {
 
 class SystemInfo {
 public:
+    // What a device without an identifier reports in its place.
+    static constexpr const char* kUnsupportedIdentifier = "n/a";
+
     static SystemInfoValues& current();
     static std::string deviceUniqueIdentifier();
     static RuntimePlatform platform() { return current().platform; }

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "game/backend/playfab/catalog_item_def.h"
+#include "game/framework/service_locator.h"
 #include "game/framework/type_name_key.h"
 
-class IItemCatalog {
+class IItemCatalog : public virtual Service {
 public:
     using Definitions = std::vector<std::shared_ptr<CatalogItemDef>>;
 

@@ -12,12 +12,17 @@ namespace platform::backend {
 class PlayerDatabase;
 class TitleData;
 
-// What a function may reach: the calling player's state and the title data.
+// Asks the platform store whether it made this transaction for this product with this receipt.
+using ReceiptValidator = std::function<bool(const std::string& productId, const std::string& transactionId,
+                                            const std::string& receipt)>;
+
+// What a function may reach: the calling player's state, the title data and the store's receipt check.
 struct CloudScriptContext {
     const std::string& PlayerId;
     PlayerDatabase& Database;
     const TitleData& Title;
     int Revision;
+    const ReceiptValidator* Receipts = nullptr;
 };
 
 // Thrown by a function to answer a script error.

@@ -1,11 +1,15 @@
 #include "platform/backend/cloudscript/cloud_script_functions.h"
+#include "platform/backend/cloudscript/inventory_functions.h"
 #include "platform/backend/cloudscript/player_info_function.h"
+#include "platform/backend/cloudscript/purchase_fulfilment_function.h"
 
 namespace platform::backend {
 
 // The areas of the title's server logic register their functions from their own files as they come.
 void RegisterTitleFunctions(CloudScriptFunctions& functions) {
     PlayerInfoFunction::Register(functions);
+    InventoryFunctions::Register(functions);
+    PurchaseFulfilmentFunction::Register(functions);
 }
 
 }  // namespace platform::backend

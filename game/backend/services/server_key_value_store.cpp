@@ -1,0 +1,117 @@
+#include "game/backend/services/server_key_value_store.h"
+
+#include "game/framework/debug_log.h"
+#include "game/framework/service_locator.h"
+#include "game/ui/system_dialog.h"
+
+namespace {
+
+platform::Ref<ServerKeyValueStore>& cached() {
+    static platform::Ref<ServerKeyValueStore> store;
+    return store;
+}
+
+std::optional<bool>& debugOverride() {
+    static std::optional<bool> debug;
+    return debug;
+}
+
+// Both calls are sent again when the player closes the server-error box.
+bool ShowServerError(const ApiError& error, std::function<void()> retry) {
+    SystemDialog::ShowServerError(error.get_Message(), std::move(retry));
+    return true;
+}
+
+}  // namespace
+
+ServerKeyValueStore* ServerKeyValueStore::Instance() {
+    if (!cached()) cached() = platform::Ref<ServerKeyValueStore>(ServiceLocator::Find<ServerKeyValueStore>());
+    return cached().get();
+}
+
+bool ServerKeyValueStore::IsDebugBuild() {
+    if (debugOverride()) return *debugOverride();
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+void ServerKeyValueStore::SetDebugBuildForTests(std::optional<bool> debug) {
+    debugOverride() = debug;
+}
+
+void ServerKeyValueStore::Initialize() {
+    keyValueService_ = ServiceLocator::Find<IKeyValueService>();
+    debugPreference_ =
+        std::make_unique<PrefsValue<bool>>(PrefsStorage::PlayerPrefs, kDebugPreferenceKey, false);
+    blackboard_ = GetComponent<platform::bt::Blackboard>();
+    if (debugPreference_->get_Value() && IsDebugBuild()) {
+        if (blackboard_) blackboard_->SetAllBools(true);
+        return;
+    }
+    Load(nullptr, nullptr);
+}
+
+void ServerKeyValueStore::Load(std::function<void()> onSuccess, TextCallback onError) {
+    Fetch(
+        [this, onSuccess](const std::optional<std::string>& value) {
+            OnValueLoaded(value.value_or(std::string()));
+            if (onSuccess) onSuccess();
+        },
+        [this, onError](const std::string& error) {
+            OnLoadFailed(error);
+            if (onError) onError(error);
+        });
+}
+
+void ServerKeyValueStore::Save(const std::string& text) {
+    Put(
+        text, [] {}, [](const std::string&) {});
+}
+
+void ServerKeyValueStore::Put(const std::string& text, std::function<void()> onDone, TextCallback onError) {
+    if (!keyValueService_) {
+        DebugLog::LogError(kNoService);
+        return;
+    }
+    keyValueService_->SetValue(
+        kKey, text, std::move(onDone),
+        [onError](const ApiError& error) {
+            if (onError) onError(error.get_Message());
+        },
+        &ShowServerError);
+}
+
+void ServerKeyValueStore::Fetch(ValueCallback onValue, TextCallback onError) {
+    if (!keyValueService_) {
+        DebugLog::LogError(kNoService);
+        return;
+    }
+    keyValueService_->GetValue(
+        kKey, std::move(onValue),
+        [onError](const ApiError& error) {
+            if (onError) onError(error.get_Message());
+        },
+        &ShowServerError);
+}
+
+void ServerKeyValueStore::OnValueLoaded(const std::string& text) {
+    if (text.empty()) return;
+    if (!blackboard_) {
+        DebugLog::LogWarning(kNoBlackboard);
+        return;
+    }
+    try {
+        blackboard_->Deserialize(text);
+    } catch (const std::exception&) {
+        DebugLog::Log(kCannotRestore);
+        Clear();
+    }
+}
+
+void ServerKeyValueStore::OnLoadFailed(const std::string& error) {
+    Clear();
+    DebugLog::LogError(error);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Catalog items given to a player, as purchases, grants and deliveries store them.
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/backend/backend_records.h"
+
+namespace platform::backend {
+
+class PlayerDatabase;
+class TitleData;
+
+// An item id the default catalog lacks.
+class UnknownItemError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class ItemGrants {
+public:
+    ItemGrants() = delete;
+    // One instance per id, of the default catalog version, in one transaction; answers them as stored.
+    static std::vector<ItemInstance> Grant(PlayerDatabase& database, const TitleData& title,
+                                           const std::string& owner, const std::vector<std::string>& itemIds);
+};
+
+}  // namespace platform::backend
