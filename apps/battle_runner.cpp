@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,7 @@
 #include "apps/battle_runner_records.h"
 #include "apps/battle_runner_summary.h"
 #include "apps/battle_runner_versus.h"
+#include "platform/net/loopback_stream.h"
 #include "tools/datatool/cpu_ai_writer.h"
 
 #ifndef BATTLE_DATA_DIR
@@ -46,8 +48,6 @@ constexpr int64_t kInitialiseStepLimit = 20000;
 constexpr std::chrono::seconds kLoadingTimeLimit{30};
 // Wall time a versus battle may take, the peer's included.
 constexpr std::chrono::seconds kVersusTimeLimit{120};
-// The engine mode of a versus battle.
-constexpr int kModeVersus = 2;
 
 constexpr const char* kUsage =
     "usage: battle_runner [options]\n"
@@ -671,57 +671,90 @@ int runBattle(Host& host, const Options& options, int index, const KeyScript* ke
     return kExitFinished;
 }
 
-// One side of a versus battle. Its own player goes to the engine as player index 0 with its key
-// script on host input 0; the manager takes the peer's record and keys from the link.
-int runVersusBattle(Host& host, const Options& options, const KeyScript* keys[2], EventDigest& digest) {
-    const bool joining = options.versus == VersusRole::Join;
-    std::string why;
-    std::unique_ptr<VersusLink> link = VersusLink::open(options.versus, options.port, why);
-    if (!link) throw UsageError{"versus link on port " + std::to_string(options.port) + ": " + why};
-    link->installManager(options.versus);
+// The runner's versus transport: the platform's loopback stream, as the engine's host transport.
+class LoopbackTransport {
+public:
+    // The join side waits this long for the host to listen.
+    static constexpr std::chrono::seconds kConnectPatience{20};
 
-    BattleSetup setup = options.setup;
-    setup.mode = kModeVersus;
-    const int own = joining ? 1 : 0;
-    if (joining) {
-        std::swap(setup.characterId[0], setup.characterId[1]);
-        std::swap(setup.hp[0], setup.hp[1]);
-        std::swap(setup.rules[0], setup.rules[1]);
+    // Null with the reason when the port cannot be used.
+    static std::unique_ptr<LoopbackTransport> open(VersusRole role, uint16_t port, std::string& why) {
+        std::unique_ptr<LoopbackTransport> link(new LoopbackTransport());
+        link->stream_ = role == VersusRole::Host
+                            ? platform::net::LoopbackStream::listen(port, &why)
+                            : platform::net::LoopbackStream::connect(port, kConnectPatience, &why);
+        if (!link->stream_) return nullptr;
+        return link;
     }
-    std::printf("versus %s on 127.0.0.1:%u: %s plays character %d\n", joining ? "join" : "host", options.port,
-                playerName(own), setup.characterId[0]);
+
+    BattleCoreNetworkTransport transport() {
+        BattleCoreNetworkTransport transport{};
+        transport.context = stream_.get();
+        transport.send = [](void* context, const void* bytes, int length) {
+            return stream(context).send(bytes, static_cast<size_t>(length)) ? 1 : 0;
+        };
+        transport.receive = [](void* context, void* buffer, int capacity) {
+            return static_cast<int>(stream(context).receive(buffer, static_cast<size_t>(capacity)));
+        };
+        transport.update = [](void* context) {
+            switch (stream(context).update()) {
+                case platform::net::LoopbackStream::State::Connecting:
+                    return 0;
+                case platform::net::LoopbackStream::State::Connected:
+                    return 1;
+                default:
+                    return 2;
+            }
+        };
+        transport.close = [](void* context) { stream(context).close(); };
+        return transport;
+    }
+
+private:
+    LoopbackTransport() = default;
+    static platform::net::LoopbackStream& stream(void* context) {
+        return *static_cast<platform::net::LoopbackStream*>(context);
+    }
+
+    std::unique_ptr<platform::net::LoopbackStream> stream_;
+};
+
+// One side of a versus battle over the loopback address.
+int runVersusBattle(Host& host, const Options& options, const KeyScript* keys[2], EventDigest& digest) {
+    std::string why;
+    std::unique_ptr<LoopbackTransport> link = LoopbackTransport::open(options.versus, options.port, why);
+    if (!link) throw UsageError{"versus link on port " + std::to_string(options.port) + ": " + why};
+    VersusSide side(host, options.versus);
+    const int own = side.ownPlayer();
+    std::printf("versus %s on 127.0.0.1:%u: %s plays character %d\n", own == 1 ? "join" : "host",
+                options.port, playerName(own), options.setup.characterId[own]);
     std::fflush(stdout);
-    host.eventSink = [&](const EventRecord& event) {
+    side.start(options.setup, link->transport(), keys[own], [&](const EventRecord& event) {
         if (!options.quiet) printEvent(event);
-        digest.addUnframed(event);
-    };
-    FightTrace trace;
-    host.startBattle(setup, keys[own], nullptr);
+    });
     const auto start = std::chrono::steady_clock::now();
     bool timedOut = false;
-    while (!host.finished() && !host.refusedPack()) {
+    while (!side.over()) {
         if (std::chrono::steady_clock::now() - start > kVersusTimeLimit || host.frame() + 1 >= options.frameLimit) {
             timedOut = true;
             break;
         }
-        const bool stalled = host.sceneReady() && BattleCoreGameIsStalled() != 0;
-        host.advance(true);
+        const bool stalled = side.stalled();
+        side.step();
         printResourceNotes(host);
-        trace.afterStep(host);
-        link->afterStep();
         // The peer's keys are on their way: give it the processor instead of spinning.
         if (stalled) std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
-    host.eventSink = nullptr;
-    BattleCoreNetworkDestroyManager();
+    side.finish();
+    digest = side.events();
     if (host.refusedPack()) return reportRefusedPack(host);
     const GameState& state = host.state();
     std::printf("versus result: %s; %s, rounds won %d-%d, %" PRId64 " fighting frames stepped\n",
                 timedOut ? "stopped before the battle ended" : "the battle ended",
-                link->linkClosed() ? "the link closed early (status 99)" : winnerText(state.winner).c_str(),
-                state.roundsWon[0], state.roundsWon[1], trace.frames());
-    std::printf("fight trace digest: %s\n", trace.text().c_str());
-    return timedOut || link->linkClosed() ? kExitUnfinished : kExitFinished;
+                side.linkClosed() ? "the link closed early (status 99)" : winnerText(state.winner).c_str(),
+                state.roundsWon[0], state.roundsWon[1], side.trace().frames());
+    std::printf("fight trace digest: %s\n", side.trace().text().c_str());
+    return timedOut || side.linkClosed() ? kExitUnfinished : kExitFinished;
 }
 
 int run(const Options& options) {

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "apps/battle_runner_engine.h"
 #include "battle_core.h"
 
 namespace BattleRunner {
@@ -23,8 +24,12 @@ public:
     // Farthest distance from which a fighter with a shot throws it; 0 for a fighter without one.
     static constexpr float kShotReach = 6.0f;
 
-    AutoPlayer(int side, uint32_t seed, float shotReach = 0.0f)
-        : side_(side == 1 ? 1 : 0), random_(seed != 0 ? seed : kFallbackSeed), shotReach_(shotReach) {}
+    AutoPlayer(int side, uint32_t seed, float shotReach = 0.0f,
+               const EngineEntries& engine = EngineEntries::linked())
+        : engine_(&engine),
+          side_(side == 1 ? 1 : 0),
+          random_(seed != 0 ? seed : kFallbackSeed),
+          shotReach_(shotReach) {}
 
     // Picks the keys of the coming frame; call once before every engine step of the battle.
     void decide() {
@@ -32,8 +37,9 @@ public:
         float self[3] = {};
         float other[3] = {};
         // Only while the fight runs: a key during the intro would cut it short.
-        if (!BattleCoreGameIsBattleActive() || !BattleCorePlayerGetPosition(side_, self) || !BattleCorePlayerGetPosition(1 - side_, other) ||
-            !(BattleCorePlayerGetHp(side_) > 0.0f) || !(BattleCorePlayerGetHp(1 - side_) > 0.0f)) {
+        if (!engine_->GameIsBattleActive() || !engine_->PlayerGetPosition(side_, self) ||
+            !engine_->PlayerGetPosition(1 - side_, other) || !(engine_->PlayerGetHp(side_) > 0.0f) ||
+            !(engine_->PlayerGetHp(1 - side_) > 0.0f)) {
             move_ = nullptr;
             return;
         }
@@ -131,14 +137,14 @@ private:
     static constexpr Move kLauncher = {kDown | kKick, 2, 42, 0};
 
     bool specialReady() const {
-        const int most = BattleCorePlayerGetSurgeGaugeMax(side_);
-        return most >= 0 && BattleCorePlayerGetSurgeGauge(side_) >= most;
+        const int most = engine_->PlayerGetSurgeGaugeMax(side_);
+        return most >= 0 && engine_->PlayerGetSurgeGauge(side_) >= most;
     }
 
     // The first keyed slot whose card has its points (id, points, cost lead the slot's record).
     int readyCardSlot() const {
         for (int slot = 0; slot < kKeyedCards; ++slot) {
-            const void* record = BattleCorePlayerGetSkillInfo(side_, slot);
+            const void* record = engine_->PlayerGetSkillInfo(side_, slot);
             if (!record) continue;
             int32_t fields[3];
             std::memcpy(fields, record, sizeof fields);
@@ -168,6 +174,7 @@ private:
         return random_;
     }
 
+    const EngineEntries* engine_;
     int side_;
     uint32_t random_;
     float shotReach_;

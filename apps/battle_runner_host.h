@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "apps/battle_runner_autoplayer.h"
+#include "apps/battle_runner_engine.h"
 #include "apps/battle_runner_keys.h"
 #include "apps/battle_runner_records.h"
 #include "battle_core.h"
@@ -164,9 +165,10 @@ struct FighterPosition {
     float y = 0.0f;
     float z = 0.0f;
 
-    static FighterPosition read(int side) {
+    static FighterPosition read(int side) { return read(EngineEntries::linked(), side); }
+    static FighterPosition read(const EngineEntries& engine, int side) {
         float xyz[3] = {};
-        if (BattleCorePlayerGetPosition(side, xyz) == 0) return {};
+        if (engine.PlayerGetPosition(side, xyz) == 0) return {};
         return {true, xyz[0], xyz[1], xyz[2]};
     }
 };
@@ -235,29 +237,34 @@ public:
         int missing = 0;
     };
 
-    // Registers the host interface (creating the engine) and installs the callbacks. One host at a
-    // time: the callbacks are plain functions. With a seed every random seed of the engine comes
-    // from it, so the same battle plays the same way; without, from the system.
-    explicit Host(DataFolder& data, std::optional<uint32_t> seed = std::nullopt) : data_(data) {
+    // Registers the host interface (creating the engine) and installs the callbacks. With a seed
+    // every random seed of the engine comes from it, so the same battle plays the same way; without,
+    // from the system. The callbacks are plain functions, so one host per engine: hosts of separate
+    // engine copies (see EngineEntries) take turns, each making itself the current one whenever it
+    // calls its engine.
+    explicit Host(DataFolder& data, std::optional<uint32_t> seed = std::nullopt,
+                  const EngineEntries& engine = EngineEntries::linked())
+        : data_(data), engine_(engine) {
         current() = this;
-        BattleCoreEngineSetRandomSeed(seed ? 1 : 0, seed.value_or(0));
-        BattleCoreEngineCreate();
-        BattleCoreRegisterInterface(1);
-        BattleCoreSetReleaseDataCallback(&Host::onReleaseData);
-        BattleCoreSetReleaseEngineResourceCallback(&Host::onReleaseEngineResource);
-        BattleCoreSetGetInputCallback(&Host::onGetInput);
-        BattleCoreSetFrameBeginCallback(&Host::onFrameBegin);
-        BattleCoreSetFrameEndCallback(&Host::onFrameEnd);
-        BattleCoreSetEventCallback(&Host::onEvent);
-        BattleCoreEngineSetScreenSize(1280, 720);
+        engine_.EngineSetRandomSeed(seed ? 1 : 0, seed.value_or(0));
+        engine_.EngineCreate();
+        engine_.RegisterInterface(1);
+        engine_.SetReleaseDataCallback(&Host::onReleaseData);
+        engine_.SetReleaseEngineResourceCallback(&Host::onReleaseEngineResource);
+        engine_.SetGetInputCallback(&Host::onGetInput);
+        engine_.SetFrameBeginCallback(&Host::onFrameBegin);
+        engine_.SetFrameEndCallback(&Host::onFrameEnd);
+        engine_.SetEventCallback(&Host::onEvent);
+        engine_.EngineSetScreenSize(1280, 720);
     }
 
     ~Host() {
-        BattleCoreEngineRequestMode(kModeNone);
-        BattleCoreStopResourceRequests();
-        BattleCoreEngineDestroy();
-        BattleCoreUnregisterInterface();
-        BattleCoreEngineSetRandomSeed(0, 0);
+        current() = this;
+        engine_.EngineRequestMode(kModeNone);
+        engine_.StopResourceRequests();
+        engine_.EngineDestroy();
+        engine_.UnregisterInterface();
+        engine_.EngineSetRandomSeed(0, 0);
         current() = nullptr;
     }
 
@@ -267,22 +274,24 @@ public:
     // Loads the common battle data (engine mode 4). False when it is not ready within the steps
     // or, when given, the wall time.
     bool initialise(int64_t stepLimit, std::optional<std::chrono::steady_clock::duration> timeLimit = {}) {
-        BattleCoreEngineRequestMode(kModeInitialise);
+        current() = this;
+        engine_.EngineRequestMode(kModeInitialise);
         const auto start = std::chrono::steady_clock::now();
         for (int64_t i = 0; i < stepLimit; ++i) {
             if (timeLimit && std::chrono::steady_clock::now() - start > *timeLimit) break;
             advance(true);
-            if (BattleCoreEngineIsTaskReady()) return true;
+            if (engine_.EngineIsTaskReady()) return true;
             // A failed list never loads: waiting on would only run out the steps.
             if (refusedPack_) return false;
         }
-        return BattleCoreEngineIsTaskReady() != 0;
+        return engine_.EngineIsTaskReady() != 0;
     }
 
     // Requests the battle mode, posts both players, the stage and the battle parameters, then the
     // start message.
     void startBattle(const BattleSetup& setup, const KeyScript* keys0, const KeyScript* keys1) {
-        BattleCoreEngineRequestMode(kModeNone);
+        current() = this;
+        engine_.EngineRequestMode(kModeNone);
         keys_[0] = keys0;
         keys_[1] = keys1;
         step_ = 0;
@@ -293,7 +302,7 @@ public:
         state_ = GameState{};
         missing_.clear();
         refusedPack_.reset();
-        BattleCoreEngineRequestMode(setup.mode);
+        engine_.EngineRequestMode(setup.mode);
         for (int side = 0; side < 2; ++side) {
             PlayerSetupBuilder& builder = players_[side];
             builder = PlayerSetupBuilder();
@@ -309,13 +318,13 @@ public:
                 builder.cpu(-1, 0);
             applyRules(setup.rules[side], builder);
             const BattlePlayerSetupRecord record = builder.record();
-            BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_PLAYER, &record, sizeof record);
+            engine_.EngineSendEvent(BATTLE_MESSAGE_SET_PLAYER, &record, sizeof record);
         }
         const BattleIntPairPayload stage{setup.stageId, setup.stageParam};
-        BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_STAGE, &stage, sizeof stage);
+        engine_.EngineSendEvent(BATTLE_MESSAGE_SET_STAGE, &stage, sizeof stage);
         const BattleIntPairPayload params{setup.battleType, setup.roundSeconds};
-        BattleCoreEngineSendEvent(BATTLE_MESSAGE_SET_BATTLE_PARAMS, &params, sizeof params);
-        BattleCoreEngineSendEvent(BATTLE_MESSAGE_START, nullptr, 0);
+        engine_.EngineSendEvent(BATTLE_MESSAGE_SET_BATTLE_PARAMS, &params, sizeof params);
+        engine_.EngineSendEvent(BATTLE_MESSAGE_START, nullptr, 0);
         started_ = true;
     }
 
@@ -324,16 +333,17 @@ public:
     // engine's loader threads get a moment of wall time, as a real frame would give them: a sleep
     // when paced, else only a yield (nothing is shown, so nothing needs the frame's pace).
     bool advance(bool letLoadersRun) {
+        current() = this;
         if (started_) {
             for (AutoPlayer* player : autoPlayers_)
                 if (player) player->decide();
         }
-        const bool stepped = BattleCoreEngineUpdate(0, 0, kStepSeconds) != 0;
+        const bool stepped = engine_.EngineUpdate(0, 0, kStepSeconds) != 0;
         if (stepped && started_) ++step_;
         serveRequests();
         pollResourceNotes();
         if (started_ && loadFinished_ && !sceneReadySent_) {
-            BattleCoreEngineSendEvent(BATTLE_MESSAGE_NOTIFY_SCENE_READY, nullptr, 0);
+            engine_.EngineSendEvent(BATTLE_MESSAGE_NOTIFY_SCENE_READY, nullptr, 0);
             sceneReadySent_ = true;
         }
         if (started_ && readState_) readState();
@@ -347,8 +357,10 @@ public:
     }
 
     // The whole battle sequence has finished (the engine reports its task ready).
-    bool finished() const { return started_ && BattleCoreEngineIsTaskReady() != 0; }
+    bool finished() const { return started_ && engine_.EngineIsTaskReady() != 0; }
     bool sceneReady() const { return sceneReadySent_; }
+    // The entry points of the engine this host drives.
+    const EngineEntries& engine() const { return engine_; }
     // Whether loading steps sleep as a shown frame would (the default) or only yield.
     void setPaced(bool paced) { paced_ = paced; }
     int64_t step() const { return step_; }
@@ -425,31 +437,31 @@ private:
         for (;;) {
             int type = 0, priority = 0;
             const char* path = nullptr;
-            const int id = BattleCorePollResourceRequest(&type, &path, &priority);
+            const int id = engine_.PollResourceRequest(&type, &path, &priority);
             if (id < 0) return;
             const std::string name = path ? path : "";
             if (type != kPackType) {
                 // The host would instance the asset; the engine only keeps its id.
                 const int32_t assetId = nextAssetId_++;
-                BattleCoreCompleteResourceRequest(id, 0, &assetId, sizeof assetId);
+                engine_.CompleteResourceRequest(id, 0, &assetId, sizeof assetId);
                 ++loads_.assets;
                 continue;
             }
             const std::vector<uint8_t>* bytes = data_.find(name);
             if (!bytes) {
-                BattleCoreCompleteResourceRequest(id, 1, nullptr, 0);
+                engine_.CompleteResourceRequest(id, 1, nullptr, 0);
                 ++loads_.missing;
                 missing_.push_back(name);
                 continue;
             }
-            BattleCoreCompleteResourceRequest(id, 0, bytes->data(), static_cast<int>(bytes->size()));
+            engine_.CompleteResourceRequest(id, 0, bytes->data(), static_cast<int>(bytes->size()));
             ++loads_.packs;
         }
     }
 
     void pollResourceNotes() {
         BattleCoreResourceDiagnostic diagnostic;
-        while (BattleCoreResourcePollDiagnostic(&diagnostic)) {
+        while (engine_.ResourcePollDiagnostic(&diagnostic)) {
             ResourceNote note;
             note.kind = diagnostic.kind;
             note.typeCode = diagnostic.type_code;
@@ -462,13 +474,13 @@ private:
     }
 
     void readState() {
-        state_.winner = BattleCoreGameGetWinner();
-        state_.roundNumber = BattleCoreGameGetRoundNumber();
-        state_.roundTime = BattleCoreGameGetRoundTime();
-        state_.active = BattleCoreGameIsBattleActive();
+        state_.winner = engine_.GameGetWinner();
+        state_.roundNumber = engine_.GameGetRoundNumber();
+        state_.roundTime = engine_.GameGetRoundTime();
+        state_.active = engine_.GameIsBattleActive();
         for (int side = 0; side < 2; ++side) {
-            state_.roundsWon[side] = BattleCorePlayerGetRoundsWon(side);
-            state_.hp[side] = BattleCorePlayerGetHp(side);
+            state_.roundsWon[side] = engine_.PlayerGetRoundsWon(side);
+            state_.hp[side] = engine_.PlayerGetHp(side);
         }
     }
 
@@ -490,6 +502,7 @@ private:
     }
 
     DataFolder& data_;
+    const EngineEntries& engine_;
     PlayerSetupBuilder players_[2];
     const KeyScript* keys_[2] = {nullptr, nullptr};
     AutoPlayer* autoPlayers_[2] = {nullptr, nullptr};
