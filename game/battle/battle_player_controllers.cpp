@@ -131,3 +131,9 @@ std::string BattlePlayerControllers::DescribeEntries() const {
     }
     return text;
 }
+
+void BattlePlayerControllers::ReceiveMessage(const HostTextEventArgs& message) {
+    for (const std::shared_ptr<BattlePlayerEntry>& entry : Entries) {
+        if (entry && entry->get_PlayerIndex() == message.Player) entry->set_LastMessage(message);
+    }
+}

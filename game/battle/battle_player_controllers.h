@@ -10,6 +10,7 @@
 #include "game/battle/battle_player_entry.h"
 #include "platform/core/object.h"
 
+struct HostTextEventArgs;
 class BattleTouchInput;
 class OwnedCardModel;
 struct BattleStatisticsRecord;
@@ -62,6 +63,11 @@ public:
     void AddCardsById(int index, const std::vector<int32_t>& cardIds);
     void AddCardsByType(int index, const std::vector<int32_t>& cardTypes);
     std::string DescribeEntries() const;
+    // Keeps the engine's per-player text on that player's entry; a player without an entry is ignored.
+    void ReceiveMessage(const HostTextEventArgs& message);
+    // Asks for one extra panel over the battle when it begins.
+    bool get_ShowExtraPanel() const { return showExtraPanel_; }
+    void set_ShowExtraPanel(bool show) { showExtraPanel_ = show; }
 
     std::vector<std::shared_ptr<BattlePlayerEntry>> Entries;
 
@@ -80,4 +86,5 @@ private:
     bool submitResult_ = true;
     float gameSpeed_ = 1.0f;
     bool isRunning_ = false;
+    bool showExtraPanel_ = false;
 };

@@ -3,10 +3,12 @@
 // word (auto-play replaces it, the action mask filters it) with its statistics.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/battle/battle_statistics_record.h"
 #include "game/battle/bone_transform_record.h"
+#include "game/battle/host_text_event_args.h"
 #include "game/framework/delegate.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
@@ -64,6 +66,12 @@ public:
     void set_CpuManagementGroupOverride(int32_t value) { cpuManagementGroupOverride_ = value; }
     int32_t get_MaxComboDamage() const { return maxComboDamage_; }
     const platform::Ref<platform::Component>& get_Controller() const { return controller_; }
+    // The name shown for the player.
+    const std::string& get_DisplayName() const { return displayName_; }
+    void set_DisplayName(std::string name) { displayName_ = std::move(name); }
+    // The last per-player text the engine posted for this player.
+    const HostTextEventArgs& get_LastMessage() const { return lastMessage_; }
+    void set_LastMessage(const HostTextEventArgs& message) { lastMessage_ = message; }
 
     // Stores the scene's presenter and marks the entry ready; a missing one drops the Ready handlers.
     void SetController(const platform::Ref<platform::Component>& controller);
@@ -101,4 +109,6 @@ private:
     int32_t cpuManagementGroupOverride_ = -1;
     int32_t maxComboDamage_ = 0;
     platform::Ref<platform::Component> controller_;
+    HostTextEventArgs lastMessage_;
+    std::string displayName_;
 };

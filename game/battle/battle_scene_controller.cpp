@@ -1,5 +1,7 @@
 #include "game/battle/battle_scene_controller.h"
 
+#include "game/data/owned_unit_model.h"
+
 namespace {
 
 platform::Ref<BattleSceneController>& current() {
@@ -24,4 +26,10 @@ void BattleSceneController::Awake() { current() = platform::Ref<BattleSceneContr
 
 void BattleSceneController::OnDestroy() {
     if (current() == this) current() = nullptr;
+}
+
+std::shared_ptr<OwnedUnitModel> BattleSceneController::CreateUnitModel(int, int, int, int, int) {
+    auto unit = std::make_shared<OwnedUnitModel>();
+    unit->set_Hp(unit->get_MaxHp());
+    return unit;
 }

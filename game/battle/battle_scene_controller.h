@@ -6,6 +6,8 @@
 // kept here as plain state until the scene's own handling lands.
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "game/battle/bone_transform_record.h"
@@ -13,10 +15,16 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 
+class OwnedUnitModel;
+
 class BattleSceneController : public platform::Behaviour {
 public:
     // The loaded controller, or null outside battle.
     static platform::Ref<BattleSceneController> get_Instance();
+    // A fighter model for a fighter nobody owns (the online opponent's stand-in). Until the scene
+    // builds it from the fighter table, a default model at full HP.
+    static std::shared_ptr<OwnedUnitModel> CreateUnitModel(int unitId, int variant, int level, int grade,
+                                                           int extra);
 
     int get_LocalPlayerIndex() const { return localPlayerIndex_; }
     void set_LocalPlayerIndex(int side) { localPlayerIndex_ = side; }
@@ -48,6 +56,29 @@ public:
     std::array<int32_t, 2> get_LastCardUse() const { return lastCardUse_; }
     int get_CardUses() const { return cardUses_; }
     void StartFollowingRound() { ++followingRounds_; }
+
+    // What the game manager hands over: the finished callback (the scene's result is ready), and the
+    // start and end of the battle. The scene's own handling of them lands with the scene; here they are
+    // kept as state.
+    void set_OnBattleFinished(std::function<void()> callback) { onBattleFinished_ = std::move(callback); }
+    const std::function<void()>& get_OnBattleFinished() const { return onBattleFinished_; }
+    void StartBattle() {
+        ++battlesStarted_;
+        battleRunning_ = true;
+    }
+    void EndBattle() {
+        ++battlesEnded_;
+        battleRunning_ = false;
+    }
+    bool get_BattleRunning() const { return battleRunning_; }
+    int get_BattlesStarted() const { return battlesStarted_; }
+    int get_BattlesEnded() const { return battlesEnded_; }
+    // The engine mode asked of the scene (2: online battle); -1 none.
+    void RequestEngineMode(int32_t mode) { requestedEngineMode_ = mode; }
+    int32_t get_RequestedEngineMode() const { return requestedEngineMode_; }
+    // The scene's state; 2 while an online match waits for the next step of its screen.
+    int32_t get_State() const { return state_; }
+    void set_State(int32_t state) { state_ = state; }
     int get_FollowingRounds() const { return followingRounds_; }
 
 protected:
@@ -66,4 +97,10 @@ private:
     std::array<int32_t, 2> lastCardUse_{-1, -1};
     int cardUses_ = 0;
     int followingRounds_ = 0;
+    std::function<void()> onBattleFinished_;
+    bool battleRunning_ = false;
+    int battlesStarted_ = 0;
+    int battlesEnded_ = 0;
+    int32_t state_ = 0;
+    int32_t requestedEngineMode_ = -1;
 };

@@ -13,6 +13,8 @@
 #include "game/ui/match_timer_panel.h"
 #include "platform/core/object.h"
 
+class BattlePlayerControllers;
+
 class OnlineMatchScreen : public BaseBehaviour {
 public:
     struct Panels {
@@ -25,9 +27,25 @@ public:
     std::shared_ptr<ProfileState> MatchState;
     std::shared_ptr<OwnedUnitModel> Unit;
     std::shared_ptr<CardDeck> ChosenDeck;
+    // The match the online battle start builds: the opponent's fighter and the controllers.
+    std::shared_ptr<OwnedUnitModel> Opponent;
+    std::shared_ptr<BattlePlayerControllers> Controllers;
+    // Set by the battle's ready callback.
+    bool BattleStarted = false;
+    // Read and cleared by the online battle start: set, it builds nothing.
+    bool CancelStart = false;
+    // Set when a battle started from this screen, so that the menus come back to it.
+    bool ReturnToScreen = false;
+    // What the screen does while a battle scene waits on it (scene state 2); the flow sets it.
+    std::function<void()> OnBattleStep;
+    void RefreshStep() {
+        if (OnBattleStep) OnBattleStep();
+    }
     // What returning does; the flow sets it.
     std::function<void()> OnReturn;
 
+    // The loaded screen, or null.
+    static platform::Ref<OnlineMatchScreen> get_Instance() { return FindObjectOfType<OnlineMatchScreen>(); }
     Panels& get_Panels() { return MatchPanels; }
     const std::shared_ptr<ProfileState>& get_MatchState() const { return MatchState; }
     void CancelAndReturn() {

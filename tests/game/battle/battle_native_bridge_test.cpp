@@ -93,6 +93,29 @@ TEST_F(BridgeTest, AHandlerThatThrowsDoesNotUnwindIntoTheEngine) {
     subscription.Dispose();
 }
 
+// Through the engine's callback: handlers that change the list being dispatched break nothing.
+TEST_F(BridgeTest, HandlersThatChangeTheirKeysListDuringTheCallbackAreSafe) {
+    host().Register(true);
+    const auto callback = engine.callsOf("SetEventCallback")[0].arg<BattleCoreEventCallback>(0);
+    BattleEventHub& hub = BattleEventHub::get_Instance();
+    std::vector<BattleEventSubscription> added;
+    int selfCalls = 0;
+    int addedCalls = 0;
+    BattleEventSubscription self;
+    self = hub.Subscribe("churn", [&](int, const void*, int) {
+        ++selfCalls;
+        self.Dispose();
+        for (int i = 0; i < 8; ++i)
+            added.push_back(hub.Subscribe("churn", [&](int, const void*, int) { ++addedCalls; }));
+    });
+    platform::testing::LogCapture log;
+    EXPECT_NO_THROW(callback("churn", 0, nullptr, 0, 0, 0));
+    EXPECT_NO_THROW(callback("churn", 0, nullptr, 0, 0, 0));
+    EXPECT_EQ(selfCalls, 1);
+    EXPECT_EQ(addedCalls, 8);
+    EXPECT_EQ(log.count(platform::LogType::Error), 0u);
+}
+
 TEST_F(BridgeTest, TheProgressLatchesFollowTheirEvents) {
     Dispatch("gamesys_load_character_start", 0, nullptr, 0);
     Dispatch("gamesys_load_character_finish", 0, nullptr, 0);

@@ -1,0 +1,42 @@
+#include "game/battle/battle_hud.h"
+
+#include <stdexcept>
+
+#include "game/framework/debug_log.h"
+#include "platform/ui/rect_transform.h"
+
+void BattleHud::Setup(const std::string& setup) {
+    setup_ = setup;
+    DebugLog::Log(std::string(kSetupLog) + setup);
+    CreateElements();
+}
+
+void BattleHud::CreateElements() {
+    for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
+        // Slot 2 belongs to the scene's own set-up.
+        if (slot != 2) CreateElement(sources_[slot], slot);
+    }
+    PlaceSlot3();
+}
+
+platform::Ref<platform::GameObject> BattleHud::CreateElement(
+    const platform::Ref<platform::GameObject>& source, std::size_t slot) {
+    if (slot >= kSlotCount) throw std::out_of_range("BattleHud: no element slot " + std::to_string(slot));
+    if (!source) return nullptr;
+    const platform::Ref<platform::GameObject> copy = platform::Object::Instantiate(source);
+    elements_[slot] = copy;
+    if (container_) copy->transform().SetParent(container_.get(), false);
+    copy->SetActive(false);
+    return copy;
+}
+
+void BattleHud::PlaceSlot3() {
+    const platform::Ref<platform::GameObject>& element = elements_[3];
+    if (!element) return;
+    platform::RectTransform* const rect = dynamic_cast<platform::RectTransform*>(&element->transform());
+    if (!rect) return;
+    rect->setAnchorMin({1.0f, 0.0f});
+    rect->setAnchorMax({1.0f, 0.0f});
+    const platform::Rect size = rect->rect();
+    rect->setAnchoredPosition({size.width * -2.5f, size.height * 0.5f});
+}

@@ -1,0 +1,42 @@
+#include "game/services/scene_transition_service.h"
+
+#include "game/framework/debug_log.h"
+#include "game/framework/message_hub.h"
+#include "platform/core/scene_manager.h"
+
+namespace {
+
+int lastMode = 0;
+
+}  // namespace
+
+std::string SceneTransitionService::SceneName(int sceneId) {
+    switch (sceneId) {
+        case kMenuScene:
+            return kMenuSceneName;
+        case kBattleScene:
+            return kBattleSceneName;
+        default:
+            return {};
+    }
+}
+
+int SceneTransitionService::get_LastMode() {
+    return lastMode;
+}
+
+void SceneTransitionService::LoadScene(int sceneId, std::function<void()> completion, bool broadcastStart,
+                                       int mode) {
+    const std::string name = SceneName(sceneId);
+    if (name.empty()) {
+        DebugLog::LogError(std::string(kUnknownScene) + std::to_string(sceneId));
+        return;
+    }
+    lastMode = mode;
+    if (broadcastStart) MessageHub::Broadcast<int>(kTransitionStartedEvent, sceneId);
+    // The battle scene comes beside the menus, which stay loaded under it.
+    const platform::LoadSceneMode loadMode =
+        sceneId == kBattleScene ? platform::LoadSceneMode::Additive : platform::LoadSceneMode::Single;
+    const platform::AsyncOperation operation = platform::SceneManager::LoadSceneAsync(name, loadMode);
+    if (completion) operation.onCompleted(std::move(completion));
+}

@@ -1,0 +1,25 @@
+#pragma once
+// Moves the game between its scenes by number: loads the scene (the battle scene beside the menus)
+// and calls back once its objects have woken. The transition overlay with progress is not drawn yet;
+// the mode is kept for it.
+#include <functional>
+#include <string>
+
+class SceneTransitionService {
+public:
+    static constexpr int kMenuScene = 0;
+    static constexpr int kBattleScene = 1;
+    static constexpr int kOverlayMode = 1;
+    static constexpr const char* kMenuSceneName = "Menu";
+    static constexpr const char* kBattleSceneName = "Battle";
+    // Broadcast with the scene id when a transition starts and the caller asked for it.
+    static constexpr const char* kTransitionStartedEvent = "SceneTransition.Started";
+    static constexpr const char* kUnknownScene = "SceneTransitionService: no scene has the id ";
+
+    // An unknown id logs an error and never calls back.
+    static void LoadScene(int sceneId, std::function<void()> completion, bool broadcastStart, int mode);
+    // The scene name of an id; empty for an unknown one.
+    static std::string SceneName(int sceneId);
+    // The mode of the last transition.
+    static int get_LastMode();
+};

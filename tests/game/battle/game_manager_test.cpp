@@ -1,0 +1,262 @@
+#include "game/battle/game_manager.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "game/battle/cpu_ai_data_service.h"
+#include "game/battle/fighter_auto_controller.h"
+#include "game/battle/fighter_battle_data.h"
+#include "game/data/master_data_store.h"
+#include "game/data/owned_unit_model.h"
+#include "game/framework/message_hub.h"
+#include "game/framework/service_locator.h"
+#include "game/services/mode_behaviour_switch.h"
+#include "game/ui/view_stack_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scene_manager.h"
+#include "platform/render/camera.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace {
+
+using Controllers = std::shared_ptr<BattlePlayerControllers>;
+using Result = std::shared_ptr<BattleResult>;
+
+struct Tables {
+    std::string management, ai, action;
+};
+
+class GameManagerTest : public platform::testing::RuntimeTest {
+protected:
+    GameManagerTest() {
+        MasterDataStore::ResetInstance();
+        CpuAiDataService::SetTableSink([this](std::string_view m, std::string_view a, std::string_view c) {
+            sent.push_back({std::string(m), std::string(a), std::string(c)});
+        });
+        platform::SceneManager::RegisterScene("Battle", [] {
+            platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
+        });
+        manager = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        manager->set_RecordUploader(
+            [this](FighterAutoController&, const std::shared_ptr<OwnedUnitModel>&) { ++uploads; });
+        MessageHub::AddListener<int32_t>(GameManager::kStateChangedEvent, onState);
+        MessageHub::AddListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult);
+    }
+    ~GameManagerTest() override {
+        MessageHub::RemoveListener<int32_t>(GameManager::kStateChangedEvent, onState);
+        MessageHub::RemoveListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult);
+        CpuAiDataService::SetTableSink(nullptr);
+        FighterBattleData::Clear();
+        MasterDataStore::ResetInstance();
+    }
+
+    Controllers Match(int32_t mode) {
+        auto match = std::make_shared<BattlePlayerControllers>();
+        match->set_MatchMode(mode);
+        auto entry = std::make_shared<BattlePlayerEntry>();
+        entry->set_Unit(std::make_shared<OwnedUnitModel>());
+        FighterBattleData::Of(entry->get_Unit()).set_Value(std::make_shared<FighterAutoController>());
+        match->Entries.push_back(entry);
+        manager->set_PlayerControllers(match);
+        return match;
+    }
+    // A battle scene already loaded.
+    platform::Ref<BattleSceneController> LoadedScene() {
+        const auto scene = platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
+        manager->set_BattleScene(scene);
+        return scene;
+    }
+    void Frame() { runtime->tick(1.0f / 60.0f); }
+
+    platform::Ref<GameManager> manager;
+    std::vector<Tables> sent;
+    std::vector<int32_t> states;
+    int results = 0;
+    int uploads = 0;
+    MessageCallback<int32_t> onState = [this](const int32_t& state) { states.push_back(state); };
+    MessageCallback<Controllers, Result> onResult = [this](const Controllers&, const Result&) { ++results; };
+};
+
+TEST_F(GameManagerTest, StartingDuringABattleEndsItFirst) {
+    Match(0);
+    LoadedScene();
+    int called = 0;
+    manager->StartBattle(false, false, [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    manager->StartBattle(false, false, [&] { ++called; });
+    EXPECT_EQ(called, 2);
+    EXPECT_EQ(states, (std::vector<int32_t>{1, 2, 0, 1}));
+    // Each start ends the scene's battle first, running or not.
+    EXPECT_EQ(manager->get_BattleScene()->get_BattlesEnded(), 2);
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(GameManagerTest, WithoutTheBattleSceneTheTablesGoFirstAndTheCallbackWaitsForTheLoad) {
+    Match(0);
+    int called = 0;
+    manager->StartBattle(false, false, [&] { ++called; });
+    EXPECT_EQ(called, 0);
+    EXPECT_EQ(sent.size(), 1u);
+    EXPECT_EQ(manager->get_State(), GameManager::Idle);
+    for (int i = 0; i < 3 && called == 0; ++i) Frame();
+    EXPECT_EQ(called, 1);
+    ASSERT_TRUE(manager->get_BattleScene());
+    EXPECT_TRUE(manager->get_BattleScene()->get_BattleRunning());
+    EXPECT_TRUE(manager->get_BattleScene()->get_OnBattleFinished());
+    EXPECT_EQ(states, (std::vector<int32_t>{1}));
+}
+
+TEST_F(GameManagerTest, BootStartsAnInitialisingMatch) {
+    manager->Boot();
+    ASSERT_TRUE(manager->get_PlayerControllers());
+    EXPECT_EQ(manager->get_PlayerControllers()->get_MatchMode(), BattlePlayerControllers::kInitialiseMode);
+    for (int i = 0; i < 3 && manager->get_State() != GameManager::InBattle; ++i) Frame();
+    EXPECT_EQ(manager->get_State(), GameManager::InBattle);
+}
+
+TEST_F(GameManagerTest, EndingWhileIdleWithoutASceneOnlyRunsTheCallback) {
+    Match(0);
+    int called = 0;
+    manager->EndBattle(true, false, [&] { ++called; });
+    EXPECT_EQ(called, 1);
+    EXPECT_TRUE(states.empty());
+}
+
+// Only a mode-1 match keeps the menu behaviours on; the battle ones are on in every mode.
+TEST_F(GameManagerTest, TheMenuGroupStaysOnlyForModeOne) {
+    const platform::Ref<ModeBehaviourSwitch> modes = ModeBehaviourSwitch::get_Instance();
+    const auto menu = platform::GameObject::Create("Menu")->AddComponent<platform::Camera>();
+    const auto battle = platform::GameObject::Create("Battle")->AddComponent<platform::Camera>();
+    modes->Register(0, menu);
+    modes->Register(3, battle);
+    LoadedScene();
+    for (const int32_t mode : {0, 1, 2, 3}) {
+        SCOPED_TRACE(mode);
+        Match(mode);
+        manager->StartBattle(false, false, nullptr);
+        EXPECT_EQ(menu->enabled(), mode == 1);
+        EXPECT_TRUE(battle->enabled());
+        manager->EndBattle(false, false, nullptr);
+        EXPECT_TRUE(menu->enabled());
+        EXPECT_FALSE(battle->enabled());
+    }
+}
+
+TEST_F(GameManagerTest, ModeTwoHidesEveryPanelButTheBattlePanel) {
+    const auto views = platform::GameObject::Create("Views")->AddComponent<ViewStackManager>();
+    std::vector<platform::Ref<platform::GameObject>> panels;
+    for (const char* name : {GameManager::kMenuPanel, GameManager::kBattlePanel, "ShopPanel"}) {
+        panels.push_back(platform::GameObject::Create(name));
+        views->AddLoadedPanel(*panels.back());
+    }
+    Match(2);
+    LoadedScene();
+    manager->StartBattle(false, false, nullptr);
+    EXPECT_FALSE(panels[0]->activeSelf());
+    EXPECT_TRUE(panels[1]->activeSelf());
+    EXPECT_FALSE(panels[2]->activeSelf());
+}
+
+struct SubmitCase {
+    const char* name;
+    bool server;
+    bool withoutBattle;
+    int32_t mode;
+    int uploads;
+    bool endsIdle;
+};
+
+class GameManagerSubmitTest : public GameManagerTest, public ::testing::WithParamInterface<SubmitCase> {};
+
+// Every submitted result reaches the result listeners, through the server or at once.
+TEST_P(GameManagerSubmitTest, SubmittedResultsReachTheListenersAndUploadOnlyAfterAFight) {
+    const SubmitCase& c = GetParam();
+    const Controllers match = Match(c.mode);
+    match->set_SubmitResult(c.server);
+    int served = 0;
+    manager->set_ResultEndpoint([&](const Result&, GameManager::Callback ok, GameManager::ErrorCallback) {
+        ++served;
+        ok();
+    });
+    auto result = std::make_shared<BattleResult>(match, BattleResult::Settings{});
+    result->set_WithoutBattle(c.withoutBattle);
+    manager->set_PendingResult(result);
+    manager->SubmitBattleResult();
+    EXPECT_EQ(served, c.server ? 1 : 0);
+    EXPECT_EQ(results, 1);
+    EXPECT_EQ(uploads, c.uploads);
+    EXPECT_EQ(states, c.endsIdle ? std::vector<int32_t>{0} : std::vector<int32_t>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GameManagerSubmitTest,
+                         ::testing::Values(SubmitCase{"offline", false, false, 0, 1, false},
+                                           SubmitCase{"server", true, false, 0, 1, false},
+                                           SubmitCase{"noFight", false, true, 0, 0, true},
+                                           SubmitCase{"serverNoFight", true, true, 0, 0, true},
+                                           SubmitCase{"modeTwo", false, false, 2, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(GameManagerTest, TheResultIsSubmittedAfterTheConfiguredDelay) {
+    MasterDataStore::Instance().GameParameters.Set(
+        GameManager::kResultDelayParameter,
+        std::make_shared<MasterParam<float>>(GameManager::kResultDelayParameter, std::vector<float>{0.5f}));
+    const Controllers match = Match(0);
+    match->set_SubmitResult(false);
+    manager->StartTimeLimit(std::make_shared<BattleResult>(match, BattleResult::Settings{}));
+    Frame();
+    EXPECT_EQ(results, 0);
+    for (int i = 0; i < 40; ++i) Frame();
+    EXPECT_EQ(results, 1);
+}
+
+TEST_F(GameManagerTest, PerPlayerMessagesLandOnThatPlayersEntry) {
+    const Controllers match = Match(0);
+    match->Entries.front()->set_PlayerIndex(1);
+    manager->OnPlayerMessage({"guard", 1, 1});
+    manager->OnPlayerMessage({"other", 0, 0});
+    EXPECT_EQ(match->Entries.front()->get_LastMessage().Text, "guard");
+}
+
+TEST(CpuAiDataServiceTest, TheThreeTablesGoAsManagementAiAndActionRecords) {
+    MasterDataStore::ResetInstance();
+    MasterDataStore& store = MasterDataStore::Instance();
+    CpuAiActionRow longRow;
+    longRow.id = 4;
+    longRow.managementGroupId = 2;
+    longRow.hpPercent = 50;
+    longRow.categoryWeight5 = 9;
+    longRow.reactionPercent9 = 7;
+    store.CpuAiActions.Set(4, std::make_shared<CpuAiActionDefinition>(longRow));
+    CpuAiRow ai;
+    ai.id = 1;
+    ai.keys = 3;
+    ai.skillKind = -1;
+    store.CpuAiEntries.Set(1, std::make_shared<CpuAiDefinition>(ai));
+    CpuAiManagementRow shortRow;
+    shortRow.id = 8;
+    shortRow.characterId = 5;
+    shortRow.weight = 11;
+    store.CpuAiManagement.Set(8, std::make_shared<CpuAiManagementDefinition>(shortRow));
+
+    std::vector<std::string> texts;
+    CpuAiDataService::SetTableSink([&](std::string_view m, std::string_view a, std::string_view c) {
+        texts = {std::string(m), std::string(a), std::string(c)};
+    });
+    CpuAiDataService::SendTablesToEngine();
+    CpuAiDataService::SetTableSink(nullptr);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(
+        texts[0],
+        R"([{"id":4,"managementGroupId":2,"hpPercent":50,"categoryWeight":[0,0,0,0,0,9],"actionSetId":0,)"
+        R"("reactionPercent":[0,0,0,0,0,0,0,0,0,7]}])");
+    EXPECT_EQ(texts[1], R"([{"id":1,"keys":3,"skillKind":-1}])");
+    EXPECT_EQ(texts[2], R"([{"id":8,"actionSetId":0,"category":0,"characterId":5,"actionId":0,)"
+                        R"("guardCancel":0,"commandId":0,"frames":0,"weight":11}])");
+    MasterDataStore::ResetInstance();
+}
+
+}  // namespace
