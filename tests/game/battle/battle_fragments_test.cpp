@@ -54,7 +54,9 @@ TEST_P(FighterAutoDownloadTest, OnlyAControllerJoinsTheListAndCallsBack) {
     EXPECT_EQ(loaded != nullptr, GetParam().loads);
     EXPECT_EQ(owner.size(), GetParam().loads ? 1u : 0u);
     EXPECT_EQ(calls, GetParam().loads ? 1 : 0);
-    if (loaded) EXPECT_EQ(loaded->get_FighterId(), 9);
+    if (loaded) {
+        EXPECT_EQ(loaded->get_FighterId(), 9);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
