@@ -1,12 +1,14 @@
 #include "game/backend/analytics_reports.h"
 
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "game/backend/analytics_tracker.h"
 #include "game/data/card_deck.h"
+#include "game/data/inbox_message_model.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/service_locator.h"
 
@@ -34,6 +36,67 @@ protected:
     }
 };
 
+class InboxMessageEvent : public AnalyticsEvent {
+public:
+    std::string GetName() const override { return AnalyticsReports::kInboxMessageEvent; }
+
+    std::string instanceId;
+    std::string messageId;
+
+protected:
+    void WriteFields(nlohmann::ordered_json& json) const override {
+        json["instanceId"] = instanceId;
+        json["messageId"] = messageId;
+    }
+};
+
+class ModeEvent : public AnalyticsEvent {
+public:
+    explicit ModeEvent(const char* name) : name_(name) {}
+    std::string GetName() const override { return name_; }
+
+    int mode = 0;
+    std::optional<int> value;
+
+protected:
+    void WriteFields(nlohmann::ordered_json& json) const override {
+        json["mode"] = mode;
+        if (value) json["value"] = *value;
+    }
+
+private:
+    const char* name_;
+};
+
+class CurrencyGainEvent : public AnalyticsEvent {
+public:
+    std::string GetName() const override { return AnalyticsReports::kCurrencyGainEvent; }
+
+    std::string itemId;
+    std::string itemName;
+    std::string currency;
+    std::int64_t amount = 0;
+    std::string context;
+
+protected:
+    void WriteFields(nlohmann::ordered_json& json) const override {
+        json["itemId"] = itemId;
+        json["itemName"] = itemName;
+        json["currency"] = currency;
+        json["amount"] = amount;
+        json["context"] = context;
+    }
+};
+
+void TrackModeEvent(const char* name, int mode, std::optional<int> value) {
+    AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
+    if (!tracker) return;
+    ModeEvent event(name);
+    event.mode = mode;
+    event.value = value;
+    AnalyticsTracker::TrackEvent(*tracker, event);
+}
+
 }  // namespace
 
 void AnalyticsReports::ReportMemberList(const OwnedUnitModel& fighter, const CardDeck& deck) {
@@ -47,5 +110,36 @@ void AnalyticsReports::ReportMemberList(const OwnedUnitModel& fighter, const Car
     event.active = deck.get_IsActive();
     for (const platform::Ref<OwnedCard>& card : deck.get_Cards())
         event.cards.push_back(card ? card->CardId : "");
+    AnalyticsTracker::TrackEvent(*tracker, event);
+}
+
+void AnalyticsReports::ReportInboxMessage(const InboxMessageModel& message) {
+    AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
+    if (!tracker) return;
+    InboxMessageEvent event;
+    event.instanceId = message.get_InstanceId();
+    event.messageId = message.get_Definition() ? message.get_Definition()->Id : std::string();
+    AnalyticsTracker::TrackEvent(*tracker, event);
+}
+
+void AnalyticsReports::ReportTeamForMode(int mode) {
+    TrackModeEvent(kTeamForModeEvent, mode, std::nullopt);
+}
+
+void AnalyticsReports::ReportModeEvent(int mode, int value) {
+    TrackModeEvent(kModeEvent, mode, value);
+}
+
+void AnalyticsReports::ReportCurrencyGain(const std::string& itemId, const std::string& itemName,
+                                          const std::string& currency, std::int64_t amount,
+                                          const std::string& context) {
+    AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
+    if (!tracker) return;
+    CurrencyGainEvent event;
+    event.itemId = itemId;
+    event.itemName = itemName;
+    event.currency = currency;
+    event.amount = amount;
+    event.context = context;
     AnalyticsTracker::TrackEvent(*tracker, event);
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The game's analytics reports. Each builds one event and sends it through the registered analytics
 // tracker; without a tracker nothing is sent.
+#include <cstdint>
+#include <string>
 class CardDeck;
+class InboxMessageModel;
 class OwnedUnitModel;
 
 class AnalyticsReports {
@@ -12,4 +15,21 @@ public:
 
     // One deck of a fighter, after the decks were saved.
     static void ReportMemberList(const OwnedUnitModel& fighter, const CardDeck& deck);
+
+    static constexpr const char* kInboxMessageEvent = "inbox_message";
+    // A new unread message that arrived with a player update.
+    static void ReportInboxMessage(const InboxMessageModel& message);
+
+    static constexpr const char* kTeamForModeEvent = "team_for_mode";
+    static constexpr const char* kModeEvent = "mode_event";
+    // The team submitted for a game mode.
+    static void ReportTeamForMode(int mode);
+    // A step of a game mode (0: the mode's run completed).
+    static void ReportModeEvent(int mode, int value);
+
+    static constexpr const char* kCurrencyGainEvent = "currency_gain";
+    // What an item use or grant added to a currency, with the occasion.
+    static void ReportCurrencyGain(const std::string& itemId, const std::string& itemName,
+                                   const std::string& currency, std::int64_t amount,
+                                   const std::string& context);
 };

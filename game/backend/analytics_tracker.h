@@ -4,6 +4,7 @@
 // upload.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -33,6 +34,33 @@ public:
     }
 
     const std::vector<Record>& pending() const { return pending_; }
+
+    // -- Upload handling. --
+    static constexpr float kInitialDelaySeconds = 10.0f;
+    // The back-off of the specified rule grows without end and overflows the float after about 128
+    // failures, which would stop uploads for good: the delay is held here.
+    static constexpr float kMaxDelaySeconds = 300.0f;
+    static constexpr int kDefaultStatus = 500;
+    // The transport's fixed-format error text carries the HTTP status at these characters.
+    static constexpr std::size_t kStatusOffset = 53;
+    static constexpr std::size_t kStatusLength = 3;
+
+    float currentDelay = kInitialDelaySeconds;
+    float initialDelay = kInitialDelaySeconds;
+    std::int32_t failureCount = 0;
+    bool sending = false;
+    bool keepOnBadRequest = false;
+    std::string checkTarget;
+    // Runs the HTTP service's availability check again, forced, against the target.
+    std::function<void(const std::string& target)> availabilityCheck;
+
+    // The batch (by sequence number) is off the queue; records queued meanwhile stay.
+    void OnUploadSucceeded(const std::vector<Record>& batch);
+    void OnUploadFailed(const std::string& errorText);
+    // The status in an upload error text; 500 when the text is short or holds no known status.
+    static int StatusOf(const std::string& errorText);
+    // (2^n - 1) x 0.5 s after n failures, at most kMaxDelaySeconds.
+    static float DelayAfter(std::int32_t failures);
 
 private:
     std::vector<Record> pending_;

@@ -15,3 +15,21 @@ void ApiService::ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, U
     }
     activateUnitItem_(unit, std::move(onDone), std::move(onError));
 }
+
+void ApiService::ProcessGrantedItems(const std::vector<RewardRecord>& items, GrantedCallback onDone,
+                                     ErrorCallback onError, const std::string& context) {
+    if (!processGrantedItems_) {
+        if (onError) onError(kNoHandler);
+        return;
+    }
+    processGrantedItems_(items, std::move(onDone), std::move(onError), context);
+}
+
+void ApiService::RefreshInventoryThenWallet(const std::any& value, int kind, DoneCallback onDone,
+                                            ErrorCallback onError) {
+    if (!refreshInventoryThenWallet_) {
+        if (onError) onError(kNoHandler);
+        return;
+    }
+    refreshInventoryThenWallet_(value, kind, std::move(onDone), std::move(onError));
+}

@@ -1,9 +1,13 @@
 #pragma once
 // The game's server calls as the screens make them. Each call goes to the handler that the backend
 // set-up installs; without one it fails through its error callback.
+#include <any>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "game/backend/transport/reward_record.h"
 
 class OwnedUnitModel;
 
@@ -14,6 +18,13 @@ public:
     using ActivateUnitItemHandler =
         std::function<void(const std::shared_ptr<OwnedUnitModel>&, UnitCallback, ErrorCallback)>;
 
+    using GrantedCallback = std::function<void(const std::any& result)>;
+    using DoneCallback = std::function<void()>;
+    using ProcessGrantedItemsHandler = std::function<void(
+        const std::vector<RewardRecord>&, GrantedCallback, ErrorCallback, const std::string& context)>;
+    using RefreshInventoryThenWalletHandler =
+        std::function<void(const std::any& value, int kind, DoneCallback, ErrorCallback)>;
+
     static constexpr const char* kNoHandler = "ApiService: no server connection is set up";
 
     static ApiService& Instance();
@@ -21,8 +32,24 @@ public:
     // Asks the server to activate the unit's item; calls back on completion or error.
     void ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, UnitCallback onDone, ErrorCallback onError,
                           int reserved1 = 0, int reserved2 = 0);
+    // Sends the granted items on (the context names the occasion for the reports), then calls back with
+    // the value the refresh takes.
+    void ProcessGrantedItems(const std::vector<RewardRecord>& items, GrantedCallback onDone,
+                             ErrorCallback onError, const std::string& context);
+    // Refreshes the inventory, then the wallet; done runs when both are fresh. Kind 1 or 2.
+    void RefreshInventoryThenWallet(const std::any& value, int kind, DoneCallback onDone,
+                                    ErrorCallback onError);
+
+    void set_ProcessGrantedItemsHandler(ProcessGrantedItemsHandler handler) {
+        processGrantedItems_ = std::move(handler);
+    }
+    void set_RefreshInventoryThenWalletHandler(RefreshInventoryThenWalletHandler handler) {
+        refreshInventoryThenWallet_ = std::move(handler);
+    }
     void set_ActivateUnitItemHandler(ActivateUnitItemHandler handler) { activateUnitItem_ = std::move(handler); }
 
 private:
     ActivateUnitItemHandler activateUnitItem_;
+    ProcessGrantedItemsHandler processGrantedItems_;
+    RefreshInventoryThenWalletHandler refreshInventoryThenWallet_;
 };

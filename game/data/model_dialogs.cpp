@@ -38,3 +38,11 @@ void ModelDialogs::SetOpenersForTesting(ServerErrorOpener serverError, FatalErro
     ServerErrorHook() = std::move(serverError);
     FatalErrorHook() = std::move(fatalError);
 }
+
+const RetryPolicy& ModelDialogs::ServerErrorPolicy() {
+    static const RetryPolicy policy = [](const ApiError& error, std::function<void()> retry) {
+        ShowServerError(error.get_Message(), std::move(retry));
+        return true;
+    };
+    return policy;
+}

@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "game/backend/transport/api_error.h"
+
 class ModelDialogs {
 public:
     using ServerErrorOpener = std::function<void(const std::string& error, std::function<void()> onClose)>;
@@ -15,6 +17,9 @@ public:
 
     static void ShowServerError(const std::string& error, std::function<void()> onClose);
     static void ShowFatalErrorAndQuit();
+    // The one error policy of the cloud-script requests: the server-error box, whose closing sends the
+    // request again.
+    static const RetryPolicy& ServerErrorPolicy();
 
     // None restores the system dialog.
     static void SetOpenersForTesting(ServerErrorOpener serverError, FatalErrorOpener fatalError);

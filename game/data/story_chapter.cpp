@@ -59,41 +59,15 @@ void StoryChapter::Init(const MasterDataStore& store) {
 
 bool StoryChapter::AssignDepths(ITreeNode& root, long& visitsLeft,
                                 std::unordered_set<const ITreeNode*>& reported) {
-    // An explicit stack: downloaded data may hold long chains, and cycles, that recursion would not survive.
-    struct Frame {
-        ITreeNode* node;
-        std::size_t nextChild;
-    };
-    std::vector<Frame> path;
-    std::unordered_set<const ITreeNode*> onPath;
-    const auto enter = [&](ITreeNode* node) {
-        --visitsLeft;
-        const int depth = static_cast<int>(path.size());
-        node->Depth = depth;
-        MaxDepth = std::max(MaxDepth, depth);
-        path.push_back({node, 0});
-        onPath.insert(node);
-    };
-    enter(&root);
-    while (!path.empty()) {
-        Frame& top = path.back();
-        if (top.nextChild >= top.node->Children.size()) {
-            onPath.erase(top.node);
-            path.pop_back();
-            continue;
-        }
-        ITreeNode* child = top.node->Children[top.nextChild++];
-        if (onPath.count(child)) {
-            if (reported.insert(child).second) {
-                const auto* definition = dynamic_cast<const StoryNodeDefinition*>(child);
+    return TreeDepths::Assign(
+        root, visitsLeft,
+        [&](ITreeNode& child) {
+            if (reported.insert(&child).second) {
+                const auto* definition = dynamic_cast<const StoryNodeDefinition*>(&child);
                 DebugLog::LogError(kNodeCycle, ChapterId, definition ? definition->NodeId : -1);
             }
-            continue;
-        }
-        if (visitsLeft <= 0) return false;
-        enter(child);
-    }
-    return true;
+        },
+        &MaxDepth);
 }
 
 void StoryChapter::SetCompleted(bool completed, bool propagate) {

@@ -37,9 +37,5 @@ void Wallet::Refresh(std::function<void()> onSuccess, std::function<void(const s
 }
 
 const RetryPolicy& Wallet::ServerErrorHandler() {
-    static const RetryPolicy handler = [](const ApiError& error, std::function<void()> retry) {
-        ModelDialogs::ShowServerError(error.get_Message(), std::move(retry));
-        return true;
-    };
-    return handler;
+    return ModelDialogs::ServerErrorPolicy();
 }

@@ -7,8 +7,35 @@
 
 #include "game/framework/service_locator.h"
 
+class OwnedUnitModel;
+
 class TeamService : public Service {
 public:
+    using Members = std::vector<std::shared_ptr<OwnedUnitModel>>;
+    using ErrorCallback = std::function<void(const std::string& message)>;
+
+    virtual ~TeamService() = default;
+
+    // Keeps the members for the mode unless they are null or the mode's team is the server's already.
+    virtual void SetTeamMembers(int mode, const Members* members) {
+        if (members && !serverTeam_[mode]) teams_[mode] = *members;
+    }
+    virtual void SubmitTeam(int mode, std::function<void()> onSubmitted, ErrorCallback onError) {
+        (void)onError;
+        serverTeam_[mode] = true;
+        if (onSubmitted) onSubmitted();
+    }
+    virtual void ResetTeam(int mode, std::function<void()> onSuccess, ErrorCallback onError) {
+        (void)onError;
+        teams_.erase(mode);
+        serverTeam_[mode] = false;
+        if (onSuccess) onSuccess();
+    }
+    virtual Members GetTeam(int mode) const {
+        const auto it = teams_.find(mode);
+        return it == teams_.end() ? Members{} : it->second;
+    }
+
     // The parameterless server request; counted until the request exists.
     virtual void Sync(std::function<void()> onSuccess, std::function<void()> onError) {
         (void)onSuccess;
@@ -19,4 +46,6 @@ public:
 
 private:
     int syncs_ = 0;
+    std::map<int, Members> teams_;
+    std::map<int, bool> serverTeam_;
 };

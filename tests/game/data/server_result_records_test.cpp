@@ -12,7 +12,7 @@
 #include "game/data/inbox_message_model.h"
 #include "game/data/leaderboard_record.h"
 #include "game/data/live_event_record.h"
-#include "game/data/player_update_record.h"
+#include "game/backend/transport/player_update_record.h"
 #include "platform/backend/record_json.h"
 
 namespace {
@@ -70,8 +70,9 @@ TEST(ServerRecordFixtures, FightResultLeaderboardPlayerUpdateAndStatus) {
     const auto update = RecordJson::Read<PlayerUpdateRecord>(Fixture("player_update.json"));
     ASSERT_TRUE(update.walletUpdate.has_value());
     EXPECT_EQ(update.walletUpdate->at("GM"), -50);
-    ASSERT_TRUE(update.achievementsUpdate.has_value());
-    EXPECT_EQ((*update.achievementsUpdate)[1].status, AchievementStatusRecord::kClaimed);
+    const auto statuses = RecordJson::Read<std::vector<AchievementStatusRecord>>(update.achievementsUpdate);
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[1].status, AchievementStatusRecord::kClaimed);
     EXPECT_TRUE(update.inventoryUpdate.is_null());
 
     EXPECT_EQ(RecordJson::Read<AchievementStatusRecord>(Fixture("achievement_status.json")).progress, 4);
@@ -82,7 +83,7 @@ TEST(ServerRecordFixtures, AbsentPartsReadAsNone) {
     EXPECT_FALSE(fight.story.has_value());
     const auto update = RecordJson::Read<PlayerUpdateRecord>(RecordJson::Json::object());
     EXPECT_FALSE(update.walletUpdate.has_value());
-    EXPECT_FALSE(update.achievementsUpdate.has_value());
+    EXPECT_TRUE(update.achievementsUpdate.is_null());
 }
 
 }  // namespace
