@@ -6,6 +6,7 @@
 #include <string>
 
 class OwnedUnitModel;
+struct FighterDeckRecord;
 
 class ApiService {
 public:
@@ -19,9 +20,15 @@ public:
     static ApiService& Instance();
 
     // Asks the server to activate the unit's item; calls back on completion or error.
-    void ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, UnitCallback onDone, ErrorCallback onError,
-                          int reserved1 = 0, int reserved2 = 0);
-    void set_ActivateUnitItemHandler(ActivateUnitItemHandler handler) { activateUnitItem_ = std::move(handler); }
+    void ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, UnitCallback onDone,
+                          ErrorCallback onError, int reserved1 = 0, int reserved2 = 0);
+    void set_ActivateUnitItemHandler(ActivateUnitItemHandler handler) {
+        activateUnitItem_ = std::move(handler);
+    }
+
+    // The deck step of a server fighter record: the deck's card texts read as card ids (a text that
+    // is not a whole decimal id is skipped) and the deck built into the fighter.
+    static void AddFighterDeck(OwnedUnitModel& fighter, const FighterDeckRecord& deck);
 
 private:
     ActivateUnitItemHandler activateUnitItem_;
