@@ -21,7 +21,6 @@
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/bridge/battle_player_proxy.h"
 #include "game/battle/fighter_auto_controller.h"
-#include "game/battle/fighter_battle_data.h"
 #include "game/data/owned_unit_model.h"
 #include "game/services/battle_event_hub.h"
 #include "platform/core/runtime.h"
@@ -115,8 +114,8 @@ struct HostBench {
         auto& controller = mode == FighterAutoController::kRecord ? recorder : replayer;
         for (int c = 0; c + 1 < FighterAutoController::MaxClipCount(); ++c)
             controller->Clips.push_back(makeClip(random, 12));
-        FighterBattleData::Of(match.Entries[static_cast<std::size_t>(active)]->get_Unit())
-            .set_Value(controller);
+        match.Entries[static_cast<std::size_t>(active)]->get_Unit()->get_AutoController().set_Value(
+            controller);
         for (int i = 0; i < 2; ++i) {
             match.Entries[static_cast<std::size_t>(i)]->Setup();
             match.Entries[static_cast<std::size_t>(i)]->SetProxy(std::make_shared<BattlePlayerProxy>(i));
@@ -133,7 +132,6 @@ struct HostBench {
     ~HostBench() {
         listener.Dispose();
         BattleNativeBridge::Shutdown();
-        FighterBattleData::Clear();
         BattleCoreNative::Restore();
     }
 

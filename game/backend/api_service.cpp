@@ -1,5 +1,12 @@
 #include "game/backend/api_service.h"
 
+#include <charconv>
+#include <system_error>
+#include <vector>
+
+#include "game/backend/services/fighter_record.h"
+#include "game/data/owned_unit_model.h"
+
 ApiService& ApiService::Instance() {
     static ApiService service;
     return service;
@@ -32,4 +39,15 @@ void ApiService::RefreshInventoryThenWallet(const std::any& value, int kind, Don
         return;
     }
     refreshInventoryThenWallet_(value, kind, std::move(onDone), std::move(onError));
+}
+
+void ApiService::AddFighterDeck(OwnedUnitModel& fighter, const FighterDeckRecord& deck) {
+    std::vector<int> ids;
+    for (const std::string& text : deck.cards) {
+        int id = 0;
+        const char* end = text.data() + text.size();
+        const auto [next, error] = std::from_chars(text.data(), end, id);
+        if (error == std::errc() && next == end && !text.empty()) ids.push_back(id);
+    }
+    fighter.AddDeckFromRecord(ids, deck);
 }

@@ -10,6 +10,7 @@
 #include "game/backend/transport/reward_record.h"
 
 class OwnedUnitModel;
+struct FighterDeckRecord;
 
 class ApiService {
 public:
@@ -47,6 +48,10 @@ public:
         refreshInventoryThenWallet_ = std::move(handler);
     }
     void set_ActivateUnitItemHandler(ActivateUnitItemHandler handler) { activateUnitItem_ = std::move(handler); }
+
+    // The deck step of a server fighter record: the deck's card texts read as card ids (a text that
+    // is not a whole decimal id is skipped) and the deck built into the fighter.
+    static void AddFighterDeck(OwnedUnitModel& fighter, const FighterDeckRecord& deck);
 
 private:
     ActivateUnitItemHandler activateUnitItem_;

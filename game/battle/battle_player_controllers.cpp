@@ -6,7 +6,6 @@
 #include "game/battle/battle_statistics_record.h"
 #include "game/battle/bridge/battle_core_host_messages.h"
 #include "game/battle/fighter_auto_controller.h"
-#include "game/battle/fighter_battle_data.h"
 #include "game/data/card_deck.h"
 #include "game/data/owned_card_model.h"
 #include "game/data/owned_unit_model.h"
@@ -21,8 +20,7 @@ void BattlePlayerControllers::ResetAutoControllers() {
     if (!isRunning_ || matchMode_ != kOrdinaryMode) return;
     for (const auto& entry : Entries) {
         if (!entry || !entry->get_Unit()) continue;
-        if (const auto controller = FighterBattleData::ControllerOf(entry->get_Unit()))
-            controller->ResetForBattle();
+        if (const auto controller = entry->get_Unit()->GetAutoController()) controller->ResetForBattle();
     }
 }
 
@@ -127,7 +125,7 @@ std::string BattlePlayerControllers::DescribeEntries() const {
         const std::string key =
             unit && unit->get_Definition() ? std::to_string(unit->get_FighterId()) : "none";
         text += " [" + std::to_string(i) + "] fighter " + key + " battle data " +
-                (unit && FighterBattleData::ControllerOf(unit) ? "yes" : "no");
+                (unit && unit->GetAutoController() ? "yes" : "no");
     }
     return text;
 }

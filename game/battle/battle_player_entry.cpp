@@ -9,7 +9,6 @@
 #include "game/battle/battle_touch_input.h"
 #include "game/battle/bridge/battle_player_proxy.h"
 #include "game/battle/fighter_auto_controller.h"
-#include "game/battle/fighter_battle_data.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "platform/core/time.h"
@@ -40,7 +39,7 @@ void BattlePlayerEntry::Setup() {
     maxComboDamage_ = 0;
     actionMaskEnabled_ = false;
     startHp_ = unit_->get_Hp();
-    if (const auto controller = FighterBattleData::ControllerOf(unit_))
+    if (const auto controller = unit_->GetAutoController())
         controller->set_Situation(std::make_shared<AutoSituation>());
     const float groups = floatParameter(kCpuGroupsParameter);
     const int32_t most = std::max(1, static_cast<int32_t>(std::trunc(groups)));
@@ -55,7 +54,7 @@ void BattlePlayerEntry::SetProxy(std::shared_ptr<BattlePlayerProxy> proxy) {
     const platform::Ref<BattleSceneController> scene = BattleSceneController::get_Instance();
     boneTransforms_ = scene ? scene->GetBoneTransforms(playerIndex_) : nullptr;
     if (!proxy_ || !unit_) return;
-    const auto controller = FighterBattleData::ControllerOf(unit_);
+    const auto controller = unit_->GetAutoController();
     if (!controller || !controller->get_Situation()) return;
     const std::size_t flags = proxy_->GetStatusFlags().size();
     controller->get_Situation()->OwnFlags.assign(flags, false);
@@ -67,7 +66,7 @@ void BattlePlayerEntry::UpdateFrame(BattleTouchInput& input, int index) {
     if (statistics_) statistics_->Tick(delta);
     lastInput_ = static_cast<int32_t>(input.GetInput(index));
     if (!unit_) throw std::logic_error("BattlePlayerEntry: stepped without a fighter");
-    const auto controller = FighterBattleData::ControllerOf(unit_);
+    const auto controller = unit_->GetAutoController();
     if (controller && controller->get_Situation()) {
         controller->get_Situation()->Update(this, opponent_);
         if (controller->get_Mode() == FighterAutoController::kReplay) {

@@ -6,10 +6,11 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "game/battle/auto_record_envelope.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_card_model.h"
 #include "game/framework/debug_log.h"
+#include "game/services/auto_record_envelope.h"
+#include "game/services/fighter_auto_service.h"
 
 namespace {
 
@@ -256,7 +257,7 @@ void FighterAutoController::OnCardUsed(CardDeck& deck, const platform::Ref<Owned
     Recording->Samples.back().CardId = card->get_CardId();
 }
 
-std::string FighterAutoController::ToJson() const {
+nlohmann::ordered_json FighterAutoController::ToJson() const {
     Json clips = Json::array();
     for (const auto& clip : Clips) {
         if (!clip) continue;
@@ -273,19 +274,17 @@ std::string FighterAutoController::ToJson() const {
         clips.push_back(Json{{"Samples", std::move(samples)},
                              {"Situation", clip->Situation ? situationJson(*clip->Situation) : Json()}});
     }
-    const Json controller{{"Key", Key},
-                          {"DeckId", DeckId},
-                          {"FighterId", FighterId},
-                          {"CardIds", CardIds},
-                          {"MaxClipSeconds", MaxClipSeconds},
-                          {"MaxGapSeconds", MaxGapSeconds},
-                          {"Clips", std::move(clips)}};
-    // Escaped: the record's UTF-8 bytes and its ASCII bytes are then the same.
-    return controller.dump(-1, ' ', true);
+    return Json{{"Key", Key},
+                {"DeckId", DeckId},
+                {"FighterId", FighterId},
+                {"CardIds", CardIds},
+                {"MaxClipSeconds", MaxClipSeconds},
+                {"MaxGapSeconds", MaxGapSeconds},
+                {"Clips", std::move(clips)}};
 }
 
 std::string FighterAutoController::ToRecordText() const {
-    return AutoRecordEnvelope::Wrap(ToJson());
+    return FighterAutoService::PackRecordText(ToJson());
 }
 
 std::unique_ptr<FighterAutoController> FighterAutoController::FromJson(std::string_view text) {

@@ -5,6 +5,7 @@
 // situation best matches the live one is fed to the engine until it ends.
 #include <cstdint>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,11 +14,12 @@
 #include "game/battle/auto_clip.h"
 #include "game/battle/auto_situation.h"
 #include "game/data/card_deck.h"
+#include "game/services/auto_play_record.h"
 #include "platform/core/object.h"
 
 class OwnedCardModel;
 
-class FighterAutoController {
+class FighterAutoController : public AutoPlayRecord {
 public:
     enum Mode : int32_t { kOff = 0, kRecord = 1, kReplay = 2 };
     // Game parameter: the most clips a controller keeps (a commit leaves one fewer).
@@ -26,7 +28,7 @@ public:
     static constexpr int kDefaultMaxClips = 10;
 
     FighterAutoController();
-    ~FighterAutoController();
+    ~FighterAutoController() override;
     FighterAutoController(const FighterAutoController&) = delete;
     FighterAutoController& operator=(const FighterAutoController&) = delete;
 
@@ -55,13 +57,16 @@ public:
     int32_t ReplayInput(float deltaSeconds);
     std::shared_ptr<AutoClip> PickClip();
     void ChooseClip();
-    void TrimClips(float fraction);
+    void TrimClips(float fraction) override;
     void RebuildCards();
     float ReplayProgress() const;
     void OnCardUsed(CardDeck& deck, const platform::Ref<OwnedCardModel>& card);
     static int MaxClipCount();
 
-    std::string ToJson() const;
+    // The key the record is stored and logged under.
+    std::string GetRecordKey() const override { return Key; }
+    nlohmann::ordered_json ToJson() const override;
+    // The packed record text of FighterAutoService.
     std::string ToRecordText() const;
     // None for text that is not a record, a payload that does not decode or parse, or a digest that
     // does not match: records come from preferences and from other players.

@@ -6,7 +6,6 @@
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/fighter_auto_controller.h"
-#include "game/battle/fighter_battle_data.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
@@ -41,27 +40,15 @@ const char* stateName(int32_t state) {
     }
 }
 
-// The auto-play service's view of a battle's auto-play controller.
-class ControllerRecord : public AutoPlayRecord {
-public:
-    explicit ControllerRecord(FighterAutoController& controller) : controller_(controller) {}
-    std::string GetRecordKey() const override { return controller_.get_Key(); }
-    nlohmann::ordered_json ToJson() const override {
-        return nlohmann::ordered_json::parse(controller_.ToJson());
-    }
-    void TrimClips(float fraction) override { controller_.TrimClips(fraction); }
-
-private:
-    FighterAutoController& controller_;
-};
-
 void uploadWithService(FighterAutoController& controller, const std::shared_ptr<OwnedUnitModel>& fighter) {
     FighterAutoService* const service = FighterAutoService::get_Instance();
     if (!service || !fighter) return;
-    // The service may keep the record across frames while it sends: it gets one of its own.
-    auto record = std::make_shared<ControllerRecord>(controller);
+    // The service may keep the record across frames while it sends: the callbacks hold the fighter's
+    // controller alive until then.
+    std::shared_ptr<FighterAutoController> keep = fighter->GetAutoController();
+    if (keep.get() != &controller) keep.reset();
     service->Upload(
-        *record, *fighter, [record] {}, [record] {});
+        controller, *fighter, [keep] {}, [keep] {});
 }
 
 platform::Ref<GameManager>& cached() {
@@ -228,7 +215,7 @@ void GameManager::UploadRecord() {
         return;
     const std::shared_ptr<OwnedUnitModel>& fighter = controllers_->Entries.front()->get_Unit();
     if (!fighter) return;
-    const std::shared_ptr<FighterAutoController> record = FighterBattleData::ControllerOf(fighter);
+    const std::shared_ptr<FighterAutoController> record = fighter->GetAutoController();
     if (!record) return;
     uploader_(*record, fighter);
 }

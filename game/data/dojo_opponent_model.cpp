@@ -4,6 +4,7 @@
 #include <exception>
 #include <limits>
 
+#include "game/backend/api_service.h"
 #include "game/backend/services/challenge_service.h"
 #include "game/backend/services/team_service.h"
 #include "game/data/dojo_team.h"
@@ -59,6 +60,13 @@ std::shared_ptr<OwnedUnitModel> DojoOpponentModel::BuildFighter(const IItemCatal
     auto model = OwnedUnitModel::FromServerRecord(*product, OwnedUnitModel::Opponent);
     if (!model) return nullptr;
     model->SetHealth(record.characterInfo.health.hp, record.characterInfo.cachedInfo.maxHp);
+    if (!record.decks.empty()) {
+        const auto active = std::find_if(record.decks.begin(), record.decks.end(),
+                                         [](const auto& deck) { return deck.active; });
+        FighterDeckRecord deck = active != record.decks.end() ? *active : record.decks.front();
+        deck.active = true;
+        ApiService::AddFighterDeck(*model, deck);
+    }
     if (record.masteryInfo && !record.masteryInfo->masteryIds.empty())
         model->SetMasteries(record.masteryInfo->masteryIds, record.masteryInfo->guid);
     return model;

@@ -26,6 +26,8 @@ public:
     // already in the team, until the team is full.
     void FillUp(const Members& playerFighters);
     bool Contains(const OwnedUnitModel* fighter) const;
+    // The members' power, each at its level.
+    int GetTeamPower() const { return OwnedUnitModel::GetTeamPower(members_); }
 
 private:
     Members members_;

@@ -1,6 +1,6 @@
 #pragma once
-// Where a fighter gets its auto-play controller for a battle: the fighter auto-play service implements
-// it once the controller exists, and registers in the service locator.
+// Where a fighter gets its auto-play controller for a battle: the battle side implements it (the
+// controller is the battle's) and registers in the service locator.
 #include <memory>
 
 class FighterAutoController;

@@ -7,14 +7,12 @@
 
 std::shared_ptr<OwnedUnitModel> OpponentUnit::Create(std::shared_ptr<const FighterDefinition> definition,
                                                      int deckPresetId, int masteryPresetId, int hpBonus) {
-    (void)deckPresetId;
-    (void)masteryPresetId;
-    (void)hpBonus;
     if (!definition) return nullptr;
     const int id = definition->Id;
     try {
-        return std::make_shared<OwnedUnitModel>(std::move(definition), OwnedUnitModel::Opponent);
+        return OwnedUnitModel::CreateOpponent(std::move(definition), deckPresetId, masteryPresetId, hpBonus);
     } catch (const std::exception& e) {
+        // One broken preset must not stop the build of the other fights.
         DebugLog::LogWarning(kCannotBuild, id, std::string(e.what()));
         return nullptr;
     }

@@ -14,8 +14,7 @@ public:
 
     static constexpr const char* kCannotBuild = "OpponentUnit: cannot build the opponent {0}: {1}";
 
-    // The deck, mastery and HP-bonus presets are kept for the fighter models' opponent factory; until it
-    // exists the opponent is the fighter at its base state.
+    // The fighter model's opponent factory with the fight's deck preset, mastery preset and HP bonus.
     static std::shared_ptr<OwnedUnitModel> Create(std::shared_ptr<const FighterDefinition> definition,
                                                   int deckPresetId, int masteryPresetId, int hpBonus);
 };

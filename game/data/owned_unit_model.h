@@ -195,6 +195,8 @@ public:
     // without one the controller stays as it is.
     void PrepareBattleData();
     ObservableValue<std::shared_ptr<FighterAutoController>>& get_AutoController() { return autoController_; }
+    // The controller a battle uses for this fighter, or null.
+    std::shared_ptr<FighterAutoController> GetAutoController() const { return autoController_.get_Value(); }
 
     // Portraits.
     static constexpr const char* kPortraitBundle = "portraits";

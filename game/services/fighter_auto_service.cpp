@@ -1,9 +1,7 @@
 #include "game/services/fighter_auto_service.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
-#include <vector>
 
 #include "game/backend/transport/api_envelope.h"
 #include "game/backend/transport/http_method.h"
@@ -12,18 +10,11 @@
 #include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/service_locator.h"
-#include "game/services/text_bytes.h"
-#include "platform/core/md5.h"
+#include "game/services/auto_record_envelope.h"
 
 namespace {
 
 using Reply = ApiEnvelope<nlohmann::ordered_json>;
-
-std::string DigestText(const std::vector<std::uint8_t>& bytes) {
-    const platform::Md5::Digest digest =
-        platform::Md5::Of(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    return TextBytes::GetString(std::vector<std::uint8_t>(digest.begin(), digest.end()));
-}
 
 }  // namespace
 
@@ -32,21 +23,12 @@ FighterAutoService* FighterAutoService::get_Instance() {
 }
 
 std::string FighterAutoService::PackRecordText(const nlohmann::ordered_json& record) {
-    // ASCII only, so that the byte packing loses nothing.
-    const std::vector<std::uint8_t> bytes = TextBytes::GetBytes(record.dump(-1, ' ', true));
-    nlohmann::ordered_json envelope = nlohmann::ordered_json::object();
-    envelope[kDigestMember] = DigestText(bytes);
-    envelope[kDataMember] = TextBytes::ToBase64(TextBytes::Compress(bytes));
-    return envelope.dump(-1, ' ', true);
+    // ASCII only, so that the record's UTF-8 bytes and its ASCII bytes are the same.
+    return AutoRecordEnvelope::Wrap(record.dump(-1, ' ', true));
 }
 
 nlohmann::ordered_json FighterAutoService::UnpackRecordText(std::string_view text) {
-    const nlohmann::ordered_json envelope = nlohmann::ordered_json::parse(text);
-    const std::vector<std::uint8_t> bytes =
-        TextBytes::Decompress(TextBytes::FromBase64(envelope.at(kDataMember).get<std::string>()));
-    if (DigestText(bytes) != envelope.at(kDigestMember).get<std::string>())
-        throw std::runtime_error("FighterAutoService: the record does not match its digest");
-    return nlohmann::ordered_json::parse(TextBytes::GetString(bytes));
+    return nlohmann::ordered_json::parse(AutoRecordEnvelope::Open(text));
 }
 
 PrefsValue<std::string>& FighterAutoService::GetStoreEntry(const std::string& key) {

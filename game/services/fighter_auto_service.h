@@ -16,6 +16,7 @@
 #include "game/framework/base_behaviour.h"
 #include "game/framework/prefs_value.h"
 #include "game/services/auto_play_record.h"
+#include "game/services/auto_record_envelope.h"
 #include "platform/core/coroutine.h"
 
 class OwnedUnitModel;
@@ -31,8 +32,8 @@ public:
     static constexpr const char* kRecordKey = "record";
     static constexpr const char* kVersionKey = "version";
     // The two members of the packed record text.
-    static constexpr const char* kDigestMember = "fighter_hash";
-    static constexpr const char* kDataMember = "fighter_ai";
+    static constexpr const char* kDigestMember = AutoRecordEnvelope::kHashMember;
+    static constexpr const char* kDataMember = AutoRecordEnvelope::kPayloadMember;
     static constexpr const char* kStorePrefix = "FighterAuto.";
     static constexpr const char* kTooLargeFormat =
         "FighterAutoService: record {0} of {1} is too large ({2}: {3} bytes), keeping {4} of its clips";
@@ -43,11 +44,10 @@ public:
     // The registered service, or null.
     static FighterAutoService* get_Instance();
 
-    // The packed record text: a JSON object of the digest text of the record's JSON and its
-    // LZF-compressed Base64 bytes.
+    // The packed record text (AutoRecordEnvelope) of the record's JSON, written ASCII-escaped.
     static std::string PackRecordText(const nlohmann::ordered_json& record);
-    // The record's JSON back. TextBytesError or a JSON error for a text that is not a packed record;
-    // a digest that does not match is an error too.
+    // The record's JSON back; the errors of AutoRecordEnvelope::Open, or a JSON error for a payload
+    // that is not JSON.
     static nlohmann::ordered_json UnpackRecordText(std::string_view text);
 
     // The fighter's persisted record text, created (empty) on first use.

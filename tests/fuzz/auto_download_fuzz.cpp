@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto loaded = FighterAutoDownload::Accept(payload, 7, owner, [&](const auto&) { ++calls; });
     if ((loaded != nullptr) != (owner.size() == 1) || calls != static_cast<int>(owner.size())) std::abort();
     if (!loaded) return 0;
-    const auto again = FighterAutoController::FromJson(loaded->ToJson());
+    const auto again = FighterAutoController::FromJson(loaded->ToJson().dump());
     if (!again || again->ToJson() != loaded->ToJson()) std::abort();
     return 0;
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/api_service.h"
 #include "game/backend/playfab/catalog_item_def.h"
 #include "game/backend/services/fighter_record.h"
 #include "game/data/master_data_store.h"
@@ -59,7 +60,7 @@ void SetUpMasterData() {
         std::make_shared<MasterParam<float>>(CardDeck::kDeckSizeParameter, std::vector<float>{4.0f}));
 }
 
-// The deck record as the server sends it, its card list read into card ids as the API service does.
+// The deck record as the server sends it, built in by the API service's deck step.
 void AddDeck(OwnedUnitModel& unit, const nlohmann::json& input) {
     const auto it = input.find("deck");
     if (it == input.end()) return;
@@ -70,17 +71,8 @@ void AddDeck(OwnedUnitModel& unit, const nlohmann::json& input) {
     } catch (const std::exception&) {
         return;  // not a deck record
     }
-    std::vector<int> ids;
-    for (const std::string& text : record.cards) {
-        try {
-            std::size_t used = 0;
-            const int id = std::stoi(text, &used);
-            if (used == text.size()) ids.push_back(id);
-        } catch (const std::exception&) {
-        }
-    }
     const std::size_t before = unit.Decks.size();
-    unit.AddDeckFromRecord(ids, record);
+    ApiService::AddFighterDeck(unit, record);
     if (unit.Decks.size() != before + 1) std::abort();
     const CardDeck& deck = *unit.Decks.back();
     if (deck.get_Cards().size() > 4 || deck.get_Name() != record.name || deck.get_DeckId() != record.id)

@@ -12,7 +12,6 @@
 #include "game/battle/battle_touch_input.h"
 #include "game/battle/bridge/battle_player_proxy.h"
 #include "game/battle/fighter_auto_controller.h"
-#include "game/battle/fighter_battle_data.h"
 #include "game/data/card_deck.h"
 #include "game/data/card_definition.h"
 #include "game/data/master_data_store.h"
@@ -41,15 +40,12 @@ protected:
         match->Entries[0]->set_Opponent(match->Entries[1].get());
         match->Entries[1]->set_Opponent(match->Entries[0].get());
     }
-    ~EntriesTest() override {
-        FighterBattleData::Clear();
-        MasterDataStore::ResetInstance();
-    }
+    ~EntriesTest() override { MasterDataStore::ResetInstance(); }
 
     BattlePlayerEntry& entry(int i) { return *match->Entries[static_cast<std::size_t>(i)]; }
     std::shared_ptr<FighterAutoController> GiveController(int i, int32_t mode) {
         auto controller = std::make_shared<FighterAutoController>();
-        FighterBattleData::Of(entry(i).get_Unit()).set_Value(controller);
+        entry(i).get_Unit()->get_AutoController().set_Value(controller);
         entry(i).Setup();
         controller->set_Mode(mode);
         return controller;

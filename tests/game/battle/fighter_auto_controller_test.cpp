@@ -4,15 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstring>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <vector>
 
-#include "game/battle/auto_record_envelope.h"
 #include "game/data/card_definition.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_card_model.h"
-#include "game/services/text_bytes.h"
+#include "game/services/auto_record_envelope.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -243,11 +242,7 @@ TEST_F(RecordTextTest, PayloadsOfTheWrongShapeLoadAsNone) {
         {R"({"Key":"k"})", R"([1,2])",
          R"({"Key":"k","DeckId":1,"FighterId":1,"CardIds":[],"MaxClipSeconds":-1,"MaxGapSeconds":2,"Clips":[]})",
          R"({"Key":"k","DeckId":1,"FighterId":1,"CardIds":[],"MaxClipSeconds":3,"MaxGapSeconds":2,"Clips":[{"Situation":null,"Samples":[{"Input":1,"StartFrame":-4,"Frames":1,"StartTime":0,"Duration":0,"CardId":-1,"Situation":{"MotionValue":0,"OwnFlags":[],"OpponentFlags":[]}}]}]})"}) {
-        const std::vector<uint8_t> bytes(json, json + std::strlen(json));
-        nlohmann::json envelope;
-        envelope[AutoRecordEnvelope::kHashMember] = AutoRecordEnvelope::DigestText(json);
-        envelope[AutoRecordEnvelope::kPayloadMember] = TextBytes::ToBase64(TextBytes::Compress(bytes));
-        EXPECT_FALSE(FighterAutoController::FromRecordText(envelope.dump())) << json;
+        EXPECT_FALSE(FighterAutoController::FromRecordText(AutoRecordEnvelope::Wrap(json))) << json;
     }
 }
 

@@ -9,7 +9,6 @@
 
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/fighter_auto_controller.h"
-#include "game/battle/fighter_battle_data.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/message_hub.h"
@@ -50,7 +49,6 @@ protected:
         MessageHub::RemoveListener<int32_t>(GameManager::kStateChangedEvent, onState);
         MessageHub::RemoveListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult);
         CpuAiDataService::SetTableSink(nullptr);
-        FighterBattleData::Clear();
         MasterDataStore::ResetInstance();
     }
 
@@ -59,7 +57,7 @@ protected:
         match->set_MatchMode(mode);
         auto entry = std::make_shared<BattlePlayerEntry>();
         entry->set_Unit(std::make_shared<OwnedUnitModel>());
-        FighterBattleData::Of(entry->get_Unit()).set_Value(std::make_shared<FighterAutoController>());
+        entry->get_Unit()->get_AutoController().set_Value(std::make_shared<FighterAutoController>());
         match->Entries.push_back(entry);
         manager->set_PlayerControllers(match);
         return match;

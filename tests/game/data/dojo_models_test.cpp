@@ -5,12 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/playfab/catalog_item_def.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/services/challenge_service.h"
 #include "game/backend/services/team_service.h"
+#include "game/data/card_deck.h"
+#include "game/data/card_definition.h"
 #include "game/data/dojo_opponent_model.h"
 #include "game/data/dojo_state.h"
 #include "game/data/dojo_team.h"
+#include "game/data/fighter_definition.h"
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/service_locator.h"
@@ -199,6 +203,68 @@ TEST_F(DojoTest, TheActiveOpponentIsTheFirstUnderAttack) {
     second->Finished->set_Value(true);
     EXPECT_EQ(state.GetActiveOpponent(), second);
     EXPECT_EQ(state.GetFinishedOpponent(), second);
+}
+
+TEST_F(DojoTest, TeamPowerIsEachMembersPowerAtItsLevel) {
+    MasterDataStore::Instance().GameParameters.Set(
+        OwnedUnitModel::kPowerBaseParameter,
+        std::make_shared<MasterParam<float>>(OwnedUnitModel::kPowerBaseParameter, std::vector{10.0f}));
+    const auto member = [](int rarity, int level) {
+        auto unit = std::make_shared<OwnedUnitModel>();
+        unit->Rarity = rarity;
+        unit->set_Level(level);
+        return unit;
+    };
+    DojoTeam team;
+    EXPECT_EQ(team.GetTeamPower(), 0);
+    // Rarity 2 at level 40: (40 + 10 x 3)^2 = 4900. Rarity 1 at level 99 counts as level 30:
+    // (30 + 10 x 2)^2 = 2500. A missing member counts nothing.
+    team.set_Members({member(2, 40), nullptr, member(1, 99)});
+    EXPECT_EQ(team.GetTeamPower(), 7400);
+}
+
+TEST_F(DojoTest, ADefenderBuildsItsActiveDeckOrElseItsFirst) {
+    MasterDataStore::Instance().Rarities.Set(0, std::make_shared<RarityDefinition>(RarityRow{}));
+    FighterRow fighter;
+    fighter.id = 1001;
+    fighter.key = "f1001";
+    fighter.fighterClass = "Striker";
+    MasterDataStore::Instance().Fighters.Set(1001, std::make_shared<FighterDefinition>(fighter));
+    for (const int id : {10, 11}) {
+        CardRow card;
+        card.id = id;
+        card.fighterId = 1001;
+        card.cardType = "Attack";
+        MasterDataStore::Instance().Cards.Set(id, std::make_shared<CardDefinition>(card));
+    }
+    MasterDataStore::Instance().GameParameters.Set(
+        CardDeck::kDeckSizeParameter,
+        std::make_shared<MasterParam<float>>(CardDeck::kDeckSizeParameter, std::vector{8.0f}));
+    auto product = std::make_shared<CatalogItemDef>();
+    product->ItemId = "fighter_1001";
+    product->CustomData = R"({"metadataId":"1001"})";
+    const ItemCatalog catalog({product});
+    FighterRecord record;
+    record.productid = "fighter_1001";
+    record.decks = {FighterDeckRecord{"g1", 1, "first", false, {"10"}},
+                    FighterDeckRecord{"g2", 2, "chosen", true, {"11", "x", "99", "10"}}};
+    const auto defender = DojoOpponentModel::BuildFighter(catalog, record);
+    ASSERT_TRUE(defender);
+    ASSERT_EQ(defender->Decks.size(), 1u);
+    const auto deck = defender->GetActiveDeck();
+    ASSERT_TRUE(deck);
+    EXPECT_EQ(deck->get_Name(), "chosen");
+    EXPECT_EQ(deck->get_Guid(), "g2");
+    // "x" is no card id and the card table has no 99.
+    EXPECT_EQ(deck->get_Cards().size(), 2u);
+
+    record.decks = {FighterDeckRecord{"g1", 1, "first", false, {"10"}},
+                    FighterDeckRecord{"g3", 3, "other", false, {"11"}}};
+    const auto fallback = DojoOpponentModel::BuildFighter(catalog, record);
+    ASSERT_TRUE(fallback && fallback->GetActiveDeck());
+    EXPECT_EQ(fallback->GetActiveDeck()->get_Name(), "first");
+    record.decks.clear();
+    EXPECT_TRUE(DojoOpponentModel::BuildFighter(catalog, record)->Decks.empty());
 }
 
 }  // namespace

@@ -49,6 +49,26 @@ protected:
         return definition;
     }
 
+    // A flat "Power" bonus on the main stat.
+    static void AddFlatMastery(int id, float value) {
+        MasteryRow row;
+        row.id = id;
+        row.name = "m" + std::to_string(id);
+        row.nodeKind = "Stat";
+        row.target = "Main";
+        row.stat = "Power";
+        row.bonusKind = "Flat";
+        row.value = value;
+        Store().Masteries.Set(id, std::make_shared<MasteryDefinition>(row));
+    }
+
+    static void AddMasteryPreset(int id, std::vector<std::string> masteryIds) {
+        MasteryPresetRow row;
+        row.id = id;
+        row.masteryIds = std::move(masteryIds);
+        Store().MasteryPresets.Set(id, std::make_shared<MasteryPresetDefinition>(row));
+    }
+
     static std::shared_ptr<CardDefinition> AddCard(int id, int fighterId, int rarity = 0,
                                                    int battleCardId = 0) {
         CardRow row;

@@ -257,19 +257,8 @@ TEST_F(OwnedUnitDecksTest, AnOpponentGetsItsHpBonusThePresetDeckActiveAndThePres
     deckRow.card2 = 99;  // not in the card table
     deckRow.card3 = 11;
     Store().DeckPresets.Set(3, std::make_shared<DeckPresetDefinition>(deckRow));
-    MasteryRow masteryRow;
-    masteryRow.id = 7;
-    masteryRow.name = "m7";
-    masteryRow.nodeKind = "Stat";
-    masteryRow.target = "Main";
-    masteryRow.stat = "Power";
-    masteryRow.bonusKind = "Flat";
-    masteryRow.value = 2;
-    Store().Masteries.Set(7, std::make_shared<MasteryDefinition>(masteryRow));
-    MasteryPresetRow presetRow;
-    presetRow.id = 4;
-    presetRow.masteryIds = {"7", "7"};
-    Store().MasteryPresets.Set(4, std::make_shared<MasteryPresetDefinition>(presetRow));
+    AddFlatMastery(7, 2);
+    AddMasteryPreset(4, {"7", "7"});
 
     const auto opponent = OwnedUnitModel::CreateOpponent(AddFighter(1001, 2, 100), 3, 4, 25);
     EXPECT_EQ(opponent->get_Kind(), OwnedUnitModel::Opponent);

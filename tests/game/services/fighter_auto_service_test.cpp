@@ -129,8 +129,18 @@ TEST_F(FighterAutoServiceTest, APackedRecordReadsBackAndKeepsItsFormat) {
     EXPECT_EQ(FighterAutoService::UnpackRecordText(FighterAutoService::PackRecordText(named)), named);
 }
 
+TEST_F(FighterAutoServiceTest, TheDigestTextIsTheMd5BytesReadAsUtf8WithInvalidSequencesReplaced) {
+    // MD5 of {"Key":"k"}: 0b f5 f2 f6 38 ac 9e e7 b5 22 f8 e3 a6 a4 22 9d. Each lone byte that starts
+    // no sequence is one replacement, the cut sequence e7 b5 is one, and e3 a6 a4 is U+39A4.
+    const nlohmann::ordered_json envelope =
+        nlohmann::ordered_json::parse(FighterAutoService::PackRecordText({{"Key", "k"}}));
+    EXPECT_EQ(envelope.at(FighterAutoService::kDigestMember).get<std::string>(),
+              "\x0b\uFFFD\uFFFD\uFFFD8\uFFFD\uFFFD\uFFFD\"\uFFFD\u39A4\"\uFFFD");
+}
+
 TEST_F(FighterAutoServiceTest, ARecordPackedElsewhereReadsBack) {
-    // Packed by a separate tool from the format alone: literal LZF runs, the digest of the JSON bytes.
+    // Packed by a separate tool from the format alone: literal LZF runs, the digest text of the JSON
+    // bytes.
     std::ifstream file(std::string(BATTLE_SOURCE_DIR) + "/tests/fuzz/corpus/auto_record/record");
     const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     const nlohmann::ordered_json record = FighterAutoService::UnpackRecordText(text);
