@@ -35,7 +35,8 @@ void SetUpMasterData() {
 
 UserDataStore::Items OwnedItems() {
     UserDataStore::Items items;
-    for (const auto& [instance, fighter] : {std::pair<const char*, const char*>{"a", "7"}, {"b", "8"}, {"c", "7"}}) {
+    for (const auto& [instance, fighter] :
+         {std::pair<const char*, const char*>{"a", "7"}, {"b", "8"}, {"c", "7"}}) {
         auto definition = std::make_shared<CatalogItemDef>();
         definition->ItemId = std::string("fighter_") + fighter;
         auto item = std::make_shared<UnitItem>();
@@ -62,8 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static UserDataStore store;
     static const UserDataStore::Items items = OwnedItems();
     store.Catalog = BoostCatalog();
-    const auto json = nlohmann::ordered_json::parse(reinterpret_cast<const char*>(data),
-                                                    reinterpret_cast<const char*>(data) + size, nullptr, false);
+    const auto json = nlohmann::ordered_json::parse(
+        reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size, nullptr, false);
     if (json.is_discarded()) return 0;
     UserDataStore::States states;
     try {

@@ -1,5 +1,7 @@
 // The client's copy of the player's data: fighters from inventory items and state records, the
 // persisted selection, the queries over the owned fighters and the list rebuilds.
+#include "game/backend/services/user_data_store.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,7 +11,6 @@
 #include "game/backend/counted_items.h"
 #include "game/backend/gear_item.h"
 #include "game/backend/playfab/timed_item_def.h"
-#include "game/backend/services/user_data_store.h"
 #include "game/backend/unit_item.h"
 #include "platform/core/debug.h"
 #include "platform/core/player_prefs.h"
@@ -49,7 +50,8 @@ protected:
     }
     static std::shared_ptr<ItemCatalog> BoostCatalog() {
         IItemCatalog::Definitions definitions;
-        for (const auto& [id, minutes] : {std::pair<const char*, int>{"boost_hour", 60}, {"boost_long", 50000}}) {
+        for (const auto& [id, minutes] :
+             {std::pair<const char*, int>{"boost_hour", 60}, {"boost_long", 50000}}) {
             auto boost = std::make_shared<TimedItemDef>();
             boost->ItemId = id;
             boost->DurationMinutes = minutes;
@@ -189,7 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BoostCase{"hour", {{"boost_hour", 1000000}}, "boost_hour", 4600000},
                       // 50,000 minutes overflow a 32-bit product.
                       BoostCase{"long", {{"boost_long", 1000000}}, "boost_long", 3001000000LL},
-                      BoostCase{"two", {{"boost_hour", 5}, {"boost_long", 1000000}}, "boost_long", 3001000000LL}),
+                      BoostCase{
+                          "two", {{"boost_hour", 5}, {"boost_long", 1000000}}, "boost_long", 3001000000LL}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(UserDataStoreTest, AnUnknownBoostFailsBeforeUnitsChange) {
