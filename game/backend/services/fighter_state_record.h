@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <tuple>
 
@@ -50,7 +51,7 @@ struct FighterStateRecord {
     FighterCachedInfo cachedInfo;
     platform::backend::RecordJson::Json masteries;  // kept as sent; the masteries come from "masteryInfo"
     std::map<std::string, BoostRecord> boosts;      // by boost catalog item id
-    FighterProgressionRecord progression;
+    std::optional<FighterProgressionRecord> progression;  // absent: the model keeps its own values
 
     static constexpr auto kJsonFields =
         std::make_tuple(platform::backend::JsonField("health", &FighterStateRecord::health),

@@ -89,7 +89,7 @@ TEST(TeamsResponseTest, ModesAreIntegerKeysAndAMissingFriendSideIsNull) {
     EXPECT_EQ(fighter.characterInfo.health.hp, 90);
     EXPECT_EQ(fighter.characterInfo.cachedInfo.maxHp, 100);
     EXPECT_EQ(fighter.characterInfo.boosts.at("boost_xp").timeStamp, 1700000000000);
-    EXPECT_EQ(fighter.characterInfo.progression.level, 4);
+    EXPECT_EQ(fighter.characterInfo.progression->level, 4);
 }
 
 class MalformedTeamsTest : public ::testing::TestWithParam<const char*> {};

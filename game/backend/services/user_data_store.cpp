@@ -1,0 +1,216 @@
+#include "game/backend/services/user_data_store.h"
+
+#include <charconv>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "game/backend/gear_item.h"
+#include "game/backend/playfab/timed_item_def.h"
+#include "game/backend/unit_item.h"
+#include "game/data/master_data_store.h"
+#include "platform/core/debug.h"
+
+namespace {
+
+std::string MetadataText(const InventoryItem& item) {
+    if (const auto* unit = dynamic_cast<const UnitItem*>(&item)) return unit->MetadataId;
+    if (const auto* gear = dynamic_cast<const GearItem*>(&item)) return gear->MetadataId;
+    return item.Definition ? item.Definition->GetMetadataId() : std::string();
+}
+
+// The decimal id the item carries (a missing text is 0); nothing, with one warning, for any other text,
+// so one bad item does not stop the items after it.
+std::optional<std::int32_t> MetadataNumber(const InventoryItem& item) {
+    const std::string text = MetadataText(item);
+    std::int32_t id = 0;
+    if (text.empty()) return id;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (error != std::errc() || end != text.data() + text.size()) {
+        platform::Debug::LogWarning(std::string(UserDataStore::kBadMetadataWarning) + text);
+        return std::nullopt;
+    }
+    return id;
+}
+
+const FighterStateRecord* StateOf(const OwnedUnitModel& unit, const UserDataStore::States* states) {
+    if (!states || !unit.Data) return nullptr;
+    const auto it = states->find(unit.Data->InstanceId);
+    return it == states->end() ? nullptr : &it->second;
+}
+
+}  // namespace
+
+UserDataStore::UserDataStore() : SelectedFighterId(kSelectedFighterKey, -1) {
+    IsLoaded.set_Value(false);
+    const int stored = SelectedFighterId.get_Value();
+    if (stored == 0) {
+        const auto& fighters = MasterDataStore::Instance().Fighters;
+        if (fighters.empty()) throw std::runtime_error(kNoFighters);
+        SelectedFighterId.set_Value(fighters.begin()->first);
+    } else {
+        SelectedFighterId.set_Value(stored);
+    }
+}
+
+UserDataStore::Unit UserDataStore::BuildUnit(const std::shared_ptr<InventoryItem>& item,
+                                             const States* states) const {
+    if (!item) return nullptr;
+    const std::optional<std::int32_t> id = MetadataNumber(*item);
+    if (!id) return nullptr;
+    const auto definition = MasterDataStore::Instance().Fighters.TryGet(*id);
+    if (!definition) return nullptr;
+    Unit unit = OwnedUnitModel::CreateOwned(definition, item);
+    const FighterStateRecord* state = StateOf(*unit, states);
+    ApplyHealth(*unit, state);
+    ApplyBoosts(*unit, state);
+    ApplyProgression(*unit, state);
+    return unit;
+}
+
+void UserDataStore::SetUnits(const Items& items, const States* states) {
+    std::vector<Unit> built;
+    built.reserve(items.size());
+    for (const auto& item : items) {
+        if (Unit unit = BuildUnit(item, states)) built.push_back(std::move(unit));
+    }
+    Units.Clear();
+    for (const Unit& unit : built) Units.Add(unit);
+}
+
+UserDataStore::Unit UserDataStore::AddUnit(const std::shared_ptr<InventoryItem>& item, const States* states) {
+    Unit unit = BuildUnit(item, states);
+    if (unit) Units.Add(unit);
+    return unit;
+}
+
+void UserDataStore::ApplyHealth(OwnedUnitModel& unit, const FighterStateRecord* state) {
+    if (!state) return;
+    unit.set_Hp(state->health.hp);
+    unit.set_IsKnockedOut(state->health.isKnockedOut);
+    unit.set_HpTimestamp(state->health.timeStamp);
+    unit.set_MaxHp(state->cachedInfo.maxHp);
+    unit.set_RegenRate(state->cachedInfo.regenRate);
+}
+
+void UserDataStore::ApplyBoosts(OwnedUnitModel& unit, const FighterStateRecord* state) const {
+    if (!state) return;
+    for (const auto& [key, boost] : state->boosts) {
+        unit.BoostId = key;
+        unit.BoostEndTime = GetBoostExpiry(key, boost.timeStamp);
+    }
+}
+
+std::int64_t UserDataStore::GetBoostExpiry(const std::string& key, std::int64_t timeStamp) const {
+    if (!Catalog) throw std::logic_error(kNoCatalog);
+    const auto definition = Catalog->GetDefinition<TimedItemDef>(key);
+    // In 64 bits: a 32-bit product overflows for boosts longer than about 24 days.
+    return timeStamp + static_cast<std::int64_t>(definition->DurationMinutes) * 60000;
+}
+
+void UserDataStore::ApplyProgression(OwnedUnitModel& unit, const FighterStateRecord* state) {
+    if (state) {
+        CopyProgression(*state, unit);
+        return;
+    }
+    unit.set_Level(1);
+    unit.set_SkillPoints(1);
+    platform::Debug::LogWarning(std::string(kNoStateWarning) + unit.get_InstanceId());
+}
+
+void UserDataStore::CopyProgression(const FighterStateRecord& record, OwnedUnitModel& unit) {
+    if (!record.progression) return;
+    unit.set_Level(record.progression->level);
+    unit.set_SkillPoints(record.progression->skillPoints);
+}
+
+void UserDataStore::SetFighterItems(const Items& items) {
+    const MasterDataStore& master = MasterDataStore::Instance();
+    FighterItems.SuspendNotifications();
+    FighterItems.Clear();
+    for (const auto& item : items) {
+        if (!item) continue;
+        const auto unlock = master.FighterUnlocks.TryGet(item->get_ItemId());
+        if (!unlock) continue;
+        const auto fighter = master.Fighters.TryGet(unlock->FighterId);
+        if (!fighter) continue;
+        FighterItems.Add(std::make_shared<FighterItemModel>(unlock, fighter, item));
+    }
+    FighterItems.ResumeNotifications();
+}
+
+void UserDataStore::SetEquipment(const Items& items) {
+    Equipment.clear();
+    for (const auto& item : items) {
+        if (!item) continue;
+        const std::optional<std::int32_t> id = MetadataNumber(*item);
+        if (!id) continue;
+        const auto definition = MasterDataStore::Instance().Equipment.TryGet(*id);
+        if (!definition) continue;
+        auto model = std::make_shared<EquipmentItemModel>(definition);
+        model->SetData(item);
+        Equipment.push_back(std::move(model));
+    }
+}
+
+void UserDataStore::SetChests(const Items& items) {
+    const auto& table = MasterDataStore::Instance().CatalogItems;
+    Chests.Clear();
+    for (const auto& item : items) {
+        if (item && table.ContainsKey(item->get_ItemId())) Chests.Add(std::make_shared<ChestItemModel>(item));
+    }
+}
+
+void UserDataStore::SelectUnit(Unit unit) {
+    if (!unit) {
+        if (Units.get_Count() == 0) return;
+        unit = Units[0];
+    }
+    SelectedFighterId.set_Value(unit->get_FighterId());
+    Selection.set_Value(unit);
+}
+
+UserDataStore::Unit UserDataStore::FindUnitByInstanceId(const CardDeck& deck) const {
+    for (const Unit& unit : Units) {
+        if (unit && unit->Data && unit->Data->InstanceId == deck.get_FighterInstanceId()) return unit;
+    }
+    return nullptr;
+}
+
+UserDataStore::Unit UserDataStore::GetTopRatedUnit() const {
+    Unit best;
+    float bestRating = 0.0f;
+    for (const Unit& unit : Units) {
+        const auto rating = static_cast<float>(unit->GetPower());
+        if (rating > bestRating) {
+            bestRating = rating;
+            best = unit;
+        }
+    }
+    return best;
+}
+
+std::vector<UserDataStore::Unit> UserDataStore::GetFightableUnits() const {
+    std::vector<Unit> fightable;
+    for (const Unit& unit : Units) {
+        if (!unit->get_IsLinked() && unit->get_CanFight()) fightable.push_back(unit);
+    }
+    return fightable;
+}
+
+bool UserDataStore::IsCardOwnedByAnyUnit(std::int32_t cardId) const {
+    for (const Unit& unit : Units) {
+        for (const auto& card : unit->get_CardPool()) {
+            if (card && card->get_CardId() == cardId) return true;
+        }
+    }
+    return false;
+}
+
+void UserDataStore::OnItemsGranted(const std::vector<RewardRecord>& records) {
+    for (const RewardRecord& record : records) {
+        if (record.get_Kind() != ItemType::Card) continue;
+        for (const Unit& unit : Units) unit->ClearDeckState();
+        return;
+    }
+}
