@@ -1,0 +1,25 @@
+#pragma once
+// A one-shot timer in unscaled time: after Duration seconds it runs its callback and destroys its own
+// object. A Duration of 0 or less fires within Run.
+#include <functional>
+
+#include "game/framework/base_behaviour.h"
+#include "platform/core/coroutine.h"
+
+class DelayedCallback : public BaseBehaviour {
+public:
+    float Duration = 1.0f;
+
+    const std::function<void()>& get_Callback() const { return callback_; }
+    void set_Callback(std::function<void()> callback) { callback_ = std::move(callback); }
+    float get_Remaining() const { return remaining_; }
+
+    void Run();
+
+private:
+    platform::Routine Countdown();
+    void Fire();
+
+    std::function<void()> callback_;
+    float remaining_ = 0.0f;
+};
