@@ -7,14 +7,11 @@
 #include <utility>
 
 #include "platform/core/game_object.h"
-#include "platform/core/screen.h"
-#include "platform/input/input.h"
 #include "platform/render/texture_2d.h"
 #include "platform/ui/button.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
-#include "tests/platform/core/runtime_fixture.h"
+#include "tests/game/ui/touch_screen_fixture.h"
 
 namespace {
 
@@ -24,44 +21,22 @@ using platform::Ref;
 
 // A 64 x 64 hit button over a plain button of the same size, centred on a 1280 x 720 screen; the
 // sprite is opaque on its left half only.
-class AlphaHitButtonTest : public platform::testing::RuntimeTest {
+class AlphaHitButtonTest : public TouchScreenTest {
 protected:
     AlphaHitButtonTest() {
-        platform::Input::Reset();
-        platform::Screen::SetResolution(1280, 720);
-        GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
-        const Ref<RectTransform> root = GameObject::Create("Canvas")->AddComponent<RectTransform>();
-        root->setAnchorMin({0.0f, 0.0f});
-        root->setAnchorMax({1.0f, 1.0f});
-        root->setSizeDelta({0.0f, 0.0f});
-        root->setAnchoredPosition({0.0f, 0.0f});
-        const Ref<RectTransform> belowRect = MakeRect("Below", *root);
-        belowRect->gameObject().AddComponent<platform::Button>()->AddListener([this] { clicks += "below;"; });
-        const Ref<RectTransform> hitRect = MakeRect("Hit", *root);
-        hit = hitRect->gameObject().AddComponent<AlphaHitButton>();
+        MakeButtonRect("Below")->gameObject().AddComponent<platform::Button>()->AddListener(
+            [this] { clicks += "below;"; });
+        hit = MakeButtonRect("Hit")->gameObject().AddComponent<AlphaHitButton>();
         for (int y = 0; y < 64; ++y) {
             for (int x = 0; x < 32; ++x) texture->SetPixel(x, y, {1.0f, 1.0f, 1.0f, 1.0f});
         }
         hit->Texture = texture.get();
         hit->set_Callback([this](platform::PointerEventData&) { clicks += "hit;"; });
     }
-    ~AlphaHitButtonTest() override {
-        platform::Input::Reset();
-        platform::Screen::SetResolution(1920, 1080);
-    }
-    static Ref<RectTransform> MakeRect(const std::string& name, platform::Transform& parent) {
-        const Ref<RectTransform> rect = GameObject::Create(name)->AddComponent<RectTransform>();
-        rect->SetParent(&parent, false);
-        rect->setSizeDelta({64.0f, 64.0f});
-        rect->setAnchoredPosition({0.0f, 0.0f});
+    Ref<RectTransform> MakeButtonRect(const std::string& name) {
+        const Ref<RectTransform> rect = MakeRect(name, *root, {64.0f, 64.0f});
         rect->gameObject().AddComponent<platform::Graphic>();
         return rect;
-    }
-    void tap(float x, float y) {
-        platform::InputInjection::TouchDown(0, x, y);
-        tick();
-        platform::InputInjection::TouchUp(0, x, y);
-        tick();
     }
 
     std::unique_ptr<platform::Texture2D> texture = std::make_unique<platform::Texture2D>(64, 64, "sprite");

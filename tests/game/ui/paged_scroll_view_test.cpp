@@ -6,17 +6,14 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
-#include "platform/core/screen.h"
 #include "platform/core/type_registry.h"
-#include "platform/input/input.h"
 #include "platform/ui/button.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_toolkit_types.h"
-#include "tests/platform/core/runtime_fixture.h"
+#include "tests/game/ui/touch_screen_fixture.h"
 
 namespace {
 
@@ -25,18 +22,10 @@ using platform::RectTransform;
 using platform::Ref;
 
 // A 100 x 100 masked viewport in the middle of a 1280 x 720 screen over a row of four 100-wide pages.
-class PagedScrollViewTest : public platform::testing::RuntimeTest {
+class PagedScrollViewTest : public TouchScreenTest {
 protected:
     PagedScrollViewTest() {
         platform::RegisterUiToolkitTypes(platform::TypeRegistry::instance());  // the indicators are copies
-        platform::Input::Reset();
-        platform::Screen::SetResolution(1280, 720);
-        GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
-        const Ref<RectTransform> root = GameObject::Create("Canvas")->AddComponent<RectTransform>();
-        root->setAnchorMin({0.0f, 0.0f});
-        root->setAnchorMax({1.0f, 1.0f});
-        root->setSizeDelta({0.0f, 0.0f});
-        root->setAnchoredPosition({0.0f, 0.0f});
         const Ref<RectTransform> viewport = MakeRect("Viewport", *root, {100.0f, 100.0f});
         viewport->gameObject().AddComponent<platform::RectMask2D>();
         content = MakeRect("Content", *viewport, {400.0f, 100.0f});
@@ -63,24 +52,6 @@ protected:
         view->IndicatorParent = dots;
         view->IndicatorPrefab = dotPrefab;
         view->PageChanged = [this](int page) { pages.push_back(page); };
-    }
-    ~PagedScrollViewTest() override {
-        platform::Input::Reset();
-        platform::Screen::SetResolution(1920, 1080);
-    }
-    static Ref<RectTransform> MakeRect(const std::string& name, platform::Transform& parent,
-                                       platform::Vector2 size) {
-        const Ref<RectTransform> rect = GameObject::Create(name)->AddComponent<RectTransform>();
-        rect->SetParent(&parent, false);
-        rect->setSizeDelta(size);
-        rect->setAnchoredPosition({0.0f, 0.0f});
-        return rect;
-    }
-    void tap(float x, float y) {
-        platform::InputInjection::TouchDown(0, x, y);
-        tick();
-        platform::InputInjection::TouchUp(0, x, y);
-        tick();
     }
     // Whole frames of the fixture's step covering the seconds.
     static int Frames(float seconds) { return static_cast<int>(seconds / kFrame); }

@@ -23,7 +23,9 @@ using platform::Ref;
 
 class SharedWidgetsTest : public platform::testing::RuntimeTest {
 protected:
-    ~SharedWidgetsTest() override { platform::Screen::SetResolution(1920, 1080); }
+    ~SharedWidgetsTest() override {
+        platform::Screen::SetResolution(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);
+    }
     static Ref<platform::Image> MakeImage(const char* name) {
         return GameObject::Create(name)->AddComponent<platform::Image>();
     }
