@@ -177,11 +177,11 @@ void GameManager::StartTimeLimit(std::shared_ptr<BattleResult> result) {
     const platform::Ref<DelayedCallback> delay =
         platform::GameObject::Create("BattleResultDelay")->AddComponent<DelayedCallback>();
     const platform::Ref<GameManager> self(this);
-    delay->set_OnFinished([self] {
+    delay->set_Callback([self] {
         if (self) self->SubmitBattleResult();
     });
     const auto parameter = MasterDataStore::Instance().GameParameters.TryGet(kResultDelayParameter);
-    delay->set_Delay(parameter && !parameter->get_Values().empty() ? parameter->GetFirst() : 0.0f);
+    delay->Duration = parameter && !parameter->get_Values().empty() ? parameter->GetFirst() : 0.0f;
     delay->Run();
 }
 

@@ -1,21 +1,25 @@
 #pragma once
-// Calls its finished callback once its delay (game time) has passed after Run, then removes its
-// object.
+// A one-shot timer in unscaled time: after Duration seconds it runs its callback and destroys its own
+// object. A Duration of 0 or less fires within Run.
 #include <functional>
 
-#include "platform/core/behaviour.h"
+#include "game/framework/base_behaviour.h"
 #include "platform/core/coroutine.h"
 
-class DelayedCallback : public platform::Behaviour {
+class DelayedCallback : public BaseBehaviour {
 public:
-    float get_Delay() const { return delay_; }
-    void set_Delay(float seconds) { delay_ = seconds; }
-    void set_OnFinished(std::function<void()> callback) { onFinished_ = std::move(callback); }
+    float Duration = 1.0f;
+
+    const std::function<void()>& get_Callback() const { return callback_; }
+    void set_Callback(std::function<void()> callback) { callback_ = std::move(callback); }
+    float get_Remaining() const { return remaining_; }
+
     void Run();
 
 private:
-    platform::Routine Wait();
+    platform::Routine Countdown();
+    void Fire();
 
-    float delay_ = 0.0f;
-    std::function<void()> onFinished_;
+    std::function<void()> callback_;
+    float remaining_ = 0.0f;
 };

@@ -52,4 +52,11 @@ inline constexpr const char* kDialogSingleButton = "SingleButton";
 inline constexpr const char* kNoTrackedView = ": no tracked view named ";
 inline constexpr const char* kMissingView = "ViewStackManager: no view prefab at ";
 
+// The shared widgets: the orientation hub event and the log line of a hit button without a callback.
+inline constexpr const char* kOrientationChanged = "ScreenOrientation.Changed";
+inline constexpr const char* kAlphaHitNoCallback = "AlphaHitButton: clicked without a callback";
+// GaugeBar value texts: a percentage, one value, value of maximum.
+inline constexpr const char* kGaugePercentSuffix = "%";
+inline constexpr const char* kGaugeOfSeparator = "/";
+
 }  // namespace UiNames

@@ -8,9 +8,12 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
 
@@ -47,6 +50,12 @@ void RegisterUiToolkitTypes(TypeRegistry& registry) {
         .field("interactable", &CanvasGroup::interactable)
         .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
     registry.add<RectMask2D>("RectMask2D").base<Behaviour>();
+    registry.add<GraphicRaycaster>("GraphicRaycaster").base<Behaviour>();
+    registry.add<InputField>("InputField").base<Behaviour>();
+    registry.add<ScrollRect>("ScrollRect")
+        .base<Behaviour>()
+        .field("horizontal", &ScrollRect::horizontal)
+        .field("vertical", &ScrollRect::vertical);
     registry.add<Canvas>("Canvas")
         .base<Behaviour>()
         .property<int>(
