@@ -10,6 +10,7 @@
 
 #include "game/data/master_data_store.h"
 #include "game/data/unix_time.h"
+#include "tests/game/data/server_date_text.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -55,14 +56,7 @@ protected:
     LiveEventModel Event(std::chrono::seconds start, std::chrono::seconds end) const {
         return LiveEventModel(LiveEventRecord{"ev", 7, Text(kNow + start), Text(kNow + end)}, definition);
     }
-    static std::string Text(UnixTime::Date date) {
-        const std::time_t seconds = std::chrono::system_clock::to_time_t(date);
-        std::tm utc{};
-        gmtime_r(&seconds, &utc);
-        char text[32];
-        std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-        return text;
-    }
+    static std::string Text(UnixTime::Date date) { return ServerDateText(date); }
     platform::ManualClock& Clock() { return *clock; }
 
     std::shared_ptr<LiveEventDefinition> definition;

@@ -16,20 +16,14 @@
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
 #include "tests/game/backend/backend_test_fixture.h"
+#include "tests/game/data/server_date_text.h"
 
 namespace {
 
 using Json = nlohmann::ordered_json;
 using namespace std::chrono_literals;
 
-std::string Text(UnixTime::Date date) {
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(date);
-    std::tm utc{};
-    gmtime_r(&seconds, &utc);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return text;
-}
+std::string Text(UnixTime::Date date) { return ServerDateText(date); }
 
 // A record of the definition, running from `start` to `end` relative to now.
 Json Event(const std::string& id, int metadata, std::chrono::seconds start, std::chrono::seconds end) {
