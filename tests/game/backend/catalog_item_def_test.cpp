@@ -57,7 +57,8 @@ TEST_P(UnknownClassTest, IsTypeZeroAndAPlainDefinition) {
     item.ItemClass = GetParam().itemClass;
     const auto definition = CatalogItemFactory().Create(item);
     EXPECT_EQ(definition->Type, ItemType::None);
-    EXPECT_EQ(typeid(*definition), typeid(CatalogItemDef));
+    const CatalogItemDef& made = *definition;
+    EXPECT_EQ(typeid(made), typeid(CatalogItemDef));
 }
 INSTANTIATE_TEST_SUITE_P(Classes, UnknownClassTest,
                          ::testing::Values(UnknownClassCase{"Trinket"}, UnknownClassCase{"card"},

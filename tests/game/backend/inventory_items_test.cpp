@@ -63,7 +63,8 @@ TEST_F(InventoryFixture, EachClassBuildsItsItemClass) {
         EXPECT_EQ(item->get_ItemId(), itemId);
     }
     const auto odd = Make("o", "trinket_odd", "Trinket");
-    EXPECT_EQ(typeid(*odd), typeid(InventoryItem));
+    const InventoryItem& made = *odd;
+    EXPECT_EQ(typeid(made), typeid(InventoryItem));
 }
 
 TEST_F(InventoryFixture, MetadataIdsAndDurationsComeFromTheDefinitions) {
