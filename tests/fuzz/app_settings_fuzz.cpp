@@ -12,14 +12,11 @@
 #include "game/data/app_settings.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
+#include "tests/support/temp_dir.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const std::filesystem::path root = [] {
-        const auto dir =
-            std::filesystem::temp_directory_path() / ("app-settings-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir;
-    }();
+    static const platform::testing::TempDir scratch("app-settings-fuzz");
+    static const std::filesystem::path root = scratch.path();
     static platform::Runtime runtime([] {
         platform::RuntimeOptions options;
         options.resourceRoot = root;

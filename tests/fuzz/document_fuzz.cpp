@@ -20,6 +20,7 @@
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/math/color.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -79,8 +80,8 @@ void RegisterTypes() {
 
 // Resources the documents may place or refer to: a nested prefab, a prefab that places itself, an asset.
 std::filesystem::path MakeResources() {
-    const auto root = std::filesystem::temp_directory_path() / ("document-fuzz-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(root);
+    static const platform::testing::TempDir scratch("document-fuzz");
+    const std::filesystem::path& root = scratch.path();
     std::ofstream(root / "Inner.json") << R"({"kind": "prefab", "root": {"name": "Inner", "children": [{"name": "Leaf",
         "components": [{"type": "FuzzProbe", "fields": {"number": 1}}]}]}})";
     std::ofstream(root / "Outer.json") << R"({"kind": "prefab", "root": {"name": "Outer", "children": [{"prefab": "Inner"}]}})";

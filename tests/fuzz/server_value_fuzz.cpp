@@ -12,12 +12,14 @@
 #include "game/framework/service_locator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
+#include "tests/support/temp_dir.h"
 #include "tests/game/backend/scripted_key_value_service.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const platform::testing::TempDir scratch("server-value-fuzz");
     static platform::Runtime runtime([] {
         platform::RuntimeOptions options;
-        options.dataDirectory = std::filesystem::temp_directory_path() / "fuzz_server_value";
+        options.dataDirectory = scratch.path();
         return options;
     }());
     static ScriptedKeyValueService service;

@@ -9,29 +9,9 @@
 #include <string>
 
 #include "platform/core/runtime.h"
+#include "tests/support/temp_dir.h"
 
 namespace platform::testing {
-
-// A unique directory under the system temp dir, removed with the object.
-class TempDir {
-public:
-    TempDir() {
-        std::random_device seed;
-        path_ = std::filesystem::temp_directory_path() /
-                ("platform-test-" + std::to_string(seed()) + "-" + std::to_string(seed()));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 class RuntimeTest : public ::testing::Test {
 protected:
