@@ -126,17 +126,13 @@ void EventOfferItemView::BuyWithSecondary(StoreItemView& view) {
 }
 
 void EventOfferItemView::BuyWithFirstCurrency(StoreItemView& view) {
-    const StoreItem* item = view.Item();
-    if (!item || item->get_Prices().get_CurrencyCodes().empty()) return;
-    TryPurchase(view, item->get_Prices().get_CurrencyCodes().front(), &RequestState, &ShowError);
+    flow_.TryPurchaseInFirstCurrency(view, &RequestState, &ShowError, &EventOfferItemView::Purchase);
 }
 
 void EventOfferItemView::TryPurchase(StoreItemView& view, const std::string& currency, DoneCallback onSuccess,
                                      ErrorCallback onError) {
-    if (const StoreItem* item = view.Item()) {
-        flow_.TryPurchase(*item, currency, std::move(onSuccess), std::move(onError),
-                          &EventOfferItemView::Purchase);
-    }
+    flow_.TryPurchase(view, currency, std::move(onSuccess), std::move(onError),
+                      &EventOfferItemView::Purchase);
 }
 
 void EventOfferItemView::Purchase(const StoreItem& item, const std::string& currency, DoneCallback onSuccess,

@@ -202,18 +202,13 @@ void FilteredListPage::BuyWithSecondary(StoreItemView& view) {
 }
 
 void FilteredListPage::BuyWithFirstCurrency(StoreItemView& view) {
-    const StoreItem* item = view.Item();
-    if (!item || item->get_Prices().get_CurrencyCodes().empty()) return;
-    TryPurchase(
-        view, item->get_Prices().get_CurrencyCodes().front(), [] {}, &ShowError);
+    flow_.TryPurchaseInFirstCurrency(
+        view, [] {}, &ShowError, &FilteredListPage::Purchase);
 }
 
 void FilteredListPage::TryPurchase(StoreItemView& view, const std::string& currency, DoneCallback onSuccess,
                                    ErrorCallback onError) {
-    if (const StoreItem* item = view.Item()) {
-        flow_.TryPurchase(*item, currency, std::move(onSuccess), std::move(onError),
-                          &FilteredListPage::Purchase);
-    }
+    flow_.TryPurchase(view, currency, std::move(onSuccess), std::move(onError), &FilteredListPage::Purchase);
 }
 
 void FilteredListPage::Purchase(const StoreItem& item, const std::string& currency, DoneCallback onSuccess,

@@ -5,6 +5,7 @@
 #include "game/ui/four_state_button_view.h"
 #include "game/ui/store/filtered_list_page.h"
 #include "game/ui/store/purchase_confirm_dialog.h"
+#include "game/ui/store/store_item_view.h"
 #include "game/ui/store/store_names.h"
 #include "game/ui/store/store_services.h"
 #include "game/ui/system_dialog.h"
@@ -54,6 +55,21 @@ void PurchaseFlow::TryPurchase(const StoreItem& item, const std::string& currenc
         },
         // A dialog that cannot open must not leave the buttons dead.
         [busy] { *busy = false; });
+}
+
+void PurchaseFlow::TryPurchase(StoreItemView& view, const std::string& currency, DoneCallback onSuccess,
+                               ErrorCallback onError, PurchaseCall purchase) {
+    if (const StoreItem* item = view.Item()) {
+        TryPurchase(*item, currency, std::move(onSuccess), std::move(onError), std::move(purchase));
+    }
+}
+
+void PurchaseFlow::TryPurchaseInFirstCurrency(StoreItemView& view, DoneCallback onSuccess,
+                                              ErrorCallback onError, PurchaseCall purchase) {
+    const StoreItem* item = view.Item();
+    if (!item || item->get_Prices().get_CurrencyCodes().empty()) return;
+    TryPurchase(*item, item->get_Prices().get_CurrencyCodes().front(), std::move(onSuccess),
+                std::move(onError), std::move(purchase));
 }
 
 void PurchaseFlow::OpenCurrencyTab() {

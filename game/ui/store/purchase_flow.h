@@ -8,6 +8,7 @@
 #include <string>
 
 class StoreItem;
+class StoreItemView;
 
 class PurchaseFlow {
 public:
@@ -23,6 +24,13 @@ public:
     // Real-money items skip the balance check.
     void TryPurchase(const StoreItem& item, const std::string& currency, DoneCallback onSuccess,
                      ErrorCallback onError, PurchaseCall purchase);
+
+    // The same for the item a view shows (nothing without one), in a currency or in the first code of
+    // its price table.
+    void TryPurchase(StoreItemView& view, const std::string& currency, DoneCallback onSuccess,
+                     ErrorCallback onError, PurchaseCall purchase);
+    void TryPurchaseInFirstCurrency(StoreItemView& view, DoneCallback onSuccess, ErrorCallback onError,
+                                    PurchaseCall purchase);
 
     // Set while the purchase dialog is being opened.
     bool get_Busy() const { return *busy_; }
