@@ -82,8 +82,10 @@ void FilteredListPage::OnDeactivated() {
 }
 
 void FilteredListPage::OnDestroy() {
-    for (const platform::Ref<StoreItemData>& data : shownData_) platform::Object::Destroy(data);
-    shownData_.clear();
+    for (const platform::Ref<StoreItemData>& data : itemData_) {
+        if (data) platform::Object::Destroy(data);
+    }
+    itemData_.clear();
     ViewController::OnDestroy();
 }
 
@@ -138,23 +140,25 @@ void FilteredListPage::SelectStoreTab(const int state) {
 void FilteredListPage::FillTab(const int tab) {
     SelectStoreTab(tab);
     const ItemType type = TabItemType(tab);
-    std::vector<platform::Ref<StoreItemData>> kept;
+    UIListViewBase::DataList kept;
     const UserDataStore* userData = model_ ? model_->get_UserData() : nullptr;
     if (userData && userData->StoreItems) {
-        for (const StoreItem& item : *userData->StoreItems) {
-            if (item.get_Definition() && item.get_Definition()->get_ItemType() == type) {
-                kept.push_back(StoreItemData::Create(item));
-            }
+        const std::vector<StoreItem>& items = *userData->StoreItems;
+        // One data object per place in the store list, reused by every fill: a fill that the list
+        // ignores (one is still being built) leaves the shown items their data.
+        if (itemData_.size() < items.size()) itemData_.resize(items.size());
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (!items[i].get_Definition() || items[i].get_Definition()->get_ItemType() != type) continue;
+            if (!itemData_[i]) itemData_[i] = StoreItemData::Create(items[i]);
+            itemData_[i]->Item = items[i];
+            kept.push_back(itemData_[i]);
         }
     }
     StoreListView* list = header_ ? header_->StoreList.get() : nullptr;
     if (!list) return;
-    UIListViewBase::DataList data(kept.begin(), kept.end());
     const std::size_t slot = static_cast<std::size_t>(tab - kCurrencyTab);
     list->Fill(
-        data, [this] { WireItemButtons(); }, TabTemplates[slot], 0, true);
-    for (const platform::Ref<StoreItemData>& old : shownData_) platform::Object::Destroy(old);
-    shownData_ = std::move(kept);
+        kept, [this] { WireItemButtons(); }, TabTemplates[slot], 0, true);
 }
 
 void FilteredListPage::SetOwnedPanelVisible(const bool& visible) {

@@ -97,6 +97,6 @@ private:
     std::string returnView_;
     PurchaseFlow flow_;
     int currentTab_ = kOffersTab;
-    // The data objects of the shown fill; released with the next one.
-    std::vector<platform::Ref<StoreItemData>> shownData_;
+    // By place in the player's store-item list.
+    std::vector<platform::Ref<StoreItemData>> itemData_;
 };

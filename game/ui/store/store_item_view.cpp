@@ -10,11 +10,11 @@
 #include "game/backend/playfab/store_item.h"
 #include "game/data/master_data_store.h"
 #include "game/data/resource_cache.h"
-#include "game/framework/debug_log.h"
 #include "game/framework/game_object_util.h"
 #include "game/framework/service_locator.h"
 #include "game/ui/store/store_item_data.h"
 #include "game/ui/store/store_names.h"
+#include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text_format.h"
 #include "platform/ui/button.h"
@@ -134,7 +134,7 @@ StoreItemView::Dictionary StoreItemView::ParseDictionary(const std::string* json
     try {
         return CatalogItemDef::ParseCustomData(json);
     } catch (const std::exception& error) {
-        DebugLog::LogWarning(std::string(kNotADictionary) + error.what());
+        platform::Debug::LogWarning(std::string(kNotADictionary) + error.what());
         return {};
     }
 }

@@ -10,6 +10,7 @@
 #include "game/backend/playfab/currency_item_def.h"
 #include "game/data/master_data_store.h"
 #include "game/ui/store/store_item_data.h"
+#include "platform/core/debug.h"
 #include "platform/ui/text.h"
 #include "tests/game/ui/store_fixture.h"
 
@@ -111,9 +112,17 @@ struct DictionaryCase {
 
 class StoreDictionaryTest : public ::testing::TestWithParam<DictionaryCase> {};
 
-TEST_P(StoreDictionaryTest, OnlyAJsonObjectOfTextsGivesEntries) {
+TEST_P(StoreDictionaryTest, OnlyAJsonObjectOfTextsGivesEntriesAndAnythingElseAWarning) {
+    int warnings = 0;
+    const auto connection = platform::Debug::logMessageReceived().connect(
+        [&](const std::string&, const std::string&, platform::LogType type) {
+            if (type == platform::LogType::Warning) ++warnings;
+        });
     const std::string text = GetParam().text;
     EXPECT_EQ(StoreItemView::ParseDictionary(&text).size(), GetParam().entries);
+    platform::Debug::logMessageReceived().disconnect(connection);
+    // The empty text is the documented empty dictionary, not a fault.
+    EXPECT_EQ(warnings, GetParam().entries == 0 && !text.empty() ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, StoreDictionaryTest,
