@@ -1,6 +1,10 @@
 #include "game/ui/animated_number_text.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string>
+#include <system_error>
 
 #include "platform/core/invariant_number.h"
 #include "platform/core/transform.h"
@@ -26,8 +30,20 @@ void AnimatedNumberText::SetValue(const float target) {
 }
 
 void AnimatedNumberText::Print(const float value) {
-    // A count shows whole numbers; the value itself is kept exact.
-    setText(Prefix + platform::invariant::ToFixed(value, 0) + Suffix);
+    // A count shows whole numbers (halves away from zero); the value itself is kept exact. Printed
+    // through a stack buffer: a running count must not allocate every frame.
+    const double whole = std::round(static_cast<double>(value));
+    std::array<char, 400> digits{};
+    const auto [end, error] =
+        std::to_chars(digits.data(), digits.data() + digits.size(), whole, std::chars_format::fixed, 0);
+    std::string text = Prefix;
+    if (error == std::errc()) {
+        text.append(digits.data(), end);
+    } else {
+        text += platform::invariant::ToFixed(value, 0);
+    }
+    text += Suffix;
+    setText(std::move(text));
     currentValue_ = value;
 }
 

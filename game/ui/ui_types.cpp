@@ -10,10 +10,17 @@
 #include "game/ui/node_link_view.h"
 #include "game/ui/panel_sort_order.h"
 #include "game/ui/panel_view.h"
+#include "game/ui/store/event_offer_item_view.h"
+#include "game/ui/store/purchase_confirm_dialog.h"
+#include "game/ui/store/store_item_view.h"
 #include "game/ui/tracked_view.h"
 #include "game/ui/view_controller.h"
 #include "game/ui/view_opener.h"
+#include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_toolkit_types.h"
 
 void RegisterUiTypes(platform::TypeRegistry& registry) {
@@ -32,6 +39,7 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.add<DialogBase>("DialogBase").base<BaseBehaviour>().field("Priority", &DialogBase::Priority);
     registry.add<MessageDialogButton>("MessageDialogButton").base<BaseBehaviour>();
     registry.add<MessageDialog>("MessageDialog").base<DialogBase>();
+    registry.add<PurchaseConfirmDialog>("PurchaseConfirmDialog").base<BaseBehaviour>();
     registry.add<ViewOpener>("ViewOpener")
         .base<BaseBehaviour>()
         .field("Mode", &ViewOpener::Mode)
@@ -53,6 +61,26 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .base<BaseBehaviour>()
         .field("FollowHoveredRect", &ListViewCell::FollowHoveredRect)
         .field("DragLayer", &ListViewCell::DragLayer);
+    // Store tab templates carry their fill kind.
+    registry.add<StoreItemView>("StoreItemView")
+        .base<ListItemView>()
+        .field("Kind", &StoreItemView::Kind)
+        .field("Icon", &StoreItemView::Icon)
+        .field("NameText", &StoreItemView::NameText)
+        .field("PrimaryPriceText", &StoreItemView::PrimaryPriceText)
+        .field("SecondaryPriceText", &StoreItemView::SecondaryPriceText)
+        .field("DetailArea", &StoreItemView::DetailArea)
+        .field("DetailText", &StoreItemView::DetailText)
+        .field("CountText", &StoreItemView::CountText)
+        .field("BuyPrimaryButton", &StoreItemView::BuyPrimaryButton)
+        .field("BuySecondaryButton", &StoreItemView::BuySecondaryButton)
+        .field("BuyFirstCurrencyButton", &StoreItemView::BuyFirstCurrencyButton);
+    registry.add<EventOfferItemView>("EventOfferItemView")
+        .base<ListItemView>()
+        .field("FirstText", &EventOfferItemView::FirstText)
+        .field("SecondText", &EventOfferItemView::SecondText)
+        .field("CountdownText", &EventOfferItemView::CountdownText)
+        .field("Icon", &EventOfferItemView::Icon);
     registry.add<NodeLinkView>("NodeLinkView").base<BaseBehaviour>();
     registry.add<NodeLinkLine>("NodeLinkLine").base<BaseBehaviour>();
 }

@@ -83,6 +83,12 @@ inline constexpr const char* kAlreadyDelivered = "already delivered";
 inline constexpr const char* kRealMoneyCode = "RM";
 }  // namespace fulfilment
 
+// The two virtual currencies of the player's wallet.
+namespace currency {
+inline constexpr const char* kPrimaryCode = "HC";
+inline constexpr const char* kSecondaryCode = "SC";
+}  // namespace currency
+
 // The catalog's item classes. Per class: its item type code (0 for a class that has none), the kind of
 // catalog definition the client builds for it and the class of its inventory items. The client's
 // factories, the local backend's catalog and the fixtures all read this one table.

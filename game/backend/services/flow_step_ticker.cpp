@@ -1,8 +1,9 @@
 #include "game/backend/services/flow_step_ticker.h"
 
-#include "game/framework/flow_step_host.h"
-#include "game/framework/game_object_util.h"
+#include <stdexcept>
+
 #include "game/framework/service_locator.h"
+#include "platform/core/object.h"
 
 namespace {
 
@@ -26,15 +27,4 @@ void FlowStepTicker::TickEnumerator::Reset() {
 FlowStepTicker& FlowStepTicker::Instance() {
     if (!cached()) cached() = platform::Ref<FlowStepTicker>(&ServiceLocator::Get<FlowStepTicker>());
     return *cached();
-}
-
-void FlowStepTicker::Start() {
-    const platform::Ref<FlowStepHost> host = GameObjectUtil::GetOrAddComponent<FlowStepHost>(&gameObject());
-    step_ = host ? host->get_Root() : std::make_shared<FlowStep>("", StepCondition(), true, true);
-    StartCoroutine(Tick());
-}
-
-platform::Routine FlowStepTicker::Tick() {
-    TickEnumerator ticks(step_);
-    while (ticks.MoveNext()) co_await platform::NextFrame{};
 }

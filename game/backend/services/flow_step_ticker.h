@@ -1,18 +1,12 @@
 #pragma once
-// Advances one flow step by 1.0 every frame for as long as the component lives (time in that step counts
-// frames). The step is the root of the FlowStepHost on the same object, added when missing; the product
-// registration of the in-app purchases waits in it.
-#include <stdexcept>
-
-#include "game/framework/base_behaviour.h"
+// The flow-step runner under the name the backend looks up: the root of the FlowStepHost on the same
+// object (added when missing) advances by 1.0 every frame, so time in that step counts frames. The
+// product registration of the in-app purchases waits in it.
 #include "game/framework/flow_step.h"
-#include "platform/core/coroutine.h"
-#include "platform/core/object.h"
+#include "game/framework/flow_step_runner.h"
 
-class FlowStepTicker : public BaseBehaviour {
+class FlowStepTicker : public FlowStepRunner {
 public:
-    static constexpr double kTick = 1.0;
-
     // The tick sequence as an enumerator: each MoveNext advances the step once and answers true until
     // disposed; it cannot be restarted.
     class TickEnumerator {
@@ -31,13 +25,5 @@ public:
     // The registered ticker, cached while it lives; std::runtime_error when none is registered.
     static FlowStepTicker& Instance();
 
-    const FlowStep::Ptr& get_Step() const { return step_; }
-
-protected:
-    void Start() override;
-
-private:
-    platform::Routine Tick();
-
-    FlowStep::Ptr step_;
+    const FlowStep::Ptr& get_Step() { return get_Root(); }
 };
