@@ -11,7 +11,6 @@
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
-#include "game/services/auto_play_record.h"
 #include "game/services/fighter_auto_service.h"
 #include "game/services/mode_behaviour_switch.h"
 #include "game/services/scene_transition_service.h"
@@ -40,15 +39,13 @@ const char* stateName(int32_t state) {
     }
 }
 
-void uploadWithService(FighterAutoController& controller, const std::shared_ptr<OwnedUnitModel>& fighter) {
+void uploadWithService(const std::shared_ptr<FighterAutoController>& record,
+                       const std::shared_ptr<OwnedUnitModel>& fighter) {
     FighterAutoService* const service = FighterAutoService::get_Instance();
-    if (!service || !fighter) return;
-    // The service may keep the record across frames while it sends: the callbacks hold the fighter's
-    // controller alive until then.
-    std::shared_ptr<FighterAutoController> keep = fighter->GetAutoController();
-    if (keep.get() != &controller) keep.reset();
+    if (!service || !record || !fighter) return;
+    // The service may use the record across frames while it sends: the callbacks keep it alive.
     service->Upload(
-        controller, *fighter, [keep] {}, [keep] {});
+        *record, *fighter, [record] {}, [record] {});
 }
 
 platform::Ref<GameManager>& cached() {
@@ -217,7 +214,7 @@ void GameManager::UploadRecord() {
     if (!fighter) return;
     const std::shared_ptr<FighterAutoController> record = fighter->GetAutoController();
     if (!record) return;
-    uploader_(*record, fighter);
+    uploader_(record, fighter);
 }
 
 void GameManager::OnBattleResult(const std::shared_ptr<BattlePlayerControllers>&,

@@ -40,8 +40,11 @@ protected:
             platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
         });
         manager = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        manager->set_RecordUploader(
-            [this](FighterAutoController&, const std::shared_ptr<OwnedUnitModel>&) { ++uploads; });
+        manager->set_RecordUploader([this](const std::shared_ptr<FighterAutoController>& record,
+                                           const std::shared_ptr<OwnedUnitModel>&) {
+            ++uploads;
+            uploaded = record;
+        });
         MessageHub::AddListener<int32_t>(GameManager::kStateChangedEvent, onState);
         MessageHub::AddListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult);
     }
@@ -75,6 +78,7 @@ protected:
     std::vector<int32_t> states;
     int results = 0;
     int uploads = 0;
+    std::shared_ptr<FighterAutoController> uploaded;
     MessageCallback<int32_t> onState = [this](const int32_t& state) { states.push_back(state); };
     MessageCallback<Controllers, Result> onResult = [this](const Controllers&, const Result&) { ++results; };
 };
@@ -187,6 +191,7 @@ TEST_P(GameManagerSubmitTest, SubmittedResultsReachTheListenersAndUploadOnlyAfte
     EXPECT_EQ(served, c.server ? 1 : 0);
     EXPECT_EQ(results, 1);
     EXPECT_EQ(uploads, c.uploads);
+    if (c.uploads > 0) EXPECT_EQ(uploaded, match->Entries.front()->get_Unit()->GetAutoController());
     EXPECT_EQ(states, c.endsIdle ? std::vector<int32_t>{0} : std::vector<int32_t>{});
 }
 
