@@ -93,6 +93,7 @@ private:
     void BeginBattle(bool hideViews);
     void AttachScene(const platform::Ref<BattleSceneController>& scene);
     void UploadRecord();
+    void ReportFightStart() const;
     int32_t MatchMode() const { return controllers_ ? controllers_->get_MatchMode() : 0; }
 
     int32_t state_ = Idle;
