@@ -4,9 +4,9 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/battle/battle_native_bridge.h"
-#include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/fighter_auto_controller.h"
+#include "game/battle/network_match_client.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
@@ -172,8 +172,7 @@ void GameManager::EndBattle(bool playMenu, bool, Callback callback) {
             if (const platform::Ref<OnlineMatchScreen> online = OnlineMatchScreen::get_Instance();
                 online && online->ReturnToScreen) {
                 online->ReturnToScreen = false;
-                panel =
-                    BattleCoreNative::NetworkIsConnected() != 0 ? kOnlineConnectedPanel : kOnlineLostPanel;
+                panel = NetworkMatchClient::IsConnected() ? kOnlineConnectedPanel : kOnlineLostPanel;
             }
             if (const platform::Ref<ViewStackManager> views =
                     platform::Object::FindObjectOfType<ViewStackManager>())

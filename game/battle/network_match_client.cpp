@@ -23,6 +23,24 @@ Handlers& handlers() {
     return current;
 }
 
+// The engine calls back from inside its manager: deleting the manager then would leave the engine
+// running on a deleted object, so a close asked for during a callback waits until the call is over.
+int callbackDepth = 0;
+bool closePending = false;
+
+struct CallbackScope {
+    CallbackScope() { ++callbackDepth; }
+    ~CallbackScope() { --callbackDepth; }
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+};
+
+void finishPendingClose() {
+    if (!closePending || callbackDepth > 0) return;
+    closePending = false;
+    BattleCoreNative::NetworkDestroyManager();
+}
+
 // A handler's error must not unwind into the engine, which called through a C pointer.
 template <class F>
 void guarded(const char* what, F&& call) {
@@ -36,6 +54,7 @@ void guarded(const char* what, F&& call) {
 }
 
 void nativeReceive(const void* data, int size) {
+    const CallbackScope scope;
     // Copied first: the handler may replace the handlers.
     const NetworkMatchClient::TextHandler handler = handlers().text;
     if (!handler) return;
@@ -46,11 +65,13 @@ void nativeReceive(const void* data, int size) {
 }
 
 void nativeNotify() {
+    const CallbackScope scope;
     const NetworkMatchClient::NotifyHandler handler = handlers().notify;
     if (handler) guarded("notify", handler);
 }
 
 void nativeStatus(int status) {
+    const CallbackScope scope;
     const NetworkMatchClient::StatusHandler handler = handlers().status;
     if (handler) guarded("status", [&] { handler(status); });
 }
@@ -63,6 +84,8 @@ void clearScreenMatching() {
 }  // namespace
 
 void NetworkMatchClient::Start(TextHandler onText, NotifyHandler onNotify, StatusHandler onStatus) {
+    // The new manager replaces the old one, closed or not.
+    closePending = false;
     handlers() = {std::move(onText), std::move(onNotify), std::move(onStatus)};
     BattleCoreNative::NetworkCreateManager();
     BattleCoreNative::NetworkSetContext(&nativeReceive);
@@ -77,7 +100,13 @@ void NetworkMatchClient::set_OnStatus(StatusHandler onStatus) {
 void NetworkMatchClient::Close() {
     handlers() = {};
     clearScreenMatching();
-    BattleCoreNative::NetworkDestroyManager();
+    closePending = true;
+    finishPendingClose();
+}
+
+void NetworkMatchClient::Update() {
+    BattleCoreNative::NetworkUpdate();
+    finishPendingClose();
 }
 
 void NetworkMatchClient::Disconnect() {

@@ -25,8 +25,11 @@ public:
     static void Start(TextHandler onText, NotifyHandler onNotify, StatusHandler onStatus);
     static void set_OnStatus(StatusHandler onStatus);
     // Drops the handlers and the online screen's matching state, closes the session and deletes the
-    // native manager.
+    // native manager; asked for from one of the manager's callbacks, the manager goes once the
+    // engine's call has returned (at the latest with the next Update).
     static void Close();
+    // Pumps the native manager.
+    static void Update();
     // Asks the manager to stop and close its session.
     static void Disconnect();
     // True while the link is up (the manager resets itself otherwise).

@@ -124,7 +124,7 @@ void VersusMatchScreen::OnReceiveText(const std::string& text) {
 }
 
 void VersusMatchScreen::Update() {
-    BattleCoreNative::NetworkUpdate();
+    NetworkMatchClient::Update();
     CheckConnected();
 }
 

@@ -220,6 +220,8 @@ TEST_P(VersusStatusTest, OnlyTheOperationStateAnswersTheLinkStatus) {
     screen->SetState(c.state);
     engine.clear();
     status(c.status);
+    // A close asked for from the engine's callback takes effect with the next pump.
+    tick();
     EXPECT_EQ(screen->State, c.expected);
     EXPECT_EQ(engine.count("NetworkDestroyManager"), c.closes ? 1 : 0);
 }
@@ -228,6 +230,24 @@ INSTANTIATE_TEST_SUITE_P(Statuses, VersusStatusTest,
                          ::testing::Values(StatusCase{6, 1, 4, false}, StatusCase{6, 2, 8, true},
                                            StatusCase{6, 3, 6, false}, StatusCase{1, 1, 1, false},
                                            StatusCase{1, 2, 1, false}, StatusCase{5, 2, 5, false}));
+
+// The engine reports the status from inside its manager's update: the manager must outlive the call.
+TEST_F(VersusLobbyTest, AClosingStatusDeletesTheManagerOnlyAfterTheEnginesCall) {
+    Matching();
+    screen->SetState(VersusMatchScreen::kOperation);
+    int deletedDuringUpdate = -1;
+    bool report = true;
+    engine.on(&BattleCoreNetworkUpdate, [&] {
+        if (!report) return;
+        report = false;
+        status(2);
+        deletedDuringUpdate = engine.count("NetworkDestroyManager");
+    });
+    tick();
+    EXPECT_EQ(screen->State, VersusMatchScreen::kClosed);
+    EXPECT_EQ(deletedDuringUpdate, 0);
+    EXPECT_EQ(engine.count("NetworkDestroyManager"), 1);
+}
 
 TEST_F(VersusLobbyTest, TheBattleStartsOnceWhenTheLinkIsUp) {
     int starts = 0;
