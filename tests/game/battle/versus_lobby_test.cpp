@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -247,6 +248,19 @@ TEST_F(VersusLobbyTest, AClosingStatusDeletesTheManagerOnlyAfterTheEnginesCall) 
     EXPECT_EQ(screen->State, VersusMatchScreen::kClosed);
     EXPECT_EQ(deletedDuringUpdate, 0);
     EXPECT_EQ(engine.count("NetworkDestroyManager"), 1);
+}
+
+// The engine calls the client through C pointers: a handler's error must stop at the client.
+TEST_F(VersusLobbyTest, AFailingHandlerDoesNotReachTheEngine) {
+    NetworkMatchClient::Start([](const std::string&) { throw std::runtime_error("text"); },
+                              [] { throw std::runtime_error("notify"); },
+                              [](int32_t) { throw std::runtime_error("status"); });
+    ASSERT_NE(receive, nullptr);
+    ASSERT_NE(status, nullptr);
+    const std::string text = "hi";
+    EXPECT_NO_THROW(receive(text.data(), static_cast<int>(text.size())));
+    EXPECT_NO_THROW(status(1));
+    EXPECT_NO_THROW(receive(nullptr, -5));
 }
 
 TEST_F(VersusLobbyTest, TheBattleStartsOnceWhenTheLinkIsUp) {
