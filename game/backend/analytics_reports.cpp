@@ -88,6 +88,34 @@ protected:
     }
 };
 
+class FightEndEvent : public AnalyticsEvent {
+public:
+    std::string GetName() const override { return AnalyticsReports::kFightEndEvent; }
+
+    int mode = -1;
+    std::string fighterKey;
+    std::string fighterInstanceId;
+    int deckId = 0;
+    int winner = -1;
+    bool withoutBattle = false;
+
+protected:
+    void WriteFields(nlohmann::ordered_json& json) const override {
+        json["mode"] = mode;
+        json["fighterKey"] = fighterKey;
+        json["fighterInstanceId"] = fighterInstanceId;
+        json["deckId"] = deckId;
+        json["winner"] = winner;
+        json["withoutBattle"] = withoutBattle;
+    }
+};
+
+// The context of the fight under way: what its end is reported with.
+FightEndEvent& fightContext() {
+    static FightEndEvent context;
+    return context;
+}
+
 void TrackModeEvent(const char* name, int mode, std::optional<int> value) {
     AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
     if (!tracker) return;
@@ -141,5 +169,26 @@ void AnalyticsReports::ReportCurrencyGain(const std::string& itemId, const std::
     event.currency = currency;
     event.amount = amount;
     event.context = context;
+    AnalyticsTracker::TrackEvent(*tracker, event);
+}
+
+void AnalyticsReports::ReportFightStart(int mode, const OwnedUnitModel* fighter, const CardDeck* deck) {
+    FightEndEvent& context = fightContext();
+    context = FightEndEvent();
+    context.mode = mode;
+    if (fighter) {
+        context.fighterKey = fighter->get_Definition() ? fighter->get_Definition()->Key : std::string();
+        context.fighterInstanceId = fighter->get_InstanceId();
+    }
+    if (deck) context.deckId = deck->get_DeckId();
+}
+
+void AnalyticsReports::ReportFightEnd(int winner, bool withoutBattle) {
+    FightEndEvent event = fightContext();
+    fightContext() = FightEndEvent();
+    AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
+    if (!tracker) return;
+    event.winner = winner;
+    event.withoutBattle = withoutBattle;
     AnalyticsTracker::TrackEvent(*tracker, event);
 }

@@ -27,6 +27,13 @@ public:
     // A step of a game mode (0: the mode's run completed).
     static void ReportModeEvent(int mode, int value);
 
+    static constexpr const char* kFightEndEvent = "fight_end";
+    // A fight began: its mode, fighter and deck are kept for the report of its end.
+    static void ReportFightStart(int mode, const OwnedUnitModel* fighter, const CardDeck* deck);
+    // The fight that began last ended (winner -1: none); without a recorded start the mode is -1 and
+    // the fighter empty.
+    static void ReportFightEnd(int winner, bool withoutBattle);
+
     static constexpr const char* kCurrencyGainEvent = "currency_gain";
     // What an item use or grant added to a currency, with the occasion.
     static void ReportCurrencyGain(const std::string& itemId, const std::string& itemName,

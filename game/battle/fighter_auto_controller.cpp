@@ -352,3 +352,18 @@ std::unique_ptr<FighterAutoController> FighterAutoController::FromRecordText(std
     controller->ResetForBattle();
     return controller;
 }
+
+std::vector<AutoSegment> FighterAutoController::Segments() const {
+    std::vector<AutoSegment> segments;
+    if (!Recording) return segments;
+    segments.reserve(Recording->Samples.size());
+    for (const AutoSample& sample : Recording->Samples)
+        segments.push_back({sample.StartFrame, sample.Frames, sample.Input});
+    return segments;
+}
+
+int32_t FighterAutoController::TotalLength() const {
+    if (!Recording || Recording->Samples.empty()) return 0;
+    const AutoSample& last = Recording->Samples.back();
+    return AutoSegment{last.StartFrame, last.Frames, last.Input}.End();
+}

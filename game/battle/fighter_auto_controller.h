@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/battle/auto_clip.h"
+#include "game/battle/auto_segment.h"
 #include "game/battle/auto_situation.h"
 #include "game/data/card_deck.h"
 #include "game/services/auto_play_record.h"
@@ -62,6 +63,11 @@ public:
     float ReplayProgress() const;
     void OnCardUsed(CardDeck& deck, const platform::Ref<OwnedCardModel>& card);
     static int MaxClipCount();
+
+    // The recording as the timeline shows it: one segment per held input, in recording order.
+    std::vector<AutoSegment> Segments() const;
+    // The last segment's end (start + length - 1); 0 without segments.
+    int32_t TotalLength() const;
 
     // The key the record is stored and logged under.
     std::string GetRecordKey() const override { return Key; }

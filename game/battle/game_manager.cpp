@@ -2,25 +2,28 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/backend/analytics_reports.h"
 #include "game/battle/battle_native_bridge.h"
-#include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/fighter_auto_controller.h"
+#include "game/battle/network_match_client.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
-#include "game/services/auto_play_record.h"
 #include "game/services/fighter_auto_service.h"
+#include "game/services/fighter_preview_service.h"
 #include "game/services/mode_behaviour_switch.h"
 #include "game/services/scene_transition_service.h"
 #include "game/services/sound_manager.h"
+#include "game/ui/battle_view_refresh_target.h"
 #include "game/ui/delayed_callback.h"
 #include "game/ui/global_overlay.h"
 #include "game/ui/online_match_screen.h"
 #include "game/ui/scene_ui_service.h"
 #include "game/ui/system_dialog.h"
+#include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
@@ -40,15 +43,13 @@ const char* stateName(int32_t state) {
     }
 }
 
-void uploadWithService(FighterAutoController& controller, const std::shared_ptr<OwnedUnitModel>& fighter) {
+void uploadWithService(const std::shared_ptr<FighterAutoController>& record,
+                       const std::shared_ptr<OwnedUnitModel>& fighter) {
     FighterAutoService* const service = FighterAutoService::get_Instance();
-    if (!service || !fighter) return;
-    // The service may keep the record across frames while it sends: the callbacks hold the fighter's
-    // controller alive until then.
-    std::shared_ptr<FighterAutoController> keep = fighter->GetAutoController();
-    if (keep.get() != &controller) keep.reset();
+    if (!service || !record || !fighter) return;
+    // The service may use the record across frames while it sends: the callbacks keep it alive.
     service->Upload(
-        controller, *fighter, [keep] {}, [keep] {});
+        *record, *fighter, [record] {}, [record] {});
 }
 
 platform::Ref<GameManager>& cached() {
@@ -139,6 +140,19 @@ void GameManager::BeginBattle(bool hideViews) {
     const platform::Ref<ModeBehaviourSwitch> modes = ModeBehaviourSwitch::get_Instance();
     modes->SetGroupEnabled(ModeBehaviourSwitch::kMenuGroup, mode == 1);
     modes->SetGroupEnabled(ModeBehaviourSwitch::kBattleGroup, true);
+    if (mode == 0) {
+        ReportFightStart();
+        if (FighterPreviewService* const preview = FighterPreviewService::get_Instance())
+            preview->ClearCurrent();
+    }
+}
+
+void GameManager::ReportFightStart() const {
+    const BattlePlayerEntry* const first =
+        controllers_ && !controllers_->Entries.empty() ? controllers_->Entries.front().get() : nullptr;
+    AnalyticsReports::ReportFightStart(controllers_ ? controllers_->get_MatchType() : 0,
+                                       first ? first->get_Unit().get() : nullptr,
+                                       first ? first->get_Deck().get() : nullptr);
 }
 
 void GameManager::EndBattle(bool playMenu, bool, Callback callback) {
@@ -158,8 +172,7 @@ void GameManager::EndBattle(bool playMenu, bool, Callback callback) {
             if (const platform::Ref<OnlineMatchScreen> online = OnlineMatchScreen::get_Instance();
                 online && online->ReturnToScreen) {
                 online->ReturnToScreen = false;
-                panel =
-                    BattleCoreNative::NetworkIsConnected() != 0 ? kOnlineConnectedPanel : kOnlineLostPanel;
+                panel = NetworkMatchClient::IsConnected() ? kOnlineConnectedPanel : kOnlineLostPanel;
             }
             if (const platform::Ref<ViewStackManager> views =
                     platform::Object::FindObjectOfType<ViewStackManager>())
@@ -194,6 +207,8 @@ void GameManager::SubmitBattleResult() {
             endpoint_(
                 result,
                 [controllers, result] {
+                    if (result)
+                        AnalyticsReports::ReportFightEnd(result->get_Winner(), result->get_WithoutBattle());
                     MessageHub::Broadcast<std::shared_ptr<BattlePlayerControllers>,
                                           std::shared_ptr<BattleResult>>(kBattleResultEvent, controllers,
                                                                          result);
@@ -217,7 +232,7 @@ void GameManager::UploadRecord() {
     if (!fighter) return;
     const std::shared_ptr<FighterAutoController> record = fighter->GetAutoController();
     if (!record) return;
-    uploader_(*record, fighter);
+    uploader_(record, fighter);
 }
 
 void GameManager::OnBattleResult(const std::shared_ptr<BattlePlayerControllers>&,
@@ -238,4 +253,9 @@ void GameManager::RefreshBattleViews() {
     if (!scene || scene->get_State() != 2) return;
     if (const platform::Ref<OnlineMatchScreen> online = OnlineMatchScreen::get_Instance())
         online->RefreshStep();
+    if (const platform::Ref<ViewControllerRegistry> registry =
+            platform::Object::FindObjectOfType<ViewControllerRegistry>()) {
+        if (BattleViewRefreshTarget* const target = registry->Find<BattleViewRefreshTarget>())
+            target->RefreshStep();
+    }
 }

@@ -45,9 +45,10 @@ public:
     // The server's battle-result call: answers through exactly one of the two callbacks.
     using ResultEndpoint = std::function<void(const std::shared_ptr<BattleResult>& result, Callback onSuccess,
                                               ErrorCallback onError)>;
-    // Sends a fighter's auto-play record; errors are the uploader's.
-    using RecordUploader =
-        std::function<void(FighterAutoController& record, const std::shared_ptr<OwnedUnitModel>& fighter)>;
+    // Sends a fighter's auto-play record; errors are the uploader's. It holds the record for as long as
+    // the sending takes.
+    using RecordUploader = std::function<void(const std::shared_ptr<FighterAutoController>& record,
+                                              const std::shared_ptr<OwnedUnitModel>& fighter)>;
 
     // The cached manager, else the registered one; null when there is none.
     static GameManager* get_Instance();
@@ -92,6 +93,7 @@ private:
     void BeginBattle(bool hideViews);
     void AttachScene(const platform::Ref<BattleSceneController>& scene);
     void UploadRecord();
+    void ReportFightStart() const;
     int32_t MatchMode() const { return controllers_ ? controllers_->get_MatchMode() : 0; }
 
     int32_t state_ = Idle;

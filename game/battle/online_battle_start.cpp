@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <random>
 
+#include "game/battle/battle_camera_follower.h"
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_player_entry.h"
 #include "game/battle/game_manager.h"
@@ -13,6 +14,7 @@
 #include "game/framework/random_source.h"
 #include "game/framework/service_locator.h"
 #include "game/services/sound_manager.h"
+#include "game/ui/global_overlay.h"
 #include "game/ui/online_match_screen.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/resources.h"
@@ -80,4 +82,25 @@ void OnlineBattleStart::OnBattleReady(const platform::Ref<OnlineMatchScreen>& sc
     }
     if (const platform::Ref<ViewStackManager> views = platform::Object::FindObjectOfType<ViewStackManager>())
         views->HideAllExcept(GameManager::kBattlePanel);
+}
+
+void OnlineBattleStart::HandOverView(bool done, OnlineMatchScreen& screen) {
+    if (done) return;
+    OnlineMatchScreen::BattleViewParts& view = screen.BattleView;
+    const platform::Ref<OnlineMatchScreen> current = OnlineMatchScreen::get_Instance();
+    if (current && current->MatchState && current->MatchState->get_UsesPresetData()) {
+        BattleCameraFollower::ResetPullBackCommand();
+        if (view.Object) {
+            if (platform::Transform* parent = view.Object->transform().parent())
+                parent->gameObject().SetActive(false);
+        }
+    } else {
+        if (const platform::Ref<GlobalOverlay> overlay = platform::Object::FindObjectOfType<GlobalOverlay>())
+            overlay->SetPanelVisible(false);
+        if (const platform::Ref<ViewStackManager> views =
+                platform::Object::FindObjectOfType<ViewStackManager>())
+            views->Hide(GameManager::kBattlePanel);
+    }
+    if (view.Group) view.Group->alpha = 1.0f;
+    if (view.OnShown) view.OnShown();
 }

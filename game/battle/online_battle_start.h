@@ -28,6 +28,10 @@ public:
     // Run as a coroutine of the screen.
     static platform::Routine Run(platform::Ref<OnlineMatchScreen> screen);
     static void OnBattleReady(const platform::Ref<OnlineMatchScreen>& screen);
+    // Once the battle view is ready, unless done: with preset data the battle camera resets and the
+    // view's parent goes; otherwise the overlay and the battle panel go. Then the view shows and hears
+    // it.
+    static void HandOverView(bool done, OnlineMatchScreen& screen);
     // The stage for a draw: r in 1-3 with preset data, else r in 1-8.
     static std::string StageName(bool presetData, int r);
 };

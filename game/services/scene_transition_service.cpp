@@ -2,6 +2,8 @@
 
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
+#include "game/services/scene_transition_overlay.h"
+#include "platform/core/object.h"
 #include "platform/core/scene_manager.h"
 
 namespace {
@@ -38,5 +40,13 @@ void SceneTransitionService::LoadScene(int sceneId, std::function<void()> comple
     const platform::LoadSceneMode loadMode =
         sceneId == kBattleScene ? platform::LoadSceneMode::Additive : platform::LoadSceneMode::Single;
     const platform::AsyncOperation operation = platform::SceneManager::LoadSceneAsync(name, loadMode);
-    if (completion) operation.onCompleted(std::move(completion));
+    platform::Ref<SceneTransitionOverlay> overlay;
+    if (mode == kOverlayMode) overlay = platform::Object::FindObjectOfType<SceneTransitionOverlay>();
+    if (overlay) overlay->Begin(operation);
+    if (!completion && !overlay) return;
+    // The overlay goes before the caller hears of the scene.
+    operation.onCompleted([overlay, completion = std::move(completion)] {
+        if (overlay) overlay->Finish();
+        if (completion) completion();
+    });
 }

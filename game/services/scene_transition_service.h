@@ -1,7 +1,7 @@
 #pragma once
 // Moves the game between its scenes by number: loads the scene (the battle scene beside the menus)
-// and calls back once its objects have woken. The transition overlay with progress is not drawn yet;
-// the mode is kept for it.
+// and calls back once its objects have woken. In the overlay mode the loaded SceneTransitionOverlay
+// shows the load's progress until the scene is there.
 #include <functional>
 #include <string>
 

@@ -12,6 +12,7 @@
 #include "game/ui/match_message_panel.h"
 #include "game/ui/match_timer_panel.h"
 #include "platform/core/object.h"
+#include "platform/ui/canvas_group.h"
 
 class BattlePlayerControllers;
 
@@ -23,7 +24,16 @@ public:
         platform::Ref<MatchMessagePanel> Message;
     };
 
+    // The view the battle is watched through: shown (alpha 1) once the battle view is handed over,
+    // then told so.
+    struct BattleViewParts {
+        platform::Ref<platform::GameObject> Object;
+        platform::Ref<platform::CanvasGroup> Group;
+        std::function<void()> OnShown;
+    };
+
     Panels MatchPanels;
+    BattleViewParts BattleView;
     std::shared_ptr<ProfileState> MatchState;
     std::shared_ptr<OwnedUnitModel> Unit;
     std::shared_ptr<CardDeck> ChosenDeck;
@@ -34,6 +44,8 @@ public:
     bool BattleStarted = false;
     // Read and cleared by the online battle start: set, it builds nothing.
     bool CancelStart = false;
+    // Set while a versus match is being looked for; the versus client clears it when it closes.
+    bool Matching = false;
     // Set when a battle started from this screen, so that the menus come back to it.
     bool ReturnToScreen = false;
     // What the screen does while a battle scene waits on it (scene state 2); the flow sets it.
@@ -41,6 +53,12 @@ public:
     void RefreshStep() {
         if (OnBattleStep) OnBattleStep();
     }
+    // The screen's refresh, and its show hook (run when a scene brings the screen up).
+    std::function<void()> OnRefresh;
+    void Refresh() {
+        if (OnRefresh) OnRefresh();
+    }
+    virtual void Show() {}
     // What returning does; the flow sets it.
     std::function<void()> OnReturn;
 

@@ -7,13 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/analytics_reports.h"
+#include "game/backend/analytics_tracker.h"
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/fighter_auto_controller.h"
+#include "game/data/card_deck.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
+#include "game/services/fighter_preview_service.h"
 #include "game/services/mode_behaviour_switch.h"
+#include "game/ui/battle_view_refresh_target.h"
+#include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
@@ -40,8 +46,11 @@ protected:
             platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
         });
         manager = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        manager->set_RecordUploader(
-            [this](FighterAutoController&, const std::shared_ptr<OwnedUnitModel>&) { ++uploads; });
+        manager->set_RecordUploader([this](const std::shared_ptr<FighterAutoController>& record,
+                                           const std::shared_ptr<OwnedUnitModel>&) {
+            ++uploads;
+            uploaded = record;
+        });
         MessageHub::AddListener<int32_t>(GameManager::kStateChangedEvent, onState);
         MessageHub::AddListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult);
     }
@@ -75,6 +84,7 @@ protected:
     std::vector<int32_t> states;
     int results = 0;
     int uploads = 0;
+    std::shared_ptr<FighterAutoController> uploaded;
     MessageCallback<int32_t> onState = [this](const int32_t& state) { states.push_back(state); };
     MessageCallback<Controllers, Result> onResult = [this](const Controllers&, const Result&) { ++results; };
 };
@@ -122,6 +132,52 @@ TEST_F(GameManagerTest, EndingWhileIdleWithoutASceneOnlyRunsTheCallback) {
     manager->EndBattle(true, false, [&] { ++called; });
     EXPECT_EQ(called, 1);
     EXPECT_TRUE(states.empty());
+}
+
+// An ordinary match keeps its fighter and deck for the report of its end and takes the fighter
+// preview away; other modes leave both alone.
+TEST_F(GameManagerTest, AnOrdinaryMatchIsReportedAndClearsTheFighterPreview) {
+    const auto tracker = ServiceLocator::Register(std::make_shared<AnalyticsTracker>());
+    const auto preview = platform::GameObject::Create("Preview")->AddComponent<FighterPreviewService>();
+    ServiceLocator::Register<FighterPreviewService>(preview);
+    LoadedScene();
+    for (const int32_t mode : {3, 0}) {
+        SCOPED_TRACE(mode);
+        preview->set_Current(std::make_shared<OwnedUnitModel>());
+        const Controllers match = Match(mode);
+        match->set_MatchType(2);
+        match->Entries.front()->set_Deck(std::make_shared<CardDeck>(7, "deck", true, "guid"));
+        manager->StartBattle(false, false, nullptr);
+        EXPECT_EQ(preview->get_Current() == nullptr, mode == 0);
+    }
+    const Controllers match = manager->get_PlayerControllers();
+    match->set_SubmitResult(true);
+    manager->set_ResultEndpoint(
+        [](const Result&, GameManager::Callback ok, GameManager::ErrorCallback) { ok(); });
+    auto result = std::make_shared<BattleResult>(match, BattleResult::Settings{});
+    result->set_Winner(1);
+    manager->set_PendingResult(result);
+    manager->SubmitBattleResult();
+    ASSERT_EQ(tracker->pending().size(), 1u);
+    EXPECT_EQ(tracker->pending()[0].name, AnalyticsReports::kFightEndEvent);
+    const auto fields = nlohmann::json::parse(tracker->pending()[0].json);
+    EXPECT_EQ(fields.value("mode", -9), 2);
+    EXPECT_EQ(fields.value("deckId", -9), 7);
+    EXPECT_EQ(fields.value("winner", -9), 1);
+    ServiceLocator::Clear();
+}
+
+TEST_F(GameManagerTest, AWaitingSceneRefreshesTheBattleView) {
+    platform::GameObject::Create("Registry")->AddComponent<ViewControllerRegistry>();
+    const auto target = platform::GameObject::Create("BattleView")->AddComponent<BattleViewRefreshTarget>();
+    int steps = 0;
+    target->OnRefreshStep = [&] { ++steps; };
+    const auto scene = LoadedScene();
+    for (const int32_t state : {0, 2}) {
+        scene->set_State(state);
+        GameManager::RefreshBattleViews();
+    }
+    EXPECT_EQ(steps, 1);
 }
 
 // Only a mode-1 match keeps the menu behaviours on; the battle ones are on in every mode.
@@ -187,6 +243,9 @@ TEST_P(GameManagerSubmitTest, SubmittedResultsReachTheListenersAndUploadOnlyAfte
     EXPECT_EQ(served, c.server ? 1 : 0);
     EXPECT_EQ(results, 1);
     EXPECT_EQ(uploads, c.uploads);
+    if (c.uploads > 0) {
+        EXPECT_EQ(uploaded, match->Entries.front()->get_Unit()->GetAutoController());
+    }
     EXPECT_EQ(states, c.endsIdle ? std::vector<int32_t>{0} : std::vector<int32_t>{});
 }
 

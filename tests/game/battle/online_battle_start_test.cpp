@@ -15,10 +15,12 @@
 #include "game/data/profile_state.h"
 #include "game/framework/random_source.h"
 #include "game/framework/service_locator.h"
+#include "game/ui/global_overlay.h"
 #include "game/ui/online_match_screen.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
+#include "platform/ui/canvas_group.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -116,5 +118,49 @@ TEST_F(OnlineBattleStartTest, TheReadyCallbackAsksForTheOnlineModeAndKeepsOnePan
     EXPECT_TRUE(panels[1]->activeSelf());
     EXPECT_FALSE(panels[2]->activeSelf());
 }
+
+}  // namespace
+
+namespace {
+
+struct HandOverCase {
+    const char* name;
+    bool done;
+    bool preset;
+};
+
+class OnlineViewHandOverTest : public OnlineBattleStartTest,
+                               public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(OnlineViewHandOverTest, TheBattleViewIsShownOnceHandedOver) {
+    const HandOverCase& c = GetParam();
+    screen->MatchState->set_UsesPresetData(c.preset);
+    const auto views = platform::GameObject::Create("Views")->AddComponent<ViewStackManager>();
+    const auto battlePanel = platform::GameObject::Create(GameManager::kBattlePanel);
+    views->AddLoadedPanel(*battlePanel);
+    const auto overlay = platform::GameObject::Create("Overlay")->AddComponent<GlobalOverlay>();
+    const auto holder = platform::GameObject::Create("ViewHolder");
+    const auto view = platform::GameObject::Create("BattleView");
+    view->transform().SetParent(&holder->transform(), false);
+    screen->BattleView.Object = view;
+    screen->BattleView.Group = view->AddComponent<platform::CanvasGroup>();
+    screen->BattleView.Group->alpha = 0.0f;
+    int shown = 0;
+    screen->BattleView.OnShown = [&] { ++shown; };
+
+    OnlineBattleStart::HandOverView(c.done, *screen);
+
+    EXPECT_EQ(shown, c.done ? 0 : 1);
+    EXPECT_EQ(screen->BattleView.Group->alpha, c.done ? 0.0f : 1.0f);
+    EXPECT_EQ(holder->activeSelf(), c.done || !c.preset);
+    EXPECT_EQ(overlay->gameObject().activeSelf(), c.done || c.preset);
+    EXPECT_EQ(battlePanel->activeSelf(), c.done || c.preset);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OnlineViewHandOverTest,
+                         ::testing::Values(HandOverCase{"done", true, false},
+                                           HandOverCase{"preset", false, true},
+                                           HandOverCase{"online", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

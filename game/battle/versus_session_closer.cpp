@@ -1,0 +1,10 @@
+#include "game/battle/versus_session_closer.h"
+
+#include "game/battle/network_match_client.h"
+
+void VersusSessionCloser::Close() {
+    if (closed_) return;
+    closed_ = true;
+    NetworkMatchClient::ResetScreenState();
+    Destroy(&gameObject());
+}
