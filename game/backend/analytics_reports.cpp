@@ -88,6 +88,22 @@ protected:
     }
 };
 
+class ChestOpenedEvent : public AnalyticsEvent {
+public:
+    std::string GetName() const override { return AnalyticsReports::kChestOpenedEvent; }
+
+    std::string chestItemId;
+    std::int32_t level = 0;
+    std::string speedUpItemId;
+
+protected:
+    void WriteFields(nlohmann::ordered_json& json) const override {
+        json["chestItemId"] = chestItemId;
+        json["level"] = level;
+        json["speedUpItemId"] = speedUpItemId;
+    }
+};
+
 void TrackModeEvent(const char* name, int mode, std::optional<int> value) {
     AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
     if (!tracker) return;
@@ -141,5 +157,16 @@ void AnalyticsReports::ReportCurrencyGain(const std::string& itemId, const std::
     event.currency = currency;
     event.amount = amount;
     event.context = context;
+    AnalyticsTracker::TrackEvent(*tracker, event);
+}
+
+void AnalyticsReports::ReportChestOpened(const std::string& chestItemId, std::int32_t level,
+                                         const std::string& speedUpItemId) {
+    AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
+    if (!tracker) return;
+    ChestOpenedEvent event;
+    event.chestItemId = chestItemId;
+    event.level = level;
+    event.speedUpItemId = speedUpItemId;
     AnalyticsTracker::TrackEvent(*tracker, event);
 }

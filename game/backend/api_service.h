@@ -9,6 +9,7 @@
 
 #include "game/backend/transport/reward_record.h"
 
+class InventoryItem;
 class OwnedUnitModel;
 struct FighterDeckRecord;
 
@@ -26,6 +27,11 @@ public:
     using RefreshInventoryThenWalletHandler =
         std::function<void(const std::any& value, int kind, DoneCallback, ErrorCallback)>;
 
+    using ItemHandler = std::function<void(const std::shared_ptr<InventoryItem>&, DoneCallback, ErrorCallback)>;
+    using KeyHandler = std::function<void(const std::shared_ptr<InventoryItem>& chest,
+                                          const std::shared_ptr<InventoryItem>& key, DoneCallback, ErrorCallback)>;
+    using InstanceHandler = std::function<void(const std::string& instanceId, DoneCallback, ErrorCallback)>;
+
     static constexpr const char* kNoHandler = "ApiService: no server connection is set up";
 
     static ApiService& Instance();
@@ -41,6 +47,17 @@ public:
     void RefreshInventoryThenWallet(const std::any& value, int kind, DoneCallback onDone,
                                     ErrorCallback onError);
 
+    // Uses one of the item (a ready chest opens, a running one is paid for in the premium currency).
+    void UseInventoryItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onDone, ErrorCallback onError);
+    // Opens the chest with one use of the key.
+    void OpenChestWithKey(const std::shared_ptr<InventoryItem>& chest, const std::shared_ptr<InventoryItem>& key,
+                          DoneCallback onDone, ErrorCallback onError);
+    // Hands a chest that found no open slot back to the server.
+    void ReleaseChest(const std::string& instanceId, DoneCallback onDone, ErrorCallback onError);
+
+    void set_UseInventoryItemHandler(ItemHandler handler) { useInventoryItem_ = std::move(handler); }
+    void set_OpenChestWithKeyHandler(KeyHandler handler) { openChestWithKey_ = std::move(handler); }
+    void set_ReleaseChestHandler(InstanceHandler handler) { releaseChest_ = std::move(handler); }
     void set_ProcessGrantedItemsHandler(ProcessGrantedItemsHandler handler) {
         processGrantedItems_ = std::move(handler);
     }
@@ -57,4 +74,7 @@ private:
     ActivateUnitItemHandler activateUnitItem_;
     ProcessGrantedItemsHandler processGrantedItems_;
     RefreshInventoryThenWalletHandler refreshInventoryThenWallet_;
+    ItemHandler useInventoryItem_;
+    KeyHandler openChestWithKey_;
+    InstanceHandler releaseChest_;
 };
