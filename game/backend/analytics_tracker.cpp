@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
-
 #include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "game/backend/analytics/http_service.h"
 #include "game/framework/debug_log.h"
@@ -28,6 +27,7 @@ AnalyticsTracker::~AnalyticsTracker() {
 
 void AnalyticsTracker::Init(const std::string& endpointUrl, std::int32_t diagnostic) {
     if (initialised_) return;
+    HttpService& http = HttpService::Instance();
     MessageHub::AddListener<AnalyticsHandshake>(
         HttpService::kHandshakeCompletedEvent,
         MessageCallback<AnalyticsHandshake>(this, &AnalyticsTracker::OnHandshakeCompleted));
@@ -36,11 +36,12 @@ void AnalyticsTracker::Init(const std::string& endpointUrl, std::int32_t diagnos
     keepOnBadRequest = diagnostic != 0;
     if (!availabilityCheck) {
         availabilityCheck = [](const std::string& target) {
-            if (HttpService* http = ServiceLocator::Find<HttpService>()) http->Init(true, target, &Discard);
+            if (HttpService* service = ServiceLocator::Find<HttpService>())
+                service->Init(true, target, &Discard);
         };
     }
-    HttpService::Instance().Init(false, endpointUrl, &Discard);
     initialised_ = true;
+    http.Init(false, endpointUrl, &Discard);
 }
 
 void AnalyticsTracker::OnHandshakeCompleted(const AnalyticsHandshake& handshake) {

@@ -22,7 +22,8 @@ void AnalyticsBootstrap::Setup(platform::Component& component, const std::string
     MessageHub::AddListener<AnalyticsHandshake>(HttpService::kHandshakeCompletedEvent, logLine);
 
     // The tracker is a plain service; the HTTP service is a component of the analytics object.
-    if (!ServiceLocator::Find<AnalyticsTracker>()) ServiceLocator::Register(std::make_shared<GameAnalyticsTracker>());
+    if (!ServiceLocator::Find<AnalyticsTracker>())
+        ServiceLocator::Register(std::make_shared<GameAnalyticsTracker>());
     const platform::Ref<HttpService> http = GameObjectUtil::GetOrAddComponent<HttpService>(&component);
     if (http && ServiceLocator::Find<HttpService>() != http.get()) ServiceLocator::Register(http);
 

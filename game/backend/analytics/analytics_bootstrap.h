@@ -17,7 +17,8 @@ public:
 
     // `endpointUrl` is the analytics address; `diagnostic` not 0 keeps the queue on a refused batch.
     // A second call registers nothing new and leaves the started tracker as it is.
-    static void Setup(platform::Component& component, const std::string& endpointUrl, std::int32_t diagnostic);
+    static void Setup(platform::Component& component, const std::string& endpointUrl,
+                      std::int32_t diagnostic);
 
 private:
     static void OnHandshakeCompleted(const AnalyticsHandshake& handshake);

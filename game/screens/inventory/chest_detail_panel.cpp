@@ -6,6 +6,7 @@
 #include "game/backend/api_service.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/data/unix_time.h"
+#include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
 #include "game/screens/inventory/inventory_actions.h"
 #include "game/ui/system_dialog.h"
@@ -17,7 +18,8 @@ void ChestDetailPanel::Awake() {
 
 void ChestDetailPanel::OnDestroy() {
     ViewController::OnDestroy();
-    MessageHub::RemoveListener<>(kItemsChangedEvent, MessageCallback<>(this, &ChestDetailPanel::OnItemsChanged));
+    MessageHub::RemoveListener<>(kItemsChangedEvent,
+                                 MessageCallback<>(this, &ChestDetailPanel::OnItemsChanged));
 }
 
 void ChestDetailPanel::OnItemsChanged() {
@@ -55,7 +57,8 @@ void ChestDetailPanel::SetChest(std::shared_ptr<ChestItemModel> chest) {
     if (SecondLevelText) SecondLevelText->setText(LevelText ? LevelText->text() : level);
 }
 
-void ChestDetailPanel::FillKeyCount(const std::vector<std::shared_ptr<ConsumableItem>>& keys, std::int32_t level) {
+void ChestDetailPanel::FillKeyCount(const std::vector<std::shared_ptr<ConsumableItem>>& keys,
+                                    std::int32_t level) {
     if (KeyCountText) KeyCountText->setText(kKeyCountPrefix);
     std::int32_t count = 0;
     for (const auto& key : keys) {
@@ -67,7 +70,14 @@ void ChestDetailPanel::FillKeyCount(const std::vector<std::shared_ptr<Consumable
 
 void ChestDetailPanel::OpenNow() {
     if (!chest_ || !chest_->get_Data()) return;
-    speedUpOffer_ = InventoryActions::SpeedUpOffer(Context, *chest_, UnixTime::Now());
+    const auto now = UnixTime::Now();
+    speedUpOffer_ = InventoryActions::SpeedUpOffer(Context, *chest_, now);
+    if (!speedUpOffer_) {
+        const auto record = chest_->get_ChestRecord();
+        DebugLog::LogError(std::string(InventoryActions::kNoOffer) +
+                           (record ? record->GetTierValue(now) : ""));
+        return;
+    }
     if (!InventoryActions::IsEnough(Context, speedUpOffer_)) {
         InventoryActions::ConfirmGoToStore();
         return;
@@ -76,7 +86,8 @@ void ChestDetailPanel::OpenNow() {
     const std::string offerId = speedUpOffer_->get_Definition()->ItemId;
     const std::int32_t level = Level();
     ApiService::Instance().UseInventoryItem(
-        chest_->get_Data(), [itemId, level, offerId] { AnalyticsReports::ReportChestOpened(itemId, level, offerId); },
+        chest_->get_Data(),
+        [itemId, level, offerId] { AnalyticsReports::ReportChestOpened(itemId, level, offerId); },
         &InventoryActions::ShowRequestError);
 }
 
@@ -87,7 +98,8 @@ void ChestDetailPanel::OpenWithKey() {
         if (!key || key->SlotId != level || key->RemainingUses == 0) continue;
         const std::string itemId = InventoryActions::ItemIdOf(*chest_);
         ApiService::Instance().OpenChestWithKey(
-            chest_->get_Data(), key, [itemId, level] { AnalyticsReports::ReportChestOpened(itemId, level, ""); },
+            chest_->get_Data(), key,
+            [itemId, level] { AnalyticsReports::ReportChestOpened(itemId, level, ""); },
             &InventoryActions::ShowRequestError);
         return;
     }

@@ -38,9 +38,11 @@ void ChestSlotItemView::OnDataChanged() {
 }
 
 void ChestSlotItemView::Refresh() {
-    slotOffer_ = slotItem_ && slotItem_->Definition ? InventoryActions::FindOffer(context_, slotItem_->Definition->ItemId)
-                                                     : std::nullopt;
-    if (SlotPriceText) SlotPriceText->setText(platform::Format("{0}", {InventoryActions::PremiumPrice(slotOffer_)}));
+    slotOffer_ = slotItem_ && slotItem_->Definition
+                     ? InventoryActions::FindOffer(context_, slotItem_->Definition->ItemId)
+                     : std::nullopt;
+    if (SlotPriceText)
+        SlotPriceText->setText(platform::Format("{0}", {InventoryActions::PremiumPrice(slotOffer_)}));
     speedUpOffer_.reset();
     if (!chest_) return;
     speedUpOffer_ = InventoryActions::SpeedUpOffer(context_, *chest_, UnixTime::Now());
@@ -112,5 +114,6 @@ void ChestSlotItemView::BuySlot() {
         SystemDialog::ShowDefaultError();
         return;
     }
-    store->PurchaseItem(*slotOffer_, Wallet::kCode1, &OnSlotBought, &OnPurchaseError, Wallet::ServerErrorHandler());
+    store->PurchaseItem(*slotOffer_, Wallet::kCode1, &OnSlotBought, &OnPurchaseError,
+                        Wallet::ServerErrorHandler());
 }

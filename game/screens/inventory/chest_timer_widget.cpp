@@ -7,7 +7,8 @@
 #include "game/screens/inventory/inventory_actions.h"
 #include "platform/core/text_format.h"
 
-void ChestTimerWidget::SetChest(std::shared_ptr<ChestItemModel> chest, std::optional<StoreItem> speedUpOffer) {
+void ChestTimerWidget::SetChest(std::shared_ptr<ChestItemModel> chest,
+                                std::optional<StoreItem> speedUpOffer) {
     chest_ = std::move(chest);
     speedUpOffer_ = std::move(speedUpOffer);
     Refresh();
@@ -22,8 +23,10 @@ void ChestTimerWidget::Refresh() {
     if (Progress && record) {
         const float duration = static_cast<float>(record->get_DurationMinutes());
         // A chest without a duration is done.
-        const float left = duration > 0 ? static_cast<float>(std::max(0, record->GetRemainingMinutes(now))) / duration : 0;
+        const float left =
+            duration > 0 ? static_cast<float>(std::max(0, record->GetRemainingMinutes(now))) / duration : 0;
         Progress->setFillAmount(std::clamp(left, 0.0f, 1.0f));
     }
-    if (PriceText) PriceText->setText(platform::Format("{0}", {InventoryActions::PremiumPrice(speedUpOffer_)}));
+    if (PriceText)
+        PriceText->setText(platform::Format("{0}", {InventoryActions::PremiumPrice(speedUpOffer_)}));
 }

@@ -14,7 +14,8 @@
 #include "game/ui/tab_selector.h"
 #include "game/ui/view_stack_manager.h"
 
-std::optional<StoreItem> InventoryActions::FindOffer(const InventoryContext& context, const std::string& itemId) {
+std::optional<StoreItem> InventoryActions::FindOffer(const InventoryContext& context,
+                                                     const std::string& itemId) {
     if (!context.UserData || !context.UserData->StoreItems || itemId.empty()) return std::nullopt;
     for (const StoreItem& offer : *context.UserData->StoreItems) {
         if (offer.get_Definition() && offer.get_Definition()->ItemId == itemId) return offer;
@@ -64,5 +65,6 @@ std::string InventoryActions::IconOf(const std::string& itemId) {
 }
 
 std::string InventoryActions::ItemIdOf(const ChestItemModel& chest) {
-    return chest.get_Data() && chest.get_Data()->Definition ? chest.get_Data()->Definition->ItemId : chest.ItemId;
+    return chest.get_Data() && chest.get_Data()->Definition ? chest.get_Data()->Definition->ItemId
+                                                            : chest.ItemId;
 }

@@ -39,15 +39,18 @@ void InventorySlotsView::Initialize() {
         DebugLog::LogError(std::string("Inventory: no slot count in the master data: ") + kSlotCountKey);
     }
     if (SlotList) {
-        SlotList->ItemEvent.Remove(MulticastDelegate<ChestSlotItemView&>::Callback(this, &InventorySlotsView::OnSlotClicked));
-        SlotList->ItemEvent.Add(MulticastDelegate<ChestSlotItemView&>::Callback(this, &InventorySlotsView::OnSlotClicked));
+        SlotList->ItemEvent.Remove(
+            MulticastDelegate<ChestSlotItemView&>::Callback(this, &InventorySlotsView::OnSlotClicked));
+        SlotList->ItemEvent.Add(
+            MulticastDelegate<ChestSlotItemView&>::Callback(this, &InventorySlotsView::OnSlotClicked));
     }
 }
 
 void InventorySlotsView::Awake() {
     ViewController::Awake();
     MessageHub::AddListener<>(kRefreshEvent, MessageCallback<>(this, &InventorySlotsView::Refresh));
-    MessageHub::AddListener<>(ChestDetailPanel::kItemsChangedEvent, MessageCallback<>(this, &InventorySlotsView::Refresh));
+    MessageHub::AddListener<>(ChestDetailPanel::kItemsChangedEvent,
+                              MessageCallback<>(this, &InventorySlotsView::Refresh));
     MessageHub::AddListener<>(kBackEvent, MessageCallback<>(this, &InventorySlotsView::OnBack));
     MessageHub::AddListener<std::shared_ptr<ChestItemModel>>(
         ChestSlotItemView::kChestSelectedEvent,
@@ -57,7 +60,8 @@ void InventorySlotsView::Awake() {
 void InventorySlotsView::OnDestroy() {
     ViewController::OnDestroy();
     MessageHub::RemoveListener<>(kRefreshEvent, MessageCallback<>(this, &InventorySlotsView::Refresh));
-    MessageHub::RemoveListener<>(ChestDetailPanel::kItemsChangedEvent, MessageCallback<>(this, &InventorySlotsView::Refresh));
+    MessageHub::RemoveListener<>(ChestDetailPanel::kItemsChangedEvent,
+                                 MessageCallback<>(this, &InventorySlotsView::Refresh));
     MessageHub::RemoveListener<>(kBackEvent, MessageCallback<>(this, &InventorySlotsView::OnBack));
     MessageHub::RemoveListener<std::shared_ptr<ChestItemModel>>(
         ChestSlotItemView::kChestSelectedEvent,
@@ -81,7 +85,8 @@ void InventorySlotsView::Refresh() {
 }
 
 void InventorySlotsView::FillSlots() {
-    const std::shared_ptr<InventoryIndex> inventory = Context.UserData ? Context.UserData->Inventory.get_Value() : nullptr;
+    const std::shared_ptr<InventoryIndex> inventory =
+        Context.UserData ? Context.UserData->Inventory.get_Value() : nullptr;
     const auto stacks = inventory ? inventory->GetItemsById<StackableItem>(kSlotItemId)
                                   : std::vector<std::shared_ptr<StackableItem>>{};
     std::vector<std::shared_ptr<ChestItemModel>> chests;
@@ -112,7 +117,8 @@ void InventorySlotsView::FillSlots() {
 }
 
 void InventorySlotsView::FillKeys() {
-    const std::shared_ptr<InventoryIndex> inventory = Context.UserData ? Context.UserData->Inventory.get_Value() : nullptr;
+    const std::shared_ptr<InventoryIndex> inventory =
+        Context.UserData ? Context.UserData->Inventory.get_Value() : nullptr;
     std::vector<std::unique_ptr<KeyItemEntry>> bound;
     UIListViewBase::DataList data;
     float total = 0.0f;

@@ -56,8 +56,10 @@ protected:
 };
 
 Response Handshake() {
-    return Response{200, R"({"sessionKey":"k","serverTime":1700000000,"uploadInterval":30})",
-                    {{"Set-Cookie", "analyticsid=v123; path=/"}}, {}};
+    return Response{200,
+                    R"({"sessionKey":"k","serverTime":1700000000,"uploadInterval":30})",
+                    {{"Set-Cookie", "analyticsid=v123; path=/"}},
+                    {}};
 }
 
 TEST_F(AnalyticsBootstrapTest, SetupRegistersTheServicesOnceAndStartsTheTracker) {

@@ -1,11 +1,8 @@
 // The inventory screen's views on a UI root made in code, with the sample dialog prefab.
-#include "game/screens/inventory/inventory_slots_view.h"
-
 #include <gtest/gtest.h>
 
 #include <any>
 #include <chrono>
-#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -28,18 +25,18 @@
 #include "game/screens/inventory/chest_slot_data.h"
 #include "game/screens/inventory/chest_slot_item_view.h"
 #include "game/screens/inventory/inventory_actions.h"
+#include "game/screens/inventory/inventory_slots_view.h"
 #include "game/screens/inventory/inventory_types.h"
 #include "game/screens/inventory/reward_notice_panel.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/system_dialog.h"
-#include "game/ui/ui_names.h"
 #include "game/ui/ui_types.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
-#include "platform/render/camera.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/layout_group.h"
+#include "tests/game/ui/dialog_root.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -57,10 +54,11 @@ public:
 
 class RecordingStore : public IStoreService {
 public:
-    void GetStoreItems(StoreItemsCallback, ApiErrorCallback, RetryPolicy, const std::optional<std::string>&) override {}
+    void GetStoreItems(StoreItemsCallback, ApiErrorCallback, RetryPolicy,
+                       const std::optional<std::string>&) override {}
     void GetCatalog(CatalogCallback, ApiErrorCallback, RetryPolicy) override {}
-    void PurchaseItem(const StoreItem& offer, const std::string& currencyCode, PurchaseCallback, ApiErrorCallback,
-                      RetryPolicy, const std::optional<std::string>&) override {
+    void PurchaseItem(const StoreItem& offer, const std::string& currencyCode, PurchaseCallback,
+                      ApiErrorCallback, RetryPolicy, const std::optional<std::string>&) override {
         purchases.push_back(offer.get_Definition()->ItemId + "/" + currencyCode);
     }
     std::vector<std::string> purchases;
@@ -75,19 +73,13 @@ StoreItem Offer(const std::string& itemId, std::uint32_t gems) {
 class InventoryScreenTest : public platform::testing::RuntimeTest {
 protected:
     InventoryScreenTest() {
-        platform::RuntimeOptions chosen = options();
-        chosen.resourceRoot = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "resources";
-        restart(chosen);
+        restart(testing_ui::WithSampleResources(options()));
         RegisterUiTypes(platform::TypeRegistry::instance());
         RegisterInventoryTypes(platform::TypeRegistry::instance());
         SystemDialog::Reset();
         MessageHub::Cleanup();
         ServiceLocator::Clear();
-        Ref<GameObject> root = GameObject::Create(UiNames::kUiRootName);
-        Ref<GameObject> camera = GameObject::Create(UiNames::kCameraObjectName);
-        camera->AddComponent<platform::Camera>();
-        camera->transform().SetParent(&root->transform());
-        GameObject::Create(UiNames::kDialogParentName)->transform().SetParent(&root->transform());
+        testing_ui::CreateDialogRoot();
         stack = ViewStackManager::Instance();
         tick(2);
 
@@ -111,9 +103,11 @@ protected:
             calls.push_back("key " + chest->InstanceId + " " + key->InstanceId);
             done();
         });
-        api.set_ReleaseChestHandler([this](const std::string& id, auto, auto) { calls.push_back("release " + id); });
-        api.set_RefreshInventoryThenWalletHandler(
-            [this](const std::any&, int kind, auto, auto) { calls.push_back("refresh " + std::to_string(kind)); });
+        api.set_ReleaseChestHandler(
+            [this](const std::string& id, auto, auto) { calls.push_back("release " + id); });
+        api.set_RefreshInventoryThenWalletHandler([this](const std::any&, int kind, auto, auto) {
+            calls.push_back("refresh " + std::to_string(kind));
+        });
         SystemDialog::SetRecorder([this](const SystemDialog::Box& box) { boxes.push_back(box.message); });
     }
     void TearDown() override {
@@ -171,7 +165,8 @@ protected:
     Ref<ChestSlotItemView> SlotView(ChestSlotEntry slot) {
         Ref<GameObject> object = GameObject::Create("Slot");
         Ref<ChestSlotItemView> view = object->AddComponent<ChestSlotItemView>();
-        for (std::size_t i = 0; i < view->StateRoots.size(); ++i) view->StateRoots[i] = Child(object, "State");
+        for (std::size_t i = 0; i < view->StateRoots.size(); ++i)
+            view->StateRoots[i] = Child(object, "State");
         view->TimerText = Widget<platform::Text>(object, "Timer");
         view->SpeedUpPriceText = Widget<platform::Text>(object, "SpeedUp");
         view->SlotPriceText = Widget<platform::Text>(object, "SlotPrice");
@@ -205,7 +200,8 @@ protected:
     std::vector<nlohmann::json> ChestReports() const {
         std::vector<nlohmann::json> reports;
         for (const auto& r : tracker.pending())
-            if (r.name == AnalyticsReports::kChestOpenedEvent) reports.push_back(nlohmann::json::parse(r.json));
+            if (r.name == AnalyticsReports::kChestOpenedEvent)
+                reports.push_back(nlohmann::json::parse(r.json));
         return reports;
     }
 
@@ -238,7 +234,8 @@ protected:
         screen->Context = context;
         screen->Initialize();
         screen->set_SlotCount(4);
-        MessageHub::AddListener<int>(InventorySlotsView::kScreenEvent, [this](const int& id) { entered.push_back(id); });
+        MessageHub::AddListener<int>(InventorySlotsView::kScreenEvent,
+                                     [this](const int& id) { entered.push_back(id); });
     }
     template <class T>
     Ref<UIListView<T>> List(const Ref<GameObject>& parent, const std::string& name) {
@@ -325,7 +322,8 @@ class ChestSlotTimerTest : public InventoryScreenTest, public ::testing::WithPar
 
 TEST_P(ChestSlotTimerTest, ShowsHoursMinutesAndSecondsAndTheSpeedUpPrice) {
     const TimerCase& c = GetParam();
-    const Ref<ChestSlotItemView> view = SlotView({ChestSlotEntry::kRunning, nullptr, Chest("c", c.minutes, c.elapsed)});
+    const Ref<ChestSlotItemView> view =
+        SlotView({ChestSlotEntry::kRunning, nullptr, Chest("c", c.minutes, c.elapsed)});
     EXPECT_EQ(view->TimerText->text(), c.text);
     EXPECT_EQ(view->SpeedUpPriceText->text(), "20");
     EXPECT_EQ(ShownStates(*view), (std::vector<int>{ChestSlotEntry::kRunning}));
@@ -377,7 +375,8 @@ TEST_P(ChestPaymentTest, BuyingASlotPaysInGemsOrOffersTheStore) {
     view->BuySlot();
     tick(2);
     if (GetParam().paid) {
-        EXPECT_EQ(store.purchases, (std::vector<std::string>{std::string(InventorySlotsView::kSlotItemId) + "/GM"}));
+        EXPECT_EQ(store.purchases,
+                  (std::vector<std::string>{std::string(InventorySlotsView::kSlotItemId) + "/GM"}));
         EXPECT_EQ(ConfirmTitle(), "");
     } else {
         EXPECT_TRUE(store.purchases.empty());
@@ -406,6 +405,18 @@ INSTANTIATE_TEST_SUITE_P(Balances, ChestPaymentTest,
                          ::testing::Values(PayCase{"more", 80, true}, PayCase{"equal", 50, true},
                                            PayCase{"short_by_one", 49, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(InventoryScreenTest, AChestWhoseTierNamesNoOfferIsNotPaidForAndLogsAnError) {
+    userData.StoreItems->clear();
+    const Ref<ChestDetailPanel> panel = Panel();
+    panel->Show(Chest("c", 60, 0));
+    platform::testing::LogCapture logs;
+    panel->OpenNow();
+    tick(2);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(ConfirmTitle(), "");
+    EXPECT_EQ(logs.count(platform::LogType::Error), 1u);
+}
 
 // -- The detail panel's keys. --
 
@@ -436,13 +447,13 @@ TEST_P(ChestKeyTest, TheKeyOfTheChestsLevelOpensIt) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, ChestKeyTest,
-    ::testing::Values(KeyCase{"matching", {{"a", 1, 4}, {"b", 2, 3}}, "3", "key c b"},
-                      KeyCase{"other_level", {{"a", 1, 4}}, "0", ""},
-                      KeyCase{"used_up_first", {{"a", 2, 0}, {"b", 2, 1}}, "1", "key c b"},
-                      KeyCase{"none", {}, "0", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, ChestKeyTest,
+                         ::testing::Values(KeyCase{"matching", {{"a", 1, 4}, {"b", 2, 3}}, "3", "key c b"},
+                                           KeyCase{"other_level", {{"a", 1, 4}}, "0", ""},
+                                           KeyCase{
+                                               "used_up_first", {{"a", 2, 0}, {"b", 2, 1}}, "1", "key c b"},
+                                           KeyCase{"none", {}, "0", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InventoryScreenTest, ARewardNoticeCallsBackWithinSetup) {
     Ref<GameObject> object = GameObject::Create("Notice");
