@@ -116,6 +116,22 @@ FightEndEvent& fightContext() {
     return context;
 }
 
+class ChestOpenedEvent : public AnalyticsEvent {
+public:
+    std::string GetName() const override { return AnalyticsReports::kChestOpenedEvent; }
+
+    std::string chestItemId;
+    std::int32_t level = 0;
+    std::string speedUpItemId;
+
+protected:
+    void WriteFields(nlohmann::ordered_json& json) const override {
+        json["chestItemId"] = chestItemId;
+        json["level"] = level;
+        json["speedUpItemId"] = speedUpItemId;
+    }
+};
+
 void TrackModeEvent(const char* name, int mode, std::optional<int> value) {
     AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
     if (!tracker) return;
@@ -190,5 +206,16 @@ void AnalyticsReports::ReportFightEnd(int winner, bool withoutBattle) {
     if (!tracker) return;
     event.winner = winner;
     event.withoutBattle = withoutBattle;
+    AnalyticsTracker::TrackEvent(*tracker, event);
+}
+
+void AnalyticsReports::ReportChestOpened(const std::string& chestItemId, std::int32_t level,
+                                         const std::string& speedUpItemId) {
+    AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
+    if (!tracker) return;
+    ChestOpenedEvent event;
+    event.chestItemId = chestItemId;
+    event.level = level;
+    event.speedUpItemId = speedUpItemId;
     AnalyticsTracker::TrackEvent(*tracker, event);
 }

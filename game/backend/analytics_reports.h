@@ -39,4 +39,9 @@ public:
     static void ReportCurrencyGain(const std::string& itemId, const std::string& itemName,
                                    const std::string& currency, std::int64_t amount,
                                    const std::string& context);
+
+    static constexpr const char* kChestOpenedEvent = "chest_opened";
+    // A chest opened from the inventory screen; the speed-up offer's item id when it was paid for.
+    static void ReportChestOpened(const std::string& chestItemId, std::int32_t level,
+                                  const std::string& speedUpItemId);
 };

@@ -5,15 +5,27 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "game/backend/analytics/analytics_handshake.h"
 #include "game/backend/analytics_event.h"
 #include "game/framework/service_locator.h"
+#include "platform/core/coroutine.h"
+#include "platform/core/object.h"
+
+class HttpService;
 
 class AnalyticsTracker : public Service {
 public:
+    AnalyticsTracker() = default;
+    AnalyticsTracker(const AnalyticsTracker&) = delete;
+    AnalyticsTracker& operator=(const AnalyticsTracker&) = delete;
+    // Stops the upload loops it started and leaves the hub.
+    ~AnalyticsTracker() override;
+
     struct Record {
         std::string name;
         std::string json;
@@ -54,6 +66,26 @@ public:
     // Runs the HTTP service's availability check again, forced, against the target.
     std::function<void(const std::string& target)> availabilityCheck;
 
+    static constexpr std::size_t kBatchSize = 10;
+
+    // Once: remembers the endpoint (also the availability check's target), keeps the queue on a 400
+    // when `diagnostic` is not 0, listens for completed handshakes and starts the HTTP service's
+    // handshake. The HTTP service must be registered.
+    void Init(const std::string& endpointUrl, std::int32_t diagnostic);
+    bool initialised() const { return initialised_; }
+    // The server's interval becomes the delay and the initial delay; an upload loop starts on the
+    // registered HTTP service.
+    void OnHandshakeCompleted(const AnalyticsHandshake& handshake);
+    // Runs while the service is available (state 2): an attempt, then a wait of the current delay in
+    // scaled time. Started as a coroutine of the HTTP service, which it outlives only stopped.
+    platform::Routine UploadLoop(platform::Ref<HttpService> http);
+    void StartUploadLoop(HttpService& http);
+    // Uploads when the service is available and the delay is above 0.
+    void TryUpload(HttpService& http);
+    // Posts the first kBatchSize queued records as one JSON array; they stay queued until the answer.
+    void Upload(HttpService& http);
+    static std::string BatchJson(const std::vector<Record>& batch);
+
     // The batch (by sequence number) is off the queue; records queued meanwhile stay.
     void OnUploadSucceeded(const std::vector<Record>& batch);
     void OnUploadFailed(const std::string& errorText);
@@ -63,6 +95,16 @@ public:
     static float DelayAfter(std::int32_t failures);
 
 private:
+    struct Loop {
+        platform::Ref<HttpService> host;
+        platform::Coroutine routine;
+    };
+
     std::vector<Record> pending_;
+    std::vector<Loop> loops_;
+    bool initialised_ = false;
+    bool listening_ = false;
+    // Expires with the tracker: upload answers that arrive later are dropped.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     std::int64_t sequence_ = 0;
 };

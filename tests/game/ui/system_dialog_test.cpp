@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,7 +12,7 @@
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/quit_request.h"
 #include "platform/core/type_registry.h"
-#include "platform/render/camera.h"
+#include "tests/game/ui/dialog_root.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -26,17 +25,11 @@ using platform::Ref;
 class SystemDialogTest : public platform::testing::RuntimeTest {
 protected:
     SystemDialogTest() {
-        platform::RuntimeOptions chosen = options();
-        chosen.resourceRoot = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "resources";
-        restart(chosen);
+        restart(testing_ui::WithSampleResources(options()));
         RegisterUiTypes(platform::TypeRegistry::instance());
         SystemDialog::Reset();
         platform::QuitRequest::reset();
-        Ref<GameObject> root = GameObject::Create(UiNames::kUiRootName);
-        Ref<GameObject> camera = GameObject::Create(UiNames::kCameraObjectName);
-        camera->AddComponent<platform::Camera>();
-        camera->transform().SetParent(&root->transform());
-        GameObject::Create(UiNames::kDialogParentName)->transform().SetParent(&root->transform());
+        testing_ui::CreateDialogRoot();
         stack = ViewStackManager::Instance();
         tick(2);
     }
