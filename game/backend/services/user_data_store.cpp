@@ -48,7 +48,7 @@ UserDataStore::Unit UserDataStore::BuildUnit(const std::shared_ptr<InventoryItem
     const FighterStateRecord* state = StateOf(*unit, states);
     ApplyHealth(*unit, state);
     ApplyBoosts(*unit, state);
-    ApplyProgression(*unit, state);
+    ApplyProgression(*unit, state, states != nullptr);
     return unit;
 }
 
@@ -92,14 +92,16 @@ std::int64_t UserDataStore::GetBoostExpiry(const std::string& key, std::int64_t 
     return timeStamp + static_cast<std::int64_t>(definition->DurationMinutes) * 60000;
 }
 
-void UserDataStore::ApplyProgression(OwnedUnitModel& unit, const FighterStateRecord* state) {
+void UserDataStore::ApplyProgression(OwnedUnitModel& unit, const FighterStateRecord* state,
+                                     bool statesGiven) {
     if (state) {
         CopyProgression(*state, unit);
         return;
     }
     unit.set_Level(1);
     unit.set_SkillPoints(1);
-    platform::Debug::LogWarning(std::string(kNoStateWarning) + unit.get_InstanceId());
+    // New fighters are added before their states are asked for: only a reply that lacks one is odd.
+    if (statesGiven) platform::Debug::LogWarning(std::string(kNoStateWarning) + unit.get_InstanceId());
 }
 
 void UserDataStore::CopyProgression(const FighterStateRecord& record, OwnedUnitModel& unit) {
