@@ -9,7 +9,7 @@
 #include "platform/backend/local_backend.h"
 #include "platform/backend/player_seed.h"
 #include "platform/backend/title_contract.h"
-#include "tests/platform/core/runtime_fixture.h"
+#include "tests/platform/backend/title_functions_fixture.h"
 
 namespace {
 
@@ -17,35 +17,9 @@ using namespace platform::backend;
 using Json = nlohmann::ordered_json;
 namespace contract = title_contract;
 
-class WorldFunctionsTest : public platform::testing::RuntimeTest {
+class WorldFunctionsTest : public TitleFunctionsFixture {
 protected:
-    WorldFunctionsTest() {
-        backend = std::make_unique<LocalBackend>(LocalBackendOptions{
-            PlayerDatabase::kInMemory, std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "backend_world", 1,
-            nullptr});
-        backend->LoginWithCustomId({"T", "world", true, false}, nullptr, nullptr);
-        tick();
-        player = backend->PlayerId();
-    }
-    ExecuteCloudScriptResult Run(const std::string& function, const Json& parameter = nullptr) {
-        std::optional<ExecuteCloudScriptResult> result;
-        ExecuteCloudScriptRequest request;
-        request.FunctionName = function;
-        request.FunctionParameter = parameter.dump();
-        backend->ExecuteCloudScript(
-            request, [&](const ExecuteCloudScriptResult& r) { result = r; }, nullptr);
-        tick();
-        EXPECT_TRUE(result);
-        return result.value_or(ExecuteCloudScriptResult{});
-    }
-    Json Answer(const std::string& function, const Json& parameter = nullptr) {
-        const ExecuteCloudScriptResult result = Run(function, parameter);
-        EXPECT_FALSE(result.Error) << (result.Error ? result.Error->Message : "");
-        return result.FunctionResult ? Json::parse(*result.FunctionResult) : Json();
-    }
-
-    std::unique_ptr<LocalBackend> backend;
-    std::string player;
+    WorldFunctionsTest() : TitleFunctionsFixture("backend_world", "world") {}
 };
 
 TEST_F(WorldFunctionsTest, ANewAccountStartsAsTheWorldsPlayer) {
@@ -63,7 +37,7 @@ TEST_F(WorldFunctionsTest, ANewAccountStartsAsTheWorldsPlayer) {
 }
 
 TEST_F(WorldFunctionsTest, FighterStatesAreKeyedByInstanceAndAFighterWithoutOneIsLeftOut) {
-    const Json states = Answer(contract::load_chain::kFighterStates);
+    const Json states = answer(contract::load_chain::kFighterStates);
     ASSERT_TRUE(states.is_object());
     EXPECT_EQ(states.size(), 2u);
     for (const ItemInstance& item : backend->Database().items(player)) {
@@ -74,25 +48,25 @@ TEST_F(WorldFunctionsTest, FighterStatesAreKeyedByInstanceAndAFighterWithoutOneI
 
 TEST_F(WorldFunctionsTest, TheSetUpsMoveTheAccountStatusOnToReady) {
     namespace status = contract::account_status;
-    EXPECT_EQ(Answer(status::kStatusFunction)[status::kStatus], 0);
-    Answer(status::kSetup1Function);
-    EXPECT_EQ(Answer(status::kStatusFunction)[status::kStatus], 3);
-    Answer(status::kSetup2Function);
-    EXPECT_EQ(Answer(status::kStatusFunction)[status::kStatus], 4);
-    Answer(status::kSetup3Function);
-    EXPECT_EQ(Answer(status::kStatusFunction)[status::kStatus], 1);
+    EXPECT_EQ(answer(status::kStatusFunction)[status::kStatus], 0);
+    answer(status::kSetup1Function);
+    EXPECT_EQ(answer(status::kStatusFunction)[status::kStatus], 3);
+    answer(status::kSetup2Function);
+    EXPECT_EQ(answer(status::kStatusFunction)[status::kStatus], 4);
+    answer(status::kSetup3Function);
+    EXPECT_EQ(answer(status::kStatusFunction)[status::kStatus], 1);
 }
 
 TEST_F(WorldFunctionsTest, UploadsCountWhatTheyReceiveAndRefuseABatchThatIsNoList) {
     namespace sync = contract::list_sync;
-    EXPECT_EQ(Answer(sync::kFirstFetch).size(), 25u);
+    EXPECT_EQ(answer(sync::kFirstFetch).size(), 25u);
     Json batch = Json::object();
     batch[sync::kBatchMember] = Json::array({1, 2, 3});
-    EXPECT_EQ(Answer(sync::kFirstUpload, batch)["received"], 3);
-    EXPECT_EQ(Answer(sync::kFirstUpload, batch)["received"], 6);
+    EXPECT_EQ(answer(sync::kFirstUpload, batch)["received"], 3);
+    EXPECT_EQ(answer(sync::kFirstUpload, batch)["received"], 6);
     for (const Json& bad :
          {Json(nullptr), Json::parse(R"({"entries": {}})"), Json::parse(R"({"other": []})")}) {
-        const ExecuteCloudScriptResult result = Run(sync::kFirstUpload, bad);
+        const ExecuteCloudScriptResult result = run(sync::kFirstUpload, bad);
         ASSERT_TRUE(result.Error) << bad.dump();
         EXPECT_EQ(result.Error->Error, "InvalidParameter");
     }
