@@ -1,19 +1,42 @@
 #pragma once
-// The game's server calls as the screens make them. Each call goes to the handler that the backend
-// set-up installs; without one it fails through its error callback.
+// The game-server service of the client: it owns the client's copy of the player's data, resolves the
+// backend interfaces every request leaves through, starts the mode services and runs the load chain
+// that fills the player's data after login (skipped offline). The screens' calls that grant items go to
+// the handlers that the backend set-up installs; without one they fail through their error callback.
 #include <any>
+#include <cstddef>
 #include <functional>
+#include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "game/backend/playfab/store_item.h"
+#include "game/backend/transport/api_error.h"
 #include "game/backend/transport/reward_record.h"
+#include "game/framework/service_locator.h"
+#include "platform/backend/title_contract.h"
 
 class InventoryItem;
+class AchievementService;
+class ChallengeService;
+class ICloudScriptTransport;
+class IInventoryService;
+class IKeyValueService;
+class IProductRegistry;
+class IStoreService;
+class InventoryIndex;
+class LiveEventService;
+class MainDataService;
+class MemberListService;
 class OwnedUnitModel;
+class StoryService;
+class UserDataStore;
 struct FighterDeckRecord;
+struct FighterStateRecord;
 
-class ApiService {
+class ApiService : public Service {
 public:
     using UnitCallback = std::function<void(const std::shared_ptr<OwnedUnitModel>&)>;
     using ErrorCallback = std::function<void(const std::string& error)>;
@@ -26,6 +49,46 @@ public:
                                                           ErrorCallback, const std::string& context)>;
     using RefreshInventoryThenWalletHandler =
         std::function<void(const std::any& value, int kind, DoneCallback, ErrorCallback)>;
+    using ResultHandler = std::function<void(const nlohmann::ordered_json& result)>;
+    using States = std::map<std::string, FighterStateRecord>;
+
+    // The game modes; they also index the team slots.
+    static constexpr int kStoryMode = 0;
+    static constexpr int kChallengeMode = 1;
+    static constexpr int kLiveEventMode = 2;
+
+    // Cloud-script functions of the load chain.
+    static constexpr const char* kFighterStatesFunction =
+        platform::backend::title_contract::load_chain::kFighterStates;
+    static constexpr const char* kDojoFunction = platform::backend::title_contract::load_chain::kDojo;
+    static constexpr const char* kStoryProgressFunction =
+        platform::backend::title_contract::load_chain::kStoryProgress;
+    // Cloud-script functions of the list sync, and the member of the batch call's parameter.
+    static constexpr const char* kFirstMaintenanceFunction =
+        platform::backend::title_contract::list_sync::kFirstMaintenance;
+    static constexpr const char* kSecondMaintenanceFunction =
+        platform::backend::title_contract::list_sync::kSecondMaintenance;
+    static constexpr const char* kFirstFetchFunction =
+        platform::backend::title_contract::list_sync::kFirstFetch;
+    static constexpr const char* kFirstUploadFunction =
+        platform::backend::title_contract::list_sync::kFirstUpload;
+    static constexpr const char* kSecondFetchFunction =
+        platform::backend::title_contract::list_sync::kSecondFetch;
+    static constexpr const char* kSecondUploadFunction =
+        platform::backend::title_contract::list_sync::kSecondUpload;
+    static constexpr const char* kBatchMember = platform::backend::title_contract::list_sync::kBatchMember;
+    static constexpr std::size_t kBatchSize = 10;
+
+    // Offers priced in this code are the real-money products.
+    static constexpr const char* kProductCurrencyCode = "RM";
+
+    // Hub events the service and its endpoints broadcast.
+    static constexpr const char* kBattleFinishedEvent = "ApiService.BattleFinished";
+    static constexpr const char* kRewardsGrantedEvent = "ApiService.RewardsGranted";
+    static constexpr const char* kFightRewardsEvent = "ApiService.FightRewards";
+    static constexpr const char* RefreshEventA = "ApiService.RefreshInventory";
+    static constexpr const char* RefreshEventB = "ApiService.RefreshUnits";
+    static constexpr const char* RefreshEventC = "ApiService.RefreshChests";
 
     using ItemHandler =
         std::function<void(const std::shared_ptr<InventoryItem>&, DoneCallback, ErrorCallback)>;
@@ -35,8 +98,68 @@ public:
     using InstanceHandler = std::function<void(const std::string& instanceId, DoneCallback, ErrorCallback)>;
 
     static constexpr const char* kNoHandler = "ApiService: no server connection is set up";
+    static constexpr const char* kLoadFailed = "ApiService: the player's data did not load: ";
+    static constexpr const char* kBadReply = "ApiService: the reply of {0} cannot be read: {1}";
+    static constexpr const char* kNoProductPrices = "ApiService: a store offer has no definition";
+    static constexpr const char* kBatchEntryLog = "ApiService: list sync entry ";
+    static constexpr const char* kBatchSentLog = "ApiService: list sync entries sent: ";
 
+    // The registered service; without one, the process-wide service the screens' calls fall back on.
     static ApiService& Instance();
+
+    ApiService();
+    ~ApiService() override;
+
+    // Null before Init.
+    UserDataStore* get_UserData() const { return UserData.get(); }
+    ICloudScriptTransport* get_Transport() const { return Transport; }
+    IKeyValueService* get_KeyValueApi() const { return KeyValueApi; }
+    bool get_IsOffline() const { return IsOffline; }
+
+    // Creates the player's data, resolves the backend interfaces (the locator's exception when one is
+    // missing, before any mode service is touched), starts the mode services and, online, the load
+    // chain. Offline the data is loaded at once, empty, and nothing is sent.
+    void Init(bool offline);
+
+    // -- The load chain; its on-error logs the text and opens the fatal box that quits. --
+    void StartLoading();
+    void LoadCatalog(DoneCallback onComplete, ErrorCallback onError);
+    void LoadStoreItems(DoneCallback onComplete, ErrorCallback onError);
+    void LoadInventory(DoneCallback onComplete, ErrorCallback onError);
+    // Stores the index and rebuilds the lists derived from it; existing fighters stay as they are.
+    void ApplyInventory(const std::shared_ptr<InventoryIndex>& index);
+    void AddNewUnits(const InventoryIndex& index);
+    void UpdateEquipment(const InventoryIndex& index);
+    void UpdateChests(const InventoryIndex& index);
+    void RefreshEquipment();
+    void LoadFighterStates(DoneCallback onComplete, ErrorCallback onError);
+    void RequestFighterStates(std::function<void(const States&)> onStates, ErrorCallback onError);
+    void RestoreSelection();
+    void RequestOpponents(DoneCallback onComplete, ErrorCallback onError);
+    void RequestDojo(DoneCallback onComplete, ErrorCallback onError);
+    void RequestStoryProgress(DoneCallback onComplete, ErrorCallback onError);
+    // The catalog ids of the offers priced in the product code go to the product registry.
+    void RegisterProducts(const std::vector<StoreItem>& offers);
+
+    // One cloud-script call in the service's shape. A result the handler cannot read (it throws)
+    // reaches onError with the reason instead of leaving the caller waiting.
+    void Call(const std::string& function, nlohmann::ordered_json parameter, ResultHandler onResult,
+              ErrorCallback onError, RetryPolicy retry) const;
+    // The same through any transport, for the services the load chain starts.
+    static void Send(ICloudScriptTransport& transport, const std::string& function,
+                     nlohmann::ordered_json parameter, ResultHandler onResult, ErrorCallback onError,
+                     RetryPolicy retry);
+    // The server-error box; closing it sends the call again.
+    static const RetryPolicy& ServerErrorPolicy();
+
+    // -- List sync: four exchanges one after another, every failure ignored, nothing reported. --
+    void StartListSync();
+    void RunListSync(std::size_t step = 0);
+    void RunSingleCall(const std::string& function, DoneCallback onFinished);
+    void FetchAndUpload(const std::string& fetchFunction, const std::string& uploadFunction,
+                        DoneCallback onFinished);
+    void UploadInBatches(const std::string& function, std::shared_ptr<const nlohmann::ordered_json> entries,
+                         DoneCallback onFinished, std::size_t batchIndex = 0, std::size_t sent = 0);
 
     // Asks the server to activate the unit's item; calls back on completion or error.
     void ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, UnitCallback onDone,
@@ -77,10 +200,27 @@ public:
     static void AddFighterDeck(OwnedUnitModel& fighter, const FighterDeckRecord& deck);
 
 private:
+    static void OnChainError(const std::string& error);
+
     ActivateUnitItemHandler activateUnitItem_;
     ProcessGrantedItemsHandler processGrantedItems_;
     RefreshInventoryThenWalletHandler refreshInventoryThenWallet_;
     ItemHandler useInventoryItem_;
     KeyHandler openChestWithKey_;
     InstanceHandler releaseChest_;
+
+public:
+    std::unique_ptr<UserDataStore> UserData;
+    IKeyValueService* KeyValueApi = nullptr;
+    ICloudScriptTransport* Transport = nullptr;
+    IInventoryService* InventoryApi = nullptr;
+    IStoreService* StoreApi = nullptr;
+    IProductRegistry* ProductRegistry = nullptr;
+    StoryService* Story = nullptr;
+    ChallengeService* Challenge = nullptr;
+    LiveEventService* LiveEvents = nullptr;
+    MemberListService* MemberLists = nullptr;
+    AchievementService* Achievements = nullptr;
+    MainDataService* MainData = nullptr;
+    bool IsOffline = false;
 };

@@ -15,7 +15,8 @@
 #include "game/backend/typed_item_list.h"
 #include "game/framework/type_name_key.h"
 
-class InventoryIndex {
+// Shared from itself: the player's data keeps the inventory service's index, so patches to it show.
+class InventoryIndex : public std::enable_shared_from_this<InventoryIndex> {
 public:
     using Items = std::vector<std::shared_ptr<InventoryItem>>;
 

@@ -1,11 +1,10 @@
 #include "game/data/equipment_item_model.h"
 
 #include <algorithm>
-#include <charconv>
 #include <stdexcept>
-#include <system_error>
 
-#include "game/backend/gear_item.h"
+#include "game/backend/inventory_item.h"
+#include "game/backend/item_metadata_id.h"
 #include "game/data/master_data_store.h"
 #include "game/data/resource_cache.h"
 
@@ -16,21 +15,9 @@ EquipmentItemModel::EquipmentItemModel(std::shared_ptr<const EquipmentDefinition
 }
 
 std::shared_ptr<EquipmentItemModel> EquipmentItemModel::FromInventoryItem(const InventoryItem& item) {
-    const auto* gear = dynamic_cast<const GearItem*>(&item);
-    std::string text;
-    if (gear) {
-        text = gear->MetadataId;
-    } else if (item.Definition) {
-        text = item.Definition->GetMetadataId();
-    }
-    int id = 0;
-    if (!text.empty()) {
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-        if (error != std::errc() || end != text.data() + text.size()) return nullptr;
-    }
-    const std::shared_ptr<EquipmentDefinition> definition = MasterDataStore::Instance().Equipment.TryGet(id);
-    if (!definition) return nullptr;
-    auto model = std::make_shared<EquipmentItemModel>(definition);
+    const auto lookup = ItemMetadataId::Find(item, MasterDataStore::Instance().Equipment);
+    if (lookup.status != ItemMetadataId::Status::Found) return nullptr;
+    auto model = std::make_shared<EquipmentItemModel>(lookup.definition);
     if (item.Definition) model->ItemId = item.Definition->ItemId;
     return model;
 }

@@ -57,6 +57,7 @@ void MasterDataLoader::RegisterParsers(FlowStep& root) {
     AddTable<CpuAiManagementRow>(store.CpuAiManagement, kCpuAiManagementTable, true);
     AddTable<CpuAiRow>(store.CpuAiEntries, kCpuAiTable, true);
     AddTable<CpuAiActionRow>(store.CpuAiActions, kCpuAiActionTable, true);
+    AddTable<PlayerLevelRow>(store.PlayerLevels, kPlayerLevelTable, true);
     AddWaitStep(root);
     root.Then(kFinishStepName, StepCondition(this, &MasterDataLoader::FinishLoading));
 }

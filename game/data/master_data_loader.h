@@ -50,6 +50,7 @@ public:
     static constexpr const char* kCpuAiManagementTable = "CpuAiManagement";
     static constexpr const char* kCpuAiTable = "CpuAi";
     static constexpr const char* kCpuAiActionTable = "CpuAiActions";
+    static constexpr const char* kPlayerLevelTable = "PlayerLevels";
     static constexpr const char* kFinishStepName = "FinishMasterData";
     static constexpr const char* kLanguagePrefix = "Localization/Terms";
     static constexpr const char* kNoLanguageLoader =

@@ -24,6 +24,7 @@
 #include "game/data/mastery_definition.h"
 #include "game/data/mastery_preset_definition.h"
 #include "game/data/parameter_row.h"
+#include "game/data/player_level_definition.h"
 #include "game/data/progress_tier_definition.h"
 #include "game/data/rarity_definition.h"
 #include "game/data/special_event_definition.h"
@@ -230,6 +231,11 @@ void MasterDataRows::Register(platform::TypeRegistry& registry) {
         .field("textB", &InboxMessageRow::textB)
         .field("extra", &InboxMessageRow::extra)
         .field("kind", &InboxMessageRow::kind);
+    registry.add<PlayerLevelRow>("PlayerLevelRow")
+        .field("note", &PlayerLevelRow::note)
+        .field("level", &PlayerLevelRow::level)
+        .field("experienceThreshold", &PlayerLevelRow::experienceThreshold)
+        .field("featureIds", &PlayerLevelRow::featureIds);
     registry.add<LevelRow>("LevelRow")
         .field("note", &LevelRow::note)
         .field("level", &LevelRow::level)

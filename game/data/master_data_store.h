@@ -34,6 +34,7 @@
 #include "game/data/master_table.h"
 #include "game/data/mastery_definition.h"
 #include "game/data/mastery_preset_definition.h"
+#include "game/data/player_level_definition.h"
 #include "game/data/progress_tier_definition.h"
 #include "game/data/rarity_definition.h"
 #include "game/data/special_event_definition.h"
@@ -107,4 +108,5 @@ public:
     MasterTable<std::int32_t, CpuAiManagementDefinition> CpuAiManagement;
     MasterTable<std::int32_t, CpuAiDefinition> CpuAiEntries;
     MasterTable<std::int32_t, CpuAiActionDefinition> CpuAiActions;
+    MasterTable<std::int32_t, PlayerLevelDefinition> PlayerLevels;
 };

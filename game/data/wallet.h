@@ -23,6 +23,8 @@ public:
     static constexpr const char* kCode5 = "DJ";  // dojo coins
     static constexpr const char* kCode6 = "EV";  // event coins
     static constexpr const char* kCode7 = "KY";  // keys
+    // The player's experience, kept as a currency by the server.
+    static constexpr const char* kExperienceCode = "XP";
 
     // std::runtime_error when no balance source is registered.
     Wallet();
@@ -40,6 +42,11 @@ public:
     std::int32_t get_Balance5() const { return balances_.get_Item(kCode5); }
     std::int32_t get_Balance6() const { return balances_.get_Item(kCode6); }
     std::int32_t get_Balance7() const { return balances_.get_Item(kCode7); }
+    // 0 before the server has sent any experience.
+    std::int32_t get_ExperienceBalance() const {
+        std::int32_t balance = 0;
+        return balances_.TryGetValue(kExperienceCode, balance) ? balance : 0;
+    }
 
     // Changes a known balance, never below 0; an unknown code changes nothing.
     void Add(const std::string& code, std::int32_t amount);

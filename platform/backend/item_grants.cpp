@@ -9,10 +9,13 @@
 namespace platform::backend {
 
 std::vector<ItemInstance> ItemGrants::Grant(PlayerDatabase& database, const TitleData& title,
-                                            const std::string& owner,
-                                            const std::vector<std::string>& itemIds) {
+                                            const std::string& owner, const std::vector<std::string>& itemIds,
+                                            std::optional<std::int64_t> grantedAt) {
     const std::int64_t now =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Time::wallClock().time_since_epoch()).count();
+        grantedAt
+            ? *grantedAt
+            : std::chrono::duration_cast<std::chrono::milliseconds>(Time::wallClock().time_since_epoch())
+                  .count();
     std::vector<ItemInstance> granted;
     database.transaction([&] {
         for (const std::string& id : itemIds) {

@@ -1,5 +1,7 @@
 #pragma once
 // Catalog items given to a player, as purchases, grants and deliveries store them.
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,8 +23,10 @@ class ItemGrants {
 public:
     ItemGrants() = delete;
     // One instance per id, of the default catalog version, in one transaction; answers them as stored.
+    // Granted now, or at the given time (Unix milliseconds).
     static std::vector<ItemInstance> Grant(PlayerDatabase& database, const TitleData& title,
-                                           const std::string& owner, const std::vector<std::string>& itemIds);
+                                           const std::string& owner, const std::vector<std::string>& itemIds,
+                                           std::optional<std::int64_t> grantedAt = std::nullopt);
 };
 
 }  // namespace platform::backend

@@ -4,6 +4,7 @@
 
 #include "platform/backend/backend_pump.h"
 #include "platform/backend/item_grants.h"
+#include "platform/backend/player_seed.h"
 #include "platform/backend/title_contract.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
@@ -214,6 +215,11 @@ std::string LocalBackend::createAccount(const std::string& customId,
         GrantItems(player, title_.Grants().ItemIds);
         for (const auto& [code, amount] : title_.Grants().Currencies)
             database_->setBalance(player, code, amount);
+        try {
+            PlayerSeed::Apply(*database_, title_, player);
+        } catch (const UnknownItemError& unknown) {
+            throw Refusal{kBadRequest, unknown.what()};
+        }
     });
     return player;
 }

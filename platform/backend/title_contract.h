@@ -137,4 +137,36 @@ inline constexpr const char* kRecord = "data";
 inline constexpr const char* kNote = "message";
 }  // namespace encoded_record
 
+// The functions the client's load chain calls after login, none with a parameter: the answer of each is
+// the player's record as the title's world file holds it.
+namespace load_chain {
+inline constexpr const char* kFighterStates = "getCharacterStates";
+inline constexpr const char* kMemberLists = "getMemberLists";
+inline constexpr const char* kTeams = "getTeams";
+inline constexpr const char* kOpponents = "getDojoOpponents";
+inline constexpr const char* kDojo = "getDojo";
+inline constexpr const char* kStoryProgress = "getStoryProgress";
+}  // namespace load_chain
+
+// The boot's account check: the status function, its record member, and the three set-up functions.
+namespace account_status {
+inline constexpr const char* kStatusFunction = "getAccountStatus";
+inline constexpr const char* kStatus = "accountStatus";
+inline constexpr const char* kSetup1Function = "setUpAccountProfile";
+inline constexpr const char* kSetup2Function = "setUpAccountFighters";
+inline constexpr const char* kSetup3Function = "setUpAccountProgress";
+}  // namespace account_status
+
+// The list sync: two maintenance functions, and two lists fetched and sent back in batches under the
+// batch member.
+namespace list_sync {
+inline constexpr const char* kFirstMaintenance = "pruneInbox";
+inline constexpr const char* kSecondMaintenance = "settleFighterHealth";
+inline constexpr const char* kFirstFetch = "fetchFriendEntries";
+inline constexpr const char* kFirstUpload = "storeFriendEntries";
+inline constexpr const char* kSecondFetch = "fetchRatingEntries";
+inline constexpr const char* kSecondUpload = "storeRatingEntries";
+inline constexpr const char* kBatchMember = "entries";
+}  // namespace list_sync
+
 }  // namespace platform::backend::title_contract

@@ -114,7 +114,8 @@ private:
 }  // namespace
 
 TitleData TitleData::Parse(std::string_view catalogText, std::string_view storesText,
-                           std::string_view newAccountText, std::string_view playerInfoText) {
+                           std::string_view newAccountText, std::string_view playerInfoText,
+                           std::string_view worldText) {
     TitleData data;
     if (!catalogText.empty()) {
         const Reader r(kCatalogFile);
@@ -243,6 +244,12 @@ TitleData TitleData::Parse(std::string_view catalogText, std::string_view stores
             info.Context = context->dump();
         }
     }
+    if (!worldText.empty()) {
+        const Reader r(kWorldFile);
+        const Json doc = r.parse(worldText);
+        r.object(doc, "");
+        data.world_ = nlohmann::ordered_json::parse(worldText);
+    }
     return data;
 }
 
@@ -256,7 +263,8 @@ TitleData TitleData::Load(const std::filesystem::path& directory) {
         return text.str();
     };
     try {
-        return Parse(read(kCatalogFile), read(kStoresFile), read(kNewAccountFile), read(kPlayerInfoFile));
+        return Parse(read(kCatalogFile), read(kStoresFile), read(kNewAccountFile), read(kPlayerInfoFile),
+                     read(kWorldFile));
     } catch (const TitleDataError& e) {
         throw TitleDataError((directory / e.what()).string());
     }

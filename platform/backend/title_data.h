@@ -3,6 +3,7 @@
 // stores, and what a new account is granted. Bad data names the file and the place and loads nothing.
 #include <filesystem>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -58,13 +59,16 @@ public:
     static constexpr const char* kStoresFile = "stores.json";
     static constexpr const char* kNewAccountFile = "new_account.json";
     static constexpr const char* kPlayerInfoFile = "player_info.json";
+    // The player records the title's functions answer (fighter states, dojo, story, lists ...), by
+    // function; optional.
+    static constexpr const char* kWorldFile = "world.json";
 
-    // Reads the four files of the directory; a missing file counts as empty. TitleDataError names the
+    // Reads the five files of the directory; a missing file counts as empty. TitleDataError names the
     // file and the JSON place of the first fault.
     static TitleData Load(const std::filesystem::path& directory);
     // The same from texts (file names only label the errors); an empty text counts as empty.
     static TitleData Parse(std::string_view catalog, std::string_view stores, std::string_view newAccount,
-                           std::string_view playerInfo = {});
+                           std::string_view playerInfo = {}, std::string_view world = {});
 
     const std::string& DefaultCatalogVersion() const { return defaultVersion_; }
     const std::vector<CatalogItem>* Catalog(const std::string& version) const;
@@ -72,6 +76,8 @@ public:
     const StoreDefinition* FindStore(const std::string& storeId) const;
     const NewAccountGrants& Grants() const { return grants_; }
     const PlayerInfoTitle& PlayerInfo() const { return playerInfo_; }
+    // An object; empty without a world file.
+    const nlohmann::ordered_json& World() const { return world_; }
 
 private:
     std::string defaultVersion_;
@@ -79,6 +85,7 @@ private:
     std::map<std::string, StoreDefinition> stores_;
     NewAccountGrants grants_;
     PlayerInfoTitle playerInfo_;
+    nlohmann::ordered_json world_ = nlohmann::ordered_json::object();
 };
 
 }  // namespace platform::backend

@@ -1,21 +1,22 @@
 // The fighter-state reply (a JSON object from fighter instance id to state record) through
-// UserDataStore::SetUnits over three owned fighter items. A reply either replaces the fighters, each at
-// a level of at least 1, or fails before the store's fighters change.
+// ApiService::RequestFighterStates and UserDataStore::SetUnits over three owned fighter items. A reply
+// either replaces the fighters, each at a level of at least 1, or ends on the error path before the
+// store's fighters change.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <map>
 #include <memory>
-#include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "game/backend/api_service.h"
 #include "game/backend/playfab/timed_item_def.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/backend/unit_item.h"
 #include "game/data/master_data_store.h"
 #include "platform/core/runtime.h"
+#include "tests/fuzz/scripted_transport.h"
 
 namespace {
 
@@ -60,22 +61,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static platform::Runtime runtime;
     static const bool ready = (SetUpMasterData(), true);
     (void)ready;
-    static UserDataStore store;
+    static ScriptedTransport transport;
+    static ApiService api;
     static const UserDataStore::Items items = OwnedItems();
-    store.Catalog = BoostCatalog();
-    const auto json = nlohmann::ordered_json::parse(
-        reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size, nullptr, false);
-    if (json.is_discarded()) return 0;
-    UserDataStore::States states;
-    try {
-        states = platform::backend::RecordJson::Read<UserDataStore::States>(json, "states");
-    } catch (const std::exception&) {
-        return 0;  // not a state dictionary: the reply's error path
+    if (!api.UserData) {
+        api.UserData = std::make_unique<UserDataStore>();
+        api.Transport = &transport;
     }
+    UserDataStore& store = *api.UserData;
+    store.Catalog = BoostCatalog();
+    transport.answers[ApiService::kFighterStatesFunction] =
+        std::string(reinterpret_cast<const char*>(data), size);
     const std::vector<UserDataStore::Unit> before(store.Units.begin(), store.Units.end());
-    try {
-        store.SetUnits(items, &states);
-    } catch (const std::exception&) {
+    int outcomes = 0;
+    bool failed = false;
+    api.RequestFighterStates(
+        [&](const ApiService::States& states) {
+            // A state the store cannot apply throws here and reaches the error path instead.
+            store.SetUnits(items, &states);
+            ++outcomes;
+        },
+        [&](const std::string&) {
+            ++outcomes;
+            failed = true;
+        });
+    if (outcomes != 1) std::abort();
+    if (failed) {
         if (std::vector<UserDataStore::Unit>(store.Units.begin(), store.Units.end()) != before) std::abort();
         return 0;
     }

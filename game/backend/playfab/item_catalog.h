@@ -4,11 +4,13 @@
 // by the class's registered type name). Created empty; filled when the catalog has loaded.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "game/backend/playfab/i_item_catalog.h"
 
-class ItemCatalog : public IItemCatalog {
+// Shared from itself: the player's data keeps the store service's catalog, not a copy.
+class ItemCatalog : public IItemCatalog, public std::enable_shared_from_this<ItemCatalog> {
 public:
     ItemCatalog() = default;
     explicit ItemCatalog(Definitions definitions) { SetItems(std::move(definitions)); }

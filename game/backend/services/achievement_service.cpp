@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/backend/services/user_data_store.h"
 #include "game/data/master_data_store.h"
 
 void AchievementService::Build() {
@@ -11,6 +12,11 @@ void AchievementService::Build() {
         if (definition) progress_.push_back(std::make_shared<AchievementProgress>(definition));
     }
     changed_.set_Value(static_cast<int>(progress_.size()));
+}
+
+void AchievementService::Init(UserDataStore& userData) {
+    Build();
+    userData.Achievements = progress_;
 }
 
 AchievementService::ProgressList AchievementService::ApplyStatuses(

@@ -12,6 +12,8 @@
 #include "game/framework/observable_value.h"
 #include "game/framework/service_locator.h"
 
+class UserDataStore;
+
 class AchievementService : public Service {
 public:
     using ProgressList = std::vector<std::shared_ptr<AchievementProgress>>;
@@ -21,6 +23,9 @@ public:
 
     // One progress object per definition of the master data's achievement table, in table order.
     void Build();
+    // Builds the progress objects and hands them to the player's data; the status request comes with
+    // the achievements screen.
+    void Init(UserDataStore& userData);
     // Each record to the progress of its metadata id (unknown ids are skipped); the change notifier
     // fires once afterwards. Answers the progress objects completed after the update.
     ProgressList ApplyStatuses(const std::vector<AchievementStatusRecord>& records);

@@ -1,21 +1,44 @@
 #pragma once
 
-// The dojo service: the player's attacking team and the dojo state. Only what the dojo models use so
-// far; the service's server requests come with the dojo screens.
+// The dojo service: the player's attacking team and the dojo state (opponents and defending team).
+// Only what the load chain and the dojo models use so far; the service's own requests come with the
+// dojo screens.
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
+#include "game/data/dojo_state.h"
 #include "game/framework/observable_value.h"
 #include "game/framework/service_locator.h"
+#include "platform/backend/title_contract.h"
 
+class ICloudScriptTransport;
+class IItemCatalog;
 class OwnedUnitModel;
+class TeamService;
 
 class ChallengeService : public Service {
 public:
     using Team = std::vector<std::shared_ptr<OwnedUnitModel>>;
+
+    static constexpr const char* kOpponentsFunction =
+        platform::backend::title_contract::load_chain::kOpponents;
+
+    // The registered service; throws when none is registered.
+    static ChallengeService& Instance() { return ServiceLocator::Get<ChallengeService>(); }
+
+    ICloudScriptTransport* get_Transport() const { return transport_; }
+    void set_Transport(ICloudScriptTransport* transport) { transport_ = transport; }
+    TeamService* get_Teams() const { return teams_; }
+    void set_Teams(TeamService* teams) { teams_ = teams; }
+    DojoState& get_State() { return state_; }
+
+    // The text is a list of opponent records (RecordJsonError or a JSON parse error otherwise); the
+    // opponents are built with the catalog and replace the state's list.
+    void LoadOpponentsFromText(const std::string& text, const IItemCatalog& catalog);
 
     // The attacking team; none until it was loaded.
     const Team* GetTeam() const { return team_ ? &*team_ : nullptr; }
@@ -31,6 +54,9 @@ public:
     ObservableValue<bool>& get_Ready() { return ready_; }
 
 private:
+    ICloudScriptTransport* transport_ = nullptr;
+    TeamService* teams_ = nullptr;
+    DojoState state_;
     std::optional<Team> team_;
     int teamReloads_ = 0;
     ObservableValue<bool> ready_;

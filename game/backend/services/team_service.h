@@ -1,12 +1,19 @@
 #pragma once
 
-// The team service: the request that sends the client's team state to the server again. Only what the
-// dojo models use so far.
+// The team service: loads the player's teams of every game mode, and the request that sends the
+// client's team state to the server again. Only what the load chain and the dojo models use so far.
 
 #include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "game/backend/services/teams_response.h"
 #include "game/framework/service_locator.h"
+#include "platform/backend/title_contract.h"
 
+class ApiService;
 class OwnedUnitModel;
 
 class TeamService : public Service {
@@ -14,7 +21,18 @@ public:
     using Members = std::vector<std::shared_ptr<OwnedUnitModel>>;
     using ErrorCallback = std::function<void(const std::string& message)>;
 
+    static constexpr const char* kLoadFunction = platform::backend::title_contract::load_chain::kTeams;
+    static constexpr const char* kNoTransport = "TeamService: the API service has no transport";
+
     virtual ~TeamService() = default;
+
+    // The registered service; throws when none is registered.
+    static TeamService& Instance() { return ServiceLocator::Get<TeamService>(); }
+
+    // Loads the teams of all modes through the API service's transport. A reply that is no team record
+    // reaches onError and keeps the teams as they were.
+    void Init(ApiService& api, std::function<void()> onLoaded, ErrorCallback onError);
+    const TeamsResponse& get_ServerTeams() const { return serverTeams_; }
 
     // Keeps the members for the mode unless they are null or the mode's team is the server's already.
     virtual void SetTeamMembers(int mode, const Members* members) {
@@ -45,6 +63,7 @@ public:
     int get_Syncs() const { return syncs_; }
 
 private:
+    TeamsResponse serverTeams_;
     int syncs_ = 0;
     std::map<int, Members> teams_;
     std::map<int, bool> serverTeam_;

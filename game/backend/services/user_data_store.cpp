@@ -1,36 +1,22 @@
 #include "game/backend/services/user_data_store.h"
 
-#include <charconv>
-#include <optional>
 #include <stdexcept>
-#include <string_view>
 
-#include "game/backend/gear_item.h"
+#include "game/backend/item_metadata_id.h"
 #include "game/backend/playfab/timed_item_def.h"
-#include "game/backend/unit_item.h"
 #include "game/data/master_data_store.h"
 #include "platform/core/debug.h"
 
 namespace {
 
-std::string MetadataText(const InventoryItem& item) {
-    if (const auto* unit = dynamic_cast<const UnitItem*>(&item)) return unit->MetadataId;
-    if (const auto* gear = dynamic_cast<const GearItem*>(&item)) return gear->MetadataId;
-    return item.Definition ? item.Definition->GetMetadataId() : std::string();
-}
-
-// The decimal id the item carries (a missing text is 0); nothing, with one warning, for any other text,
-// so one bad item does not stop the items after it.
-std::optional<std::int32_t> MetadataNumber(const InventoryItem& item) {
-    const std::string text = MetadataText(item);
-    std::int32_t id = 0;
-    if (text.empty()) return id;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        platform::Debug::LogWarning(std::string(UserDataStore::kBadMetadataWarning) + text);
-        return std::nullopt;
-    }
-    return id;
+// The item's definition in the table; a metadata id that is no number is skipped with one warning, so
+// one bad item does not stop the items after it, as an unknown id is skipped silently.
+template <class Table>
+std::shared_ptr<typename Table::Value> DefinitionOf(const InventoryItem& item, const Table& table) {
+    const auto lookup = ItemMetadataId::Find(item, table);
+    if (lookup.status == ItemMetadataId::Status::NotANumber)
+        platform::Debug::LogWarning(std::string(UserDataStore::kBadMetadataWarning) + lookup.text);
+    return lookup.definition;
 }
 
 const FighterStateRecord* StateOf(const OwnedUnitModel& unit, const UserDataStore::States* states) {
@@ -56,15 +42,13 @@ UserDataStore::UserDataStore() : SelectedFighterId(kSelectedFighterKey, -1) {
 UserDataStore::Unit UserDataStore::BuildUnit(const std::shared_ptr<InventoryItem>& item,
                                              const States* states) const {
     if (!item) return nullptr;
-    const std::optional<std::int32_t> id = MetadataNumber(*item);
-    if (!id) return nullptr;
-    const auto definition = MasterDataStore::Instance().Fighters.TryGet(*id);
+    const auto definition = DefinitionOf(*item, MasterDataStore::Instance().Fighters);
     if (!definition) return nullptr;
     Unit unit = OwnedUnitModel::CreateOwned(definition, item);
     const FighterStateRecord* state = StateOf(*unit, states);
     ApplyHealth(*unit, state);
     ApplyBoosts(*unit, state);
-    ApplyProgression(*unit, state);
+    ApplyProgression(*unit, state, states != nullptr);
     return unit;
 }
 
@@ -108,14 +92,16 @@ std::int64_t UserDataStore::GetBoostExpiry(const std::string& key, std::int64_t 
     return timeStamp + static_cast<std::int64_t>(definition->DurationMinutes) * 60000;
 }
 
-void UserDataStore::ApplyProgression(OwnedUnitModel& unit, const FighterStateRecord* state) {
+void UserDataStore::ApplyProgression(OwnedUnitModel& unit, const FighterStateRecord* state,
+                                     bool statesGiven) {
     if (state) {
         CopyProgression(*state, unit);
         return;
     }
     unit.set_Level(1);
     unit.set_SkillPoints(1);
-    platform::Debug::LogWarning(std::string(kNoStateWarning) + unit.get_InstanceId());
+    // New fighters are added before their states are asked for: only a reply that lacks one is odd.
+    if (statesGiven) platform::Debug::LogWarning(std::string(kNoStateWarning) + unit.get_InstanceId());
 }
 
 void UserDataStore::CopyProgression(const FighterStateRecord& record, OwnedUnitModel& unit) {
@@ -143,9 +129,7 @@ void UserDataStore::SetEquipment(const Items& items) {
     Equipment.clear();
     for (const auto& item : items) {
         if (!item) continue;
-        const std::optional<std::int32_t> id = MetadataNumber(*item);
-        if (!id) continue;
-        const auto definition = MasterDataStore::Instance().Equipment.TryGet(*id);
+        const auto definition = DefinitionOf(*item, MasterDataStore::Instance().Equipment);
         if (!definition) continue;
         auto model = std::make_shared<EquipmentItemModel>(definition);
         model->SetData(item);

@@ -71,7 +71,8 @@ private:
     Unit BuildUnit(const std::shared_ptr<InventoryItem>& item, const States* states) const;
     static void ApplyHealth(OwnedUnitModel& unit, const FighterStateRecord* state);
     void ApplyBoosts(OwnedUnitModel& unit, const FighterStateRecord* state) const;
-    static void ApplyProgression(OwnedUnitModel& unit, const FighterStateRecord* state);
+    // Level 1 and 1 skill point without a record; a warning when the states given lack the fighter.
+    static void ApplyProgression(OwnedUnitModel& unit, const FighterStateRecord* state, bool statesGiven);
 
 public:
     ObservableValue<bool> IsLoaded;

@@ -28,3 +28,10 @@ private:
 // Takes a transport error over: may run the retry action now or later, or report the error itself.
 using RetryPolicy = std::function<bool(const ApiError& error, std::function<void()> retry)>;
 using ApiErrorCallback = std::function<void(const ApiError&)>;
+
+// The error callback that hands on the message alone.
+inline ApiErrorCallback MessageOnly(std::function<void(const std::string& message)> onError) {
+    return [onError = std::move(onError)](const ApiError& error) {
+        if (onError) onError(error.get_Message());
+    };
+}

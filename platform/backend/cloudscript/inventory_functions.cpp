@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/backend/cloudscript/cloud_script_parameter.h"
 #include "platform/backend/player_database.h"
 #include "platform/backend/record_json.h"
 #include "platform/backend/title_contract.h"
@@ -19,7 +20,7 @@ namespace inventory = title_contract::inventory;
 namespace consume = title_contract::consume;
 
 [[noreturn]] void fail(const char* function, const std::string& message) {
-    throw CloudScriptFailure("InvalidParameter", message, std::string("at ") + function);
+    CloudScriptParameter::Refuse(function, message);
 }
 
 const Json& member(const char* function, const Json& parameter, const char* name) {
@@ -30,9 +31,8 @@ const Json& member(const char* function, const Json& parameter, const char* name
 }
 
 std::string text(const char* function, const Json& parameter, const char* name) {
-    const Json& value = member(function, parameter, name);
-    if (!value.is_string()) fail(function, InventoryFunctions::kBadParameter + std::string(name));
-    return value.get<std::string>();
+    CloudScriptParameter::RequireObject(parameter, function, InventoryFunctions::kNotAnObject);
+    return CloudScriptParameter::Text(parameter, name, function, InventoryFunctions::kBadParameter);
 }
 
 // The player itself or one of its characters; nobody else's items are reachable.

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/backend/cloudscript/cloud_script_parameter.h"
 #include "platform/backend/player_database.h"
 #include "platform/backend/title_contract.h"
 #include "platform/backend/title_data.h"
@@ -15,12 +16,7 @@ namespace info = title_contract::player_info;
 using Json = nlohmann::ordered_json;
 
 std::string textParameter(const Json& parameter, const char* name) {
-    const auto it = parameter.find(name);
-    if (it == parameter.end() || !it->is_string()) {
-        throw CloudScriptFailure("InvalidParameter", PlayerInfoFunction::kBadParameter + std::string(name),
-                                 std::string("at ") + info::kFunction);
-    }
-    return it->get<std::string>();
+    return CloudScriptParameter::Text(parameter, name, info::kFunction, PlayerInfoFunction::kBadParameter);
 }
 
 // The same player lands in the same group on every call.
@@ -40,9 +36,7 @@ Json entry(const std::string& key, const std::string& value) {
 }  // namespace
 
 Json PlayerInfoFunction::Run(CloudScriptContext& context, const Json& parameter) {
-    if (!parameter.is_object()) {
-        throw CloudScriptFailure("InvalidParameter", kNotAnObject, std::string("at ") + info::kFunction);
-    }
+    CloudScriptParameter::RequireObject(parameter, info::kFunction, kNotAnObject);
     const std::string environment = textParameter(parameter, info::kEnvironmentParameter);
     textParameter(parameter, info::kTitleParameter);
     textParameter(parameter, info::kVersionParameter);

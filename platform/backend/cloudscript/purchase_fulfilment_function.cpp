@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/backend/cloudscript/cloud_script_parameter.h"
 #include "platform/backend/item_grants.h"
 #include "platform/backend/player_database.h"
 #include "platform/backend/title_contract.h"
@@ -21,10 +22,9 @@ CloudScriptFailure failure(const char* error, const std::string& message) {
 }
 
 std::string text(const Json& parameter, const char* name) {
-    const auto it = parameter.find(name);
-    if (it == parameter.end() || !it->is_string() || it->get<std::string>().empty())
-        throw failure("InvalidParameter", PurchaseFulfilmentFunction::kBadParameter + std::string(name));
-    return it->get<std::string>();
+    return CloudScriptParameter::Text(parameter, name, fulfilment::kFunction,
+                                      PurchaseFulfilmentFunction::kBadParameter,
+                                      CloudScriptParameter::Empty::Refused);
 }
 
 Json status(const char* value) {
@@ -36,7 +36,7 @@ Json status(const char* value) {
 }  // namespace
 
 Json PurchaseFulfilmentFunction::Run(CloudScriptContext& context, const Json& parameter) {
-    if (!parameter.is_object()) throw failure("InvalidParameter", kNotAnObject);
+    CloudScriptParameter::RequireObject(parameter, fulfilment::kFunction, kNotAnObject);
     const std::string product = text(parameter, fulfilment::kProductParameter);
     const std::string transaction = text(parameter, fulfilment::kTransactionParameter);
     const std::string receipt = text(parameter, fulfilment::kReceiptParameter);

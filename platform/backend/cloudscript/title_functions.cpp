@@ -1,5 +1,8 @@
+#include "platform/backend/cloudscript/account_status_functions.h"
 #include "platform/backend/cloudscript/cloud_script_functions.h"
 #include "platform/backend/cloudscript/inventory_functions.h"
+#include "platform/backend/cloudscript/list_sync_functions.h"
+#include "platform/backend/cloudscript/load_chain_functions.h"
 #include "platform/backend/cloudscript/player_info_function.h"
 #include "platform/backend/cloudscript/purchase_fulfilment_function.h"
 
@@ -10,6 +13,9 @@ void RegisterTitleFunctions(CloudScriptFunctions& functions) {
     PlayerInfoFunction::Register(functions);
     InventoryFunctions::Register(functions);
     PurchaseFulfilmentFunction::Register(functions);
+    LoadChainFunctions::Register(functions);
+    AccountStatusFunctions::Register(functions);
+    ListSyncFunctions::Register(functions);
 }
 
 }  // namespace platform::backend

@@ -153,7 +153,7 @@ TEST_F(MasterDataLoaderTest, TheBuiltInSetFillsEveryTableAndBothFormulaFields) {
     const std::map<std::string, std::size_t> expected{{"Fighters", 3},       {"Cards", 4},
                                                       {"Masteries", 4},      {"Tips", 3},
                                                       {"Formulas", 3},       {"GameParameters", 3},
-                                                      {"TextParameters", 1}, {"CatalogItems", 3},
+                                                      {"TextParameters", 1}, {"CatalogItems", 6},
                                                       {"CpuAiActions", 2},   {"AssetBundleGroups", 2}};
     EXPECT_EQ(sizes, expected);
 

@@ -9,7 +9,7 @@
 
 #include "platform/backend/local_backend.h"
 #include "platform/backend/title_contract.h"
-#include "tests/platform/core/runtime_fixture.h"
+#include "tests/platform/backend/title_functions_fixture.h"
 
 namespace {
 
@@ -17,36 +17,9 @@ using namespace platform::backend;
 using Json = nlohmann::ordered_json;
 namespace contract = title_contract;
 
-class TitleFunctionsTest : public platform::testing::RuntimeTest {
+class TitleFunctionsTest : public TitleFunctionsFixture {
 protected:
-    TitleFunctionsTest() {
-        backend = std::make_unique<LocalBackend>(
-            LocalBackendOptions{PlayerDatabase::kInMemory,
-                                std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "backend", 1, nullptr});
-        backend->LoginWithCustomId({"T", "buyer", true, false}, nullptr, nullptr);
-        tick();
-        player = backend->PlayerId();
-    }
-    ExecuteCloudScriptResult run(const std::string& function, const Json& parameter) {
-        std::optional<ExecuteCloudScriptResult> result;
-        ExecuteCloudScriptRequest request;
-        request.FunctionName = function;
-        request.FunctionParameter = parameter.dump();
-        backend->ExecuteCloudScript(
-            request, [&](const ExecuteCloudScriptResult& r) { result = r; }, nullptr);
-        tick();
-        EXPECT_TRUE(result);
-        return result.value_or(ExecuteCloudScriptResult{});
-    }
-    Json answer(const std::string& function, const Json& parameter) {
-        const ExecuteCloudScriptResult result = run(function, parameter);
-        EXPECT_FALSE(result.Error) << (result.Error ? result.Error->Message : "");
-        return result.FunctionResult ? Json::parse(*result.FunctionResult) : Json();
-    }
-    std::string errorOf(const std::string& function, const Json& parameter) {
-        const ExecuteCloudScriptResult result = run(function, parameter);
-        return result.Error ? result.Error->Error : "";
-    }
+    TitleFunctionsTest() : TitleFunctionsFixture("backend", "buyer") {}
     Json consume(const std::string& item, const std::string& owner, Json count) {
         return Json{{contract::consume::kItemParameter, item},
                     {contract::consume::kOwnerParameter, owner},
@@ -54,9 +27,6 @@ protected:
                     {contract::consume::kValueParameter, 0},
                     {contract::consume::kCountParameter, std::move(count)}};
     }
-
-    std::unique_ptr<LocalBackend> backend;
-    std::string player;
 };
 
 TEST_F(TitleFunctionsTest, AnotherOwnersInventoryIsOneOfThePlayersCharactersOnly) {

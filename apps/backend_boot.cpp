@@ -1,0 +1,236 @@
+// The backend part of the start-up, headless: on a data directory it sets the backend up on the local
+// backend (title data from the world directory, the player file under the data directory), logs in, runs
+// the account check and ApiService::Init, and ticks until the player's data has loaded. It prints each
+// request of the call log, then the loaded counts.
+//
+//   backend_boot [--offline] [--world DIR] [--resources DIR] DATA_DIR
+//
+// The world directory holds the title files (catalog, stores, new account, player info, world) and
+// defaults to the sample world; the resource root holds the built-in master data. Offline nothing is
+// sent and the backend is not logged in. Exit status 0 when loaded, 1 after a fatal or quit box or when
+// the data never loads, 2 on a usage error.
+
+#include <chrono>
+#include <cstddef>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/backend/api_service.h"
+#include "game/backend/playfab/backend_config.h"
+#include "game/backend/playfab/backend_installer.h"
+#include "game/backend/playfab/inventory_service.h"
+#include "game/backend/playfab/purchase_manager.h"
+#include "game/backend/playfab/store_service.h"
+#include "game/backend/playfab/user_data_key_value_service.h"
+#include "game/backend/playfab/wallet_balance_source.h"
+#include "game/backend/services/account_status_check.h"
+#include "game/backend/services/load_chain_services.h"
+#include "game/backend/services/main_data_service.h"
+#include "game/backend/services/user_data_store.h"
+#include "game/backend/transport/cloud_script_caller.h"
+#include "game/data/app_settings.h"
+#include "game/data/language_file_loader.h"
+#include "game/data/master_data_loader.h"
+#include "game/data/master_data_store.h"
+#include "game/data/model_dialogs.h"
+#include "game/framework/memory_save_data_store.h"
+#include "game/framework/player_update_event.h"
+#include "game/framework/service_locator.h"
+#include "game/services/inventory_update_relay.h"
+#include "platform/backend/local_backend.h"
+#include "platform/core/clock.h"
+#include "platform/core/game_object.h"
+#include "platform/core/player_prefs.h"
+#include "platform/core/runtime.h"
+
+namespace {
+
+constexpr int kMaxFrames = 2000;
+constexpr float kFrame = 0.25f;
+constexpr const char* kLoginId = "backend-boot";
+constexpr int kMaxRetries = 5;
+
+int Usage() {
+    std::fprintf(stderr, "usage: backend_boot [--offline] [--world DIR] [--resources DIR] DATA_DIR\n");
+    return 2;
+}
+
+struct Options {
+    bool offline = false;
+    std::filesystem::path world = BACKEND_WORLD_DIR;
+    std::filesystem::path resources = BACKEND_RESOURCES_DIR;
+    std::filesystem::path data;
+};
+
+std::optional<Options> Parse(int argc, char** argv) {
+    Options options;
+    bool haveData = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--offline") {
+            options.offline = true;
+        } else if (arg == "--world" && i + 1 < argc) {
+            options.world = argv[++i];
+        } else if (arg == "--resources" && i + 1 < argc) {
+            options.resources = argv[++i];
+        } else if (!arg.empty() && arg[0] != '-' && !haveData) {
+            options.data = arg;
+            haveData = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!haveData) return std::nullopt;
+    return options;
+}
+
+// The interfaces the API service resolves, without a login: offline nothing may be sent.
+void RegisterOfflineBackend() {
+    ServiceLocator::Add(std::make_shared<WalletBalanceSource>());
+    ServiceLocator::Add(std::make_shared<CloudScriptCaller>());
+    ServiceLocator::Add(std::make_shared<UserDataKeyValueService>());
+    ServiceLocator::Add(std::make_shared<InventoryService>());
+    ServiceLocator::Add(std::make_shared<StoreService>());
+    ServiceLocator::Add(std::make_shared<PurchaseManager>());
+}
+
+bool LoadMasterData(platform::Runtime& runtime) {
+    ServiceLocator::Register(std::make_shared<LanguageFileLoader>());
+    const auto loader = platform::GameObject::Create("MasterData")->AddComponent<MasterDataLoader>();
+    ServiceLocator::Register(loader.get());
+    loader->Load(DataLoader::kBuiltInMode);
+    for (int frame = 0; frame < 100 && !loader->get_IsDone(); ++frame) runtime.tick(kFrame);
+    return loader->get_IsDone();
+}
+
+void PrintCalls(const platform::backend::LocalBackend& backend) {
+    for (const auto& entry : backend.CallLog()) {
+        std::printf("request %s %s\n",
+                    entry.Function.empty() ? entry.Operation.c_str() : entry.Function.c_str(),
+                    entry.Outcome.c_str());
+    }
+}
+
+void PrintCounts(ApiService& api) {
+    const UserDataStore* data = api.get_UserData();
+    if (!data) return;
+    const auto& inventory = data->Inventory.get_Value();
+    const MainDataService* main = ServiceLocator::Find<MainDataService>();
+    std::printf("loaded %s\n", data->IsLoaded.get_Value() ? "true" : "false");
+    std::printf("fighters %zu\n", data->Units.get_Count());
+    std::printf("chests %zu\n", data->Chests.get_Count());
+    std::printf("offers %zu\n", data->StoreItems ? data->StoreItems->size() : 0u);
+    std::printf("inventory items %zu\n", inventory ? inventory->Count() : 0u);
+    std::printf("level %d\n", main ? main->Level.get_Value() : 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::optional<Options> options = Parse(argc, argv);
+    if (!options) return Usage();
+
+    try {
+        std::filesystem::create_directories(options->data);
+        platform::RuntimeOptions runtimeOptions;
+        runtimeOptions.dataDirectory = options->data;
+        runtimeOptions.resourceRoot = options->resources;
+        // Frames advance the clock: the rate limiters' waits pass in frames, not in wall time.
+        runtimeOptions.clock = std::make_shared<platform::ManualClock>();
+        platform::Runtime runtime(runtimeOptions);
+        if (!LoadMasterData(runtime)) {
+            std::printf("error: the master data did not load\n");
+            return 1;
+        }
+
+        platform::backend::LocalBackendOptions backendOptions;
+        backendOptions.titleDataDirectory = options->world;
+        backendOptions.databaseFile = platform::backend::LocalBackend::DatabaseFileIn(options->data);
+        platform::backend::LocalBackend backend(backendOptions);
+        platform::backend::BackendClient::SetCurrent(&backend);
+
+        int serverErrors = 0;
+        int dialogs = 0;  // the fatal boxes: the game would quit when they close
+        ModelDialogs::SetOpenersForTesting(
+            [&](const std::string& error, std::function<void()> onClose) {
+                std::printf("server error: %s\n", error.c_str());
+                // Headless: the player closes the box at once, which sends the call again.
+                if (++serverErrors <= kMaxRetries && onClose) onClose();
+            },
+            [&] {
+                std::printf("fatal error box\n");
+                ++dialogs;
+            });
+        MemorySaveDataStore saveData;
+        SaveDataStore::SetInstance(&saveData);
+
+        PlayerUpdateEvent updates;
+        InventoryUpdateRelay relay;
+        BackendConfig config;
+        std::optional<bool> installed;
+        if (options->offline) {
+            RegisterOfflineBackend();
+            installed = true;
+        } else {
+            const auto settings = platform::GameObject::Create("Settings")->AddComponent<AppSettings>();
+            settings->playfabTitleId = "BOOT";
+            settings->metadataEnvironment = "dev";
+            config.FillFrom(*settings);
+            config.set_UpdateHandler(&updates);
+            config.set_InventoryUpdateSource(&relay);
+            platform::PlayerPrefs::SetString(BackendInstaller::kLoginIdKey, kLoginId);
+            const auto installer = platform::GameObject::Create("Boot")->AddComponent<BackendInstaller>();
+            installer->Setup(&config, std::nullopt, [&](bool done) { installed = done; });
+        }
+        for (int frame = 0; frame < kMaxFrames && !installed && dialogs == 0; ++frame) runtime.tick(kFrame);
+        if (!installed || !*installed) {
+            PrintCalls(backend);
+            std::printf("error: the backend was not set up\n");
+            return 1;
+        }
+        // The inventory service comes right after the set-up's completion.
+        runtime.tick(kFrame);
+
+        const std::shared_ptr<ApiService> api =
+            LoadChainServices::Register(*platform::GameObject::Create("Services"));
+        bool accountReady = false;
+        std::optional<std::string> accountError;
+        AccountStatusCheck check;
+        check.Run(
+            options->offline, [&] { accountReady = true; }, [&](const std::string& e) { accountError = e; });
+        for (int frame = 0; frame < kMaxFrames && !accountReady && !accountError; ++frame)
+            runtime.tick(kFrame);
+        if (!accountReady) {
+            PrintCalls(backend);
+            std::printf("error: the account check failed: %s\n", accountError.value_or("no answer").c_str());
+            return 1;
+        }
+
+        const std::size_t requestsBefore = backend.CallLog().size();
+        const auto started = std::chrono::steady_clock::now();
+        api->Init(options->offline);
+        int frames = 0;
+        for (; frames < kMaxFrames && !api->get_UserData()->IsLoaded.get_Value() && dialogs == 0; ++frames)
+            runtime.tick(kFrame);
+        const auto elapsed =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
+        PrintCalls(backend);
+        PrintCounts(*api);
+        std::printf("load chain %.1f ms, %zu requests, %d frames\n", elapsed.count(),
+                    backend.CallLog().size() - requestsBefore, frames);
+        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        SaveDataStore::SetInstance(nullptr);
+        const bool loaded = api->get_UserData()->IsLoaded.get_Value();
+        ServiceLocator::Clear();
+        platform::backend::BackendClient::SetCurrent(nullptr);
+        return loaded ? 0 : 1;
+    } catch (const std::exception& e) {
+        std::printf("error: %s\n", e.what());
+        return 1;
+    }
+}

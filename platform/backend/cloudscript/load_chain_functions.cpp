@@ -1,0 +1,60 @@
+#include "platform/backend/cloudscript/load_chain_functions.h"
+
+#include <string>
+
+#include "platform/backend/player_database.h"
+#include "platform/backend/title_contract.h"
+#include "platform/backend/title_data.h"
+
+namespace platform::backend {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace chain = title_contract::load_chain;
+
+// The world's record under the member, or the fallback when the world has none.
+CloudScriptFunctions::Function Record(const char* member, Json fallback) {
+    return [member, fallback](CloudScriptContext& context, const Json&) {
+        const Json& world = context.Title.World();
+        const auto it = world.find(member);
+        return it == world.end() ? fallback : *it;
+    };
+}
+
+bool IsFighter(const std::string& itemClass) {
+    for (const auto& entry : title_contract::item_class::kTable) {
+        if (itemClass == entry.itemClass) return std::string(entry.itemKind) == "UnitItem";
+    }
+    return false;
+}
+
+}  // namespace
+
+Json LoadChainFunctions::FighterStates(CloudScriptContext& context, const Json&) {
+    const Json& world = context.Title.World();
+    const auto states = world.find(kFighterStates);
+    Json answer = Json::object();
+    if (states == world.end() || !states->is_object()) return answer;
+    for (const ItemInstance& item : context.Database.items(context.PlayerId)) {
+        if (!IsFighter(item.ItemClass)) continue;
+        const auto state = states->find(item.ItemId);
+        if (state != states->end()) answer[item.ItemInstanceId] = *state;
+    }
+    return answer;
+}
+
+void LoadChainFunctions::Register(CloudScriptFunctions& functions) {
+    functions.Add(chain::kFighterStates, &LoadChainFunctions::FighterStates);
+    Json noDecks = Json::object();
+    noDecks["decks"] = Json::array();
+    functions.Add(chain::kMemberLists, Record(kMemberLists, noDecks));
+    Json noTeams = Json::object();
+    noTeams["modes"] = Json::object();
+    functions.Add(chain::kTeams, Record(kTeams, noTeams));
+    functions.Add(chain::kOpponents, Record(kOpponents, Json::array()));
+    functions.Add(chain::kDojo, Record(kDojo, Json::object()));
+    functions.Add(chain::kStoryProgress, Record(kStoryProgress, Json::object()));
+}
+
+}  // namespace platform::backend

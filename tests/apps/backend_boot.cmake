@@ -1,0 +1,45 @@
+# The backend start-up program on the sample world: online it loads and prints the load chain's
+# requests in order with the loaded counts; offline it sends nothing and loads empty.
+set(online ${WORK_DIR}/online)
+set(offline ${WORK_DIR}/offline)
+file(REMOVE_RECURSE ${WORK_DIR})
+file(MAKE_DIRECTORY ${online} ${offline})
+
+execute_process(COMMAND ${PROGRAM} ${online} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the online run failed (${rc}):\n${out}")
+endif()
+# The chain's requests, in this order, after the set-up and the account check.
+set(at 0)
+foreach(request GetPlayerCombinedInfo GetPlayerCombinedInfo GetCatalogItems GetStoreItems GetUserInventory
+        GetAllUsersCharacters getMemberLists getCharacterStates getTeams getDojoOpponents getDojo
+        getStoryProgress)
+  string(SUBSTRING "${out}" ${at} -1 rest)
+  string(FIND "${rest}" "request ${request} ok\n" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "request ${request} is missing or out of order:\n${out}")
+  endif()
+  math(EXPR at "${at} + ${found} + 1")
+endforeach()
+foreach(line "request setUpAccountProfile ok" "request setUpAccountProgress ok" "loaded true" "fighters 3"
+        "chests 3" "offers 4" "inventory items 10" "level 2")
+  string(FIND "${out}" "${line}\n" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the online run lacks '${line}':\n${out}")
+  endif()
+endforeach()
+
+execute_process(COMMAND ${PROGRAM} --offline ${offline} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the offline run failed (${rc}):\n${out}")
+endif()
+if(out MATCHES "request ")
+  message(FATAL_ERROR "the offline run sent requests:\n${out}")
+endif()
+foreach(line "loaded true" "fighters 0" "chests 0" "offers 0" "inventory items 0")
+  string(FIND "${out}" "${line}\n" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "the offline run lacks '${line}':\n${out}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE ${WORK_DIR})

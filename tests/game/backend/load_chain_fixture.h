@@ -1,0 +1,169 @@
+#pragma once
+// The start-up after login on the fixture world (data/backend_world): the backend installed and the
+// player logged in on the local backend, the game services registered as the boot registers them, the
+// master data the world's items name, and recorders for the dialogs, the product registry and the log.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/backend/api_service.h"
+#include "game/backend/playfab/backend_config.h"
+#include "game/backend/playfab/backend_installer.h"
+#include "game/backend/playfab/i_inventory_service.h"
+#include "game/backend/playfab/i_product_registry.h"
+#include "game/backend/playfab/user_data_key_value_service.h"
+#include "game/backend/services/achievement_service.h"
+#include "game/backend/services/challenge_service.h"
+#include "game/backend/services/flow_step_ticker.h"
+#include "game/backend/services/load_chain_services.h"
+#include "game/backend/services/main_data_service.h"
+#include "game/backend/services/member_list_service.h"
+#include "game/backend/services/story_service.h"
+#include "game/backend/services/team_service.h"
+#include "game/backend/services/user_data_store.h"
+#include "game/data/app_settings.h"
+#include "game/data/master_data_store.h"
+#include "game/data/model_dialogs.h"
+#include "game/framework/memory_save_data_store.h"
+#include "game/framework/player_update_event.h"
+#include "game/services/inventory_update_relay.h"
+#include "game/services/live_event_service.h"
+#include "platform/core/debug.h"
+#include "platform/core/player_prefs.h"
+#include "tests/game/backend/account_fixture.h"
+
+class RecordingProductRegistry : public IProductRegistry {
+public:
+    void RegisterProducts(const std::vector<std::string>& productIds, FlowStep::Ptr) override {
+        registered.push_back(productIds);
+    }
+    bool IsInitialized() const override { return !registered.empty(); }
+    void BuyProduct(const std::string&, SuccessCallback, FailureCallback onFailure) override {
+        if (onFailure) onFailure("not for sale here");
+    }
+    std::string GetPriceText(const std::string&) const override { return {}; }
+
+    std::vector<std::vector<std::string>> registered;
+};
+
+class LoadChainTest : public AccountTest {
+protected:
+    static constexpr const char* kDevice = "boot-device";
+
+    LoadChainTest() {
+        platform::backend::LocalBackendOptions worldOptions;
+        worldOptions.titleDataDirectory = std::string(BATTLE_SOURCE_DIR) + "/data/backend_world";
+        worldOptions.liveRevision = 3;
+        backend = std::make_unique<platform::backend::LocalBackend>(worldOptions);
+        platform::backend::BackendClient::SetCurrent(backend.get());
+        platform::Object::Destroy(managerObject.get());  // the installer adds the request manager itself
+        tick();
+        MasterDataStore::ResetInstance();
+        AddMasterData();
+        ModelDialogs::SetOpenersForTesting(
+            [this](const std::string& error, std::function<void()> onClose) {
+                serverErrors.push_back(error);
+                closeServerError.push_back(std::move(onClose));
+            },
+            [this] { ++fatalDialogs; });
+        logs_ = platform::Debug::logMessageReceived().connect(
+            [this](const std::string& message, const std::string&, platform::LogType type) {
+                if (type == platform::LogType::Log) logLines.push_back(message);
+                if (type == platform::LogType::Warning) warnings.push_back(message);
+                if (type == platform::LogType::Error) logErrors.push_back(message);
+            });
+        platform::PlayerPrefs::DeleteKey(UserDataStore::kSelectedFighterKey);
+        platform::PlayerPrefs::SetString(BackendInstaller::kLoginIdKey, kDevice);
+        SaveDataStore::SetInstance(&saveData);
+    }
+    ~LoadChainTest() override {
+        platform::Debug::logMessageReceived().disconnect(logs_);
+        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        SaveDataStore::SetInstance(nullptr);
+        ServiceLocator::Clear();
+        MasterDataStore::ResetInstance();
+    }
+
+    static void AddMasterData() {
+        MasterDataStore& store = MasterDataStore::Instance();
+        store.Rarities.Set(0, std::make_shared<RarityDefinition>(RarityRow{}));
+        for (const int id : {1, 2, 3}) {
+            FighterRow fighter;
+            fighter.id = id;
+            fighter.key = "f" + std::to_string(id);
+            fighter.baseHp = 1000;
+            fighter.fighterClass = "Striker";
+            store.Fighters.Set(id, std::make_shared<FighterDefinition>(fighter));
+        }
+        for (const int id : {1, 2}) {
+            EquipmentRow equipment;
+            equipment.id = id;
+            equipment.category = "Weapon";
+            store.Equipment.Set(id, std::make_shared<EquipmentDefinition>(equipment));
+        }
+        FighterUnlockRow unlock;
+        unlock.catalogItemId = "unlock.mira";
+        unlock.fighterId = 2;
+        store.FighterUnlocks.Set(unlock.catalogItemId, std::make_shared<FighterUnlockDefinition>(unlock));
+        for (const char* chest : {"chest_wood", "chest_silver", "chest_gold"})
+            store.CatalogItems.Set(chest, std::make_shared<CatalogItemDefinition>(chest));
+        store.PlayerLevels.Set(1,
+                               std::make_shared<PlayerLevelDefinition>(1, 100, std::vector<std::int32_t>{1}));
+        store.PlayerLevels.Set(2,
+                               std::make_shared<PlayerLevelDefinition>(2, 300, std::vector<std::int32_t>{2}));
+        store.PlayerLevels.Set(3, std::make_shared<PlayerLevelDefinition>(3, 700));
+    }
+
+    // The backend set-up with the player logged in, then the game services; the call log starts after.
+    void Install(bool withProducts = true) {
+        if (withProducts) ServiceLocator::Register(products);
+        settings = platform::GameObject::Create("Settings")->AddComponent<AppSettings>();
+        settings->playfabTitleId = "T";
+        settings->metadataEnvironment = "dev";
+        settings->playfabCatalogVersion = "main";
+        settings->playfabStoreVersion = "shop";
+        config.FillFrom(*settings);
+        config.set_UpdateHandler(&updates);
+        config.set_InventoryUpdateSource(&relay);
+        bool installed = false;
+        installer = platform::GameObject::Create("Boot")->AddComponent<BackendInstaller>();
+        installer->Setup(&config, std::nullopt, [&](bool done) { installed = done; });
+        TickUntil([&] { return installed && ServiceLocator::Find<IInventoryService>() != nullptr; });
+        ASSERT_TRUE(installed);
+        RegisterGameServices();
+        backend->ClearCallLog();
+    }
+    void RegisterGameServices() {
+        api = LoadChainServices::Register(*platform::GameObject::Create("Services"));
+    }
+    // Runs frames until the player's data has loaded or a fatal box opened.
+    bool RunChain() {
+        TickUntil([&] { return Loaded() || fatalDialogs > 0; });
+        return Loaded();
+    }
+    bool Loaded() const { return api->get_UserData() && api->get_UserData()->IsLoaded.get_Value(); }
+    UserDataStore& Data() const { return *api->get_UserData(); }
+    template <class Condition>
+    void TickUntil(Condition condition) {
+        for (int i = 0; i < 800 && !condition(); ++i) tick();
+    }
+
+    std::shared_ptr<RecordingProductRegistry> products = std::make_shared<RecordingProductRegistry>();
+    MemorySaveDataStore saveData;
+    platform::Ref<AppSettings> settings;
+    BackendConfig config;
+    PlayerUpdateEvent updates;
+    InventoryUpdateRelay relay;
+    platform::Ref<BackendInstaller> installer;
+    std::shared_ptr<ApiService> api;
+    std::vector<std::string> serverErrors;
+    std::vector<std::function<void()>> closeServerError;
+    int fatalDialogs = 0;
+    std::vector<std::string> logLines;
+    std::vector<std::string> warnings;
+    std::vector<std::string> logErrors;
+
+private:
+    platform::Debug::LogSignal::Connection logs_ = 0;
+};
