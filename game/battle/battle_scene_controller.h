@@ -128,6 +128,8 @@ public:
     void ClosedState();
     void StartFollowingRound();
     void HandOverResult();
+    // Enters a state directly (the flows enter theirs themselves).
+    void SetState(State state, const char* name);
 
     // The set-up.
     void SetupPlayerFromEntry(int index, const BattlePlayerControllers& match);
@@ -216,8 +218,6 @@ protected:
     void Update() override;
     void OnDestroy() override;
 
-    // Enters a state directly (the flows enter theirs themselves).
-    void SetState(State state, const char* name);
 
 private:
     void ExitWaitTest();

@@ -16,6 +16,7 @@
 #include "game/battle/battle_types.h"
 #include "game/battle/battle_voice_player.h"
 #include "game/battle/game_manager.h"
+#include "game/battle/lighting_preset_library.h"
 #include "game/battle/special_move_screen_effect.h"
 #include "game/battle/touch_marker_view.h"
 #include "game/data/card_deck.h"
@@ -26,10 +27,12 @@
 #include "game/data/owned_unit_model.h"
 #include "game/framework/service_locator.h"
 #include "game/services/battle_event_hub.h"
+#include "game/services/bgm_player.h"
 #include "game/ui/scene_ui_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
+#include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/canvas_scaler.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -411,6 +414,418 @@ TEST_F(FighterDeckTest, UnitModelsKeepTheAskedCharacterAndVariant) {
     EXPECT_EQ(unknown->get_Rarity(), 2);
     // A variant the master fighter does not have finds no fighter.
     EXPECT_EQ(BattleSceneController::CreateUnitModel(2, 900, 1, 0)->FighterId, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// --- Engine-event handlers ---
+
+class SceneHandlersTest : public BattleSceneTest {
+protected:
+    SceneHandlersTest() {
+        scene = Scene();
+        hud = Hud();
+        scene->set_Hud(hud);
+        scene->add_BattleEvent(onBattleEvent);
+    }
+    void Dispatch(const char* name, int value, const void* data = nullptr, int size = 0) {
+        BattleEventHub::get_Instance().Dispatch(name, value, data, size);
+    }
+    static std::vector<uint8_t> Damage(int32_t damage, int32_t flag, std::size_t size, float x = 0.0f) {
+        std::vector<uint8_t> block(size, 0);
+        const int32_t ints[3] = {damage, 0, flag};
+        std::memcpy(block.data(), ints, std::min<std::size_t>(size, sizeof ints));
+        const float position[3] = {x, 2.0f, 3.0f};
+        if (size >= 28) std::memcpy(block.data() + 16, position, sizeof position);
+        return block;
+    }
+
+    Ref<BattleSceneController> scene;
+    Ref<BattleHudController> hud;
+    std::vector<std::pair<int, int>> battleEvents;
+    Delegate<int, int> onBattleEvent = [this](int player, int damage) { battleEvents.emplace_back(player, damage); };
+};
+
+TEST_F(SceneHandlersTest, SubscribesEighteenEvents) { EXPECT_EQ(scene->get_SubscriptionCount(), 18); }
+
+TEST_F(SceneHandlersTest, DamageNumbersFollowTheBlockAndTheFlag) {
+    const auto full = Damage(120, 0, 32, 4.0f);
+    Dispatch(BattleSceneNames::kDamageEvent, 1, full.data(), static_cast<int>(full.size()));
+    const auto flagged = Damage(30, 1, 28, 1.0f);
+    Dispatch(BattleSceneNames::kDamageEvent, 0, flagged.data(), static_cast<int>(flagged.size()));
+    const auto shortBlock = Damage(40, 0, 12);
+    Dispatch(BattleSceneNames::kDamageEvent, 0, shortBlock.data(), static_cast<int>(shortBlock.size()));
+    const auto tiny = Damage(50, 0, 3);
+    Dispatch(BattleSceneNames::kDamageEvent, 0, tiny.data(), static_cast<int>(tiny.size()));
+    const auto zero = Damage(0, 0, 32);
+    Dispatch(BattleSceneNames::kDamageEvent, 0, zero.data(), static_cast<int>(zero.size()));
+    Dispatch(BattleSceneNames::kDamageEvent, 0, nullptr, 32);
+    scene->SetDamageNumbersShown(1, false);
+    Dispatch(BattleSceneNames::kDamageEvent, 1, full.data(), static_cast<int>(full.size()));
+
+    const auto& shown = hud->View->get_DamageNumbers();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].value, 120);
+    EXPECT_EQ(shown[0].position, (platform::Vector3{-4.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(shown[1].value, 30);
+    EXPECT_EQ(shown[2].position, (platform::Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(battleEvents, (std::vector<std::pair<int, int>>{{1, 120}, {0, 40}}));
+}
+
+TEST_F(SceneHandlersTest, CardUseTouchesOnlyTheUsersList) {
+    scene->OnCardUsed(1, 2);
+    EXPECT_TRUE(hud->CardList->get_Removed().empty());
+    EXPECT_EQ(hud->OpponentCardList->get_Removed(), std::vector<int32_t>{2});
+    scene->OnCardUsed(0, 1);
+    EXPECT_EQ(hud->CardList->get_Removed(), std::vector<int32_t>{1});
+    scene->OnCardUsed(1, BattleSceneController::kSpecialCard);
+    EXPECT_TRUE(hud->View->get_SpecialCardsUsed().empty());
+    EXPECT_EQ(hud->OpponentCardList->get_Removed().size(), 1u);
+    scene->OnCardUsed(0, BattleSceneController::kSpecialCard);
+    EXPECT_EQ(hud->View->get_SpecialCardsUsed(), std::vector<int32_t>{99});
+}
+
+TEST_F(SceneHandlersTest, GaugePartsFollowTheHudEvents) {
+    Dispatch(BattleSceneNames::kHudShowEvent, 0);
+    for (const int part : {1, 3, 4}) EXPECT_TRUE(hud->IsPartActive(part)) << part;
+    EXPECT_FALSE(hud->IsPartActive(2));
+    Dispatch(BattleSceneNames::kHudHideEvent, 0);
+    for (const int part : {1, 3, 4}) EXPECT_FALSE(hud->IsPartActive(part)) << part;
+    EXPECT_FALSE(scene->get_GaugePartsVisible());
+}
+
+TEST_F(SceneHandlersTest, OverlappingSpecialMovesRestoreTheEffectAfterTheLast) {
+    const Ref<SpecialMoveScreenEffect> effect =
+        GameObject::Create("Effect")->AddComponent<SpecialMoveScreenEffect>();
+    Dispatch(BattleSceneNames::kSpecialStartEvent, 0);
+    EXPECT_EQ(effect->Direction, -1.0f);
+    EXPECT_EQ(BattleVoicePlayer::GetTracked(0).size(), 1u);
+    Dispatch(BattleSceneNames::kSpecialStartSilentEvent, 1);
+    EXPECT_EQ(effect->Direction, 0.0f);
+    Dispatch(BattleSceneNames::kSpecialVoiceEvent, 1);
+    effect->Changed = false;
+    Dispatch(BattleSceneNames::kSpecialEndEvent, 0);
+    EXPECT_FALSE(effect->Changed);
+    EXPECT_TRUE(BattleVoicePlayer::GetTracked(0).empty());
+    Dispatch(BattleSceneNames::kSpecialVoiceEvent, 0);
+    Dispatch(BattleSceneNames::kSpecialEndEvent, 1);
+    EXPECT_EQ(effect->Direction, 1.0f);
+    EXPECT_TRUE(effect->Changed);
+    EXPECT_EQ(BattleVoicePlayer::get_Played(),
+              (std::vector<std::string>{BattleSceneNames::kSpecialStartVoiceCue, BattleSceneNames::kSpecialVoiceCue}));
+}
+
+TEST_F(SceneHandlersTest, CharacterLightsNeedTheIdAndWinnerLightsUseTheWinnersCharacter) {
+    const Ref<LightingPresetLibrary> lights = GameObject::Create("Lights")->AddComponent<LightingPresetLibrary>();
+    scene->EffectDriver = lights;
+    const int32_t id = 2;
+    Dispatch(BattleSceneNames::kCharacterLightEvent, 0, &id, 4);
+    Dispatch(BattleSceneNames::kCharacterLightSide1Event, 1, &id, 3);
+    Dispatch(BattleSceneNames::kWinnerLightEvent, 0);
+    ASSERT_EQ(lights->get_Selections().size(), 2u);
+    EXPECT_EQ(lights->get_Selections()[0].characterId, "2");
+    EXPECT_EQ(lights->get_Selections()[1].characterId, "000");
+    Dispatch(BattleSceneNames::kLightAnimationStartEvent, 0);
+    EXPECT_TRUE(lights->get_Playing());
+    scene->BattleStep(0.5f);
+    EXPECT_EQ(lights->get_RunningSeconds(), 0.5f);
+}
+
+TEST_F(SceneHandlersTest, TouchTrailDrivesAnActiveMarkerOnceTheStateChanges) {
+    hud->TouchMarker = GameObject::Create("Marker")->AddComponent<TouchMarkerView>();
+    hud->TouchMarker->Image = hud->TouchMarker->gameObject().AddComponent<platform::Image>();
+    scene->UpdateTouchTrail(true, 960.0f, 540.0f);
+    EXPECT_TRUE(hud->TouchMarker->Image->enabled());
+    scene->UpdateTouchTrail(true, 0.0f, 0.0f);
+    scene->UpdateTouchTrail(false, 0.0f, 0.0f);
+    EXPECT_FALSE(hud->TouchMarker->Image->enabled());
+    EXPECT_EQ(scene->get_TrailPosition(), (std::array<float, 2>{0.0f, 0.0f}));
+}
+
+TEST_F(SceneHandlersTest, HudMessagesShowTheTextOnPartZero) {
+    scene->ShowHudMessage(true, "wait");
+    EXPECT_TRUE(hud->IsPartActive(0));
+    EXPECT_EQ(hud->get_Message(), "wait");
+    scene->ShowHudMessage(false, "ignored");
+    EXPECT_FALSE(hud->IsPartActive(0));
+    EXPECT_EQ(hud->get_Message(), "wait");
+}
+
+TEST_F(SceneHandlersTest, ExitRequestLeavesThroughTheGameManagerOrCloses) {
+    Dispatch(BattleSceneNames::kExitRequestEvent, 0);
+    EXPECT_STREQ(scene->get_StateName(), "Closed");
+    EXPECT_EQ(scene->get_EngineMode(), -1);
+    const Ref<BattleSubSceneLoader> loader =
+        GameObject::Create(BattleSceneNames::kSubSceneLoaderObject)->AddComponent<BattleSubSceneLoader>();
+    Manager(Match(0));
+    Dispatch(BattleSceneNames::kExitRequestEvent, 0);
+    EXPECT_EQ(loader->ExitFlag, 1);
+    EXPECT_STREQ(scene->get_StateName(), "Leave");
+}
+
+TEST_F(SceneHandlersTest, WithoutAHudEveryHandlerSkips) {
+    scene->set_Hud(nullptr);
+    const auto full = Damage(120, 0, 32);
+    Dispatch(BattleSceneNames::kDamageEvent, 0, full.data(), static_cast<int>(full.size()));
+    Dispatch(BattleSceneNames::kHudShowEvent, 0);
+    Dispatch(BattleSceneNames::kStageLightEvent, 0);
+    Dispatch(BattleSceneNames::kMusicStartEvent, 0);
+    Dispatch(BattleSceneNames::kClearEffectsEvent, 0);
+    Dispatch(BattleSceneNames::kStopVoicesEvent, 0);
+    scene->OnCardUsed(0, 1);
+    scene->ShowHudMessage(true, "x");
+    scene->UpdateTouchTrail(true, 1.0f, 1.0f);
+    EXPECT_TRUE(battleEvents.empty());
+    EXPECT_TRUE(scene->get_GaugePartsVisible());
+}
+
+// --- Lifetime ---
+
+TEST_F(BattleSceneTest, ASecondControllerGoesAndRestartsTheFirstsSetUp) {
+    const Ref<BattleSceneController> first = Scene();
+    const Ref<BattleSceneController> second =
+        GameObject::Create("Second")->AddComponent<BattleSceneController>();
+    EXPECT_STREQ(first->get_StateName(), "Setup");
+    tick(1, kStep);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(BattleSceneController::get_Instance(), first);
+    EXPECT_EQ(engine.count("EngineCreate"), 1);
+}
+
+TEST_F(BattleSceneTest, TheScreenSizeIsSentOnlyWhenItChanges) {
+    Scene();
+    tick(2, kStep);
+    ASSERT_EQ(engine.count("EngineSetScreenSize"), 1);
+    EXPECT_EQ(engine.callsOf("EngineSetScreenSize")[0].arg<int>(0), 1280);
+    EXPECT_EQ(engine.callsOf("EngineSetScreenSize")[0].arg<int>(1), 720);
+    platform::Screen::SetResolution(720, 1280);
+    tick(2, kStep);
+    ASSERT_EQ(engine.count("EngineSetScreenSize"), 2);
+    EXPECT_EQ(engine.callsOf("EngineSetScreenSize")[1].arg<int>(0), 720);
+}
+
+TEST_F(BattleSceneTest, WithoutTheSubSceneLoaderTheResolutionKeepsTheAspectAt1280Wide) {
+    platform::Screen::SetResolution(1024, 768);
+    const Ref<BattleSceneController> scene = Scene();
+    EXPECT_EQ(platform::Screen::width(), 1280);
+    EXPECT_EQ(platform::Screen::height(), 960);
+    EXPECT_EQ(scene->GetDesignScreenSize(), (platform::Vector2{1024.0f, 768.0f}));
+}
+
+TEST_F(BattleSceneTest, TheSubSceneLoaderGivesTheDesignSizeAndLeavesTheScreen) {
+    const Ref<BattleSubSceneLoader> loader =
+        GameObject::Create(BattleSceneNames::kSubSceneLoaderObject)->AddComponent<BattleSubSceneLoader>();
+    loader->ReferenceWidth = 1334;
+    loader->ReferenceHeight = 750;
+    const Ref<BattleSceneController> scene = Scene();
+    EXPECT_EQ(scene->GetDesignScreenSize(), (platform::Vector2{1334.0f, 750.0f}));
+    EXPECT_EQ(platform::Screen::width(), 1920);
+}
+
+TEST_F(BattleSceneTest, DestroyingTheSceneMidBattleTearsEverythingDownInOrder) {
+    auto match = Match(0);
+    Manager(match);
+    const Ref<BattleSceneController> scene = Scene();
+    LoadStage();
+    scene->BeginSetup();
+    tick(1, kStep);
+    ASSERT_STREQ(scene->get_StateName(), "WaitPlayers");
+    ASSERT_TRUE(BattleVoicePlayer::get_Bound());
+    trace.clear();
+    engine.clear();
+    platform::Object::Destroy(&scene->gameObject());
+    tick(1, kStep);
+    EXPECT_EQ(trace, (std::vector<std::string>{"requests stopped", "engine destroyed", "host shut down"}));
+    const std::vector<std::string> names = engine.names();
+    const auto at = [&](const char* name) { return std::find(names.begin(), names.end(), name) - names.begin(); };
+    EXPECT_LT(at("StopResourceRequests"), at("EngineDestroy"));
+    EXPECT_FALSE(BattleSceneController::get_Instance());
+    EXPECT_EQ(BattleNativeBridge::get_Instance(), nullptr);
+    EXPECT_FALSE(BattleVoicePlayer::get_Bound());
+}
+
+TEST_F(BattleSceneTest, TheViewerPanelShowsOnlyInTheViewerMode) {
+    const Ref<SceneUiService> ui = GameObject::Create("SceneUi")->AddComponent<SceneUiService>();
+    ui->set_ViewerPanel(GameObject::Create("ViewerPanel"));
+    const Ref<BattleSceneController> scene = Scene();
+    scene->RequestEngineMode(1);
+    scene->StartMode();
+    EXPECT_TRUE(ui->get_ViewerPanel()->activeSelf());
+    EXPECT_STREQ(scene->get_StateName(), "ViewerWaitPlayer");
+    scene->RequestEngineMode(0);
+    scene->StartMode();
+    EXPECT_FALSE(ui->get_ViewerPanel()->activeSelf());
+}
+
+TEST_F(BattleSceneTest, ExitWaitClosesOnceTheEngineTaskIsReady) {
+    bool ready = false;
+    engine.on(&BattleCoreEngineIsTaskReady, [&] { return ready ? 1 : 0; });
+    const Ref<BattleSubSceneLoader> loader =
+        GameObject::Create(BattleSceneNames::kSubSceneLoaderObject)->AddComponent<BattleSubSceneLoader>();
+    const Ref<BattleSceneController> scene = Scene();
+    scene->RequestEngineMode(0);
+    scene->SetState(&BattleSceneController::ExitWaitState, "ExitWait");
+    tick(2, kStep);
+    EXPECT_STREQ(scene->get_StateName(), "ExitWait");
+    ready = true;
+    tick(1, kStep);
+    EXPECT_STREQ(scene->get_StateName(), "Closed");
+    EXPECT_EQ(loader->ExitFlag, 1);
+}
+
+// --- The touch marker ---
+
+class TouchMarkerTest : public BattleSceneTest {
+protected:
+    TouchMarkerTest() {
+        canvas = GameObject::Create("Canvas");
+        canvas->AddComponent<platform::CanvasScaler>()->referenceResolution = {1920.0f, 1080.0f};
+        const Ref<GameObject> object = GameObject::Create("Marker");
+        object->transform().SetParent(&canvas->transform(), false);
+        trail = GameObject::Create("Trail");
+        marker = object->AddComponent<TouchMarkerView>();
+        marker->Trail = trail;
+        marker->HistoryLength = 5;
+    }
+    platform::Vector3 Marker() const { return marker->gameObject().transform().localPosition(); }
+    platform::Vector3 Trail() const { return trail->transform().localPosition(); }
+
+    Ref<GameObject> canvas;
+    Ref<GameObject> trail;
+    Ref<TouchMarkerView> marker;
+};
+
+TEST_F(TouchMarkerTest, ScreenPixelsBecomeCanvasUnitsFromTheCentre) {
+    marker->SetScreenPosition(960.0f, 540.0f);
+    EXPECT_EQ(Marker(), (platform::Vector3{0.0f, 0.0f, 0.0f}));
+    marker->SetScreenPosition(0.0f, 0.0f);
+    EXPECT_EQ(Marker(), (platform::Vector3{-960.0f, 540.0f, 0.0f}));
+    EXPECT_EQ(marker->gameObject().transform().localScale().x, 1.5f);
+}
+
+TEST_F(TouchMarkerTest, TheTrailLagsHistoryLengthUpdatesAndStartsOnTheMarker) {
+    for (int i = 0; i < 8; ++i) marker->SetScreenPosition(960.0f + 10.0f * static_cast<float>(i), 540.0f);
+    // The trail sits on the oldest of the five kept positions (update 3 of 0-7), relative to the marker.
+    EXPECT_EQ(Trail(), (platform::Vector3{-40.0f, 0.0f, 0.0f}));
+    marker->Show();
+    marker->SetScreenPosition(1030.0f, 540.0f);
+    EXPECT_EQ(Trail(), (platform::Vector3{0.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(TouchMarkerTest, WithoutAScalerTheReferenceSizeStaysAndTheScaleIsUntouched) {
+    const Ref<TouchMarkerView> loose = GameObject::Create("Loose")->AddComponent<TouchMarkerView>();
+    platform::Screen::SetResolution(960, 540);
+    loose->SetScreenPosition(0.0f, 0.0f);
+    EXPECT_EQ(loose->gameObject().transform().localPosition(), (platform::Vector3{-960.0f, 540.0f, 0.0f}));
+    EXPECT_EQ(loose->gameObject().transform().localScale().x, 1.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// --- A whole battle's states against the fake engine ---
+
+class SceneFlowTest : public BattleSceneTest {
+protected:
+    SceneFlowTest() {
+        match = Match(0);
+        manager = Manager(match);
+        scene = Scene();
+        LoadStage();
+        scene->set_OnBattleFinished([this] { ++finished; });
+        scene->BeginSetup();
+        tick(1, kStep);
+        host = BattleNativeBridge::get_Instance();
+        hud = Hud();
+        scene->set_Hud(hud);
+    }
+    void ToBattle() {
+        host->set_PlayersReady(true);
+        tick(1, kStep);
+        host->set_CharactersLoaded(true);
+        tick(2, kStep);
+        host->set_RoundActive(true);
+        tick(1, kStep);
+    }
+
+    std::shared_ptr<BattlePlayerControllers> match;
+    Ref<GameManager> manager;
+    Ref<BattleSceneController> scene;
+    BattleNativeBridge* host = nullptr;
+    Ref<BattleHudController> hud;
+    int finished = 0;
+};
+
+TEST_F(SceneFlowTest, ABattleRunsThroughEveryStateAndHandsOverItsResult) {
+    winner = 2;
+    hp[0] = 0.0f;
+    hp[1] = 0.0f;
+    ToBattle();
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(scene->get_CharacterId(0), 2);
+    EXPECT_EQ(scene->GetSetupRecord(1).CharacterId, 3);
+    EXPECT_TRUE(hud->IsPartActive(7));
+    EXPECT_TRUE(match->get_IsRunning());
+    EXPECT_EQ(scene->get_RoundEndCode(), BattleSceneController::kNoRoundEnd);
+    tick(3, kStep);
+    EXPECT_STREQ(scene->get_StateName(), "Battle");
+    scene->set_RoundEndCode(3);
+    tick(1, kStep);
+    EXPECT_TRUE(hud->IsPartActive(12));
+    EXPECT_FALSE(match->get_IsRunning());
+    ASSERT_TRUE(manager->get_PendingResult());
+    EXPECT_EQ(manager->get_PendingResult()->get_Winner(), 2);
+    host->set_RoundActive(false);
+    tick(1, kStep);
+    EXPECT_TRUE(hud->IsPartActive(15));
+    EXPECT_TRUE(scene->IsRoundOver());
+    scene->Close();
+    tick(1, kStep);
+    EXPECT_EQ(trace, (std::vector<std::string>{"Setup", "WaitPlayers", "WaitLoad", "Ready", "RoundStart", "Battle",
+                                               "RoundEnd", "ResultIdle", "Closed"}));
+    EXPECT_EQ(ModeRequests(), (std::vector<int32_t>{0, -1}));
+}
+
+TEST_F(SceneFlowTest, ARecordWithoutMaxHpShowsAnEmptyGauge) {
+    ToBattle();
+    scene->EditSetupRecord(0).MaxHp = 0.0f;
+    scene->EditSetupRecord(1).MaxHp = 1000.0f;
+    tick(1, kStep);
+    EXPECT_EQ(hud->View->get_Side(0).hpRatio, 0.0f);
+    EXPECT_EQ(hud->View->get_Side(1).hpRatio, 0.5f);
+}
+
+TEST_F(SceneFlowTest, TheFollowingRoundStartsOverAndTheLocalSideDecidesTheBanner) {
+    localSide = 1;
+    winner = 1;
+    ToBattle();
+    scene->set_RoundEndCode(0);
+    tick(1, kStep);
+    EXPECT_TRUE(hud->IsPartActive(11));
+    host->set_RoundActive(false);
+    tick(1, kStep);
+    EXPECT_TRUE(hud->IsPartActive(13));
+    scene->StartFollowingRound();
+    EXPECT_STREQ(scene->get_StateName(), "RoundStart");
+    host->set_RoundActive(true);
+    tick(1, kStep);
+    EXPECT_STREQ(scene->get_StateName(), "Battle");
+    EXPECT_FALSE(scene->IsRoundOver());
+}
+
+TEST_F(SceneFlowTest, MusicFollowsTheStageExceptInTheSecondVariant) {
+    const Ref<BgmPlayer> music = GameObject::Create("Bgm")->AddComponent<BgmPlayer>();
+    // The stage "s012" plays the cue "012".
+    music->SheetTable["012"] = "BGM_Stage12";
+    scene->RequestEngineMode(3);
+    BattleEventHub::get_Instance().Dispatch(BattleSceneNames::kMusicStartEvent, 0, nullptr, 0);
+    EXPECT_FALSE(music->get_LoadedSheet());
+    scene->RequestEngineMode(0);
+    BattleEventHub::get_Instance().Dispatch(BattleSceneNames::kMusicStartEvent, 0, nullptr, 0);
+    EXPECT_EQ(music->get_LoadedSheet(), std::optional<std::string>("BGM_Stage12"));
 }
 
 }  // namespace
