@@ -4,7 +4,7 @@
 // picks the event, the next four are the value, the rest is the payload.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/core/type_registry.h"
+#include "tests/support/fuzz_event_input.h"
 
 namespace {
 
@@ -58,15 +59,11 @@ struct World {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static World world;
-    if (size < 5) return 0;
-    const char* event = kEvents[data[0] % kEventCount];
-    int32_t value = 0;
-    std::memcpy(&value, data + 1, sizeof value);
-    // Most values are players: keep them near 0..2 so the per-player paths run.
-    if ((data[0] & 0x80) == 0) value = static_cast<int32_t>(static_cast<uint32_t>(value) % 4) - 1;
-    // An owned copy of exactly the payload, so reading past it is caught.
-    const std::vector<uint8_t> payload(data + 5, data + size);
-    BattleEventHub::get_Instance().Dispatch(event, value, payload.empty() ? nullptr : payload.data(),
+    const std::optional<FuzzEventInput> input = FuzzEventInput::Read(data, size, kEventCount);
+    if (!input) return 0;
+    const std::vector<uint8_t>& payload = input->payload;
+    BattleEventHub::get_Instance().Dispatch(kEvents[input->event], input->value,
+                                            payload.empty() ? nullptr : payload.data(),
                                             static_cast<int>(payload.size()));
     // The HUD's damage numbers grow with every input: keep the world small.
     if (world.hud->View->get_DamageNumbers().size() > 1024) {
