@@ -1,6 +1,17 @@
 #include "game/battle/battle_types.h"
 
 #include "game/battle/battle_camera_follower.h"
+#include "game/battle/battle_card_list.h"
+#include "game/battle/battle_hud_controller.h"
+#include "game/battle/battle_hud_view.h"
+#include "game/battle/battle_opponent_card_list.h"
+#include "game/battle/battle_scene_controller.h"
+#include "game/battle/battle_sub_scene_loader.h"
+#include "game/battle/character_lighting_receiver.h"
+#include "game/battle/lighting_preset_library.h"
+#include "game/battle/special_move_screen_effect.h"
+#include "game/battle/stage_animation_object.h"
+#include "game/battle/touch_marker_view.h"
 #include "game/battle/camera_holder.h"
 #include "game/battle/fighter_model_rig.h"
 #include "game/battle/screen_capture_effect.h"
@@ -26,4 +37,36 @@ void RegisterBattleTypes(platform::TypeRegistry& registry) {
     CameraHolder::RegisterType(registry);
     ScreenCaptureEffect::RegisterType(registry);
     BattleCameraFollower::RegisterType(registry);
+    RegisterBattleSceneTypes(registry);
+}
+
+void RegisterBattleSceneTypes(platform::TypeRegistry& registry) {
+    registry.add<BattleSceneController>("BattleSceneController")
+        .base<platform::Behaviour>()
+        .field("EffectDriver", &BattleSceneController::EffectDriver)
+        .field("VoiceTable", &BattleSceneController::VoiceTable)
+        // Invoked by name after a round banner.
+        .method("PlayFixedCue", &BattleSceneController::InvokeFixedCue);
+    registry.add<LightingPresetLibrary>("LightingPresetLibrary").base<platform::Behaviour>();
+    registry.add<CharacterLightingReceiver>("CharacterLightingReceiver").base<platform::Behaviour>();
+    registry.add<SpecialMoveScreenEffect>("SpecialMoveScreenEffect").base<platform::Behaviour>();
+    registry.add<StageAnimationObject>("StageAnimationObject").base<platform::Behaviour>();
+    registry.add<BattleSubSceneLoader>("BattleSubSceneLoader")
+        .base<platform::Behaviour>()
+        .field("ReferenceWidth", &BattleSubSceneLoader::ReferenceWidth)
+        .field("ReferenceHeight", &BattleSubSceneLoader::ReferenceHeight);
+    registry.add<BattleHudView>("BattleHudView").base<platform::Behaviour>();
+    registry.add<BattleCardList>("BattleCardList").base<platform::Behaviour>();
+    registry.add<BattleOpponentCardList>("BattleOpponentCardList").base<platform::Behaviour>();
+    registry.add<TouchMarkerView>("TouchMarkerView")
+        .base<platform::Behaviour>()
+        .field("Trail", &TouchMarkerView::Trail)
+        .field("HistoryLength", &TouchMarkerView::HistoryLength)
+        .field("Image", &TouchMarkerView::Image);
+    registry.add<BattleHudController>("BattleHudController")
+        .base<platform::Behaviour>()
+        .field("View", &BattleHudController::View)
+        .field("CardList", &BattleHudController::CardList)
+        .field("OpponentCardList", &BattleHudController::OpponentCardList)
+        .field("TouchMarker", &BattleHudController::TouchMarker);
 }

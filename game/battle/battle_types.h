@@ -5,3 +5,5 @@ class TypeRegistry;
 }
 
 void RegisterBattleTypes(platform::TypeRegistry& registry);
+// The battle scene's own components (part of RegisterBattleTypes).
+void RegisterBattleSceneTypes(platform::TypeRegistry& registry);

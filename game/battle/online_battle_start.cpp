@@ -50,7 +50,7 @@ platform::Routine OnlineBattleStart::Run(platform::Ref<OnlineMatchScreen> screen
     const std::shared_ptr<OwnedUnitModel> local = screen->Unit;
     DebugLog::Log(std::string(kHpLog) + std::to_string(local->get_Hp()));
     local->set_Hp(local->get_MaxHp());
-    screen->Opponent = BattleSceneController::CreateUnitModel(kOpponentUnitId, kOpponentVariant, 1, 0, 0);
+    screen->Opponent = BattleSceneController::CreateUnitModel(kOpponentUnitId, 0, 1, kOpponentVariant);
     std::array<std::shared_ptr<BattlePlayerEntry>, 2> entries{std::make_shared<BattlePlayerEntry>(),
                                                               std::make_shared<BattlePlayerEntry>()};
     entries[0]->set_Unit(local);

@@ -4,6 +4,7 @@
 // address of the rest as their name (or none when it is empty).
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "platform/core/runtime.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
+#include "tests/support/fuzz_event_input.h"
 
 namespace {
 
@@ -64,17 +66,27 @@ struct World {
     platform::Runtime runtime;
 };
 
+// The scene creates the engine on its first frame; the world must go before the engine library's own
+// statics do at exit, so it is destroyed by an exit handler registered after that frame.
+World& world() {
+    static World* made = [] {
+        auto* built = new World;
+        built->runtime.tick(1.0f / 60.0f);
+        std::atexit([] { delete made; });
+        return built;
+    }();
+    return *made;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static World world;
-    if (size < 5) return 0;
-    const char* event = kEvents[data[0] % kEventCount];
-    int32_t value = 0;
-    std::memcpy(&value, data + 1, sizeof value);
-    // Most values are players: keep them near 0..2 so the placements run.
-    if ((data[0] & 0x80) == 0) value = static_cast<int32_t>(static_cast<uint32_t>(value) % 4) - 1;
-    const std::vector<uint8_t> payload(data + 5, data + size);
+    World& world = ::world();
+    const std::optional<FuzzEventInput> input = FuzzEventInput::Read(data, size, kEventCount);
+    if (!input) return 0;
+    const char* event = kEvents[input->event];
+    const int32_t value = input->value;
+    const std::vector<uint8_t>& payload = input->payload;
     const std::string_view name(event);
     if (name == BattleNativeBridge::kMotionStartEvent || name == BattleNativeBridge::kMotionEndEvent) {
         const std::string text(payload.begin(), payload.end());

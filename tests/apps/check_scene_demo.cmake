@@ -1,0 +1,22 @@
+# Runs battle_scene_demo (DEMO) with --seed 7 and checks that it exits 0 after a battle that went
+# through every scene state, handed its result over and tore the scene down in order.
+execute_process(COMMAND ${DEMO} --seed 7 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "battle_scene_demo exited with ${rc}\n${out}\n${err}")
+endif()
+set(steps Setup WaitPlayers WaitLoad Ready RoundStart Battle RoundEnd ResultIdle Closed
+    "requests stopped" "engine destroyed" "host shut down")
+set(rest "${out}")
+foreach(step IN LISTS steps)
+  string(FIND "${rest}" "scene: ${step}\n" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "battle_scene_demo printed no \"scene: ${step}\" in order\n${out}")
+  endif()
+  string(SUBSTRING "${rest}" ${at} -1 rest)
+endforeach()
+string(REGEX MATCH "engine winner: ([0-9]+)" engine "${out}")
+set(engineWinner "${CMAKE_MATCH_1}")
+string(REGEX MATCH "result: winner ([0-9]+)" result "${out}")
+if(NOT engine OR NOT result OR NOT CMAKE_MATCH_1 STREQUAL engineWinner)
+  message(FATAL_ERROR "the handed-over winner does not agree with the engine's\n${out}")
+endif()
