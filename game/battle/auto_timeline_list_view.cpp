@@ -6,6 +6,9 @@
 #include "game/battle/fighter_auto_controller.h"
 
 void AutoTimelineListView::Show(std::shared_ptr<const FighterAutoController> controller) {
+    // Like every bulk build, a second one while the first still adds items is ignored; its entries
+    // stay until the build is done.
+    if (Building()) return;
     controller_ = std::move(controller);
     ReleaseEntries();
     DataList data;

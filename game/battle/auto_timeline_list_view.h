@@ -13,7 +13,7 @@ class FighterAutoController;
 
 class AutoTimelineListView : public AutoPlayListView<AutoTimelineItem> {
 public:
-    // Fills the list with the controller's segments, then lays them out.
+    // Fills the list with the controller's segments, then lays them out; ignored while a fill runs.
     void Show(std::shared_ptr<const FighterAutoController> controller);
     // Keeps a selection where one is required and lays every item out over the controller's total
     // length.

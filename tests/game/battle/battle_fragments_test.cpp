@@ -228,6 +228,22 @@ TEST_F(AutoPlayListsTest, TheTimelineShowsEachSegmentAsItsShareOfTheTotal) {
     EXPECT_EQ(list->get_Count(), 0);
 }
 
+TEST_F(AutoPlayListsTest, ASecondShowWhileTheFirstStillFillsIsIgnored) {
+    const auto list = MakeList<AutoTimelineListView>(TimelineTemplate());
+    list->gameObject().SetActive(true);  // an active list adds one item a frame
+    const auto first = AutoTimelineTest::Recorded({{0, 10, 0}, {10, 5, 3}});
+    list->Show(first);
+    list->Show(AutoTimelineTest::Recorded({{0, 2, 1}}));
+    tick(5);
+    EXPECT_EQ(list->get_Controller(), first);
+    const auto items = list->Items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1]->Segment.Start, 10);
+    const auto* second = dynamic_cast<const platform::RectTransform*>(&items[1]->transform());
+    ASSERT_NE(second, nullptr);
+    EXPECT_FLOAT_EQ(second->anchorMin().x, 10.0f / 14.0f);
+}
+
 TEST_F(AutoPlayListsTest, TheItemCallbackGetsTheItemAsItsTypeOrNull) {
     const auto list = MakeList<AutoTimelineListView>(TimelineTemplate());
     std::vector<AutoTimelineItem*> heard;
