@@ -11,11 +11,36 @@ void BattleHud::Setup(const std::string& setup) {
     CreateElements();
 }
 
+namespace {
+
+template <class T>
+void RegisterOnce(platform::TypeRegistry& registry, const char* name) {
+    if (!registry.find<T>()) registry.add<T>(name).template base<platform::Behaviour>();
+}
+
+template <class T>
+platform::Ref<T> ComponentOf(const platform::Ref<platform::GameObject>& element) {
+    return element ? element->GetComponent<T>() : nullptr;
+}
+
+}  // namespace
+
+void BattleHud::RegisterTypes(platform::TypeRegistry& registry) {
+    RegisterOnce<LocalizedLabel>(registry, "LocalizedLabel");
+    RegisterOnce<BattleHudView>(registry, "BattleHudView");
+    RegisterOnce<BattleOpponentCardList>(registry, "BattleOpponentCardList");
+    RegisterOnce<BattleCardList>(registry, "BattleCardList");
+}
+
 void BattleHud::CreateElements() {
     for (std::size_t slot = 0; slot < kSlotCount; ++slot) {
         // Slot 2 belongs to the scene's own set-up.
         if (slot != 2) CreateElement(sources_[slot], slot);
     }
+    messageLabel_ = ComponentOf<LocalizedLabel>(elements_[0]);
+    hudView_ = ComponentOf<BattleHudView>(elements_[1]);
+    opponentCards_ = ComponentOf<BattleOpponentCardList>(elements_[4]);
+    localCards_ = ComponentOf<BattleCardList>(elements_[6]);
     PlaceSlot3();
 }
 

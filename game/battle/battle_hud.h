@@ -1,15 +1,21 @@
 #pragma once
 // The battle HUD's elements: 22 slots, each made from its source object as an inactive copy under the
 // HUD's container. Slot 2 is made elsewhere; slot 3 sits at the bottom right, placed from its own
-// size.
+// size. The HUD keeps the components the battle talks to on the copies of slots 0 (the message label),
+// 1 (the main view), 4 (the opponent's hand) and 6 (the local hand), and the objects of the others.
 #include <array>
 #include <cstddef>
 #include <string>
 
+#include "game/battle/battle_card_list.h"
+#include "game/battle/battle_hud_view.h"
+#include "game/battle/battle_opponent_card_list.h"
+#include "game/ui/localized_label.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 
 class BattleHud : public platform::Behaviour {
 public:
@@ -22,6 +28,9 @@ public:
     }
     void set_Container(const platform::Ref<platform::Transform>& container) { container_ = container; }
 
+    // The HUD's element components, so that the element copies keep them (each once).
+    static void RegisterTypes(platform::TypeRegistry& registry);
+
     // Keeps the set-up object's text, logs it and creates the elements.
     void Setup(const std::string& setup);
     void CreateElements();
@@ -32,9 +41,20 @@ public:
     void PlaceSlot3();
     const std::string& get_Setup() const { return setup_; }
 
+    // The kept references; none until CreateElements, and none where the copy lacks the component.
+    const platform::Ref<LocalizedLabel>& get_MessageLabel() const { return messageLabel_; }
+    const platform::Ref<BattleHudView>& get_HudView() const { return hudView_; }
+    const platform::Ref<BattleOpponentCardList>& get_OpponentCards() const { return opponentCards_; }
+    const platform::Ref<platform::GameObject>& get_ResultHidden() const { return elements_[5]; }
+    const platform::Ref<BattleCardList>& get_LocalCards() const { return localCards_; }
+
 private:
     std::string setup_;
     platform::Ref<platform::Transform> container_;
     std::array<platform::Ref<platform::GameObject>, kSlotCount> sources_;
     std::array<platform::Ref<platform::GameObject>, kSlotCount> elements_;
+    platform::Ref<LocalizedLabel> messageLabel_;
+    platform::Ref<BattleHudView> hudView_;
+    platform::Ref<BattleOpponentCardList> opponentCards_;
+    platform::Ref<BattleCardList> localCards_;
 };

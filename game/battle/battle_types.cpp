@@ -1,7 +1,10 @@
 #include "game/battle/battle_types.h"
 
+#include "game/battle/auto_nested_list_item_view.h"
+#include "game/battle/auto_timeline_item.h"
 #include "game/battle/battle_camera_follower.h"
 #include "game/battle/battle_card_list.h"
+#include "game/battle/battle_hud.h"
 #include "game/battle/battle_hud_controller.h"
 #include "game/battle/battle_hud_view.h"
 #include "game/battle/battle_opponent_card_list.h"
@@ -55,9 +58,10 @@ void RegisterBattleSceneTypes(platform::TypeRegistry& registry) {
         .base<platform::Behaviour>()
         .field("ReferenceWidth", &BattleSubSceneLoader::ReferenceWidth)
         .field("ReferenceHeight", &BattleSubSceneLoader::ReferenceHeight);
-    registry.add<BattleHudView>("BattleHudView").base<platform::Behaviour>();
-    registry.add<BattleCardList>("BattleCardList").base<platform::Behaviour>();
-    registry.add<BattleOpponentCardList>("BattleOpponentCardList").base<platform::Behaviour>();
+    // The HUD's element components, the auto-play list items: registered once, wherever first asked.
+    BattleHud::RegisterTypes(registry);
+    AutoTimelineItem::RegisterType(registry);
+    AutoNestedListItemView::RegisterType(registry);
     registry.add<TouchMarkerView>("TouchMarkerView")
         .base<platform::Behaviour>()
         .field("Trail", &TouchMarkerView::Trail)

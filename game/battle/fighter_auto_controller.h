@@ -71,6 +71,7 @@ public:
 
     // The key the record is stored and logged under.
     std::string GetRecordKey() const override { return Key; }
+    int32_t GetRecordFighterId() const override { return FighterId; }
     nlohmann::ordered_json ToJson() const override;
     // The packed record text of FighterAutoService.
     std::string ToRecordText() const;

@@ -46,3 +46,10 @@ const RetryPolicy& ModelDialogs::ServerErrorPolicy() {
     };
     return policy;
 }
+
+RetryPolicy ModelDialogs::ServerErrorPolicy(std::string text) {
+    return [text = std::move(text)](const ApiError&, std::function<void()> retry) {
+        ShowServerError(text, std::move(retry));
+        return true;
+    };
+}

@@ -20,6 +20,8 @@ public:
     // The one error policy of the cloud-script requests: the server-error box, whose closing sends the
     // request again.
     static const RetryPolicy& ServerErrorPolicy();
+    // The same box with a fixed text in place of the error's own message.
+    static RetryPolicy ServerErrorPolicy(std::string text);
 
     // None restores the system dialog.
     static void SetOpenersForTesting(ServerErrorOpener serverError, FatalErrorOpener fatalError);

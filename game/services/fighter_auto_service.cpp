@@ -7,6 +7,7 @@
 #include "game/backend/transport/http_method.h"
 #include "game/backend/transport/web_request_client.h"
 #include "game/data/app_settings.h"
+#include "game/data/model_dialogs.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/service_locator.h"
@@ -71,8 +72,11 @@ std::optional<platform::Coroutine> FighterAutoService::Upload(AutoPlayRecord& re
     body[kVersionKey] = AppSettings::GetConstantC();
     return client->Send<Reply>(
         HttpMethod::POST, kUploadPath, {}, body,
-        [onFailure](const WebRequestClient::RetryAction&) {
-            if (onFailure) onFailure();
+        // A lost connection asks the player to send again; the caller hears of it only when the
+        // policy declines.
+        [onFailure](const WebRequestClient::RetryAction& retry) {
+            if (!ErrorPolicy()(ApiError(kServerErrorText, ApiError::kStatusOk), retry) && onFailure)
+                onFailure();
         },
         [onSuccess](const WebResponse<Reply>&) {
             if (onSuccess) onSuccess();
@@ -82,4 +86,50 @@ std::optional<platform::Coroutine> FighterAutoService::Upload(AutoPlayRecord& re
             if (onFailure) onFailure();
         },
         true);
+}
+
+void FighterAutoService::UploadAll(Records records, Fighters fighters, Callback done) {
+    UploadNext(std::make_shared<Records>(std::move(records)),
+               std::make_shared<const Fighters>(std::move(fighters)), std::move(done));
+}
+
+void FighterAutoService::UploadNext(std::shared_ptr<Records> records,
+                                    std::shared_ptr<const Fighters> fighters, Callback done) {
+    if (records->empty()) {
+        if (done) done();
+        return;
+    }
+    const std::shared_ptr<AutoPlayRecord> record = records->front();
+    records->erase(records->begin());
+    const FighterMatch match = SameFighter(*record);
+    const auto fighter = std::find_if(fighters->begin(), fighters->end(), [&match](const auto& candidate) {
+        return candidate && match(*candidate);
+    });
+    if (fighter == fighters->end()) {
+        DebugLog::Log(std::string(kNoFighterFormat), record->GetRecordKey());
+        return;
+    }
+    const platform::Ref<FighterAutoService> self(this);
+    const Callback step = [self, records, fighters, done] {
+        if (self) self->UploadNext(records, fighters, done);
+    };
+    Upload(*record, **fighter, Notice(kUploadedLog, step), Notice(kUploadFailedLog, step));
+}
+
+const RetryPolicy& FighterAutoService::ErrorPolicy() {
+    static const RetryPolicy policy = ModelDialogs::ServerErrorPolicy(kServerErrorText);
+    return policy;
+}
+
+FighterAutoService::Callback FighterAutoService::Notice(const char* line, Callback next) {
+    return [line, next = std::move(next)] {
+        DebugLog::Log(line);
+        if (next) next();
+    };
+}
+
+FighterAutoService::FighterMatch FighterAutoService::SameFighter(const AutoPlayRecord& record) {
+    return [fighterId = record.GetRecordFighterId()](const OwnedUnitModel& fighter) {
+        return fighter.get_FighterId() == fighterId;
+    };
 }

@@ -11,7 +11,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "game/backend/transport/api_error.h"
 #include "game/backend/transport/web_response.h"
 #include "game/framework/base_behaviour.h"
 #include "game/framework/prefs_value.h"
@@ -40,6 +42,15 @@ public:
     static constexpr const char* kNoClient = "FighterAutoService: no web client to upload with";
     static constexpr const char* kNoSettings = "FighterAutoService: no application settings to upload with";
     static constexpr const char* kHttpErrorFormat = "FighterAutoService: the upload was answered {0}";
+    // The server-error box of the service's requests shows this text, whatever the error.
+    static constexpr const char* kServerErrorText = "The fighter's auto-play record could not be sent.";
+    static constexpr const char* kUploadedLog = "FighterAutoService: record uploaded";
+    static constexpr const char* kUploadFailedLog = "FighterAutoService: record not uploaded";
+    static constexpr const char* kNoFighterFormat = "FighterAutoService: no fighter for record {0}, stopping";
+
+    using FighterMatch = std::function<bool(const OwnedUnitModel& fighter)>;
+    using Records = std::vector<std::shared_ptr<AutoPlayRecord>>;
+    using Fighters = std::vector<std::shared_ptr<OwnedUnitModel>>;
 
     // The registered service, or null.
     static FighterAutoService* get_Instance();
@@ -59,6 +70,23 @@ public:
     std::optional<platform::Coroutine> Upload(AutoPlayRecord& record, const OwnedUnitModel& fighter,
                                               Callback onSuccess, Callback onFailure);
 
+    // Uploads the records one at a time, each with the fighter of its fighter id; success and failure
+    // both go on with the next, and done runs after the last. A record without its fighter stops
+    // there (logged): the rest is not sent and done does not run.
+    void UploadAll(Records records, Fighters fighters, Callback done);
+
+    // The error policy of the service's requests: the server-error box with kServerErrorText, whose
+    // closing sends the request again; answers handled.
+    static const RetryPolicy& ErrorPolicy();
+    // A callback that writes the line, then runs next.
+    static Callback Notice(const char* line, Callback next);
+    // True for the fighter that played the record.
+    static FighterMatch SameFighter(const AutoPlayRecord& record);
+
 private:
+    // The step of UploadAll: takes the first record off the list and uploads it.
+    void UploadNext(std::shared_ptr<Records> records, std::shared_ptr<const Fighters> fighters,
+                    Callback done);
+
     std::map<std::string, std::unique_ptr<PrefsValue<std::string>>, std::less<>> store_;
 };

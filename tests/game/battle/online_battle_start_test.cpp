@@ -6,11 +6,15 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/game_manager.h"
+#include "game/battle/versus_notify_record.h"
+#include "game/battle/versus_session_record.h"
+#include "game/battle/versus_text_record.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/profile_state.h"
 #include "game/framework/random_source.h"
@@ -162,5 +166,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, OnlineViewHandOverTest,
                                            HandOverCase{"preset", false, true},
                                            HandOverCase{"online", false, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(VersusClientRecordsTest, AFreshTextRecordIsEmptyAndBelongsToNoIndex) {
+    const VersusTextRecord record;
+    EXPECT_TRUE(record.Text.empty());
+    EXPECT_EQ(record.Index, -1);
+    // The other two carry nothing.
+    static_assert(std::is_empty_v<VersusSessionRecord> && std::is_empty_v<VersusNotifyRecord>);
+}
 
 }  // namespace

@@ -15,12 +15,14 @@
 #include "game/backend/transport/web_request_client.h"
 #include "game/data/app_settings.h"
 #include "game/data/master_data_store.h"
+#include "game/data/model_dialogs.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/service_locator.h"
 #include "game/services/text_bytes.h"
 #include "loopback_http_server.h"
 #include "platform/core/game_object.h"
 #include "tests/game/backend/tick_until.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -42,6 +44,7 @@ public:
         }
     }
     std::string GetRecordKey() const override { return "f1001_2"; }
+    int32_t GetRecordFighterId() const override { return fighterId; }
     nlohmann::ordered_json ToJson() const override { return {{"Key", GetRecordKey()}, {"Clips", Clips}}; }
     void TrimClips(float fraction) override {
         trimmedWith = fraction;
@@ -51,6 +54,7 @@ public:
 
     std::vector<std::string> Clips;
     std::optional<float> trimmedWith;
+    int32_t fighterId = 1001;
 };
 
 // The random record whose packed text has exactly that many characters.
@@ -94,6 +98,7 @@ protected:
         ServiceLocator::Register(service);
     }
     ~FighterAutoServiceTest() override {
+        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
         ServiceLocator::Clear();
         MasterDataStore::ResetInstance();
     }
@@ -217,5 +222,106 @@ TEST_F(FighterAutoServiceTest, WithoutAWebClientNothingIsSent) {
     EXPECT_FALSE(Upload(record));
     EXPECT_EQ(failures, 1);
 }
+
+TEST_F(FighterAutoServiceTest, ALostConnectionShowsTheServiceTextAndClosingTheBoxSendsAgain) {
+    int answered = 0;
+    LoopbackHttpServer server([&](const Request&) {
+        Response r{200, R"({"response":null})", {}, {}};
+        r.drop = answered++ == 0;
+        return r;
+    });
+    client->Configure(server.url(""), nullptr);
+    std::vector<std::string> shown;
+    std::function<void()> close;
+    ModelDialogs::SetOpenersForTesting(
+        [&](const std::string& text, std::function<void()> onClose) {
+            shown.push_back(text);
+            close = std::move(onClose);
+        },
+        nullptr);
+    TextRecord record(7, 100);
+    EXPECT_TRUE(Upload(record));
+    ASSERT_TRUE(TickUntil([&] { return !shown.empty(); }));
+    EXPECT_EQ(shown, std::vector<std::string>{FighterAutoService::kServerErrorText});
+    EXPECT_EQ(failures, 0) << "the box takes the failure over";
+    close();
+    ASSERT_TRUE(TickUntil([&] { return successes == 1; }));
+    EXPECT_EQ(server.requests().size(), 2u);
+    EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(FighterAutoServiceTest, TheErrorPolicyAnswersHandledWithItsOwnText) {
+    std::string shown;
+    int retried = 0;
+    ModelDialogs::SetOpenersForTesting(
+        [&](const std::string& text, std::function<void()> onClose) {
+            shown = text;
+            onClose();
+        },
+        nullptr);
+    EXPECT_TRUE(FighterAutoService::ErrorPolicy()(ApiError("socket closed", 500), [&] { ++retried; }));
+    EXPECT_EQ(shown, FighterAutoService::kServerErrorText);
+    EXPECT_EQ(retried, 1);
+}
+
+TEST_F(FighterAutoServiceTest, ANoticeWritesItsLineThenRunsItsCallback) {
+    const platform::testing::LogCapture log;
+    int ran = 0;
+    FighterAutoService::Notice(FighterAutoService::kUploadedLog, [&] {
+        EXPECT_TRUE(log.contains(FighterAutoService::kUploadedLog)) << "the line comes first";
+        ++ran;
+    })();
+    EXPECT_EQ(ran, 1);
+    FighterAutoService::Notice(FighterAutoService::kUploadFailedLog, nullptr)();
+    EXPECT_TRUE(log.contains(FighterAutoService::kUploadFailedLog));
+}
+
+TEST_F(FighterAutoServiceTest, TheFighterMatchComparesFighterIds) {
+    TextRecord record(1, 10);
+    EXPECT_TRUE(FighterAutoService::SameFighter(record)(*fighter));
+    record.fighterId = 1002;
+    EXPECT_FALSE(FighterAutoService::SameFighter(record)(*fighter));
+}
+
+struct UploadAllCase {
+    const char* name;
+    std::vector<int32_t> fighterIds;  // of the records, in order
+    std::size_t sent;
+    bool done;
+};
+
+class FighterAutoUploadAllTest : public FighterAutoServiceTest,
+                                 public testing::WithParamInterface<UploadAllCase> {};
+
+TEST_P(FighterAutoUploadAllTest, RecordsGoOneAfterTheOtherUntilOneHasNoFighter) {
+    const UploadAllCase& c = GetParam();
+    // Every second upload fails: failures go on like successes.
+    int answered = 0;
+    LoopbackHttpServer server([&](const Request&) {
+        return Response{answered++ % 2 == 0 ? 200 : 500, R"({"response":null})", {}, {}};
+    });
+    client->Configure(server.url(""), nullptr);
+    FighterAutoService::Records records;
+    for (const int32_t id : c.fighterIds) {
+        auto record = std::make_shared<TextRecord>(id, 100);
+        record->fighterId = id;
+        records.push_back(record);
+    }
+    const platform::testing::LogCapture log;
+    int done = 0;
+    service->UploadAll(records, {nullptr, fighter}, [&] { ++done; });
+    ASSERT_TRUE(TickUntil([&] { return done > 0 || log.contains("no fighter for record"); }));
+    tick(5);
+    EXPECT_EQ(server.requests().size(), c.sent);
+    EXPECT_EQ(done, c.done ? 1 : 0);
+    EXPECT_EQ(log.contains("no fighter for record"), !c.done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, FighterAutoUploadAllTest,
+                         testing::Values(UploadAllCase{"none", {}, 0, true},
+                                         UploadAllCase{"three", {1001, 1001, 1001}, 3, true},
+                                         UploadAllCase{"stopsAtAStranger", {1001, 1002, 1001}, 1, false},
+                                         UploadAllCase{"strangerFirst", {1002, 1001}, 0, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
