@@ -6,10 +6,16 @@
 class CardDeck;
 class InboxMessageModel;
 class OwnedUnitModel;
+namespace platform::kits {
+struct StoreProduct;
+}
 
 class AnalyticsReports {
 public:
     AnalyticsReports() = delete;
+
+    // A real-money purchase the platform store completed. Its event comes with the purchase events.
+    static void ReportStorePurchase(const platform::kits::StoreProduct& /*product*/) {}
 
     static constexpr const char* kMemberListEvent = "member_list";
 

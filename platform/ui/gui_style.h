@@ -4,13 +4,9 @@
 // high), so layouts are the same on every machine.
 #include <string_view>
 
-namespace platform {
+#include "platform/ui/rect_offset.h"
 
-struct RectOffset {
-    int left = 0, right = 0, top = 0, bottom = 0;
-    int horizontal() const { return left + right; }
-    int vertical() const { return top + bottom; }
-};
+namespace platform {
 
 struct GUIStyle {
     int fontSize = 13;

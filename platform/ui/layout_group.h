@@ -5,17 +5,11 @@
 // (from the top-left corner, in hierarchy order), nested to any depth.
 
 #include "platform/core/behaviour.h"
+#include "platform/ui/rect_offset.h"
 
 namespace platform {
 
 class RectTransform;
-
-struct RectOffset {
-    float left = 0.0f;
-    float right = 0.0f;
-    float top = 0.0f;
-    float bottom = 0.0f;
-};
 
 class LayoutGroup : public Behaviour {
 public:

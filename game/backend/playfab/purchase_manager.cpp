@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/backend/analytics/analytics_reports.h"
+#include "game/backend/analytics_reports.h"
 #include "game/framework/debug_log.h"
 #include "platform/core/system_info.h"
 #include "platform/core/time.h"

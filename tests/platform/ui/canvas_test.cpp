@@ -146,7 +146,7 @@ TEST_F(CanvasTest, LayoutGroupsAreResolvedEveryFrame) {
     Ref<RectTransform> row = child(*root, "Row", {600.0f, 100.0f});
     Ref<HorizontalLayoutGroup> group = row->gameObject().AddComponent<HorizontalLayoutGroup>();
     group->spacing = 10.0f;
-    group->padding = {5.0f, 5.0f, 5.0f, 5.0f};
+    group->padding = {5, 5, 5, 5};
     Ref<RectTransform> cells[3];
     for (int i = 0; i < 3; ++i) cells[i] = child(*row, "Cell" + std::to_string(i), {100.0f, 40.0f});
     tick();

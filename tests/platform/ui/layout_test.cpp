@@ -58,7 +58,7 @@ TEST_F(LayoutTest, AnchorsPlaceChildrenInTheCanvas) {
 TEST_F(LayoutTest, AHorizontalGroupPlacesChildrenAfterPaddingWithSpacing) {
     Ref<RectTransform> row = child(*canvas, "Row", {600.0f, 100.0f});
     Ref<HorizontalLayoutGroup> group = row->gameObject().AddComponent<HorizontalLayoutGroup>();
-    group->padding = {5.0f, 5.0f, 5.0f, 5.0f};
+    group->padding = {5, 5, 5, 5};
     group->spacing = 10.0f;
     Ref<RectTransform> cells[3];
     for (int i = 0; i < 3; ++i) cells[i] = child(*row, "Cell" + std::to_string(i), {100.0f, 50.0f});
