@@ -21,9 +21,10 @@ struct GlobalInterface {
     std::vector<RequestNode> retired;
 };
 
+// Never destroyed: a host's static objects may still call in while the program exits.
 GlobalInterface& globalInterface() {
-    static GlobalInterface global;
-    return global;
+    static GlobalInterface* const global = new GlobalInterface;
+    return *global;
 }
 
 template <typename Fn>
