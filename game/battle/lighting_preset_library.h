@@ -21,6 +21,8 @@ public:
         runningSeconds_ = 0.0f;
         selections_.clear();
     }
+    // Driven by the battle step with its own time; the frame's Update stays the behaviour's.
+    using platform::Behaviour::Update;
     void Update(float deltaSeconds) {
         if (playing_) runningSeconds_ += deltaSeconds;
     }
