@@ -21,6 +21,7 @@
 
 #include "apps/battle_runner_autoplayer.h"
 #include "apps/battle_runner_engine.h"
+#include "apps/battle_runner_events.h"
 #include "apps/battle_runner_keys.h"
 #include "apps/battle_runner_records.h"
 #include "battle_core.h"
@@ -41,10 +42,6 @@ inline constexpr int kModeBattle = 0;
 inline constexpr int kModeBattleWithoutIntro = 3;
 // Queued by the engine once both characters have loaded: the scene may set itself up now.
 inline constexpr const char* kLoadFinishedEvent = "gamesys_load_character_finish";
-// Events whose payload is the address of a motion name the engine keeps: the record holds the name.
-inline bool carriesNamePointer(const std::string& event) {
-    return event == "battle_player_end_mothead" || event == "battle_player_start_mothead";
-}
 
 // Pack files of a data folder, read once and kept for the engine (it may read them until the
 // battle ends). Paths from the engine never leave the folder.
@@ -125,18 +122,6 @@ struct BattleSetup {
     PlayerRules rules[2] = {sampleRules(0), sampleRules(1)};
 };
 
-// One event the engine sent, with the runner's clocks: the engine step since the battle's start
-// message, and the battle frame (-1 before frame 0, see the key-script help).
-struct EventRecord {
-    int64_t step = 0;
-    int64_t frame = -1;
-    std::string name;
-    int value = 0;
-    std::vector<uint8_t> payload;
-    int a = 0;
-    int b = 0;
-};
-
 // A refused pack or a skipped pack record, as the engine's resource diagnostics report it.
 struct ResourceNote {
     int kind = 0;
@@ -171,62 +156,6 @@ struct FighterPosition {
         if (engine.PlayerGetPosition(side, xyz) == 0) return {};
         return {true, xyz[0], xyz[1], xyz[2]};
     }
-};
-
-// A 64-bit FNV-1a digest of an event stream: per event its battle frame (8 bytes), name (with a
-// closing zero byte), value (4 bytes), payload size (4 bytes) and payload bytes, numbers little
-// endian. Equal streams give equal digests on every build.
-class EventDigest {
-public:
-    static constexpr uint64_t kOffsetBasis = 0xcbf29ce484222325ull;
-    static constexpr uint64_t kPrime = 0x100000001b3ull;
-
-    void add(const EventRecord& event) {
-        addNumber(static_cast<uint64_t>(event.frame), 8);
-        addUnframed(event);
-    }
-
-    // The event without its frame: a versus side counts the steps it waited for the peer as frames.
-    void addUnframed(const EventRecord& event) {
-        addBytes(reinterpret_cast<const uint8_t*>(event.name.data()), event.name.size());
-        addNumber(0, 1);
-        addNumber(static_cast<uint32_t>(event.value), 4);
-        addNumber(static_cast<uint32_t>(event.payload.size()), 4);
-        addBytes(event.payload.data(), event.payload.size());
-    }
-
-    // A plain value's bytes, for digests of other traces.
-    template <class T>
-    void addValue(const T& value) {
-        addBytes(reinterpret_cast<const uint8_t*>(&value), sizeof(T));
-    }
-
-    uint64_t value() const { return hash_; }
-
-    // Sixteen lower-case hex digits.
-    std::string text() const {
-        static constexpr char kDigits[] = "0123456789abcdef";
-        std::string digits(16, '0');
-        for (int i = 0; i < 16; ++i) digits[15 - i] = kDigits[(hash_ >> (4 * i)) & 0xF];
-        return digits;
-    }
-
-private:
-    void addBytes(const uint8_t* bytes, size_t size) {
-        for (size_t i = 0; i < size; ++i) {
-            hash_ ^= bytes[i];
-            hash_ *= kPrime;
-        }
-    }
-
-    void addNumber(uint64_t number, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            hash_ ^= (number >> (8 * i)) & 0xFF;
-            hash_ *= kPrime;
-        }
-    }
-
-    uint64_t hash_ = kOffsetBasis;
 };
 
 class Host {
@@ -406,17 +335,7 @@ public:
         // The step in progress: the counter moves on once the update returns.
         record.step = host->step_ + 1;
         record.frame = host->frame_;
-        record.name = name ? name : "";
-        record.value = value;
-        if (payload && size == sizeof(const char*) && carriesNamePointer(record.name)) {
-            // The address differs from run to run; the name it points to does not.
-            const char* text = nullptr;
-            std::memcpy(&text, payload, sizeof text);
-            if (text) record.payload.assign(text, text + std::strlen(text));
-        } else if (payload && size > 0) {
-            const auto* bytes = static_cast<const uint8_t*>(payload);
-            record.payload.assign(bytes, bytes + size);
-        }
+        fillEventRecord(record, name ? name : "", value, payload, size);
         record.a = a;
         record.b = b;
         if (record.name == kLoadFinishedEvent) host->loadFinished_ = true;

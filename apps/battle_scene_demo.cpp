@@ -1,21 +1,27 @@
 // The game's battle scene in the platform runtime on a manual 60 Hz clock, driving the real engine in
 // process through the bridge: a game manager runs the initialisation match and then a test match built
-// as the debug launcher does (CreateUnitModel, BuildFighterDeck); player 1 is the engine's CPU. It
-// prints every state change, the round-end code, the engine's winner, the handed-over result and the
-// tear-down steps. Exit status: 0 the result was handed over and the scene closed, 1 the frame limit,
-// 2 bad input.
+// as the debug launcher does (CreateUnitModel, BuildFighterDeck). Player 0 plays the touches of an input
+// script (--input) through the battle's touch input while its auto-play controller records; player 1
+// is the engine's CPU, replaying an auto-play record between the CPU's moves when given one (--replay).
+// It prints every state change, the round-end code, the engine's winner, the handed-over result, the
+// clip count of player 0's committed recording and the tear-down steps, and with --digest the battle
+// runner's event digest of the battle. Exit status: 0 the result was handed over and the scene closed,
+// 1 the frame limit, 2 bad input.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "apps/battle_runner_events.h"
 #include "battle_core.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
@@ -25,6 +31,8 @@
 #include "game/battle/battle_types.h"
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/bridge/battle_player_proxy.h"
+#include "game/battle/cpu_ai_data_loader.h"
+#include "game/battle/fighter_auto_controller.h"
 #include "game/battle/game_manager.h"
 #include "game/data/asset_bundle_loader.h"
 #include "game/data/bundle_loader.h"
@@ -37,6 +45,8 @@
 #include "platform/core/runtime.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/type_registry.h"
+#include "platform/input/input.h"
+#include "platform/input/input_script.h"
 
 namespace {
 
@@ -48,9 +58,14 @@ constexpr std::chrono::seconds kLoadLimit{30};
 
 struct Options {
     std::string dataDir = BATTLE_DATA_DIR;
+    std::string cpuTables = BATTLE_CPUAI_DIR;
     uint32_t seed = 1;
     int64_t frames = 20000;
     float roundTime = 60.0f;
+    bool digest = false;
+    std::string inputFile;
+    std::string replayFile;
+    std::string saveRecordFile;
 };
 
 bool parseNumber(const char* text, int64_t& out) {
@@ -75,10 +90,23 @@ std::optional<Options> parse(int argc, char** argv) {
             options.frames = number;
         } else if (arg == "--round-time" && hasValue && parseNumber(argv[++i], number)) {
             options.roundTime = static_cast<float>(number);
+        } else if (arg == "--cpu-tables" && hasValue) {
+            options.cpuTables = argv[++i];
+        } else if (arg == "--input" && hasValue) {
+            options.inputFile = argv[++i];
+        } else if (arg == "--replay" && hasValue) {
+            options.replayFile = argv[++i];
+        } else if (arg == "--save-record" && hasValue) {
+            options.saveRecordFile = argv[++i];
+        } else if (arg == "--digest") {
+            options.digest = true;
         } else {
             std::fprintf(stderr, "battle_scene_demo: bad option \"%s\"\n", argv[i]);
             std::fprintf(stderr,
-                         "usage: battle_scene_demo [--data DIR] [--seed N] [--frames N] [--round-time S]\n");
+                         "usage: battle_scene_demo [--data DIR] [--cpu-tables DIR] [--seed N] [--frames N] "
+                         "[--round-time S]\n"
+                         "                         [--input FILE] [--replay RECORD] [--save-record FILE] "
+                         "[--digest]\n");
             return std::nullopt;
         }
     }
@@ -92,6 +120,50 @@ std::shared_ptr<BattlePlayerEntry> entryFor(int index, int characterId) {
     entry->set_Unit(unit);
     entry->set_Deck(BattleSceneController::BuildFighterDeck(characterId));
     return entry;
+}
+
+// Player 0's touches by battle frame; none without a file. A file too large for a script, unreadable
+// or malformed is bad input.
+constexpr std::uintmax_t kMaxInputFile = 16u << 20;
+
+std::optional<std::string> readText(const std::string& path, const char* what) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    std::ifstream in;
+    if (!error && size <= kMaxInputFile) in.open(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) {
+        std::fprintf(stderr, "battle_scene_demo: cannot read the %s \"%s\"\n", what, path.c_str());
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<platform::InputScript> readInput(const std::string& path) {
+    if (path.empty()) return platform::InputScript{};
+    const std::optional<std::string> text = readText(path, "input file");
+    if (!text) return std::nullopt;
+    try {
+        return platform::InputScript::Parse(*text);
+    } catch (const platform::InputScriptError& bad) {
+        std::fprintf(stderr, "battle_scene_demo: input file \"%s\" line %d: %s\n", path.c_str(), bad.line(),
+                     bad.what());
+        return std::nullopt;
+    }
+}
+
+// Player 1's learnt way of fighting, replayed between the CPU's moves; none without a file.
+std::optional<std::shared_ptr<FighterAutoController>> readReplay(const std::string& path) {
+    if (path.empty()) return std::shared_ptr<FighterAutoController>{};
+    const std::optional<std::string> text = readText(path, "auto-play record");
+    if (!text) return std::nullopt;
+    std::shared_ptr<FighterAutoController> record = FighterAutoController::FromJson(*text);
+    if (!record) {
+        std::fprintf(stderr, "battle_scene_demo: \"%s\" is not an auto-play record\n", path.c_str());
+        return std::nullopt;
+    }
+    record->set_Mode(FighterAutoController::kReplay);
+    return record;
 }
 
 bool loading(const BattleSceneController& scene) {
@@ -122,6 +194,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "battle_scene_demo: no data folder \"%s\"\n", options.dataDir.c_str());
         return kExitBadInput;
     }
+    std::optional<platform::InputScript> input = readInput(options.inputFile);
+    if (!input) return kExitBadInput;
+    const std::optional<std::shared_ptr<FighterAutoController>> replay = readReplay(options.replayFile);
+    if (!replay) return kExitBadInput;
     // A data folder of its own for each run: nothing cached by an earlier run changes this one.
     std::string pattern = (std::filesystem::temp_directory_path() / "battle_scene_demo.XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
@@ -193,18 +269,50 @@ int main(int argc, char** argv) {
         match->set_RoundTime(options.roundTime);
         match->set_SubmitResult(false);
         match->Entries = {entryFor(0, 2), entryFor(1, 2)};
+        // Player 0's controller records what it plays; player 1 replays its record, if it has one.
+        const auto recorder = std::make_shared<FighterAutoController>();
+        recorder->set_Key("player0");
+        recorder->set_FighterId(2);
+        recorder->set_Mode(FighterAutoController::kRecord);
+        match->Entries[0]->get_Unit()->get_AutoController().set_Value(recorder);
+        if (*replay) match->Entries[1]->get_Unit()->get_AutoController().set_Value(*replay);
         match->Entries[0]->set_Opponent(match->Entries[1].get());
         match->Entries[1]->set_Opponent(match->Entries[0].get());
         for (const auto& entry : match->Entries) entry->Setup();
         manager->set_PlayerControllers(match);
+        // The sample CPU tables from the text resources: they stay in force for every later battle.
+        CpuAiDataLoader::SetResourceRoot(options.cpuTables);
+        try {
+            CpuAiDataLoader::LoadFromResources();
+        } catch (const CpuAiDataError& bad) {
+            std::fprintf(stderr, "battle_scene_demo: the CPU tables in \"%s\": %s\n",
+                         options.cpuTables.c_str(), bad.what());
+            return kExitBadInput;
+        }
         int32_t roundEnd = BattleSceneController::kNoRoundEnd;
+        // The battle runner's event digest: battle frames count from the first frame after loading.
+        BattleRunner::EventDigest digest;
+        BattleRunner::EventRecord event;
+        if (options.digest) {
+            BattleNativeBridge::set_EventObserver(
+                [&](std::string_view name, int32_t value, const void* data, int32_t size) {
+                    BattleRunner::fillEventRecord(event, name, value, data, size);
+                    digest.add(event);
+                });
+        }
         manager->StartBattle(false, false, nullptr);
         bool loaded = waitWhileLoading(scene, frame);
+        platform::InputScriptPlayer touches(std::move(*input));
         for (int64_t i = 0; loaded && i < options.frames; ++i) {
+            event.frame = i;
+            // The runtime leaves the input to its host: the script's touches take effect on this frame.
+            touches.Step();
+            platform::Input::AdvanceFrame(kFrame);
             frame();
             if (scene->get_RoundEndCode() != roundEnd) {
                 roundEnd = scene->get_RoundEndCode();
-                if (roundEnd != BattleSceneController::kNoRoundEnd) std::printf("round end code: %d\n", roundEnd);
+                if (roundEnd != BattleSceneController::kNoRoundEnd)
+                    std::printf("round end code: %d\n", roundEnd);
             }
             if (manager->get_PendingResult() && !handedOver) {
                 handedOver = true;
@@ -214,6 +322,15 @@ int main(int argc, char** argv) {
                             match->Entries[0]->get_Unit()->get_Hp(), match->Entries[1]->get_Unit()->get_Hp());
             }
             if (handedOver && std::strcmp(scene->get_StateName(), "ResultIdle") == 0) {
+                recorder->Commit();
+                std::printf("player 0 recording: %zu clips\n", recorder->Clips.size());
+                if (!options.saveRecordFile.empty()) {
+                    std::ofstream out(options.saveRecordFile, std::ios::binary);
+                    out << recorder->ToJson().dump() << '\n';
+                    if (!out)
+                        std::fprintf(stderr, "battle_scene_demo: cannot write \"%s\"\n",
+                                     options.saveRecordFile.c_str());
+                }
                 manager->EndBattle(false, false, nullptr);
                 frame();
                 status = kExitDone;
@@ -222,6 +339,8 @@ int main(int argc, char** argv) {
         }
         platform::Object::Destroy(&scene->gameObject());
         frame();
+        BattleNativeBridge::set_EventObserver(nullptr);
+        if (options.digest) std::printf("event digest: %s\n", digest.text().c_str());
     }
     return status;
 }

@@ -22,6 +22,11 @@
 
 namespace {
 
+BattleNativeBridge::EventObserver& eventObserver() {
+    static BattleNativeBridge::EventObserver observer;
+    return observer;
+}
+
 BattleNativeBridge* instance = nullptr;
 
 std::vector<std::string> defaultBoneNames() {
@@ -276,8 +281,13 @@ void BattleNativeBridge::OnFrameEnd() {
     loop_->Resume();
 }
 
+void BattleNativeBridge::set_EventObserver(EventObserver observer) {
+    eventObserver() = std::move(observer);
+}
+
 void BattleNativeBridge::OnEvent(std::string_view name, int32_t value, const void* data, int32_t size,
                                  int32_t, int32_t) {
+    if (const EventObserver& observer = eventObserver()) observer(name, value, data, size);
     BattleEventHub::get_Instance().Dispatch(name, value, data, size);
 }
 

@@ -7,6 +7,7 @@
 // event's subscription list, which any thread may change.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -49,6 +50,8 @@ public:
     static constexpr const char* kCallbackFailed = "BattleNativeBridge: engine callback failed: ";
 
     using HostTextHandler = Delegate<const HostTextEventArgs&>;
+    // Sees every engine event before the hub dispatches it (tools: the demo's event digest).
+    using EventObserver = std::function<void(std::string_view, int32_t, const void*, int32_t)>;
 
     static void CreateInstance(platform::PrimitivePrefab line, platform::PrimitivePrefab sphere,
                                platform::PrimitivePrefab cylinder, platform::PrimitivePrefab box);
@@ -56,6 +59,7 @@ public:
     // Stops the loop, drops the subscriptions, models and items, disposes the host and clears the
     // instance; nothing without an instance.
     static void Shutdown();
+    static void set_EventObserver(EventObserver observer);
 
     BattleNativeBridge(platform::PrimitivePrefab line, platform::PrimitivePrefab sphere,
                        platform::PrimitivePrefab cylinder, platform::PrimitivePrefab box);

@@ -1,6 +1,8 @@
-# Runs battle_scene_demo (DEMO) with --seed 7 and checks that it exits 0 after a battle that went
-# through every scene state, handed its result over and tore the scene down in order.
-execute_process(COMMAND ${DEMO} --seed 7 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+# Runs battle_scene_demo (DEMO) with --seed 7, player 0's input script INPUT and player 1's auto-play
+# record REPLAY, and checks that it exits 0 after a battle that went through every scene state, handed
+# its result over, committed player 0's recording and tore the scene down in order.
+execute_process(COMMAND ${DEMO} --seed 7 --input ${INPUT} --replay ${REPLAY}
+                OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "battle_scene_demo exited with ${rc}\n${out}\n${err}")
 endif()
@@ -19,4 +21,8 @@ set(engineWinner "${CMAKE_MATCH_1}")
 string(REGEX MATCH "result: winner ([0-9]+)" result "${out}")
 if(NOT engine OR NOT result OR NOT CMAKE_MATCH_1 STREQUAL engineWinner)
   message(FATAL_ERROR "the handed-over winner does not agree with the engine's\n${out}")
+endif()
+string(REGEX MATCH "player 0 recording: ([0-9]+) clips" clips "${out}")
+if(NOT clips OR CMAKE_MATCH_1 EQUAL 0)
+  message(FATAL_ERROR "player 0's scripted touches left no recorded clip\n${out}")
 endif()
