@@ -84,6 +84,7 @@ public:
 
     // Hub events the service and its endpoints broadcast.
     static constexpr const char* kBattleFinishedEvent = "ApiService.BattleFinished";
+    // Payload: std::shared_ptr<RewardSummary>.
     static constexpr const char* kRewardsGrantedEvent = "ApiService.RewardsGranted";
     static constexpr const char* kFightRewardsEvent = "ApiService.FightRewards";
     static constexpr const char* RefreshEventA = "ApiService.RefreshInventory";

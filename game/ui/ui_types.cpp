@@ -4,6 +4,7 @@
 #include "game/ui/list_group_item_view.h"
 #include "game/ui/list_item_view.h"
 #include "game/ui/list_view_cell.h"
+#include "game/ui/menu_scene_behaviour.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/message_dialog_button.h"
 #include "game/ui/node_link_line.h"
@@ -40,6 +41,7 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.add<MessageDialogButton>("MessageDialogButton").base<BaseBehaviour>();
     registry.add<MessageDialog>("MessageDialog").base<DialogBase>();
     registry.add<PurchaseConfirmDialog>("PurchaseConfirmDialog").base<BaseBehaviour>();
+    registry.add<MenuSceneBehaviour>("MenuSceneBehaviour").base<ViewController>();
     registry.add<ViewOpener>("ViewOpener")
         .base<BaseBehaviour>()
         .field("Mode", &ViewOpener::Mode)

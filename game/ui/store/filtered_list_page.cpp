@@ -1,17 +1,21 @@
 #include "game/ui/store/filtered_list_page.h"
 
+#include "game/backend/api_service.h"
 #include "game/backend/consumable_item.h"
 #include "game/backend/inventory_index.h"
 #include "game/backend/playfab/i_product_registry.h"
 #include "game/backend/playfab/store_item.h"
+#include "game/backend/reward_summary.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/data/master_data_store.h"
 #include "game/data/resource_cache.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "game/services/sound_manager.h"
+#include "game/ui/dialog_base.h"
 #include "game/ui/four_state_button_view.h"
 #include "game/ui/list_screen_model.h"
+#include "game/ui/menu_scene_behaviour.h"
 #include "game/ui/screen_services.h"
 #include "game/ui/store/event_offers_page.h"
 #include "game/ui/store/owned_item_entry.h"
@@ -62,19 +66,23 @@ void FilteredListPage::Awake() {
     model_ = TrackedObject::Create<ListScreenModel>();
     if (!header_) header_ = gameObject().GetComponent<FourStateButtonView>();
     viewStack_ = ViewStackManager::Instance();
+    // Lives until destruction: rewards still come in while the page is hidden.
+    MessageHub::AddListener<std::shared_ptr<RewardSummary>>(ApiService::kRewardsGrantedEvent,
+                                                            {this, &FilteredListPage::OnRewardsGranted});
 }
 
 void FilteredListPage::OnActivated() {
     ViewController::OnActivated();
     MessageHub::AddListener<>(StoreNames::kBackEvent, {this, &FilteredListPage::GoBack});
-    MessageHub::AddListener<>(StoreNames::kDataUpdatedEvent, {this, &FilteredListPage::OnDataUpdated});
+    // The inventory refresh: every item operation that changes the owned items raises it.
+    MessageHub::AddListener<>(ApiService::RefreshEventA, {this, &FilteredListPage::OnDataUpdated});
     MessageHub::AddListener<bool>(StoreNames::kOwnedItemsFlagEvent,
                                   {this, &FilteredListPage::SetOwnedPanelVisible});
 }
 
 void FilteredListPage::OnDeactivated() {
     MessageHub::RemoveListener<>(StoreNames::kBackEvent, {this, &FilteredListPage::GoBack});
-    MessageHub::RemoveListener<>(StoreNames::kDataUpdatedEvent, {this, &FilteredListPage::OnDataUpdated});
+    MessageHub::RemoveListener<>(ApiService::RefreshEventA, {this, &FilteredListPage::OnDataUpdated});
     MessageHub::RemoveListener<bool>(StoreNames::kOwnedItemsFlagEvent,
                                      {this, &FilteredListPage::SetOwnedPanelVisible});
     SetOwnedPanelVisible(false);
@@ -87,6 +95,8 @@ void FilteredListPage::OnDestroy() {
     }
     itemData_.clear();
     ViewController::OnDestroy();
+    MessageHub::RemoveListener<std::shared_ptr<RewardSummary>>(ApiService::kRewardsGrantedEvent,
+                                                               {this, &FilteredListPage::OnRewardsGranted});
 }
 
 void FilteredListPage::Start() {
@@ -256,4 +266,17 @@ void FilteredListPage::GoBack() {
 void FilteredListPage::OnDataUpdated() {
     if (currentTab_ != kOffersTab) FillTab(currentTab_);
     if (header_ && header_->OwnedItemsPanel && header_->OwnedItemsPanel->activeSelf()) RefreshOwnedItems();
+}
+
+void FilteredListPage::OnRewardsGranted(const std::shared_ptr<RewardSummary>& summary) {
+    if (!summary || summary->get_Source() != RewardSummary::kStoreSource) return;
+    if (summary->PrefabItems.empty()) {
+        MenuSceneBehaviour::OpenDialog(summary, [] {});
+        return;
+    }
+    if (viewStack_) {
+        viewStack_->Open(StoreNames::kRewardDialog, [](DialogBase* dialog) {
+            if (dialog) dialog->gameObject().SetActive(true);
+        });
+    }
 }

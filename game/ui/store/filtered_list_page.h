@@ -18,6 +18,7 @@
 class EventOffersPage;
 class FourStateButtonView;
 class ListScreenModel;
+class RewardSummary;
 class StoreItem;
 class StoreItemData;
 class StoreItemView;
@@ -80,6 +81,9 @@ public:
                          ErrorCallback onError);
 
     void GoBack();
+    // Store purchases only: a summary without prefab items opens the reward summary screen, one with
+    // them the reward dialog.
+    void OnRewardsGranted(const std::shared_ptr<RewardSummary>& summary);
 
 protected:
     void Awake() override;

@@ -11,10 +11,8 @@ inline constexpr const char* SecondaryCurrencyCode =
     platform::backend::title_contract::currency::kSecondaryCode;
 inline constexpr const char* RealMoneyCode = platform::backend::title_contract::fulfilment::kRealMoneyCode;
 
-// Hub events.
-inline constexpr const char* kRewardsGrantedEvent = "ApiService.RewardsGranted";
+// Hub events. The rewards-granted and inventory-refresh events are the API service's own.
 inline constexpr const char* kBackEvent = "BackNavigation.Back";
-inline constexpr const char* kDataUpdatedEvent = "ApiService.DataUpdated";
 inline constexpr const char* kOwnedItemsFlagEvent = "Store.OwnedItemsVisible";
 inline constexpr const char* kMenuSectionEvent = "MainMenu.Section";
 inline constexpr int kStoreMenuSection = 1;

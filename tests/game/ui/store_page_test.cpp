@@ -3,9 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/api_service.h"
+#include "game/backend/reward_summary.h"
 #include "game/backend/services/user_data_store.h"
+#include "game/data/prefab_item_model.h"
+#include "game/framework/message_hub.h"
 #include "game/ui/four_state_button_view.h"
 #include "game/ui/list_screen_model.h"
+#include "game/ui/menu_scene_behaviour.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/screen_services.h"
 #include "game/ui/store/filtered_list_page.h"
@@ -249,6 +254,115 @@ TEST_F(StorePageTest, TheHeaderSelectsAndTintsOnlyTheFourTabStates) {
     EXPECT_FALSE(header->RootObject->activeSelf());
     EXPECT_FALSE(header->Toggles[1]->enabled());
     EXPECT_TRUE(header->Toggles[1]->isOn());
+}
+
+std::shared_ptr<RewardSummary> MakeSummary(const std::int32_t source, const std::size_t prefabItems) {
+    auto summary = std::make_shared<RewardSummary>();
+    summary->set_Source(source);
+    for (std::size_t i = 0; i < prefabItems; ++i)
+        summary->PrefabItems.push_back(std::make_shared<PrefabItemModel>());
+    return summary;
+}
+
+void BroadcastRewards(const std::shared_ptr<RewardSummary>& summary) {
+    MessageHub::Broadcast<std::shared_ptr<RewardSummary>>(ApiService::kRewardsGrantedEvent, summary);
+}
+
+struct RewardCase {
+    const char* name;
+    bool present;
+    std::int32_t source;
+    std::size_t prefabItems;
+    bool opensSummaryScreen;
+    bool opensRewardDialog;
+};
+
+class StoreRewardsTest : public StorePageTest, public ::testing::WithParamInterface<RewardCase> {};
+
+TEST_P(StoreRewardsTest, OnlyStorePurchasesOpenARewardView) {
+    const RewardCase& c = GetParam();
+    const std::shared_ptr<RewardSummary> summary = c.present ? MakeSummary(c.source, c.prefabItems) : nullptr;
+    BroadcastRewards(summary);
+    tick(4);
+
+    GameObject* screen = stack->FindPanel(MenuSceneBehaviour::kViewName);
+    EXPECT_EQ(screen != nullptr && stack->IsVisible(screen), c.opensSummaryScreen);
+    if (c.opensSummaryScreen && screen) {
+        const Ref<MenuSceneBehaviour> behaviour = screen->GetComponent<MenuSceneBehaviour>();
+        ASSERT_TRUE(behaviour);
+        EXPECT_EQ(behaviour->get_Summary(), summary);
+        EXPECT_TRUE(behaviour->OnClosed);
+    }
+    const DialogBase* dialog = stack->FindDialog(StoreNames::kRewardDialog);
+    EXPECT_EQ(dialog != nullptr, c.opensRewardDialog);
+    if (dialog) {
+        EXPECT_TRUE(dialog->gameObject().activeSelf());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Summaries, StoreRewardsTest,
+    ::testing::Values(RewardCase{"StoreWithoutPrefabItems", true, RewardSummary::kStoreSource, 0, true,
+                                 false},
+                      RewardCase{"StoreWithPrefabItems", true, RewardSummary::kStoreSource, 2, false, true},
+                      RewardCase{"FightWithoutPrefabItems", true, 1, 0, false, false},
+                      RewardCase{"ChestWithPrefabItems", true, 2, 1, false, false},
+                      RewardCase{"NoSummary", false, 0, 0, false, false}),
+    [](const ::testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StorePageTest, TheRewardsSubscriptionLastsWhileHiddenAndEndsWithThePage) {
+    page->gameObject().SetActive(false);
+    BroadcastRewards(MakeSummary(RewardSummary::kStoreSource, 1));
+    tick(2);
+    DialogBase* dialog = stack->FindDialog(StoreNames::kRewardDialog);
+    ASSERT_NE(dialog, nullptr);
+    dialog->Close();
+    tick(2);
+    ASSERT_EQ(stack->FindDialog(StoreNames::kRewardDialog), nullptr);
+
+    platform::Object::Destroy(page->gameObject());
+    tick(2);
+    BroadcastRewards(MakeSummary(RewardSummary::kStoreSource, 1));
+    tick(2);
+    EXPECT_EQ(stack->FindDialog(StoreNames::kRewardDialog), nullptr);
+}
+
+TEST_F(StorePageTest, TheRewardSummaryScreenKeepsTheOtherPanelsAndTakesTheCallback) {
+    stack->Show("Home", true, nullptr);
+    tick(4);
+    ASSERT_TRUE(stack->IsShown("Home"));
+    int closed = 0;
+    const std::shared_ptr<RewardSummary> summary = MakeSummary(RewardSummary::kStoreSource, 0);
+    MenuSceneBehaviour::OpenDialog(summary, [&closed] { ++closed; });
+    tick(4);
+    EXPECT_TRUE(stack->IsShown("Home"));
+    GameObject* screen = stack->FindPanel(MenuSceneBehaviour::kViewName);
+    ASSERT_NE(screen, nullptr);
+    const Ref<MenuSceneBehaviour> behaviour = screen->GetComponent<MenuSceneBehaviour>();
+    ASSERT_TRUE(behaviour);
+    EXPECT_EQ(behaviour->get_Summary(), summary);
+    ASSERT_TRUE(behaviour->OnClosed);
+    behaviour->OnClosed();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(StorePageTest, TheInventoryRefreshRefillsTheShownStoreTabWhileThePageIsEnabled) {
+    userData.StoreItems = std::make_shared<std::vector<StoreItem>>(
+        std::vector<StoreItem>{MakeItem("c1", ItemType::CurrencyPack, {})});
+    page->RefreshList();
+    tick(4);
+    ASSERT_EQ(ListedIds(), (std::vector<std::string>{"c1"}));
+
+    userData.StoreItems->push_back(MakeItem("c2", ItemType::CurrencyPack, {}));
+    MessageHub::Broadcast<>(ApiService::RefreshEventA);
+    tick(4);
+    EXPECT_EQ(ListedIds(), (std::vector<std::string>{"c1", "c2"}));
+
+    page->gameObject().SetActive(false);
+    userData.StoreItems->push_back(MakeItem("c3", ItemType::CurrencyPack, {}));
+    MessageHub::Broadcast<>(ApiService::RefreshEventA);
+    tick(4);
+    EXPECT_EQ(ListedIds(), (std::vector<std::string>{"c1", "c2"}));
 }
 
 }  // namespace
