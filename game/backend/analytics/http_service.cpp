@@ -37,10 +37,13 @@ void HttpService::Init(bool force, std::string url, TextCallback logSink) {
 platform::Routine HttpService::RetryLoop() {
     // The wait after an attempt is the delay as it stood before that attempt, so a failure that
     // arrives inside the send (a transfer that ends at once) does not change it.
+    // Whether the loop goes on is decided before the attempt too: a last failure that arrives inside
+    // the send ends the loop after one more wait and attempt, as a failure that arrives later does.
     float delay = RetryDelay;
-    while (State == 1) {
+    for (bool retrying = State == 1; retrying;) {
         co_await platform::WaitForSecondsRealtime(delay);
         delay = RetryDelay;
+        retrying = State == 1;
         if (!IsHandshaking && State != 2) {
             Log("HttpService: handshake attempt " + std::to_string(Attempt) + " after " +
                 std::to_string(RetryDelay) + " s");

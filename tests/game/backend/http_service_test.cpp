@@ -12,6 +12,7 @@
 #include "game/data/app_settings_base.h"
 #include "game/framework/message_hub.h"
 #include "loopback_http_server.h"
+#include "platform/net/local_http_router.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "tests/game/backend/tick_until.h"
@@ -31,7 +32,7 @@ Response HandshakeReply(const std::string& cookie = "analyticsid=v123; path=/") 
 }
 
 class HttpServiceTest : public platform::testing::RuntimeTest {
-protected:
+public:
     HttpServiceTest() {
         MessageHub::Cleanup();
         object = platform::GameObject::Create("Analytics");
@@ -76,26 +77,44 @@ protected:
     std::vector<double> sentAt;
 };
 
-TEST_F(HttpServiceTest, FailingHandshakesMakeElevenAttemptsOnTheBackoffScheduleThenStop) {
-    LoopbackHttpServer server([](const Request&) { return Response{500, "down", {}, {}}; });
-    service->Init(false, server.url(""), Sink());
-    Run(1100);
-    ASSERT_EQ(sentAt.size(), 11u);
-    EXPECT_EQ(service->State, 0);
+// The schedule of failing handshakes, whether each failure arrives frames later (over the loopback
+// server) or inside the send (a local route answers on the calling thread).
+void ExpectElevenAttemptsOnTheBackoffSchedule(HttpServiceTest& test, const std::string& url,
+                                              const std::function<std::size_t()>& requests) {
+    test.service->Init(false, url, test.Sink());
+    test.Run(1100);
+    ASSERT_EQ(test.sentAt.size(), 11u);
+    EXPECT_EQ(test.service->State, 0);
     // The second attempt comes one frame (0.5 s here) after the first has failed.
     const double gaps[] = {0.5, 1.5, 3.5, 7.5, 15.5, 31.5, 63.5, 127.5, 255.5, 511.5};
     for (std::size_t i = 0; i < std::size(gaps); ++i)
-        EXPECT_DOUBLE_EQ(sentAt[i + 1] - sentAt[i], gaps[i]) << i;
-    Run(3000, 10.0f);
-    EXPECT_EQ(server.requests().size(), 11u) << "no attempt until the next Init";
+        EXPECT_DOUBLE_EQ(test.sentAt[i + 1] - test.sentAt[i], gaps[i]) << i;
+    test.Run(3000, 10.0f);
+    EXPECT_EQ(requests(), 11u) << "no attempt until the next Init";
 
     // Init again: the kept delay of the last failure comes first.
-    service->Init(false, server.url(""), Sink());
-    EXPECT_EQ(service->State, 1);
-    Run(HttpService::Backoff(12) - 1.0f, 0.5f);
-    EXPECT_EQ(server.requests().size(), 11u);
-    Run(2.0);
-    EXPECT_EQ(server.requests().size(), 12u);
+    test.service->Init(false, url, test.Sink());
+    EXPECT_EQ(test.service->State, 1);
+    test.Run(HttpService::Backoff(12) - 1.0f, 0.5f);
+    EXPECT_EQ(requests(), 11u);
+    test.Run(2.0);
+    EXPECT_EQ(requests(), 12u);
+}
+
+TEST_F(HttpServiceTest, FailingHandshakesMakeElevenAttemptsOnTheBackoffScheduleThenStop) {
+    LoopbackHttpServer server([](const Request&) { return Response{500, "down", {}, {}}; });
+    ExpectElevenAttemptsOnTheBackoffSchedule(*this, server.url(""), [&] { return server.requests().size(); });
+}
+
+TEST_F(HttpServiceTest, FailuresArrivingInsideTheSendKeepTheSameSchedule) {
+    std::size_t count = 0;
+    platform::net::LocalHttpRouter::Instance().Add("GET", HttpService::kHandshakePath, [&](const auto&) {
+        ++count;
+        return platform::net::LocalHttpRouter::Reply(500, "down");
+    });
+    ExpectElevenAttemptsOnTheBackoffSchedule(*this, std::string(platform::net::LocalHttpRouter::kScheme),
+                                             [&] { return count; });
+    platform::net::LocalHttpRouter::Instance().Clear();
 }
 
 TEST_F(HttpServiceTest, AHandshakeMakesTheServiceReadyAndAForcedInitKeepsTheCookie) {
