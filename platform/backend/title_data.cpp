@@ -21,16 +21,17 @@ public:
     [[noreturn]] void fail(const std::string& place, const std::string& what) const {
         throw TitleDataError(file_ + ": " + (place.empty() ? "/" : place) + ": " + what);
     }
-    Json parse(std::string_view text) const {
+    template <class Doc = Json>
+    Doc parse(std::string_view text) const {
         // Parts of the player-info file are written out again, and writing recurses: nesting is bounded.
         bool tooDeep = false;
-        Json doc;
+        Doc doc;
         try {
-            doc = Json::parse(text, [&](int depth, Json::parse_event_t, Json&) {
+            doc = Doc::parse(text, [&](int depth, typename Doc::parse_event_t, Doc&) {
                 if (depth > kMaxDepth) tooDeep = true;
                 return !tooDeep;
             });
-        } catch (const Json::exception& e) {  // a syntax error or a number out of range
+        } catch (const typename Doc::exception& e) {  // a syntax error or a number out of range
             fail("", std::string("not JSON (") + e.what() + ")");
         }
         if (tooDeep) fail("", "nested more than " + std::to_string(kMaxDepth) + " deep");
@@ -246,9 +247,9 @@ TitleData TitleData::Parse(std::string_view catalogText, std::string_view stores
     }
     if (!worldText.empty()) {
         const Reader r(kWorldFile);
-        const Json doc = r.parse(worldText);
-        r.object(doc, "");
-        data.world_ = nlohmann::ordered_json::parse(worldText);
+        // Kept in file order, so it is read once as an ordered document.
+        data.world_ = r.parse<nlohmann::ordered_json>(worldText);
+        if (!data.world_.is_object()) r.fail("", "expected an object");
     }
     return data;
 }
