@@ -14,3 +14,5 @@ shotState("special_attack", "fireball", function() ExFunc(EX_USE_CARD, SPECIAL_A
 cardState(function(name) return string.find(name, "jab", 1, true) and "jab" or "kick", false end)
 
 kickMove = "kick"
+-- Thrown or struck in the air, the striker lands with a light down effect; blown away, a heavy one.
+fallSequences = { air_launch = "002_fall", air_dmg_f = "002_fall", air_dmg_b = "002_fall", blow_b = "002_blow" }

@@ -42,6 +42,9 @@ local GRAVITY = 0.012
 
 -- Set by the moves part: the state the kick button asks for on its own.
 local kickMove
+-- Set by the moves part: per air reaction, the event sequence that reserves the fighter's down effect
+-- (it shows when the body reaches the floor).
+local fallSequences = {}
 
 local function knockedOut()
     return ExFunc(EX_KNOCKED_OUT)
@@ -215,7 +218,10 @@ end
 
 -- Thrown into the air: the fall ends on the floor, lying down.
 for _, name in ipairs({ "air_launch", "air_dmg_f", "air_dmg_b", "blow_b" }) do
-    reactionState(name, "down_f", function() SetState(BIT_AIRBORNE, true) end)
+    reactionState(name, "down_f", function()
+        SetState(BIT_AIRBORNE, true)
+        if fallSequences[name] then ExFunc(EX_EVENT_SEQUENCE, fallSequences[name]) end
+    end)
     script["hdrOnTick_" .. name] = function()
         if not GetState(BIT_AIRBORNE) or IsLastFrame() then
             SetState(BIT_AIRBORNE, false)

@@ -498,6 +498,23 @@ INSTANTIATE_TEST_SUITE_P(
                     SummaryRow{.hits = 2, .shotHits = 1, .damage = 52, .shots = 1}}),
     [](const testing::TestParamInfo<SummaryCase>& info) { return std::string(info.param.name); });
 
+// A fighter launched into the air lands with the light down effect of its fall, once, where it lands
+// (a 16-byte position); the shot fighter, launched the same way, reserves no down effect.
+TEST_F(BattleRunnerProgram, AKnockDownPostsTheDownEffectWhenTheFighterLands) {
+    const std::string keys = file("p1.keys", "0-160: 6\n170: 2+RT\n");
+    const RunResult striker = runRunner("--skip-intro --round-time 8 --p1-record plain --p2-record plain "
+                                        "--p2-character 2 --p1-keys " + keys);
+    ASSERT_EQ(striker.status, 0) << striker.output;
+    EXPECT_EQ(countOf(striker.output, "evt_effect_down_light  value 1  payload 16 bytes"), 1u) << striker.output;
+    EXPECT_EQ(countOf(striker.output, "evt_effect_down_light  value 0"), 0u) << striker.output;
+    EXPECT_EQ(countOf(striker.output, "evt_effect_down_heavy"), 0u) << striker.output;
+
+    const RunResult shotFighter = runRunner("--skip-intro --round-time 8 --p1-record plain --p2-record plain "
+                                            "--p2-character 3 --p1-keys " + keys);
+    ASSERT_EQ(shotFighter.status, 0) << shotFighter.output;
+    EXPECT_EQ(countOf(shotFighter.output, "evt_effect_down"), 0u) << shotFighter.output;
+}
+
 // The runner can play both sides; the engine's CPU can play player 2 against a key script.
 TEST_F(BattleRunnerProgram, PlaysBothSidesByItselfOrTheCpuAgainstKeys) {
     RunResult both = runRunner("--quiet --round-time 20 --skip-intro --p1-auto --p2-auto --seed 4");
