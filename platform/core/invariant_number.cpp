@@ -98,13 +98,13 @@ std::string ToFixed(double value, int decimals) {
     auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                                    std::chars_format::fixed, kExactDigits);
     if (ec != std::errc()) return Shortest(value);
-    std::string exact(buffer.data(), end);
-    const bool negative = exact.front() == '-';
-    std::string digits = exact.substr(negative ? 1 : 0);
-    const std::size_t point = digits.find('.');
-    const char next = digits[point + 1 + static_cast<std::size_t>(decimals)];
-    digits.erase(point + 1 + static_cast<std::size_t>(decimals));
-    if (decimals == 0) digits.erase(point);
+    // Only the kept digits are copied out of the exact text.
+    const char* first = buffer.data();
+    const bool negative = *first == '-';
+    if (negative) ++first;
+    const char* point = std::find(first, static_cast<const char*>(end), '.');
+    const char next = point[1 + decimals];
+    std::string digits(first, decimals == 0 ? point : point + 1 + decimals);
     if (next >= '5') {
         std::size_t i = digits.size();
         for (;;) {
