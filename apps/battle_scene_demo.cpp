@@ -184,6 +184,16 @@ bool waitWhileLoading(const platform::Ref<BattleSceneController>& scene, const F
     return true;
 }
 
+// The battle scene (controller, camera, view root) and its stage from their documents, loaded beside
+// the objects the demo made itself; the controller wakes and starts on that frame.
+template <class Frame>
+platform::Ref<BattleSceneController> loadBattleScene(const Frame& frame) {
+    platform::SceneManager::LoadScene(BattleSceneNames::kBattleScene, platform::LoadSceneMode::Additive);
+    platform::SceneManager::LoadScene(BattleSceneNames::kStageScene, platform::LoadSceneMode::Additive);
+    frame();
+    return BattleSceneController::get_Instance();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +226,7 @@ int main(int argc, char** argv) {
     runtimeOptions.dataDirectory = dataDir;
     auto clock = std::make_shared<platform::ManualClock>();
     runtimeOptions.clock = clock;
+    runtimeOptions.sceneDirectory = BATTLE_SCENE_DIR;
     runtimeOptions.resourceMounts.push_back(
         {std::string(BattleResourceLocations::kResourceMount), std::filesystem::path(options.dataDir)});
     int status = kExitLimit;
@@ -242,18 +253,19 @@ int main(int argc, char** argv) {
             return kExitBadInput;
         }
 
-        platform::SceneManager::RegisterScene(BattleSceneNames::kStageScene, [] {});
-        platform::SceneManager::LoadScene(BattleSceneNames::kStageScene, platform::LoadSceneMode::Additive);
         const platform::Ref<GameManager> manager =
             platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
         ServiceLocator::Register(manager.get());
         BattleSceneController::set_Trace([](std::string_view step) {
             std::printf("scene: %.*s\n", static_cast<int>(step.size()), step.data());
         });
-        platform::Ref<BattleSceneController> scene =
-            platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
+        const platform::Ref<BattleSceneController> scene = loadBattleScene(frame);
+        if (!scene) {
+            std::fprintf(stderr, "battle_scene_demo: the battle scene documents in \"%s\" hold no scene controller\n",
+                         runtimeOptions.sceneDirectory.c_str());
+            return kExitBadInput;
+        }
         manager->set_BattleScene(scene);
-        frame();
 
         // The initialisation run loads the common battle data, then closes.
         manager->Boot();
