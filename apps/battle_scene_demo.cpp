@@ -63,6 +63,7 @@ struct Options {
     int64_t frames = 20000;
     float roundTime = 60.0f;
     bool digest = false;
+    bool timing = false;
     std::string inputFile;
     std::string replayFile;
     std::string saveRecordFile;
@@ -100,13 +101,15 @@ std::optional<Options> parse(int argc, char** argv) {
             options.saveRecordFile = argv[++i];
         } else if (arg == "--digest") {
             options.digest = true;
+        } else if (arg == "--timing") {
+            options.timing = true;
         } else {
             std::fprintf(stderr, "battle_scene_demo: bad option \"%s\"\n", argv[i]);
             std::fprintf(stderr,
                          "usage: battle_scene_demo [--data DIR] [--cpu-tables DIR] [--seed N] [--frames N] "
                          "[--round-time S]\n"
                          "                         [--input FILE] [--replay RECORD] [--save-record FILE] "
-                         "[--digest]\n");
+                         "[--digest] [--timing]\n");
             return std::nullopt;
         }
     }
@@ -193,6 +196,27 @@ platform::Ref<BattleSceneController> loadBattleScene(const Frame& frame) {
     frame();
     return BattleSceneController::get_Instance();
 }
+
+// The battle's wall-clock time, from its first frame after loading to the scene's close: one engine
+// step per 1/60 s frame, on the demo's one thread (the loader threads are idle by then).
+class BattleTiming {
+public:
+    void start() { start_ = std::chrono::steady_clock::now(); }
+    void stop(int64_t frames) {
+        frames_ = frames;
+        elapsed_ = std::chrono::steady_clock::now() - start_;
+    }
+    void print() const {
+        const double ms = std::chrono::duration<double, std::milli>(elapsed_).count();
+        std::printf("timing: %" PRId64 " battle frames in %.1f ms, %.0f engine steps/s\n", frames_, ms,
+                    ms > 0.0 ? static_cast<double>(frames_) * 1000.0 / ms : 0.0);
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_{};
+    std::chrono::steady_clock::duration elapsed_{};
+    int64_t frames_ = 0;
+};
 
 }  // namespace
 
@@ -315,7 +339,10 @@ int main(int argc, char** argv) {
         manager->StartBattle(false, false, nullptr);
         bool loaded = waitWhileLoading(scene, frame);
         platform::InputScriptPlayer touches(std::move(*input));
-        for (int64_t i = 0; loaded && i < options.frames; ++i) {
+        BattleTiming timing;
+        timing.start();
+        int64_t i = 0;
+        for (; loaded && i < options.frames; ++i) {
             event.frame = i;
             // The runtime leaves the input to its host: the script's touches take effect on this frame.
             touches.Step();
@@ -349,9 +376,11 @@ int main(int argc, char** argv) {
                 break;
             }
         }
+        timing.stop(status == kExitDone ? i + 1 : i);
         platform::Object::Destroy(&scene->gameObject());
         frame();
         BattleNativeBridge::set_EventObserver(nullptr);
+        if (options.timing) timing.print();
         if (options.digest) std::printf("event digest: %s\n", digest.text().c_str());
     }
     return status;
