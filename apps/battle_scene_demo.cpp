@@ -1,12 +1,12 @@
-// The game's battle scene in the platform runtime on a manual 60 Hz clock, driving the real engine in
-// process through the bridge: a game manager runs the initialisation match and then a test match built
-// as the debug launcher does (CreateUnitModel, BuildFighterDeck). Player 0 plays the touches of an input
-// script (--input) through the battle's touch input while its auto-play controller records; player 1
-// is the engine's CPU, replaying an auto-play record between the CPU's moves when given one (--replay).
-// It prints every state change, the round-end code, the engine's winner, the handed-over result, the
-// clip count of player 0's committed recording and the tear-down steps, and with --digest the battle
-// runner's event digest of the battle. Exit status: 0 the result was handed over and the scene closed,
-// 1 the frame limit, 2 bad input.
+// The game's battle scene, loaded from its scene documents, in the platform runtime on a manual 60 Hz
+// clock, driving the real engine in process through the bridge: a game manager runs the initialisation
+// match and then a test match built as the debug launcher does (CreateUnitModel, BuildFighterDeck).
+// Player 0 plays the touches of an input script (--input) through the battle's touch input while its
+// auto-play controller records; player 1 is the engine's CPU, replaying an auto-play record between the
+// CPU's moves when given one (--replay). It prints every state change, the round-end code, the engine's
+// winner, the handed-over result, the clip count of player 0's committed recording and the tear-down
+// steps, with --digest the battle runner's event digest of the battle and with --timing its wall-clock
+// time. Exit status: 0 the result was handed over and the scene closed, 1 the frame limit, 2 bad input.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
