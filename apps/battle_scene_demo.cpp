@@ -285,7 +285,8 @@ int main(int argc, char** argv) {
         });
         const platform::Ref<BattleSceneController> scene = loadBattleScene(frame);
         if (!scene) {
-            std::fprintf(stderr, "battle_scene_demo: the battle scene documents in \"%s\" hold no scene controller\n",
+            std::fprintf(stderr,
+                         "battle_scene_demo: the battle scene documents in \"%s\" hold no scene controller\n",
                          runtimeOptions.sceneDirectory.c_str());
             return kExitBadInput;
         }

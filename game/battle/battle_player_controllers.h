@@ -37,7 +37,9 @@ public:
     const std::shared_ptr<void>& get_StoryNode() const { return storyNode_; }
     void set_StoryNode(std::shared_ptr<void> node) { storyNode_ = std::move(node); }
     const std::shared_ptr<DojoOpponentModel>& get_DojoOpponent() const { return dojoOpponent_; }
-    void set_DojoOpponent(std::shared_ptr<DojoOpponentModel> opponent) { dojoOpponent_ = std::move(opponent); }
+    void set_DojoOpponent(std::shared_ptr<DojoOpponentModel> opponent) {
+        dojoOpponent_ = std::move(opponent);
+    }
     const std::shared_ptr<void>& get_LiveEvent() const { return liveEvent_; }
     void set_LiveEvent(std::shared_ptr<void> event) { liveEvent_ = std::move(event); }
     float get_RoundTime() const { return roundTime_; }

@@ -413,7 +413,8 @@ void BattleSceneController::ViewerAttachModelState() {
 void BattleSceneController::ViewerLodState() {
     BattleStep();
     // The viewer looks at the model close up: its finest level, whatever the distance says.
-    if (BattlePlayerControllers* const match = currentMatch(); match && !match->Entries.empty() && match->Entries[0]) {
+    if (BattlePlayerControllers* const match = currentMatch();
+        match && !match->Entries.empty() && match->Entries[0]) {
         if (const platform::Ref<platform::Component>& controller = match->Entries[0]->get_Controller()) {
             for (const platform::Ref<platform::LODGroup>& group :
                  controller->gameObject().GetComponentsInChildren<platform::LODGroup>(true))

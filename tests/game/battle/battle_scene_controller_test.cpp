@@ -861,18 +861,34 @@ TEST_F(SceneFlowTest, ABattleRunsThroughEveryStateAndHandsOverItsResult) {
     EXPECT_EQ(ModeRequests(), (std::vector<int32_t>{0, -1}));
 }
 
-TEST_F(SceneFlowTest, ATimeUpHandsOverTheEnginesWinnerWhateverTheHitPoints) {
-    // Outside a versus match the engine gives a time-up to the side opposite the local player.
-    winner = 1;
-    hp[0] = 900.0f;
-    hp[1] = 300.0f;
+struct HandOverCase {
+    int engineWinner;
+    float hp0;
+    float hp1;
+    int handedOver;
+};
+
+class HandOverWinner : public SceneFlowTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(HandOverWinner, IsTheEnginesWhateverTheHitPoints) {
+    winner = GetParam().engineWinner;
+    hp[0] = GetParam().hp0;
+    hp[1] = GetParam().hp1;
     ToBattle();
     scene->set_RoundEndCode(3);
     tick(1, kStep);
     ASSERT_TRUE(manager->get_PendingResult());
-    EXPECT_EQ(manager->get_PendingResult()->get_Winner(), 1);
-    EXPECT_EQ(match->Entries[0]->get_Unit()->get_Hp(), 900);
+    EXPECT_EQ(manager->get_PendingResult()->get_Winner(), GetParam().handedOver);
+    EXPECT_EQ(match->Entries[0]->get_Unit()->get_Hp(), static_cast<int>(GetParam().hp0));
 }
+
+// Outside a versus match the engine gives a time-up to the side opposite the local player, even
+// when the local side is ahead on HP; only without an engine answer do the hit points decide.
+INSTANTIATE_TEST_SUITE_P(TimeUp, HandOverWinner,
+                         ::testing::Values(HandOverCase{1, 900.0f, 300.0f, 1},
+                                           HandOverCase{2, 400.0f, 400.0f, 2},
+                                           HandOverCase{0, 100.0f, 300.0f, 0},
+                                           HandOverCase{-1, 900.0f, 300.0f, 0}));
 
 struct DojoBannerCase {
     int fighter;
