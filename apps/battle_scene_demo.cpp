@@ -1,12 +1,12 @@
-// The game's battle scene in the platform runtime on a manual 60 Hz clock, driving the real engine in
-// process through the bridge: a game manager runs the initialisation match and then a test match built
-// as the debug launcher does (CreateUnitModel, BuildFighterDeck). Player 0 plays the touches of an input
-// script (--input) through the battle's touch input while its auto-play controller records; player 1
-// is the engine's CPU, replaying an auto-play record between the CPU's moves when given one (--replay).
-// It prints every state change, the round-end code, the engine's winner, the handed-over result, the
-// clip count of player 0's committed recording and the tear-down steps, and with --digest the battle
-// runner's event digest of the battle. Exit status: 0 the result was handed over and the scene closed,
-// 1 the frame limit, 2 bad input.
+// The game's battle scene, loaded from its scene documents, in the platform runtime on a manual 60 Hz
+// clock, driving the real engine in process through the bridge: a game manager runs the initialisation
+// match and then a test match built as the debug launcher does (CreateUnitModel, BuildFighterDeck).
+// Player 0 plays the touches of an input script (--input) through the battle's touch input while its
+// auto-play controller records; player 1 is the engine's CPU, replaying an auto-play record between the
+// CPU's moves when given one (--replay). It prints every state change, the round-end code, the engine's
+// winner, the handed-over result, the clip count of player 0's committed recording and the tear-down
+// steps, with --digest the battle runner's event digest of the battle and with --timing its wall-clock
+// time. Exit status: 0 the result was handed over and the scene closed, 1 the frame limit, 2 bad input.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -63,6 +63,7 @@ struct Options {
     int64_t frames = 20000;
     float roundTime = 60.0f;
     bool digest = false;
+    bool timing = false;
     std::string inputFile;
     std::string replayFile;
     std::string saveRecordFile;
@@ -100,13 +101,15 @@ std::optional<Options> parse(int argc, char** argv) {
             options.saveRecordFile = argv[++i];
         } else if (arg == "--digest") {
             options.digest = true;
+        } else if (arg == "--timing") {
+            options.timing = true;
         } else {
             std::fprintf(stderr, "battle_scene_demo: bad option \"%s\"\n", argv[i]);
             std::fprintf(stderr,
                          "usage: battle_scene_demo [--data DIR] [--cpu-tables DIR] [--seed N] [--frames N] "
                          "[--round-time S]\n"
                          "                         [--input FILE] [--replay RECORD] [--save-record FILE] "
-                         "[--digest]\n");
+                         "[--digest] [--timing]\n");
             return std::nullopt;
         }
     }
@@ -184,6 +187,37 @@ bool waitWhileLoading(const platform::Ref<BattleSceneController>& scene, const F
     return true;
 }
 
+// The battle scene (controller, camera, view root) and its stage from their documents, loaded beside
+// the objects the demo made itself; the controller wakes and starts on that frame.
+template <class Frame>
+platform::Ref<BattleSceneController> loadBattleScene(const Frame& frame) {
+    platform::SceneManager::LoadScene(BattleSceneNames::kBattleScene, platform::LoadSceneMode::Additive);
+    platform::SceneManager::LoadScene(BattleSceneNames::kStageScene, platform::LoadSceneMode::Additive);
+    frame();
+    return BattleSceneController::get_Instance();
+}
+
+// The battle's wall-clock time, from its first frame after loading to the scene's close: one engine
+// step per 1/60 s frame, on the demo's one thread (the loader threads are idle by then).
+class BattleTiming {
+public:
+    void start() { start_ = std::chrono::steady_clock::now(); }
+    void stop(int64_t frames) {
+        frames_ = frames;
+        elapsed_ = std::chrono::steady_clock::now() - start_;
+    }
+    void print() const {
+        const double ms = std::chrono::duration<double, std::milli>(elapsed_).count();
+        std::printf("timing: %" PRId64 " battle frames in %.1f ms, %.0f engine steps/s\n", frames_, ms,
+                    ms > 0.0 ? static_cast<double>(frames_) * 1000.0 / ms : 0.0);
+    }
+
+private:
+    std::chrono::steady_clock::time_point start_{};
+    std::chrono::steady_clock::duration elapsed_{};
+    int64_t frames_ = 0;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -216,6 +250,7 @@ int main(int argc, char** argv) {
     runtimeOptions.dataDirectory = dataDir;
     auto clock = std::make_shared<platform::ManualClock>();
     runtimeOptions.clock = clock;
+    runtimeOptions.sceneDirectory = BATTLE_SCENE_DIR;
     runtimeOptions.resourceMounts.push_back(
         {std::string(BattleResourceLocations::kResourceMount), std::filesystem::path(options.dataDir)});
     int status = kExitLimit;
@@ -242,18 +277,20 @@ int main(int argc, char** argv) {
             return kExitBadInput;
         }
 
-        platform::SceneManager::RegisterScene(BattleSceneNames::kStageScene, [] {});
-        platform::SceneManager::LoadScene(BattleSceneNames::kStageScene, platform::LoadSceneMode::Additive);
         const platform::Ref<GameManager> manager =
             platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
         ServiceLocator::Register(manager.get());
         BattleSceneController::set_Trace([](std::string_view step) {
             std::printf("scene: %.*s\n", static_cast<int>(step.size()), step.data());
         });
-        platform::Ref<BattleSceneController> scene =
-            platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
+        const platform::Ref<BattleSceneController> scene = loadBattleScene(frame);
+        if (!scene) {
+            std::fprintf(stderr,
+                         "battle_scene_demo: the battle scene documents in \"%s\" hold no scene controller\n",
+                         runtimeOptions.sceneDirectory.c_str());
+            return kExitBadInput;
+        }
         manager->set_BattleScene(scene);
-        frame();
 
         // The initialisation run loads the common battle data, then closes.
         manager->Boot();
@@ -303,7 +340,10 @@ int main(int argc, char** argv) {
         manager->StartBattle(false, false, nullptr);
         bool loaded = waitWhileLoading(scene, frame);
         platform::InputScriptPlayer touches(std::move(*input));
-        for (int64_t i = 0; loaded && i < options.frames; ++i) {
+        BattleTiming timing;
+        timing.start();
+        int64_t i = 0;
+        for (; loaded && i < options.frames; ++i) {
             event.frame = i;
             // The runtime leaves the input to its host: the script's touches take effect on this frame.
             touches.Step();
@@ -337,9 +377,11 @@ int main(int argc, char** argv) {
                 break;
             }
         }
+        timing.stop(status == kExitDone ? i + 1 : i);
         platform::Object::Destroy(&scene->gameObject());
         frame();
         BattleNativeBridge::set_EventObserver(nullptr);
+        if (options.timing) timing.print();
         if (options.digest) std::printf("event digest: %s\n", digest.text().c_str());
     }
     return status;

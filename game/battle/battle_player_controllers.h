@@ -12,6 +12,7 @@
 
 struct HostTextEventArgs;
 class BattleTouchInput;
+class DojoOpponentModel;
 class OwnedCardModel;
 struct BattleStatisticsRecord;
 
@@ -32,11 +33,13 @@ public:
     void set_MatchType(int32_t type) { matchType_ = type; }
     int32_t get_MatchMode() const { return matchMode_; }
     void set_MatchMode(int32_t mode) { matchMode_ = mode; }
-    // What the match belongs to; the story, dojo and live-event models are opaque here.
+    // What the match belongs to; the story and live-event models are opaque here.
     const std::shared_ptr<void>& get_StoryNode() const { return storyNode_; }
     void set_StoryNode(std::shared_ptr<void> node) { storyNode_ = std::move(node); }
-    const std::shared_ptr<void>& get_DojoOpponent() const { return dojoOpponent_; }
-    void set_DojoOpponent(std::shared_ptr<void> opponent) { dojoOpponent_ = std::move(opponent); }
+    const std::shared_ptr<DojoOpponentModel>& get_DojoOpponent() const { return dojoOpponent_; }
+    void set_DojoOpponent(std::shared_ptr<DojoOpponentModel> opponent) {
+        dojoOpponent_ = std::move(opponent);
+    }
     const std::shared_ptr<void>& get_LiveEvent() const { return liveEvent_; }
     void set_LiveEvent(std::shared_ptr<void> event) { liveEvent_ = std::move(event); }
     float get_RoundTime() const { return roundTime_; }
@@ -79,7 +82,7 @@ private:
     int32_t matchType_ = 0;
     int32_t matchMode_ = 0;
     std::shared_ptr<void> storyNode_;
-    std::shared_ptr<void> dojoOpponent_;
+    std::shared_ptr<DojoOpponentModel> dojoOpponent_;
     std::shared_ptr<void> liveEvent_;
     float roundTime_ = 0.0f;
     bool autoPlay_ = false;

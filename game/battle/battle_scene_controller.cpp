@@ -18,6 +18,8 @@
 #include "game/services/shared_prefabs.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/scene_ui_service.h"
+#include "platform/core/application.h"
+#include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
 
 namespace {
@@ -30,6 +32,12 @@ platform::Ref<BattleSceneController>& current() {
 BattleSceneController::TraceHandler& traceHandler() {
     static BattleSceneController::TraceHandler handler;
     return handler;
+}
+
+// New objects of the battle (the host's, the models) belong to the stage scene once it is there.
+void activateStageScene() {
+    const platform::Scene stage = platform::SceneManager::GetSceneByName(BattleSceneNames::kStageScene);
+    if (stage.isLoaded()) platform::SceneManager::SetActiveScene(stage);
 }
 
 platform::Ref<BattleSubSceneLoader> findSubSceneLoader() {
@@ -66,6 +74,7 @@ void BattleSceneController::Awake() {
     }
     current() = platform::Ref<BattleSceneController>(this);
     instanceOwner_ = true;
+    platform::Application::setTargetFrameRate(kTargetFrameRate);
     const platform::Ref<BattleSubSceneLoader> loader = findSubSceneLoader();
     if (loader) {
         const platform::Vector2 size{static_cast<float>(loader->ReferenceWidth),
@@ -109,6 +118,7 @@ void BattleSceneController::Start() {
     started_ = true;
     SubscribeEngineEvents();
     BattleVoicePlayer::BindEvents();
+    activateStageScene();
 }
 
 void BattleSceneController::Update() {
@@ -129,6 +139,9 @@ void BattleSceneController::Update() {
 
 void BattleSceneController::ExitWaitTest() {
     if (state_ != &BattleSceneController::ExitWaitState || !BattleCoreNative::EngineIsTaskReady()) return;
+    if (const platform::Ref<platform::GameObject> transition =
+            platform::GameObject::Find(BattleSceneNames::kOnlineTransitionObject))
+        platform::Object::Destroy(transition.get());
     if (const platform::Ref<BattleSubSceneLoader> loader = findSubSceneLoader()) {
         loader->ExitFlag = 1;
     } else if (GameManager* const manager = GameManager::get_Instance()) {
@@ -152,6 +165,7 @@ void BattleSceneController::StartMode() {
         host->set_RoundActive(false);
     }
     BattleCoreMessages::Start();
+    activateStageScene();
     switch (engineMode_) {
         case 4:
             SetState(&BattleSceneController::InitWaitState, "InitWait");

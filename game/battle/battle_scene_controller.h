@@ -48,6 +48,7 @@ public:
     static constexpr int kSubscriptionCount = 18;
     static constexpr int32_t kSpecialCard = 99;
     static constexpr int kDesignWidth = 1280;
+    static constexpr int kTargetFrameRate = 60;
     static constexpr const char* kAwakeLog = "BattleSceneController: awake on ";
     static constexpr const char* kModeLog = "BattleSceneController: request engine mode ";
     static constexpr const char* kDestroyLog = "BattleSceneController: destroyed, tearing down";

@@ -27,11 +27,15 @@ inline constexpr const char* kSpecialVoiceEvent = "evt_surgeblow_voice";
 inline constexpr const char* kGaugeSkillReadyEvent = "scene_gauge_skill_ready";
 
 // Scenes and objects.
+inline constexpr const char* kBattleScene = "Battle";
 inline constexpr const char* kStageScene = "BattleStage";
 inline constexpr const char* kSubSceneLoaderObject = "BattleSubSceneLoader";
 inline constexpr const char* kStageAnimationObject = "StageAnimation";
 inline constexpr const char* kViewRootObject = "BattleViewRoot";
 inline constexpr const char* kHudPanel = "BattleHudPanel";
+// The online match screen's object kept across the scene change into an online battle; the scene
+// destroys it when it leaves through the exit wait.
+inline constexpr const char* kOnlineTransitionObject = "OnlineMatchTransition";
 // Mode behaviour kinds 4 and 3 are found on these objects when nothing registered them.
 inline constexpr const char* kPresentationBehaviourObject = "BattlePresentation";
 inline constexpr const char* kBattleBehaviourObject = "BattleBehaviours";

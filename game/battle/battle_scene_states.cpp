@@ -1,6 +1,8 @@
 // The battle step and the scene's states.
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 
 #include "game/battle/battle_hud_controller.h"
 #include "game/battle/battle_native_bridge.h"
@@ -16,12 +18,14 @@
 #include "game/battle/lighting_preset_library.h"
 #include "game/battle/stage_animation_object.h"
 #include "game/data/card_definition.h"
+#include "game/data/dojo_opponent_model.h"
 #include "game/data/owned_card_model.h"
 #include "game/services/battle_event_hub.h"
 #include "game/services/sound_manager.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/math/quaternion.h"
+#include "platform/render/lod_group.h"
 
 namespace {
 
@@ -216,11 +220,13 @@ void BattleSceneController::RoundStart() {
             part = 16;
         }
     } else {
-        // The dojo opponent's fighter index lives with the dojo model, which the match keeps opaque:
-        // a dojo match shows its first fighter's banner.
+        // A dojo fight announces which of the opponent's three fighters steps in.
         if (match && match->get_MatchType() == BattlePlayerControllers::kDojoMatch && match->get_DojoOpponent()) {
-            part = 8;
-            cue = BattleSceneNames::kDojoCues[0];
+            const int fighter = match->get_DojoOpponent()->CurrentFighterIndex;
+            if (fighter >= 0 && fighter < static_cast<int>(std::size(BattleSceneNames::kDojoCues))) {
+                part = 8 + fighter;
+                cue = BattleSceneNames::kDojoCues[fighter];
+            }
         }
         if (match) {
             match->set_RoundTime(0.0f);
@@ -355,7 +361,13 @@ void BattleSceneController::HandOverResult() {
     BattleResult::Settings settings{};
     BattleCoreNative::GameGetSettings(settings);
     auto result = std::make_shared<BattleResult>(match, settings);
-    result->ComputeWinner();
+    // The engine's judgement stands: outside a versus match a time-up goes against the local side
+    // whatever the hit points, so counting HP here could report a win the engine scored as a loss.
+    const int32_t engineWinner = BattleCoreNative::GameGetWinner();
+    if (engineWinner >= 0 && engineWinner <= 2)
+        result->set_Winner(engineWinner);
+    else
+        result->ComputeWinner();
     result->set_RoundTime(match->get_RoundTime());
     manager->StartTimeLimit(std::move(result));
 }
@@ -399,8 +411,16 @@ void BattleSceneController::ViewerAttachModelState() {
 }
 
 void BattleSceneController::ViewerLodState() {
-    // The platform draws no level of detail: there is nothing to force on the model.
     BattleStep();
+    // The viewer looks at the model close up: its finest level, whatever the distance says.
+    if (BattlePlayerControllers* const match = currentMatch();
+        match && !match->Entries.empty() && match->Entries[0]) {
+        if (const platform::Ref<platform::Component>& controller = match->Entries[0]->get_Controller()) {
+            for (const platform::Ref<platform::LODGroup>& group :
+                 controller->gameObject().GetComponentsInChildren<platform::LODGroup>(true))
+                group->ForceLOD(0);
+        }
+    }
     SetState(&BattleSceneController::ViewerLoopState, "ViewerLoop");
 }
 

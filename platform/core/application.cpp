@@ -24,4 +24,13 @@ std::uint64_t Application::runId() {
     return r ? r->runId() : 0;
 }
 
+int Application::targetFrameRate() {
+    Runtime* r = Runtime::current();
+    return r ? r->targetFrameRate() : -1;
+}
+
+void Application::setTargetFrameRate(int framesPerSecond) {
+    if (Runtime* r = Runtime::current()) r->setTargetFrameRate(framesPerSecond);
+}
+
 }  // namespace platform

@@ -15,6 +15,9 @@ public:
     static bool isQuitting();
     // Distinguishes successive runtime instances in one process (0: none running).
     static std::uint64_t runId();
+    // The frame rate asked of the platform (-1: its default); setting it without a runtime does nothing.
+    static int targetFrameRate();
+    static void setTargetFrameRate(int framesPerSecond);
 };
 
 }  // namespace platform

@@ -861,6 +861,20 @@ Scene Runtime::activeScene() const {
     return sceneOf(activeScene_);
 }
 
+bool Runtime::setActiveScene(int handle) {
+    const bool loaded = std::any_of(scenes_.begin(), scenes_.end(),
+                                    [&](const SceneRecord& scene) { return scene.handle == handle; });
+    if (!loaded) {
+        Debug::LogError("SceneManager: only a loaded scene can be made the active scene");
+        return false;
+    }
+    if (handle == activeScene_) return true;
+    const Scene previous = activeScene();
+    activeScene_ = handle;
+    emitSceneChanged(previous, activeScene());
+    return true;
+}
+
 Scene Runtime::sceneByName(std::string_view name) const {
     const SceneRecord* record = findScene(name);
     return record ? Scene(record->handle, record->name) : Scene{};

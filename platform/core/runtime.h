@@ -69,6 +69,10 @@ public:
     void tick(float unscaledDelta);
     // A paused runtime does not run frames (Debug::Break pauses it).
     bool isPaused() const { return paused_; }
+    // The frame rate the application asks for (-1: the platform's default). The frames' length is the
+    // host's: the runtime keeps the value for it and paces nothing itself.
+    int targetFrameRate() const { return targetFrameRate_; }
+    void setTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
     void setPaused(bool paused) { paused_ = paused; }
     // Destroys every object (OnDisable, OnDestroy) and saves the preferences; the destructor does it too.
     void quit();
@@ -136,6 +140,7 @@ public:
     AsyncOperation requestLoad(std::string_view name, LoadSceneMode mode);
     AsyncOperation requestUnload(std::string_view name);
     Scene activeScene() const;
+    bool setActiveScene(int handle);
     Scene sceneByName(std::string_view name) const;
     Scene sceneOf(int handle) const;
     bool sceneLoaded(int handle) const;
@@ -251,6 +256,7 @@ private:
     int iterating_ = 0;  // behaviour passes under way: the list is not compacted meanwhile
 
     bool paused_ = false;
+    int targetFrameRate_ = -1;
     bool quitting_ = false;
     bool quit_ = false;
 

@@ -40,6 +40,10 @@ Scene SceneManager::GetActiveScene() {
     return runtime ? runtime->activeScene() : Scene{};
 }
 
+bool SceneManager::SetActiveScene(const Scene& scene) {
+    return Runtime::require().setActiveScene(scene.handle());
+}
+
 Scene SceneManager::GetSceneByName(std::string_view name) {
     Runtime* runtime = Runtime::current();
     return runtime ? runtime->sceneByName(name) : Scene{};

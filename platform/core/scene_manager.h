@@ -34,6 +34,9 @@ public:
     static AsyncOperation UnloadSceneAsync(std::string_view name);
 
     static Scene GetActiveScene();
+    // New objects are created in the active scene. A scene that is not loaded is refused with an error
+    // (false); a change of active scene fires sceneChanged.
+    static bool SetActiveScene(const Scene& scene);
     static Scene GetSceneByName(std::string_view name);
     // Loaded scenes, not counting the one that holds objects kept across loads.
     static int sceneCount();

@@ -3,6 +3,7 @@
 #include "platform/core/type_registry.h"
 #include "platform/render/box_collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/lod_group.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sphere_collider.h"
 
@@ -33,6 +34,7 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         .property<bool>(
             "updateWhenOffscreen", [](const SkinnedMeshRenderer& r) { return r.updateWhenOffscreen(); },
             [](SkinnedMeshRenderer& r, bool v) { r.setUpdateWhenOffscreen(v); });
+    registry.add<LODGroup>("LODGroup").base<Component>();
     registry.add<Collider>("Collider").base<Component>().property<bool>(
         "enabled", [](const Collider& c) { return c.enabled(); }, [](Collider& c, bool v) { c.setEnabled(v); });
     registry.add<BoxCollider>("BoxCollider")

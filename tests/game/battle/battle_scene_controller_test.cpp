@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "fake_battle_core.h"
+#include "game/battle/battle_camera_follower.h"
 #include "game/battle/battle_hud_controller.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
@@ -18,9 +20,11 @@
 #include "game/battle/game_manager.h"
 #include "game/battle/lighting_preset_library.h"
 #include "game/battle/special_move_screen_effect.h"
+#include "game/battle/stage_animation_object.h"
 #include "game/battle/touch_marker_view.h"
 #include "game/data/card_deck.h"
 #include "game/data/card_definition.h"
+#include "game/data/dojo_opponent_model.h"
 #include "game/data/fighter_definition.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_card_model.h"
@@ -29,11 +33,14 @@
 #include "game/services/battle_event_hub.h"
 #include "game/services/bgm_player.h"
 #include "game/ui/scene_ui_service.h"
+#include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/screen.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
+#include "platform/render/camera.h"
+#include "platform/render/lod_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -659,6 +666,68 @@ TEST_F(BattleSceneTest, TheViewerPanelShowsOnlyInTheViewerMode) {
     EXPECT_FALSE(ui->get_ViewerPanel()->activeSelf());
 }
 
+TEST_F(BattleSceneTest, TheSceneAsksForSixtyFramesAndMakesTheStageSceneActive) {
+    const Ref<BattleSceneController> scene = Scene();
+    EXPECT_EQ(platform::Application::targetFrameRate(), 60);
+    EXPECT_NE(platform::SceneManager::GetActiveScene().name(), BattleSceneNames::kStageScene);
+    LoadStage();
+    scene->RequestEngineMode(0);
+    scene->StartMode();
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), BattleSceneNames::kStageScene);
+    EXPECT_EQ(GameObject::Create("Made")->scene().name(), BattleSceneNames::kStageScene);
+}
+
+TEST_F(BattleSceneTest, TheShippedDocumentsMakeTheBattleSceneAndItsStage) {
+    platform::RuntimeOptions chosen = options();
+    chosen.sceneDirectory = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "battle_scene";
+    restart(chosen);
+    platform::SceneManager::LoadScene(BattleSceneNames::kBattleScene, platform::LoadSceneMode::Additive);
+    platform::SceneManager::LoadScene(BattleSceneNames::kStageScene, platform::LoadSceneMode::Additive);
+    tick(1, kStep);
+    const Ref<BattleSceneController> scene = BattleSceneController::get_Instance();
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->gameObject().scene().name(), BattleSceneNames::kBattleScene);
+    ASSERT_TRUE(scene->EffectDriver);
+    EXPECT_TRUE(scene->EffectDriver->get_Initialized());
+    EXPECT_EQ(engine.count("EngineCreate"), 1);
+    const Ref<GameObject> camera = GameObject::Find(BattleCameraFollower::kFollowerObjectName);
+    ASSERT_TRUE(camera);
+    EXPECT_TRUE(camera->GetComponent<platform::Camera>());
+    EXPECT_TRUE(camera->GetComponent<BattleCameraFollower>());
+    EXPECT_TRUE(GameObject::Find(BattleSceneNames::kViewRootObject));
+    const Ref<GameObject> stage = GameObject::Find(BattleSceneNames::kStageAnimationObject);
+    ASSERT_TRUE(stage);
+    EXPECT_TRUE(stage->GetComponent<StageAnimationObject>());
+    EXPECT_EQ(platform::SceneManager::GetActiveScene().name(), BattleSceneNames::kStageScene);
+}
+
+TEST_F(BattleSceneTest, TheViewerForcesTheFinestDetailOnTheFirstEntrysModel) {
+    auto match = Match(1);
+    Manager(match);
+    const Ref<BattleSceneController> scene = Scene();
+    scene->RequestEngineMode(1);
+    scene->StartMode();
+    BattleNativeBridge* const host = BattleNativeBridge::get_Instance();
+    host->set_PlayersReady(true);
+    tick(1, kStep);
+    host->set_CharactersLoaded(true);
+    tick(1, kStep);
+    ASSERT_STREQ(scene->get_StateName(), "ViewerLod");
+    const Ref<GameObject> model = GameObject::Create("Model");
+    const Ref<GameObject> part = GameObject::Create("Part");
+    part->transform().SetParent(&model->transform());
+    part->SetActive(false);
+    const Ref<platform::LODGroup> own = model->AddComponent<platform::LODGroup>();
+    const Ref<platform::LODGroup> inner = part->AddComponent<platform::LODGroup>();
+    const Ref<platform::LODGroup> elsewhere = GameObject::Create("Other")->AddComponent<platform::LODGroup>();
+    match->Entries[0]->SetController(Ref<platform::Component>(&model->transform()));
+    tick(1, kStep);
+    EXPECT_STREQ(scene->get_StateName(), "ViewerLoop");
+    EXPECT_EQ(own->forcedLod(), 0);
+    EXPECT_EQ(inner->forcedLod(), 0);
+    EXPECT_EQ(elsewhere->forcedLod(), -1);
+}
+
 TEST_F(BattleSceneTest, ExitWaitClosesOnceTheEngineTaskIsReady) {
     bool ready = false;
     engine.on(&BattleCoreEngineIsTaskReady, [&] { return ready ? 1 : 0; });
@@ -669,10 +738,13 @@ TEST_F(BattleSceneTest, ExitWaitClosesOnceTheEngineTaskIsReady) {
     scene->SetState(&BattleSceneController::ExitWaitState, "ExitWait");
     tick(2, kStep);
     EXPECT_STREQ(scene->get_StateName(), "ExitWait");
+    const Ref<GameObject> transition = GameObject::Create(BattleSceneNames::kOnlineTransitionObject);
     ready = true;
     tick(1, kStep);
     EXPECT_STREQ(scene->get_StateName(), "Closed");
     EXPECT_EQ(loader->ExitFlag, 1);
+    tick(1, kStep);
+    EXPECT_FALSE(transition);
 }
 
 // --- The touch marker ---
@@ -788,6 +860,56 @@ TEST_F(SceneFlowTest, ABattleRunsThroughEveryStateAndHandsOverItsResult) {
                                                "RoundEnd", "ResultIdle", "Closed"}));
     EXPECT_EQ(ModeRequests(), (std::vector<int32_t>{0, -1}));
 }
+
+struct HandOverCase {
+    int engineWinner;
+    float hp0;
+    float hp1;
+    int handedOver;
+};
+
+class HandOverWinner : public SceneFlowTest, public ::testing::WithParamInterface<HandOverCase> {};
+
+TEST_P(HandOverWinner, IsTheEnginesWhateverTheHitPoints) {
+    winner = GetParam().engineWinner;
+    hp[0] = GetParam().hp0;
+    hp[1] = GetParam().hp1;
+    ToBattle();
+    scene->set_RoundEndCode(3);
+    tick(1, kStep);
+    ASSERT_TRUE(manager->get_PendingResult());
+    EXPECT_EQ(manager->get_PendingResult()->get_Winner(), GetParam().handedOver);
+    EXPECT_EQ(match->Entries[0]->get_Unit()->get_Hp(), static_cast<int>(GetParam().hp0));
+}
+
+// Outside a versus match the engine gives a time-up to the side opposite the local player, even
+// when the local side is ahead on HP; only without an engine answer do the hit points decide.
+INSTANTIATE_TEST_SUITE_P(TimeUp, HandOverWinner,
+                         ::testing::Values(HandOverCase{1, 900.0f, 300.0f, 1},
+                                           HandOverCase{2, 400.0f, 400.0f, 2},
+                                           HandOverCase{0, 100.0f, 300.0f, 0},
+                                           HandOverCase{-1, 900.0f, 300.0f, 0}));
+
+struct DojoBannerCase {
+    int fighter;
+    int part;
+};
+
+class DojoBanner : public SceneFlowTest, public ::testing::WithParamInterface<DojoBannerCase> {};
+
+TEST_P(DojoBanner, NamesTheOpponentsFighterInTheFight) {
+    auto opponent = std::make_shared<DojoOpponentModel>();
+    opponent->CurrentFighterIndex = GetParam().fighter;
+    match->set_MatchType(BattlePlayerControllers::kDojoMatch);
+    match->set_DojoOpponent(opponent);
+    ToBattle();
+    for (const int part : {7, 8, 9, 10})
+        EXPECT_EQ(hud->IsPartActive(part), part == GetParam().part) << "part " << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fighters, DojoBanner,
+                         ::testing::Values(DojoBannerCase{0, 8}, DojoBannerCase{1, 9}, DojoBannerCase{2, 10},
+                                           DojoBannerCase{3, 7}, DojoBannerCase{-1, 7}));
 
 TEST_F(SceneFlowTest, ARecordWithoutMaxHpShowsAnEmptyGauge) {
     ToBattle();

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/application.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -93,6 +94,33 @@ TEST_F(SceneManagerTest, AdditiveLoadAndUnload) {
     tick();
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Overlay");
+}
+
+TEST_F(SceneManagerTest, ALoadedSceneBecomesActiveAndTakesTheNewObjects) {
+    SceneManager::LoadScene("Menu");
+    tick();
+    SceneManager::LoadScene("Overlay", LoadSceneMode::Additive);
+    tick();
+    std::vector<std::string> changes;
+    SceneManager::sceneChanged().connect([&](const Scene& previous, const Scene& next) {
+        changes.push_back(previous.name() + "->" + next.name());
+    });
+    EXPECT_TRUE(SceneManager::SetActiveScene(SceneManager::GetSceneByName("Overlay")));
+    EXPECT_TRUE(SceneManager::SetActiveScene(SceneManager::GetSceneByName("Overlay")));
+    EXPECT_THAT(changes, ElementsAre("Menu->Overlay"));
+    EXPECT_EQ(GameObject::Create("made")->scene().name(), "Overlay");
+
+    LogCapture log;
+    EXPECT_FALSE(SceneManager::SetActiveScene(SceneManager::GetSceneByName("Battle")));  // not loaded
+    EXPECT_FALSE(SceneManager::SetActiveScene(Scene{}));
+    EXPECT_EQ(log.count(LogType::Error), 2u);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Overlay");
+}
+
+TEST_F(SceneManagerTest, TheTargetFrameRateIsKeptForTheHost) {
+    EXPECT_EQ(Application::targetFrameRate(), -1);
+    Application::setTargetFrameRate(60);
+    EXPECT_EQ(Application::targetFrameRate(), 60);
 }
 
 TEST_F(SceneManagerTest, BadRequestsAreLoggedAndChangeNothing) {
