@@ -1,6 +1,6 @@
 // The battle scene's frame in BattleState: the battle step (engine calls through the bridge's table,
 // here the library's with no engine, so only the scene's own work is timed) and the HUD refresh into
-// the HUD's least forms.
+// the HUD's widgets.
 //   BM_BattleStateFrame/16   a 16 ms frame (one engine call);
 //   BM_BattleStateFrame/500  a 0.5 s frame: a hitch replayed as 30 slices.
 // BM_BattleStateFrame times a whole runtime frame around the state (its allocations include the
@@ -11,7 +11,7 @@
 #include <optional>
 
 #include "bench/bench_new_counter.h"
-#include "game/battle/battle_hud_controller.h"
+#include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_types.h"
 #include "game/battle/bridge/battle_core_native.h"
@@ -19,6 +19,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/core/type_registry.h"
+#include "tests/game/battle/hud/hud_test_rig.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ public:
         scene_ = platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
         const platform::Ref<BattleHudController> hud =
             platform::GameObject::Create("Hud")->AddComponent<BattleHudController>();
-        hud->View = platform::GameObject::Create("View")->AddComponent<BattleHudView>();
-        hud->CardList = platform::GameObject::Create("Cards")->AddComponent<BattleCardList>();
-        hud->OpponentCardList = platform::GameObject::Create("Opponent")->AddComponent<BattleOpponentCardList>();
+        hud_rig::Fill(*hud);
         hud->CardList->Init(2, 3, 0);
         hud->OpponentCardList->Init(3, 3);
         runtime_->tick(1.0f / 60.0f);

@@ -191,6 +191,7 @@ public:
     platform::Vector2 GetDesignScreenSize() const;
     std::array<int, 2> get_LastSentScreenSize() const { return lastScreenSize_; }
     int32_t get_CharacterId(int player) const { return characterIds_[player == 1 ? 1 : 0]; }
+    void set_CharacterId(int player, int32_t id) { characterIds_[player == 1 ? 1 : 0] = id; }
     // The ints the engine produced for a player during this frame's steps.
     const std::vector<int32_t>& GetStepInts(int player) const { return stepInts_[player == 1 ? 1 : 0]; }
     void SetCardListMode(uint8_t mode) { cardListMode_ = mode; }

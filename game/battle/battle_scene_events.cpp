@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "game/battle/battle_hud_controller.h"
+#include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_scene_names.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/battle/battle_hud_controller.h"
+#include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_scene_controller.h"

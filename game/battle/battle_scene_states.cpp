@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "game/battle/battle_hud_controller.h"
+#include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_result.h"

@@ -3,11 +3,12 @@
 #include "game/battle/auto_nested_list_item_view.h"
 #include "game/battle/auto_timeline_item.h"
 #include "game/battle/battle_camera_follower.h"
-#include "game/battle/battle_card_list.h"
-#include "game/battle/battle_hud.h"
-#include "game/battle/battle_hud_controller.h"
-#include "game/battle/battle_hud_view.h"
-#include "game/battle/battle_opponent_card_list.h"
+#include "game/battle/hud/battle_card_list.h"
+#include "game/battle/hud/battle_hud.h"
+#include "game/battle/hud/battle_hud_controller.h"
+#include "game/ui/view_controller.h"
+#include "game/battle/hud/battle_hud_view.h"
+#include "game/battle/hud/battle_opponent_card_list.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_sub_scene_loader.h"
 #include "game/battle/character_lighting_receiver.h"
@@ -68,7 +69,8 @@ void RegisterBattleSceneTypes(platform::TypeRegistry& registry) {
         .field("HistoryLength", &TouchMarkerView::HistoryLength)
         .field("Image", &TouchMarkerView::Image);
     registry.add<BattleHudController>("BattleHudController")
-        .base<platform::Behaviour>()
+        .base<ViewController>()
+        .field("Parts", &BattleHudController::Parts)
         .field("View", &BattleHudController::View)
         .field("CardList", &BattleHudController::CardList)
         .field("OpponentCardList", &BattleHudController::OpponentCardList)

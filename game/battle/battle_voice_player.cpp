@@ -1,15 +1,31 @@
 #include "game/battle/battle_voice_player.h"
 
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
+#include "game/battle/battle_scene_controller.h"
+#include "game/battle/character_voice_table.h"
+#include "game/framework/random_source.h"
+#include "game/services/battle_event_hub.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/debug.h"
+#include "platform/core/game_object.h"
 
 namespace {
 
+using platform::audio::SoundSource;
+
 struct VoiceState {
+    platform::Ref<SoundSource> source;
     std::array<std::optional<std::string>, 2> sheets;
-    std::array<std::vector<std::string>, 2> tracked;
-    std::vector<std::string> played;
+    std::array<std::vector<uint32_t>, 2> tracked;
     platform::Ref<platform::Object> table;
+    BattleEventSubscription binding;
     bool bound = false;
+    RandomSource* random = nullptr;
+    std::unique_ptr<RandomSource> ownRandom;
 };
 
 VoiceState& state() {
@@ -19,11 +35,84 @@ VoiceState& state() {
 
 bool validSlot(int slot) { return slot == 0 || slot == 1; }
 
+std::size_t at(int slot) { return static_cast<std::size_t>(slot); }
+
+std::string idText(int32_t characterId) {
+    char text[16];
+    std::snprintf(text, sizeof text, BattleVoicePlayer::kIdFormat, characterId);
+    return text;
+}
+
+// The scene's source, found once by its object's name.
+SoundSource* source() {
+    VoiceState& voices = state();
+    if (voices.source) return voices.source.get();
+    const platform::Ref<platform::GameObject> object = platform::GameObject::Find(BattleVoicePlayer::kSourceObject);
+    if (!object) {
+        platform::Debug::LogWarning(std::string("BattleVoicePlayer: no object ") + BattleVoicePlayer::kSourceObject);
+        return nullptr;
+    }
+    voices.source = object->GetComponent<SoundSource>();
+    if (!voices.source) platform::Debug::LogWarning("BattleVoicePlayer: the voice object has no sound source");
+    return voices.source.get();
+}
+
+int32_t firstInt(const void* data, int size) {
+    int32_t value = 0;
+    if (data && size >= static_cast<int>(sizeof value)) std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
+template <class Cue>
+void playCommon(int player, const Cue& cue, bool track) {
+    SoundSource* const played = source();
+    if (!played) return;
+    played->setCueSheet(BattleVoicePlayer::kCommonSheet);
+    const uint32_t playback = played->Play(cue);
+    if (track && validSlot(player) && playback != 0) state().tracked[at(player)].push_back(playback);
+}
+
+template <class Cue>
+void playOwn(SoundSource& played, int player, const Cue& cue, bool track) {
+    played.setCueSheet(*state().sheets[at(player)]);
+    played.setVoiceLimitGroup(player == 0 ? 0 : 1);
+    const uint32_t playback = played.Play(cue);
+    played.setVoiceLimitGroup(-1);
+    if (track && playback != 0) state().tracked[at(player)].push_back(playback);
+}
+
+template <class Cue>
+void playPlayer(int player, const Cue& cue, bool track) {
+    if (!validSlot(player) || !state().sheets[at(player)]) {
+        platform::Debug::LogWarning("BattleVoicePlayer: no cue sheet for player " + std::to_string(player));
+        return;
+    }
+    if (SoundSource* const played = source()) playOwn(*played, player, cue, track);
+}
+
 }  // namespace
 
-void BattleVoicePlayer::BindEvents() { state().bound = true; }
+void BattleVoicePlayer::BindEvents() {
+    std::vector<BattleEventBinding> bindings;
+    bindings.emplace_back(kCommonCueEvent, [](int player, const void* data, int size) {
+        Play(player, firstInt(data, size), false);
+    });
+    bindings.emplace_back(kPlayerCueEvent, [](int player, const void* data, int size) {
+        PlayPlayerCue(player, firstInt(data, size), false);
+    });
+    for (int kind = 0; kind < static_cast<int>(kVoiceEvents.size()); ++kind) {
+        bindings.emplace_back(kVoiceEvents[at(kind)], [kind](int player, const void* data, int size) {
+            PlayCharacterVoice(player, kind, firstInt(data, size));
+        });
+    }
+    state().binding = BattleEventHub::get_Instance().SubscribeAll(bindings);
+    state().bound = true;
+}
 
-void BattleVoicePlayer::UnbindEvents() { state().bound = false; }
+void BattleVoicePlayer::UnbindEvents() {
+    state().binding.Dispose();
+    state().bound = false;
+}
 
 bool BattleVoicePlayer::get_Bound() { return state().bound; }
 
@@ -33,39 +122,98 @@ const platform::Ref<platform::Object>& BattleVoicePlayer::get_VoiceTable() { ret
 
 void BattleVoicePlayer::LoadCueSheet(int32_t characterId, int slot) {
     if (!validSlot(slot)) return;
-    const auto index = static_cast<std::size_t>(slot);
-    state().sheets[index] = kSheetPrefix + std::to_string(characterId);
-    state().tracked[index].clear();
+    const std::string name = kSheetPrefix + idText(characterId);
+    try {
+        platform::audio::AudioSystem::AddCueSheet(name, name + kSheetFileSuffix, "");
+    } catch (const std::invalid_argument& error) {
+        platform::Debug::LogWarning(std::string("BattleVoicePlayer: ") + error.what());
+        return;
+    }
+    state().sheets[at(slot)] = name;
+    state().tracked[at(slot)].clear();
 }
 
 void BattleVoicePlayer::UnloadCueSheet(int slot) {
     if (!validSlot(slot)) return;
-    const auto index = static_cast<std::size_t>(slot);
-    state().tracked[index].clear();
-    state().sheets[index].reset();
+    state().tracked[at(slot)].clear();
+    if (std::optional<std::string>& sheet = state().sheets[at(slot)]) {
+        platform::audio::AudioSystem::RemoveCueSheet(*sheet);
+        sheet.reset();
+    }
 }
 
 std::optional<std::string> BattleVoicePlayer::GetSheet(int slot) {
-    return validSlot(slot) ? state().sheets[static_cast<std::size_t>(slot)] : std::nullopt;
+    return validSlot(slot) ? state().sheets[at(slot)] : std::nullopt;
 }
 
-void BattleVoicePlayer::Play(int player, const std::string& cue, bool track) {
-    state().played.push_back(cue);
-    if (track && validSlot(player)) state().tracked[static_cast<std::size_t>(player)].push_back(cue);
+void BattleVoicePlayer::Play(int player, int cueId, bool track) { playCommon(player, cueId, track); }
+
+void BattleVoicePlayer::Play(int player, const std::string& cue, bool track) { playCommon(player, cue, track); }
+
+void BattleVoicePlayer::PlayPlayerCue(int player, int cueId, bool track) { playPlayer(player, cueId, track); }
+
+void BattleVoicePlayer::PlayPlayerCue(int player, const std::string& cue, bool track) {
+    playPlayer(player, cue, track);
+}
+
+bool BattleVoicePlayer::HasPlayerCue(int player, const std::string& cue) {
+    if (!validSlot(player) || !state().sheets[at(player)]) return false;
+    const platform::audio::CueSheet* const sheet = platform::audio::AudioSystem::GetCueSheet(*state().sheets[at(player)]);
+    platform::audio::CueInfo info;
+    return sheet && sheet->GetCueInfo(cue, info);
+}
+
+void BattleVoicePlayer::PlayCharacterVoice(int player, int kind, int variant) {
+    VoiceState& voices = state();
+    if (!voices.source || !validSlot(player)) return;
+    const auto* const table = dynamic_cast<const CharacterVoiceTable*>(voices.table.get());
+    if (!table) {
+        platform::Debug::LogError("BattleVoicePlayer: no voice table");
+        return;
+    }
+    const platform::Ref<BattleSceneController> scene = BattleSceneController::get_Instance();
+    const int32_t characterId = scene ? scene->get_CharacterId(player) : 0;
+    const CharacterVoiceSet* const set = table->FindByName(idText(characterId));
+    if (!set) return;
+    const std::vector<const CharacterVoiceEntry*> entries = set->FindAllByKind(kind);
+    const int count = static_cast<int>(entries.size());
+    if (count == 0 || variant >= count) return;
+    if (variant < 0) {
+        if (!voices.random) {
+            if (!voices.ownRandom) voices.ownRandom = std::make_unique<RandomSource>();
+            voices.random = voices.ownRandom.get();
+        }
+        variant = voices.random->Range(0, count);
+    }
+    if (!voices.sheets[at(player)]) return;
+    playOwn(*voices.source, player, entries[at(variant)]->CueName, false);
 }
 
 void BattleVoicePlayer::StopTracked(int player) {
-    if (validSlot(player)) state().tracked[static_cast<std::size_t>(player)].clear();
+    if (!validSlot(player)) return;
+    std::vector<uint32_t>& tracked = state().tracked[at(player)];
+    SoundSource* const played = state().source.get();
+    for (const uint32_t playback : tracked) {
+        if (played)
+            played->Stop(playback);
+        else
+            platform::audio::AudioSystem::Stop(playback);
+    }
+    tracked.clear();
 }
 
 void BattleVoicePlayer::StopAll() {
-    for (auto& list : state().tracked) list.clear();
+    if (state().source) state().source->Stop();
 }
 
-std::vector<std::string> BattleVoicePlayer::GetTracked(int player) {
-    return validSlot(player) ? state().tracked[static_cast<std::size_t>(player)] : std::vector<std::string>{};
+std::vector<uint32_t> BattleVoicePlayer::GetTracked(int player) {
+    return validSlot(player) ? state().tracked[at(player)] : std::vector<uint32_t>{};
 }
 
-const std::vector<std::string>& BattleVoicePlayer::get_Played() { return state().played; }
+void BattleVoicePlayer::SetRandom(RandomSource* random) { state().random = random; }
 
-void BattleVoicePlayer::Reset() { state() = VoiceState{}; }
+void BattleVoicePlayer::Reset() {
+    VoiceState& voices = state();
+    voices.binding.Dispose();
+    voices = VoiceState{};
+}

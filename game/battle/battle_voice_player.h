@@ -1,7 +1,8 @@
 #pragma once
-// The fighters' voices: one cue sheet slot per player and the playbacks tracked for that player.
-// A least form until the voice work lands: it keeps which sheets are loaded, the voice table, the
-// event binding and the tracked plays, and plays nothing through the sound kit.
+// The fighters' voices and the battle's voice-like cues, through one sound source of the battle scene.
+// Each player has a slot with its character's cue sheet and the playbacks started for it that may be
+// stopped together. The engine asks for voices with named events bound here as one subscription.
+// Failures are logged or silent; nothing throws. Main thread only.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -10,13 +11,27 @@
 
 #include "platform/core/object.h"
 
+class CharacterVoiceTable;
+class RandomSource;
+
 class BattleVoicePlayer {
 public:
     static constexpr const char* kSheetPrefix = "Voice_";
+    static constexpr const char* kIdFormat = "%03d";
+    static constexpr const char* kSheetFileSuffix = ".acb";
+    static constexpr const char* kCommonSheet = "BattleCommon";
+    static constexpr const char* kSourceObject = "BattleVoiceSource";
+    // The engine's voice events; kinds 0-7 are the voice events in this order.
+    static constexpr const char* kCommonCueEvent = "evt_sound_commonse";
+    static constexpr const char* kPlayerCueEvent = "evt_sound_characterse";
+    static constexpr std::array<const char*, 8> kVoiceEvents = {
+        "evt_sound_voice_attack1", "evt_sound_voice_attack2", "evt_sound_voice_damage1", "evt_sound_voice_damage2",
+        "evt_sound_voice_ko",      "evt_sound_voice_dead",    "evt_sound_voice_kiai",    "evt_sound_voice_cry"};
 
     static void BindEvents();
     static void UnbindEvents();
     static bool get_Bound();
+    // Any object; only a CharacterVoiceTable is used.
     static void SetVoiceTable(const platform::Ref<platform::Object>& table);
     static const platform::Ref<platform::Object>& get_VoiceTable();
     // Slots 0 and 1; any other is ignored.
@@ -24,13 +39,21 @@ public:
     static void UnloadCueSheet(int slot);
     // The sheet name loaded in the slot, or none.
     static std::optional<std::string> GetSheet(int slot);
-    // Plays a cue of the common battle sheet; tracked for players 0 and 1 when asked.
+    // A cue of the common battle sheet; tracked for players 0 and 1 when asked.
+    static void Play(int player, int cueId, bool track);
     static void Play(int player, const std::string& cue, bool track);
+    // A cue of the player's own sheet, in the player's voice-limit group.
+    static void PlayPlayerCue(int player, int cueId, bool track);
+    static void PlayPlayerCue(int player, const std::string& cue, bool track);
+    static bool HasPlayerCue(int player, const std::string& cue);
+    // A voice of the kind from the player's character entry; a negative variant picks one at random.
+    static void PlayCharacterVoice(int player, int kind, int variant);
     static void StopTracked(int player);
     static void StopAll();
-    // Tracked cues of a player (empty for any other index).
-    static std::vector<std::string> GetTracked(int player);
-    // Every cue played, in order (tests and the demo read it).
-    static const std::vector<std::string>& get_Played();
+    // Playbacks tracked for a player (empty for any other index).
+    static std::vector<uint32_t> GetTracked(int player);
+    // The draws of random variants; none: a generator of its own.
+    static void SetRandom(RandomSource* random);
+    // Forgets the source, sheets, table and binding (tests, and a new runtime).
     static void Reset();
 };

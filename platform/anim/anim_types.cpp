@@ -1,6 +1,7 @@
 #include "platform/anim/anim_types.h"
 
 #include "platform/anim/animation.h"
+#include "platform/anim/animator.h"
 #include "platform/core/type_registry.h"
 
 namespace platform {
@@ -8,6 +9,8 @@ namespace platform {
 void RegisterAnimTypes(TypeRegistry& registry) {
     // Clips come from code; a document only adds the component.
     registry.add<Animation>("Animation").base<Behaviour>();
+    // Parameters and states are set by the components that drive it.
+    registry.add<Animator>("Animator").base<Behaviour>();
 }
 
 }  // namespace platform

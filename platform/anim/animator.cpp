@@ -27,20 +27,100 @@ int Animator::StringToHash(std::string_view name) {
     return static_cast<int>(crc ^ 0xFFFFFFFFu);
 }
 
+namespace {
+
+bool loggingOn = true;
+
+}  // namespace
+
+void Animator::SetLogging(bool on) { loggingOn = on; }
+
+void Animator::log(CallKind kind, std::string_view name, int layer, int value, float time) {
+    if (!loggingOn) return;
+    if (calls_.size() >= kLogLimit) calls_.erase(calls_.begin());
+    calls_.push_back({kind, std::string(name), layer, value, time});
+}
+
 void Animator::Play(std::string_view fullPath) {
     const std::size_t dot = fullPath.rfind('.');
     const std::string_view shortName = dot == std::string_view::npos ? fullPath : fullPath.substr(dot + 1);
-    layer0_.fullPathHash = StringToHash(fullPath);
-    layer0_.shortNameHash = StringToHash(shortName);
-    layer0_.normalizedTime = 0.0f;
+    layers_[0].fullPathHash = StringToHash(fullPath);
+    layers_[0].shortNameHash = StringToHash(shortName);
+    layers_[0].normalizedTime = 0.0f;
+    log(CallKind::Play, fullPath, 0, 0, 0.0f);
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+    log(CallKind::Play, state, layer, 0, normalizedTime);
+    if (layer < 0 || layer >= kLayerCount) return;
+    AnimatorStateInfo& info = layers_[static_cast<std::size_t>(layer)];
+    const std::size_t dot = state.rfind('.');
+    info.fullPathHash = StringToHash(state);
+    info.shortNameHash = StringToHash(dot == std::string_view::npos ? state : state.substr(dot + 1));
+    info.normalizedTime = normalizedTime;
 }
 
 void Animator::Advance(float seconds) {
-    if (layer0_.length > 0.0f) layer0_.normalizedTime += seconds / layer0_.length;
+    if (layers_[0].length > 0.0f) layers_[0].normalizedTime += seconds / layers_[0].length;
+}
+
+Animator::Parameter& Animator::parameter(std::vector<Parameter>& list, std::string_view name) {
+    for (Parameter& entry : list)
+        if (entry.name == name) return entry;
+    list.push_back({std::string(name), 0});
+    return list.back();
+}
+
+const Animator::Parameter* Animator::find(const std::vector<Parameter>& list, std::string_view name) {
+    for (const Parameter& entry : list)
+        if (entry.name == name) return &entry;
+    return nullptr;
+}
+
+void Animator::SetTrigger(std::string_view name) {
+    parameter(triggers_, name).value = 1;
+    log(CallKind::Trigger, name, 0, 1, 0.0f);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+    parameter(triggers_, name).value = 0;
+    log(CallKind::ResetTrigger, name, 0, 0, 0.0f);
+}
+
+bool Animator::GetTrigger(std::string_view name) const {
+    const Parameter* const entry = find(triggers_, name);
+    return entry && entry->value != 0;
+}
+
+void Animator::SetInteger(std::string_view name, int value) {
+    parameter(integers_, name).value = value;
+    log(CallKind::Integer, name, 0, value, 0.0f);
+}
+
+int Animator::GetInteger(std::string_view name) const {
+    const Parameter* const entry = find(integers_, name);
+    return entry ? entry->value : 0;
+}
+
+void Animator::SetBool(std::string_view name, bool value) {
+    parameter(bools_, name).value = value ? 1 : 0;
+    log(CallKind::Bool, name, 0, value ? 1 : 0, 0.0f);
+}
+
+bool Animator::GetBool(std::string_view name) const {
+    const Parameter* const entry = find(bools_, name);
+    return entry && entry->value != 0;
 }
 
 AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
-    return layer == 0 ? layer0_ : AnimatorStateInfo{};
+    return layer >= 0 && layer < kLayerCount ? layers_[static_cast<std::size_t>(layer)] : AnimatorStateInfo{};
+}
+
+int Animator::TriggerCount(std::string_view name) const {
+    int count = 0;
+    for (const Call& call : calls_)
+        if (call.kind == CallKind::Trigger && call.name == name) ++count;
+    return count;
 }
 
 }  // namespace platform

@@ -1,7 +1,12 @@
 #pragma once
-// The animator stand-in: it keeps the state layer 0 plays and hands it out as state information.
-// Other layers are not simulated and always report an empty state; nothing is blended or sampled.
+// The animator stand-in: it keeps the state each layer plays and hands it out as state information,
+// keeps trigger, integer and bool parameters, and logs every call so that tests can read what a
+// component asked of it. Nothing is blended or sampled.
+#include <array>
+#include <cstddef>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/anim/animator_state_info.h"
 #include "platform/core/behaviour.h"
@@ -10,20 +15,63 @@ namespace platform {
 
 class Animator final : public Behaviour {
 public:
+    static constexpr int kLayerCount = 4;
+    // The log keeps the latest calls only, so a long run does not grow it without end.
+    static constexpr std::size_t kLogLimit = 512;
+
+    enum class CallKind { Trigger, ResetTrigger, Integer, Bool, Play };
+    struct Call {
+        CallKind kind = CallKind::Trigger;
+        std::string name;
+        int layer = 0;
+        int value = 0;
+        float time = 0.0f;
+    };
+
     // The hash of a state name or full path: CRC-32 of its bytes, as a signed 32-bit number.
     static int StringToHash(std::string_view name);
 
     // Plays a state of layer 0 given by its full path ("Base Layer.Run"); the time starts at 0.
     void Play(std::string_view fullPath);
+    // Plays a state on a layer from a normalised time; a layer outside 0-3 is ignored (logged only).
+    void Play(std::string_view state, int layer, float normalizedTime);
     // Advances layer 0's normalized time by `seconds` over the state's length (no change without one).
     void Advance(float seconds);
-    void SetStateLength(float seconds) { layer0_.length = seconds; }
+    void SetStateLength(float seconds) { layers_[0].length = seconds; }
 
-    // Layer 0's state; any other layer an empty one.
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(std::string_view name);
+    // Whether the trigger is set and not yet consumed (the stand-in never consumes it by itself).
+    bool GetTrigger(std::string_view name) const;
+    void SetInteger(std::string_view name, int value);
+    int GetInteger(std::string_view name) const;  // 0 until set
+    void SetBool(std::string_view name, bool value);
+    bool GetBool(std::string_view name) const;  // false until set
+
+    // The layer's state; a layer outside 0-3 an empty one.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 
+    const std::vector<Call>& calls() const { return calls_; }
+    void ClearCalls() { calls_.clear(); }
+    // How often the trigger was set since the log was last cleared.
+    int TriggerCount(std::string_view name) const;
+    // Off: nothing is logged (a benchmark measures the caller, not the log).
+    static void SetLogging(bool on);
+
 private:
-    AnimatorStateInfo layer0_;
+    struct Parameter {
+        std::string name;
+        int value = 0;
+    };
+    Parameter& parameter(std::vector<Parameter>& list, std::string_view name);
+    static const Parameter* find(const std::vector<Parameter>& list, std::string_view name);
+    void log(CallKind kind, std::string_view name, int layer, int value, float time);
+
+    std::array<AnimatorStateInfo, kLayerCount> layers_{};
+    std::vector<Parameter> triggers_;
+    std::vector<Parameter> integers_;
+    std::vector<Parameter> bools_;
+    std::vector<Call> calls_;
 };
 
 }  // namespace platform

@@ -44,6 +44,17 @@ bool CueSheet::HasCue(std::string_view cue) const {
     return std::find(cues_.begin(), cues_.end(), cue) != cues_.end();
 }
 
+bool CueSheet::GetCueInfo(std::string_view cue, CueInfo& info) const {
+    for (std::size_t i = 0; i < cues_.size(); ++i) {
+        if (cues_[i] == cue) {
+            info.id = static_cast<int>(i);
+            info.name = cues_[i];
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string CueSheet::CueName(int id) const {
     return id >= 0 && id < CueCount() ? cues_[static_cast<std::size_t>(id)] : std::string();
 }
@@ -57,6 +68,8 @@ const CueSheet& AudioSystem::AddCueSheet(const std::string& name, const std::str
     Kit& k = kit();
     // Sheet files are read from the resources: a name that could leave them is refused.
     for (const std::string* file : {&sheetFile, &streamFile}) {
+        // An empty stream file is a sheet without streamed cues.
+        if (file == &streamFile && file->empty() && !name.empty()) continue;
         if (name.empty() || !Resources::IsSafePath(*file)) {
             throw std::invalid_argument("AudioSystem: refused cue sheet '" + name + "' with file '" + *file +
                                         "'");

@@ -12,6 +12,12 @@ namespace platform::audio {
 
 enum class PlaybackStatus : int { Stopped = 0, Prep = 1, Playing = 2, Removed = 3 };
 
+// What a loaded sheet tells about one of its cues.
+struct CueInfo {
+    int id = -1;
+    std::string name;
+};
+
 class CueSheet {
 public:
     CueSheet(std::string name, std::string sheetFile, std::string streamFile, std::vector<std::string> cues)
@@ -27,6 +33,8 @@ public:
     int CueCount() const { return static_cast<int>(cues_.size()); }
     // The cue of that id, empty when the sheet has none.
     std::string CueName(int id) const;
+    // The cue-information query by name; false (info untouched) when the sheet lacks the cue.
+    bool GetCueInfo(std::string_view cue, CueInfo& info) const;
 
 private:
     std::string name_;
@@ -39,8 +47,9 @@ class AudioSystem {
 public:
     // The cues that a sheet file holds (the stand-in for reading the file).
     static void RegisterSheetFile(const std::string& sheetFile, std::vector<std::string> cues);
-    // Adds (or replaces) a sheet under the name; a sheet file nobody registered holds no cue. An empty
-    // name or a file path that is not a plain resource path raises std::invalid_argument.
+    // Adds (or replaces) a sheet under the name; a sheet file nobody registered holds no cue; an empty
+    // stream file is none. An empty name or a file path that is not a plain resource path raises
+    // std::invalid_argument.
     static const CueSheet& AddCueSheet(const std::string& name, const std::string& sheetFile,
                                        const std::string& streamFile);
     static void RemoveCueSheet(const std::string& name);

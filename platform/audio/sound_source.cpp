@@ -2,6 +2,7 @@
 
 #include "platform/core/debug.h"
 
+
 namespace platform::audio {
 
 std::uint32_t SoundSource::Play(const std::string& cue) {
@@ -31,6 +32,16 @@ void SoundSource::Stop() {
     AudioSystem::Record("StopSource " + gameObject().name());
     for (const std::uint32_t id : playbacks_) AudioSystem::Stop(id);
     playbacks_.clear();
+}
+
+void SoundSource::Stop(std::uint32_t playback) {
+    AudioSystem::Stop(playback);
+    std::erase(playbacks_, playback);
+}
+
+void SoundSource::setVoiceLimitGroup(int group) {
+    voiceLimitGroup_ = group;
+    AudioSystem::Record("VoiceLimitGroup " + std::to_string(group));
 }
 
 PlaybackStatus SoundSource::status() const {

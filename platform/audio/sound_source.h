@@ -18,6 +18,11 @@ public:
     std::uint32_t Play(const std::string& cue);
     std::uint32_t Play(int cueId);
     void Stop();
+    // Stops one playback of this source (others go on).
+    void Stop(std::uint32_t playback);
+    // The voice-limit group new playbacks join; -1 (the default) is none.
+    void setVoiceLimitGroup(int group);
+    int voiceLimitGroup() const { return voiceLimitGroup_; }
     // Stopped unless one of its playbacks plays.
     PlaybackStatus status() const;
     void SetControl(const std::string& control, float value);
@@ -26,6 +31,7 @@ public:
 private:
     std::string cueSheet_;
     std::vector<std::uint32_t> playbacks_;
+    int voiceLimitGroup_ = -1;
     std::vector<std::pair<std::string, float>> controls_;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <type_traits>
 #include <typeinfo>
+#include <array>
 #include <vector>
 
 #include "platform/core/document_error.h"
@@ -176,6 +177,21 @@ struct FieldCodec<std::vector<E>> {
         for (std::size_t i = 0; i < source.size(); ++i) FieldCodec<E>::copy(target[i], source[i], context);
     }
     static void visit(const std::vector<E>& value, const RefVisitor& visitor) {
+        for (const E& element : value) FieldCodec<E>::visit(element, visitor);
+    }
+};
+
+// A fixed-size array: a list of at most N values; missing ones keep their defaults.
+template <class E, std::size_t N>
+struct FieldCodec<std::array<E, N>> {
+    static void read(std::array<E, N>& value, const Json& json, ReadContext& context) {
+        if (!json.is_array() || json.size() > N) detail::WrongValue(context, "a list no longer than the array");
+        for (std::size_t i = 0; i < json.size(); ++i) FieldCodec<E>::read(value[i], json[i], context);
+    }
+    static void copy(std::array<E, N>& target, const std::array<E, N>& source, CopyContext& context) {
+        for (std::size_t i = 0; i < N; ++i) FieldCodec<E>::copy(target[i], source[i], context);
+    }
+    static void visit(const std::array<E, N>& value, const RefVisitor& visitor) {
         for (const E& element : value) FieldCodec<E>::visit(element, visitor);
     }
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/battle_hud_controller.h"
+#include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_scene_names.h"
@@ -65,9 +65,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     BattleEventHub::get_Instance().Dispatch(kEvents[input->event], input->value,
                                             payload.empty() ? nullptr : payload.data(),
                                             static_cast<int>(payload.size()));
-    // The HUD's damage numbers grow with every input: keep the world small.
-    if (world.hud->View->get_DamageNumbers().size() > 1024) {
-        world.hud->View = platform::GameObject::Create("View")->AddComponent<BattleHudView>();
-    }
     return 0;
 }

@@ -16,7 +16,7 @@
 #include "game/battle/auto_segment_entry.h"
 #include "game/battle/auto_timeline_item.h"
 #include "game/battle/auto_timeline_list_view.h"
-#include "game/battle/battle_hud.h"
+#include "game/battle/hud/battle_hud.h"
 #include "game/battle/fighter_auto_controller.h"
 #include "game/battle/fighter_auto_download.h"
 #include "game/ui/ui_types.h"

@@ -10,13 +10,16 @@
 
 #include "fake_battle_core.h"
 #include "game/battle/battle_camera_follower.h"
-#include "game/battle/battle_hud_controller.h"
+#include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_scene_names.h"
 #include "game/battle/battle_sub_scene_loader.h"
 #include "game/battle/battle_types.h"
 #include "game/battle/battle_voice_player.h"
+#include "game/battle/hud/battle_hud_names.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sound_source.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/lighting_preset_library.h"
 #include "game/battle/special_move_screen_effect.h"
@@ -42,6 +45,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/lod_group.h"
 #include "platform/ui/canvas_scaler.h"
+#include "tests/game/battle/hud/hud_test_rig.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -151,9 +155,7 @@ protected:
             hud->Parts[i] = GameObject::Create("Part" + std::to_string(i));
             hud->Parts[i]->SetActive(false);
         }
-        hud->View = GameObject::Create("View")->AddComponent<BattleHudView>();
-        hud->CardList = GameObject::Create("Cards")->AddComponent<BattleCardList>();
-        hud->OpponentCardList = GameObject::Create("OpponentCards")->AddComponent<BattleOpponentCardList>();
+        hud_rig::Fill(*hud);
         return hud;
     }
 
@@ -472,26 +474,34 @@ TEST_F(SceneHandlersTest, DamageNumbersFollowTheBlockAndTheFlag) {
     scene->SetDamageNumbersShown(1, false);
     Dispatch(BattleSceneNames::kDamageEvent, 1, full.data(), static_cast<int>(full.size()));
 
-    const auto& shown = hud->View->get_DamageNumbers();
+    const auto& shown = hud->View->DamageNumbers->get_Items();
     ASSERT_EQ(shown.size(), 3u);
-    EXPECT_EQ(shown[0].value, 120);
-    EXPECT_EQ(shown[0].position, (platform::Vector3{-4.0f, 2.0f, 3.0f}));
-    EXPECT_EQ(shown[1].value, 30);
-    EXPECT_EQ(shown[2].position, (platform::Vector3{0.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(hud->View->DamageNumbers->get_Cursor(), 0);  // three numbers: the pool went round once
+    EXPECT_EQ(shown[0]->GetComponent<DigitNumberView>()->get_Value(), 120);
+    EXPECT_EQ(shown[0]->GetComponent<WorldPointFollower>()->WorldPosition, (platform::Vector3{-4.0f, 2.0f, 3.0f}));
+    EXPECT_EQ(shown[1]->GetComponent<DigitNumberView>()->get_Value(), 30);
+    EXPECT_EQ(shown[2]->GetComponent<WorldPointFollower>()->WorldPosition, (platform::Vector3{0.0f, 0.0f, 0.0f}));
     EXPECT_EQ(battleEvents, (std::vector<std::pair<int, int>>{{1, 120}, {0, 40}}));
 }
 
 TEST_F(SceneHandlersTest, CardUseTouchesOnlyTheUsersList) {
+    hud->CardList->Init(2, 3, 0);
+    hud->CardList->SetCard(1, 5, 0, 0, 0, true, 0.5f);
+    hud->OpponentCardList->Init(3, 3);
+    hud->OpponentCardList->UpdateCardCharge(2, 0.5f);
+    const Ref<platform::Animator> opponentCard = hud->OpponentCardList->GetView(2);
+    const Ref<BattleCardSlotView> slot = hud->CardList->GetSlot(1);
+    const Ref<platform::Animator> button = hud->View->SkillButton->Animator;
     scene->OnCardUsed(1, 2);
-    EXPECT_TRUE(hud->CardList->get_Removed().empty());
-    EXPECT_EQ(hud->OpponentCardList->get_Removed(), std::vector<int32_t>{2});
+    EXPECT_FALSE(slot->get_Used());
+    EXPECT_EQ(opponentCard->TriggerCount(BattleHudNames::kOpponentUsed), 1);
     scene->OnCardUsed(0, 1);
-    EXPECT_EQ(hud->CardList->get_Removed(), std::vector<int32_t>{1});
+    EXPECT_TRUE(slot->get_Used());
+    EXPECT_EQ(hud->CardList->GetSlot(1), nullptr);
     scene->OnCardUsed(1, BattleSceneController::kSpecialCard);
-    EXPECT_TRUE(hud->View->get_SpecialCardsUsed().empty());
-    EXPECT_EQ(hud->OpponentCardList->get_Removed().size(), 1u);
+    EXPECT_EQ(button->TriggerCount(BattleHudNames::kButtonReset), 0);
     scene->OnCardUsed(0, BattleSceneController::kSpecialCard);
-    EXPECT_EQ(hud->View->get_SpecialCardsUsed(), std::vector<int32_t>{99});
+    EXPECT_EQ(button->TriggerCount(BattleHudNames::kButtonReset), 1);
 }
 
 TEST_F(SceneHandlersTest, GaugePartsFollowTheHudEvents) {
@@ -504,6 +514,11 @@ TEST_F(SceneHandlersTest, GaugePartsFollowTheHudEvents) {
 }
 
 TEST_F(SceneHandlersTest, OverlappingSpecialMovesRestoreTheEffectAfterTheLast) {
+    platform::audio::AudioSystem::RegisterSheetFile("common.acb", {BattleSceneNames::kSpecialStartVoiceCue,
+                                                                   BattleSceneNames::kSpecialVoiceCue});
+    platform::audio::AudioSystem::AddCueSheet(BattleVoicePlayer::kCommonSheet, "common.acb", "");
+    GameObject::Create(BattleVoicePlayer::kSourceObject)->AddComponent<platform::audio::SoundSource>();
+    platform::audio::AudioSystem::ClearCalls();
     const Ref<SpecialMoveScreenEffect> effect =
         GameObject::Create("Effect")->AddComponent<SpecialMoveScreenEffect>();
     Dispatch(BattleSceneNames::kSpecialStartEvent, 0);
@@ -520,8 +535,11 @@ TEST_F(SceneHandlersTest, OverlappingSpecialMovesRestoreTheEffectAfterTheLast) {
     Dispatch(BattleSceneNames::kSpecialEndEvent, 1);
     EXPECT_EQ(effect->Direction, 1.0f);
     EXPECT_TRUE(effect->Changed);
-    EXPECT_EQ(BattleVoicePlayer::get_Played(),
-              (std::vector<std::string>{BattleSceneNames::kSpecialStartVoiceCue, BattleSceneNames::kSpecialVoiceCue}));
+    EXPECT_EQ(platform::audio::AudioSystem::calls(),
+              (std::vector<std::string>{
+                  std::string("Play ") + BattleVoicePlayer::kCommonSheet + " " + BattleSceneNames::kSpecialStartVoiceCue,
+                  std::string("Play ") + BattleVoicePlayer::kCommonSheet + " " + BattleSceneNames::kSpecialVoiceCue,
+                  "Stop 1"}));
 }
 
 TEST_F(SceneHandlersTest, CharacterLightsNeedTheIdAndWinnerLightsUseTheWinnersCharacter) {
@@ -916,8 +934,8 @@ TEST_F(SceneFlowTest, ARecordWithoutMaxHpShowsAnEmptyGauge) {
     scene->EditSetupRecord(0).MaxHp = 0.0f;
     scene->EditSetupRecord(1).MaxHp = 1000.0f;
     tick(1, kStep);
-    EXPECT_EQ(hud->View->get_Side(0).hpRatio, 0.0f);
-    EXPECT_EQ(hud->View->get_Side(1).hpRatio, 0.5f);
+    EXPECT_EQ(hud->View->Sides[0]->Gauge->GetTarget(), 0.0f);
+    EXPECT_EQ(hud->View->Sides[1]->Gauge->GetTarget(), 0.5f);
 }
 
 TEST_F(SceneFlowTest, TheFollowingRoundStartsOverAndTheLocalSideDecidesTheBanner) {

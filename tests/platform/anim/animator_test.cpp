@@ -44,5 +44,40 @@ TEST_F(AnimatorTest, LayerZeroReportsThePlayedStateOtherLayersNothing) {
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).fullPathHash, 0);
 }
 
+TEST_F(AnimatorTest, ParametersAndLayersAreKeptAndEveryCallIsLogged) {
+    Ref<Animator> animator = GameObject::Create("Hud")->AddComponent<Animator>();
+    animator->SetTrigger("Show");
+    animator->SetInteger("Variant", 19);
+    animator->SetBool("Open", true);
+    animator->Play("Blink", 2, 0.4f);
+    animator->Play("Blink", 7, 0.1f);
+    animator->SetTrigger("Show");
+
+    EXPECT_TRUE(animator->GetTrigger("Show"));
+    EXPECT_FALSE(animator->GetTrigger("Hide"));
+    EXPECT_EQ(animator->GetInteger("Variant"), 19);
+    EXPECT_EQ(animator->GetInteger("Missing"), 0);
+    EXPECT_TRUE(animator->GetBool("Open"));
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(2).shortNameHash, Animator::StringToHash("Blink"));
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(2).normalizedTime, 0.4f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(7).fullPathHash, 0);
+    EXPECT_EQ(animator->TriggerCount("Show"), 2);
+    ASSERT_EQ(animator->calls().size(), 6u);
+    EXPECT_EQ(animator->calls()[4].layer, 7);  // a layer out of range is still logged
+    animator->ResetTrigger("Show");
+    EXPECT_FALSE(animator->GetTrigger("Show"));
+}
+
+TEST_F(AnimatorTest, TheLogKeepsOnlyTheLatestCalls) {
+    Ref<Animator> animator = GameObject::Create("Hud")->AddComponent<Animator>();
+    for (std::size_t i = 0; i < Animator::kLogLimit + 10; ++i) animator->SetInteger("Step", static_cast<int>(i));
+    ASSERT_EQ(animator->calls().size(), Animator::kLogLimit);
+    EXPECT_EQ(animator->calls().back().value, static_cast<int>(Animator::kLogLimit + 9));
+    Animator::SetLogging(false);
+    animator->SetTrigger("Quiet");
+    Animator::SetLogging(true);
+    EXPECT_EQ(animator->TriggerCount("Quiet"), 0);
+}
+
 }  // namespace
 }  // namespace platform

@@ -44,6 +44,29 @@ TEST_F(AudioSystemTest, SheetsHoldTheirFilesCuesAndSourcesPlayThem) {
     EXPECT_EQ(AudioSystem::calls(), expected);
 }
 
+TEST_F(AudioSystemTest, CueInfoVoiceGroupsAndStoppingOnePlayback) {
+    AudioSystem::RegisterSheetFile("voice.acb", {"Hit", "Cry"});
+    AudioSystem::AddCueSheet("Voice", "voice.acb", "");
+    platform::audio::CueInfo info;
+    ASSERT_TRUE(AudioSystem::GetCueSheet("Voice")->GetCueInfo("Cry", info));
+    EXPECT_EQ(info.id, 1);
+    EXPECT_EQ(info.name, "Cry");
+    EXPECT_FALSE(AudioSystem::GetCueSheet("Voice")->GetCueInfo("Jump", info));
+    EXPECT_EQ(info.id, 1);
+
+    const auto source = platform::GameObject::Create("Source")->AddComponent<platform::audio::SoundSource>();
+    source->setCueSheet("Voice");
+    EXPECT_EQ(source->voiceLimitGroup(), -1);
+    source->setVoiceLimitGroup(1);
+    EXPECT_EQ(source->voiceLimitGroup(), 1);
+    const std::uint32_t hit = source->Play("Hit");
+    const std::uint32_t cry = source->Play("Cry");
+    source->Stop(hit);
+    EXPECT_EQ(AudioSystem::Status(hit), PlaybackStatus::Stopped);
+    EXPECT_EQ(AudioSystem::Status(cry), PlaybackStatus::Playing);
+    EXPECT_EQ(source->status(), PlaybackStatus::Playing);
+}
+
 TEST_F(AudioSystemTest, CategoriesKeepVolumeAndMuteAndANewRuntimeStartsEmpty) {
     AudioSystem::SetCategoryVolume("Music", 0.5f);
     AudioSystem::MuteCategory("Music", true);

@@ -1,4 +1,4 @@
-#include "game/battle/battle_hud.h"
+#include "game/battle/hud/battle_hud.h"
 
 #include <stdexcept>
 
@@ -27,9 +27,9 @@ platform::Ref<T> ComponentOf(const platform::Ref<platform::GameObject>& element)
 
 void BattleHud::RegisterTypes(platform::TypeRegistry& registry) {
     RegisterOnce<LocalizedLabel>(registry, "LocalizedLabel");
-    RegisterOnce<BattleHudView>(registry, "BattleHudView");
-    RegisterOnce<BattleOpponentCardList>(registry, "BattleOpponentCardList");
-    RegisterOnce<BattleCardList>(registry, "BattleCardList");
+    if (!registry.find<BattleHud>())
+        registry.add<BattleHud>("BattleHud").base<platform::Behaviour>().field("Sources", &BattleHud::sources_);
+    RegisterHudWidgetTypes(registry);
 }
 
 void BattleHud::CreateElements() {
@@ -41,7 +41,40 @@ void BattleHud::CreateElements() {
     hudView_ = ComponentOf<BattleHudView>(elements_[1]);
     opponentCards_ = ComponentOf<BattleOpponentCardList>(elements_[4]);
     localCards_ = ComponentOf<BattleCardList>(elements_[6]);
+    subViews_[kMessageLabelView] = messageLabel_;
+    subViews_[kHudView] = hudView_;
+    subViews_[kLocalCardsView] = localCards_;
+    subViews_[kOpponentCardsView] = opponentCards_;
     PlaceSlot3();
+}
+
+void BattleHud::set_Part(std::size_t slot, const platform::Ref<platform::GameObject>& part) {
+    if (slot >= kSlotCount) throw std::out_of_range("BattleHud: no part " + std::to_string(slot));
+    elements_[slot] = part;
+}
+
+const platform::Ref<platform::Component>& BattleHud::get_SubView(std::size_t index) const {
+    if (index >= kSubViewCount) throw std::out_of_range("BattleHud: no sub-view " + std::to_string(index));
+    return subViews_[index];
+}
+
+void BattleHud::set_SubView(std::size_t index, const platform::Ref<platform::Component>& view) {
+    if (index >= kSubViewCount) throw std::out_of_range("BattleHud: no sub-view " + std::to_string(index));
+    subViews_[index] = view;
+    if (index == kMessageLabelView) messageLabel_ = view.as<LocalizedLabel>();
+    if (index == kHudView) hudView_ = view.as<BattleHudView>();
+    if (index == kLocalCardsView) localCards_ = view.as<BattleCardList>();
+    if (index == kOpponentCardsView) opponentCards_ = view.as<BattleOpponentCardList>();
+}
+
+platform::Ref<TouchMarkerView> BattleHud::get_TouchMarker() const {
+    return subViews_[kTouchMarkerView].as<TouchMarkerView>();
+}
+
+void BattleHud::Bind(const platform::Ref<BattleHudModel>& model) {
+    model_ = model;
+    DebugLog::Log(std::string(kBindLog) + (model ? "BattleHudModel" : "none"));
+    // The view reads nothing of the model yet: the refresh is the sub-views' own.
 }
 
 platform::Ref<platform::GameObject> BattleHud::CreateElement(

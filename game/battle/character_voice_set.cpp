@@ -1,0 +1,13 @@
+#include "game/battle/character_voice_set.h"
+
+void CharacterVoiceSet::OnEnable() {
+    if (Entries.empty()) Entries.emplace_back();
+}
+
+std::vector<const CharacterVoiceEntry*> CharacterVoiceSet::FindAllByKind(int kind) const {
+    std::vector<const CharacterVoiceEntry*> found;
+    if (kind < 0 || kind >= CharacterVoiceEntry::kKindCount) return found;
+    for (const CharacterVoiceEntry& entry : Entries)
+        if (entry.Kinds[static_cast<std::size_t>(kind)]) found.push_back(&entry);
+    return found;
+}

@@ -1,0 +1,182 @@
+// Battle voices through the scene's sound source: sheets per player, tracked playbacks, voice groups,
+// character voices from the voice table.
+#include "game/battle/battle_voice_player.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "fake_battle_core.h"
+#include "game/battle/battle_scene_controller.h"
+#include "game/battle/battle_types.h"
+#include "game/battle/character_voice_table.h"
+#include "game/framework/random_source.h"
+#include "game/services/battle_event_hub.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sound_source.h"
+#include "platform/core/game_object.h"
+#include "platform/core/resources.h"
+#include "platform/core/type_registry.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Ref;
+using platform::audio::AudioSystem;
+using platform::audio::PlaybackStatus;
+
+class VoicePlayerTest : public platform::testing::RuntimeTest {
+protected:
+    VoicePlayerTest() {
+        RegisterBattleTypes(platform::TypeRegistry::instance());
+        BattleVoicePlayer::Reset();
+        AudioSystem::RegisterSheetFile("common.acb", {"se_hit", "voice_special"});
+        AudioSystem::RegisterSheetFile("Voice_002.acb", {"v_a", "v_b", "v_c", "v_ko"});
+        AudioSystem::RegisterSheetFile("Voice_003.acb", {"w_a"});
+        AudioSystem::AddCueSheet(BattleVoicePlayer::kCommonSheet, "common.acb", "");
+        source = GameObject::Create(BattleVoicePlayer::kSourceObject)->AddComponent<platform::audio::SoundSource>();
+        BattleVoicePlayer::LoadCueSheet(2, 0);
+        BattleVoicePlayer::LoadCueSheet(3, 1);
+        // Character voices use the source once a play has found it.
+        BattleVoicePlayer::Play(0, "se_hit", false);
+        AudioSystem::ClearCalls();
+    }
+    void TearDown() override {
+        BattleVoicePlayer::Reset();
+        RuntimeTest::TearDown();
+    }
+    // A table with one set for character 2: three cues of kind 0 and one of kind 4.
+    Ref<CharacterVoiceTable> Table() {
+        const auto set = platform::ScriptableObject::CreateInstance<CharacterVoiceSet>();
+        set->Name = "002";
+        for (const char* cue : {"v_a", "v_b", "v_c"}) {
+            CharacterVoiceEntry entry;
+            entry.CueName = cue;
+            entry.Kinds[0] = true;
+            set->Entries.push_back(entry);
+        }
+        CharacterVoiceEntry ko;
+        ko.CueName = "v_ko";
+        ko.Kinds[4] = true;
+        set->Entries.push_back(ko);
+        const auto table = platform::ScriptableObject::CreateInstance<CharacterVoiceTable>();
+        table->Sets.push_back(set);
+        return table;
+    }
+    Ref<BattleSceneController> SceneWithCharacters() {
+        const auto scene = GameObject::Create("Scene")->AddComponent<BattleSceneController>();
+        scene->set_CharacterId(0, 2);
+        scene->set_CharacterId(1, 3);
+        return scene;
+    }
+    std::vector<std::string> Plays() const {
+        std::vector<std::string> plays;
+        for (const std::string& call : AudioSystem::calls())
+            if (call.rfind("Play ", 0) == 0) plays.push_back(call);
+        return plays;
+    }
+
+    FakeBattleCore engine;
+    Ref<platform::audio::SoundSource> source;
+};
+
+TEST_F(VoicePlayerTest, RandomVariantsPickEachRecordAboutAThird) {
+    BattleVoicePlayer::SetVoiceTable(Table());
+    const auto scene = SceneWithCharacters();
+    RandomSource random(7);
+    BattleVoicePlayer::SetRandom(&random);
+    std::map<std::string, int> counts;
+    for (int i = 0; i < 3000; ++i) {
+        AudioSystem::ClearCalls();
+        BattleVoicePlayer::PlayCharacterVoice(0, 0, -1);
+        ASSERT_EQ(Plays().size(), 1u);
+        ++counts[Plays().front()];
+    }
+    ASSERT_EQ(counts.size(), 3u);
+    for (const auto& [cue, count] : counts) EXPECT_NEAR(count, 1000, 150) << cue;
+    BattleVoicePlayer::SetRandom(nullptr);
+}
+
+TEST_F(VoicePlayerTest, AVariantBeyondTheListOrAMissingEntryPlaysNothing) {
+    BattleVoicePlayer::SetVoiceTable(Table());
+    const auto scene = SceneWithCharacters();
+    BattleVoicePlayer::PlayCharacterVoice(0, 0, 3);
+    BattleVoicePlayer::PlayCharacterVoice(1, 0, 0);  // character 3 has no set
+    BattleVoicePlayer::PlayCharacterVoice(0, 9, 0);  // no such kind
+    EXPECT_TRUE(Plays().empty());
+    BattleVoicePlayer::PlayCharacterVoice(0, 4, 0);
+    EXPECT_EQ(Plays(), std::vector<std::string>{"Play Voice_002 v_ko"});
+}
+
+TEST_F(VoicePlayerTest, TrackingIsForPlayersZeroAndOneAndStopsOnlyThatPlayer) {
+    BattleVoicePlayer::Play(2, "se_hit", true);
+    EXPECT_EQ(Plays().size(), 1u);
+    EXPECT_TRUE(BattleVoicePlayer::GetTracked(2).empty());
+    BattleVoicePlayer::Play(0, "se_hit", true);
+    BattleVoicePlayer::Play(1, "voice_special", true);
+    const uint32_t zero = BattleVoicePlayer::GetTracked(0).at(0);
+    const uint32_t one = BattleVoicePlayer::GetTracked(1).at(0);
+    BattleVoicePlayer::StopTracked(1);
+    EXPECT_EQ(AudioSystem::Status(one), PlaybackStatus::Stopped);
+    EXPECT_EQ(AudioSystem::Status(zero), PlaybackStatus::Playing);
+    EXPECT_TRUE(BattleVoicePlayer::GetTracked(1).empty());
+    EXPECT_EQ(BattleVoicePlayer::GetTracked(0).size(), 1u);
+}
+
+TEST_F(VoicePlayerTest, PlayerCuesUseThePlayersVoiceGroupThenNone) {
+    BattleVoicePlayer::PlayPlayerCue(0, "v_a", false);
+    BattleVoicePlayer::PlayPlayerCue(1, 0, false);
+    EXPECT_EQ(AudioSystem::calls(), (std::vector<std::string>{"VoiceLimitGroup 0", "Play Voice_002 v_a", "VoiceLimitGroup -1",
+                                                              "VoiceLimitGroup 1", "Play Voice_003 w_a",
+                                                              "VoiceLimitGroup -1"}));
+    EXPECT_TRUE(BattleVoicePlayer::HasPlayerCue(0, "v_b"));
+    EXPECT_FALSE(BattleVoicePlayer::HasPlayerCue(0, "w_a"));
+    BattleVoicePlayer::UnloadCueSheet(1);
+    AudioSystem::ClearCalls();
+    BattleVoicePlayer::PlayPlayerCue(1, "w_a", false);
+    EXPECT_TRUE(AudioSystem::calls().empty());
+    EXPECT_FALSE(BattleVoicePlayer::HasPlayerCue(1, "w_a"));
+}
+
+TEST_F(VoicePlayerTest, EngineEventsReachTheHandlersAsOneBinding) {
+    BattleVoicePlayer::SetVoiceTable(Table());
+    const auto scene = SceneWithCharacters();
+    BattleVoicePlayer::BindEvents();
+    const int32_t cue = 1;
+    BattleEventHub& hub = BattleEventHub::get_Instance();
+    hub.Dispatch(BattleVoicePlayer::kCommonCueEvent, 0, &cue, 4);
+    hub.Dispatch(BattleVoicePlayer::kPlayerCueEvent, 0, &cue, 4);
+    const int32_t variant = 0;
+    hub.Dispatch(BattleVoicePlayer::kVoiceEvents[4], 0, &variant, 4);
+    hub.Dispatch(BattleVoicePlayer::kVoiceEvents[0], 0, nullptr, 0);  // no block: variant 0
+    BattleVoicePlayer::UnbindEvents();
+    hub.Dispatch(BattleVoicePlayer::kCommonCueEvent, 0, &cue, 4);
+    EXPECT_EQ(Plays(), (std::vector<std::string>{"Play BattleCommon voice_special", "Play Voice_002 v_b",
+                                                 "Play Voice_002 v_ko", "Play Voice_002 v_a"}));
+}
+
+TEST_F(VoicePlayerTest, WithoutASourceNothingPlays) {
+    platform::Object::DestroyImmediate(&source->gameObject());
+    BattleVoicePlayer::Reset();
+    BattleVoicePlayer::Play(0, "se_hit", true);
+    BattleVoicePlayer::PlayCharacterVoice(0, 0, 0);
+    EXPECT_TRUE(Plays().empty());
+}
+
+TEST_F(VoicePlayerTest, TheSampleVoiceTableHasTheSampleFightersVoices) {
+    auto chosen = options();
+    chosen.resourceRoot = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "resources";
+    restart(std::move(chosen));
+    const auto table = platform::Resources::Load<CharacterVoiceTable>(CharacterVoiceTable::kResourcePath);
+    ASSERT_TRUE(table);
+    const CharacterVoiceSet* const set = table->FindByName("002");
+    ASSERT_NE(set, nullptr);
+    for (int kind = 0; kind < CharacterVoiceEntry::kKindCount; ++kind)
+        EXPECT_FALSE(set->FindAllByKind(kind).empty()) << kind;
+    EXPECT_EQ(table->FindByName("2"), nullptr);
+}
+
+}  // namespace
