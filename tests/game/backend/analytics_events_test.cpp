@@ -7,6 +7,7 @@
 
 #include "game/backend/analytics/attribution_callbacks.h"
 #include "game/backend/analytics/battle_result_event.h"
+#include "game/backend/analytics/test_group_reporter.h"
 #include "game/backend/analytics/attribution_starter.h"
 #include "game/backend/analytics_reports.h"
 #include "game/backend/playfab/currency_item_def.h"
@@ -44,6 +45,7 @@ protected:
     AnalyticsEventsTest() { platform::PlayerPrefs::DeleteKey(AnalyticsReports::kAttributionReportedKey); }
     void TearDown() override {
         platform::PlayerPrefs::DeleteKey(AnalyticsReports::kAttributionReportedKey);
+        platform::PlayerPrefs::DeleteKey(TestGroupReporter::kPrefsKey);
         RuntimeTest::TearDown();
     }
     ~AnalyticsEventsTest() override {
@@ -131,6 +133,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, AnalyticsPurchaseTest,
                                            PurchaseCase{"NotACurrencyOffer", "gems_500", 0},
                                            PurchaseCase{"NoOffer", "unknown", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(AnalyticsEventsTest, ATestGroupIsReportedOncePerInstallationAndNeverTheNoTestText) {
+    AnalyticsTestInfo& info = *services.info;
+    info.testName = "onboarding";
+    const std::vector<std::pair<std::string, std::size_t>> steps = {
+        {TestGroupReporter::kNoTest, 0}, {"B", 1}, {"B", 1}, {"C", 2}, {TestGroupReporter::kNoTest, 2}};
+    for (const auto& [group, queued] : steps) {
+        info.testGroup = group;
+        TestGroupReporter::ReportIfChanged(info);
+        EXPECT_EQ(services.tracker->Queue.size(), queued) << group;
+    }
+    const auto payload = Payload(1);
+    EXPECT_EQ(payload["TestGroup"], "C");
+    EXPECT_EQ(payload["TestName"], "onboarding");
+    EXPECT_EQ(payload["Marker"], 0);
+    EXPECT_EQ(payload["ReservedText"], "");
+}
 
 TEST(AnalyticsMetadataVersionTest, TheSecondToLastPartOfTheUrl) {
     EXPECT_EQ(AnalyticsEvent::MetadataVersionOf("https://meta/data/v42/"), "v42");
