@@ -1,22 +1,34 @@
 #include "game/backend/analytics_reports.h"
 
 #include <nlohmann/json.hpp>
+#include <functional>
+#include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/backend/analytics/store_purchase_event.h"
 #include "game/backend/analytics_tracker.h"
+#include "game/backend/api_service.h"
+#include "game/backend/playfab/currency_item_def.h"
+#include "game/backend/playfab/store_item.h"
+#include "game/backend/services/user_data_store.h"
+#include "platform/kits/store_purchase_kit.h"
 #include "game/data/card_deck.h"
 #include "game/data/inbox_message_model.h"
 #include "game/data/owned_unit_model.h"
+#include "game/framework/debug_log.h"
+#include "game/framework/prefs_value.h"
 #include "game/framework/service_locator.h"
 
 namespace {
 
 class MemberListEvent : public AnalyticsEvent {
 public:
-    std::string GetName() const override { return AnalyticsReports::kMemberListEvent; }
+    MemberListEvent() : AnalyticsEvent(5) {}
+    std::string get_EventName() const override { return AnalyticsReports::kMemberListEvent; }
 
     std::string fighterKey;
     std::string fighterInstanceId;
@@ -38,7 +50,8 @@ protected:
 
 class InboxMessageEvent : public AnalyticsEvent {
 public:
-    std::string GetName() const override { return AnalyticsReports::kInboxMessageEvent; }
+    InboxMessageEvent() : AnalyticsEvent(2) {}
+    std::string get_EventName() const override { return AnalyticsReports::kInboxMessageEvent; }
 
     std::string instanceId;
     std::string messageId;
@@ -52,8 +65,8 @@ protected:
 
 class ModeEvent : public AnalyticsEvent {
 public:
-    explicit ModeEvent(const char* name) : name_(name) {}
-    std::string GetName() const override { return name_; }
+    explicit ModeEvent(const char* name) : AnalyticsEvent(6), name_(name) {}
+    std::string get_EventName() const override { return name_; }
 
     int mode = 0;
     std::optional<int> value;
@@ -70,7 +83,8 @@ private:
 
 class CurrencyGainEvent : public AnalyticsEvent {
 public:
-    std::string GetName() const override { return AnalyticsReports::kCurrencyGainEvent; }
+    CurrencyGainEvent() : AnalyticsEvent(8) {}
+    std::string get_EventName() const override { return AnalyticsReports::kCurrencyGainEvent; }
 
     std::string itemId;
     std::string itemName;
@@ -90,7 +104,8 @@ protected:
 
 class FightEndEvent : public AnalyticsEvent {
 public:
-    std::string GetName() const override { return AnalyticsReports::kFightEndEvent; }
+    FightEndEvent() : AnalyticsEvent(6) {}
+    std::string get_EventName() const override { return AnalyticsReports::kFightEndEvent; }
 
     int mode = -1;
     std::string fighterKey;
@@ -118,7 +133,8 @@ FightEndEvent& fightContext() {
 
 class ChestOpenedEvent : public AnalyticsEvent {
 public:
-    std::string GetName() const override { return AnalyticsReports::kChestOpenedEvent; }
+    ChestOpenedEvent() : AnalyticsEvent(6) {}
+    std::string get_EventName() const override { return AnalyticsReports::kChestOpenedEvent; }
 
     std::string chestItemId;
     std::int32_t level = 0;
@@ -133,59 +149,70 @@ protected:
 };
 
 void TrackModeEvent(const char* name, int mode, std::optional<int> value) {
-    AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
-    if (!tracker) return;
-    ModeEvent event(name);
-    event.mode = mode;
-    event.value = value;
-    AnalyticsTracker::TrackEvent(*tracker, event);
+    AnalyticsReports::Send(name, [&](AnalyticsTracker& tracker) {
+        ModeEvent event(name);
+        event.mode = mode;
+        event.value = value;
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
 }
 
 }  // namespace
 
-void AnalyticsReports::ReportMemberList(const OwnedUnitModel& fighter, const CardDeck& deck) {
+void AnalyticsReports::Send(const char* report, const std::function<void(AnalyticsTracker&)>& send) {
     AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
     if (!tracker) return;
-    MemberListEvent event;
-    event.fighterKey = fighter.get_Definition() ? fighter.get_Definition()->Key : std::string();
-    event.fighterInstanceId = fighter.get_InstanceId();
-    event.deckId = deck.get_DeckId();
-    event.deckName = deck.get_Name();
-    event.active = deck.get_IsActive();
-    for (const platform::Ref<OwnedCard>& card : deck.get_Cards())
-        event.cards.push_back(card ? card->CardId : "");
-    AnalyticsTracker::TrackEvent(*tracker, event);
+    try {
+        send(*tracker);
+    } catch (const std::exception& e) {
+        // A report never throws into the battle, boot step or callback that made it.
+        DebugLog::LogError(std::string(kReportFailed) + report + ": " + e.what());
+    }
 }
 
-void AnalyticsReports::ReportInboxMessage(const InboxMessageModel& message) {
-    AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
-    if (!tracker) return;
-    InboxMessageEvent event;
-    event.instanceId = message.get_InstanceId();
-    event.messageId = message.get_Definition() ? message.get_Definition()->Id : std::string();
-    AnalyticsTracker::TrackEvent(*tracker, event);
+void AnalyticsReports::ReportMemberList(const OwnedUnitModel& fighter, const CardDeck& deck) {
+    Send(kMemberListEvent, [&](AnalyticsTracker& tracker) {
+        MemberListEvent event;
+        event.fighterKey = fighter.get_Definition() ? fighter.get_Definition()->Key : std::string();
+        event.fighterInstanceId = fighter.get_InstanceId();
+        event.deckId = deck.get_DeckId();
+        event.deckName = deck.get_Name();
+        event.active = deck.get_IsActive();
+        for (const platform::Ref<OwnedCard>& card : deck.get_Cards())
+            event.cards.push_back(card ? card->CardId : "");
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
+}
+
+void AnalyticsReports::ReportInboxA(const InboxMessageModel& message) {
+    Send(kInboxMessageEvent, [&](AnalyticsTracker& tracker) {
+        InboxMessageEvent event;
+        event.instanceId = message.get_InstanceId();
+        event.messageId = message.get_Definition() ? message.get_Definition()->Id : std::string();
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
 }
 
 void AnalyticsReports::ReportTeamForMode(int mode) {
     TrackModeEvent(kTeamForModeEvent, mode, std::nullopt);
 }
 
-void AnalyticsReports::ReportModeEvent(int mode, int value) {
-    TrackModeEvent(kModeEvent, mode, value);
+void AnalyticsReports::ReportModeEvent(int mode, bool flag) {
+    TrackModeEvent(kModeEvent, mode, flag ? 1 : 0);
 }
 
-void AnalyticsReports::ReportCurrencyGain(const std::string& itemId, const std::string& itemName,
-                                          const std::string& currency, std::int64_t amount,
-                                          const std::string& context) {
-    AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
-    if (!tracker) return;
-    CurrencyGainEvent event;
-    event.itemId = itemId;
-    event.itemName = itemName;
-    event.currency = currency;
-    event.amount = amount;
-    event.context = context;
-    AnalyticsTracker::TrackEvent(*tracker, event);
+void AnalyticsReports::ReportCurrencyGained(const std::string& itemId, const std::string& itemName,
+                                            const std::string& currency, std::int64_t amount,
+                                            const std::string& context) {
+    Send(kCurrencyGainEvent, [&](AnalyticsTracker& tracker) {
+        CurrencyGainEvent event;
+        event.itemId = itemId;
+        event.itemName = itemName;
+        event.currency = currency;
+        event.amount = amount;
+        event.context = context;
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
 }
 
 void AnalyticsReports::ReportFightStart(int mode, const OwnedUnitModel* fighter, const CardDeck* deck) {
@@ -202,20 +229,108 @@ void AnalyticsReports::ReportFightStart(int mode, const OwnedUnitModel* fighter,
 void AnalyticsReports::ReportFightEnd(int winner, bool withoutBattle) {
     FightEndEvent event = fightContext();
     fightContext() = FightEndEvent();
-    AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
-    if (!tracker) return;
-    event.winner = winner;
-    event.withoutBattle = withoutBattle;
-    AnalyticsTracker::TrackEvent(*tracker, event);
+    Send(kFightEndEvent, [&](AnalyticsTracker& tracker) {
+        event.winner = winner;
+        event.withoutBattle = withoutBattle;
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
 }
 
 void AnalyticsReports::ReportChestOpened(const std::string& chestItemId, std::int32_t level,
                                          const std::string& speedUpItemId) {
-    AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
-    if (!tracker) return;
-    ChestOpenedEvent event;
-    event.chestItemId = chestItemId;
-    event.level = level;
-    event.speedUpItemId = speedUpItemId;
-    AnalyticsTracker::TrackEvent(*tracker, event);
+    Send(kChestOpenedEvent, [&](AnalyticsTracker& tracker) {
+        ChestOpenedEvent event;
+        event.chestItemId = chestItemId;
+        event.level = level;
+        event.speedUpItemId = speedUpItemId;
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
+}
+
+void AnalyticsReports::ReportStorePurchase(const platform::kits::StoreProduct& product) {
+    Send(kStorePurchaseEvent, [&](AnalyticsTracker& tracker) {
+        StorePurchaseEvent event;
+        event.ProductId = product.id;
+        event.ProductTitle = product.metadata.localizedTitle;
+        event.IsoCurrencyCode = product.metadata.isoCurrencyCode;
+        event.Price = static_cast<float>(product.metadata.localizedPrice);
+        event.TransactionId = product.transactionId;
+        DebugLog::Log(std::string(kPurchaseLogPrefix) + "id " + event.ProductId);
+        DebugLog::Log(std::string(kPurchaseLogPrefix) + "title " + event.ProductTitle);
+        DebugLog::Log(std::string(kPurchaseLogPrefix) + "currency " + event.IsoCurrencyCode);
+        DebugLog::Log(std::string(kPurchaseLogPrefix) + "price " + std::to_string(event.Price));
+        DebugLog::Log(std::string(kPurchaseLogPrefix) + "transaction " + event.TransactionId);
+        const UserDataStore* userData = ApiService::Instance().get_UserData();
+        if (!userData) throw std::runtime_error("no player data");
+        if (userData->StoreItems) {
+            for (const StoreItem& item : *userData->StoreItems) {
+                const auto* currency = dynamic_cast<const CurrencyItemDef*>(item.get_Definition().get());
+                if (!currency || currency->get_ItemId() != event.ProductId) continue;
+                event.CurrencyAmount = currency->Amount;
+                break;
+            }
+        }
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
+}
+
+// -- Install attribution. --
+
+const std::map<std::string, int>& AnalyticsReports::AttributionKeys() {
+    static const std::map<std::string, int> keys = [] {
+        std::map<std::string, int> map;
+        for (int i = 0; i < InstallAttributionEvent::kCount; ++i) map.emplace(kAttributionKeys[i], i);
+        return map;
+    }();
+    return keys;
+}
+
+AnalyticsReports::ConversionRecord& AnalyticsReports::Conversion() {
+    static ConversionRecord record;
+    return record;
+}
+
+void AnalyticsReports::GatherConversionData(const nlohmann::json& data) {
+    ConversionRecord& record = Conversion();
+    record = ConversionRecord();
+    const auto status = data.is_object() ? data.find(kStatusKey) : data.end();
+    // Without a status there is nothing to tell an organic installation from another.
+    if (!data.is_object() || status == data.end() || status->is_null())
+        throw std::invalid_argument(kNoStatus);
+    record.organic = status->is_string() && status->get<std::string>() == kOrganicStatus;
+}
+
+void AnalyticsReports::MapConversionData(const nlohmann::json& data) {
+    ConversionRecord& record = Conversion();
+    const std::map<std::string, int>& keys = AttributionKeys();
+    for (const auto& [name, value] : data.items()) {
+        if (record.organic) {
+            record.texts[0] = kOrganicStatus;
+            continue;
+        }
+        const auto key = keys.find(name);
+        if (key == keys.end()) continue;
+        record.texts[key->second] = value.is_null() ? std::string() : value.is_string() ? value.get<std::string>() : value.dump();
+    }
+}
+
+void AnalyticsReports::SendInstallAttribution(AnalyticsTracker& tracker) {
+    InstallAttributionEvent event;
+    event.Attribution = Conversion().texts;
+    AnalyticsTracker::TrackEvent(tracker, event);
+}
+
+void AnalyticsReports::ReportInstallAttributionOnce(const nlohmann::json& data) {
+    Send(kInstallAttributionEvent, [&](AnalyticsTracker& tracker) {
+        PrefsValue<bool> reported(kAttributionReportedKey, false);
+        if (reported.get_Value()) {
+            DebugLog::Log(kAttributionAlreadySent);
+            return;
+        }
+        DebugLog::Log(kAttributionSending);
+        GatherConversionData(data);
+        MapConversionData(data);
+        SendInstallAttribution(tracker);
+        reported.set_Value(true);
+    });
 }

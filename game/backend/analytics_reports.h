@@ -1,8 +1,17 @@
 #pragma once
 // The game's analytics reports. Each builds one event and sends it through the registered analytics
-// tracker; without a tracker nothing is sent.
+// tracker; without a tracker nothing is sent. A report never throws: a failure on the way (a missing
+// service or value, a tracker not started yet) writes one error line and queues nothing.
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
 #include <string>
+
+#include "game/backend/analytics/install_attribution_event.h"
+
+class AnalyticsTracker;
 class CardDeck;
 class InboxMessageModel;
 class OwnedUnitModel;
@@ -14,8 +23,11 @@ class AnalyticsReports {
 public:
     AnalyticsReports() = delete;
 
-    // A real-money purchase the platform store completed. Its event comes with the purchase events.
-    static void ReportStorePurchase(const platform::kits::StoreProduct& /*product*/) {}
+    static constexpr const char* kStorePurchaseEvent = "store_purchase";
+    static constexpr const char* kPurchaseLogPrefix = "AnalyticsReports: purchase ";
+    // A real-money purchase the platform store completed, with the currency amount of the store offer
+    // whose currency pack has the product's id (0 when none has).
+    static void ReportStorePurchase(const platform::kits::StoreProduct& product);
 
     static constexpr const char* kMemberListEvent = "member_list";
 
@@ -24,14 +36,14 @@ public:
 
     static constexpr const char* kInboxMessageEvent = "inbox_message";
     // A new unread message that arrived with a player update.
-    static void ReportInboxMessage(const InboxMessageModel& message);
+    static void ReportInboxA(const InboxMessageModel& message);
 
     static constexpr const char* kTeamForModeEvent = "team_for_mode";
     static constexpr const char* kModeEvent = "mode_event";
     // The team submitted for a game mode.
     static void ReportTeamForMode(int mode);
-    // A step of a game mode (0: the mode's run completed).
-    static void ReportModeEvent(int mode, int value);
+    // A step of a game mode: false from the mode services, true from the mode screens.
+    static void ReportModeEvent(int mode, bool flag);
 
     static constexpr const char* kFightEndEvent = "fight_end";
     // A fight began: its mode, fighter and deck are kept for the report of its end.
@@ -42,12 +54,44 @@ public:
 
     static constexpr const char* kCurrencyGainEvent = "currency_gain";
     // What an item use or grant added to a currency, with the occasion.
-    static void ReportCurrencyGain(const std::string& itemId, const std::string& itemName,
-                                   const std::string& currency, std::int64_t amount,
-                                   const std::string& context);
+    static void ReportCurrencyGained(const std::string& itemId, const std::string& itemName,
+                                     const std::string& currency, std::int64_t amount,
+                                     const std::string& context);
 
     static constexpr const char* kChestOpenedEvent = "chest_opened";
     // A chest opened from the inventory screen; the speed-up offer's item id when it was paid for.
     static void ReportChestOpened(const std::string& chestItemId, std::int32_t level,
                                   const std::string& speedUpItemId);
+
+    // -- Install attribution. --
+    static constexpr const char* kInstallAttributionEvent = InstallAttributionEvent::kEventName;
+    static constexpr const char* kAttributionReportedKey = "analytics.installAttributionReported";
+    static constexpr const char* kStatusKey = "af_status";
+    static constexpr const char* kOrganicStatus = "Organic";
+    static constexpr std::array<const char*, InstallAttributionEvent::kCount> kAttributionKeys = {
+        "af_status", "media_source", "campaign", "af_adset", "af_ad", "agency", "click_time", "install_time"};
+    static constexpr const char* kNoStatus = "the conversion data has no status";
+    static constexpr const char* kAttributionAlreadySent = "AnalyticsReports: the installation's source was sent already";
+    static constexpr const char* kAttributionSending = "AnalyticsReports: sending the installation's source";
+
+    // The first conversion data of the installation becomes one event; the flag is stored once it was
+    // queued, so a failure leaves the next conversion data to try again.
+    static void ReportInstallAttributionOnce(const nlohmann::json& data);
+    static void GatherConversionData(const nlohmann::json& data);
+    static void MapConversionData(const nlohmann::json& data);
+    static void SendInstallAttribution(AnalyticsTracker& tracker);
+    // The attribution keys and the index of the text each fills.
+    static const std::map<std::string, int>& AttributionKeys();
+
+    static constexpr const char* kReportFailed = "AnalyticsReports: a report was dropped: ";
+    // Runs `send` with the registered tracker (nothing without one) and turns what it throws into one
+    // error line naming the report.
+    static void Send(const char* report, const std::function<void(AnalyticsTracker&)>& send);
+
+private:
+    struct ConversionRecord {
+        bool organic = false;
+        std::array<std::string, InstallAttributionEvent::kCount> texts;
+    };
+    static ConversionRecord& Conversion();
 };

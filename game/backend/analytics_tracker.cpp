@@ -1,20 +1,41 @@
 #include "game/backend/analytics_tracker.h"
 
 #include <algorithm>
+#include <charconv>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
 #include <unordered_set>
 
 #include "game/backend/analytics/http_service.h"
+#include "game/backend/playfab/analytics_context_source.h"
+#include "game/backend/playfab/i_account_service.h"
+#include "game/data/app_settings_base.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
+#include "platform/backend/record_json.h"
+#include "platform/core/application.h"
+#include "platform/core/atomic_file.h"
 
 namespace {
-// The HTTP service's log lines are not kept.
-void Discard(const std::string&) {}
+
+std::string PlayerIdOrEmpty() {
+    const IAccountService* account = ServiceLocator::Find<IAccountService>();
+    if (!account) return {};
+    try {
+        return account->PlayFabId();
+    } catch (const AccountStateError&) {
+        // Not signed in yet: the records go without a player id.
+        return {};
+    }
+}
+
 }  // namespace
 
 AnalyticsTracker::~AnalyticsTracker() {
+    if (IsInitialised) PersistIfQueued();
     for (const Loop& loop : loops_) {
         if (loop.host) loop.host->StopCoroutine(loop.routine);
     }
@@ -25,27 +46,89 @@ AnalyticsTracker::~AnalyticsTracker() {
     }
 }
 
-void AnalyticsTracker::Init(const std::string& endpointUrl, std::int32_t diagnostic) {
-    if (initialised_) return;
+std::string AnalyticsTracker::PlatformName(platform::RuntimePlatform platform) {
+    switch (platform) {
+        case platform::RuntimePlatform::WindowsPlayer:
+            return kWindowsName;
+        case platform::RuntimePlatform::Android:
+            return kAndroidName;
+        case platform::RuntimePlatform::IPhonePlayer:
+            return kIPhoneName;
+        case platform::RuntimePlatform::OSXPlayer:
+            return kMacName;
+        case platform::RuntimePlatform::WindowsEditor:
+            return kWindowsEditorName;
+        case platform::RuntimePlatform::OSXEditor:
+            return kMacEditorName;
+        default:
+            return kOtherName;
+    }
+}
+
+void AnalyticsTracker::Init(const std::string& endpointUrl, bool diagnosticMode) {
+    if (IsInitialised) return;
     HttpService& http = HttpService::Instance();
     MessageHub::AddListener<AnalyticsHandshake>(
         HttpService::kHandshakeCompletedEvent,
         MessageCallback<AnalyticsHandshake>(this, &AnalyticsTracker::OnHandshakeCompleted));
     listening_ = true;
-    checkTarget = endpointUrl;
-    keepOnBadRequest = diagnostic != 0;
-    if (!availabilityCheck) {
-        availabilityCheck = [](const std::string& target) {
-            if (HttpService* service = ServiceLocator::Find<HttpService>())
-                service->Init(true, target, &Discard);
-        };
+    if (PersistentDataPath.empty()) PersistentDataPath = platform::Application::dataPath();
+    // Without a data directory (no runtime) there is no queue file.
+    QueueFilePath = PersistentDataPath.empty()
+                        ? std::string()
+                        : (std::filesystem::path(PersistentDataPath) / kQueueFileName).string();
+    LoadQueue();
+    EndpointUrl = endpointUrl;
+    DiagnosticMode = diagnosticMode;
+    http.Init(false, EndpointUrl, &Discard);
+
+    AnalyticsRecord context;
+    context.PlayerId = PlayerIdOrEmpty();
+    context.Platform = PlatformName(platform::SystemInfo::platform());
+    context.OperatingSystem = platform::SystemInfo::current().operatingSystem;
+    if (AppSettingsBase* settings = ServiceLocator::Find<AppSettingsBase>()) {
+        context.DeviceField1 = settings->get_DeviceId();
+        context.DeviceField2 = settings->get_Version();
     }
-    initialised_ = true;
-    http.Init(false, endpointUrl, &Discard);
+    if (const AnalyticsContextSource* source = ServiceLocator::Find<AnalyticsContextSource>())
+        context.ContextValue = source->ContextValue();
+    context.Payload.clear();
+    context.Type = kDefaultType;
+    Context = std::move(context);
+    IsInitialised = true;
+}
+
+void AnalyticsTracker::Track(const std::string& eventName, const std::string& payload, std::int32_t type) {
+    if (!Context) throw AnalyticsNotInitialised(kNotInitialised);
+    auto record = std::make_shared<AnalyticsRecord>(*Context);
+    record->Timestamp = std::chrono::duration_cast<std::chrono::seconds>(
+                            std::chrono::system_clock::now().time_since_epoch())
+                            .count();
+    record->EventName = eventName;
+    record->Payload = payload;
+    record->Type = type;
+    Enqueue(std::move(record));
+}
+
+void AnalyticsTracker::Enqueue(RecordPtr record) {
+    if (IsFull || !record) return;
+    const std::size_t capacity = static_cast<std::size_t>(std::max(Capacity, 0));
+    if (Queue.size() > capacity / 2) RemoveFirstBelowType(record->Type);
+    if (Queue.size() >= capacity) RemoveFirstBelowType(kHighestType);
+    if (Queue.size() >= capacity) {
+        IsFull = true;
+        return;
+    }
+    Queue.push_back(std::move(record));
+}
+
+void AnalyticsTracker::RemoveFirstBelowType(std::int32_t type) {
+    const auto it = std::find_if(Queue.begin(), Queue.end(), [type](const RecordPtr& r) { return r->Type < type; });
+    if (it != Queue.end()) Queue.erase(it);
 }
 
 void AnalyticsTracker::OnHandshakeCompleted(const AnalyticsHandshake& handshake) {
-    currentDelay = initialDelay = static_cast<float>(handshake.UploadInterval);
+    UploadInterval = BaseUploadInterval = static_cast<float>(handshake.UploadInterval);
     DebugLog::Log("AnalyticsTracker: uploads every " + std::to_string(handshake.UploadInterval) + " s");
     if (HttpService* http = ServiceLocator::Find<HttpService>()) StartUploadLoop(*http);
 }
@@ -58,84 +141,129 @@ void AnalyticsTracker::StartUploadLoop(HttpService& http) {
 
 platform::Routine AnalyticsTracker::UploadLoop(platform::Ref<HttpService> http) {
     while (http && http->State == 2) {
-        TryUpload(*http);
-        co_await platform::WaitForSeconds(currentDelay);
+        UploadTick(*http);
+        co_await platform::WaitForSeconds(UploadInterval);
     }
 }
 
-void AnalyticsTracker::TryUpload(HttpService& http) {
-    if (http.State == 2 && currentDelay > 0.0f) Upload(http);
+void AnalyticsTracker::UploadTick(HttpService& http) {
+    if (http.State == 2 && UploadInterval > 0.0f) Upload(http);
 }
 
-std::string AnalyticsTracker::BatchJson(const std::vector<Record>& batch) {
-    nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const Record& record : batch) {
-        array.push_back({{"EventName", record.name}, {"Payload", record.json}, {"Type", record.type}});
-    }
+std::string AnalyticsTracker::ToJson(const RecordList& records) {
+    platform::backend::RecordJson::Json array = platform::backend::RecordJson::Json::array();
+    for (const RecordPtr& record : records) array.push_back(platform::backend::RecordJson::Write(*record));
     return array.dump();
 }
 
 void AnalyticsTracker::Upload(HttpService& http) {
-    if (pending_.empty()) return;
-    const std::size_t count = std::min(kBatchSize, pending_.size());
-    auto batch = std::make_shared<const std::vector<Record>>(pending_.begin(), pending_.begin() + count);
-    sending = true;
+    if (Queue.empty()) return;
+    const std::size_t count = std::min(static_cast<std::size_t>(std::max(BatchSize, 1)), Queue.size());
+    auto batch = std::make_shared<const RecordList>(Queue.begin(), Queue.begin() + count);
+    auto json = std::make_shared<const std::string>(ToJson(*batch));
     // The answer may come after the tracker is gone.
     const std::weak_ptr<const bool> alive = alive_;
     http.PostJson(
-        BatchJson(*batch),
+        *json,
         [this, alive, batch](const std::string&) {
             if (!alive.expired()) OnUploadSucceeded(*batch);
         },
-        [this, alive](const std::string& error) {
-            if (!alive.expired()) OnUploadFailed(error);
+        [this, alive, json](const std::string& error) {
+            if (!alive.expired()) OnUploadFailed(error, *json);
         });
-    // Without a session or with another upload under way nothing was sent and no answer comes.
-    if (!http.IsUploading) sending = false;
 }
 
-void AnalyticsTracker::Track(const std::string& name, const std::string& json, std::int32_t type) {
-    pending_.push_back({name, json, type, ++sequence_});
+void AnalyticsTracker::OnUploadSucceeded(const RecordList& batch) {
+    std::unordered_set<const AnalyticsRecord*> sent;
+    for (const RecordPtr& record : batch) sent.insert(record.get());
+    std::erase_if(Queue, [&sent](const RecordPtr& record) { return sent.count(record.get()) != 0; });
+    UploadInterval = BaseUploadInterval;
+    IsFull = false;
 }
 
-void AnalyticsTracker::OnUploadSucceeded(const std::vector<Record>& batch) {
-    std::unordered_set<std::int64_t> sent;
-    for (const Record& record : batch) sent.insert(record.sequence);
-    std::vector<Record> kept;
-    for (Record& record : pending_) {
-        if (!sent.count(record.sequence)) kept.push_back(std::move(record));
-    }
-    pending_ = std::move(kept);
-    currentDelay = initialDelay;
-    sending = false;
-}
-
-void AnalyticsTracker::OnUploadFailed(const std::string& errorText) {
-    const int status = StatusOf(errorText);
-    if (failureCount < INT32_MAX) ++failureCount;
-    currentDelay = DelayAfter(failureCount);
+void AnalyticsTracker::OnUploadFailed(const std::string& errorText, const std::string& json) {
+    const std::optional<int> parsed = StatusOf(errorText);
+    if (!parsed) DebugLog::Log(kUnreadStatus);
+    const int status = parsed.value_or(kDefaultStatus);
+    if (FailureCount < INT32_MAX) ++FailureCount;
+    UploadInterval = IntervalAfter(FailureCount);
+    DebugLog::Log("AnalyticsTracker: upload failed with " + std::to_string(status) + ": " + errorText +
+                  " (failures " + std::to_string(FailureCount) + ", next in " +
+                  std::to_string(UploadInterval) + " s)");
     if (status == 500 || status == 502 || status == 504) return;
     if (status == 400) {
-        if (!keepOnBadRequest) pending_.clear();
+        if (DiagnosticMode) {
+            DebugLog::Log(kRejectedBatch + json);
+        } else {
+            Queue.clear();
+        }
         return;
     }
-    if (availabilityCheck) availabilityCheck(checkTarget);
+    if (HttpService* http = ServiceLocator::Find<HttpService>()) http->Init(true, EndpointUrl, &Discard);
 }
 
-int AnalyticsTracker::StatusOf(const std::string& errorText) {
-    if (errorText.size() < kStatusOffset + kStatusLength) return kDefaultStatus;
-    const std::string digits = errorText.substr(kStatusOffset, kStatusLength);
-    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return kDefaultStatus;
-    }
-    const int status = std::stoi(digits);
+std::optional<int> AnalyticsTracker::StatusOf(const std::string& errorText) {
+    if (errorText.size() < kStatusOffset + kStatusLength) return std::nullopt;
+    const char* first = errorText.data() + kStatusOffset;
+    const char* last = first + kStatusLength;
+    int status = 0;
+    const auto [end, error] = std::from_chars(first, last, status);
+    if (error != std::errc() || end != last) return std::nullopt;
     // Only the codes HTTP defines count as a status.
-    return status >= 100 && status <= 599 ? status : kDefaultStatus;
+    if (status < 100 || status > 599) return std::nullopt;
+    return status;
 }
 
-float AnalyticsTracker::DelayAfter(std::int32_t failures) {
+float AnalyticsTracker::IntervalAfter(std::int32_t failures) {
     if (failures <= 0) return 0.0f;
     // From 10 failures on the rule is past the cap already.
-    if (failures >= 10) return kMaxDelaySeconds;
-    return std::min(kMaxDelaySeconds, (std::ldexp(1.0f, failures) - 1.0f) * 0.5f);
+    if (failures >= 10) return kMaxIntervalSeconds;
+    return std::min(kMaxIntervalSeconds, (std::ldexp(1.0f, failures) - 1.0f) * 0.5f);
+}
+
+void AnalyticsTracker::PersistIfQueued() {
+    if (!Queue.empty()) PersistQueue();
+}
+
+void AnalyticsTracker::PersistQueue() {
+    if (IsPersisting || QueueFilePath.empty()) return;
+    IsPersisting = true;
+    std::string error;
+    if (!platform::WriteFileAtomically(QueueFilePath, ToJson(Queue), &error)) DebugLog::LogError(kSaveFailed + error);
+    IsPersisting = false;
+}
+
+std::vector<AnalyticsRecord> AnalyticsTracker::ParseQueue(const std::string& text) {
+    const auto json = platform::backend::RecordJson::Json::parse(text);
+    if (!json.is_array()) throw platform::backend::RecordJsonError("the queue file holds no list of records");
+    return platform::backend::RecordJson::Read<std::vector<AnalyticsRecord>>(json);
+}
+
+void AnalyticsTracker::LoadQueue() {
+    if (QueueFilePath.empty()) return;
+    std::string error;
+    const std::optional<std::string> text = platform::ReadWholeFile(QueueFilePath, &error);
+    if (!text) {
+        if (!error.empty()) DebugLog::LogError(kLoadFailed + error);
+        return;
+    }
+    std::vector<AnalyticsRecord> records;
+    try {
+        records = ParseQueue(*text);
+    } catch (const std::exception& e) {
+        DebugLog::LogError(kLoadFailed + std::string(e.what()));
+        return;
+    }
+    for (AnalyticsRecord& record : records) Queue.push_back(std::make_shared<const AnalyticsRecord>(std::move(record)));
+    std::error_code removed;
+    std::filesystem::remove(QueueFilePath, removed);
+    if (removed) DebugLog::LogError(kDeleteFailed + removed.message());
+}
+
+void AnalyticsTracker::OnApplicationPause(bool paused) {
+    if (paused) PersistIfQueued();
+}
+
+void AnalyticsTracker::OnApplicationQuit() {
+    PersistIfQueued();
 }

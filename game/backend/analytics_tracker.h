@@ -1,110 +1,155 @@
 #pragma once
 
-// The analytics tracker: events become records (name, JSON payload, type, sequence number) queued for
-// upload.
+// The analytics tracker: events become records queued by priority (a record can only push out one of a
+// lower type code; 9 is never pushed out) and uploaded in batches at the interval the analytics server
+// sets, backing off on failures. The queue is saved to a file on pause, quit and teardown and loaded
+// again by the next Init. Main thread only.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
 
 #include "game/backend/analytics/analytics_handshake.h"
+#include "game/backend/analytics/analytics_record.h"
 #include "game/backend/analytics_event.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/object.h"
+#include "platform/core/system_info.h"
 
 class HttpService;
 
+// Track before Init: there is no context record to copy.
+class AnalyticsNotInitialised : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 class AnalyticsTracker : public Service {
 public:
+    using RecordPtr = std::shared_ptr<const AnalyticsRecord>;
+    using RecordList = std::vector<RecordPtr>;
+
     AnalyticsTracker() = default;
     AnalyticsTracker(const AnalyticsTracker&) = delete;
     AnalyticsTracker& operator=(const AnalyticsTracker&) = delete;
-    // Stops the upload loops it started and leaves the hub.
+    // Saves a non-empty queue, stops the upload loops it started and leaves the hub.
     ~AnalyticsTracker() override;
 
-    struct Record {
-        std::string name;
-        std::string json;
-        std::int32_t type = 0;
-        std::int64_t sequence = 0;
-    };
+    static constexpr const char* kQueueFileName = "analytics_queue.json";
+    static constexpr const char* kNotInitialised = "AnalyticsTracker: an event was tracked before Init";
+    static constexpr const char* kLoadFailed = "AnalyticsTracker: the saved queue cannot be read, kept as it is: ";
+    static constexpr const char* kSaveFailed = "AnalyticsTracker: the queue cannot be saved: ";
+    static constexpr const char* kDeleteFailed = "AnalyticsTracker: the saved queue cannot be deleted: ";
+    static constexpr const char* kRejectedBatch = "AnalyticsTracker: the server refused the batch: ";
+    static constexpr const char* kUnreadStatus = "AnalyticsTracker: no status in the upload error, taken as 500";
 
-    // Queues one record.
-    void Track(const std::string& name, const std::string& json, std::int32_t type);
+    // The seven platform names.
+    static constexpr const char* kWindowsName = "WindowsPlayer";
+    static constexpr const char* kAndroidName = "Android";
+    static constexpr const char* kIPhoneName = "IPhonePlayer";
+    static constexpr const char* kMacName = "OSXPlayer";
+    static constexpr const char* kWindowsEditorName = "WindowsEditor";
+    static constexpr const char* kMacEditorName = "OSXEditor";
+    static constexpr const char* kOtherName = "Other";
+    static std::string PlatformName(platform::RuntimePlatform platform);
+
+    static constexpr float kInitialIntervalSeconds = 10.0f;
+    // The back-off rule alone grows without end and overflows the float after about 128 failures, which
+    // would stop uploads for good: the wait is held here.
+    static constexpr float kMaxIntervalSeconds = 300.0f;
+    static constexpr int kDefaultStatus = 500;
+    // The transport's fixed-format error text carries the HTTP status at these characters.
+    static constexpr std::size_t kStatusOffset = 53;
+    static constexpr std::size_t kStatusLength = 3;
+    static constexpr std::int32_t kDefaultType = 5;
+    static constexpr std::int32_t kHighestType = 9;
+
+    bool IsInitialised = false;
+    float UploadInterval = kInitialIntervalSeconds;
+    float BaseUploadInterval = kInitialIntervalSeconds;
+    std::int32_t FailureCount = 0;
+    // Set before Init to keep the file elsewhere (tests); else the runtime's data directory.
+    std::string PersistentDataPath;
+    std::string QueueFilePath;
+    std::int32_t BatchSize = 10;
+    std::int32_t Capacity = 100;
+    bool IsPersisting = false;
+    bool IsFull = false;
+    RecordList Queue;
+    // None before Init.
+    std::optional<AnalyticsRecord> Context;
+    std::string EndpointUrl;
+    bool DiagnosticMode = false;
+
+    // Once: loads the saved queue, starts the HTTP service's handshake (the service must be registered)
+    // and takes the context record.
+    void Init(const std::string& endpointUrl, bool diagnosticMode);
+
+    // Queues one record; AnalyticsNotInitialised before Init.
+    void Track(const std::string& eventName, const std::string& payload, std::int32_t type);
+    void Track(const std::string& eventName, const std::string& payload) {
+        Track(eventName, payload, kDefaultType);
+    }
+    void Enqueue(RecordPtr record);
+    void RemoveFirstBelowType(std::int32_t type);
 
     // The one entry through which the game reports an event: fills the common fields and tracks the
     // event's JSON.
     template <class T>
     static void TrackEvent(AnalyticsTracker& tracker, T& event) {
         static_assert(std::is_base_of_v<AnalyticsEvent, T>, "an analytics event derives from AnalyticsEvent");
-        AnalyticsEvent::FillCommon(event);
-        tracker.Track(event.GetName(), event.ToJson().dump(), event.type);
+        event.FillCommon();
+        tracker.Track(event.get_EventName(), event.ToJson().dump(), event.Type);
     }
 
-    const std::vector<Record>& pending() const { return pending_; }
-
-    // -- Upload handling. --
-    static constexpr float kInitialDelaySeconds = 10.0f;
-    // The back-off of the specified rule grows without end and overflows the float after about 128
-    // failures, which would stop uploads for good: the delay is held here.
-    static constexpr float kMaxDelaySeconds = 300.0f;
-    static constexpr int kDefaultStatus = 500;
-    // The transport's fixed-format error text carries the HTTP status at these characters.
-    static constexpr std::size_t kStatusOffset = 53;
-    static constexpr std::size_t kStatusLength = 3;
-
-    float currentDelay = kInitialDelaySeconds;
-    float initialDelay = kInitialDelaySeconds;
-    std::int32_t failureCount = 0;
-    bool sending = false;
-    bool keepOnBadRequest = false;
-    std::string checkTarget;
-    // Runs the HTTP service's availability check again, forced, against the target.
-    std::function<void(const std::string& target)> availabilityCheck;
-
-    static constexpr std::size_t kBatchSize = 10;
-
-    // Once: remembers the endpoint (also the availability check's target), keeps the queue on a 400
-    // when `diagnostic` is not 0, listens for completed handshakes and starts the HTTP service's
-    // handshake. The HTTP service must be registered.
-    void Init(const std::string& endpointUrl, std::int32_t diagnostic);
-    bool initialised() const { return initialised_; }
-    // The server's interval becomes the delay and the initial delay; an upload loop starts on the
+    // -- Uploads. --
+    // The server's interval becomes the current and the base interval; an upload loop starts on the
     // registered HTTP service.
     void OnHandshakeCompleted(const AnalyticsHandshake& handshake);
-    // Runs while the service is available (state 2): an attempt, then a wait of the current delay in
-    // scaled time. Started as a coroutine of the HTTP service, which it outlives only stopped.
+    // Runs while the service is ready (state 2): a tick, then a wait of the current interval in scaled
+    // time. Started as a coroutine of the HTTP service.
     platform::Routine UploadLoop(platform::Ref<HttpService> http);
     void StartUploadLoop(HttpService& http);
-    // Uploads when the service is available and the delay is above 0.
-    void TryUpload(HttpService& http);
-    // Posts the first kBatchSize queued records as one JSON array; they stay queued until the answer.
+    void UploadTick(HttpService& http);
+    // Posts the first BatchSize queued records as one JSON array; they stay queued until the answer.
     void Upload(HttpService& http);
-    static std::string BatchJson(const std::vector<Record>& batch);
+    static std::string ToJson(const RecordList& records);
 
-    // The batch (by sequence number) is off the queue; records queued meanwhile stay.
-    void OnUploadSucceeded(const std::vector<Record>& batch);
-    void OnUploadFailed(const std::string& errorText);
-    // The status in an upload error text; 500 when the text is short or holds no known status.
-    static int StatusOf(const std::string& errorText);
-    // (2^n - 1) x 0.5 s after n failures, at most kMaxDelaySeconds.
-    static float DelayAfter(std::int32_t failures);
+    // The batch (by identity) is off the queue; records queued meanwhile stay.
+    void OnUploadSucceeded(const RecordList& batch);
+    void OnUploadFailed(const std::string& errorText, const std::string& json = "");
+    // The status in an upload error text; none when the text is short or holds no status.
+    static std::optional<int> StatusOf(const std::string& errorText);
+    // (2^n - 1) x 0.5 s after n failures, at most kMaxIntervalSeconds.
+    static float IntervalAfter(std::int32_t failures);
+
+    // -- The queue file. --
+    void PersistIfQueued();
+    // Replaces the file with the queue, atomically: a failed write leaves the previous file whole.
+    void PersistQueue();
+    // Appends the saved records after those queued and deletes the file; a file that cannot be read is
+    // logged and left in place for the next start.
+    void LoadQueue();
+    // The records of a queue file's text; RecordJsonError or nlohmann's errors when it is not one.
+    static std::vector<AnalyticsRecord> ParseQueue(const std::string& text);
+
+    // Engine messages, forwarded by the analytics object.
+    void OnApplicationPause(bool paused);
+    void OnApplicationQuit();
 
 private:
     struct Loop {
         platform::Ref<HttpService> host;
         platform::Coroutine routine;
     };
+    static void Discard(const std::string&) {}
 
-    std::vector<Record> pending_;
     std::vector<Loop> loops_;
-    bool initialised_ = false;
     bool listening_ = false;
     // Expires with the tracker: upload answers that arrive later are dropped.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
-    std::int64_t sequence_ = 0;
 };

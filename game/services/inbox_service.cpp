@@ -79,7 +79,7 @@ void InboxService::AddMessages(const nlohmann::ordered_json& records, bool initi
         std::shared_ptr<InboxMessageModel> model = InboxMessageModel::Create(record);
         if (!model) continue;
         Messages_.push_back(model);
-        if (!initialLoad && !record.isRead) AnalyticsReports::ReportInboxMessage(*model);
+        if (!initialLoad && !record.isRead) AnalyticsReports::ReportInboxA(*model);
     }
 }
 

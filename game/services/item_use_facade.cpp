@@ -24,7 +24,7 @@ void ItemUseFacade::UseItem(const nlohmann::ordered_json& argument,
         [this, item, before, onDone = std::move(onDone)] {
             // A use that lowers the balance gained nothing.
             const std::int64_t gain = std::max<std::int64_t>(0, std::int64_t{Balance()} - before);
-            AnalyticsReports::ReportCurrencyGain(item->get_ItemId(), item->get_DisplayName(), kReportCurrency,
+            AnalyticsReports::ReportCurrencyGained(item->get_ItemId(), item->get_DisplayName(), kReportCurrency,
                                                  gain, kUseFunction);
             if (onDone) onDone();
         },

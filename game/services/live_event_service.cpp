@@ -166,7 +166,7 @@ void LiveEventService::ResetEventTeam(std::function<void()> onSuccess, ErrorCall
 
 void LiveEventService::OnModeResult(const LiveEventFightResult* result, bool completed) {
     if (completed) {
-        ResetEventTeam([] { AnalyticsReports::ReportModeEvent(kEventMode, 0); }, [](const std::string&) {});
+        ResetEventTeam([] { AnalyticsReports::ReportModeEvent(kEventMode, false); }, [](const std::string&) {});
     }
     if (!CurrentEvent) {
         DebugLog::LogWarning(kNoCurrentEvent);

@@ -27,5 +27,5 @@ void AnalyticsBootstrap::Setup(platform::Component& component, const std::string
     const platform::Ref<HttpService> http = GameObjectUtil::GetOrAddComponent<HttpService>(&component);
     if (http && ServiceLocator::Find<HttpService>() != http.get()) ServiceLocator::Register(http);
 
-    GameAnalyticsTracker::get_Instance().Init(endpointUrl, diagnostic);
+    GameAnalyticsTracker::get_Instance().Init(endpointUrl, diagnostic != 0);
 }

@@ -67,9 +67,9 @@ TEST_F(AnalyticsBootstrapTest, SetupRegistersTheServicesOnceAndStartsTheTracker)
     HttpService* http = ServiceLocator::Find<HttpService>();
     ASSERT_NE(http, nullptr);
     EXPECT_EQ(&http->gameObject(), object.get());
-    EXPECT_TRUE(Tracker().initialised());
-    EXPECT_EQ(Tracker().checkTarget, "http://127.0.0.1:9");
-    EXPECT_TRUE(Tracker().keepOnBadRequest);
+    EXPECT_TRUE(Tracker().IsInitialised);
+    EXPECT_EQ(Tracker().EndpointUrl, "http://127.0.0.1:9");
+    EXPECT_TRUE(Tracker().DiagnosticMode);
     EXPECT_EQ(http->BaseUrl, "http://127.0.0.1:9");
     const std::size_t registered = ServiceLocator::Count();
     const int listeners = MessageHub::GetListenerCount(HttpService::kHandshakeCompletedEvent);
@@ -78,7 +78,7 @@ TEST_F(AnalyticsBootstrapTest, SetupRegistersTheServicesOnceAndStartsTheTracker)
     EXPECT_EQ(ServiceLocator::Count(), registered);
     EXPECT_EQ(object->GetComponents<HttpService>().size(), 1u);
     EXPECT_EQ(MessageHub::GetListenerCount(HttpService::kHandshakeCompletedEvent), listeners);
-    EXPECT_TRUE(Tracker().keepOnBadRequest) << "a second Init changes nothing";
+    EXPECT_TRUE(Tracker().DiagnosticMode) << "a second Init changes nothing";
 }
 
 TEST_F(AnalyticsBootstrapTest, AHandshakeStartsTheLoopThatSendsBatchesOfTenAtTheServersInterval) {
@@ -88,28 +88,27 @@ TEST_F(AnalyticsBootstrapTest, AHandshakeStartsTheLoopThatSendsBatchesOfTenAtThe
         return ++uploads == 3 ? Response{502, "busy", {}, {}} : Response{200, "stored", {}, {}};
     });
     ServiceLocator::Register(std::make_shared<GameAnalyticsTracker>());
-    for (int i = 0; i < 12; ++i) Tracker().Track("e" + std::to_string(i), "{}", 5);
     AnalyticsBootstrap::Setup(*bootstrap, server.url(""), 0);
+    for (int i = 0; i < 12; ++i) Tracker().Track("e" + std::to_string(i), "{}", 5);
 
     // The first attempt comes as the handshake completes.
     ASSERT_TRUE(Until([&] { return uploads == 1 && !Http().IsUploading; }));
-    EXPECT_EQ(Tracker().initialDelay, 30.0f);
-    EXPECT_EQ(Tracker().pending().size(), 2u);
-    EXPECT_FALSE(Tracker().sending);
+    EXPECT_EQ(Tracker().BaseUploadInterval, 30.0f);
+    EXPECT_EQ(Tracker().Queue.size(), 2u);
     Tracker().Track("late", "{}", 5);
 
     tick(1, 29.0f);
     EXPECT_EQ(uploads, 1) << "the loop waits the server's interval";
     tick(1, 1.0f);
     ASSERT_TRUE(Until([&] { return uploads == 2 && !Http().IsUploading; }));
-    EXPECT_TRUE(Tracker().pending().empty());
+    EXPECT_TRUE(Tracker().Queue.empty());
 
     // A refused batch stays queued and backs off to 0.5 s.
     Tracker().Track("third", "{}", 5);
     tick(1, 30.0f);
     ASSERT_TRUE(Until([&] { return uploads == 3 && !Http().IsUploading; }));
-    EXPECT_EQ(Tracker().currentDelay, 0.5f);
-    EXPECT_EQ(Tracker().pending().size(), 1u);
+    EXPECT_EQ(Tracker().UploadInterval, 0.5f);
+    EXPECT_EQ(Tracker().Queue.size(), 1u);
     EXPECT_EQ(Batches(server), (std::vector<std::size_t>{10, 3, 1}));
 
     // The loop ends once the service is not available when it wakes.

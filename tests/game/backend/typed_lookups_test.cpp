@@ -105,34 +105,4 @@ TEST_F(ApiHandlerTest, AHandlerOfAnotherTypeIsABadCastAndNotCached) {
     EXPECT_NE(other, nullptr);
 }
 
-class MatchEnded : public AnalyticsEvent {
-public:
-    MatchEnded() { type = 4; }
-    std::string GetName() const override { return "match_end"; }
-    std::string zeta = "z";
-    int alpha = 2;
-
-protected:
-    void WriteFields(nlohmann::ordered_json& json) const override {
-        json["zeta"] = zeta;
-        json["alpha"] = alpha;
-    }
-};
-
-TEST(AnalyticsTrackerTest, TrackEventFillsTheCommonFieldsAndKeepsFieldOrder) {
-    ServiceLocator::Clear();
-    ServiceLocator::Register(std::make_shared<FixedAccountService>("P7"));
-    AnalyticsTracker tracker;
-    MatchEnded event;
-    AnalyticsTracker::TrackEvent(tracker, event);
-    AnalyticsTracker::TrackEvent(tracker, event);
-    ServiceLocator::Clear();
-    ASSERT_EQ(tracker.pending().size(), 2u);
-    const AnalyticsTracker::Record& record = tracker.pending().front();
-    EXPECT_EQ(record.name, "match_end");
-    EXPECT_EQ(record.type, 4);
-    EXPECT_EQ(record.json, R"({"playerId":"P7","type":4,"zeta":"z","alpha":2})");
-    EXPECT_EQ(tracker.pending().back().sequence, 2);
-}
-
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
+#include "tests/game/backend/analytics_test_services.h"
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/fighter_auto_controller.h"
 #include "game/data/card_deck.h"
@@ -138,6 +139,7 @@ TEST_F(GameManagerTest, EndingWhileIdleWithoutASceneOnlyRunsTheCallback) {
 // preview away; other modes leave both alone.
 TEST_F(GameManagerTest, AnOrdinaryMatchIsReportedAndClearsTheFighterPreview) {
     const auto tracker = ServiceLocator::Register(std::make_shared<AnalyticsTracker>());
+    const AnalyticsTestServices analytics;
     const auto preview = platform::GameObject::Create("Preview")->AddComponent<FighterPreviewService>();
     ServiceLocator::Register<FighterPreviewService>(preview);
     LoadedScene();
@@ -158,9 +160,9 @@ TEST_F(GameManagerTest, AnOrdinaryMatchIsReportedAndClearsTheFighterPreview) {
     result->set_Winner(1);
     manager->set_PendingResult(result);
     manager->SubmitBattleResult();
-    ASSERT_EQ(tracker->pending().size(), 1u);
-    EXPECT_EQ(tracker->pending()[0].name, AnalyticsReports::kFightEndEvent);
-    const auto fields = nlohmann::json::parse(tracker->pending()[0].json);
+    ASSERT_EQ(tracker->Queue.size(), 1u);
+    EXPECT_EQ(tracker->Queue[0]->EventName, AnalyticsReports::kFightEndEvent);
+    const auto fields = nlohmann::json::parse(tracker->Queue[0]->Payload);
     EXPECT_EQ(fields.value("mode", -9), 2);
     EXPECT_EQ(fields.value("deckId", -9), 7);
     EXPECT_EQ(fields.value("winner", -9), 1);

@@ -8,6 +8,7 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
+#include "tests/game/backend/analytics_test_services.h"
 #include "game/backend/card_item.h"
 #include "game/backend/inventory_index.h"
 #include "game/backend/playfab/item_catalog.h"
@@ -166,12 +167,13 @@ TEST_F(OwnedUnitDecksTest, SavingFailsForOtherKindsWithoutAnItemAndWithTheServic
 
 TEST_F(OwnedUnitDecksTest, ASuccessfulSaveReportsEveryDeck) {
     const auto tracker = ServiceLocator::Register(std::make_shared<AnalyticsTracker>());
+    const AnalyticsTestServices analytics;
     const auto unit = OwnFighter();
     unit->Decks = {Deck(1, "A", true), Deck(2, "B", false)};
     unit->SaveDecks(onSuccess, onError);
-    ASSERT_EQ(tracker->pending().size(), 2u);
-    EXPECT_EQ(tracker->pending()[0].name, AnalyticsReports::kMemberListEvent);
-    EXPECT_NE(tracker->pending()[1].json.find("\"deckName\":\"B\""), std::string::npos);
+    ASSERT_EQ(tracker->Queue.size(), 2u);
+    EXPECT_EQ(tracker->Queue[0]->EventName, AnalyticsReports::kMemberListEvent);
+    EXPECT_NE(tracker->Queue[1]->Payload.find("\"deckName\":\"B\""), std::string::npos);
     EXPECT_EQ(successes, 1);
 }
 

@@ -1,6 +1,8 @@
 // The inventory screen's views on a UI root made in code, with the sample dialog prefab.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <any>
 #include <chrono>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
+#include "tests/game/backend/analytics_test_services.h"
 #include "game/backend/api_service.h"
 #include "game/backend/consumable_item.h"
 #include "game/backend/playfab/chest_item_def.h"
@@ -86,6 +89,7 @@ protected:
         ServiceLocator::Register(balances);
         ServiceLocator::Register(store);
         ServiceLocator::Register(tracker);
+        analytics.emplace();
         wallet = std::make_unique<Wallet>();
         SetGems(100);
         inventory = std::make_shared<InventoryIndex>();
@@ -199,9 +203,9 @@ protected:
     }
     std::vector<nlohmann::json> ChestReports() const {
         std::vector<nlohmann::json> reports;
-        for (const auto& r : tracker.pending())
-            if (r.name == AnalyticsReports::kChestOpenedEvent)
-                reports.push_back(nlohmann::json::parse(r.json));
+        for (const auto& r : tracker.Queue)
+            if (r->EventName == AnalyticsReports::kChestOpenedEvent)
+                reports.push_back(nlohmann::json::parse(r->Payload));
         return reports;
     }
 
@@ -209,6 +213,7 @@ protected:
     NoBalances balances;
     RecordingStore store;
     AnalyticsTracker tracker;
+    std::optional<AnalyticsTestServices> analytics;
     std::unique_ptr<Wallet> wallet;
     std::shared_ptr<InventoryIndex> inventory;
     UserDataStore userData;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <any>
 #include <memory>
 #include <string>
@@ -9,6 +11,7 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
+#include "tests/game/backend/analytics_test_services.h"
 #include "game/backend/api_service.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/backend/transport/player_update_record.h"
@@ -40,6 +43,7 @@ protected:
         row.kind = "Reward";
         MasterDataStore::Instance().InboxMessages.Set("note", std::make_shared<InboxMessageDefinition>(row));
         ServiceLocator::Register(tracker);
+        analytics.emplace();
         ModelDialogs::SetOpenersForTesting([](const std::string&, std::function<void()>) {}, nullptr);
         backend->Functions().Add(InboxService::kSyncFunction, [this](auto&, const Json& p) {
             synced.push_back(p);
@@ -73,12 +77,13 @@ protected:
     }
     std::size_t Reports() const {
         std::size_t n = 0;
-        for (const auto& r : tracker.pending()) n += r.name == AnalyticsReports::kInboxMessageEvent;
+        for (const auto& r : tracker.Queue) n += r->EventName == AnalyticsReports::kInboxMessageEvent;
         return n;
     }
 
     CloudScriptCaller caller;
     AnalyticsTracker tracker;
+    std::optional<AnalyticsTestServices> analytics;
     platform::Ref<InboxService> service;
     std::vector<Json> synced;
     int notified = 0;

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
+#include "tests/game/backend/analytics_test_services.h"
 #include "game/backend/inventory_item.h"
 #include "game/backend/playfab/catalog_item_def.h"
 #include "game/backend/playfab/i_wallet_balance_source.h"
@@ -38,6 +41,7 @@ protected:
     ItemUseFacadeTest() {
         ServiceLocator::Register(balances);
         ServiceLocator::Register(tracker);
+        analytics.emplace();
         wallet = std::make_unique<Wallet>();
         wallet->get_Balances().set_Item(Wallet::kCode3, 10);
         facade.set_Transport(&caller);
@@ -61,13 +65,14 @@ protected:
     }
     std::vector<Json> Reports() const {
         std::vector<Json> reports;
-        for (const auto& r : tracker.pending())
-            if (r.name == AnalyticsReports::kCurrencyGainEvent) reports.push_back(Json::parse(r.json));
+        for (const auto& r : tracker.Queue)
+            if (r->EventName == AnalyticsReports::kCurrencyGainEvent) reports.push_back(Json::parse(r->Payload));
         return reports;
     }
 
     NoBalances balances;
     AnalyticsTracker tracker;
+    std::optional<AnalyticsTestServices> analytics;
     std::unique_ptr<Wallet> wallet;
     CloudScriptCaller caller;
     ItemUseFacade facade;

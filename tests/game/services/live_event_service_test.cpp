@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <chrono>
 #include <ctime>
 #include <memory>
@@ -10,6 +12,7 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
+#include "tests/game/backend/analytics_test_services.h"
 #include "game/backend/services/team_service.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/data/fight_result_record.h"
@@ -67,6 +70,7 @@ protected:
         });
         ModelDialogs::SetOpenersForTesting([](const std::string&, std::function<void()>) {}, nullptr);
         ServiceLocator::Register(tracker);
+        analytics.emplace();
         service = managerObject->AddComponent<LiveEventService>();
         service->Init(caller, teams);
         service->get_Events().AddListener([this](const auto&) { ++eventsTold; });
@@ -90,13 +94,14 @@ protected:
     }
     std::size_t Reports(const char* name) const {
         std::size_t n = 0;
-        for (const auto& r : tracker.pending()) n += r.name == name;
+        for (const auto& r : tracker.Queue) n += r->EventName == name;
         return n;
     }
 
     CloudScriptCaller caller;
     RecordingTeams teams;
     AnalyticsTracker tracker;
+    std::optional<AnalyticsTestServices> analytics;
     platform::Ref<LiveEventService> service;
     int eventsTold = 0;
     std::vector<std::size_t> specialTold;
