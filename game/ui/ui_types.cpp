@@ -15,6 +15,7 @@
 #include "game/ui/message_dialog.h"
 #include "game/ui/message_dialog_button.h"
 #include "game/ui/node_link_line.h"
+#include "game/ui/notice_panel_base.h"
 #include "game/ui/node_link_view.h"
 #include "game/ui/panel_sort_order.h"
 #include "game/ui/panel_view.h"
@@ -92,6 +93,10 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .field("Icon", &EventOfferItemView::Icon);
     registry.add<NodeLinkView>("NodeLinkView").base<BaseBehaviour>();
     registry.add<NodeLinkLine>("NodeLinkLine").base<BaseBehaviour>();
+    registry.add<NoticePanelBase>("NoticePanelBase")
+        .base<BaseBehaviour>()
+        .field("IconImage", &NoticePanelBase::IconImage)
+        .field("AmountText", &NoticePanelBase::AmountText);
     registry.add<HomeFooterMenu>("HomeFooterMenu").base<BaseBehaviour>();
     registry.add<FooterTabAttachment>("FooterTabAttachment").base<BaseBehaviour>().field("Tab", &FooterTabAttachment::Tab);
     registry.add<HomeHeaderView>("HomeHeaderView")
