@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "game/framework/message_hub.h"
+#include "game/ui/camera_facing_rig.h"
 #include "game/ui/delayed_callback.h"
 #include "game/ui/flash_indicator.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/notice_panel_base.h"
+#include "game/ui/permission_popup.h"
+#include "game/ui/permission_request.h"
 #include "game/ui/set_back_enabled_task.h"
 #include "game/ui/system_dialog.h"
 #include "game/ui/ui_types.h"
@@ -17,6 +20,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
+#include "platform/kits/recording_permission_kit.h"
+#include "platform/render/camera.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
@@ -105,6 +110,76 @@ TEST_F(SmallComponentsTest, ADisposedWaitRunsNoCallbackAndResetIsNotSupported) {
     EXPECT_TRUE(delayed);
     EXPECT_FALSE(wait->MoveNext());
     EXPECT_TRUE(wait->Finished());
+}
+
+TEST_F(SmallComponentsTest, TheCameraFacingRigWaitsForAMainCameraThenFacesItsWay) {
+    const Ref<CameraFacingRig> rig = GameObject::Create("Rig")->AddComponent<CameraFacingRig>();
+    tick();
+    EXPECT_FALSE(rig->get_Camera());
+    EXPECT_NEAR(rig->transform().forward().z, 1.0f, 1e-6f);
+
+    const Ref<GameObject> cameraObject = GameObject::Create("Camera");
+    cameraObject->setTag(platform::Camera::kMainCameraTag);
+    cameraObject->AddComponent<platform::Camera>();
+    cameraObject->transform().setRotation(platform::Quaternion::LookRotation({1.0f, 0.0f, 0.0f}));
+    tick();  // found on this frame, turned on the next
+    ASSERT_TRUE(rig->get_Camera());
+    tick();
+    const platform::Vector3 forward = rig->transform().forward();
+    EXPECT_NEAR(forward.x, 1.0f, 1e-5f);
+    EXPECT_NEAR(forward.z, 0.0f, 1e-5f);
+}
+
+TEST_F(SmallComponentsTest, AGrantedPermissionAnswersAtOnceAndARequestWaitsForTheUser) {
+    platform::kits::RecordingPermissionKit kit;
+    platform::kits::PermissionKit::SetCurrent(&kit);
+    std::vector<bool> answers;
+    PermissionRequest::Request([&](bool granted) { answers.push_back(granted); });
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(kit.Requests(), (std::vector<std::string>{PermissionRequest::kPermission}));
+    kit.Answer(false);
+    EXPECT_EQ(answers, (std::vector<bool>{false}));
+
+    kit.Grant(PermissionRequest::kPermission);
+    EXPECT_TRUE(PermissionRequest::HasPermission());
+    PermissionRequest::Request([&](bool granted) { answers.push_back(granted); });
+    EXPECT_EQ(answers, (std::vector<bool>{false, true}));
+    EXPECT_EQ(kit.Requests().size(), 1u);
+    platform::kits::PermissionKit::SetCurrent(nullptr);
+}
+
+TEST_F(SmallComponentsTest, ThePermissionPopupAsksOnCloseAndComesBackAfterARefusal) {
+    platform::kits::RecordingPermissionKit kit;
+    platform::kits::PermissionKit::SetCurrent(&kit);
+    const Ref<GameObject> object = GameObject::Create("Popup");
+    const Ref<GameObject> content = GameObject::Create("Content");
+    content->transform().SetParent(&object->transform());
+    object->SetActive(false);
+    const Ref<PermissionPopup> popup = object->AddComponent<PermissionPopup>();
+    popup->Content = content;
+    popup->Show();
+    EXPECT_EQ(PermissionPopup::get_Instance(), popup.get());
+    EXPECT_TRUE(object->activeSelf());
+    tick(2);
+    EXPECT_FLOAT_EQ(content->transform().localScale().x, 1.0f);
+
+    popup->Close();
+    EXPECT_TRUE(kit.Requests().empty());
+    tick();  // the shrink takes 0.15 s
+    EXPECT_FALSE(object->activeSelf());
+    ASSERT_EQ(kit.Requests().size(), 1u);
+    kit.Answer(false);
+    EXPECT_TRUE(object->activeSelf());
+    EXPECT_FALSE(popup->get_IsGranted());
+    tick(3);
+    EXPECT_FLOAT_EQ(content->transform().localScale().x, 1.0f);
+
+    popup->Close();
+    tick();
+    kit.Answer(true);
+    EXPECT_TRUE(popup->get_IsGranted());
+    EXPECT_FALSE(object->activeSelf());
+    platform::kits::PermissionKit::SetCurrent(nullptr);
 }
 
 class DialogHandlersTest : public platform::testing::RuntimeTest {
