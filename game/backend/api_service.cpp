@@ -452,6 +452,15 @@ void ApiService::ReleaseChest(const std::string& instanceId, DoneCallback onDone
     releaseChest_(instanceId, std::move(onDone), std::move(onError));
 }
 
+void ApiService::ClaimAchievementReward(const std::string& achievementId, int kind, DoneCallback onDone,
+                                        ErrorCallback onError) {
+    if (!claimAchievement_) {
+        if (onError) onError(kNoHandler);
+        return;
+    }
+    claimAchievement_(achievementId, kind, std::move(onDone), std::move(onError));
+}
+
 void ApiService::AddFighterDeck(OwnedUnitModel& fighter, const FighterDeckRecord& deck) {
     std::vector<int> ids;
     for (const std::string& text : deck.cards) {

@@ -97,6 +97,7 @@ public:
         std::function<void(const std::shared_ptr<InventoryItem>& chest,
                            const std::shared_ptr<InventoryItem>& key, DoneCallback, ErrorCallback)>;
     using InstanceHandler = std::function<void(const std::string& instanceId, DoneCallback, ErrorCallback)>;
+    using ClaimHandler = std::function<void(const std::string& id, int kind, DoneCallback, ErrorCallback)>;
 
     static constexpr const char* kNoHandler = "ApiService: no server connection is set up";
     static constexpr const char* kLoadFailed = "ApiService: the player's data did not load: ";
@@ -183,6 +184,11 @@ public:
     // Hands a chest that found no open slot back to the server.
     void ReleaseChest(const std::string& instanceId, DoneCallback onDone, ErrorCallback onError);
 
+    // Claims the reward of a completed achievement; the kind selects the server's claim rule.
+    void ClaimAchievementReward(const std::string& achievementId, int kind, DoneCallback onDone,
+                                ErrorCallback onError);
+
+    void set_ClaimAchievementRewardHandler(ClaimHandler handler) { claimAchievement_ = std::move(handler); }
     void set_UseInventoryItemHandler(ItemHandler handler) { useInventoryItem_ = std::move(handler); }
     void set_OpenChestWithKeyHandler(KeyHandler handler) { openChestWithKey_ = std::move(handler); }
     void set_ReleaseChestHandler(InstanceHandler handler) { releaseChest_ = std::move(handler); }
@@ -209,6 +215,7 @@ private:
     ItemHandler useInventoryItem_;
     KeyHandler openChestWithKey_;
     InstanceHandler releaseChest_;
+    ClaimHandler claimAchievement_;
 
 public:
     std::unique_ptr<UserDataStore> UserData;

@@ -35,7 +35,9 @@ public:
     static InboxService& get_Instance();
 
     Messages& get_Messages() { return Messages_; }
+    // Exists from Init on.
     ObservableValue<bool>& get_MessagesChanged() { return *MessagesChanged; }
+    bool HasChangeFlag() const { return MessagesChanged != nullptr; }
 
     void Init(CloudScriptCaller& caller);
     void RequestMessages(ResultCallback onSuccess, ErrorCallback onError);

@@ -10,15 +10,14 @@ void DelayedCallback::Run() {
         Fire();
         return;
     }
+    if (wait_) wait_->Dispose();
+    wait_ = std::make_shared<DelayedCallbackWait>([this]() -> float& { return remaining_; }, [this] { Fire(); });
     StartCoroutine(Countdown());
 }
 
 platform::Routine DelayedCallback::Countdown() {
-    while (remaining_ > 0.0f) {
-        co_await platform::NextFrame{};
-        remaining_ -= platform::Time::unscaledDeltaTime();
-    }
-    Fire();
+    const std::shared_ptr<DelayedCallbackWait> wait = wait_;
+    while (wait->MoveNext()) co_await platform::NextFrame{};
 }
 
 void DelayedCallback::Fire() {

@@ -62,7 +62,7 @@ public:
     bool TransferEnabled() const { return transferEnabled_; }
 
     // Creates the hidden container when absent and takes the content's layout group.
-    void Setup();
+    virtual void Setup();
 
     // -- Items --
     const ItemList& ItemViews() const { return items_; }
@@ -94,7 +94,7 @@ public:
 
     // -- Selection --
     void SelectByData(const platform::Ref<platform::Object>& data);
-    void EnsureSelection();
+    virtual void EnsureSelection();
     void SetItemsClickable(bool clickable);
     // Raises the item event, deselects the others under exclusive selection, then the clicked hook.
     void OnItemClicked(ListItemView& item);

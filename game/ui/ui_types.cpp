@@ -1,6 +1,13 @@
 #include "game/ui/ui_types.h"
 
+#include "game/ui/achievements/achievement_list_item_view.h"
+#include "game/ui/achievements/achievement_type_label_view.h"
+#include "game/ui/achievements/achievements_screen.h"
 #include "game/ui/dialog_base.h"
+#include "game/ui/home/footer_tab_attachment.h"
+#include "game/ui/home/home_footer_menu.h"
+#include "game/ui/home/home_header_view.h"
+#include "game/ui/home/home_screen_controller.h"
 #include "game/ui/list_group_item_view.h"
 #include "game/ui/list_item_view.h"
 #include "game/ui/list_view_cell.h"
@@ -8,6 +15,7 @@
 #include "game/ui/message_dialog.h"
 #include "game/ui/message_dialog_button.h"
 #include "game/ui/node_link_line.h"
+#include "game/ui/notice_panel_base.h"
 #include "game/ui/node_link_view.h"
 #include "game/ui/panel_sort_order.h"
 #include "game/ui/panel_view.h"
@@ -85,4 +93,30 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .field("Icon", &EventOfferItemView::Icon);
     registry.add<NodeLinkView>("NodeLinkView").base<BaseBehaviour>();
     registry.add<NodeLinkLine>("NodeLinkLine").base<BaseBehaviour>();
+    registry.add<NoticePanelBase>("NoticePanelBase")
+        .base<BaseBehaviour>()
+        .field("IconImage", &NoticePanelBase::IconImage)
+        .field("AmountText", &NoticePanelBase::AmountText);
+    registry.add<HomeFooterMenu>("HomeFooterMenu").base<BaseBehaviour>();
+    registry.add<FooterTabAttachment>("FooterTabAttachment").base<BaseBehaviour>().field("Tab", &FooterTabAttachment::Tab);
+    registry.add<HomeHeaderView>("HomeHeaderView")
+        .base<TrackedView>()
+        .field("CountText", &HomeHeaderView::CountText)
+        .field("NameText", &HomeHeaderView::NameText)
+        .field("Portrait", &HomeHeaderView::Portrait);
+    registry.add<HomeScreenController>("HomeScreenController").base<ViewController>();
+    registry.add<AchievementsScreen>("AchievementsScreen")
+        .base<ViewController>()
+        .field("HeaderObject", &AchievementsScreen::HeaderObject)
+        .field("ListPosition", &AchievementsScreen::ListPosition);
+    registry.add<AchievementListItemView>("AchievementListItemView")
+        .base<ListItemView>()
+        .field("TitleText", &AchievementListItemView::TitleText)
+        .field("DescriptionText", &AchievementListItemView::DescriptionText)
+        .field("IconImage", &AchievementListItemView::IconImage)
+        .field("RewardText", &AchievementListItemView::RewardText)
+        .field("ClaimButton", &AchievementListItemView::ClaimButton);
+    registry.add<AchievementTypeLabelView>("AchievementTypeLabelView")
+        .base<ListItemView>()
+        .field("Label", &AchievementTypeLabelView::Label);
 }

@@ -14,6 +14,7 @@ Ref<Material> Material::Create(const Material& source) {
     material->shader_ = source.shader_;
     material->colors_ = source.colors_;
     material->floats_ = source.floats_;
+    material->renderQueue_ = source.renderQueue_;
     material->setName(source.name() + " (Instance)");
     return material;
 }

@@ -14,6 +14,7 @@ namespace platform {
 class Material final : public ScriptableObject {
 public:
     static constexpr std::string_view kColorProperty = "_Color";
+    static constexpr int kDefaultRenderQueue = 2000;
 
     // A new material of the shader; with a null shader it has no properties.
     static Ref<Material> Create(const Ref<Shader>& shader);
@@ -28,6 +29,9 @@ public:
     void SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
     // 0 for a property never set.
     float GetFloat(std::string_view property) const;
+    // Copied with the material.
+    int renderQueue() const { return renderQueue_; }
+    void setRenderQueue(int queue) { renderQueue_ = queue; }
     Color color() const { return GetColor(kColorProperty); }
     void setColor(const Color& color) { SetColor(kColorProperty, color); }
 
@@ -35,6 +39,7 @@ private:
     Ref<Shader> shader_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
+    int renderQueue_ = kDefaultRenderQueue;
 };
 
 }  // namespace platform

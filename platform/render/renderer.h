@@ -2,6 +2,7 @@
 // What draws an object: a shared material, or the renderer's own copy of it made on first use of
 // material(); the copy is destroyed with the renderer. Recorded, nothing drawn.
 #include <string>
+#include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
@@ -17,6 +18,10 @@ public:
     // is no shared material.
     Ref<Material> material();
     void setMaterial(const Ref<Material>& material);
+    // Every material slot, the shared material first; empty without one.
+    std::vector<Ref<Material>> sharedMaterials() const;
+    // The first entry becomes the shared material.
+    void setSharedMaterials(const std::vector<Ref<Material>>& materials);
 
 protected:
     void OnDestroy() override;
@@ -24,6 +29,7 @@ protected:
 private:
     Ref<Material> sharedMaterial_;
     Ref<Material> ownMaterial_;
+    std::vector<Ref<Material>> moreMaterials_;
 };
 
 // A renderer of a mesh, named after its primitive ("Sphere", "Cube", ...).

@@ -104,6 +104,19 @@ Tween& Tween::Scale(Transform& transform, const Vector3& to, float seconds) {
     });
 }
 
+Tween& Tween::Move(Transform& transform, const Vector3& from, const Vector3& to, float seconds,
+                   std::function<void()> onStep) {
+    Ref<Transform> target(&transform);
+    transform.setPosition(from);
+    return Value(transform, 0.0f, 1.0f, seconds)
+        .setOnUpdate([target, from, to, onStep = std::move(onStep)](float t) {
+            if (Transform* moved = target.get()) {
+                moved->setPosition({Lerp(from.x, to.x, t), Lerp(from.y, to.y, t), Lerp(from.z, to.z, t)});
+            }
+            if (onStep) onStep();
+        });
+}
+
 Tween& Tween::ColorValue(const Object& owner, const Color& from, const Color& to, float seconds,
                          std::function<void(const Color&)> onUpdate) {
     return Value(owner, 0.0f, 1.0f, seconds).setOnUpdate([from, to, onUpdate = std::move(onUpdate)](float t) {

@@ -46,6 +46,9 @@ public:
     static Tween& Value(const Object& owner, float from, float to, float seconds);
     // The transform's local scale to `to`.
     static Tween& Scale(Transform& transform, const Vector3& to, float seconds);
+    // The transform's world position from `from` to `to`; `onStep` (when given) runs after each step.
+    static Tween& Move(Transform& transform, const Vector3& from, const Vector3& to, float seconds,
+                       std::function<void()> onStep = {});
     // From one colour to another; the update gets the colour.
     static Tween& ColorValue(const Object& owner, const Color& from, const Color& to, float seconds,
                              std::function<void(const Color&)> onUpdate);

@@ -39,3 +39,7 @@ std::size_t AchievementService::CountClaimable() const {
         return p->IsCompleted && !p->IsRewardClaimed;
     }));
 }
+
+void AchievementService::Refresh(bool notify) {
+    if (notify) changed_.set_Value(static_cast<int>(progress_.size()));
+}

@@ -29,6 +29,9 @@ public:
     // Each record to the progress of its metadata id (unknown ids are skipped); the change notifier
     // fires once afterwards. Answers the progress objects completed after the update.
     ProgressList ApplyStatuses(const std::vector<AchievementStatusRecord>& records);
+    // With notify the change notifier fires (the footer badge and the screens count again); the status
+    // request comes with the server's achievement sync.
+    void Refresh(bool notify);
     // Completed and not yet claimed.
     std::size_t CountClaimable() const;
 

@@ -1,0 +1,66 @@
+#pragma once
+// The home screen's controller: binds the header to a service context, keeps it current through data
+// listeners, and offers the operations by which other screens open the main panels and go back.
+#include <cstdint>
+#include <unordered_map>
+#include <memory>
+#include <string>
+
+#include "game/data/service_context.h"
+#include "game/ui/view_controller.h"
+#include "platform/core/object.h"
+
+class HomeHeaderView;
+class ViewStackManager;
+
+class HomeScreenController : public ViewController {
+public:
+    HomeHeaderView* get_Header() const { return header_.get(); }
+    void set_Header(HomeHeaderView* header);
+    const std::shared_ptr<ServiceContext>& get_Context() const { return context_; }
+    void set_Context(std::shared_ptr<ServiceContext> context) { context_ = std::move(context); }
+    ViewStackManager* get_ViewStack() const { return viewStack_.get(); }
+    void set_ViewStack(ViewStackManager* stack);
+
+    void Start() override;
+    void OnEnter(bool changed) override;
+
+    void RefreshIfVisible();
+    void RefreshGaugeIfVisible();
+    void SetCountText(std::int32_t count);
+    void SetNameText(const std::string& name);
+    // The context keeps the inverse.
+    void SetMode(bool mode);
+
+    // -- Used by the other screens. --
+    // Nothing while back is disabled; an open dialog is closed and nothing more; otherwise the back
+    // event goes to its listeners, when it has any.
+    static void HandleBack();
+    // Closes every open dialog; true when there was one.
+    static bool CloseDialogs();
+    static void OpenPanel1();
+    static void OpenPanel2();
+    static void OpenPanel3();
+    static void OpenPanel4();
+    static void OpenTabbedPanel(HomeScreenController& caller, int tab);
+    static void OpenTab2(HomeScreenController& caller) { OpenTabbedPanel(caller, 2); }
+    static void OpenTab0(HomeScreenController& caller) { OpenTabbedPanel(caller, 0); }
+    static void OpenTab3(HomeScreenController& caller) { OpenTabbedPanel(caller, 3); }
+    static void OpenTab1(HomeScreenController& caller) { OpenTabbedPanel(caller, 1); }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static void OpenPanel(const char* name, bool withStoreCallback);
+    void OnHeaderEvent(const std::int32_t& value);
+    void OnNameChanged(const std::string& name);
+    void OnLevelChanged(const std::int32_t& level);
+    void OnCountersChanged(const std::unordered_map<std::string, std::int32_t>& counters);
+    void Refresh();
+
+    platform::Ref<HomeHeaderView> header_;
+    std::shared_ptr<ServiceContext> context_;
+    platform::Ref<ViewStackManager> viewStack_;
+};

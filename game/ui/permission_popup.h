@@ -1,0 +1,40 @@
+#pragma once
+// The pop-up that explains the notification permission before the device asks for it. Closing it asks;
+// a refusal brings it back with a bounce.
+#include <array>
+#include <functional>
+
+#include "game/framework/base_behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
+#include "platform/ui/text.h"
+
+class PermissionPopup : public BaseBehaviour {
+public:
+    static constexpr float kPopInSeconds = 0.25f;
+    static constexpr float kShrinkSeconds = 0.15f;
+    static constexpr float kSmallScale = 0.01f;
+    static constexpr int kPopInEase = 27;
+    static constexpr const char* kTexts[] = {"Stay in the fight", "Allow notifications to hear when your chests open.",
+                                             "Allow", "Not now"};
+
+    platform::Ref<platform::GameObject> Content;
+    std::array<platform::Ref<platform::Text>, 4> Texts;
+
+    // The last pop-up that woke; null when there is none.
+    static PermissionPopup* get_Instance();
+    bool get_IsGranted() const { return granted_; }
+
+    void Show();
+    void Close();
+    void Bounce();
+    void PopIn(float seconds);
+    void ShrinkOut(std::function<void()> then, float seconds);
+    void OnPermissionAnswer(bool granted);
+
+protected:
+    void Awake() override;
+
+private:
+    bool granted_ = false;
+};

@@ -1,0 +1,139 @@
+// The card grid's paging and the fighter item fly-in.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/data/owned_card_model.h"
+#include "game/ui/card_grid_view.h"
+#include "game/ui/list_view_cell.h"
+#include "game/ui/ui_types.h"
+#include "game/ui/unit_item_view_base.h"
+#include "platform/core/game_object.h"
+#include "platform/core/scriptable_object.h"
+#include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/grid_layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Ref;
+
+class ListFillsTest : public platform::testing::RuntimeTest {
+protected:
+    ListFillsTest() {
+        platform::TypeRegistry& registry = platform::TypeRegistry::instance();
+        RegisterUiTypes(registry);
+        registry.add<UnitItemViewBase>("UnitItemViewBase")
+            .base<ListItemView>()
+            .field("Content", &UnitItemViewBase::Content);
+        holder = GameObject::Create("Lists");
+        holder->SetActive(false);  // inactive lists fill at once
+    }
+    template <class L, class T>
+    Ref<L> List(const Ref<T>& itemTemplate) {
+        const Ref<GameObject> object = GameObject::Create("List");
+        object->transform().SetParent(&holder->transform());
+        const Ref<L> list = object->template AddComponent<L>();
+        list->ContentParent = &object->transform();
+        list->SetDefaultTemplate(itemTemplate);
+        list->Setup();
+        return list;
+    }
+    Ref<GameObject> holder;
+};
+
+TEST_F(ListFillsTest, ACardGridFillsWholePagesAndMakesTheSpareSlotsInert) {
+    const Ref<GameObject> prototype = GameObject::Create("Card");
+    prototype->AddComponent<platform::CanvasGroup>();
+    prototype->AddComponent<ListViewCell>();
+    const Ref<CardGridView> grid = List<CardGridView>(prototype->AddComponent<ListItemView>());
+    const Ref<GameObject> gridObject = GameObject::Create("Grid");
+    grid->GridRect = gridObject->AddComponent<platform::RectTransform>();
+    grid->GridRect->setSizeDelta({1000.0f, 400.0f});
+    grid->Grid = gridObject->AddComponent<platform::GridLayoutGroup>();
+    grid->Grid->cellSize = {180.0f, 180.0f};
+    grid->Grid->spacing = {20.0f, 20.0f};
+    grid->Grid->constraintCount = 2;
+    std::vector<Ref<OwnedCardModel>> cards;
+    for (int i = 0; i < 7; ++i) cards.push_back(platform::ScriptableObject::CreateInstance<OwnedCardModel>());
+
+    grid->SetCards(cards);
+    EXPECT_EQ(grid->get_Width(), 1000);
+    EXPECT_EQ(grid->get_Columns(), 5);
+    EXPECT_EQ(grid->get_ItemsPerPage(), 10);
+    EXPECT_EQ(grid->get_PageCount(), 1);
+    ASSERT_EQ(grid->get_Count(), 10);
+    int inert = 0;
+    for (const auto& item : grid->ItemViews()) {
+        const bool spare = !item->Data();
+        EXPECT_EQ(item->Clickable, !spare);
+        EXPECT_EQ(item->gameObject().GetComponent<platform::CanvasGroup>()->blocksRaycasts, !spare);
+        inert += spare;
+    }
+    EXPECT_EQ(inert, 3);
+    tick();  // destroys take effect at the frame's end
+    EXPECT_FALSE(grid->ItemAt(9)->gameObject().GetComponent<ListViewCell>());
+    EXPECT_TRUE(grid->ItemAt(0)->gameObject().GetComponent<ListViewCell>());
+}
+
+class FlyInTest : public ListFillsTest {
+protected:
+    FlyInTest() {
+        const Ref<GameObject> prototype = GameObject::Create("Fighter");
+        prototype->AddComponent<platform::CanvasGroup>();
+        const Ref<GameObject> body = GameObject::Create("Body");
+        body->transform().SetParent(&prototype->transform());
+        const Ref<UnitItemViewBase> itemTemplate = prototype->AddComponent<UnitItemViewBase>();
+        itemTemplate->Content = body;
+        list = List<UIListView<UnitItemViewBase>>(itemTemplate);
+        list->SetItems(UIListViewBase::DataList(10));
+        tick();  // a frame time to read
+        holder->SetActive(true);
+    }
+    Ref<UIListView<UnitItemViewBase>> list;
+};
+
+TEST_F(FlyInTest, StepsShortenDownTheListAndTheFirstItemWaitsTwoFrames) {
+    ASSERT_EQ(list->get_Count(), 10);
+    const Ref<UnitItemViewBase> first = list->ItemAt(0);
+    const Ref<UnitItemViewBase> last = list->ItemAt(9);
+    first->OnShown(true);
+    last->OnShown(true);
+    EXPECT_FLOAT_EQ(first->get_StepDuration(), 0.8f * (1.0f - 0.3f / 10.0f));
+    EXPECT_FLOAT_EQ(first->get_Delay(), 2 * kFrame);
+    EXPECT_FLOAT_EQ(last->get_StepDuration(), 0.56f);
+    EXPECT_FLOAT_EQ(last->get_Delay(), 2 * kFrame + 9 * 0.56f);
+    EXPECT_FLOAT_EQ(first->CanvasGroup()->alpha, 0.0f);
+    ASSERT_NE(first->Content.get(), &first->gameObject());
+    EXPECT_FALSE(first->Content->activeSelf());
+
+    // Two frames' countdown: it runs out on the third tick.
+    first->OnTick();
+    first->OnTick();
+    EXPECT_FLOAT_EQ(first->CanvasGroup()->alpha, 0.0f);
+    first->OnTick();
+    EXPECT_FLOAT_EQ(first->CanvasGroup()->alpha, 1.0f);
+    EXPECT_LT(first->get_Delay(), 0.0f);
+    // The content flies above the panels, shows on the first step and settles back under the item.
+    EXPECT_NE(first->Content->transform().parent(), &first->transform());
+    tick(8);
+    EXPECT_TRUE(first->Content->activeSelf());
+    EXPECT_EQ(first->Content->transform().parent(), &first->transform());
+}
+
+TEST_F(FlyInTest, WithoutAnimationNothingChangesAndAPendingFlyInIsCancelled) {
+    const Ref<UnitItemViewBase> item = list->ItemAt(3);
+    item->OnShown(true);
+    item->CanvasGroup()->alpha = 0.5f;
+    item->OnShown(false);
+    EXPECT_LT(item->get_Delay(), 0.0f);
+    EXPECT_FLOAT_EQ(item->CanvasGroup()->alpha, 0.5f);
+    for (int i = 0; i < 40; ++i) item->OnTick();
+    EXPECT_FLOAT_EQ(item->CanvasGroup()->alpha, 0.5f);
+}
+
+}  // namespace
