@@ -1,4 +1,4 @@
-#include "game/battle/versus_scene_setup.h"
+#include "game/battle/versus/versus_scene_setup.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -10,7 +10,7 @@
 #include "game/data/resource_cache.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/text_data_util.h"
-#include "game/ui/online_match_screen.h"
+#include "game/battle/versus/online_match_screen.h"
 #include "platform/core/resources.h"
 #include "platform/core/text_asset.h"
 #include "platform/core/transform.h"
