@@ -103,8 +103,8 @@ std::optional<Options> parse(int argc, char** argv) {
             options.saveRecordFile = argv[++i];
         } else if (arg == "--digest") {
             options.digest = true;
-        } else if (arg == "--versus" && i + 2 < argc && BattleSceneVersus::ParseRole(argv[i + 1]) !=
-                                                            BattleSceneVersus::Role::None &&
+        } else if (arg == "--versus" && i + 2 < argc &&
+                   BattleSceneVersus::ParseRole(argv[i + 1]) != BattleSceneVersus::Role::None &&
                    parseNumber(argv[i + 2], number) && number >= 1 && number <= 65535) {
             options.versus.role = BattleSceneVersus::ParseRole(argv[i + 1]);
             options.versus.port = static_cast<uint16_t>(number);

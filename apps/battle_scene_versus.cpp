@@ -72,7 +72,8 @@ int Play(const Options& options, GameManager& manager, const platform::Ref<Battl
          const std::function<void()>& frame) {
     const char* const side = options.role == Role::Host ? "host" : "join";
     std::string why;
-    const std::unique_ptr<LoopbackTransport> link = LoopbackTransport::open(options.role == Role::Host, options.port, why);
+    const std::unique_ptr<LoopbackTransport> link =
+        LoopbackTransport::open(options.role == Role::Host, options.port, why);
     if (!link) {
         std::fprintf(stderr, "battle_scene_demo: versus link on port %u: %s\n", options.port, why.c_str());
         return kExitBadPort;
@@ -84,10 +85,10 @@ int Play(const Options& options, GameManager& manager, const platform::Ref<Battl
     BattleCoreNative::NetworkSetPathKind(2, &transport);
     NetworkMatchClient::Start(
         [](const std::string& text) {
-            std::printf("versus: peer text \"%s\"\n", PeerText::ForDisplay(text, PeerText::kDialogLength).c_str());
+            std::printf("versus: peer text \"%s\"\n",
+                        PeerText::ForDisplay(text, PeerText::kDialogLength).c_str());
         },
-        [&ended] { ended = true; },
-        [](int32_t status) { std::printf("versus: status %d\n", status); });
+        [&ended] { ended = true; }, [](int32_t status) { std::printf("versus: status %d\n", status); });
     if (options.role == Role::Join) NetworkMatchClient::EndOperation();
     const auto linkStart = std::chrono::steady_clock::now();
     while (!NetworkMatchClient::IsConnected()) {
@@ -105,10 +106,11 @@ int Play(const Options& options, GameManager& manager, const platform::Ref<Battl
     BattleRunner::EventDigest digest;
     BattleRunner::EventRecord event;
     if (options.digest) {
-        BattleNativeBridge::set_EventObserver([&](std::string_view name, int32_t value, const void* data, int32_t size) {
-            BattleRunner::fillEventRecord(event, name, value, data, size);
-            digest.addUnframed(event);
-        });
+        BattleNativeBridge::set_EventObserver(
+            [&](std::string_view name, int32_t value, const void* data, int32_t size) {
+                BattleRunner::fillEventRecord(event, name, value, data, size);
+                digest.addUnframed(event);
+            });
     }
     // The match start routine, as the screen runs it once both players have chosen.
     const platform::Ref<OnlineMatchScreen> screen = makeScreen();

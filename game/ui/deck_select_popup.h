@@ -4,11 +4,11 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/versus/online_match_page.h"
+#include "game/battle/versus/online_match_screen.h"
 #include "game/data/owned_unit_model.h"
 #include "game/ui/deck_card_view.h"
 #include "game/ui/deck_slot_view.h"
-#include "game/battle/versus/online_match_page.h"
-#include "game/battle/versus/online_match_screen.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"

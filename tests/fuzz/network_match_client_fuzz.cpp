@@ -19,7 +19,8 @@ namespace {
 
 struct World {
     World() {
-        engine.on(&BattleCoreNetworkSetContext, [this](BattleCoreNetworkReceiveCallback fn) { receive = fn; });
+        engine.on(&BattleCoreNetworkSetContext,
+                  [this](BattleCoreNetworkReceiveCallback fn) { receive = fn; });
         engine.on(&BattleCoreNetworkGetPathData, [this](int, int* size) -> const void* {
             *size = static_cast<int>(peer.size());
             return peer.empty() ? nullptr : peer.data();
@@ -76,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             break;
         }
         default:
-            world.receive(world.peer.empty() ? nullptr : world.peer.data(), static_cast<int>(world.peer.size()));
+            world.receive(world.peer.empty() ? nullptr : world.peer.data(),
+                          static_cast<int>(world.peer.size()));
             checkShown(world.received);
             break;
     }

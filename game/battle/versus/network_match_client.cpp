@@ -104,7 +104,8 @@ bool NetworkMatchClient::SetPathData(std::string_view name, std::string_view id)
     text.reserve(name.size() + kPathDataSeparator.size() + id.size());
     text.append(name).append(kPathDataSeparator).append(id);
     if (text.size() >= kMaxTextBytes) {
-        DebugLog::LogError(kTooLongLog + std::string("path data of ") + std::to_string(text.size()) + " bytes");
+        DebugLog::LogError(kTooLongLog + std::string("path data of ") + std::to_string(text.size()) +
+                           " bytes");
         return false;
     }
     BattleCoreNative::NetworkSetPathData(std::string_view(text));
@@ -142,7 +143,8 @@ std::string NetworkMatchClient::ReceiveText(int32_t& flag) {
 
 bool NetworkMatchClient::SendText(std::string_view text) {
     if (text.size() >= kMaxTextBytes) {
-        DebugLog::LogError(kTooLongLog + std::string("free text of ") + std::to_string(text.size()) + " bytes");
+        DebugLog::LogError(kTooLongLog + std::string("free text of ") + std::to_string(text.size()) +
+                           " bytes");
         return false;
     }
     BattleCoreNative::NetworkSendFreeString(text);

@@ -7,8 +7,8 @@
 #include "game/battle/battle_camera_follower.h"
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_player_entry.h"
-#include "game/battle/versus/online_match_screen.h"
 #include "game/battle/game_manager.h"
+#include "game/battle/versus/online_match_screen.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/profile_state.h"
 #include "game/framework/debug_log.h"
@@ -50,8 +50,8 @@ platform::Routine OnlineBattleStart::Run(platform::Ref<OnlineMatchScreen> screen
     const std::shared_ptr<OwnedUnitModel> local = screen->Unit;
     DebugLog::Log(std::string(kHpLog) + std::to_string(local->get_Hp()));
     local->set_Hp(local->get_MaxHp());
-    screen->Opponent = BattleSceneController::CreateUnitModel(kOpponentCharacter, kOpponentBaseHp, kOpponentGrade,
-                                                             kOpponentVariant);
+    screen->Opponent = BattleSceneController::CreateUnitModel(kOpponentCharacter, kOpponentBaseHp,
+                                                              kOpponentGrade, kOpponentVariant);
     std::array<std::shared_ptr<BattlePlayerEntry>, 2> entries{std::make_shared<BattlePlayerEntry>(),
                                                               std::make_shared<BattlePlayerEntry>()};
     entries[0]->set_Unit(local);

@@ -24,3 +24,24 @@ inline constexpr const char* kLinkLostMessage = "The connection to the other pla
 inline constexpr const char* kLinkButton = "OK";
 
 }  // namespace OnlineMatchNames
+
+namespace OnlineMatchNames {
+
+// The start page.
+inline constexpr const char* kStartTitle = "Online Match";
+inline constexpr const char* kStartNotice = "Look for players nearby.";
+inline constexpr const char* kStartButton = "Search";
+inline constexpr const char* kNoPeerNotice = "No players were found nearby.";
+
+// The waiting page: its status text cycles through four texts, one step every 11 frames.
+inline constexpr const char* kWaitTitle = "Searching";
+inline constexpr const char* kWaitTexts[4] = {"Searching", "Searching.", "Searching..", "Searching..."};
+inline constexpr const char* kWaitButton = "Cancel";
+inline constexpr const char* kPeerWait = "WaitForPeers";
+inline constexpr const char* kConnectionWait = "WaitForConnection";
+inline constexpr const char* kSearchTimeout = "SearchTimeout";
+inline constexpr const char* kDirectStartWait = "WaitToStart";
+inline constexpr float kSearchSeconds = 10.0f;
+inline constexpr int kWaitStepFrames = 10;
+
+}  // namespace OnlineMatchNames

@@ -15,8 +15,8 @@ void OnlineMatchPanels::Initialize(OnlineMatchScreen& screen) {
     screen_ = &screen;
     pages_.clear();
     for (std::size_t i = 0; i < PagePrefabs.size(); ++i) {
-        platform::Transform* const parent = i < PageParents.size() && PageParents[i] ? PageParents[i].get()
-                                                                                      : &transform();
+        platform::Transform* const parent =
+            i < PageParents.size() && PageParents[i] ? PageParents[i].get() : &transform();
         platform::Ref<OnlineMatchPage> page;
         if (PagePrefabs[i]) page = platform::Object::Instantiate(PagePrefabs[i], parent, false);
         if (page && page->gameObject().activeSelf()) page->gameObject().SetActive(false);
@@ -32,7 +32,8 @@ platform::Ref<OnlineMatchPage> OnlineMatchPanels::get_Page(int n) const {
 }
 
 void OnlineMatchPanels::ShowPage(int n, int kind) {
-    if (const platform::Ref<ViewStackManager> views = platform::Object::FindObjectOfType<ViewStackManager>()) {
+    if (const platform::Ref<ViewStackManager> views =
+            platform::Object::FindObjectOfType<ViewStackManager>()) {
         if (DialogBase* const dialog = views->FindDialog(SystemDialog::kPrefabName)) dialog->Close();
     }
     if (const platform::Ref<OnlineMatchPage> current = get_Page(currentPage_)) current->Hide();
@@ -68,13 +69,15 @@ void OnlineMatchPanels::Fade(bool show) {
 }
 
 void OnlineMatchPanels::FadedOut() {
-    const bool preset = screen_ && screen_->get_MatchState() && screen_->get_MatchState()->get_UsesPresetData();
+    const bool preset =
+        screen_ && screen_->get_MatchState() && screen_->get_MatchState()->get_UsesPresetData();
     if (preset) {
         if (platform::Transform* const parent = transform().parent()) parent->gameObject().SetActive(false);
     } else {
         if (const platform::Ref<GlobalOverlay> overlay = platform::Object::FindObjectOfType<GlobalOverlay>())
             overlay->SetPanelVisible(false);
-        if (const platform::Ref<ViewStackManager> views = platform::Object::FindObjectOfType<ViewStackManager>())
+        if (const platform::Ref<ViewStackManager> views =
+                platform::Object::FindObjectOfType<ViewStackManager>())
             views->Hide(GameManager::kOnlineConnectedPanel);
     }
     if (Group) Group->alpha = 1.0f;

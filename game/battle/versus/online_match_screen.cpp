@@ -1,8 +1,10 @@
 #include "game/battle/versus/online_match_screen.h"
 
+#include "game/battle/battle_native_bridge.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/peer_text.h"
 #include "game/battle/versus/network_match_client.h"
+#include "game/battle/versus/online_battle_start.h"
 #include "game/battle/versus/online_match_names.h"
 #include "game/battle/versus/online_match_panels.h"
 #include "game/framework/debug_log.h"
@@ -121,7 +123,8 @@ void OnlineMatchScreen::OnLinkStatus(int32_t status) {
 void OnlineMatchScreen::OnBattleFinished() {
     NetworkMatchClient::set_OnStatus(nullptr);
     MatchWaitDialog::set_Mode(MatchWaitDialog::kAfterBattle);
-    if (const platform::Ref<ViewStackManager> views = platform::Object::FindObjectOfType<ViewStackManager>()) {
+    if (const platform::Ref<ViewStackManager> views =
+            platform::Object::FindObjectOfType<ViewStackManager>()) {
         views->ShowKeepingOthers(names::kPostBattleDialog, [](platform::GameObject* dialog) {
             if (dialog) dialog->SetActive(true);
         });
@@ -135,6 +138,26 @@ void OnlineMatchScreen::ShowLinkLost() {
     SystemDialog::Show(names::kLinkTitle, names::kLinkLostMessage, names::kLinkButton);
 }
 
+void OnlineMatchScreen::StartMatch() {
+    if (BattleNativeBridge* const bridge = BattleNativeBridge::get_Instance()) {
+        bridge->set_PlayersReady(false);
+        bridge->set_CharactersLoaded(false);
+        bridge->set_RoundActive(false);
+    }
+    MatchWaitDialog::set_Mode(MatchWaitDialog::kBeforeBattle);
+    if (const platform::Ref<ViewStackManager> views =
+            platform::Object::FindObjectOfType<ViewStackManager>()) {
+        views->ShowKeepingOthers(names::kWaitingDialog, [](platform::GameObject* dialog) {
+            if (dialog) dialog->SetActive(true);
+        });
+    }
+    StartCoroutine(OnlineBattleStart::Run(platform::Ref<OnlineMatchScreen>(this)));
+}
+
+void OnlineMatchScreen::HideForBattle() {
+    if (OnlineMatchPanels* const pages = get_PageSet()) pages->Fade(false);
+}
+
 void OnlineMatchScreen::GoBack() {
     OnlineMatchPanels* const pages = get_PageSet();
     const int page = pages ? pages->get_CurrentPage() : kStartPage;
@@ -144,7 +167,8 @@ void OnlineMatchScreen::GoBack() {
         return;
     }
     if (MatchState && MatchState->get_UsesPresetData()) {
-        if (platform::Transform* const parent = transform().parent()) platform::Object::Destroy(&parent->gameObject());
+        if (platform::Transform* const parent = transform().parent())
+            platform::Object::Destroy(&parent->gameObject());
         return;
     }
     if (const platform::Ref<ViewStackManager> views = platform::Object::FindObjectOfType<ViewStackManager>())

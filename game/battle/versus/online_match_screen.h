@@ -73,8 +73,6 @@ public:
     std::string PeerInvitation;
     // Set by the post-battle dialog's third button; the battle result screen reads and clears it.
     bool RematchFallback = false;
-    // The match start routine ends at once, clearing it, instead of starting a battle.
-    bool SuppressStart = false;
 
     // The page set on the screen's object, or null.
     OnlineMatchPanels* get_PageSet() const;
@@ -97,6 +95,11 @@ public:
     // Stops listening to the link and tells the player the peer is gone.
     void ShowLinkLost();
     bool get_LinkLost() const { return linkLost_; }
+    // Both players have chosen: the battle bridge's latches cleared, the waiting dialog opened in its
+    // before-battle mode, and the match start routine started.
+    void StartMatch();
+    // The battle begins: the page set fades out.
+    void HideForBattle();
     // The back action: nothing on the versus page, the start page from the others, and from the
     // start page the versus menu.
     void GoBack();

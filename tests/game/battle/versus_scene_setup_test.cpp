@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
-#include "game/data/profile_state.h"
 #include "game/battle/versus/online_match_screen.h"
+#include "game/data/profile_state.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"

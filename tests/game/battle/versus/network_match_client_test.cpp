@@ -24,8 +24,10 @@ protected:
             // The engine reports a fresh manager as soon as the callback is in place.
             if (fn) fn(NetworkMatchClient::kStartedStatus);
         });
-        engine.on(&BattleCoreNetworkSetContext, [this](BattleCoreNetworkReceiveCallback fn) { receive = fn; });
-        engine.on(&BattleCoreNetworkSetDataCallback, [this](BattleCoreNetworkNotifyCallback fn) { notify = fn; });
+        engine.on(&BattleCoreNetworkSetContext,
+                  [this](BattleCoreNetworkReceiveCallback fn) { receive = fn; });
+        engine.on(&BattleCoreNetworkSetDataCallback,
+                  [this](BattleCoreNetworkNotifyCallback fn) { notify = fn; });
         engine.on(&BattleCoreNetworkSetPathData, [this](const void* bytes, int length) {
             pathData.assign(static_cast<const char*>(bytes), static_cast<std::size_t>(length));
         });
@@ -92,7 +94,8 @@ TEST_F(NetworkMatchClientTest, ANullStatusHandlerDropsTheStatuses) {
 TEST_F(NetworkMatchClientTest, PeerNamesCrossAsUtf8BothWays) {
     StartRecording();
     ASSERT_TRUE(NetworkMatchClient::SetPathData("Zoë", "42"));
-    EXPECT_EQ(pathData, std::string("Zo\xc3\xab") + std::string(NetworkMatchClient::kPathDataSeparator) + "42");
+    EXPECT_EQ(pathData,
+              std::string("Zo\xc3\xab") + std::string(NetworkMatchClient::kPathDataSeparator) + "42");
     peerData = "Zo\xc3\xab";
     EXPECT_EQ(NetworkMatchClient::GetPathData(0), "Zoë");
 }

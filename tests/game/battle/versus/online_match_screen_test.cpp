@@ -16,6 +16,8 @@
 #include "game/battle/versus/online_match_names.h"
 #include "game/battle/versus/online_match_page.h"
 #include "game/battle/versus/online_match_panels.h"
+#include "game/battle/versus/online_start_page.h"
+#include "game/battle/versus/online_wait_page.h"
 #include "game/ui/system_dialog.h"
 #include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
@@ -50,7 +52,9 @@ public:
     }
     static void RegisterType(platform::TypeRegistry& registry) {
         if (registry.find<RecordingPage>()) return;
-        registry.add<RecordingPage>("RecordingPage").base<platform::Behaviour>().field("Number", &RecordingPage::Number);
+        registry.add<RecordingPage>("RecordingPage")
+            .base<platform::Behaviour>()
+            .field("Number", &RecordingPage::Number);
     }
 };
 
@@ -58,16 +62,27 @@ class OnlineMatchScreenTest : public platform::testing::RuntimeTest {
 protected:
     static constexpr int kPages = 7;
 
-    OnlineMatchScreenTest() {
+    // With the real start and waiting pages, or recording pages only.
+    explicit OnlineMatchScreenTest(bool realPages = false) {
         RecordingPage::RegisterType(platform::TypeRegistry::instance());
+        OnlineStartPage::RegisterType(platform::TypeRegistry::instance());
+        OnlineWaitPage::RegisterType(platform::TypeRegistry::instance());
         SystemDialog::SetRecorder([this](const SystemDialog::Box& box) { boxes.push_back(box); });
         screen = GameObject::Create("OnlineMatchScreen")->AddComponent<OnlineMatchScreen>();
         screen->MatchState = std::make_shared<ProfileState>();
         pages = screen->gameObject().AddComponent<OnlineMatchPanels>();
         for (int i = 0; i < kPages; ++i) {
-            const Ref<RecordingPage> prefab = GameObject::Create("Page" + std::to_string(i))->AddComponent<RecordingPage>();
-            prefab->Number = i;
-            pages->PagePrefabs.push_back(prefab);
+            const Ref<GameObject> prefab = GameObject::Create("Page" + std::to_string(i));
+            if (realPages && i == 0) {
+                pages->PagePrefabs.push_back(prefab->AddComponent<OnlineStartPage>());
+            } else if (realPages && i == 2) {
+                pages->PagePrefabs.push_back(prefab->AddComponent<OnlineWaitPage>());
+            } else {
+                const Ref<RecordingPage> page = prefab->AddComponent<RecordingPage>();
+                page->Number = i;
+                pages->PagePrefabs.push_back(page);
+            }
+            prefab->SetActive(false);
         }
         pages->Initialize(*screen);
         pageLog().clear();
@@ -83,13 +98,18 @@ protected:
         fake->on(&BattleCoreNetworkSetPathData, [this](const void* bytes, int length) {
             advertised.assign(static_cast<const char*>(bytes), static_cast<std::size_t>(length));
         });
-        fake->on(&BattleCoreNetworkSetStatusCallback, [this](BattleCoreNetworkStatusCallback fn) { status = fn; });
+        fake->on(&BattleCoreNetworkSetStatusCallback,
+                 [this](BattleCoreNetworkStatusCallback fn) { status = fn; });
         fake->on(&BattleCoreNetworkSetContext, [this](BattleCoreNetworkReceiveCallback fn) { receive = fn; });
+        fake->on(&BattleCoreNetworkGetPathState, [this] { return peers; });
+        fake->on(&BattleCoreNetworkIsConnected, [this](int) { return connected ? 1 : 0; });
     }
     void Invite(const std::string& text) { receive(text.data(), static_cast<int>(text.size())); }
 
     std::optional<FakeBattleCore> fake;
     int session = 1;
+    int peers = 0;
+    bool connected = false;
     std::string advertised;
     BattleCoreNetworkStatusCallback status = nullptr;
     BattleCoreNetworkReceiveCallback receive = nullptr;
@@ -120,7 +140,8 @@ TEST_F(OnlineMatchScreenTest, StartLobbyAdvertisesThePlayerAndShowsTheSearchingW
     EXPECT_EQ(pages->get_CurrentPage(), 2);
     EXPECT_EQ(pageLog(), (std::vector<std::string>{"enter 2 kind 0", "show 2"}));
     EXPECT_EQ(advertised, std::string(OnlineMatchNames::kDefaultName) +
-                              std::string(NetworkMatchClient::kPathDataSeparator) + OnlineMatchNames::kDefaultId);
+                              std::string(NetworkMatchClient::kPathDataSeparator) +
+                              OnlineMatchNames::kDefaultId);
     EXPECT_EQ(fake->count("NetworkStart"), 1);
 
     session = 0;
@@ -149,7 +170,8 @@ TEST_F(OnlineMatchScreenTest, AnInvitationOnTheWaitingPageIsConfirmedOnceAndAnsw
         } else {
             EXPECT_EQ(pages->get_CurrentPage(), 0);
             EXPECT_FALSE(screen->InvitationPending);
-            EXPECT_EQ(fake->names(), (std::vector<std::string>{"NetworkResetPaths", "NetworkDestroyManager"}));
+            EXPECT_EQ(fake->names(),
+                      (std::vector<std::string>{"NetworkResetPaths", "NetworkDestroyManager"}));
         }
     }
 }
@@ -241,6 +263,78 @@ TEST_F(OnlineMatchScreenTest, TheFadeOutTakesOneSecondAndTheFadeInAThird) {
     tick(1, 0.2f);
     EXPECT_EQ(pages->Group->alpha, 1.0f);
     EXPECT_EQ(completed, 1) << "nothing more after showing";
+}
+
+class OnlineWaitPageTest : public OnlineMatchScreenTest {
+protected:
+    OnlineWaitPageTest() : OnlineMatchScreenTest(true) { UseFakeEngine(); }
+    ~OnlineWaitPageTest() override { OnlineStartPage::set_PendingNotice(""); }
+    void Seconds(float seconds) { tick(static_cast<int>(seconds / kFrame)); }
+    Ref<OnlineWaitPage> WaitPage() const { return pages->get_Page(2).as<OnlineWaitPage>(); }
+};
+
+TEST_F(OnlineWaitPageTest, APeerFoundWhileSearchingShowsThePeerListAtOnce) {
+    screen->StartLobby();
+    Seconds(5.0f);
+    EXPECT_EQ(pages->get_CurrentPage(), 2);
+    peers = 1;
+    tick();
+    EXPECT_EQ(pages->get_CurrentPage(), 1);
+    // The search's time-out went with the page.
+    Seconds(10.0f);
+    EXPECT_EQ(pages->get_CurrentPage(), 1);
+}
+
+TEST_F(OnlineWaitPageTest, NoPeerAfterTenSecondsShowsTheStartPageWithTheNotice) {
+    screen->StartLobby();
+    Seconds(9.75f);
+    EXPECT_EQ(pages->get_CurrentPage(), 2);
+    tick(2);
+    EXPECT_EQ(pages->get_CurrentPage(), 0);
+    EXPECT_EQ(OnlineStartPage::get_PendingNotice(), OnlineMatchNames::kNoPeerNotice);
+}
+
+TEST_F(OnlineWaitPageTest, ConnectingShowsTheFighterPageOnceTheLinkIsUp) {
+    screen->StartLobby();
+    screen->SelectPeer(0);
+    tick(3);
+    EXPECT_EQ(pages->get_CurrentPage(), 2);
+    connected = true;
+    tick();
+    EXPECT_EQ(pages->get_CurrentPage(), 4);
+}
+
+TEST_F(OnlineWaitPageTest, WaitingToStartWithTheStartSuppressedStartsNoBattleAndClearsTheFlag) {
+    screen->CancelStart = true;
+    pages->ShowPage(2, OnlineWaitPage::kDirectStart);
+    connected = true;
+    tick(2);
+    EXPECT_FALSE(screen->CancelStart);
+    EXPECT_FALSE(screen->Controllers);
+}
+
+TEST_F(OnlineWaitPageTest, TheStatusTextChangesEveryElevenFrames) {
+    pages->ShowPage(2, OnlineWaitPage::kConnecting);
+    tick(10);
+    EXPECT_EQ(WaitPage()->get_StatusText(), OnlineMatchNames::kWaitTexts[0]);
+    tick();
+    EXPECT_EQ(WaitPage()->get_StatusText(), OnlineMatchNames::kWaitTexts[1]);
+    std::vector<std::string> texts;
+    for (int frame = 0; frame < 33; ++frame) {
+        tick();
+        if (texts.empty() || texts.back() != WaitPage()->get_StatusText())
+            texts.push_back(WaitPage()->get_StatusText());
+    }
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{OnlineMatchNames::kWaitTexts[1], OnlineMatchNames::kWaitTexts[2],
+                                        OnlineMatchNames::kWaitTexts[3], OnlineMatchNames::kWaitTexts[0]}));
+}
+
+TEST_F(OnlineWaitPageTest, TheStartPageShowsThePendingNoticeOnceAndItsButtonSearchesAgain) {
+    const Ref<OnlineStartPage> start = pages->get_Page(0).as<OnlineStartPage>();
+    EXPECT_EQ(start->get_Notice(), OnlineMatchNames::kStartNotice);
+    start->Retry();
+    EXPECT_EQ(pages->get_CurrentPage(), 2);
 }
 
 }  // namespace
