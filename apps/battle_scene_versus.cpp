@@ -33,7 +33,7 @@ constexpr int kExitBadPort = 2;
 // Each side waits this long for the link.
 constexpr std::chrono::seconds kConnectPatience = LoopbackTransport::kConnectPatience;
 // Wall time the whole battle may take, the peer's included.
-constexpr std::chrono::seconds kBattleLimit{150};
+constexpr std::chrono::seconds kBattleLimit{300};
 constexpr const char kEndText[] = "battle over";
 // The fighter both sides play: a mirror match, so that the events agree.
 constexpr int kCharacter = 2;

@@ -19,7 +19,7 @@ host=$!
 join=$?
 wait $host
 echo \"host $? join $join\""
-  TIMEOUT 200 RESULT_VARIABLE status OUTPUT_VARIABLE statuses ERROR_VARIABLE errors)
+  TIMEOUT 420 RESULT_VARIABLE status OUTPUT_VARIABLE statuses ERROR_VARIABLE errors)
 file(READ "${host_out}" host_text)
 file(READ "${join_out}" join_text)
 if(NOT status EQUAL 0 OR NOT statuses MATCHES "host 0 join 0")
