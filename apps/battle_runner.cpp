@@ -24,7 +24,7 @@
 #include "apps/battle_runner_records.h"
 #include "apps/battle_runner_summary.h"
 #include "apps/battle_runner_versus.h"
-#include "platform/net/loopback_stream.h"
+#include "apps/loopback_transport.h"
 #include "tools/datatool/cpu_ai_writer.h"
 
 #ifndef BATTLE_DATA_DIR
@@ -671,58 +671,10 @@ int runBattle(Host& host, const Options& options, int index, const KeyScript* ke
     return kExitFinished;
 }
 
-// The runner's versus transport: the platform's loopback stream, as the engine's host transport.
-class LoopbackTransport {
-public:
-    // The join side waits this long for the host to listen.
-    static constexpr std::chrono::seconds kConnectPatience{20};
-
-    // Null with the reason when the port cannot be used.
-    static std::unique_ptr<LoopbackTransport> open(VersusRole role, uint16_t port, std::string& why) {
-        std::unique_ptr<LoopbackTransport> link(new LoopbackTransport());
-        link->stream_ = role == VersusRole::Host
-                            ? platform::net::LoopbackStream::listen(port, &why)
-                            : platform::net::LoopbackStream::connect(port, kConnectPatience, &why);
-        if (!link->stream_) return nullptr;
-        return link;
-    }
-
-    BattleCoreNetworkTransport transport() {
-        BattleCoreNetworkTransport transport{};
-        transport.context = stream_.get();
-        transport.send = [](void* context, const void* bytes, int length) {
-            return stream(context).send(bytes, static_cast<size_t>(length)) ? 1 : 0;
-        };
-        transport.receive = [](void* context, void* buffer, int capacity) {
-            return static_cast<int>(stream(context).receive(buffer, static_cast<size_t>(capacity)));
-        };
-        transport.update = [](void* context) {
-            switch (stream(context).update()) {
-                case platform::net::LoopbackStream::State::Connecting:
-                    return 0;
-                case platform::net::LoopbackStream::State::Connected:
-                    return 1;
-                default:
-                    return 2;
-            }
-        };
-        transport.close = [](void* context) { stream(context).close(); };
-        return transport;
-    }
-
-private:
-    LoopbackTransport() = default;
-    static platform::net::LoopbackStream& stream(void* context) {
-        return *static_cast<platform::net::LoopbackStream*>(context);
-    }
-
-    std::unique_ptr<platform::net::LoopbackStream> stream_;
-};
-
 // One side of a versus battle over the loopback address.
 int runVersusBattle(Host& host, const Options& options, const KeyScript* keys[2], EventDigest& digest) {
     std::string why;
-    std::unique_ptr<LoopbackTransport> link = LoopbackTransport::open(options.versus, options.port, why);
+    std::unique_ptr<LoopbackTransport> link = LoopbackTransport::open(options.versus == VersusRole::Host, options.port, why);
     if (!link) throw UsageError{"versus link on port " + std::to_string(options.port) + ": " + why};
     VersusSide side(host, options.versus);
     const int own = side.ownPlayer();

@@ -6,7 +6,9 @@
 // CPU's moves when given one (--replay). It prints every state change, the round-end code, the engine's
 // winner, the handed-over result, the clip count of player 0's committed recording and the tear-down
 // steps, with --digest the battle runner's event digest of the battle and with --timing its wall-clock
-// time. Exit status: 0 the result was handed over and the scene closed, 1 the frame limit, 2 bad input.
+// time. With --versus host|join PORT it plays one online battle with another demo over TCP on 127.0.0.1
+// instead (see battle_scene_versus.h). Exit status: 0 the result was handed over and the scene closed,
+// 1 the frame limit, 2 bad input.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -22,6 +24,7 @@
 #include <thread>
 
 #include "apps/battle_runner_events.h"
+#include "apps/battle_scene_versus.h"
 #include "battle_core.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
@@ -67,6 +70,7 @@ struct Options {
     std::string inputFile;
     std::string replayFile;
     std::string saveRecordFile;
+    BattleSceneVersus::Options versus;
 };
 
 bool parseNumber(const char* text, int64_t& out) {
@@ -103,13 +107,20 @@ std::optional<Options> parse(int argc, char** argv) {
             options.digest = true;
         } else if (arg == "--timing") {
             options.timing = true;
+        } else if (arg == "--versus" && i + 2 < argc &&
+                   BattleSceneVersus::ParseRole(argv[i + 1]) != BattleSceneVersus::Role::None &&
+                   parseNumber(argv[i + 2], number) && number >= 1 && number <= 65535) {
+            options.versus.role = BattleSceneVersus::ParseRole(argv[i + 1]);
+            options.versus.port = static_cast<uint16_t>(number);
+            i += 2;
         } else {
             std::fprintf(stderr, "battle_scene_demo: bad option \"%s\"\n", argv[i]);
             std::fprintf(stderr,
                          "usage: battle_scene_demo [--data DIR] [--cpu-tables DIR] [--seed N] [--frames N] "
                          "[--round-time S]\n"
                          "                         [--input FILE] [--replay RECORD] [--save-record FILE] "
-                         "[--digest] [--timing]\n");
+                         "[--digest] [--timing]\n"
+                         "                         [--versus host|join PORT]\n");
             return std::nullopt;
         }
     }
@@ -297,6 +308,15 @@ int main(int argc, char** argv) {
         if (!waitWhileLoading(scene, frame)) {
             std::fprintf(stderr, "battle_scene_demo: the common battle data did not load\n");
             return kExitLimit;
+        }
+
+        if (options.versus.role != BattleSceneVersus::Role::None) {
+            BattleSceneVersus::Options versus = options.versus;
+            versus.digest = options.digest;
+            const int versusStatus = BattleSceneVersus::Play(versus, *manager, scene, frame);
+            platform::Object::Destroy(&scene->gameObject());
+            frame();
+            return versusStatus;
         }
 
         auto match = std::make_shared<BattlePlayerControllers>();

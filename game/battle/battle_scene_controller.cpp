@@ -13,6 +13,7 @@
 #include "game/battle/game_manager.h"
 #include "game/battle/lighting_preset_library.h"
 #include "game/battle/stage_animation_object.h"
+#include "game/battle/versus/online_battle_link.h"
 #include "game/framework/debug_log.h"
 #include "game/services/bgm_player.h"
 #include "game/services/shared_prefabs.h"
@@ -133,7 +134,7 @@ void BattleSceneController::Update() {
     // A missing host is logged once at start; no state runs without it.
     if (!started_) return;
     (this->*state_)();
-    if (engineMode_ == 2) BattleCoreNative::NetworkUpdate();
+    if (engineMode_ == 2) OnlineBattleLink::Pump();
     if (engineMode_ != -1) ExitWaitTest();
 }
 
@@ -153,6 +154,7 @@ void BattleSceneController::ExitWaitTest() {
 void BattleSceneController::RequestEngineMode(int32_t mode) {
     DebugLog::Log(std::string(kModeLog) + std::to_string(mode));
     BattleCoreNative::EngineRequestMode(mode);
+    if (mode == 2 && engineMode_ != 2) OnlineBattleLink::Begin();
     engineMode_ = mode;
 }
 

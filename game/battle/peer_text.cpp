@@ -6,8 +6,27 @@ std::string PeerText::Decode(std::string_view bytes) {
     return platform::ReplaceInvalidUtf8(bytes);
 }
 
+namespace {
+
+// Rich-text tags out (a '<' up to the next '>'), and every bracket left over with them.
+std::string withoutMarkup(std::string_view text) {
+    std::string clean;
+    clean.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '<') {
+            const std::size_t close = text.find_first_of("<>", i + 1);
+            if (close != std::string_view::npos && text[close] == '>') i = close;
+        } else if (text[i] != '>') {
+            clean += text[i];
+        }
+    }
+    return clean;
+}
+
+}  // namespace
+
 std::string PeerText::ForDisplay(std::string_view bytes, std::size_t maxCharacters) {
-    const std::string text = Decode(bytes);
+    const std::string text = withoutMarkup(Decode(bytes));
     std::string shown;
     std::size_t characters = 0;
     for (std::size_t i = 0; i < text.size() && characters < maxCharacters; ++characters) {

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/battle/bridge/battle_core_native.h"
-#include "game/battle/network_match_client.h"
+#include "game/battle/versus/network_match_client.h"
 #include "game/battle/versus_overlay_host.h"
 #include "game/framework/debug_log.h"
 #include "platform/core/player_prefs.h"

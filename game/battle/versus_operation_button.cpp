@@ -1,6 +1,6 @@
 #include "game/battle/versus_operation_button.h"
 
-#include "game/battle/network_match_client.h"
+#include "game/battle/versus/network_match_client.h"
 
 void VersusOperationButton::Use() {
     NetworkMatchClient::BeginOperation(OperationCode);

@@ -1,6 +1,6 @@
 #include "game/battle/versus_peer_list.h"
 
-#include "game/battle/network_match_client.h"
+#include "game/battle/versus/network_match_client.h"
 #include "game/battle/versus_peer_row.h"
 
 void VersusPeerList::Clear() {
@@ -29,7 +29,7 @@ void VersusPeerList::AddRows() {
         const platform::Ref<platform::GameObject> row =
             Content ? Instantiate(RowPrefab, Content.get()) : Instantiate(RowPrefab);
         if (const platform::Ref<VersusPeerRow> peer = row->GetComponent<VersusPeerRow>()) {
-            peer->SetPeerText(NetworkMatchClient::GetPathDataText(index));
+            peer->SetPeerText(NetworkMatchClient::GetPathData(index));
             peer->Index = index;
             peer->Owner = Owner;
         }

@@ -1,7 +1,7 @@
 #include "game/battle/versus_room_buttons.h"
 
 #include "game/battle/bridge/battle_core_native.h"
-#include "game/battle/network_match_client.h"
+#include "game/battle/versus/network_match_client.h"
 #include "game/battle/versus_overlay_host.h"
 #include "game/framework/debug_log.h"
 

@@ -1,6 +1,6 @@
 #include "game/battle/versus_session_closer.h"
 
-#include "game/battle/network_match_client.h"
+#include "game/battle/versus/network_match_client.h"
 
 void VersusSessionCloser::Close() {
     if (closed_) return;

@@ -4,17 +4,17 @@
 #include <memory>
 #include <vector>
 
+#include "game/battle/versus/online_match_page.h"
+#include "game/battle/versus/online_match_screen.h"
 #include "game/data/owned_unit_model.h"
 #include "game/ui/deck_card_view.h"
 #include "game/ui/deck_slot_view.h"
-#include "game/ui/online_match_popup_base.h"
-#include "game/ui/online_match_screen.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
 #include "platform/ui/text.h"
 
-class DeckSelectPopup : public OnlineMatchPopupBase {
+class DeckSelectPopup : public OnlineMatchPage {
 public:
     static constexpr int kTimerSeconds = 60;
     static constexpr int kButtonValue = 1;
@@ -30,6 +30,9 @@ public:
     platform::Ref<platform::GameObject> ToggleTarget;
 
     void Initialize(OnlineMatchScreen* screen);
+    // Page 5 of the screen's page set.
+    void Init(OnlineMatchScreen* screen) override { Initialize(screen); }
+    void OnTimeout() override { OnTimeUp(); }
     void Refresh();
     void SetUnit(const std::shared_ptr<OwnedUnitModel>& unit);
     void ShowSelectedDeck();
@@ -48,7 +51,6 @@ private:
     void CreateCardViews();
     std::shared_ptr<CardDeck> DeckAt(int index) const;
 
-    OnlineMatchScreen* screen_ = nullptr;
     platform::Ref<DeckSlotView> selected_;
     std::vector<platform::Ref<DeckCardView>> cardViews_;
     std::shared_ptr<OwnedUnitModel> unit_;

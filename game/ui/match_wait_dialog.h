@@ -12,6 +12,12 @@ public:
     // Frames a label step stays beyond its first.
     static constexpr int kStepFrames = 10;
 
+    // What the dialog waits for: the battle to start (0) or, after a battle, the link to go (1).
+    static constexpr int kBeforeBattle = 0;
+    static constexpr int kAfterBattle = 1;
+    static int get_Mode() { return mode(); }
+    static void set_Mode(int value) { mode() = value; }
+
     platform::Ref<platform::Text> Label;
 
     MatchWaitDialog();
@@ -23,6 +29,11 @@ public:
     const std::string& baseText() const { return baseText_; }
 
 private:
+    static int& mode() {
+        static int current = kBeforeBattle;
+        return current;
+    }
+
     std::string baseText_;
     int countdown_ = 0;
     int step_ = 0;

@@ -68,6 +68,7 @@
     X(PlayerIsModelFlag2)               \
     X(PlayerGetRoundsWon)               \
     X(PlayerGetBuffInfo)                \
+    X(NetworkSetPathKind)               \
     X(NetworkCreateManager)             \
     X(NetworkDestroyManager)            \
     X(NetworkStart)                     \

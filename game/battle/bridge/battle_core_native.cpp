@@ -359,6 +359,9 @@ void BattleCoreNative::GameGetSettings(std::array<int32_t, 5>& settings) {
     for (size_t i = 0; i < settings.size(); ++i) settings[i] = local[i];
 }
 
+void BattleCoreNative::NetworkSetPathKind(int32_t kind, const BattleCoreNetworkTransport* transport) {
+    engine().NetworkSetPathKind(kind, transport);
+}
 void BattleCoreNative::NetworkCreateManager() {
     engine().NetworkCreateManager();
 }
@@ -396,6 +399,10 @@ void BattleCoreNative::NetworkSetPathData(std::u16string_view characters) {
     engine().NetworkSetPathData(bytes.data(), static_cast<int>(bytes.size()));
 }
 
+void BattleCoreNative::NetworkSetPathData(std::string_view utf8) {
+    engine().NetworkSetPathData(utf8.data(), static_cast<int>(utf8.size()));
+}
+
 void BattleCoreNative::NetworkBeginOperation(int32_t peerIndex) {
     engine().NetworkBeginOperation(peerIndex);
 }
@@ -412,6 +419,10 @@ int32_t BattleCoreNative::NetworkIsConnected() {
 void BattleCoreNative::NetworkSendFreeString(std::u16string_view characters) {
     const std::string bytes = ToUtf8(characters);
     engine().NetworkSendFreeString(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+void BattleCoreNative::NetworkSendFreeString(std::string_view utf8) {
+    engine().NetworkSendFreeString(utf8.data(), static_cast<int>(utf8.size()));
 }
 
 const void* BattleCoreNative::NetworkReceiveFreeString(int32_t& flag, int32_t& length) {

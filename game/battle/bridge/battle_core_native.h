@@ -110,6 +110,8 @@ public:
     static void GameGetSettings(std::array<int32_t, 5>& settings);
 
     // Versus link. Texts cross as UTF-8; the length sent is the byte length.
+    // The path of the next manager: kind 2 runs the link over the host's transport (copied).
+    static void NetworkSetPathKind(int32_t kind, const BattleCoreNetworkTransport* transport);
     static void NetworkCreateManager();
     static void NetworkDestroyManager();
     static void NetworkStart();
@@ -120,11 +122,14 @@ public:
     static int32_t NetworkGetStageId();
     static const void* NetworkGetPathData(int32_t index, int32_t& size);
     static void NetworkSetPathData(std::u16string_view characters);
+    // Text that is UTF-8 already, handed over as it stands.
+    static void NetworkSetPathData(std::string_view utf8);
     static void NetworkBeginOperation(int32_t peerIndex);
     static void NetworkEndOperation();
     static void NetworkResetPaths();
     static int32_t NetworkIsConnected();
     static void NetworkSendFreeString(std::u16string_view characters);
+    static void NetworkSendFreeString(std::string_view utf8);
     static const void* NetworkReceiveFreeString(int32_t& flag, int32_t& length);
     static void NetworkSendRematch();
     static int32_t NetworkIsRematchAgreed();

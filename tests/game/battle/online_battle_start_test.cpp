@@ -1,4 +1,4 @@
-#include "game/battle/online_battle_start.h"
+#include "game/battle/versus/online_battle_start.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/game_manager.h"
+#include "game/battle/versus/online_match_screen.h"
 #include "game/battle/versus_notify_record.h"
 #include "game/battle/versus_session_record.h"
 #include "game/battle/versus_text_record.h"
@@ -20,7 +21,6 @@
 #include "game/framework/random_source.h"
 #include "game/framework/service_locator.h"
 #include "game/ui/global_overlay.h"
-#include "game/ui/online_match_screen.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
@@ -78,6 +78,10 @@ TEST_F(OnlineBattleStartTest, TheMatchHasTwoOpposedEntriesAndTheLocalFighterAtFu
     EXPECT_EQ(match->Entries[1]->get_PlayerIndex(), 1);
     EXPECT_EQ(match->get_RoundTime(), 99.0f);
     EXPECT_EQ(screen->Unit->get_Hp(), 500);
+    // The placeholder opponent: character 204 at base HP 403, grade 1, variant 0.
+    ASSERT_TRUE(screen->Opponent);
+    EXPECT_EQ(screen->Opponent->CharacterId, 204);
+    EXPECT_EQ(screen->Opponent->get_MaxHp(), 403);
     // The ready callback ran once the battle scene loaded.
     ASSERT_TRUE(manager->get_BattleScene());
     EXPECT_EQ(manager->get_BattleScene()->get_RequestedEngineMode(), 2);

@@ -8,8 +8,8 @@
 #include "game/battle/battle_setup_component.h"
 #include "game/battle/battle_starter.h"
 #include "game/battle/loading_spinner.h"
-#include "game/battle/network_match_client.h"
 #include "game/battle/peer_text.h"
+#include "game/battle/versus/network_match_client.h"
 #include "game/battle/versus_connection_watcher.h"
 #include "game/battle/versus_match_screen.h"
 #include "game/battle/versus_message_label.h"
@@ -405,7 +405,10 @@ INSTANTIATE_TEST_SUITE_P(
                       PeerTextCase{"c1 control", "a\xc2\x85z", 10, "a z"},
                       PeerTextCase{"broken byte", "a\xffz", 10, "a\xEF\xBF\xBDz"},
                       PeerTextCase{"cut by characters", "\xc3\xa9\xc3\xa9\xc3\xa9", 2, "\xc3\xa9\xc3\xa9"},
-                      PeerTextCase{"empty", "", 5, ""}),
+                      PeerTextCase{"empty", "", 5, ""},
+                      PeerTextCase{"markup", "<color=red>Bo</color>b", 10, "Bob"},
+                      PeerTextCase{"stray brackets", "a<b>c<d", 10, "acd"},
+                      PeerTextCase{"lone close", "1>2", 10, "12"}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& c : name)

@@ -1,4 +1,4 @@
-#include "game/battle/versus_scene_setup.h"
+#include "game/battle/versus/versus_scene_setup.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <string>
 
+#include "game/battle/versus/online_match_screen.h"
 #include "game/data/profile_state.h"
-#include "game/ui/online_match_screen.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"

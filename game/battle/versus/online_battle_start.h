@@ -16,8 +16,11 @@ public:
     static constexpr float kStartDelay = 0.1f;
     static constexpr float kRoundTime = 99.0f;
     static constexpr int kOnlineEngineMode = 2;
-    static constexpr int kOpponentUnitId = 204;
-    static constexpr int kOpponentVariant = 403;
+    // The opponent's placeholder fighter; the real one reaches the engine over the link.
+    static constexpr int kOpponentCharacter = 204;
+    static constexpr int kOpponentBaseHp = 403;
+    static constexpr int kOpponentGrade = 1;
+    static constexpr int kOpponentVariant = 0;
     static constexpr const char* kHpLog = "OnlineBattleStart: local fighter HP ";
     static constexpr const char* kStartCue = "SE_BattleStart";
     static constexpr std::array<const char*, 3> kPresetStages = {"s000", "s001", "s002"};

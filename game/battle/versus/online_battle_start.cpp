@@ -1,4 +1,4 @@
-#include "game/battle/online_battle_start.h"
+#include "game/battle/versus/online_battle_start.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_player_entry.h"
 #include "game/battle/game_manager.h"
+#include "game/battle/versus/online_match_screen.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/profile_state.h"
 #include "game/framework/debug_log.h"
@@ -15,7 +16,6 @@
 #include "game/framework/service_locator.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/global_overlay.h"
-#include "game/ui/online_match_screen.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/resources.h"
 
@@ -50,7 +50,8 @@ platform::Routine OnlineBattleStart::Run(platform::Ref<OnlineMatchScreen> screen
     const std::shared_ptr<OwnedUnitModel> local = screen->Unit;
     DebugLog::Log(std::string(kHpLog) + std::to_string(local->get_Hp()));
     local->set_Hp(local->get_MaxHp());
-    screen->Opponent = BattleSceneController::CreateUnitModel(kOpponentUnitId, 0, 1, kOpponentVariant);
+    screen->Opponent = BattleSceneController::CreateUnitModel(kOpponentCharacter, kOpponentBaseHp,
+                                                              kOpponentGrade, kOpponentVariant);
     std::array<std::shared_ptr<BattlePlayerEntry>, 2> entries{std::make_shared<BattlePlayerEntry>(),
                                                               std::make_shared<BattlePlayerEntry>()};
     entries[0]->set_Unit(local);

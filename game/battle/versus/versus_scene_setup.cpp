@@ -1,16 +1,16 @@
-#include "game/battle/versus_scene_setup.h"
+#include "game/battle/versus/versus_scene_setup.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 
+#include "game/battle/versus/online_match_screen.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/profile_state.h"
 #include "game/data/resource_cache.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/text_data_util.h"
-#include "game/ui/online_match_screen.h"
 #include "platform/core/resources.h"
 #include "platform/core/text_asset.h"
 #include "platform/core/transform.h"
@@ -60,7 +60,8 @@ void VersusSceneSetup::Awake() {
 }
 
 void VersusSceneSetup::LoadPresets() {
-    const platform::Ref<platform::TextAsset> text = platform::Resources::Load<platform::TextAsset>(kPresetTextPath);
+    const platform::Ref<platform::TextAsset> text =
+        platform::Resources::Load<platform::TextAsset>(kPresetTextPath);
     if (!text || !Screen || !Screen->MatchState) return;
     try {
         TextDataUtil::ParseIfContains(text->text(), Screen->MatchState->PresetRecords, kPresetMarker);

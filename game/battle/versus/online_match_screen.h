@@ -1,8 +1,10 @@
 #pragma once
 // The online-match screen as its popups use it: its panels, the match's profile state, the unit the
 // player takes into the match and the deck chosen for it, and the step back to the menus.
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "game/data/card_deck.h"
 #include "game/data/owned_unit_model.h"
@@ -15,6 +17,7 @@
 #include "platform/ui/canvas_group.h"
 
 class BattlePlayerControllers;
+class OnlineMatchPanels;
 
 class OnlineMatchScreen : public BaseBehaviour {
 public:
@@ -46,6 +49,10 @@ public:
     bool CancelStart = false;
     // Set while a versus match is being looked for; the versus client clears it when it closes.
     bool Matching = false;
+    // The page shown when the screen is shown; the post-battle choice sets it.
+    int PageOnEnter = 0;
+    // An invitation confirm is open or was accepted.
+    bool InvitationPending = false;
     // Set when a battle started from this screen, so that the menus come back to it.
     bool ReturnToScreen = false;
     // What the screen does while a battle scene waits on it (scene state 2); the flow sets it.
@@ -62,6 +69,41 @@ public:
     // What returning does; the flow sets it.
     std::function<void()> OnReturn;
 
+    // The peer's last invitation text, as it came.
+    std::string PeerInvitation;
+    // Set by the post-battle dialog's third button; the battle result screen reads and clears it.
+    bool RematchFallback = false;
+
+    // The page set on the screen's object, or null.
+    OnlineMatchPanels* get_PageSet() const;
+    // The lobby: starts the client with this screen's handlers and, with a session, advertises the
+    // player and shows the searching wait.
+    void StartLobby();
+    void RestartLobby();
+    // Connects to a found peer.
+    void SelectPeer(int32_t index);
+    // The text handler: a peer's invitation while the peer list or the waiting page shows.
+    void OnInvitationText(const std::string& text);
+    void OnInvitationAnswer(bool yes);
+    // What the confirm says of an invitation: the fixed prefix and the peer's text, cut and clean.
+    static std::string InvitationMessage(const std::string& text);
+    // The status handler of the lobby and of the online battle: a failed connection (status 1) while
+    // the waiting page shows, and a lost link (status 99).
+    void OnLinkStatus(int32_t status);
+    // The notify handler: the online battle has ended.
+    void OnBattleFinished();
+    // Stops listening to the link and tells the player the peer is gone.
+    void ShowLinkLost();
+    bool get_LinkLost() const { return linkLost_; }
+    // Both players have chosen: the battle bridge's latches cleared, the waiting dialog opened in its
+    // before-battle mode, and the match start routine started.
+    void StartMatch();
+    // The battle begins: the page set fades out.
+    void HideForBattle();
+    // The back action: nothing on the versus page, the start page from the others, and from the
+    // start page the versus menu.
+    void GoBack();
+
     // The loaded screen, or null.
     static platform::Ref<OnlineMatchScreen> get_Instance() { return FindObjectOfType<OnlineMatchScreen>(); }
     Panels& get_Panels() { return MatchPanels; }
@@ -69,4 +111,7 @@ public:
     void CancelAndReturn() {
         if (OnReturn) OnReturn();
     }
+
+private:
+    bool linkLost_ = false;
 };

@@ -1,0 +1,176 @@
+#include "game/battle/versus/online_match_screen.h"
+
+#include "game/battle/battle_native_bridge.h"
+#include "game/battle/game_manager.h"
+#include "game/battle/peer_text.h"
+#include "game/battle/versus/network_match_client.h"
+#include "game/battle/versus/online_battle_start.h"
+#include "game/battle/versus/online_match_names.h"
+#include "game/battle/versus/online_match_panels.h"
+#include "game/framework/debug_log.h"
+#include "game/ui/match_wait_dialog.h"
+#include "game/ui/system_dialog.h"
+#include "game/ui/view_stack_manager.h"
+#include "platform/core/game_object.h"
+
+namespace {
+
+namespace names = OnlineMatchNames;
+
+constexpr const char* kLinkLostLog = "OnlineMatchScreen: the link to the other player is lost";
+constexpr int kStartPage = 0;
+constexpr int kPeerListPage = 1;
+constexpr int kWaitPage = 2;
+constexpr int kVersusPage = 6;
+constexpr int kSearching = 0;
+constexpr int kConnecting = 1;
+
+// Handlers look the screen up at each call: the screen may be gone when the link reports.
+void onText(const std::string& text) {
+    if (const platform::Ref<OnlineMatchScreen> screen = OnlineMatchScreen::get_Instance())
+        screen->OnInvitationText(text);
+}
+void onNotify() {
+    if (const platform::Ref<OnlineMatchScreen> screen = OnlineMatchScreen::get_Instance())
+        screen->OnBattleFinished();
+}
+void onStatus(int32_t status) {
+    if (const platform::Ref<OnlineMatchScreen> screen = OnlineMatchScreen::get_Instance())
+        screen->OnLinkStatus(status);
+}
+
+void startClient() {
+    NetworkMatchClient::Start(&onText, &onNotify, &onStatus);
+    NetworkMatchClient::set_OnStatus(&onStatus);
+}
+
+}  // namespace
+
+OnlineMatchPanels* OnlineMatchScreen::get_PageSet() const {
+    return gameObject().GetComponent<OnlineMatchPanels>().get();
+}
+
+void OnlineMatchScreen::StartLobby() {
+    startClient();
+    if (!NetworkMatchClient::IsSessionAvailable()) return;
+    std::string name = MatchState ? MatchState->GetName() : std::string();
+    std::string id = MatchState ? MatchState->GetId() : std::string();
+    if (name.empty()) name = names::kDefaultName;
+    if (id.empty()) id = names::kDefaultId;
+    NetworkMatchClient::SetPathData(name, id);
+    NetworkMatchClient::StartSession();
+    if (OnlineMatchPanels* const pages = get_PageSet()) pages->ShowPage(kWaitPage, kSearching);
+}
+
+void OnlineMatchScreen::RestartLobby() {
+    NetworkMatchClient::Close();
+    StartLobby();
+}
+
+void OnlineMatchScreen::SelectPeer(int32_t index) {
+    NetworkMatchClient::BeginOperation(index);
+    if (OnlineMatchPanels* const pages = get_PageSet()) pages->ShowPage(kWaitPage, kConnecting);
+}
+
+void OnlineMatchScreen::OnInvitationText(const std::string& text) {
+    OnlineMatchPanels* const pages = get_PageSet();
+    const int page = pages ? pages->get_CurrentPage() : OnlineMatchPanels::kNoPage;
+    if ((page != kPeerListPage && page != kWaitPage) || InvitationPending) return;
+    InvitationPending = true;
+    PeerInvitation = text;
+    const platform::Ref<OnlineMatchScreen> self(this);
+    SystemDialog::ShowConfirm(names::kInvitationTitle, InvitationMessage(text), names::kInvitationYes,
+                              names::kInvitationNo, [self](bool yes) {
+                                  if (self) self->OnInvitationAnswer(yes);
+                              });
+}
+
+std::string OnlineMatchScreen::InvitationMessage(const std::string& text) {
+    // The peer chose the text: it is shown, never read as markup, and cut to what the dialog holds.
+    return names::kInvitationPrefix + PeerText::ForDisplay(text, PeerText::kDialogLength);
+}
+
+void OnlineMatchScreen::OnInvitationAnswer(bool yes) {
+    OnlineMatchPanels* const pages = get_PageSet();
+    if (yes) {
+        NetworkMatchClient::EndOperation();
+        if (pages) pages->ShowPage(kWaitPage, kConnecting);
+        return;
+    }
+    InvitationPending = false;
+    NetworkMatchClient::ResetPaths();
+    NetworkMatchClient::Close();
+    if (pages) pages->ShowPage(kStartPage, kSearching);
+}
+
+void OnlineMatchScreen::OnLinkStatus(int32_t status) {
+    if (status == NetworkMatchClient::kLinkLostStatus) {
+        ShowLinkLost();
+        return;
+    }
+    OnlineMatchPanels* const pages = get_PageSet();
+    if (status != 1 || !pages || pages->get_CurrentPage() != kWaitPage) return;
+    // Back to the start page through a fresh lobby: the failed link is closed, a new one is open.
+    const platform::Ref<OnlineMatchScreen> self(this);
+    SystemDialog::Show(names::kLinkTitle, names::kLinkFailedMessage, names::kLinkButton, [self] {
+        if (!self) return;
+        NetworkMatchClient::Close();
+        startClient();
+        if (OnlineMatchPanels* const set = self->get_PageSet()) set->ShowPage(kStartPage, kSearching);
+    });
+}
+
+void OnlineMatchScreen::OnBattleFinished() {
+    NetworkMatchClient::set_OnStatus(nullptr);
+    MatchWaitDialog::set_Mode(MatchWaitDialog::kAfterBattle);
+    if (const platform::Ref<ViewStackManager> views =
+            platform::Object::FindObjectOfType<ViewStackManager>()) {
+        views->ShowKeepingOthers(names::kPostBattleDialog, [](platform::GameObject* dialog) {
+            if (dialog) dialog->SetActive(true);
+        });
+    }
+}
+
+void OnlineMatchScreen::ShowLinkLost() {
+    NetworkMatchClient::set_OnStatus(nullptr);
+    linkLost_ = true;
+    DebugLog::LogWarning(kLinkLostLog);
+    SystemDialog::Show(names::kLinkTitle, names::kLinkLostMessage, names::kLinkButton);
+}
+
+void OnlineMatchScreen::StartMatch() {
+    if (BattleNativeBridge* const bridge = BattleNativeBridge::get_Instance()) {
+        bridge->set_PlayersReady(false);
+        bridge->set_CharactersLoaded(false);
+        bridge->set_RoundActive(false);
+    }
+    MatchWaitDialog::set_Mode(MatchWaitDialog::kBeforeBattle);
+    if (const platform::Ref<ViewStackManager> views =
+            platform::Object::FindObjectOfType<ViewStackManager>()) {
+        views->ShowKeepingOthers(names::kWaitingDialog, [](platform::GameObject* dialog) {
+            if (dialog) dialog->SetActive(true);
+        });
+    }
+    StartCoroutine(OnlineBattleStart::Run(platform::Ref<OnlineMatchScreen>(this)));
+}
+
+void OnlineMatchScreen::HideForBattle() {
+    if (OnlineMatchPanels* const pages = get_PageSet()) pages->Fade(false);
+}
+
+void OnlineMatchScreen::GoBack() {
+    OnlineMatchPanels* const pages = get_PageSet();
+    const int page = pages ? pages->get_CurrentPage() : kStartPage;
+    if (page == kVersusPage) return;
+    if (page != kStartPage) {
+        if (pages) pages->ShowPage(kStartPage, kSearching);
+        return;
+    }
+    if (MatchState && MatchState->get_UsesPresetData()) {
+        if (platform::Transform* const parent = transform().parent())
+            platform::Object::Destroy(&parent->gameObject());
+        return;
+    }
+    if (const platform::Ref<ViewStackManager> views = platform::Object::FindObjectOfType<ViewStackManager>())
+        views->Show(GameManager::kOnlineLostPanel, true, nullptr);
+}

@@ -1,0 +1,39 @@
+# Plays one online battle between two battle scene demos over TCP on 127.0.0.1, the host side and
+# the joining side started together with a time bound, and requires both to finish the battle with
+# the same result and event digest.
+#   cmake -DDEMO=<battle_scene_demo> -DWORK=<folder> -P scene_versus_pair.cmake
+if(NOT DEMO OR NOT WORK)
+  message(FATAL_ERROR "scene_versus_pair.cmake needs -DDEMO=... and -DWORK=...")
+endif()
+file(MAKE_DIRECTORY "${WORK}")
+# A port of its own for each run, so parallel runs rarely meet.
+string(RANDOM LENGTH 5 ALPHABET 0123456789 draw)
+math(EXPR port "20000 + ${draw} % 40000")
+set(common "--seed 7 --digest")
+set(host_out "${WORK}/scene_versus_host.txt")
+set(join_out "${WORK}/scene_versus_join.txt")
+execute_process(
+  COMMAND sh -c "\"${DEMO}\" --versus host ${port} ${common} > \"${host_out}\" 2>&1 &
+host=$!
+\"${DEMO}\" --versus join ${port} ${common} > \"${join_out}\" 2>&1
+join=$?
+wait $host
+echo \"host $? join $join\""
+  TIMEOUT 420 RESULT_VARIABLE status OUTPUT_VARIABLE statuses ERROR_VARIABLE errors)
+file(READ "${host_out}" host_text)
+file(READ "${join_out}" join_text)
+if(NOT status EQUAL 0 OR NOT statuses MATCHES "host 0 join 0")
+  message(FATAL_ERROR "the online pair did not both finish (${status}, ${statuses}${errors}):\n"
+                      "host:\n${host_text}\njoin:\n${join_text}")
+endif()
+foreach(kind "engine winner" "handed-over winner" "event digest")
+  string(REGEX MATCH "${kind}: ([0-9a-f-]+)" found "${host_text}")
+  set(host_value "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "${kind}: ([0-9a-f-]+)" found "${join_text}")
+  set(join_value "${CMAKE_MATCH_1}")
+  if(host_value STREQUAL "" OR NOT host_value STREQUAL join_value)
+    message(FATAL_ERROR "the ${kind}s differ (host ${host_value}, join ${join_value}):\n"
+                        "host:\n${host_text}\njoin:\n${join_text}")
+  endif()
+  message(STATUS "${kind}: ${host_value} on both sides")
+endforeach()
