@@ -16,7 +16,6 @@
 #include "game/backend/api_service.h"
 #include "game/backend/inventory_item.h"
 #include "game/backend/playfab/item_catalog.h"
-#include "game/backend/playfab/metadata_item_def.h"
 #include "game/backend/services/team_service.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/backend/transport/api_message.h"
@@ -27,6 +26,7 @@
 #include "game/framework/service_locator.h"
 #include "game/ui/system_dialog.h"
 #include "tests/platform/core/runtime_fixture.h"
+#include "tests/support/team_story_data.h"
 
 class AnsweringTransport : public ICloudScriptTransport {
 public:
@@ -80,32 +80,12 @@ public:
 
 class TeamStoryTest : public platform::testing::RuntimeTest {
 protected:
-    static constexpr const char* kFighterItem = "fighter_a";
+    static constexpr const char* kFighterItem = team_story_data::kFighterItem;
 
     TeamStoryTest() {
         ServiceLocator::Clear();
         MasterDataStore::ResetInstance();
-        MasterDataStore& store = MasterDataStore::Instance();
-        store.Rarities.Set(0, std::make_shared<RarityDefinition>(RarityRow{}));
-        FighterRow fighter;
-        fighter.id = 1;
-        fighter.key = "hero";
-        fighter.baseHp = 300;
-        fighter.fighterClass = "Striker";
-        store.Fighters.Set(1, std::make_shared<FighterDefinition>(fighter));
-        for (const int id : {10, 11, 12}) {
-            CardRow card;
-            card.id = id;
-            card.fighterId = 1;
-            card.cardType = "Attack";
-            store.Cards.Set(id, std::make_shared<CardDefinition>(card));
-        }
-        SetDeckSize(8);
-
-        IItemCatalog::Definitions definitions;
-        definitions.push_back(Definition<UnitItemDef>(kFighterItem, "1"));
-        for (const int id : {10, 11, 12})
-            definitions.push_back(Definition<CardItemDef>("card_" + std::to_string(id), std::to_string(id)));
+        IItemCatalog::Definitions definitions = team_story_data::Fill({10, 11, 12}, 8);
         definitions.push_back(Definition<CardItemDef>("card_bad", "twelve"));
         catalog = std::make_shared<ItemCatalog>(std::move(definitions));
 
@@ -129,17 +109,9 @@ protected:
     template <class T>
     static std::shared_ptr<CatalogItemDef> Definition(const std::string& itemId,
                                                       const std::string& metadataId) {
-        auto definition = std::make_shared<T>();
-        const std::string itemClass = "x";
-        definition->Init(itemId, &itemClass, itemId, {}, nlohmann::json{{"metadataId", metadataId}}.dump());
-        return definition;
+        return team_story_data::Definition<T>(itemId, metadataId);
     }
-    static void SetDeckSize(int size) {
-        MasterDataStore::Instance().GameParameters.Set(
-            CardDeck::kDeckSizeParameter,
-            std::make_shared<MasterParam<float>>(CardDeck::kDeckSizeParameter,
-                                                 std::vector<float>{static_cast<float>(size)}));
-    }
+    static void SetDeckSize(int size) { team_story_data::SetDeckSize(size); }
 
     // One of the player's own fighters, in the roster.
     std::shared_ptr<OwnedUnitModel> AddOwned(const std::string& instanceId, int hp = 300) {
