@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <exception>
+#include <stdexcept>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -15,8 +16,10 @@
 #include "game/backend/playfab/i_product_registry.h"
 #include "game/backend/playfab/i_store_service.h"
 #include "game/backend/playfab/item_catalog.h"
+#include "game/backend/playfab/metadata_item_def.h"
 #include "game/backend/services/achievement_service.h"
 #include "game/backend/services/challenge_service.h"
+#include "game/backend/services/fighter_level_service.h"
 #include "game/backend/services/fighter_record.h"
 #include "game/backend/services/fighter_state_record.h"
 #include "game/backend/services/flow_step_ticker.h"
@@ -89,6 +92,8 @@ void ApiService::Init(bool offline) {
     MemberLists->Init(*Transport, *KeyValueApi);
     Achievements = &Required(AchievementService::Instance(), "achievement service");
     MainData = &MainDataService::Instance();
+    // The level-up service sends through the same transport.
+    if (FighterLevelService* levels = ServiceLocator::Find<FighterLevelService>()) levels->Init(*Transport);
 
     if (offline) {
         UserData->IsLoaded.set_Value(true);
@@ -470,4 +475,24 @@ void ApiService::AddFighterDeck(OwnedUnitModel& fighter, const FighterDeckRecord
         if (error == std::errc() && next == end && !text.empty()) ids.push_back(id);
     }
     fighter.AddDeckFromRecord(ids, deck);
+}
+
+std::vector<std::int32_t> ApiService::CatalogIdsToCardIds(const IItemCatalog& catalog,
+                                                          const std::vector<std::string>& ids) {
+    std::vector<std::int32_t> cardIds;
+    for (const std::string& id : ids) {
+        const std::string metadata = catalog.GetDefinition<CardItemDef>(id)->MetadataId;
+        std::int32_t value = 0;
+        const char* end = metadata.data() + metadata.size();
+        const auto [next, error] = std::from_chars(metadata.data(), end, value);
+        if (metadata.empty() || error != std::errc() || next != end)
+            throw std::invalid_argument(platform::Format(kBadCardMetadata, {id, metadata}));
+        cardIds.push_back(value);
+    }
+    return cardIds;
+}
+
+void ApiService::AddDeckToUnit(const IItemCatalog& catalog, OwnedUnitModel& fighter,
+                               const FighterDeckRecord& deck) {
+    fighter.AddDeckFromRecord(CatalogIdsToCardIds(catalog, deck.cards), deck);
 }

@@ -5,6 +5,7 @@
 // the handlers that the backend set-up installs; without one they fail through their error callback.
 #include <any>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -23,6 +24,7 @@ class AchievementService;
 class ChallengeService;
 class ICloudScriptTransport;
 class IInventoryService;
+class IItemCatalog;
 class IKeyValueService;
 class IProductRegistry;
 class IStoreService;
@@ -102,6 +104,8 @@ public:
     static constexpr const char* kNoHandler = "ApiService: no server connection is set up";
     static constexpr const char* kLoadFailed = "ApiService: the player's data did not load: ";
     static constexpr const char* kBadReply = "ApiService: the reply of {0} cannot be read: {1}";
+    static constexpr const char* kBadCardMetadata =
+        "ApiService: card {0} has a metadata id that is no number: {1}";
     static constexpr const char* kNoProductPrices = "ApiService: a store offer has no definition";
     static constexpr const char* kBatchEntryLog = "ApiService: list sync entry ";
     static constexpr const char* kBatchSentLog = "ApiService: list sync entries sent: ";
@@ -205,6 +209,14 @@ public:
     // The deck step of a server fighter record: the deck's card texts read as card ids (a text that
     // is not a whole decimal id is skipped) and the deck built into the fighter.
     static void AddFighterDeck(OwnedUnitModel& fighter, const FighterDeckRecord& deck);
+    // The card ids of the catalog's card definitions of those item ids, in order. An id the catalog
+    // lacks (or that is no card) throws the catalog's std::out_of_range; a metadata id that is not a
+    // decimal number throws std::invalid_argument.
+    static std::vector<std::int32_t> CatalogIdsToCardIds(const IItemCatalog& catalog,
+                                                         const std::vector<std::string>& ids);
+    // A team copy's deck: its cards are catalog item ids.
+    static void AddDeckToUnit(const IItemCatalog& catalog, OwnedUnitModel& fighter,
+                              const FighterDeckRecord& deck);
 
 private:
     static void OnChainError(const std::string& error);

@@ -116,7 +116,7 @@ std::shared_ptr<OwnedUnitModel> OwnedUnitModel::CreateOpponent(
     unit->set_MaxHp(unit->get_MaxHp() + hpBonus);
     unit->RefreshDefinition();
     if (deckPresetId > 0) {
-        const std::shared_ptr<CardDeck> deck = MemberListService::CreateDeckFromPreset(deckPresetId);
+        const std::shared_ptr<CardDeck> deck = MemberListService::BuildDeckFromPreset(deckPresetId);
         deck->set_IsActive(true);
         unit->Decks.push_back(deck);
     }

@@ -86,6 +86,8 @@ public:
 
     void SetHealth(int hp, int maxHp);
     void ResetHealth();
+    // Full health at the current maximum, stamped now.
+    void RestoreHealth() { SetHealth(maxHp_, maxHp_); }
     // The periodic step of an own fighter: knock-out timer, then regeneration.
     void UpdateHealth();
 

@@ -82,7 +82,7 @@ void OwnedUnitModel::BuildDecks(const InventoryItem& item) {
     }
     const std::string name = item.Definition ? item.Definition->DisplayName : std::string();
     if (std::optional<MemberListService::DeckList> decks =
-            service->BuildDecks(item.InstanceId, name, CardPool))
+            service->GetMemberLists(item.InstanceId, name, CardPool))
         Decks = std::move(*decks);
 }
 
@@ -144,7 +144,7 @@ void OwnedUnitModel::SaveDecks(const Callback& onSuccess, const ErrorCallback& o
     }
     // The decks as they are now are the ones reported once the save succeeds; a fighter gone by then
     // is not reported.
-    service->SaveDecks(
+    service->UpdateMemberLists(
         Data->InstanceId, Decks,
         [self = weak_from_this(), decks = Decks, onSuccess] {
             if (const std::shared_ptr<OwnedUnitModel> fighter = self.lock()) {

@@ -142,7 +142,7 @@ void LiveEventService::SetSpecialEvents(const std::vector<SpecialPtr>& models) {
 void LiveEventService::StartEvent(const Members* members, EventPtr event, std::function<void()> onDone,
                                   ErrorCallback onError) {
     Teams->SetTeamMembers(kEventMode, members);
-    Teams->SubmitTeam(
+    Teams->SaveTeam(
         kEventMode,
         [this, event = std::move(event), onDone = std::move(onDone)] {
             CurrentEvent = event;

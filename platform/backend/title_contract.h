@@ -169,4 +169,29 @@ inline constexpr const char* kSecondUpload = "storeRatingEntries";
 inline constexpr const char* kBatchMember = "entries";
 }  // namespace list_sync
 
+// Fighter teams, one per game mode (0 story, 1 challenge, 2 live event): the save call's two members
+// and the payload's two, the reset call's one.
+namespace teams {
+inline constexpr const char* kSaveFunction = "saveTeam";
+inline constexpr const char* kResetFunction = "resetTeam";
+inline constexpr const char* kResetAllFunction = "resetAllTeams";
+inline constexpr const char* kPayload = "team";
+inline constexpr const char* kMode = "mode";
+inline constexpr const char* kOwnInstanceIds = "ownInstanceIds";
+inline constexpr const char* kFriendId = "friendId";
+}  // namespace teams
+
+// A fighter's card decks (member lists): creation and save send one member, the record's JSON text.
+namespace member_lists {
+inline constexpr const char* kCreateFunction = "createMemberList";
+inline constexpr const char* kSaveFunction = "saveMemberLists";
+inline constexpr const char* kRecord = "data";
+}  // namespace member_lists
+
+// One level more for one of the player's fighters; the answer is the fighter's state record.
+namespace level_up {
+inline constexpr const char* kFunction = "levelUpFighter";
+inline constexpr const char* kInstanceId = "instanceId";
+}  // namespace level_up
+
 }  // namespace platform::backend::title_contract

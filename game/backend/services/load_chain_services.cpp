@@ -3,6 +3,7 @@
 #include "game/backend/api_service.h"
 #include "game/backend/services/achievement_service.h"
 #include "game/backend/services/challenge_service.h"
+#include "game/backend/services/fighter_level_service.h"
 #include "game/backend/services/flow_step_ticker.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/member_list_service.h"
@@ -20,5 +21,6 @@ std::shared_ptr<ApiService> LoadChainServices::Register(platform::GameObject& ho
     ServiceLocator::Register(std::make_shared<AchievementService>());
     ServiceLocator::Register(host.AddComponent<MainDataService>());
     ServiceLocator::Register(host.AddComponent<FlowStepTicker>());
+    ServiceLocator::Register(host.AddComponent<FighterLevelService>());
     return ServiceLocator::Register(std::make_shared<ApiService>());
 }

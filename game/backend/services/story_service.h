@@ -1,26 +1,80 @@
 #pragma once
-// The story mode's service: the player's story progress as the server holds it. Only what the load
-// chain needs so far: the service is initialised with the player's data and takes the progress record.
-#include <nlohmann/json.hpp>
+// The story mode's service: the player's story progress, rebuilt from the master data and marked from
+// the server's record; the chapter being played; the story team through the team service; and the
+// marking of a story node when its battle ends.
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "game/backend/services/story_progress.h"
 #include "game/framework/base_behaviour.h"
 
+class BattlePlayerControllers;
+class BattleResult;
+class OwnedUnitModel;
+class StoryChapter;
+class TeamService;
 class UserDataStore;
 
 class StoryService : public BaseBehaviour {
 public:
+    using Members = std::vector<std::shared_ptr<OwnedUnitModel>>;
+    using DoneCallback = std::function<void()>;
+    using ErrorCallback = std::function<void(const std::string& message)>;
+
+    static constexpr int kStoryMode = 0;
+    static constexpr const char* kNoArcs = "StoryService: the master data holds no story arcs";
+    static constexpr const char* kNoTeams = "StoryService: no team service";
+
     // The registered service, or null.
     static StoryService* Instance();
 
+    // Listens for finished battles and takes the team service.
     void Init(UserDataStore& userData);
-    // Replaces the progress as a whole; a text that is no JSON object throws and keeps the old one.
+    void OnDestroy() override;
+
+    const std::shared_ptr<StoryProgress>& get_Progress() const { return Progress; }
+    const std::shared_ptr<StoryChapter>& get_CurrentChapter() const { return CurrentChapter; }
+    void set_CurrentChapter(std::shared_ptr<StoryChapter> chapter) { CurrentChapter = std::move(chapter); }
+    std::shared_ptr<StoryArc> get_ActiveArc() const { return Progress ? Progress->get_ActiveArc() : nullptr; }
+    TeamService* get_Teams() const { return Teams; }
+    void set_Teams(TeamService* teams) { Teams = teams; }
+
+    // Rebuilds the progress from the master data, then marks it from the record's JSON text. A text that
+    // is not JSON throws nlohmann's parse error after the rebuild; a record of the wrong kinds throws the
+    // reader's error; the literal null leaves the fresh progress.
     void ApplyProgress(UserDataStore& userData, const std::string& text);
+    // A new progress of every arc, reset.
+    void Rebuild();
+    // The first open arc (the first arc, unlocked, when none is open) and its first open chapter.
+    void SelectDefaultChapter();
+    void ResetProgress();
+    // Saves the story team, then opens the chapter afresh with full-health opponents.
+    void StartChapter(const Members* fighters, std::shared_ptr<StoryChapter> chapter, DoneCallback onDone,
+                      ErrorCallback onError);
+    Members GetTeam() const;
+    // The current chapter while the story team exists, else null.
+    std::shared_ptr<StoryChapter> GetCurrentChapterIfTeamed() const;
+    // Releases the story team, then drops the cached friend list.
+    void EndRun(DoneCallback onDone, ErrorCallback onError);
+    void OnFightResult(const nlohmann::ordered_json& story, bool completed);
+    void AdvanceToFollowingArc(const StoryArc& arc);
+    void OnBattleFinished(const std::shared_ptr<BattleResult>& result);
+    // The rows of the story-arc table; 0 without master data.
+    static int GetTableRowCount();
 
     bool get_IsInitialised() const { return userData_ != nullptr; }
-    const nlohmann::ordered_json& get_Progress() const { return progress_; }
+
+    std::shared_ptr<StoryProgress> Progress;
+    std::shared_ptr<StoryChapter> CurrentChapter;
+    TeamService* Teams = nullptr;
 
 private:
+    void OnBattleFinishedEvent(std::shared_ptr<BattlePlayerControllers> match,
+                               std::shared_ptr<BattleResult> result);
+    static int LastOpenDepth(const StoryChapter& chapter);
+
     UserDataStore* userData_ = nullptr;
-    nlohmann::ordered_json progress_;
+    bool listening_ = false;
 };

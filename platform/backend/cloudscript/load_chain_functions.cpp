@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/backend/cloudscript/team_functions.h"
 #include "platform/backend/player_database.h"
 #include "platform/backend/title_contract.h"
 #include "platform/backend/title_data.h"
@@ -39,22 +40,19 @@ Json LoadChainFunctions::FighterStates(CloudScriptContext& context, const Json&)
     for (const ItemInstance& item : context.Database.items(context.PlayerId)) {
         if (!IsFighter(item.ItemClass)) continue;
         const auto state = states->find(item.ItemId);
-        if (state != states->end()) answer[item.ItemInstanceId] = *state;
+        if (state == states->end()) continue;
+        // The fighter's record with its stored level, as the team copies show it.
+        answer[item.ItemInstanceId] =
+            TeamFunctions::FighterRecord(context, item.ItemInstanceId, item.ItemId)["characterInfo"];
     }
     return answer;
 }
 
 void LoadChainFunctions::Register(CloudScriptFunctions& functions) {
     functions.Add(chain::kFighterStates, &LoadChainFunctions::FighterStates);
-    Json noDecks = Json::object();
-    noDecks["decks"] = Json::array();
-    functions.Add(chain::kMemberLists, Record(kMemberLists, noDecks));
-    Json noTeams = Json::object();
-    noTeams["modes"] = Json::object();
-    functions.Add(chain::kTeams, Record(kTeams, noTeams));
+    // Member lists, teams and the story progress are the player's own state (their own files).
     functions.Add(chain::kOpponents, Record(kOpponents, Json::array()));
     functions.Add(chain::kDojo, Record(kDojo, Json::object()));
-    functions.Add(chain::kStoryProgress, Record(kStoryProgress, Json::object()));
 }
 
 }  // namespace platform::backend

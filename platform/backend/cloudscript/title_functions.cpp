@@ -1,10 +1,13 @@
 #include "platform/backend/cloudscript/account_status_functions.h"
 #include "platform/backend/cloudscript/cloud_script_functions.h"
+#include "platform/backend/cloudscript/fighter_progress_functions.h"
 #include "platform/backend/cloudscript/inventory_functions.h"
 #include "platform/backend/cloudscript/list_sync_functions.h"
 #include "platform/backend/cloudscript/load_chain_functions.h"
+#include "platform/backend/cloudscript/member_list_functions.h"
 #include "platform/backend/cloudscript/player_info_function.h"
 #include "platform/backend/cloudscript/purchase_fulfilment_function.h"
+#include "platform/backend/cloudscript/team_functions.h"
 
 namespace platform::backend {
 
@@ -16,6 +19,9 @@ void RegisterTitleFunctions(CloudScriptFunctions& functions) {
     LoadChainFunctions::Register(functions);
     AccountStatusFunctions::Register(functions);
     ListSyncFunctions::Register(functions);
+    TeamFunctions::Register(functions);
+    MemberListFunctions::Register(functions);
+    FighterProgressFunctions::Register(functions);
 }
 
 }  // namespace platform::backend

@@ -24,6 +24,10 @@ protected:
         deck.card1 = 10;
         deck.card2 = 11;
         Store().DeckPresets.Set(3, std::make_shared<DeckPresetDefinition>(deck));
+        // Preset decks keep the deck's own rules, the deck size among them.
+        Store().GameParameters.Set(
+            CardDeck::kDeckSizeParameter,
+            std::make_shared<MasterParam<float>>(CardDeck::kDeckSizeParameter, std::vector<float>{8.0f}));
         AddFlatMastery(7, 2);
         AddMasteryPreset(4, {"7"});
     }

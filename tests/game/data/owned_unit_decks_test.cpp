@@ -26,14 +26,14 @@ using platform::Ref;
 // Answers every save at once, as the test chose.
 class FakeMemberList : public MemberListService {
 public:
-    std::optional<DeckList> BuildDecks(const std::string& instanceId, const std::string&,
-                                       const CardPool& cardPool) override {
+    std::optional<DeckList> GetMemberLists(const std::string& instanceId, const std::string&,
+                                           const CardPool& cardPool) override {
         builtFor = instanceId;
         poolSize = cardPool.size();
         return built;
     }
-    void SaveDecks(const std::string& instanceId, const DeckList& decks, SuccessAction onSuccess,
-                   ErrorAction onError) override {
+    void UpdateMemberLists(const std::string& instanceId, const DeckList& decks, SuccessAction onSuccess,
+                           ErrorAction onError) override {
         ++saves;
         savedFor = instanceId;
         savedCount = decks.size();

@@ -37,15 +37,18 @@ Json Event(const std::string& id, int metadata, std::chrono::seconds start, std:
             {"end", Text(now + end)}};
 }
 
+// Answers every call at once as the server would: a saved team is server-backed, a reset one empty.
 class RecordingTeams : public TeamService {
 public:
-    void SubmitTeam(int mode, std::function<void()> onSubmitted, ErrorCallback onError) override {
+    void SaveTeam(int mode, std::function<void()> onSubmitted, ErrorCallback) override {
         calls.push_back("submit " + std::to_string(mode));
-        TeamService::SubmitTeam(mode, std::move(onSubmitted), std::move(onError));
+        GetSlot(mode).set_IsFromServer(true);
+        if (onSubmitted) onSubmitted();
     }
-    void ResetTeam(int mode, std::function<void()> onSuccess, ErrorCallback onError) override {
+    void ResetTeam(int mode, std::function<void()> onSuccess, ErrorCallback) override {
         calls.push_back("reset " + std::to_string(mode));
-        TeamService::ResetTeam(mode, std::move(onSuccess), std::move(onError));
+        GetSlot(mode).Clear();
+        if (onSuccess) onSuccess();
     }
     std::vector<std::string> calls;
 };
