@@ -19,6 +19,7 @@
 #include "game/ui/node_link_view.h"
 #include "game/ui/panel_sort_order.h"
 #include "game/ui/panel_view.h"
+#include "game/ui/settings/key_value_row.h"
 #include "game/ui/store/event_offer_item_view.h"
 #include "game/ui/store/purchase_confirm_dialog.h"
 #include "game/ui/store/store_item_view.h"
@@ -119,4 +120,8 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.add<AchievementTypeLabelView>("AchievementTypeLabelView")
         .base<ListItemView>()
         .field("Label", &AchievementTypeLabelView::Label);
+    registry.add<KeyValueRow>("KeyValueRow")
+        .base<BaseBehaviour>()
+        .field("KeyText", &KeyValueRow::KeyText)
+        .field("ValueText", &KeyValueRow::ValueText);
 }

@@ -3,6 +3,7 @@
 #include "game/framework/debug_log.h"
 #include "game/framework/service_locator.h"
 #include "game/ui/system_dialog.h"
+#include "platform/core/build_info.h"
 
 namespace {
 
@@ -31,11 +32,7 @@ ServerKeyValueStore* ServerKeyValueStore::Instance() {
 
 bool ServerKeyValueStore::IsDebugBuild() {
     if (debugOverride()) return *debugOverride();
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
+    return platform::BuildInfo::isDebugBuild();
 }
 
 void ServerKeyValueStore::SetDebugBuildForTests(std::optional<bool> debug) {

@@ -1,0 +1,23 @@
+#pragma once
+// The settings screens' fixed texts: views, events, dialog texts, log texts and the masked-value
+// rules of the debug page. Nothing else spells them.
+#include "game/ui/store/store_names.h"
+
+namespace SettingsNames {
+
+// The views and hub events shared with the store screens.
+inline constexpr const char* kStatusPanel = StoreNames::kStatusPanel;
+inline constexpr const char* kHomeView = StoreNames::kHomeView;
+inline constexpr const char* kBackEvent = StoreNames::kBackEvent;
+inline constexpr const char* kOwnedItemsFlagEvent = StoreNames::kOwnedItemsFlagEvent;
+
+inline constexpr const char* kGameCenterTitle = "Game Center";
+inline constexpr const char* kGameCenterMessage = "Sign in to Game Center in the device's settings.";
+inline constexpr const char* kGameCenterButton = "OK";
+
+// Shown in place of a setting's value whose key names a secret.
+inline constexpr const char* kMaskedValue = "********";
+// Key fragments (matched without regard to case) that mark a setting as a secret.
+inline constexpr const char* kSecretKeyWords[] = {"key", "token", "id", "secret"};
+
+}  // namespace SettingsNames

@@ -1,0 +1,27 @@
+#include "platform/core/build_info.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<bool>& debugBuildOverride() {
+    static std::optional<bool> value;
+    return value;
+}
+
+}  // namespace
+
+bool BuildInfo::isDebugBuild() {
+    if (debugBuildOverride()) return *debugBuildOverride();
+#ifdef NDEBUG
+    return false;
+#else
+    return true;
+#endif
+}
+
+void BuildInfo::setDebugBuildForTests(std::optional<bool> debug) {
+    debugBuildOverride() = debug;
+}
+
+}  // namespace platform

@@ -1,0 +1,144 @@
+// The settings screen's pages, the debug page's rows in development builds only (secrets masked),
+// and the small components beside it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/framework/message_hub.h"
+#include "game/ui/settings/development_build_only_view.h"
+#include "game/ui/settings/owned_panel_closer.h"
+#include "game/ui/settings/settings_names.h"
+#include "game/ui/settings/settings_screen_controller.h"
+#include "game/ui/ui_types.h"
+#include "platform/core/build_info.h"
+#include "platform/core/game_object.h"
+#include "platform/core/type_registry.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace {
+
+class SettingsScreenTest : public platform::testing::RuntimeTest {
+protected:
+    SettingsScreenTest() {
+        RegisterUiTypes(platform::TypeRegistry::instance());
+        screen = platform::GameObject::Create("Settings");
+        pages = screen->AddComponent<SettingsPages>();
+        auto main = platform::GameObject::Create("Main");
+        pages->MainPage = main->AddComponent<SettingsMainPage>();
+        pages->MainPage->DebugButton =
+            platform::GameObject::Create("Debug")->AddComponent<platform::Button>();
+        auto debug = platform::GameObject::Create("DebugPage");
+        pages->DebugPage = debug->AddComponent<DebugInfoPage>();
+        pages->DebugPage->BackButton = platform::GameObject::Create("Back")->AddComponent<platform::Button>();
+        auto rowObject = platform::GameObject::Create("Row");
+        pages->DebugPage->RowTemplate = rowObject->AddComponent<KeyValueRow>();
+        for (auto* text :
+             {&pages->DebugPage->RowTemplate->KeyText, &pages->DebugPage->RowTemplate->ValueText}) {
+            auto child = platform::GameObject::Create("Text");
+            child->transform().SetParent(&rowObject->transform());
+            *text = child->AddComponent<platform::Text>();
+        }
+        controller = screen->AddComponent<SettingsScreenController>();
+        controller->ViewStack = nullptr;
+    }
+    ~SettingsScreenTest() override { platform::BuildInfo::setDebugBuildForTests(std::nullopt); }
+
+    bool DebugShown() const { return pages->DebugPage->gameObject().activeSelf(); }
+
+    platform::Ref<platform::GameObject> screen;
+    platform::Ref<SettingsPages> pages;
+    platform::Ref<SettingsScreenController> controller;
+};
+
+TEST_F(SettingsScreenTest, AReleaseBuildNeverShowsOrFillsTheDebugPage) {
+    platform::BuildInfo::setDebugBuildForTests(false);
+    controller->OnEnter(true);
+    EXPECT_FALSE(DebugShown());
+    pages->MainPage->DebugButton->Click();
+    controller->ShowDebugPage();
+    EXPECT_FALSE(DebugShown());
+    EXPECT_TRUE(pages->MainPage->gameObject().activeSelf());
+    pages->DebugPage->FillOnce({{"buildNumber", "12"}});
+    EXPECT_TRUE(pages->DebugPage->get_Rows().empty());
+}
+
+TEST_F(SettingsScreenTest, ADevelopmentBuildShowsTheRowsWithSecretsMasked) {
+    platform::BuildInfo::setDebugBuildForTests(true);
+    controller->OnEnter(true);
+    pages->MainPage->DebugButton->Click();
+    EXPECT_TRUE(DebugShown());
+    EXPECT_FALSE(pages->MainPage->gameObject().activeSelf());
+    pages->DebugPage->BackButton->Click();
+    EXPECT_FALSE(DebugShown());
+
+    pages->DebugPage->FillOnce({{"appsFlyerDevKey", "abc"},
+                                {"buildNumber", "12"},
+                                {"calendarAccessToken", "t"},
+                                {"hockeyAppId", "h"},
+                                {"hockeyAppSecret", ""}});
+    // Filled once, on the first entry (with no settings); later values are not added.
+    EXPECT_TRUE(pages->DebugPage->get_Rows().empty());
+}
+
+struct MaskCase {
+    std::string key;
+    std::string value;
+    std::string shown;
+};
+
+class DebugValueMaskTest : public testing::TestWithParam<MaskCase> {};
+
+TEST_P(DebugValueMaskTest, ValuesOfSecretKeysAreMasked) {
+    EXPECT_EQ(DebugInfoPage::ShownValue(GetParam().key, GetParam().value), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DebugValueMaskTest,
+                         testing::Values(MaskCase{"appsFlyerDevKey", "abc", SettingsNames::kMaskedValue},
+                                         MaskCase{"CALENDAR_TOKEN", "t", SettingsNames::kMaskedValue},
+                                         MaskCase{"playfabTitleId", "9F", SettingsNames::kMaskedValue},
+                                         MaskCase{"hockeyAppSecret", "s", SettingsNames::kMaskedValue},
+                                         MaskCase{"hockeyAppSecret", "", ""},
+                                         MaskCase{"buildNumber", "12", "12"},
+                                         MaskCase{"appEnvironment", "dev", "dev"}));
+
+TEST_F(SettingsScreenTest, TheFirstFillMakesARowPerSettingInADevelopmentBuild) {
+    platform::BuildInfo::setDebugBuildForTests(true);
+    pages->DebugPage->FillOnce({{"buildNumber", "12"}, {"playfabTitleId", "9F"}});
+    const auto& rows = pages->DebugPage->get_Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    ASSERT_TRUE(rows[0] && rows[1]);
+    ASSERT_TRUE(rows[1]->KeyText && rows[1]->ValueText);
+    EXPECT_EQ(rows[0]->ValueText->text(), "12");
+    EXPECT_EQ(rows[1]->KeyText->text(), "playfabTitleId");
+    EXPECT_EQ(rows[1]->ValueText->text(), SettingsNames::kMaskedValue);
+    EXPECT_TRUE(pages->DebugPage->get_Filled());
+}
+
+TEST_F(SettingsScreenTest, TheDevelopmentOnlyViewFollowsTheBuildAndTheCloserAsksForOwnedItems) {
+    for (const bool debug : {false, true}) {
+        platform::BuildInfo::setDebugBuildForTests(debug);
+        auto target = platform::GameObject::Create("Target");
+        auto holder = platform::GameObject::Create("Holder");
+        holder->SetActive(false);
+        auto view = holder->AddComponent<DevelopmentBuildOnlyView>();
+        view->Target = target->AddComponent<KeyValueRow>();
+        holder->SetActive(true);
+        EXPECT_EQ(target->activeSelf(), debug);
+    }
+    auto panel = platform::GameObject::Create("Owned");
+    auto closer = panel->AddComponent<OwnedPanelCloser>();
+    int heard = 0;
+    bool flag = false;
+    const MessageCallback<bool> listener = [&](const bool& value) {
+        ++heard;
+        flag = value;
+    };
+    MessageHub::AddListener<bool>(SettingsNames::kOwnedItemsFlagEvent, listener);
+    closer->Close();
+    MessageHub::RemoveListener<bool>(SettingsNames::kOwnedItemsFlagEvent, listener);
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(flag);
+}
+
+}  // namespace
