@@ -23,7 +23,7 @@
 #include <string_view>
 #include <thread>
 
-#include "apps/battle_runner_events.h"
+#include "apps/scene_event_digest.h"
 #include "apps/battle_scene_versus.h"
 #include "battle_core.h"
 #include "game/battle/battle_native_bridge.h"
@@ -348,15 +348,8 @@ int main(int argc, char** argv) {
         }
         int32_t roundEnd = BattleSceneController::kNoRoundEnd;
         // The battle runner's event digest: battle frames count from the first frame after loading.
-        BattleRunner::EventDigest digest;
-        BattleRunner::EventRecord event;
-        if (options.digest) {
-            BattleNativeBridge::set_EventObserver(
-                [&](std::string_view name, int32_t value, const void* data, int32_t size) {
-                    BattleRunner::fillEventRecord(event, name, value, data, size);
-                    digest.add(event);
-                });
-        }
+        SceneEventDigest events;
+        if (options.digest) events.observe(true);
         manager->StartBattle(false, false, nullptr);
         bool loaded = waitWhileLoading(scene, frame);
         platform::InputScriptPlayer touches(std::move(*input));
@@ -364,7 +357,7 @@ int main(int argc, char** argv) {
         timing.start();
         int64_t i = 0;
         for (; loaded && i < options.frames; ++i) {
-            event.frame = i;
+            events.event.frame = i;
             // The runtime leaves the input to its host: the script's touches take effect on this frame.
             touches.Step();
             platform::Input::AdvanceFrame(kFrame);
@@ -402,7 +395,7 @@ int main(int argc, char** argv) {
         frame();
         BattleNativeBridge::set_EventObserver(nullptr);
         if (options.timing) timing.print();
-        if (options.digest) std::printf("event digest: %s\n", digest.text().c_str());
+        if (options.digest) std::printf("event digest: %s\n", events.digest.text().c_str());
     }
     return status;
 }

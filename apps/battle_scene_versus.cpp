@@ -6,8 +6,8 @@
 #include <string>
 #include <thread>
 
-#include "apps/battle_runner_events.h"
 #include "apps/loopback_transport.h"
+#include "apps/scene_event_digest.h"
 #include "battle_core.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
@@ -103,15 +103,8 @@ int Play(const Options& options, GameManager& manager, const platform::Ref<Battl
     std::printf("versus %s on 127.0.0.1:%u: linked\n", side, options.port);
     std::fflush(stdout);
 
-    BattleRunner::EventDigest digest;
-    BattleRunner::EventRecord event;
-    if (options.digest) {
-        BattleNativeBridge::set_EventObserver(
-            [&](std::string_view name, int32_t value, const void* data, int32_t size) {
-                BattleRunner::fillEventRecord(event, name, value, data, size);
-                digest.addUnframed(event);
-            });
-    }
+    SceneEventDigest events;
+    if (options.digest) events.observe(false);
     // The match start routine, as the screen runs it once both players have chosen.
     const platform::Ref<OnlineMatchScreen> screen = makeScreen();
     screen->StartCoroutine(OnlineBattleStart::Run(screen));
@@ -150,7 +143,7 @@ int Play(const Options& options, GameManager& manager, const platform::Ref<Battl
     std::printf("versus result: %s\n", finished ? "the battle ended"
                                        : lost   ? "the link was lost (status 99)"
                                                 : "stopped before the battle ended");
-    if (options.digest) std::printf("event digest: %s\n", digest.text().c_str());
+    if (options.digest) std::printf("event digest: %s\n", events.digest.text().c_str());
     return finished ? kExitDone : kExitUnfinished;
 }
 

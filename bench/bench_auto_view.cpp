@@ -5,17 +5,14 @@
 #include <memory>
 
 #include "bench/bench_new_counter.h"
-#include "game/backend/inventory_item.h"
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/fighter_auto_view.h"
 #include "game/data/master_data_store.h"
-#include "game/data/owned_unit_model.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/support/auto_play_match.h"
 
 namespace {
 
@@ -54,14 +51,7 @@ void BM_FighterAutoViewRefreshWhileOneClipReplays(benchmark::State& state) {
         clip->Situation = std::make_shared<AutoSituation>();
         controller->Clips.push_back(clip);
     }
-    auto match = std::make_shared<BattlePlayerControllers>();
-    for (int i = 0; i < 2; ++i) {
-        auto entry = std::make_shared<BattlePlayerEntry>();
-        entry->set_Unit(OwnedUnitModel::CreateOwned(definition, std::make_shared<InventoryItem>("f")));
-        match->Entries.push_back(entry);
-    }
-    match->Entries[1]->get_Unit()->get_AutoController().set_Value(controller);
-    match->set_IsRunning(true);
+    auto match = MatchReplayingOpponent(definition, controller);
     // The battle's start reset the controller: the replay begins now.
     controller->CurrentClip = controller->Clips[4];
     // The first refresh shows the controller and the clip; the measured frames only move the gauge.

@@ -7,13 +7,11 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/inventory_item.h"
-#include "game/battle/battle_player_entry.h"
-#include "game/data/owned_unit_model.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/game/data/fighter_data_fixture.h"
+#include "tests/support/auto_play_match.h"
 
 namespace {
 
@@ -68,14 +66,7 @@ protected:
             clip->Situation = std::make_shared<AutoSituation>();
             controller->Clips.push_back(clip);
         }
-        match = std::make_shared<BattlePlayerControllers>();
-        for (int i = 0; i < 2; ++i) {
-            auto entry = std::make_shared<BattlePlayerEntry>();
-            entry->set_Unit(OwnedUnitModel::CreateOwned(definition, std::make_shared<InventoryItem>("f")));
-            match->Entries.push_back(entry);
-        }
-        match->Entries[1]->get_Unit()->get_AutoController().set_Value(controller);
-        match->set_IsRunning(true);
+        match = MatchReplayingOpponent(definition, controller);
     }
 
     std::shared_ptr<FighterDefinition> definition;
