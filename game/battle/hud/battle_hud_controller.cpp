@@ -10,7 +10,7 @@
 
 void BattleHudController::Awake() {
     ViewController::Awake();
-    model_ = platform::Ref<BattleHudModel>(new BattleHudModel());
+    model_ = platform::ScriptableObject::CreateInstance<BattleHudModel>();
     if (const platform::Ref<BattleHud> hud = GetComponent<BattleHud>()) AdoptHud(hud);
 }
 
@@ -53,6 +53,7 @@ void BattleHudController::OnDestroy() {
                                      MessageCallback<>(this, &BattleHudController::OnAutoPlayRequest));
         subscribed_ = false;
     }
+    if (BattleHudModel* const model = model_.get()) platform::Object::Destroy(model);
     ViewController::OnDestroy();
 }
 

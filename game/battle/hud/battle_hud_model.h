@@ -1,6 +1,7 @@
 #pragma once
 // The client model the HUD controller creates when it wakes and binds to the HUD. It carries nothing
 // the battle reads yet.
-#include "platform/core/object.h"
+#include "platform/core/scriptable_object.h"
 
-class BattleHudModel : public platform::Object {};
+// Owned by the runtime; the controller destroys it with itself.
+class BattleHudModel : public platform::ScriptableObject {};

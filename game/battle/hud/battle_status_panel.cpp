@@ -35,7 +35,7 @@ void BattleStatusPanel::Bind(int side, const BattlePlayerSetup& record) {
             loader->LoadSprite(PortraitBundle(record), asset, completion);
         else
             // The HUD's own load: the portrait bundles are not shipped with the headless runtime.
-            completion(std::nullopt);
+            ShowFallbackPortrait(asset);
     }
     if (NameLabel) NameLabel->setText(record.FighterKey.value_or(std::string()));
     if (Gauge) Gauge->SetLevel(record.Grade);
@@ -45,13 +45,18 @@ void BattleStatusPanel::Bind(int side, const BattlePlayerSetup& record) {
 
 void BattleStatusPanel::OnPortraitLoaded(const std::string& asset, const std::optional<std::string>& sprite) {
     if (!Portrait) return;
-    std::optional<std::string> shown = sprite;
-    if (!shown) {
-        if (const auto fallback =
-                platform::Resources::Load<platform::Sprite>(std::string(names::kPortraitFallbackPrefix) + asset))
-            shown = fallback->name();
+    if (sprite) {
+        Portrait->setSprite(*sprite);
+    } else {
+        ShowFallbackPortrait(asset);
     }
-    if (shown) Portrait->setSprite(*shown);
+}
+
+void BattleStatusPanel::ShowFallbackPortrait(const std::string& asset) {
+    if (!Portrait) return;
+    if (const auto fallback =
+            platform::Resources::Load<platform::Sprite>(std::string(names::kPortraitFallbackPrefix) + asset))
+        Portrait->setSprite(fallback->name());
 }
 
 void BattleStatusPanel::SetHpRatio(float ratio) {

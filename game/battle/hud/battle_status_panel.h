@@ -42,6 +42,8 @@ public:
     // Completion of the portrait load: the fallback resource when no sprite came; the image keeps its
     // sprite when neither exists.
     void OnPortraitLoaded(const std::string& asset, const std::optional<std::string>& sprite);
+    // The fallback resource of a portrait that did not load.
+    void ShowFallbackPortrait(const std::string& asset);
     void SetHpRatio(float ratio);
     void PlayIndicator(bool on);
     void SetBlinking(bool on);

@@ -35,12 +35,6 @@ AnalyticsTracker::RecordPtr Record(std::int32_t type, const std::string& name = 
     return record;
 }
 
-std::vector<std::int32_t> Types(const AnalyticsTracker& tracker) {
-    std::vector<std::int32_t> types;
-    for (const auto& r : tracker.Queue) types.push_back(r->Type);
-    return types;
-}
-
 // -- The queue policy. --
 
 struct QueueCase {
@@ -76,7 +70,9 @@ TEST_P(AnalyticsQueueTest, ARecordOnlyPushesOutOneOfALowerType) {
     EXPECT_EQ(tracker.IsFull, c.full);
     const bool appended = tracker.Queue.back() == added;
     EXPECT_EQ(appended, !c.full);
-    if (c.removedFront == 9) EXPECT_NE(tracker.Queue.front(), oldest);
+    if (c.removedFront == 9) {
+        EXPECT_NE(tracker.Queue.front(), oldest);
+    }
     if (c.removedFront == 5) {
         EXPECT_EQ(tracker.Queue.front(), oldest);
         EXPECT_EQ(tracker.Queue[1]->EventName, "2") << "the oldest type-5 record went";
