@@ -176,7 +176,9 @@ void FighterAutoService::ReloadAll() {
     }
 }
 
-void FighterAutoService::Reload(const Controller& controller) {
+void FighterAutoService::Reload(const Controller& given) {
+    // Held here: the caller may pass the service's own entry, which Forget drops.
+    const Controller controller = given;
     if (!controller) return;
     controller->Detach();
     Forget(controller);
