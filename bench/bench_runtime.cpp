@@ -2,6 +2,7 @@
 // 8,000 figure), instantiate, document load, messages and the Update pass. Prints the ratios of the
 // fastest repetitions at the end.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -27,11 +28,19 @@ using namespace platform;
 constexpr float kFrame = 1.0f / 60.0f;
 
 // Times only the measured part of an iteration; set-up and tear-down stay outside.
+long MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
 template <class F>
 void Timed(benchmark::State& state, F&& work) {
+    const long faults = MinorFaults();
     const auto start = std::chrono::steady_clock::now();
     work();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.counters["faults"] += static_cast<double>(MinorFaults() - faults);
 }
 
 std::unique_ptr<Runtime> NewRuntime() {
