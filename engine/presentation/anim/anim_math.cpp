@@ -1,6 +1,7 @@
 #include "presentation/anim/anim_math.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace kvAnimation {
 namespace {
@@ -13,14 +14,17 @@ const vgMatrix44 kIdentity{};
 }  // namespace
 
 vgMatrix44 multiplyMatrix44(const vgMatrix44* a, const vgMatrix44* b) {
+    // Four lanes per row of the result: each element is still l[i][0]·r[0][j] + … + l[i][3]·r[3][j]
+    // summed left to right, as the scalar form, so the results are the same to the bit.
+    using Row = float __attribute__((vector_size(16)));
     const vgMatrix44& l = a ? *a : kIdentity;
     const vgMatrix44& r = b ? *b : kIdentity;
+    Row rows[4];
+    std::memcpy(rows, r.m, sizeof rows);
     vgMatrix44 out;
     for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            out.m[i][j] =
-                l.m[i][0] * r.m[0][j] + l.m[i][1] * r.m[1][j] + l.m[i][2] * r.m[2][j] + l.m[i][3] * r.m[3][j];
-        }
+        const Row row = l.m[i][0] * rows[0] + l.m[i][1] * rows[1] + l.m[i][2] * rows[2] + l.m[i][3] * rows[3];
+        std::memcpy(out.m[i], &row, sizeof row);
     }
     return out;
 }

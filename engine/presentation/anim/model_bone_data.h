@@ -62,7 +62,11 @@ public:
     uint32_t findGroup3BoneById(uint32_t id) const;
 
     // False out of range. A bone whose data block holds no bind transform binds at the identity.
-    bool getBindValues(uint32_t bone, BoneBindValues* out) const;
+    bool getBindValues(uint32_t bone, BoneBindValues* out) const {
+        if (bone >= boneCount_ || !out) return false;
+        *out = bind_[bone];
+        return true;
+    }
     // The bind rotation as a quaternion; the identity out of range.
     vgQuaternion getBindRotation(uint32_t bone) const;
     // Scale, then the rotation, then the translation (row vectors). kStatusOutOfRange out of range.
@@ -80,6 +84,8 @@ private:
     uint8_t* data_ = nullptr;
     uint32_t dataSize_ = 0;
     vgMatrix44* inverseBind_ = nullptr;
+    // Decoded once at load: the blends read them for most bones of every frame.
+    BoneBindValues* bind_ = nullptr;
     uint32_t boneCount_ = 0;
     uint32_t groupCounts_[kGroupCount] = {};
 };
