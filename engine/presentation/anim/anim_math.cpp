@@ -1,7 +1,6 @@
 #include "presentation/anim/anim_math.h"
 
 #include <cmath>
-#include <cstring>
 
 namespace kvAnimation {
 namespace {
@@ -12,22 +11,6 @@ constexpr float kParallelCrossLengthSquared = 0.00001f;
 const vgMatrix44 kIdentity{};
 
 }  // namespace
-
-vgMatrix44 multiplyMatrix44(const vgMatrix44* a, const vgMatrix44* b) {
-    // Four lanes per row of the result: each element is still l[i][0]·r[0][j] + … + l[i][3]·r[3][j]
-    // summed left to right, as the scalar form, so the results are the same to the bit.
-    using Row = float __attribute__((vector_size(16)));
-    const vgMatrix44& l = a ? *a : kIdentity;
-    const vgMatrix44& r = b ? *b : kIdentity;
-    Row rows[4];
-    std::memcpy(rows, r.m, sizeof rows);
-    vgMatrix44 out;
-    for (int i = 0; i < 4; ++i) {
-        const Row row = l.m[i][0] * rows[0] + l.m[i][1] * rows[1] + l.m[i][2] * rows[2] + l.m[i][3] * rows[3];
-        std::memcpy(out.m[i], &row, sizeof row);
-    }
-    return out;
-}
 
 vgMatrix44 inverseMatrix44(const vgMatrix44* m) {
     const auto& a = (m ? *m : kIdentity).m;

@@ -212,14 +212,16 @@ CModelBoneData::CModelBoneData(void* block, std::size_t size) {
     auto* offsets = static_cast<uint32_t*>(allocate(count * 4, kAllocationAlignment));
     auto* matrices = static_cast<vgMatrix44*>(allocate(count * sizeof(vgMatrix44), kAllocationAlignment));
     auto* bind = static_cast<BoneBindValues*>(allocate(count * sizeof(BoneBindValues), kAllocationAlignment));
+    auto* parents = static_cast<uint32_t*>(allocate(count * 4, kAllocationAlignment));
     uint32_t* order = reinterpret_cast<uint32_t*>(scratch);
-    const bool valid = scratch && offsets && matrices && bind && checkLayout(reader, &layout, offsets) &&
+    const bool valid = scratch && offsets && matrices && bind && parents && checkLayout(reader, &layout, offsets) &&
                        orderByParents(reader, layout.boneCount, order, scratch + count * 4);
     if (!valid) {
         free(scratch);
         free(offsets);
         free(matrices);
         free(bind);
+        free(parents);
         return;
     }
 
@@ -242,6 +244,9 @@ CModelBoneData::CModelBoneData(void* block, std::size_t size) {
         }
     }
     bind_ = bind;
+    for (uint32_t bone = 0; bone < boneCount_; ++bone)
+        parents[bone] = loadLittle(header_ + kHeaderSize + kRecordSize * bone + kParentField);
+    parents_ = parents;
 
     // World bind matrices, parents first: W(i) = L(i) x W(parent(i)).
     for (uint32_t i = 0; i < boneCount_; ++i) {
@@ -263,8 +268,10 @@ void CModelBoneData::clear() {
     free(inverseBind_);
     free(offsets_);
     free(bind_);
+    free(parents_);
     inverseBind_ = nullptr;
     bind_ = nullptr;
+    parents_ = nullptr;
     offsets_ = nullptr;
     data_ = nullptr;
     dataSize_ = 0;
@@ -281,11 +288,6 @@ uint32_t CModelBoneData::getGroupFirstBone(uint32_t group) const {
     uint32_t first = 0;
     for (uint32_t g = 0; g < group && g < kGroupCount; ++g) first += groupCounts_[g];
     return first;
-}
-
-uint32_t CModelBoneData::getParent(uint32_t bone) const {
-    if (bone >= boneCount_) return kNoBone;
-    return loadLittle(header_ + kHeaderSize + kRecordSize * bone + kParentField);
 }
 
 const char* CModelBoneData::getBoneName(uint32_t bone) const {

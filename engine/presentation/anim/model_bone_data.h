@@ -50,7 +50,7 @@ public:
     uint32_t getGroupBoneCount(uint32_t group) const;
     uint32_t getGroupFirstBone(uint32_t group) const;
 
-    uint32_t getParent(uint32_t bone) const;
+    uint32_t getParent(uint32_t bone) const { return bone < boneCount_ ? parents_[bone] : kNoBone; }
     // The zero-terminated name in the record; null out of range.
     const char* getBoneName(uint32_t bone) const;
     uint32_t getBoneId(uint32_t bone) const;
@@ -84,8 +84,9 @@ private:
     uint8_t* data_ = nullptr;
     uint32_t dataSize_ = 0;
     vgMatrix44* inverseBind_ = nullptr;
-    // Decoded once at load: the blends read them for most bones of every frame.
+    // Decoded once at load: the blends and the pose output read them for most bones of every frame.
     BoneBindValues* bind_ = nullptr;
+    uint32_t* parents_ = nullptr;
     uint32_t boneCount_ = 0;
     uint32_t groupCounts_[kGroupCount] = {};
 };

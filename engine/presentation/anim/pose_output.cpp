@@ -129,7 +129,7 @@ void CPoseOutput::composeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
         return;
     }
 
-    const vgMatrix44 parentMatrix = matrices[parent];
+    const vgMatrix44& parentMatrix = matrices[parent];
     float b[3] = {1.0f, 1.0f, 1.0f};
     if (entry.scaleMode == kScaleParentMatrix) {
         for (int i = 0; i < 3; ++i) b[i] = pose_math::rowLength(parentMatrix, i);
