@@ -114,7 +114,8 @@ void SkeletonAnimation::handOverSwingBones() {
         const auto l = static_cast<uint32_t>(layer);
         const kvAnimation::CBlenderPose* blender = lines_->getLineBlender(l);
         if (lines_->getLine(l)->isEmpty() || blender->getMaskFirst() < 0) continue;
-        playingLayers_[playing++] = {layer, static_cast<uint32_t>(blender->getMaskFirst()), blender->getMaskEnd()};
+        playingLayers_[playing++] = {layer, static_cast<uint32_t>(blender->getMaskFirst()),
+                                     blender->getMaskEnd()};
     }
     kvAnimation::CSwingBoneSet& swings = poseOutput_->getSwingBones();
     for (uint32_t k = 0; k < swingCount_; ++k) {

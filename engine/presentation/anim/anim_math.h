@@ -40,7 +40,9 @@ inline vgMatrix44 multiplyMatrix44(const vgMatrix44* a, const vgMatrix44* b) {
     const vgMatrix44& r = b ? *b : identity;
     Row rows[4];
     std::memcpy(rows, r.m, sizeof rows);
-    const auto product = [&](const float* e) { return e[0] * rows[0] + e[1] * rows[1] + e[2] * rows[2] + e[3] * rows[3]; };
+    const auto product = [&](const float* e) {
+        return e[0] * rows[0] + e[1] * rows[1] + e[2] * rows[2] + e[3] * rows[3];
+    };
     const Row out[4] = {product(l.m[0]), product(l.m[1]), product(l.m[2]), product(l.m[3])};
     vgMatrix44 result;
     std::memcpy(result.m, out, sizeof out);

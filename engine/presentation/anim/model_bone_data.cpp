@@ -214,7 +214,8 @@ CModelBoneData::CModelBoneData(void* block, std::size_t size) {
     auto* bind = static_cast<BoneBindValues*>(allocate(count * sizeof(BoneBindValues), kAllocationAlignment));
     auto* parents = static_cast<uint32_t*>(allocate(count * 4, kAllocationAlignment));
     uint32_t* order = reinterpret_cast<uint32_t*>(scratch);
-    const bool valid = scratch && offsets && matrices && bind && parents && checkLayout(reader, &layout, offsets) &&
+    const bool valid = scratch && offsets && matrices && bind && parents &&
+                       checkLayout(reader, &layout, offsets) &&
                        orderByParents(reader, layout.boneCount, order, scratch + count * 4);
     if (!valid) {
         free(scratch);
