@@ -5,11 +5,13 @@
 //   BM_FighterFrame       one swing sub-step, as every frame after the first
 //   BM_FighterFirstFrame  the 60 sub-steps of the first visible frame
 // Each reports allocs_per_frame: every heap request (the engine's operator new and the animation library
-// heap) made during the timed frames, after the bind.
+// heap) made during the timed frames, after the bind. The label is a digest of the model matrices of a
+// fresh fighter's first 100 frames: a change of speed that keeps the results keeps it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -144,7 +146,23 @@ struct Fighter {
     }
 };
 
+// FNV-1a over the bytes of the model matrices after each frame.
+std::string poseDigest(int subSteps) {
+    Fighter fighter;
+    uint64_t digest = 14695981039346656037ull;
+    for (int f = 0; f < 100; ++f) {
+        fighter.run(subSteps);
+        const auto* bytes = reinterpret_cast<const unsigned char*>(fighter.model.data());
+        for (size_t i = 0; i < fighter.model.size() * sizeof(kvAnimation::vgMatrix44); ++i)
+            digest = (digest ^ bytes[i]) * 1099511628211ull;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "pose digest %016llx", static_cast<unsigned long long>(digest));
+    return text;
+}
+
 void runFrames(benchmark::State& state, int subSteps) {
+    state.SetLabel(poseDigest(subSteps));
     Fighter fighter;
     const uint64_t libraryBefore = kvAnimation::getAllocationCount();
     g_allocations = 0;

@@ -4,6 +4,8 @@
 
 #include "presentation/anim/animation_line.h"
 #include "presentation/anim/model_bone_data.h"
+#include "presentation/anim/swing_bone.h"
+#include "presentation/anim/swing_bone_set.h"
 #include "presentation/swing_decay_table.h"
 
 namespace external_component {
@@ -43,6 +45,7 @@ bool SkeletonAnimation::bindBones(const kvAnimation::CModelBoneData* boneData, f
     follow_.assign(swingCount_, 0.0f);
     lastPositions_.assign(swingCount_, kvAnimation::vgVector{0.0f, 0.0f, 0.0f, 1.0f});
     decay_.assign(swingCount_, kDefaultSwingDecay);
+    playingLayers_.assign(static_cast<std::size_t>(layerCount_), PlayingLayer{});
     return true;
 }
 
@@ -104,28 +107,38 @@ void SkeletonAnimation::clearSwingMask(int layer) {
 void SkeletonAnimation::handOverSwingBones() {
     if (!lines_ || !poseOutput_) return;
     poseOutput_->setSwingEnabled(1);
+    // The layers that play and have a bone range, lowest first: of those covering a swing bone, the
+    // highest decides.
+    std::size_t playing = 0;
+    for (int layer = 0; layer < layerCount_; ++layer) {
+        const auto l = static_cast<uint32_t>(layer);
+        const kvAnimation::CBlenderPose* blender = lines_->getLineBlender(l);
+        if (lines_->getLine(l)->isEmpty() || blender->getMaskFirst() < 0) continue;
+        playingLayers_[playing++] = {layer, static_cast<uint32_t>(blender->getMaskFirst()),
+                                     blender->getMaskEnd()};
+    }
+    kvAnimation::CSwingBoneSet& swings = poseOutput_->getSwingBones();
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const uint32_t bone = swingFirst_ + k;
         bool driven = false;
-        for (int layer = 0; layer < layerCount_; ++layer) {
-            const auto l = static_cast<uint32_t>(layer);
-            const kvAnimation::CBlenderPose* blender = lines_->getLineBlender(l);
-            if (lines_->getLine(l)->isEmpty() || blender->getMaskFirst() < 0 ||
-                bone < static_cast<uint32_t>(blender->getMaskFirst()) || bone >= blender->getMaskEnd())
-                continue;
-            driven = swingMask(layer, k);
+        for (std::size_t p = 0; p < playing; ++p) {
+            const PlayingLayer& layer = playingLayers_[p];
+            if (bone >= layer.first && bone < layer.end) driven = swingMask(layer.layer, k);
         }
+        kvAnimation::CSwingBone* swing = swings.findByBone(bone);
         if (driven) {
-            if (poseOutput_->isSwingBoneFollowingAnimation(bone)) {
-                poseOutput_->setSwingBonePosition(bone, lastPositions_[k]);
-                poseOutput_->setSwingBoneVelocity(bone, kvAnimation::vgVector{0.0f, 0.0f, 0.0f, 1.0f});
-                poseOutput_->setSwingBoneAnimationWeight(bone, 0.0f);
+            if (swing && swing->followsAnimation) {
+                swing->previousPosition = lastPositions_[k];
+                swing->velocity = kvAnimation::vgVector{0.0f, 0.0f, 0.0f, 1.0f};
+                swing->animationWeight = 0.0f;
             }
-            poseOutput_->setSwingBoneFollowsAnimation(bone, 0);
+            if (swing) swing->followsAnimation = 0;
             follow_[k] = 1.0f;
         } else {
-            poseOutput_->setSwingBoneFollowsAnimation(bone, 1);
-            poseOutput_->setSwingBoneAnimationWeight(bone, 1.0f - follow_[k]);
+            if (swing) {
+                swing->followsAnimation = 1;
+                swing->animationWeight = 1.0f - follow_[k];
+            }
             follow_[k] *= decay_[k];
             if (follow_[k] < kFollowCutOff) follow_[k] = 0.0f;
         }

@@ -87,6 +87,13 @@ private:
     std::vector<float> follow_;
     std::vector<kvAnimation::vgVector> lastPositions_;
     std::vector<float> decay_;
+    // Storage of the hand-over, sized at the bind.
+    struct PlayingLayer {
+        int layer = 0;
+        uint32_t first = 0;
+        uint32_t end = 0;
+    };
+    std::vector<PlayingLayer> playingLayers_;
 };
 
 }  // namespace external_component

@@ -12,19 +12,6 @@ const vgMatrix44 kIdentity{};
 
 }  // namespace
 
-vgMatrix44 multiplyMatrix44(const vgMatrix44* a, const vgMatrix44* b) {
-    const vgMatrix44& l = a ? *a : kIdentity;
-    const vgMatrix44& r = b ? *b : kIdentity;
-    vgMatrix44 out;
-    for (int i = 0; i < 4; ++i) {
-        for (int j = 0; j < 4; ++j) {
-            out.m[i][j] =
-                l.m[i][0] * r.m[0][j] + l.m[i][1] * r.m[1][j] + l.m[i][2] * r.m[2][j] + l.m[i][3] * r.m[3][j];
-        }
-    }
-    return out;
-}
-
 vgMatrix44 inverseMatrix44(const vgMatrix44* m) {
     const auto& a = (m ? *m : kIdentity).m;
     // 2x2 minors of the upper two rows (s) and the lower two rows (c).

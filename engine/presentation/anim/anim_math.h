@@ -2,6 +2,8 @@
 // Matrix and rotation helpers of the animation library, which fix its conventions: 4x4 float matrices,
 // row-major, row vectors (a point p maps to p·M, translation in row 3), quaternions (x, y, z, w) with
 // w last, Euler angles in radians applied about X, then Y, then Z (fixed axes).
+#include <cstring>
+
 namespace kvAnimation {
 
 struct alignas(16) vgVector {
@@ -28,7 +30,24 @@ struct alignas(16) vgMatrix44 {
 static_assert(sizeof(vgVector) == 16 && sizeof(vgQuaternion) == 16 && sizeof(vgMatrix44) == 64);
 
 // a·b: applies a first, then b. A null argument counts as the identity.
-vgMatrix44 multiplyMatrix44(const vgMatrix44* a, const vgMatrix44* b);
+inline vgMatrix44 multiplyMatrix44(const vgMatrix44* a, const vgMatrix44* b) {
+    // Four lanes per row of the result: each element is still l[i][0]·r[0][j] + … + l[i][3]·r[3][j]
+    // summed left to right, as the scalar form, so the results are the same to the bit. Inline: the
+    // pose output multiplies once per bone and frame.
+    using Row = float __attribute__((vector_size(16)));
+    static constexpr vgMatrix44 identity{};
+    const vgMatrix44& l = a ? *a : identity;
+    const vgMatrix44& r = b ? *b : identity;
+    Row rows[4];
+    std::memcpy(rows, r.m, sizeof rows);
+    const auto product = [&](const float* e) {
+        return e[0] * rows[0] + e[1] * rows[1] + e[2] * rows[2] + e[3] * rows[3];
+    };
+    const Row out[4] = {product(l.m[0]), product(l.m[1]), product(l.m[2]), product(l.m[3])};
+    vgMatrix44 result;
+    std::memcpy(result.m, out, sizeof out);
+    return result;
+}
 
 // The general inverse (adjugate over determinant). When the reciprocal of the determinant is NaN or
 // infinite, as for a singular matrix, every element of the result is that reciprocal. Null counts as

@@ -311,14 +311,6 @@ vgMatrix44 CAnimationLine::getRootTransform() const {
     return multiplyMatrix44(&root, &motion);
 }
 
-CBlenderAnimation* CAnimationLine::getEntry(uint32_t k) {
-    return k < getEntryCount() ? &ring_[slotOf(k)] : nullptr;
-}
-
-const CBlenderAnimation* CAnimationLine::getEntry(uint32_t k) const {
-    return k < getEntryCount() ? &ring_[slotOf(k)] : nullptr;
-}
-
 CBlenderAnimation* CAnimationLine::getSlot(uint32_t slot) {
     return slot < capacity_ ? &ring_[slot] : nullptr;
 }

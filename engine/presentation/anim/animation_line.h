@@ -9,10 +9,10 @@
 #include "presentation/anim/anim_math.h"
 #include "presentation/anim/anim_status.h"
 #include "presentation/anim/blend_fade.h"
+#include "presentation/anim/blender_animation.h"
 
 namespace kvAnimation {
 
-class CBlenderAnimation;
 class CModelBoneData;
 class CPose;
 
@@ -110,8 +110,10 @@ public:
     bool isEmpty() const { return head_ == tail_; }
     uint32_t getEntryCount() const { return tail_ >= head_ ? tail_ - head_ : tail_ + capacity_ - head_; }
     // Queued entry k, 0 the oldest; null past the queue.
-    CBlenderAnimation* getEntry(uint32_t k);
-    const CBlenderAnimation* getEntry(uint32_t k) const;
+    CBlenderAnimation* getEntry(uint32_t k) { return k < getEntryCount() ? &ring_[slotOf(k)] : nullptr; }
+    const CBlenderAnimation* getEntry(uint32_t k) const {
+        return k < getEntryCount() ? &ring_[slotOf(k)] : nullptr;
+    }
     // Null when empty.
     CBlenderAnimation* getOldestEntry() { return getEntry(0); }
     CBlenderAnimation* getNewestEntry() { return isEmpty() ? nullptr : getEntry(getEntryCount() - 1); }
@@ -154,8 +156,14 @@ public:
     const vgQuaternion& getRootStartRotation() const { return rootStartRotation_; }
 
 private:
-    uint32_t slotOf(uint32_t k) const { return (head_ + k) % capacity_; }
-    uint32_t nextSlot(uint32_t slot) const { return (slot + 1) % capacity_; }
+    // Without a division where the slot lies in the ring already, as it mostly does.
+    uint32_t slotOf(uint32_t k) const {
+        const uint32_t slot = head_ + k;
+        return slot < capacity_ ? slot : slot % capacity_;
+    }
+    uint32_t nextSlot(uint32_t slot) const {
+        return slot + 1 < capacity_ ? slot + 1 : (slot + 1) % capacity_;
+    }
     void resetRootValues();
     void dropOldest();
     void dropCoveredEntries();

@@ -113,10 +113,6 @@ CAnimationLine* CAnimationMultilineAbstract::getLine(uint32_t line) {
     return lines_ && line < lineCount_ ? &lines_[line] : nullptr;
 }
 
-CBlenderPose* CAnimationMultilineAbstract::getLineBlender(uint32_t line) {
-    return blenders_ && line < lineCount_ ? &blenders_[line] : nullptr;
-}
-
 const CModelBoneData* CAnimationMultilineAbstract::getBoneData() const {
     return lines_ ? lines_[0].getBoneData() : nullptr;
 }

@@ -83,7 +83,9 @@ public:
 
     uint32_t getLineCount() const { return lineCount_; }
     CAnimationLine* getLine(uint32_t line);
-    CBlenderPose* getLineBlender(uint32_t line);
+    CBlenderPose* getLineBlender(uint32_t line) {
+        return blenders_ && line < lineCount_ ? &blenders_[line] : nullptr;
+    }
     // When set, the time operations clear a line whose last animation played out and faded to 0.
     void setAutoStop(bool stop) { autoStop_ = stop ? 1 : 0; }
 

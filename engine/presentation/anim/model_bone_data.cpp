@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <new>
 
 #include "presentation/anim/kv_animation.h"
 
@@ -210,13 +211,18 @@ CModelBoneData::CModelBoneData(void* block, std::size_t size) {
     auto* scratch = static_cast<uint8_t*>(allocate(count * 5, kAllocationAlignment));
     auto* offsets = static_cast<uint32_t*>(allocate(count * 4, kAllocationAlignment));
     auto* matrices = static_cast<vgMatrix44*>(allocate(count * sizeof(vgMatrix44), kAllocationAlignment));
+    auto* bind = static_cast<BoneBindValues*>(allocate(count * sizeof(BoneBindValues), kAllocationAlignment));
+    auto* parents = static_cast<uint32_t*>(allocate(count * 4, kAllocationAlignment));
     uint32_t* order = reinterpret_cast<uint32_t*>(scratch);
-    const bool valid = scratch && offsets && matrices && checkLayout(reader, &layout, offsets) &&
+    const bool valid = scratch && offsets && matrices && bind && parents &&
+                       checkLayout(reader, &layout, offsets) &&
                        orderByParents(reader, layout.boneCount, order, scratch + count * 4);
     if (!valid) {
         free(scratch);
         free(offsets);
         free(matrices);
+        free(bind);
+        free(parents);
         return;
     }
 
@@ -227,6 +233,21 @@ CModelBoneData::CModelBoneData(void* block, std::size_t size) {
     boneCount_ = layout.boneCount;
     dataSize_ = layout.dataSize;
     for (uint32_t g = 0; g < kGroupCount; ++g) groupCounts_[g] = layout.groups[g];
+    const uint32_t dataEnd = dataSize_ - static_cast<uint32_t>(data_ - header_);
+    for (uint32_t bone = 0; bone < boneCount_; ++bone) {
+        BoneBindValues& values = *new (&bind[bone]) BoneBindValues();
+        if (blockSizeAt(offsets_, bone, boneCount_, dataEnd) < kBindSize) continue;
+        const uint8_t* block = data_ + offsets_[bone];
+        for (int i = 0; i < 3; ++i) {
+            values.translation[i] = loadFloat(block + 4 * i);
+            values.rotation[i] = loadFloat(block + 12 + 4 * i);
+            values.scale[i] = loadFloat(block + 24 + 4 * i);
+        }
+    }
+    bind_ = bind;
+    for (uint32_t bone = 0; bone < boneCount_; ++bone)
+        parents[bone] = loadLittle(header_ + kHeaderSize + kRecordSize * bone + kParentField);
+    parents_ = parents;
 
     // World bind matrices, parents first: W(i) = L(i) x W(parent(i)).
     for (uint32_t i = 0; i < boneCount_; ++i) {
@@ -247,7 +268,11 @@ CModelBoneData::~CModelBoneData() {
 void CModelBoneData::clear() {
     free(inverseBind_);
     free(offsets_);
+    free(bind_);
+    free(parents_);
     inverseBind_ = nullptr;
+    bind_ = nullptr;
+    parents_ = nullptr;
     offsets_ = nullptr;
     data_ = nullptr;
     dataSize_ = 0;
@@ -264,11 +289,6 @@ uint32_t CModelBoneData::getGroupFirstBone(uint32_t group) const {
     uint32_t first = 0;
     for (uint32_t g = 0; g < group && g < kGroupCount; ++g) first += groupCounts_[g];
     return first;
-}
-
-uint32_t CModelBoneData::getParent(uint32_t bone) const {
-    if (bone >= boneCount_) return kNoBone;
-    return loadLittle(header_ + kHeaderSize + kRecordSize * bone + kParentField);
 }
 
 const char* CModelBoneData::getBoneName(uint32_t bone) const {
@@ -313,20 +333,6 @@ const uint8_t* CModelBoneData::getBoneDataBlock(uint32_t bone, uint32_t* size) c
     if (size)
         *size = blockSizeAt(offsets_, bone, boneCount_, dataSize_ - static_cast<uint32_t>(data_ - header_));
     return data_ + offsets_[bone];
-}
-
-bool CModelBoneData::getBindValues(uint32_t bone, BoneBindValues* out) const {
-    uint32_t size = 0;
-    const uint8_t* block = getBoneDataBlock(bone, &size);
-    if (!block || !out) return false;
-    *out = BoneBindValues{};
-    if (size < kBindSize) return true;
-    for (int i = 0; i < 3; ++i) {
-        out->translation[i] = loadFloat(block + 4 * i);
-        out->rotation[i] = loadFloat(block + 12 + 4 * i);
-        out->scale[i] = loadFloat(block + 24 + 4 * i);
-    }
-    return true;
 }
 
 vgQuaternion CModelBoneData::getBindRotation(uint32_t bone) const {

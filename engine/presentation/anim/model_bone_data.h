@@ -50,7 +50,7 @@ public:
     uint32_t getGroupBoneCount(uint32_t group) const;
     uint32_t getGroupFirstBone(uint32_t group) const;
 
-    uint32_t getParent(uint32_t bone) const;
+    uint32_t getParent(uint32_t bone) const { return bone < boneCount_ ? parents_[bone] : kNoBone; }
     // The zero-terminated name in the record; null out of range.
     const char* getBoneName(uint32_t bone) const;
     uint32_t getBoneId(uint32_t bone) const;
@@ -62,7 +62,11 @@ public:
     uint32_t findGroup3BoneById(uint32_t id) const;
 
     // False out of range. A bone whose data block holds no bind transform binds at the identity.
-    bool getBindValues(uint32_t bone, BoneBindValues* out) const;
+    bool getBindValues(uint32_t bone, BoneBindValues* out) const {
+        if (bone >= boneCount_ || !out) return false;
+        *out = bind_[bone];
+        return true;
+    }
     // The bind rotation as a quaternion; the identity out of range.
     vgQuaternion getBindRotation(uint32_t bone) const;
     // Scale, then the rotation, then the translation (row vectors). kStatusOutOfRange out of range.
@@ -80,6 +84,9 @@ private:
     uint8_t* data_ = nullptr;
     uint32_t dataSize_ = 0;
     vgMatrix44* inverseBind_ = nullptr;
+    // Decoded once at load: the blends and the pose output read them for most bones of every frame.
+    BoneBindValues* bind_ = nullptr;
+    uint32_t* parents_ = nullptr;
     uint32_t boneCount_ = 0;
     uint32_t groupCounts_[kGroupCount] = {};
 };

@@ -1,5 +1,7 @@
 #include "presentation/anim/pose_output.h"
 
+#include <algorithm>
+
 #include "presentation/anim/anim_status.h"
 #include "presentation/anim/kv_animation.h"
 #include "presentation/anim/model_bone_data.h"
@@ -37,7 +39,8 @@ uint32_t CPoseOutput::getGroupFirst(uint32_t g) const {
 
 void CPoseOutput::clearComputed() {
     PoseEntry* entries = getEntries();
-    for (uint32_t i = 0; i < getCount(); ++i) entries[i].computed = 0;
+    const uint32_t count = getCount();
+    for (uint32_t i = 0; i < count; ++i) entries[i].computed = 0;
 }
 
 uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
@@ -49,7 +52,11 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
 
 void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint32_t first, uint32_t end) {
     PoseEntry* entries = getEntries();
-    for (uint32_t i = 0; i < getCount(); ++i) entries[i].computed = (i < first || i >= end) ? 1 : 0;
+    const uint32_t count = getCount();
+    const uint32_t from = std::min(first, count), to = std::min(std::max(end, from), count);
+    for (uint32_t i = 0; i < from; ++i) entries[i].computed = 1;
+    for (uint32_t i = from; i < to; ++i) entries[i].computed = 0;
+    for (uint32_t i = to; i < count; ++i) entries[i].computed = 1;
     for (uint32_t i = first; i < end; ++i) computeBone(matrices, root, i);
     clearComputed();
 }
@@ -105,6 +112,12 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
     const CModelBoneData* boneData = getBoneData();
     // Without recursion, so that a long chain cannot exhaust the stack: place the topmost uncomputed
     // ancestor until the bone itself is placed. The bone data refuses parent cycles.
+    if (isComputed(bone)) return;
+    if (const uint32_t parent = boneData->getParent(bone); parent >= getCount() || isComputed(parent)) {
+        // Mostly so: the bones come after their parents.
+        composeBone(matrices, root, bone);
+        return;
+    }
     while (!isComputed(bone)) {
         uint32_t top = bone;
         for (uint32_t parent = boneData->getParent(top); parent < getCount() && !isComputed(parent);
@@ -129,7 +142,7 @@ void CPoseOutput::composeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
         return;
     }
 
-    const vgMatrix44 parentMatrix = matrices[parent];
+    const vgMatrix44& parentMatrix = matrices[parent];
     float b[3] = {1.0f, 1.0f, 1.0f};
     if (entry.scaleMode == kScaleParentMatrix) {
         for (int i = 0; i < 3; ++i) b[i] = pose_math::rowLength(parentMatrix, i);
