@@ -118,7 +118,7 @@ TEST_F(RenderViewRelayTest, AClickReachesOnlyRegisteredTargetsUnderTheRay) {
     EXPECT_NEAR(target->position.x, 400.0f, 1e-3f);  // the camera's screen point, not the rectangle's
 
     // Outside the rectangle the fallback runs.
-    PointerEventData away = At({10.0f, 10.0f});
+    PointerEventData away = At(centre() + Vector2{0.0f, 200.0f});
     relay->OnPointerClick(away);
     EXPECT_EQ(fallbacks, 1);
     EXPECT_EQ(target->clicks, 1);

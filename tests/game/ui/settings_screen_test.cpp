@@ -152,6 +152,7 @@ namespace {
 class SubPageMenuTest : public platform::testing::RuntimeTest {
 protected:
     SubPageMenuTest() {
+        RegisterUiTypes(platform::TypeRegistry::instance());
         auto object = platform::GameObject::Create("Menu");
         object->SetActive(false);
         templates = object->AddComponent<SubPageTemplates>();

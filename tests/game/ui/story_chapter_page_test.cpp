@@ -87,9 +87,9 @@ TEST_F(StoryChapterPageTest, TheCurrentSlotIsTheLastBeforeTheFirstLockedOne) {
         int selected;
     };
     const Row rows[] = {
+        {{true, false}, 0, -1},         // the first is locked: nothing selected, no paging
         {{false, false, false}, 2, 2},  // none locked: the last slot
         {{false, false, true, false}, 1, 1},
-        {{true, false}, 0, -1},  // the first is locked: nothing selected
     };
     for (const Row& row : rows) {
         page->SlotList->Items.clear();
