@@ -12,6 +12,8 @@
 #include "platform/core/object.h"
 #include "platform/render/sprite.h"
 
+class StoreItem;
+
 class EquipmentItemModel : public ItemModel {
 public:
     explicit EquipmentItemModel(std::shared_ptr<const EquipmentDefinition> definition);
@@ -29,6 +31,8 @@ public:
     std::string EquippedTo;
     std::shared_ptr<const GrantedItemEntry> GrantSource;
     std::string ItemId;
+    // The store offer of the same catalog item, when the menu linked one.
+    std::shared_ptr<StoreItem> StoreOffer;
 
 private:
     platform::Ref<platform::Sprite> sprite_;

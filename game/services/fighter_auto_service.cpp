@@ -18,6 +18,8 @@
 #include "game/framework/debug_log.h"
 #include "game/framework/service_locator.h"
 #include "game/services/auto_record_envelope.h"
+#include "game/ui/dialog_base.h"
+#include "game/ui/view_stack_manager.h"
 #include "platform/core/resources.h"
 #include "platform/core/text_asset.h"
 
@@ -224,6 +226,46 @@ void FighterAutoService::set_View(FighterAutoView* view) {
 
 FighterAutoView* FighterAutoService::get_View() const {
     return view_.get();
+}
+
+void FighterAutoService::OpenView() {
+    ShowController(nullptr);
+}
+
+void FighterAutoService::ShowController(const Controller& controller) {
+    const auto show = [controller](FighterAutoView& view) {
+        view.gameObject().SetActive(true);
+        if (!controller) return;
+        view.SetController(controller);
+        view.Refresh();
+        view.ShowIdlePanel(false);
+    };
+    if (view_) {
+        show(*view_);
+        return;
+    }
+    if (viewLoading_) return;
+    const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
+    if (!stack) return;
+    viewLoading_ = true;
+    const std::weak_ptr<FighterAutoService*> service = alive_;
+    const auto arrived = [service, show](FighterAutoView* view) {
+        const auto self = service.lock();
+        if (!self) return;
+        (*self)->viewLoading_ = false;
+        (*self)->view_ = platform::Ref<FighterAutoView>(view);
+        if (view) show(*view);
+    };
+    stack->Open(
+        kViewName,
+        [arrived](DialogBase* dialog) {
+            arrived(dialog ? dialog->gameObject().GetComponent<FighterAutoView>().get() : nullptr);
+        },
+        [arrived] { arrived(nullptr); });
+}
+
+void FighterAutoService::HideView() {
+    if (view_) view_->gameObject().SetActive(false);
 }
 
 void FighterAutoService::Start() {

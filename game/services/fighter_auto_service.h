@@ -53,6 +53,8 @@ public:
 
     // The presets: the record texts shipped as text resources of this folder, under their names.
     static constexpr const char* kPresetsFolder = "AutoPlayPresets";
+    // The view stack's name of the inspection panel.
+    static constexpr const char* kViewName = "FighterAutoView";
     // Game parameter: the longest clip, in seconds.
     static constexpr const char* kMaxClipSecondsParameter = "AutoPlayMaxClipSeconds";
     static constexpr float kDefaultMaxClipSeconds = 3.0f;
@@ -117,6 +119,12 @@ public:
 
     void set_View(FighterAutoView* view);
     FighterAutoView* get_View() const;
+    // The inspection panel: shown when loaded, else opened once through the view stack by its name.
+    void OpenView();
+    // Opens the panel, then shows the controller in it.
+    void ShowController(const Controller& controller);
+    void HideView();
+    bool get_ViewLoading() const { return viewLoading_; }
 
     float PauseSeconds = 2.0f;
 
@@ -160,4 +168,7 @@ private:
     std::map<std::string, Controller, std::less<>> presets_;
     std::vector<Controller> controllers_;
     platform::Ref<FighterAutoView> view_;
+    bool viewLoading_ = false;
+    // Whether this service still exists when the panel's load answers.
+    std::shared_ptr<FighterAutoService*> alive_ = std::make_shared<FighterAutoService*>(this);
 };

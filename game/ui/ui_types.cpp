@@ -20,9 +20,11 @@
 #include "game/ui/panel_sort_order.h"
 #include "game/ui/panel_view.h"
 #include "game/ui/settings/key_value_row.h"
+#include "game/ui/settings/settings_sub_page.h"
 #include "game/ui/store/event_offer_item_view.h"
 #include "game/ui/store/purchase_confirm_dialog.h"
 #include "game/ui/store/store_item_view.h"
+#include "game/ui/tasks/popup_dialog.h"
 #include "game/ui/tracked_view.h"
 #include "game/ui/view_controller.h"
 #include "game/ui/view_opener.h"
@@ -124,4 +126,12 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .base<BaseBehaviour>()
         .field("KeyText", &KeyValueRow::KeyText)
         .field("ValueText", &KeyValueRow::ValueText);
+    registry.add<SettingsSubPage>("SettingsSubPage").base<BaseBehaviour>();
+    registry.add<PopupDialog>("PopupDialog")
+        .base<DialogBase>()
+        .field("CloseButton", &PopupDialog::CloseButton);
+    registry.add<PopupTextView>("PopupTextView")
+        .base<BaseBehaviour>()
+        .field("Title", &PopupTextView::Title)
+        .field("Message", &PopupTextView::Message);
 }

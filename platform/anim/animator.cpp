@@ -48,6 +48,7 @@ void Animator::Play(std::string_view fullPath) {
     layers_[0].shortNameHash = StringToHash(shortName);
     layers_[0].normalizedTime = 0.0f;
     log(CallKind::Play, fullPath, 0, 0, 0.0f);
+    EnterState(0);
 }
 
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
@@ -58,6 +59,28 @@ void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     info.fullPathHash = StringToHash(state);
     info.shortNameHash = StringToHash(dot == std::string_view::npos ? state : state.substr(dot + 1));
     info.normalizedTime = normalizedTime;
+    EnterState(layer);
+}
+
+void Animator::AddStateBehaviour(int layer, std::shared_ptr<AnimatorStateBehaviour> behaviour) {
+    if (layer < 0 || layer >= kLayerCount || !behaviour) return;
+    stateBehaviours_.push_back({layer, std::move(behaviour)});
+}
+
+void Animator::EnterState(int layer) {
+    // A copy of the handle: a script may attach another one while it is told.
+    for (std::size_t i = 0; i < stateBehaviours_.size(); ++i) {
+        if (stateBehaviours_[i].layer != layer) continue;
+        const std::shared_ptr<AnimatorStateBehaviour> behaviour = stateBehaviours_[i].behaviour;
+        behaviour->OnStateEnter(*this, layers_[static_cast<std::size_t>(layer)], layer);
+    }
+}
+
+void Animator::UpdateStates() {
+    for (std::size_t i = 0; i < stateBehaviours_.size(); ++i) {
+        const StateBehaviour entry = stateBehaviours_[i];
+        entry.behaviour->OnStateUpdate(*this, layers_[static_cast<std::size_t>(entry.layer)], entry.layer);
+    }
 }
 
 void Animator::Advance(float seconds) {

@@ -4,10 +4,12 @@
 // component asked of it. Nothing is blended or sampled.
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/anim/animator_state_behaviour.h"
 #include "platform/anim/animator_state_info.h"
 #include "platform/core/behaviour.h"
 
@@ -51,6 +53,12 @@ public:
     // The layer's state; a layer outside 0-3 an empty one.
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
 
+    // Attaches a state script to a layer's states (0-3; others are ignored): it is told of every state
+    // entered by Play on that layer, and of each Update while the animator is enabled.
+    void AddStateBehaviour(int layer, std::shared_ptr<AnimatorStateBehaviour> behaviour);
+    // What the player loop runs every frame; public so that hosts without a loop can drive it.
+    void UpdateStates();
+
     const std::vector<Call>& calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
     // How often the trigger was set since the log was last cleared.
@@ -58,7 +66,16 @@ public:
     // Off: nothing is logged (a benchmark measures the caller, not the log).
     static void SetLogging(bool on);
 
+protected:
+    void Update() override { UpdateStates(); }
+
 private:
+    struct StateBehaviour {
+        int layer = 0;
+        std::shared_ptr<AnimatorStateBehaviour> behaviour;
+    };
+    void EnterState(int layer);
+
     struct Parameter {
         std::string name;
         int value = 0;
@@ -72,6 +89,7 @@ private:
     std::vector<Parameter> integers_;
     std::vector<Parameter> bools_;
     std::vector<Call> calls_;
+    std::vector<StateBehaviour> stateBehaviours_;
 };
 
 }  // namespace platform

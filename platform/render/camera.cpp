@@ -121,6 +121,11 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
             pixels.y + (ndcY + 1.0f) * 0.5f * pixels.height, view.z};
 }
 
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
+    const Rect pixels = pixelRect();
+    return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
+}
+
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     const Transform& t = transform();
     const Quaternion rotation = t.rotation();

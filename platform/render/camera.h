@@ -53,6 +53,9 @@ public:
     // The world point at the screen point (x, y in pixels) and, in z, the distance in front of the
     // camera along its view direction: the inverse of WorldToScreenPoint.
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    // Screen pixels of a viewport point ((0, 0) bottom-left, (1, 1) top-right of this camera's
+    // viewport); z passes through.
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
 
     // The layers this camera renders, one bit per layer: all unless set.
     int cullingMask() const { return cullingMask_; }

@@ -1,5 +1,6 @@
 #include "platform/render/physics.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/core/game_object.h"
@@ -27,6 +28,20 @@ bool Physics::Raycast(const Ray& ray, RaycastHit* hit, float maxDistance, int la
     if (!nearest) return false;
     if (hit) *hit = std::move(*nearest);
     return true;
+}
+
+int Physics::RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance, int layerMask) {
+    hits.clear();
+    if (!(maxDistance >= 0.0f)) return 0;
+    for (const Ref<Collider>& collider : Object::FindObjectsOfType<Collider>()) {
+        if (!collider->enabled() || !InMask(layerMask, collider->gameObject().layer())) continue;
+        std::optional<RaycastHit> candidate = collider->Raycast(ray, maxDistance);
+        if (candidate) hits.push_back(std::move(*candidate));
+    }
+    // Stable: equal distances keep the order the colliders were created in, as Raycast does.
+    std::stable_sort(hits.begin(), hits.end(),
+                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return static_cast<int>(hits.size());
 }
 
 }  // namespace platform

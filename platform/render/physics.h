@@ -1,6 +1,7 @@
 #pragma once
 // Ray casts against the colliders of active objects.
 #include <limits>
+#include <vector>
 
 #include "platform/math/ray.h"
 #include "platform/render/raycast_hit.h"
@@ -19,6 +20,10 @@ public:
     // the mask; `hit` (when given) receives it. Equal distances go to the collider created first.
     static bool Raycast(const Ray& ray, RaycastHit* hit = nullptr, float maxDistance = kInfinity,
                         int layerMask = kDefaultRaycastLayers);
+    // Every hit along the ray, nearest first, written into the reused buffer (cleared first; its
+    // capacity is kept so repeated casts do not allocate once it is large enough). Returns the count.
+    static int RaycastNonAlloc(const Ray& ray, std::vector<RaycastHit>& hits, float maxDistance = kInfinity,
+                               int layerMask = kDefaultRaycastLayers);
 };
 
 }  // namespace platform

@@ -11,6 +11,10 @@ inline constexpr const char* kHomeView = StoreNames::kHomeView;
 inline constexpr const char* kBackEvent = StoreNames::kBackEvent;
 inline constexpr const char* kOwnedItemsFlagEvent = StoreNames::kOwnedItemsFlagEvent;
 
+// While this view is up the sub-page menu keeps the back event to itself.
+inline constexpr const char* kBackBlockingView = "TutorialView";
+inline constexpr const char* kSelectPageLog = "SubPageMenu: page {0}";
+
 inline constexpr const char* kGameCenterTitle = "Game Center";
 inline constexpr const char* kGameCenterMessage = "Sign in to Game Center in the device's settings.";
 inline constexpr const char* kGameCenterButton = "OK";

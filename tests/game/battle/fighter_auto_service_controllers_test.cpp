@@ -89,6 +89,23 @@ TEST_F(FighterAutoServiceControllersTest, ClearEmptiesAndCommitWithoutRecordingO
     EXPECT_TRUE(log.contains("nothing to commit"));
 }
 
+TEST_F(FighterAutoServiceControllersTest, ALoadedViewIsShownWithTheControllerAndHiddenAgain) {
+    platform::Ref<platform::GameObject> panel = platform::GameObject::Create("AutoView");
+    platform::Ref<FighterAutoView> view = panel->AddComponent<FighterAutoView>();
+    panel->SetActive(false);
+    service->set_View(view.get());
+    const auto controller = std::make_shared<FighterAutoController>();
+    service->ShowController(controller);
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(view->get_Controller(), controller);
+    EXPECT_FALSE(service->get_ViewLoading());  // already loaded: nothing is opened
+    service->HideView();
+    EXPECT_FALSE(panel->activeSelf());
+    service->OpenView();
+    EXPECT_TRUE(panel->activeSelf());
+    EXPECT_EQ(view->get_Controller(), controller);
+}
+
 TEST_F(FighterAutoServiceControllersTest, PresetsLoadByNameAndARepeatedOrBrokenOneIsSkipped) {
     FighterAutoController first;
     first.set_DeckId(1);

@@ -9,10 +9,14 @@
 #include "game/ui/settings/owned_panel_closer.h"
 #include "game/ui/settings/settings_names.h"
 #include "game/ui/settings/settings_screen_controller.h"
+#include "game/ui/settings/sub_page_menu_controller.h"
+#include "game/ui/ui_element_group.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/build_info.h"
 #include "platform/core/game_object.h"
+#include "platform/core/text_format.h"
 #include "platform/core/type_registry.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -139,6 +143,57 @@ TEST_F(SettingsScreenTest, TheDevelopmentOnlyViewFollowsTheBuildAndTheCloserAsks
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(flag);
+}
+
+}  // namespace
+
+namespace {
+
+class SubPageMenuTest : public platform::testing::RuntimeTest {
+protected:
+    SubPageMenuTest() {
+        RegisterUiTypes(platform::TypeRegistry::instance());
+        auto object = platform::GameObject::Create("Menu");
+        object->SetActive(false);
+        templates = object->AddComponent<SubPageTemplates>();
+        group = object->AddComponent<UiElementGroup>();
+        for (int i = 0; i < SubPageTemplates::kPageCount; ++i) {
+            auto prefab = platform::GameObject::Create("Page");
+            prefab->SetActive(false);
+            templates->Prefabs[static_cast<std::size_t>(i)] = prefab->AddComponent<SettingsSubPage>();
+            templates->Parents[static_cast<std::size_t>(i)] =
+                &platform::GameObject::Create("Parent")->transform();
+        }
+        menu = object->AddComponent<SubPageMenuController>();
+        object->SetActive(true);
+        menu->ViewStack = nullptr;
+    }
+
+    platform::Ref<SubPageTemplates> templates;
+    platform::Ref<UiElementGroup> group;
+    platform::Ref<SubPageMenuController> menu;
+};
+
+TEST_F(SubPageMenuTest, PagesAreMadeOnceEachAndSetUpByTheirKind) {
+    menu->SelectPage(1);
+    menu->SelectPage(3);
+    menu->SelectPage(1);
+    EXPECT_EQ(group->size(), 2u);
+    ASSERT_TRUE(menu->Page(1));
+    EXPECT_TRUE(menu->Page(1)->get_IsSetUp());
+    EXPECT_FALSE(menu->Page(1)->get_HasBegun());
+    EXPECT_TRUE(menu->Page(3)->get_HasBegun());
+    EXPECT_EQ(menu->Page(3)->get_Mode(), 1);  // every page has the last selection
+    EXPECT_FALSE(menu->Page(0));
+}
+
+TEST_F(SubPageMenuTest, AnIndexOutOfRangeOnlyLogsAndReachesTheGroup) {
+    menu->SelectPage(0);
+    platform::testing::LogCapture log;
+    menu->SelectPage(5);
+    EXPECT_EQ(group->size(), 1u);
+    EXPECT_EQ(menu->Page(0)->get_Mode(), 5);
+    EXPECT_TRUE(log.contains(platform::Format(SettingsNames::kSelectPageLog, {5})));
 }
 
 }  // namespace

@@ -10,6 +10,9 @@
 #include "game/framework/message_hub.h"
 #include "game/ui/dialog_base.h"
 #include "game/ui/panel_view.h"
+#include "game/ui/settings/settings_names.h"
+#include "game/ui/settings/sub_page_menu_controller.h"
+#include "game/ui/tasks/show_view_task.h"
 #include "game/ui/tracked_view.h"
 #include "game/ui/ui_names.h"
 #include "game/ui/ui_types.h"
@@ -122,6 +125,38 @@ TEST_F(ViewStackTest, ShowLoadsAnUnloadedPanelHiddenThenShowsItAndHidesTheOthers
     EXPECT_FALSE(stack->IsShown("B"));
     EXPECT_EQ(std::count(shown.begin(), shown.end(), "A"), 1);
     EXPECT_EQ(controllerOf(received[0]).calls, (std::vector<std::string>{"exit changed", "enter changed"}));
+}
+
+TEST_F(ViewStackTest, AShowViewTaskShowsItsViewAndSucceeds) {
+    writePanel("A");
+    writePanel("B");
+    Ref<ViewStackManager> stack = makeStack();
+    stack->Show("B", false, nullptr);
+    tick(2);
+    ShowViewTask task;
+    task.ViewName = "A";
+    task.Execute();
+    EXPECT_EQ(task.status(), platform::bt::TaskStatus::Success);
+    tick(2);
+    EXPECT_TRUE(stack->IsShown("A"));
+    EXPECT_FALSE(stack->IsShown("B"));  // the others are hidden by default
+}
+
+TEST_F(ViewStackTest, TheSubPageMenusBackGoesHomeUnlessTheBlockingViewIsUp) {
+    writePanel(SettingsNames::kBackBlockingView);
+    writePanel(SettingsNames::kHomeView);
+    Ref<ViewStackManager> stack = makeStack();
+    Ref<SubPageMenuController> menu = GameObject::Create("Menu")->AddComponent<SubPageMenuController>();
+    stack->Show(SettingsNames::kBackBlockingView, false, nullptr);
+    tick(2);
+    menu->OnBack();
+    tick(2);
+    EXPECT_FALSE(stack->IsShown(SettingsNames::kHomeView));
+    stack->Hide(SettingsNames::kBackBlockingView);
+    tick(2);
+    menu->OnBack();
+    tick(2);
+    EXPECT_TRUE(stack->IsShown(SettingsNames::kHomeView));
 }
 
 TEST_F(ViewStackTest, TwoShowsOfOneUnloadedNameCreateOnePanelAndCallBothInOrder) {

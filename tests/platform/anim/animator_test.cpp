@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -77,6 +79,42 @@ TEST_F(AnimatorTest, TheLogKeepsOnlyTheLatestCalls) {
     animator->SetTrigger("Quiet");
     Animator::SetLogging(true);
     EXPECT_EQ(animator->TriggerCount("Quiet"), 0);
+}
+
+struct RecordingStateBehaviour : AnimatorStateBehaviour {
+    void OnStateEnter(Animator& animator, const AnimatorStateInfo& state, int layer) override {
+        entered.push_back(state.shortNameHash);
+        enteredLayer = layer;
+        object = &animator.gameObject();
+    }
+    void OnStateUpdate(Animator&, const AnimatorStateInfo&, int) override { ++updates; }
+    std::vector<int> entered;
+    int enteredLayer = -1;
+    int updates = 0;
+    const GameObject* object = nullptr;
+};
+
+TEST_F(AnimatorTest, StateBehavioursAreToldOfTheirLayersStatesAndEachUpdate) {
+    Ref<GameObject> object = GameObject::Create("Slot");
+    Ref<Animator> animator = object->AddComponent<Animator>();
+    auto base = std::make_shared<RecordingStateBehaviour>();
+    auto overlay = std::make_shared<RecordingStateBehaviour>();
+    animator->AddStateBehaviour(0, base);
+    animator->AddStateBehaviour(1, overlay);
+    animator->AddStateBehaviour(9, std::make_shared<RecordingStateBehaviour>());  // ignored
+    animator->Play("Base Layer.Idle");
+    animator->Play("Glow", 1, 0.0f);
+    ASSERT_EQ(base->entered.size(), 1u);
+    EXPECT_EQ(base->entered[0], Animator::StringToHash("Idle"));
+    EXPECT_EQ(base->object, object.get());
+    ASSERT_EQ(overlay->entered.size(), 1u);
+    EXPECT_EQ(overlay->enteredLayer, 1);
+    tick(2);
+    EXPECT_EQ(base->updates, 2);
+    EXPECT_EQ(overlay->updates, 2);
+    animator->setEnabled(false);
+    tick();
+    EXPECT_EQ(base->updates, 2);
 }
 
 }  // namespace

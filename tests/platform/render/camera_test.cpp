@@ -140,3 +140,26 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCameraWithTheTag) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CameraTest, ViewportPointsScaleIntoTheViewportPixels) {
+    struct Row {
+        platform::Rect viewport;
+        Vector3 point;
+        Vector3 expected;
+    };
+    const Row rows[] = {
+        {{0.0f, 0.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.0f}, {400.0f, 300.0f, 0.0f}},
+        {{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 0.0f, 3.0f}, {800.0f, 0.0f, 3.0f}},
+        {{0.5f, 0.5f, 0.5f, 0.5f}, {0.0f, 0.0f, 0.0f}, {400.0f, 300.0f, 0.0f}},
+        {{0.5f, 0.5f, 0.5f, 0.5f}, {0.5f, 0.5f, 0.0f}, {600.0f, 450.0f, 0.0f}},
+    };
+    Ref<Camera> cam = camera();
+    for (const Row& row : rows) {
+        cam->setRect(row.viewport);
+        ExpectNear(cam->ViewportToScreenPoint(row.point), row.expected, 1e-3f);
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -138,6 +139,21 @@ TEST_F(PhysicsTest, TheLayerMaskPicksTheColliders) {
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(forward, &hit));
     EXPECT_EQ(hit.collider, far);
+}
+
+TEST_F(PhysicsTest, AllHitsGoNearestFirstIntoTheReusedBuffer) {
+    Ref<BoxCollider> far = shape<BoxCollider>("far", {0.0f, 0.0f, 10.0f});
+    Ref<SphereCollider> near = shape<SphereCollider>("near", {0.0f, 0.0f, 5.0f});
+    shape<SphereCollider>("aside", {0.0f, 4.0f, 5.0f});
+    std::vector<RaycastHit> hits(8);  // stale entries are dropped
+    ASSERT_EQ(Physics::RaycastNonAlloc(forward, hits), 2);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].collider, near);
+    EXPECT_EQ(hits[1].collider, far);
+    EXPECT_GE(hits.capacity(), 8u);
+    EXPECT_EQ(Physics::RaycastNonAlloc(forward, hits, 7.0f), 1);
+    EXPECT_EQ(Physics::RaycastNonAlloc(forward, hits, -1.0f), 0);
+    EXPECT_TRUE(hits.empty());
 }
 
 }  // namespace

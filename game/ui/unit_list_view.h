@@ -1,0 +1,42 @@
+#pragma once
+// The fighter list of the team screens: one entry per fighter, each selectable or not, with the
+// selection the screens read back. A stand-in for the full list view, to grow with the team screens.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/data/owned_unit_model.h"
+#include "game/framework/base_behaviour.h"
+
+class UnitListView : public BaseBehaviour {
+public:
+    using Members = std::vector<std::shared_ptr<OwnedUnitModel>>;
+
+    struct Entry {
+        std::shared_ptr<OwnedUnitModel> Unit;
+        bool Selectable = true;
+        bool Selected = false;
+        int Refreshes = 0;
+    };
+
+    std::vector<Entry> Items;
+
+    // New entries for the fighters, then onDone.
+    void Fill(const Members& units, const std::function<void()>& onDone) {
+        Items.clear();
+        for (const std::shared_ptr<OwnedUnitModel>& unit : units) Items.push_back({unit});
+        if (onDone) onDone();
+    }
+    virtual void Select(Entry& entry) { entry.Selected = true; }
+    Members SelectedUnits() const {
+        Members selected;
+        for (const Entry& entry : Items)
+            if (entry.Selected) selected.push_back(entry.Unit);
+        return selected;
+    }
+    bool HasSelection() const {
+        for (const Entry& entry : Items)
+            if (entry.Selected) return true;
+        return false;
+    }
+};
