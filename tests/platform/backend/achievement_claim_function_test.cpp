@@ -23,7 +23,8 @@ protected:
     static Json Claim(const std::string& id) { return {{claim::kAchievementId, id}}; }
     std::size_t Owned(const std::string& owner, const std::string& itemId) {
         std::size_t count = 0;
-        for (const ItemInstance& item : backend->Database().items(owner)) count += item.ItemId == itemId ? 1 : 0;
+        for (const ItemInstance& item : backend->Database().items(owner))
+            count += item.ItemId == itemId ? 1 : 0;
         return count;
     }
 };
