@@ -53,14 +53,15 @@ Json AchievementClaimFunction::Run(CloudScriptContext& context, const Json& para
     if (reward.empty() || !context.Title.FindItem(context.Title.DefaultCatalogVersion(), reward))
         throw failure("ItemNotFound", kNoReward + id);
     (*state)[claim::kClaimed] = true;
-    // Stored before the grant: a failed store leaves nothing granted, never a reward granted twice.
-    PlayerState::Store(context, claim::kStates, states);
+    // The claimed mark and the grant go together or not at all: never a reward granted twice, never a
+    // claim without its reward.
     std::vector<ItemInstance> granted;
     try {
-        granted = ItemGrants::Grant(context.Database, context.Title, context.PlayerId, {reward});
+        context.Database.transaction([&] {
+            PlayerState::Store(context, claim::kStates, states);
+            granted = ItemGrants::Grant(context.Database, context.Title, context.PlayerId, {reward});
+        });
     } catch (const UnknownItemError&) {
-        (*state)[claim::kClaimed] = false;
-        PlayerState::Store(context, claim::kStates, states);
         throw failure("ItemNotFound", kNoReward + id);
     }
     Json answer = Json::object();
