@@ -1,6 +1,14 @@
 #include "game/ui/permission_popup.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include "game/framework/debug_log.h"
+#include "game/framework/localization.h"
+#include "game/framework/localization_languages.h"
 #include "game/ui/permission_request.h"
+#include "platform/core/resources.h"
+#include "platform/core/text_asset.h"
 #include "platform/core/transform.h"
 #include "platform/tween/tween.h"
 
@@ -74,4 +82,22 @@ void PermissionPopup::OnPermissionAnswer(bool granted) {
     }
     gameObject().SetActive(true);
     Bounce();
+}
+
+std::string PermissionPopup::TableResourceName(const std::string& name) {
+    std::string language = LocalizationLanguages::GetAll().front().Name;
+    std::transform(language.begin(), language.end(), language.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return kTablePrefix + name + kTableSeparator + language;
+}
+
+bool PermissionPopup::LoadLocalizationTable(const std::string& name) {
+    const std::string resource = TableResourceName(name);
+    const platform::Ref<platform::TextAsset> table = platform::Resources::Load<platform::TextAsset>(resource);
+    if (!table) {
+        DebugLog::LogError(kNoTable + resource);
+        return false;
+    }
+    // Merged: the popup's terms join the loaded ones instead of replacing them.
+    return Localization::LoadCsv(table->bytes(), true);
 }

@@ -3,6 +3,7 @@
 // a refusal brings it back with a bounce.
 #include <array>
 #include <functional>
+#include <string>
 
 #include "game/framework/base_behaviour.h"
 #include "platform/core/game_object.h"
@@ -18,6 +19,11 @@ public:
     static constexpr const char* kTexts[] = {"Stay in the fight", "Allow notifications to hear when your chests open.",
                                              "Allow", "Not now"};
 
+    // Tables are resources named prefix + name + separator + the default language in lower case.
+    static constexpr const char* kTablePrefix = "Localization/";
+    static constexpr const char* kTableSeparator = "_";
+    static constexpr const char* kNoTable = "PermissionPopup: no localization table ";
+
     platform::Ref<platform::GameObject> Content;
     std::array<platform::Ref<platform::Text>, 4> Texts;
 
@@ -31,6 +37,10 @@ public:
     void PopIn(float seconds);
     void ShrinkOut(std::function<void()> then, float seconds);
     void OnPermissionAnswer(bool granted);
+    // Loads the named table in the default language into the localization; a missing table is logged
+    // and loads nothing. Answers whether a table was loaded.
+    static bool LoadLocalizationTable(const std::string& name);
+    static std::string TableResourceName(const std::string& name);
 
 protected:
     void Awake() override;

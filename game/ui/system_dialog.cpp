@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "game/framework/debug_log.h"
-#include "game/framework/localization.h"
+#include "game/ui/localized_dialog_request.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/quit_request.h"
@@ -152,11 +152,8 @@ void SystemDialog::ShowQuitNotice() {
 }
 
 void SystemDialog::ShowLocalized(const std::string& title, const std::string& labelKey, Callback callback) {
-    MessageDialogRequest request =
-        Request(kLocalizedPrefabName, title, kLocalizedMessage, MessageDialogRequest::kSingleButton);
-    request.ButtonLabel = Localization::Get(labelKey).value_or(labelKey);
-    request.OnYes = CloseThen(std::move(callback));
-    Open(request);
+    Open(LocalizedDialogRequest(title, kLocalizedMessage, labelKey, kLocalizedPrefabName, std::move(callback))
+             .get_Request());
 }
 
 void SystemDialog::SetRecorder(Recorder next) {

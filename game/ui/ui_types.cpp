@@ -16,6 +16,7 @@
 #include "game/ui/message_dialog_button.h"
 #include "game/ui/node_link_line.h"
 #include "game/ui/notice_panel_base.h"
+#include "game/ui/online_battle_view.h"
 #include "game/ui/node_link_view.h"
 #include "game/ui/panel_sort_order.h"
 #include "game/ui/panel_view.h"
@@ -24,6 +25,7 @@
 #include "game/ui/store/event_offer_item_view.h"
 #include "game/ui/store/purchase_confirm_dialog.h"
 #include "game/ui/store/store_item_view.h"
+#include "game/ui/store/store_offer_item_view.h"
 #include "game/ui/tasks/popup_dialog.h"
 #include "game/ui/tracked_view.h"
 #include "game/ui/view_controller.h"
@@ -31,6 +33,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_toolkit_types.h"
@@ -94,6 +97,11 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .field("SecondText", &EventOfferItemView::SecondText)
         .field("CountdownText", &EventOfferItemView::CountdownText)
         .field("Icon", &EventOfferItemView::Icon);
+    registry.add<StoreOfferItemView>("StoreOfferItemView")
+        .base<ListItemView>()
+        .field("CountText", &StoreOfferItemView::CountText)
+        .field("PriceText", &StoreOfferItemView::PriceText)
+        .field("BuyButton", &StoreOfferItemView::BuyButton);
     registry.add<NodeLinkView>("NodeLinkView").base<BaseBehaviour>();
     registry.add<NodeLinkLine>("NodeLinkLine").base<BaseBehaviour>();
     registry.add<NoticePanelBase>("NoticePanelBase")
@@ -108,6 +116,9 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .field("NameText", &HomeHeaderView::NameText)
         .field("Portrait", &HomeHeaderView::Portrait);
     registry.add<HomeScreenController>("HomeScreenController").base<ViewController>();
+    registry.add<OnlineBattleView>("OnlineBattleView")
+        .base<TrackedView>()
+        .field("CanvasGroup", &OnlineBattleView::CanvasGroup);
     registry.add<AchievementsScreen>("AchievementsScreen")
         .base<ViewController>()
         .field("HeaderObject", &AchievementsScreen::HeaderObject)

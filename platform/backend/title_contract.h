@@ -194,4 +194,16 @@ inline constexpr const char* kFunction = "levelUpFighter";
 inline constexpr const char* kInstanceId = "instanceId";
 }  // namespace level_up
 
+// The reward of one of the player's completed achievements, claimed once; the answer lists the granted
+// items. The player's achievement states and the reward of each achievement are world records.
+namespace achievement_claim {
+inline constexpr const char* kFunction = "claimAchievementReward";
+inline constexpr const char* kAchievementId = "achievementId";
+inline constexpr const char* kStates = "achievements";
+inline constexpr const char* kRewards = "achievementRewards";
+inline constexpr const char* kCompleted = "completed";
+inline constexpr const char* kClaimed = "claimed";
+inline constexpr const char* kGrantedItems = "grantedItems";
+}  // namespace achievement_claim
+
 }  // namespace platform::backend::title_contract

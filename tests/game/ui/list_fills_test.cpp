@@ -1,10 +1,14 @@
-// The card grid's paging and the fighter item fly-in.
+// The card grid's paging, the lists with fixed rows and with an empty-state object, and the fighter
+// item fly-in.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/data/owned_card_model.h"
 #include "game/ui/card_grid_view.h"
+#include "game/ui/empty_state_list_view.h"
+#include "game/ui/fixed_rows_list_view.h"
 #include "game/ui/list_view_cell.h"
 #include "game/ui/ui_types.h"
 #include "game/ui/unit_item_view_base.h"
@@ -22,6 +26,13 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 
+// Counts its refreshes; the list's rows and items are told apart by their template's name.
+class RowView : public ListItemView {
+public:
+    int Refreshes = 0;
+    void Refresh() override { ++Refreshes; }
+};
+
 class ListFillsTest : public platform::testing::RuntimeTest {
 protected:
     ListFillsTest() {
@@ -30,6 +41,7 @@ protected:
         registry.add<UnitItemViewBase>("UnitItemViewBase")
             .base<ListItemView>()
             .field("Content", &UnitItemViewBase::Content);
+        registry.add<RowView>("RowView").base<ListItemView>();
         holder = GameObject::Create("Lists");
         holder->SetActive(false);  // inactive lists fill at once
     }
@@ -78,6 +90,53 @@ TEST_F(ListFillsTest, ACardGridFillsWholePagesAndMakesTheSpareSlotsInert) {
     tick();  // destroys take effect at the frame's end
     EXPECT_FALSE(grid->ItemAt(9)->gameObject().GetComponent<ListViewCell>());
     EXPECT_TRUE(grid->ItemAt(0)->gameObject().GetComponent<ListViewCell>());
+}
+
+Ref<RowView> RowTemplate(const char* name) {
+    return GameObject::Create(name)->AddComponent<RowView>();
+}
+
+std::vector<std::string> Names(const UIListViewBase& list) {
+    std::vector<std::string> names;
+    for (const auto& item : list.ItemViews()) names.push_back(item->gameObject().name());
+    return names;
+}
+
+TEST_F(ListFillsTest, FixedRowsGoAheadOfTheItemsAndAnEmptyListGetsItsEmptyStateRow) {
+    const Ref<FixedRowsListView<RowView>> list = List<FixedRowsListView<RowView>>(RowTemplate("Item"));
+    list->EmptyStateTemplate = RowTemplate("Empty");
+    list->FixedRowTemplate = RowTemplate("Fixed");
+    list->Reference = platform::ScriptableObject::CreateInstance<OwnedCardModel>();
+
+    const UIListViewBase::DataList none;
+    list->SetRows(&none);
+    EXPECT_EQ(Names(*list), (std::vector<std::string>{"Empty(Clone)", "Fixed(Clone)"}));
+    const Ref<RowView> fixed = list->ItemAt(1);
+    EXPECT_EQ(fixed->Refreshes, 1);
+    EXPECT_EQ(fixed->Data().get(), list->Reference.get());
+
+    const UIListViewBase::DataList two(2);
+    list->SetRows(&two);
+    EXPECT_EQ(Names(*list), (std::vector<std::string>{"Fixed(Clone)", "Item(Clone)", "Item(Clone)"}));
+    list->SetRows(nullptr);
+    EXPECT_EQ(list->get_Count(), 0);
+}
+
+TEST_F(ListFillsTest, TheEmptyStateObjectShowsExactlyWhileTheListHoldsNoItems) {
+    const Ref<EmptyStateListView<RowView>> list = List<EmptyStateListView<RowView>>(RowTemplate("Item"));
+    list->EmptyState = GameObject::Create("Nothing here");
+    list->SetItemsShowingEmpty({});
+    EXPECT_TRUE(list->EmptyState->activeSelf());
+    list->SetItemsShowingEmpty(UIListViewBase::DataList(2));
+    EXPECT_FALSE(list->EmptyState->activeSelf());
+    // An active list fills over frames: the state follows once the fill is done.
+    list->SetItemsShowingEmpty({});
+    EXPECT_TRUE(list->EmptyState->activeSelf());
+    holder->SetActive(true);
+    list->SetItemsShowingEmpty(UIListViewBase::DataList(3));
+    tick(6);
+    EXPECT_EQ(list->get_Count(), 3);
+    EXPECT_FALSE(list->EmptyState->activeSelf());
 }
 
 class FlyInTest : public ListFillsTest {

@@ -5,12 +5,15 @@
 #include <stdexcept>
 #include <vector>
 
+#include "game/framework/localization.h"
 #include "game/framework/message_hub.h"
 #include "game/ui/camera_facing_rig.h"
 #include "game/ui/delayed_callback.h"
 #include "game/ui/flash_indicator.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/notice_panel_base.h"
+#include "game/ui/online_battle_view.h"
+#include "game/ui/tracked_view.h"
 #include "game/ui/permission_popup.h"
 #include "game/ui/permission_request.h"
 #include "game/ui/set_back_enabled_task.h"
@@ -27,6 +30,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "tests/game/ui/dialog_root.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -180,6 +184,61 @@ TEST_F(SmallComponentsTest, ThePermissionPopupAsksOnCloseAndComesBackAfterARefus
     EXPECT_TRUE(popup->get_IsGranted());
     EXPECT_FALSE(object->activeSelf());
     platform::kits::PermissionKit::SetCurrent(nullptr);
+}
+
+TEST_F(SmallComponentsTest, TheOnlineBattleViewKeepsAPartOfEachPrefabPlacedUnderIt) {
+    RegisterUiTypes(platform::TypeRegistry::instance());
+    const Ref<GameObject> holder = GameObject::Create("BattleView");
+    holder->transform().setLocalPosition({100, 0, 0});
+    const Ref<OnlineBattleView> view = holder->AddComponent<OnlineBattleView>();
+    EXPECT_EQ(view->Index, -1);
+    EXPECT_EQ(view->Count, 2);
+    EXPECT_FLOAT_EQ(view->FirstFactor, 0.3f);
+    EXPECT_FLOAT_EQ(view->SecondFactor, 1.0f);
+    EXPECT_EQ(view->Size, 18);
+    for (const std::size_t i : {0u, 2u}) {
+        view->Prefabs[i] = GameObject::Create("Part");
+        view->Prefabs[i]->transform().setLocalPosition({1, 2, 3});
+        view->Prefabs[i]->AddComponent<TrackedView>();
+    }
+    view->Setup();
+    for (const std::size_t i : {0u, 2u}) {
+        ASSERT_TRUE(view->Instance(i));
+        EXPECT_EQ(view->Instance(i)->transform().parent(), &holder->transform());
+        EXPECT_EQ(view->Instance(i)->transform().localPosition().x, 1);
+        ASSERT_TRUE(view->Part(i));
+        EXPECT_EQ(&view->Part(i)->gameObject(), view->Instance(i).get());
+    }
+    EXPECT_FALSE(view->Instance(1));
+    EXPECT_FALSE(view->Part(1));
+    int completed = 0;
+    view->set_OnCompleted([&] { ++completed; });
+    view->get_OnCompleted()();
+    EXPECT_EQ(completed, 1);
+}
+
+class PermissionTableTest : public platform::testing::RuntimeTest {
+protected:
+    PermissionTableTest() {
+        restart(testing_ui::WithSampleResources(options()));
+        Localization::Reset();
+    }
+    ~PermissionTableTest() override { Localization::Reset(); }
+};
+
+TEST_F(PermissionTableTest, TheTableOfTheDefaultLanguageJoinsTheLoadedTerms) {
+    EXPECT_EQ(PermissionPopup::TableResourceName("Permission"), "Localization/Permission_english");
+    ASSERT_TRUE(Localization::LoadCsv("KEY,English\nTitle,Fighters\n"));
+    EXPECT_TRUE(PermissionPopup::LoadLocalizationTable("Permission"));
+    EXPECT_EQ(Localization::Get("permission_allow"), "Allow");
+    EXPECT_EQ(Localization::Get("Title"), "Fighters");
+}
+
+TEST_F(PermissionTableTest, AMissingTableIsLoggedAndLoadsNothing) {
+    platform::testing::LogCapture log;
+    EXPECT_FALSE(PermissionPopup::LoadLocalizationTable("NoSuchTable"));
+    EXPECT_TRUE(log.contains(PermissionPopup::kNoTable));
+    EXPECT_FALSE(Localization::get_Loaded());
 }
 
 class DialogHandlersTest : public platform::testing::RuntimeTest {

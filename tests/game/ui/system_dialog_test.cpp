@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/localization.h"
+#include "game/ui/localized_dialog_request.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/ui_names.h"
 #include "game/ui/ui_types.h"
@@ -131,6 +133,36 @@ TEST_F(SystemDialogTest, ConfirmAnswersEachWayOnce) {
     tick(2);
     click(*onlyDialog(), MessageDialog::kNo);
     EXPECT_EQ(picked, (std::vector<std::string>{"no"}));
+}
+
+TEST_F(SystemDialogTest, ALocalizedRequestLabelsItsButtonByKeyAndClosesBeforeTheCallback) {
+    ASSERT_TRUE(Localization::LoadCsv("KEY,English\nok_key,Understood\n"));
+    std::vector<std::string> order;
+    const LocalizedDialogRequest localized("Note", "Read this", "ok_key", SystemDialog::kPrefabName,
+                                           [&] { order.push_back("callback"); });
+    EXPECT_EQ(localized.get_Request().Mode, MessageDialogRequest::kSingleButton);
+    EXPECT_EQ(localized.get_Request().ButtonLabel, "Understood");
+    stack->OpenDialogRequest(localized.get_Request(), nullptr);
+    tick(2);
+    ASSERT_NE(onlyDialog(), nullptr);
+    EXPECT_EQ(onlyDialog()->MessageText->text(), "Read this");
+    auto stackClose = onlyDialog()->CloseCallback;
+    onlyDialog()->CloseCallback = [&, stackClose](DialogBase& dialog) {
+        order.push_back("close");
+        if (stackClose) stackClose(dialog);
+    };
+    click(*onlyDialog(), MessageDialog::kSingle);
+    EXPECT_EQ(order, (std::vector<std::string>{"close", "callback"}));
+    // Without a callback the button only closes; a key without a text labels the button itself.
+    const LocalizedDialogRequest bare("Note", "", "no_such_key", SystemDialog::kPrefabName, nullptr);
+    EXPECT_EQ(bare.get_Request().ButtonLabel, "no_such_key");
+    tick();
+    stack->OpenDialogRequest(bare.get_Request(), nullptr);
+    tick(2);
+    ASSERT_NE(onlyDialog(), nullptr);
+    click(*onlyDialog(), MessageDialog::kSingle);
+    EXPECT_EQ(onlyDialog(), nullptr);
+    Localization::Reset();
 }
 
 TEST_F(SystemDialogTest, AnAnsweredDialogIgnoresASecondClick) {
