@@ -1,4 +1,5 @@
 #include "platform/backend/cloudscript/account_status_functions.h"
+#include "platform/backend/cloudscript/battle_functions.h"
 #include "platform/backend/cloudscript/cloud_script_functions.h"
 #include "platform/backend/cloudscript/fighter_progress_functions.h"
 #include "platform/backend/cloudscript/inventory_functions.h"
@@ -22,6 +23,7 @@ void RegisterTitleFunctions(CloudScriptFunctions& functions) {
     TeamFunctions::Register(functions);
     MemberListFunctions::Register(functions);
     FighterProgressFunctions::Register(functions);
+    BattleFunctions::Register(functions);
 }
 
 }  // namespace platform::backend
