@@ -20,6 +20,7 @@
 #include "game/data/master_data_store.h"
 #include "game/data/owned_card_model.h"
 #include "game/data/owned_unit_model.h"
+#include "tests/platform/core/runtime_fixture.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ template <class T>
 std::shared_ptr<T> Definition(const std::string& itemId, const std::string& metadata = "") {
     auto definition = std::make_shared<T>();
     definition->ItemId = itemId;
-    if constexpr (std::is_base_of_v<MetadataItemDef, T>) definition->MetadataId = metadata;
+    if constexpr (std::is_base_of_v<MetadataItemDef, T>)
+        definition->Init(itemId, nullptr, itemId, {}, R"({"metadataId":")" + metadata + R"("})");
     return definition;
 }
 
@@ -40,7 +42,7 @@ RewardRecord WithOrigin(RewardRecord record, const RewardRecord& origin) {
     return record;
 }
 
-class RewardSummaryTest : public ::testing::Test {
+class RewardSummaryTest : public platform::testing::RuntimeTest {
 protected:
     RewardSummaryTest() {
         MasterDataStore::ResetInstance();
@@ -56,6 +58,7 @@ protected:
             CardRow card;
             card.id = id;
             card.isStarterCard = starter;
+            card.cardType = "Attack";
             store.Cards.Set(id, std::make_shared<CardDefinition>(card));
         }
         for (const auto& [id, code] : {std::pair{"bundle.ten", "10"}, std::pair{"bundle.nine", "9"}}) {
