@@ -178,9 +178,9 @@ BattleResultRecord ApiService::BuildBattleResultRecord(const BattleResult& resul
     record.outcome = result.get_Winner();
     record.mode = match->get_MatchType();
     record.fighter = player.get_Unit()->get_InstanceId();
-    record.fighters = {player.get_Unit()->get_FighterId(),   player.get_StartHp(),
-                       player.get_Unit()->get_Hp(),          opponent.get_Unit()->get_FighterId(),
-                       opponent.get_StartHp(),               opponent.get_Unit()->get_Hp()};
+    record.fighters = {
+        player.get_Unit()->get_FighterId(),   player.get_StartHp(),   player.get_Unit()->get_Hp(),
+        opponent.get_Unit()->get_FighterId(), opponent.get_StartHp(), opponent.get_Unit()->get_Hp()};
     const std::string missing = kNoModeRecord + std::to_string(record.mode);
     switch (record.mode) {
         case kStoryMode: {
@@ -197,8 +197,8 @@ BattleResultRecord ApiService::BuildBattleResultRecord(const BattleResult& resul
         case kLiveEventMode: {
             const auto event = std::static_pointer_cast<LiveEventModel>(match->get_LiveEvent());
             if (!event) throw std::invalid_argument(missing);
-            record.liveEvent =
-                LiveEventResultPart{event->get_Definition() ? event->get_Definition()->Id : 0, event->LiveEventId};
+            record.liveEvent = LiveEventResultPart{event->get_Definition() ? event->get_Definition()->Id : 0,
+                                                   event->LiveEventId};
             break;
         }
         default:
@@ -235,7 +235,8 @@ void ApiService::SubmitBattleResult(const std::shared_ptr<BattleResult>& result,
         kBattleResultFunction, std::move(parameter),
         [this, matchType, onSuccess, onError](const Json& reply) {
             RequireObject(reply, kBattleResultFunction);
-            const auto fight = std::make_shared<const FightResultRecord>(RecordJson::Read<FightResultRecord>(reply));
+            const auto fight =
+                std::make_shared<const FightResultRecord>(RecordJson::Read<FightResultRecord>(reply));
             const Rewards fightGranted = ReadRewards(reply, "fightGranted");
             const Rewards granted = ReadRewards(reply, "granted");
             // Read before the fight's rewards reach the wallet.
@@ -245,12 +246,14 @@ void ApiService::SubmitBattleResult(const std::shared_ptr<BattleResult>& result,
             BroadcastFightRewards(fightGranted, matchType, fight->fightCurrencyGranted, experience);
             ProcessGrantedItems(
                 granted,
-                [this, matchType, fight, fightGranted, granted, onSuccess, onError](const std::any& processed) {
+                [this, matchType, fight, fightGranted, granted, onSuccess,
+                 onError](const std::any& processed) {
                     if (matchType == kLiveEventMode && LiveEvents) LiveEvents->RefreshState();
                     RefreshInventoryThenWallet(processed, kFightSource, onSuccess, onError);
                     Rewards reported = fightGranted;
                     reported.insert(reported.end(), granted.begin(), granted.end());
-                    AnalyticsReports::ReportGrantedRewardsWithExtra(reported, fight->currencyGranted, kFightContext);
+                    AnalyticsReports::ReportGrantedRewardsWithExtra(reported, fight->currencyGranted,
+                                                                    kFightContext);
                 },
                 onError, kFightContext);
         },
@@ -260,13 +263,16 @@ void ApiService::SubmitBattleResult(const std::shared_ptr<BattleResult>& result,
 void ApiService::ApplyModeResult(std::int32_t matchType, const FightResultRecord& fight) {
     switch (matchType) {
         case kStoryMode:
-            if (Story) Story->OnFightResult(fight.story ? RecordJson::Write(*fight.story) : Json(), fight.completed);
+            if (Story)
+                Story->OnFightResult(fight.story ? RecordJson::Write(*fight.story) : Json(), fight.completed);
             return;
         case kChallengeMode:
-            if (Challenge) Challenge->ApplyResult(fight.challenge ? &*fight.challenge : nullptr, fight.completed);
+            if (Challenge)
+                Challenge->ApplyResult(fight.challenge ? &*fight.challenge : nullptr, fight.completed);
             return;
         case kLiveEventMode:
-            if (LiveEvents) LiveEvents->OnModeResult(fight.liveEvent ? &*fight.liveEvent : nullptr, fight.completed);
+            if (LiveEvents)
+                LiveEvents->OnModeResult(fight.liveEvent ? &*fight.liveEvent : nullptr, fight.completed);
             return;
         default:
             return;
@@ -285,7 +291,8 @@ void ApiService::SendTextRequest(const std::string& text, DoneCallback onDone) {
 }
 
 void ApiService::SendSignal() {
-    Call(kSignalFunction, nullptr, [](const Json&) {}, [](const std::string&) {}, nullptr);
+    Call(
+        kSignalFunction, nullptr, [](const Json&) {}, [](const std::string&) {}, nullptr);
 }
 
 void ApiService::RefreshIfAsked(const std::vector<RewardRecord>& granted, int source, bool refresh,

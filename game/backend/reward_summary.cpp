@@ -9,9 +9,9 @@
 #include "game/backend/playfab/bundle_item_def.h"
 #include "game/backend/playfab/chest_item_def.h"
 #include "game/backend/playfab/currency_item_def.h"
-#include "game/backend/playfab/plain_item_defs.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/playfab/metadata_item_def.h"
+#include "game/backend/playfab/plain_item_defs.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/data/catalog_item_model.h"
 #include "game/data/chest_item_model.h"
@@ -112,7 +112,7 @@ void RewardSummary::Add(const RewardRecord& record) {
         if (platform::Ref<OwnedCardModel> model = CardModel(*card)) {
             model->SetOrigin(origin);
             Cards.push_back(model);
-            const char* label = record.get_Origin()                                       ? kOriginLabel
+            const char* label = record.get_Origin()                                     ? kOriginLabel
                                 : model->Definition && model->Definition->IsStarterCard ? kStarterLabel
                                                                                         : kDefaultLabel;
             AnalyticsReports::ReportCardAcquired(*model, label);
@@ -153,14 +153,15 @@ std::any RewardSummary::CreateModel(const RewardRecord* record) const {
     IHasOrigin* holder = nullptr;
     switch (record->get_Kind()) {
         case ItemType::Card: {
-            platform::Ref<OwnedCardModel> card = CardModel(*catalog.GetDefinition<CardItemDef>(record->ItemId));
+            platform::Ref<OwnedCardModel> card =
+                CardModel(*catalog.GetDefinition<CardItemDef>(record->ItemId));
             if (card) holder = card.get();
             model = card;
             break;
         }
         case ItemType::Fighter: {
-            auto fighter = OwnedUnitModel::FromServerRecord(*catalog.GetDefinition<UnitItemDef>(record->ItemId),
-                                                            OwnedUnitModel::Preview);
+            auto fighter = OwnedUnitModel::FromServerRecord(
+                *catalog.GetDefinition<UnitItemDef>(record->ItemId), OwnedUnitModel::Preview);
             holder = fighter.get();
             model = fighter;
             break;

@@ -13,7 +13,8 @@ public:
     // Logs the item id; the id and asset name are taken when the master data's catalog table holds it.
     static std::shared_ptr<PrefabItemModel> Create(const CatalogItemDef& definition);
     // The creation step both prefab-backed kinds share.
-    static void ReadCatalogEntry(const CatalogItemDef& definition, std::string& itemId, std::string& assetName);
+    static void ReadCatalogEntry(const CatalogItemDef& definition, std::string& itemId,
+                                 std::string& assetName);
 
     std::string ItemId;
     std::string AssetName;

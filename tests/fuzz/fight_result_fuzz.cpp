@@ -55,14 +55,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     transport.answers[ApiService::kBattleResultFunction] = text;
     outcomes = 0;
     const int matchType = static_cast<int>(size % 4) - 1;
-    api.FinishBattle(MakeBattle(matchType), [] { std::abort(); }, [](const std::string&) { ++outcomes; });
+    api.FinishBattle(
+        MakeBattle(matchType), [] { std::abort(); }, [](const std::string&) { ++outcomes; });
     if (outcomes != 1) std::abort();
 
     // The same text as the health reply.
     transport.answers[ApiService::kHealthFunction] = text;
     transport.answers[ApiService::kBattleResultFunction] = "{}";
     outcomes = 0;
-    api.FinishBattle(MakeBattle(-1), [] { std::abort(); }, [](const std::string&) { ++outcomes; });
+    api.FinishBattle(
+        MakeBattle(-1), [] { std::abort(); }, [](const std::string&) { ++outcomes; });
     if (outcomes != 1) std::abort();
     return 0;
 }

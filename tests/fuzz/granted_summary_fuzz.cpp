@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         api.Transport = &transport;
         ServiceLocator::Register(api);
     }
-    transport.answers[ApiService::kGrantedItemsFunction] = std::string(reinterpret_cast<const char*>(data), size);
+    transport.answers[ApiService::kGrantedItemsFunction] =
+        std::string(reinterpret_cast<const char*>(data), size);
     int outcomes = 0;
     api.ProcessGrantedItems(
         {},

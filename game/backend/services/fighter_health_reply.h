@@ -13,7 +13,8 @@ struct FighterHealthReply {
     bool isKnockedOut = false;
 
     static constexpr auto kJsonFields = std::make_tuple(
-        platform::backend::JsonField(platform::backend::title_contract::battle::kReplyHp, &FighterHealthReply::hp),
+        platform::backend::JsonField(platform::backend::title_contract::battle::kReplyHp,
+                                     &FighterHealthReply::hp),
         platform::backend::JsonField(platform::backend::title_contract::battle::kReplyTimeStamp,
                                      &FighterHealthReply::timeStamp),
         platform::backend::JsonField(platform::backend::title_contract::battle::kReplyKnockedOut,

@@ -25,13 +25,15 @@ namespace battle = title_contract::battle;
 const Json& Member(const char* function, const Json& object, const char* name) {
     CloudScriptParameter::RequireObject(object, function, BattleFunctions::kNotAnObject);
     const auto it = object.find(name);
-    if (it == object.end()) CloudScriptParameter::Refuse(function, BattleFunctions::kBadParameter + std::string(name));
+    if (it == object.end())
+        CloudScriptParameter::Refuse(function, BattleFunctions::kBadParameter + std::string(name));
     return *it;
 }
 
 int Integer(const char* function, const Json& object, const char* name) {
     const Json& value = Member(function, object, name);
-    if (!value.is_number_integer() || value.get<std::int64_t>() < INT32_MIN || value.get<std::int64_t>() > INT32_MAX)
+    if (!value.is_number_integer() || value.get<std::int64_t>() < INT32_MIN ||
+        value.get<std::int64_t>() > INT32_MAX)
         CloudScriptParameter::Refuse(function, BattleFunctions::kBadParameter + std::string(name));
     return static_cast<int>(value.get<std::int64_t>());
 }
@@ -46,7 +48,9 @@ const Json& Part(const char* function, const Json& record, const char* name, int
 Json Written(const std::vector<ItemInstance>& items) {
     Json list = Json::array();
     for (const ItemInstance& item : items)
-        list.push_back({{"ItemInstanceId", item.ItemInstanceId}, {"ItemId", item.ItemId}, {"ItemClass", item.ItemClass}});
+        list.push_back({{"ItemInstanceId", item.ItemInstanceId},
+                        {"ItemId", item.ItemId},
+                        {"ItemClass", item.ItemClass}});
     return list;
 }
 
@@ -55,13 +59,12 @@ Json Written(const std::vector<ItemInstance>& items) {
 Json BattleFunctions::SyncHealth(CloudScriptContext& context, const Json& parameter) {
     const char* function = battle::kHealthFunction;
     Integer(function, parameter, battle::kHealthMode);
-    const std::string instanceId = CloudScriptParameter::Text(parameter, battle::kHealthFighter, function,
-                                                              kBadParameter, CloudScriptParameter::Empty::Refused);
+    const std::string instanceId = CloudScriptParameter::Text(
+        parameter, battle::kHealthFighter, function, kBadParameter, CloudScriptParameter::Empty::Refused);
     const int hp = Integer(function, parameter, battle::kHealthHp);
     if (hp < 0) CloudScriptParameter::Refuse(function, kBadParameter + std::string(battle::kHealthHp));
     PlayerState::OwnItem(context, instanceId, "UnitItem", function);
-    const double now =
-        std::chrono::duration<double>(Time::wallClock().time_since_epoch()).count();
+    const double now = std::chrono::duration<double>(Time::wallClock().time_since_epoch()).count();
     Json reply = Json::object();
     reply[battle::kReplyHp] = hp;
     reply[battle::kReplyTimeStamp] = now;
@@ -82,15 +85,47 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
                                                            CloudScriptParameter::Empty::Refused);
     PlayerState::OwnItem(context, fighter, "UnitItem", function);
 
-    Json answer = Json::object();
+    // The record is checked whole before anything is granted.
     const bool won = outcome == 0;
+    Json story = nullptr;
+    Json challenge = nullptr;
+    Json liveEvent = nullptr;
+    switch (mode) {
+        case 0: {
+            const Json& storyPart = Part(function, record, "story", mode);
+            Integer(function, storyPart, "chapterId");
+            Integer(function, storyPart, "nodeId");
+            story = {{"nextChapters", Json::array()}, {"currentPath", Json::array()}};
+            break;
+        }
+        case 1: {
+            const Json& challengePart = Part(function, record, "challenge", mode);
+            const std::string opponent = CloudScriptParameter::Text(
+                challengePart, "opponentId", function, kBadParameter, CloudScriptParameter::Empty::Refused);
+            challenge = {{"challengeId", opponent}, {"results", Json::array()}};
+            break;
+        }
+        case 2: {
+            const Json& event = Part(function, record, "liveEvent", mode);
+            Integer(function, event, "definitionId");
+            CloudScriptParameter::Text(event, "liveEventId", function, kBadParameter);
+            liveEvent = {{"results", Json::array({won ? 1 : 0})}};
+            break;
+        }
+        default:
+            break;
+    }
+
+    Json answer = Json::object();
     std::vector<ItemInstance> fightItems;
     std::vector<ItemInstance> further;
     Json fightCurrency = Json::object();
     if (won) {
         context.Database.transaction([&] {
-            fightItems = ItemGrants::Grant(context.Database, context.Title, context.PlayerId, {battle::kFightChest});
-            further = ItemGrants::Grant(context.Database, context.Title, context.PlayerId, {battle::kFurtherItem});
+            fightItems =
+                ItemGrants::Grant(context.Database, context.Title, context.PlayerId, {battle::kFightChest});
+            further =
+                ItemGrants::Grant(context.Database, context.Title, context.PlayerId, {battle::kFurtherItem});
             const std::map<std::string, int> balances = context.Database.balances(context.PlayerId);
             const auto balance = [&](const char* code) {
                 const auto it = balances.find(code);
@@ -109,41 +144,17 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
     answer["granted"] = Written(further);
     answer["currencyGranted"] = Json::object();
     answer["completed"] = won;
-    answer["story"] = nullptr;
-    answer["challenge"] = nullptr;
-    answer["liveEvent"] = nullptr;
-    switch (mode) {
-        case 0: {
-            const Json& story = Part(function, record, "story", mode);
-            Integer(function, story, "chapterId");
-            Integer(function, story, "nodeId");
-            answer["story"] = {{"nextChapters", Json::array()}, {"currentPath", Json::array()}};
-            break;
-        }
-        case 1: {
-            const Json& challenge = Part(function, record, "challenge", mode);
-            const std::string opponent = CloudScriptParameter::Text(challenge, "opponentId", function, kBadParameter,
-                                                                    CloudScriptParameter::Empty::Refused);
-            answer["challenge"] = {{"challengeId", opponent}, {"results", Json::array()}};
-            break;
-        }
-        case 2: {
-            const Json& event = Part(function, record, "liveEvent", mode);
-            Integer(function, event, "definitionId");
-            CloudScriptParameter::Text(event, "liveEventId", function, kBadParameter);
-            answer["liveEvent"] = {{"results", Json::array({won ? 1 : 0})}};
-            break;
-        }
-        default:
-            break;
-    }
+    answer["story"] = story;
+    answer["challenge"] = challenge;
+    answer["liveEvent"] = liveEvent;
     return answer;
 }
 
 Json BattleFunctions::ProcessGranted(CloudScriptContext& context, const Json& parameter) {
     const char* function = battle::kGrantedFunction;
     const Json& list = Member(function, parameter, battle::kGrantedList);
-    if (!list.is_array()) CloudScriptParameter::Refuse(function, kBadParameter + std::string(battle::kGrantedList));
+    if (!list.is_array())
+        CloudScriptParameter::Refuse(function, kBadParameter + std::string(battle::kGrantedList));
     std::vector<ItemInstance> held;
     for (const Json& entry : list) {
         CloudScriptParameter::RequireObject(entry, function, kNotAnObject);
@@ -165,7 +176,8 @@ void BattleFunctions::Register(CloudScriptFunctions& functions) {
                                    title_contract::requests::kTextFunction, kBadParameter);
         return Json::object();
     });
-    functions.Add(title_contract::requests::kSignalFunction, [](CloudScriptContext&, const Json&) { return Json::object(); });
+    functions.Add(title_contract::requests::kSignalFunction,
+                  [](CloudScriptContext&, const Json&) { return Json::object(); });
 }
 
 }  // namespace platform::backend

@@ -18,10 +18,12 @@ public:
 
     // Parameters: match type, fighter instance id, hit points (0 or more). Stores and answers the
     // fighter's health.
-    static nlohmann::ordered_json SyncHealth(CloudScriptContext& context, const nlohmann::ordered_json& parameter);
+    static nlohmann::ordered_json SyncHealth(CloudScriptContext& context,
+                                             const nlohmann::ordered_json& parameter);
     // Parameter: the battle-result record. A won fight grants a chest, experience and soft currency, and
     // one further item; the answer is the fight result with the part of the battle's mode.
-    static nlohmann::ordered_json SubmitResult(CloudScriptContext& context, const nlohmann::ordered_json& parameter);
+    static nlohmann::ordered_json SubmitResult(CloudScriptContext& context,
+                                               const nlohmann::ordered_json& parameter);
     // Parameter: the granted records. Answers them as the player's inventory holds them.
     static nlohmann::ordered_json ProcessGranted(CloudScriptContext& context,
                                                  const nlohmann::ordered_json& parameter);

@@ -12,13 +12,13 @@
 #include "game/backend/api_service.h"
 #include "game/backend/reward_summary.h"
 #include "game/backend/services/battle_result_record.h"
+#include "game/backend/timed_activity.h"
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_result.h"
 #include "game/data/dojo_opponent_model.h"
 #include "game/data/live_event_model.h"
 #include "game/data/story_chapter.h"
 #include "game/data/story_node.h"
-#include "game/backend/timed_activity.h"
 #include "game/data/wallet.h"
 #include "game/framework/message_hub.h"
 #include "platform/backend/title_contract.h"
@@ -50,7 +50,8 @@ protected:
         MessageHub::RemoveListener<Match, Result>(ApiService::kBattleFinishedEvent, onFinished);
         MessageHub::RemoveListener<std::shared_ptr<RewardSummary>, std::int32_t, Currencies, std::int32_t>(
             ApiService::kFightRewardsEvent, onFightRewards);
-        MessageHub::RemoveListener<std::shared_ptr<RewardSummary>>(ApiService::kRewardsGrantedEvent, onGranted);
+        MessageHub::RemoveListener<std::shared_ptr<RewardSummary>>(ApiService::kRewardsGrantedEvent,
+                                                                   onGranted);
         LoadChainTest::TearDown();
     }
 
@@ -100,7 +101,9 @@ protected:
         api->FinishBattle(
             result, [this] { order.push_back("success"); },
             [this](const std::string& error) { order.push_back("error: " + error); });
-        TickUntil([&] { return !order.empty() && (order.back() == "success" || order.back().rfind("error", 0) == 0); });
+        TickUntil([&] {
+            return !order.empty() && (order.back() == "success" || order.back().rfind("error", 0) == 0);
+        });
         for (int i = 0; i < 5; ++i) tick();
     }
 
@@ -128,15 +131,17 @@ protected:
         order.push_back("finished");
     };
     MessageCallback<std::shared_ptr<RewardSummary>, std::int32_t, Currencies, std::int32_t> onFightRewards =
-        [this](const std::shared_ptr<RewardSummary>& summary, std::int32_t, const Currencies&, std::int32_t xp) {
+        [this](const std::shared_ptr<RewardSummary>& summary, std::int32_t, const Currencies&,
+               std::int32_t xp) {
             order.push_back("fight-rewards");
             experienceBefore = xp;
             EXPECT_EQ(summary->get_Source(), ApiService::kFightSource);
         };
-    MessageCallback<std::shared_ptr<RewardSummary>> onGranted = [this](const std::shared_ptr<RewardSummary>& s) {
-        order.push_back("rewards-granted");
-        granted = s;
-    };
+    MessageCallback<std::shared_ptr<RewardSummary>> onGranted =
+        [this](const std::shared_ptr<RewardSummary>& s) {
+            order.push_back("rewards-granted");
+            granted = s;
+        };
 };
 
 std::vector<std::string> Only(const std::vector<std::string>& calls, const std::vector<std::string>& wanted) {
@@ -212,15 +217,16 @@ TEST_P(BattleModeTest, TheRecordCarriesOnlyItsModesPart) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, BattleModeTest,
-    ::testing::Values(ModeCase{"Debug", -1, nullptr, false},
-                      ModeCase{"Challenge", ApiService::kChallengeMode, Json{{"opponentId", "rival-player"}}, false},
-                      ModeCase{"LiveEvent", ApiService::kLiveEventMode, nullptr, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, BattleModeTest,
+                         ::testing::Values(ModeCase{"Debug", -1, nullptr, false},
+                                           ModeCase{"Challenge", ApiService::kChallengeMode,
+                                                    Json{{"opponentId", "rival-player"}}, false},
+                                           ModeCase{"LiveEvent", ApiService::kLiveEventMode, nullptr, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BattleSubmissionTest, AScriptErrorOnTheGrantedItemsSkipsTheRefresh) {
-    backend->ScriptErrorNext(ApiService::kGrantedItemsFunction, {"JavascriptException", "no grant", "at grant"});
+    backend->ScriptErrorNext(ApiService::kGrantedItemsFunction,
+                             {"JavascriptException", "no grant", "at grant"});
     Finish(MakeBattle(ApiService::kStoryMode));
     ASSERT_EQ(order.size(), 3u);
     EXPECT_EQ(order[0], "finished");
@@ -230,21 +236,27 @@ TEST_F(BattleSubmissionTest, AScriptErrorOnTheGrantedItemsSkipsTheRefresh) {
 }
 
 TEST_F(BattleSubmissionTest, AFightGrantTheSummaryCannotListStillEndsInSuccess) {
-    const std::string chest = Data().Inventory.get_Value()->GetItemsOfType<TimedActivity>().front()->InstanceId;
+    const std::string chest =
+        Data().Inventory.get_Value()->GetItemsOfType<TimedActivity>().front()->InstanceId;
     backend->AnswerRawNext(
         ApiService::kBattleResultFunction,
         Json{{"fightGranted",
-              Json::array({{{"ItemInstanceId", chest},
-                            {"ItemId", "chest_wood"},
-                            {"ItemClass", "Chest"},
-                            {"Origin", {{"ItemInstanceId", chest}, {"ItemId", "chest_wood"}, {"ItemClass", "Chest"}}}}})},
-             {"granted", Json::array({{{"ItemInstanceId", chest}, {"ItemId", "chest_wood"}, {"ItemClass", "Chest"}}})},
+              Json::array(
+                  {{{"ItemInstanceId", chest},
+                    {"ItemId", "chest_wood"},
+                    {"ItemClass", "Chest"},
+                    {"Origin",
+                     {{"ItemInstanceId", chest}, {"ItemId", "chest_wood"}, {"ItemClass", "Chest"}}}}})},
+             {"granted",
+              Json::array({{{"ItemInstanceId", chest}, {"ItemId", "chest_wood"}, {"ItemClass", "Chest"}}})},
              {"completed", false}}
             .dump());
     Finish(MakeBattle(ApiService::kStoryMode));
     EXPECT_EQ(order, (std::vector<std::string>{"finished", "fight-rewards", "rewards-granted", "success"}));
     EXPECT_EQ(std::count_if(logErrors.begin(), logErrors.end(),
-                            [](const std::string& line) { return line.rfind(ApiService::kFightSummaryFailed, 0) == 0; }),
+                            [](const std::string& line) {
+                                return line.rfind(ApiService::kFightSummaryFailed, 0) == 0;
+                            }),
               1);
     EXPECT_EQ(ParameterOf(ApiService::kGrantedItemsFunction)[battle::kGrantedList].size(), 1u);
 }
@@ -270,7 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadReplyCase{"HealthNull", ApiService::kHealthFunction, "null"},
                       BadReplyCase{"HealthWrongKind", ApiService::kHealthFunction, R"({"hp":"full"})"},
                       BadReplyCase{"FightList", ApiService::kBattleResultFunction, "[]"},
-                      BadReplyCase{"FightGrantedNotAList", ApiService::kBattleResultFunction, R"({"granted":5})"},
+                      BadReplyCase{"FightGrantedNotAList", ApiService::kBattleResultFunction,
+                                   R"({"granted":5})"},
                       BadReplyCase{"GrantedNotAList", ApiService::kGrantedItemsFunction, R"({"a":1})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -278,13 +291,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BattleSubmissionTest, TheRefreshAppliesTheInventoryOnlyWithTheNewBalances) {
     api->MainData->get_Wallet()->get_Balances().set_Item("SC", 1);
     std::int32_t seenSoft = -1;
-    const Delegate<const std::shared_ptr<InventoryIndex>&> listener = [&](const std::shared_ptr<InventoryIndex>&) {
-        seenSoft = api->MainData->get_Wallet()->get_Balances().get_Item("SC");
-    };
+    const Delegate<const std::shared_ptr<InventoryIndex>&> listener =
+        [&](const std::shared_ptr<InventoryIndex>&) {
+            seenSoft = api->MainData->get_Wallet()->get_Balances().get_Item("SC");
+        };
     Data().Inventory.AddValueListener(listener);
     bool done = false;
-    api->RefreshInventoryThenWallet(std::any(std::vector<RewardRecord>{}), 5, [&] { done = true; },
-                                    [&](const std::string& error) { ADD_FAILURE() << error; });
+    api->RefreshInventoryThenWallet(
+        std::any(std::vector<RewardRecord>{}), 5, [&] { done = true; },
+        [&](const std::string& error) { ADD_FAILURE() << error; });
     TickUntil([&] { return done; });
     EXPECT_TRUE(done);
     EXPECT_EQ(seenSoft, 500);
@@ -298,7 +313,8 @@ TEST_F(BattleSubmissionTest, AFailedBalanceReadKeepsThePreviousInventory) {
     const std::shared_ptr<InventoryIndex> before = Data().Inventory.get_Value();
     backend->FailNext(kBalanceRead, 500, "down");
     bool done = false;
-    api->RefreshInventoryThenWallet(std::any(), 1, [&] { done = true; }, [](const std::string&) {});
+    api->RefreshInventoryThenWallet(
+        std::any(), 1, [&] { done = true; }, [](const std::string&) {});
     for (int i = 0; i < 60; ++i) tick();
     EXPECT_FALSE(done);
     EXPECT_EQ(serverErrors.size(), 1u);
@@ -318,7 +334,9 @@ TEST_F(BattleSubmissionTest, ATextRequestCallsDoneOnlyWhenTheServerAnswered) {
     backend->ScriptErrorNext(ApiService::kTextFunction, {"JavascriptException", "no", "at text"});
     api->SendTextRequest("again", [&] { ++done; });
     api->SendSignal();
-    TickUntil([&] { return Only(Calls(), {ApiService::kTextFunction, ApiService::kSignalFunction}).size() == 3; });
+    TickUntil([&] {
+        return Only(Calls(), {ApiService::kTextFunction, ApiService::kSignalFunction}).size() == 3;
+    });
     for (int i = 0; i < 10; ++i) tick();
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(serverErrors.empty());
@@ -328,14 +346,63 @@ TEST_F(BattleSubmissionTest, ATextRequestCallsDoneOnlyWhenTheServerAnswered) {
 TEST_F(BattleSubmissionTest, RefreshIfAskedRefreshesOnlyWhenAsked) {
     const std::vector<RewardRecord> list{RewardRecord("i", "potion_health", "Consumable")};
     std::vector<RewardRecord> got;
-    api->RefreshIfAsked(list, 3, false, [&](const std::vector<RewardRecord>& l) { got = l; }, nullptr);
+    api->RefreshIfAsked(
+        list, 3, false, [&](const std::vector<RewardRecord>& l) { got = l; }, nullptr);
     EXPECT_EQ(got.size(), 1u);
     EXPECT_TRUE(Calls().empty());
     got.clear();
-    api->RefreshIfAsked(list, 3, true, [&](const std::vector<RewardRecord>& l) { got = l; }, nullptr);
+    api->RefreshIfAsked(
+        list, 3, true, [&](const std::vector<RewardRecord>& l) { got = l; }, nullptr);
     TickUntil([&] { return !got.empty(); });
     EXPECT_EQ(got.size(), 1u);
     EXPECT_FALSE(Only(Calls(), {"GetUserInventory"}).empty());
 }
+
+}  // namespace
+
+namespace {
+
+// The local backend answers only for what the caller holds, and refuses records that lack their parts.
+struct RefusalCase {
+    const char* name;
+    const char* function;
+    const char* parameter;  // "$f" stands for the player's first fighter's instance id
+};
+
+class BattleRefusalTest : public BattleSubmissionTest, public ::testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(BattleRefusalTest, ReachesOnErrorAndGrantsNothing) {
+    std::string text = GetParam().parameter;
+    const std::string fighter = Data().Units[0]->get_InstanceId();
+    for (std::size_t at = text.find("$f"); at != std::string::npos; at = text.find("$f"))
+        text.replace(at, 2, fighter);
+    const std::size_t itemsBefore = Data().Inventory.get_Value()->All().size();
+    std::string error;
+    api->Call(
+        GetParam().function, Json::parse(text), [](const Json&) { ADD_FAILURE() << "answered"; },
+        [&](const std::string& message) { error = message; }, nullptr);
+    TickUntil([&] { return !error.empty(); });
+    EXPECT_FALSE(error.empty());
+    bool refreshed = false;
+    api->RefreshInventoryThenWallet(
+        std::any(), 1, [&] { refreshed = true; }, nullptr);
+    TickUntil([&] { return refreshed; });
+    EXPECT_EQ(Data().Inventory.get_Value()->All().size(), itemsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, BattleRefusalTest,
+    ::testing::Values(
+        RefusalCase{"HealthOfAnotherPlayersFighter", ApiService::kHealthFunction,
+                    R"({"mode":0,"instanceId":"someone-elses","hp":5})"},
+        RefusalCase{"NegativeHealth", ApiService::kHealthFunction, R"({"mode":0,"instanceId":"$f","hp":-1})"},
+        RefusalCase{"ResultOfAnotherPlayersFighter", ApiService::kBattleResultFunction,
+                    R"({"result":{"outcome":0,"mode":-1,"fighter":"someone-elses"}})"},
+        RefusalCase{"StoryResultWithoutItsPart", ApiService::kBattleResultFunction,
+                    R"({"result":{"outcome":0,"mode":0,"fighter":"$f","story":null}})"},
+        RefusalCase{
+            "GrantedItemNotHeld", ApiService::kGrantedItemsFunction,
+            R"({"granted":[{"ItemInstanceId":"someone-elses","ItemId":"chest_wood","ItemClass":"Chest"}]})"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

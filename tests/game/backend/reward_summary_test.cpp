@@ -1,4 +1,6 @@
 // The reward summary: granted records turned into models by kind, with their origin chains.
+#include "game/backend/reward_summary.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -12,7 +14,6 @@
 #include "game/backend/playfab/currency_item_def.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/playfab/metadata_item_def.h"
-#include "game/backend/reward_summary.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/backend/unit_item.h"
 #include "game/data/currency_item_model.h"
@@ -72,9 +73,9 @@ protected:
         unitDefinition = Definition<UnitItemDef>("fighter_kaito", "1");
         api.UserData = std::make_unique<UserDataStore>();
         api.UserData->Catalog = std::make_shared<ItemCatalog>(IItemCatalog::Definitions{
-            gems, unitDefinition, Definition<CardItemDef>("card.five", "5"), Definition<CardItemDef>("card.six", "6"),
-            Definition<BundleItemDef>("bundle.ten"), Definition<BundleItemDef>("bundle.nine"),
-            Definition<ChestItemDef>("chest_wood")});
+            gems, unitDefinition, Definition<CardItemDef>("card.five", "5"),
+            Definition<CardItemDef>("card.six", "6"), Definition<BundleItemDef>("bundle.ten"),
+            Definition<BundleItemDef>("bundle.nine"), Definition<ChestItemDef>("chest_wood")});
         ServiceLocator::Register(api);
     }
     ~RewardSummaryTest() override {
@@ -117,7 +118,8 @@ TEST_P(RewardSummaryKindTest, ListsByKind) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, RewardSummaryKindTest,
                          ::testing::Values(KindCase{"BundleAlone", "bundle.ten", "Bundle", 1, 0, false},
-                                           KindCase{"BundleOfAnotherTypeCode", "bundle.nine", "Bundle", 0, 0, false},
+                                           KindCase{"BundleOfAnotherTypeCode", "bundle.nine", "Bundle", 0, 0,
+                                                    false},
                                            KindCase{"CurrencyAlone", "gems", "CurrencyPack", 0, 1, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -146,9 +148,10 @@ TEST_F(RewardSummaryTest, AnOriginChainBecomesAChainOfModels) {
 }
 
 TEST_F(RewardSummaryTest, AChestAsOriginStopsFillAfterTheRecordsBefore) {
-    const std::vector<RewardRecord> records{Record("g", "gems", "CurrencyPack"),
-                                            WithOrigin(Record("c1", "card.five", "Card"), Record("ch", "chest_wood", "Chest")),
-                                            Record("g2", "gems", "CurrencyPack")};
+    const std::vector<RewardRecord> records{
+        Record("g", "gems", "CurrencyPack"),
+        WithOrigin(Record("c1", "card.five", "Card"), Record("ch", "chest_wood", "Chest")),
+        Record("g2", "gems", "CurrencyPack")};
     EXPECT_THROW(summary.Fill(&records), std::runtime_error);
     EXPECT_EQ(summary.Currencies.size(), 1u);
     EXPECT_TRUE(summary.Cards.empty());
