@@ -320,6 +320,14 @@ void AnalyticsReports::SendInstallAttribution(AnalyticsTracker& tracker) {
     AnalyticsTracker::TrackEvent(tracker, event);
 }
 
+// The grant reports are not built yet: they send nothing.
+void AnalyticsReports::ReportFighterAcquired(const OwnedUnitModel&, const std::string&) {}
+void AnalyticsReports::ReportCardAcquired(const OwnedCardModel&, const std::string&) {}
+void AnalyticsReports::ReportGrantedRewards(const std::vector<RewardRecord>&, const std::string&) {}
+void AnalyticsReports::ReportGrantedRewardsWithExtra(const std::vector<RewardRecord>&,
+                                                     const std::map<std::string, std::int32_t>&,
+                                                     const std::string&) {}
+
 void AnalyticsReports::ReportInstallAttributionOnce(const nlohmann::json& data) {
     Send(kInstallAttributionEvent, [&](AnalyticsTracker& tracker) {
         PrefsValue<bool> reported(kAttributionReportedKey, false);

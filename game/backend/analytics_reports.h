@@ -8,12 +8,15 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "game/backend/analytics/install_attribution_event.h"
+#include "game/backend/transport/reward_record.h"
 
 class AnalyticsTracker;
 class CardDeck;
 class InboxMessageModel;
+class OwnedCardModel;
 class OwnedUnitModel;
 namespace platform::kits {
 struct StoreProduct;
@@ -62,6 +65,17 @@ public:
     // A chest opened from the inventory screen; the speed-up offer's item id when it was paid for.
     static void ReportChestOpened(const std::string& chestItemId, std::int32_t level,
                                   const std::string& speedUpItemId);
+
+    // -- Grants. --
+    // A fighter or card a reward summary found newly acquired, with its source label.
+    static void ReportFighterAcquired(const OwnedUnitModel& fighter, const std::string& source);
+    static void ReportCardAcquired(const OwnedCardModel& card, const std::string& source);
+    // The currencies of a processed grant, with the occasion.
+    static void ReportGrantedRewards(const std::vector<RewardRecord>& granted, const std::string& context);
+    // A fight's grant: its granted records and the further currency amounts.
+    static void ReportGrantedRewardsWithExtra(const std::vector<RewardRecord>& granted,
+                                              const std::map<std::string, std::int32_t>& currencies,
+                                              const std::string& context);
 
     // -- Install attribution. --
     static constexpr const char* kInstallAttributionEvent = InstallAttributionEvent::kEventName;

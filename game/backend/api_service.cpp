@@ -44,12 +44,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-template <class T>
-T& Required(T* service, const char* what) {
-    if (!service) throw std::runtime_error(std::string("ApiService: no ") + what + " is set up");
-    return *service;
-}
-
 // The index the inventory service keeps, shared; a copy of its items when it is not shared.
 std::shared_ptr<InventoryIndex> Shared(InventoryIndex& index) {
     if (std::shared_ptr<InventoryIndex> shared = index.weak_from_this().lock()) return shared;
@@ -410,24 +404,6 @@ void ApiService::ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, U
         return;
     }
     activateUnitItem_(unit, std::move(onDone), std::move(onError));
-}
-
-void ApiService::ProcessGrantedItems(const std::vector<RewardRecord>& items, GrantedCallback onDone,
-                                     ErrorCallback onError, const std::string& context) {
-    if (!processGrantedItems_) {
-        if (onError) onError(kNoHandler);
-        return;
-    }
-    processGrantedItems_(items, std::move(onDone), std::move(onError), context);
-}
-
-void ApiService::RefreshInventoryThenWallet(const std::any& value, int kind, DoneCallback onDone,
-                                            ErrorCallback onError) {
-    if (!refreshInventoryThenWallet_) {
-        if (onError) onError(kNoHandler);
-        return;
-    }
-    refreshInventoryThenWallet_(value, kind, std::move(onDone), std::move(onError));
 }
 
 void ApiService::UseInventoryItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onDone,

@@ -10,6 +10,8 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@
 
 class InventoryItem;
 class AchievementService;
+class BattleResult;
+struct BattleResultRecord;
+struct FightResultRecord;
 class ChallengeService;
 class ICloudScriptTransport;
 class IInventoryService;
@@ -170,13 +175,62 @@ public:
     // Asks the server to activate the unit's item; calls back on completion or error.
     void ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, UnitCallback onDone,
                           ErrorCallback onError, int reserved1 = 0, int reserved2 = 0);
-    // Sends the granted items on (the context names the occasion for the reports), then calls back with
-    // the value the refresh takes.
+    // Sends the granted items to the server (the context names the occasion for the reports); done gets
+    // the list the server finally granted (a std::vector<RewardRecord> in the any), then the granted
+    // currencies are reported.
     void ProcessGrantedItems(const std::vector<RewardRecord>& items, GrantedCallback onDone,
                              ErrorCallback onError, const std::string& context);
-    // Refreshes the inventory, then the wallet; done runs when both are fresh. Kind 1 or 2.
-    void RefreshInventoryThenWallet(const std::any& value, int kind, DoneCallback onDone,
-                                    ErrorCallback onError);
+    // Reads the inventory, then refreshes the wallet; only then applies the inventory, tells the user
+    // data which items were granted (the value's std::vector<RewardRecord>, none for another value),
+    // broadcasts the rewards-granted summary of that kind and context, and runs done. A failure of either
+    // read applies nothing.
+    void RefreshInventoryThenWallet(const std::any& value, int kind, DoneCallback onDone, ErrorCallback onError,
+                                    std::optional<std::string> context = std::nullopt);
+
+    // -- The end of a battle. --
+    using HealthCallback = std::function<void(std::int32_t hp, bool knockedOut, double timeStamp)>;
+    static constexpr const char* kHealthFunction = platform::backend::title_contract::battle::kHealthFunction;
+    static constexpr const char* kBattleResultFunction =
+        platform::backend::title_contract::battle::kResultFunction;
+    static constexpr const char* kGrantedItemsFunction =
+        platform::backend::title_contract::battle::kGrantedFunction;
+    static constexpr const char* kFightContext = "fight";
+    static constexpr const char* kFightSummaryFailed = "ApiService: the fight's rewards cannot be listed: ";
+    static constexpr const char* kSummaryFailed = "ApiService: the granted items cannot be listed: ";
+    static constexpr const char* kIncompleteMatch = "ApiService: the battle has no player and opponent";
+    static constexpr const char* kNoModeRecord = "ApiService: the battle lacks the record of its mode ";
+    static constexpr std::int32_t kFightSource = 1;
+
+    // Announces the end of the battle; unless the match mode is 2 (then nothing more runs, no callback),
+    // syncs the fighter's health into the match and submits the result.
+    void FinishBattle(const std::shared_ptr<BattleResult>& result, DoneCallback onSuccess, ErrorCallback onError);
+    void SyncFighterHealth(const std::shared_ptr<BattleResult>& result, HealthCallback onSynced,
+                           ErrorCallback onError);
+    // Sends the record, then: the mode's service, the fight-rewards event, the granted items, the
+    // refresh (the live-event state first for a live-event battle) and the fight's grant report.
+    void SubmitBattleResult(const std::shared_ptr<BattleResult>& result, DoneCallback onSuccess,
+                            ErrorCallback onError);
+    // std::invalid_argument for a match without both entries or without its mode's record.
+    static BattleResultRecord BuildBattleResultRecord(const BattleResult& result);
+    void ApplyModeResult(std::int32_t matchType, const FightResultRecord& fight);
+    // Payload of the fight-rewards event: (summary, match type, fight currency, experience before).
+    static void BroadcastFightRewards(const std::vector<RewardRecord>& fightGranted, std::int32_t matchType,
+                                      const std::map<std::string, std::int32_t>& fightCurrency,
+                                      std::int32_t experience);
+    static void BroadcastRewards(const std::vector<RewardRecord>& granted, std::int32_t source,
+                                 std::any context);
+    // -- Small requests; no retry, errors dropped. --
+    static constexpr const char* kTextFunction = platform::backend::title_contract::requests::kTextFunction;
+    static constexpr const char* kSignalFunction = platform::backend::title_contract::requests::kSignalFunction;
+    // Done runs once the server answered; a failure runs nothing.
+    void SendTextRequest(const std::string& text, DoneCallback onDone);
+    void SendSignal();
+    // With refresh, the inventory-then-wallet refresh of the list; without, done at once.
+    void RefreshIfAsked(const std::vector<RewardRecord>& granted, int source, bool refresh,
+                        std::function<void(const std::vector<RewardRecord>&)> onDone, ErrorCallback onError);
+
+    // The granted lists of a fight result keep their origin chains.
+    static std::vector<RewardRecord> ReadRewards(const nlohmann::ordered_json& result, const char* member);
 
     // Uses one of the item (a ready chest opens, a running one is paid for in the premium currency).
     void UseInventoryItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onDone,
@@ -220,6 +274,11 @@ public:
 
 private:
     static void OnChainError(const std::string& error);
+    template <class T>
+    static T& Required(T* service, const char* what) {
+        if (!service) throw std::runtime_error(std::string("ApiService: no ") + what + " is set up");
+        return *service;
+    }
 
     ActivateUnitItemHandler activateUnitItem_;
     ProcessGrantedItemsHandler processGrantedItems_;

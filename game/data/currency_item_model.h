@@ -6,11 +6,12 @@
 
 #include "game/backend/playfab/currency_item_def.h"
 #include "game/backend/playfab/granted_item_entry.h"
+#include "game/data/has_origin.h"
 #include "game/data/resource_cache.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite.h"
 
-class CurrencyItemModel {
+class CurrencyItemModel : public IHasOrigin {
 public:
     explicit CurrencyItemModel(const CurrencyItemDef& definition)
         : ItemId(definition.ItemId),

@@ -6,11 +6,12 @@
 #include "game/backend/inventory_index.h"
 #include "game/backend/inventory_item.h"
 #include "game/backend/stackable_item.h"
+#include "game/data/has_origin.h"
 
-class ItemModel {
+class ItemModel : public IHasOrigin {
 public:
     ItemModel() = default;
-    virtual ~ItemModel() = default;
+    ~ItemModel() override = default;
 
     const std::shared_ptr<InventoryItem>& get_Data() const { return Data; }
     // Stores the item and runs the refresh hook.

@@ -55,6 +55,8 @@ public:
 
     void RefreshEventsLater();
     void RequestEvents();
+    // Asks for the live events again (busy until the answer arrived).
+    void RefreshState() { RequestEvents(); }
     void RequestSpecialEvents();
     void StartEvent(const Members* members, EventPtr event, std::function<void()> onDone,
                     ErrorCallback onError);

@@ -206,4 +206,32 @@ inline constexpr const char* kClaimed = "claimed";
 inline constexpr const char* kGrantedItems = "grantedItems";
 }  // namespace achievement_claim
 
+// The end of a battle: the health sync (its three members, the reply's three), the battle result (its
+// wrapper member and the record's members) and the granted-items call (its wrapper member; the answer
+// is the list the server granted).
+namespace battle {
+inline constexpr const char* kHealthFunction = kThrottledFunction;
+inline constexpr const char* kHealthMode = "mode";
+inline constexpr const char* kHealthFighter = "instanceId";
+inline constexpr const char* kHealthHp = "hp";
+inline constexpr const char* kReplyHp = "hp";
+inline constexpr const char* kReplyTimeStamp = "timeStamp";
+inline constexpr const char* kReplyKnockedOut = "isKnockedOut";
+inline constexpr const char* kResultFunction = "submitBattleResult";
+inline constexpr const char* kResultRecord = "result";
+inline constexpr const char* kGrantedFunction = "processGrantedItems";
+inline constexpr const char* kGrantedList = "granted";
+// What a fight grants: the chest and its currencies, and the further item.
+inline constexpr const char* kFightChest = "chest_wood";
+inline constexpr const char* kFurtherItem = "potion_health";
+inline constexpr const char* kExperienceCode = "XP";
+inline constexpr int kExperienceWon = 50;
+inline constexpr int kSoftWon = 100;
+}  // namespace battle
+// Small requests: a text request (one member) and a signal (no parameter); neither answer is read.
+namespace requests {
+inline constexpr const char* kTextFunction = "sendClientText";
+inline constexpr const char* kTextMember = "text";
+inline constexpr const char* kSignalFunction = "sendClientSignal";
+}  // namespace requests
 }  // namespace platform::backend::title_contract

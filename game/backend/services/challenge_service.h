@@ -19,6 +19,7 @@ class ICloudScriptTransport;
 class IItemCatalog;
 class OwnedUnitModel;
 class TeamService;
+struct ChallengeFightResult;
 
 class ChallengeService : public Service {
 public:
@@ -50,6 +51,11 @@ public:
         ++teamReloads_;
     }
     int get_TeamReloads() const { return teamReloads_; }
+    // A challenge fight's result; applied with the challenge screens, nothing is done with it yet.
+    virtual void ApplyResult(const ChallengeFightResult* result, bool completed) {
+        (void)result;
+        (void)completed;
+    }
     // Raised once the defending team is loaded.
     ObservableValue<bool>& get_Ready() { return ready_; }
 

@@ -1,5 +1,6 @@
 #include "platform/backend/cloudscript/account_status_functions.h"
 #include "platform/backend/cloudscript/achievement_claim_function.h"
+#include "platform/backend/cloudscript/battle_functions.h"
 #include "platform/backend/cloudscript/cloud_script_functions.h"
 #include "platform/backend/cloudscript/fighter_progress_functions.h"
 #include "platform/backend/cloudscript/inventory_functions.h"
@@ -24,6 +25,7 @@ void RegisterTitleFunctions(CloudScriptFunctions& functions) {
     MemberListFunctions::Register(functions);
     FighterProgressFunctions::Register(functions);
     AchievementClaimFunction::Register(functions);
+    BattleFunctions::Register(functions);
 }
 
 }  // namespace platform::backend

@@ -1,0 +1,67 @@
+// A granted-items reply through ApiService::ProcessGrantedItems, then RewardSummary::Fill of what it
+// gave: either the error callback runs, or the summary lists the records or stops with an exception.
+#include <any>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/backend/api_service.h"
+#include "game/backend/playfab/bundle_item_def.h"
+#include "game/backend/playfab/chest_item_def.h"
+#include "game/backend/playfab/currency_item_def.h"
+#include "game/backend/playfab/item_catalog.h"
+#include "game/backend/playfab/metadata_item_def.h"
+#include "game/backend/reward_summary.h"
+#include "game/backend/services/user_data_store.h"
+#include "platform/core/runtime.h"
+#include "tests/fuzz/scripted_transport.h"
+
+namespace {
+
+template <class T>
+std::shared_ptr<T> Definition(const char* itemId) {
+    auto definition = std::make_shared<T>();
+    definition->ItemId = itemId;
+    return definition;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static platform::Runtime runtime;
+    static ScriptedTransport transport;
+    static ApiService api;
+    if (!api.UserData) {
+        api.UserData = std::make_unique<UserDataStore>();
+        auto card = Definition<CardItemDef>("card");
+        card->MetadataId = "x";
+        api.UserData->Catalog = std::make_shared<ItemCatalog>(IItemCatalog::Definitions{
+            Definition<CurrencyItemDef>("gems"), card, Definition<UnitItemDef>("fighter"),
+            Definition<ChestItemDef>("chest"), Definition<BundleItemDef>("bundle")});
+        api.Transport = &transport;
+        ServiceLocator::Register(api);
+    }
+    transport.answers[ApiService::kGrantedItemsFunction] =
+        std::string(reinterpret_cast<const char*>(data), size);
+    int outcomes = 0;
+    api.ProcessGrantedItems(
+        {},
+        [&](const std::any& value) {
+            ++outcomes;
+            const auto* records = std::any_cast<std::vector<RewardRecord>>(&value);
+            if (!records) std::abort();
+            RewardSummary summary;
+            try {
+                summary.Fill(records);
+            } catch (const std::exception&) {
+            }
+            if (summary.Currencies.size() > records->size()) std::abort();
+        },
+        [&](const std::string&) { ++outcomes; }, "fuzz");
+    if (outcomes != 1) std::abort();
+    return 0;
+}
