@@ -2,7 +2,6 @@
 
 #include <atomic>
 
-#include "platform/core/block_pool.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object_cloner.h"
@@ -18,15 +17,7 @@ std::atomic<int> nextInstanceId{1};
 
 }  // namespace
 
-Object::Object() : instanceId_(nextInstanceId++), life_(std::allocate_shared<int>(BlockPoolAllocator<int>{}, 0)) {}
-
-void* Object::operator new(std::size_t size) {
-    return BlockPool::shared().allocate(size);
-}
-
-void Object::operator delete(void* block, std::size_t size) noexcept {
-    BlockPool::shared().deallocate(block, size);
-}
+Object::Object() : instanceId_(nextInstanceId++), life_(std::make_shared<int>(0)) {}
 
 Object::~Object() = default;
 

@@ -3,7 +3,6 @@
 // object is destroyed, so "a destroyed object counts as absent" holds in every presence test.
 #include <cstddef>
 #include <memory>
-#include <new>
 #include <stdexcept>
 #include <type_traits>
 #include <vector>
@@ -29,16 +28,6 @@ public:
     virtual ~Object();
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-
-    // Objects live in the runtime's block pool (see block_pool.h).
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
-    static void* operator new(std::size_t size, std::align_val_t alignment) {
-        return ::operator new(size, alignment);
-    }
-    static void operator delete(void* block, std::size_t, std::align_val_t alignment) noexcept {
-        ::operator delete(block, alignment);
-    }
 
     int GetInstanceID() const { return instanceId_; }
     // Destroy was called; the object still exists until the end of the frame.
