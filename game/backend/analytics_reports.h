@@ -97,16 +97,17 @@ public:
     static void ReportAchievementCompleted(const std::string& id, const std::string& title);
     static constexpr const char* kActionCategory = "screen_action";
     static void ReportAction(const std::string& actionName);
-    static void ReportCounter(std::int32_t count, bool flag, const std::string& label, const std::string& subject,
-                              const std::string& category, const std::string& detail);
+    static void ReportCounter(std::int32_t count, bool flag, const std::string& label,
+                              const std::string& subject, const std::string& category,
+                              const std::string& detail);
     static void ReportFighterAcquired(const OwnedUnitModel& fighter, const std::string& source);
     static void ReportFighterMastery(const OwnedUnitModel& fighter, const nlohmann::ordered_json& details);
 
     // -- Currency, item and wallet reports. --
     static constexpr const char* kCurrencyGainEvent = "currency_gained";
     // The special codes, whose balances the special events add up.
-    static constexpr std::array<const char*, 4> kSpecialCodes = {Wallet::kCode4, Wallet::kCode5, Wallet::kCode6,
-                                                                 Wallet::kCode7};
+    static constexpr std::array<const char*, 4> kSpecialCodes = {Wallet::kCode4, Wallet::kCode5,
+                                                                 Wallet::kCode6, Wallet::kCode7};
     // What a grant in battle added beyond the granted records.
     static constexpr const char* kExtraItemId = "battle_extra";
     static constexpr const char* kExtraItemName = "Battle extra";
@@ -133,9 +134,11 @@ public:
                                         const std::string& currency, std::int64_t amount,
                                         const std::string& context, std::int32_t quantity);
     static void ReportCurrencySpent(const std::string& itemId, const std::string& itemName,
-                                    const std::string& currency, std::int64_t amount, const std::string& context);
+                                    const std::string& currency, std::int64_t amount,
+                                    const std::string& context);
     // One spending per code of the store item's price table with a price above 0.
-    static void ReportStoreSpendQuantity(const StoreItem& item, std::int32_t quantity, const std::string& context);
+    static void ReportStoreSpendQuantity(const StoreItem& item, std::int32_t quantity,
+                                         const std::string& context);
     static void ReportStoreSpend(const StoreItem& item, const std::string& context);
     // The wallet's balances, the chests and the counted items.
     static void ReportWalletSnapshot(const std::string& settingsText);
@@ -154,7 +157,8 @@ public:
     static constexpr std::array<const char*, InstallAttributionEvent::kCount> kAttributionKeys = {
         "af_status", "media_source", "campaign", "af_adset", "af_ad", "agency", "click_time", "install_time"};
     static constexpr const char* kNoStatus = "the conversion data has no status";
-    static constexpr const char* kAttributionAlreadySent = "AnalyticsReports: the installation's source was sent already";
+    static constexpr const char* kAttributionAlreadySent =
+        "AnalyticsReports: the installation's source was sent already";
     static constexpr const char* kAttributionSending = "AnalyticsReports: sending the installation's source";
 
     // The first conversion data of the installation becomes one event; the flag is stored once it was

@@ -61,13 +61,16 @@ std::string TeamIdOf(TeamService& teams, int mode) {
     return teams.GetTeamId(mode).value_or(BattleResultEvent::kPlaceholder);
 }
 
-bool IsOwnedByOther(const OwnedUnitModel& fighter) { return fighter.get_OwnerId() != TeamService::kOwnOwner; }
+bool IsOwnedByOther(const OwnedUnitModel& fighter) {
+    return fighter.get_OwnerId() != TeamService::kOwnOwner;
+}
 
 // Hit points over their maximum; 0 when the maximum is not above 0, so no NaN or infinity reaches the
 // server, which refuses a batch holding one.
 float HpRatioOf(const OwnedUnitModel& fighter) {
-    return fighter.get_MaxHp() > 0 ? static_cast<float>(fighter.get_Hp()) / static_cast<float>(fighter.get_MaxHp())
-                                   : 0.0f;
+    return fighter.get_MaxHp() > 0
+               ? static_cast<float>(fighter.get_Hp()) / static_cast<float>(fighter.get_MaxHp())
+               : 0.0f;
 }
 
 std::int32_t Clamped(std::int64_t value) {
@@ -83,7 +86,8 @@ T& Kept() {
 
 const StoryNode& StoryNodeOf(const BattlePlayerControllers& match) {
     // A story match holds its StoryNode, as the story service reads it.
-    return Need(std::static_pointer_cast<StoryNode>(match.get_StoryNode()).get(), "the story match has no node");
+    return Need(std::static_pointer_cast<StoryNode>(match.get_StoryNode()).get(),
+                "the story match has no node");
 }
 
 const LiveEventModel& LiveEventOf(const BattlePlayerControllers& match) {
@@ -94,20 +98,25 @@ const LiveEventModel& LiveEventOf(const BattlePlayerControllers& match) {
 void FillOpponent(BattleStartEvent& event, const BattlePlayerControllers& match, int mode) {
     if (mode == 0) {
         const StoryNode& node = StoryNodeOf(match);
-        event.OpponentRef = std::to_string(node.get_Definition() ? node.get_Definition()->NodeId : node.get_NodeId());
-        event.OpponentName = DefinitionOf(Need(node.get_Opponent().get(), "the story node has no opponent")).Key;
+        event.OpponentRef =
+            std::to_string(node.get_Definition() ? node.get_Definition()->NodeId : node.get_NodeId());
+        event.OpponentName =
+            DefinitionOf(Need(node.get_Opponent().get(), "the story node has no opponent")).Key;
         const StoryChapter& chapter = Need(node.get_Chapter(), "the story node has no chapter");
         event.ModeDetail = Need(chapter.get_Definition().get(), "the story chapter has no definition").Name;
     } else if (mode == 1) {
-        const DojoOpponentModel& opponent = Need(match.get_DojoOpponent().get(), "the challenge match has no opponent");
+        const DojoOpponentModel& opponent =
+            Need(match.get_DojoOpponent().get(), "the challenge match has no opponent");
         event.OpponentRef = opponent.Guid;
         event.OpponentName = opponent.DisplayName;
         event.ModeDetail = opponent.GetRatingRewardItemId().value_or(std::string());
     } else {
         const LiveEventModel& live = LiveEventOf(match);
         const LiveEventFight& fight = Need(live.get_CurrentFight(), "the live event has no current fight");
-        event.OpponentRef = std::to_string(Need(fight.get_Definition().get(), "the live-event fight has no definition").Id);
-        event.OpponentName = DefinitionOf(Need(fight.get_Opponent().get(), "the live-event fight has no opponent")).Key;
+        event.OpponentRef =
+            std::to_string(Need(fight.get_Definition().get(), "the live-event fight has no definition").Id);
+        event.OpponentName =
+            DefinitionOf(Need(fight.get_Opponent().get(), "the live-event fight has no opponent")).Key;
         if (const auto reward = live.GetCurrentReward()) event.ModeDetail = reward->ItemId;
     }
 }
@@ -132,7 +141,9 @@ std::string CardIdText(const OwnedCard& card) {
 
 }  // namespace
 
-BattleStartEvent& AnalyticsReports::KeptBattleStart() { return Kept<BattleStartEvent>(); }
+BattleStartEvent& AnalyticsReports::KeptBattleStart() {
+    return Kept<BattleStartEvent>();
+}
 
 void AnalyticsReports::ReportBattleStart(const BattlePlayerControllers& match) {
     Send(kBattleStartEvent, [&](AnalyticsTracker& tracker) {
@@ -140,7 +151,8 @@ void AnalyticsReports::ReportBattleStart(const BattlePlayerControllers& match) {
         TeamService* const teams = ServiceLocator::Find<TeamService>();
         if (!teams) return;
         // Debug battles run in other modes; the kept event is left as it was.
-        if (mode < 0 || mode >= TeamService::kModeCount) throw std::invalid_argument(kNoBattleMode + std::to_string(mode));
+        if (mode < 0 || mode >= TeamService::kModeCount)
+            throw std::invalid_argument(kNoBattleMode + std::to_string(mode));
         BattleStartEvent& event = KeptBattleStart();
         event.TeamId = TeamIdOf(*teams, mode);
         event.BattleId = UniqueId::Make(event.OpponentRef);
@@ -148,7 +160,8 @@ void AnalyticsReports::ReportBattleStart(const BattlePlayerControllers& match) {
         const BattlePlayerEntry& player = EntryOf(match, 0);
         const OwnedUnitModel& fighter = *player.get_Unit();
         event.HpRatio = HpRatioOf(fighter);
-        const std::shared_ptr<CardDeck> deck = fighter.GetActiveDeck() ? fighter.GetActiveDeck() : player.get_Deck();
+        const std::shared_ptr<CardDeck> deck =
+            fighter.GetActiveDeck() ? fighter.GetActiveDeck() : player.get_Deck();
         event.DeckGuid = deck ? deck->get_Guid() : std::string();
         AnalyticsTracker::TrackEvent(tracker, event);
     });
@@ -180,14 +193,18 @@ void AnalyticsReports::ReportBattleResult(const BattleResult& result) {
             teams && mode >= 0 && mode < TeamService::kModeCount)
             event.TeamId = teams->GetTeamId(mode);
         if (mode == 1) {
-            event.OpponentId = Need(match.get_DojoOpponent().get(), "the challenge match has no opponent").Guid;
+            event.OpponentId =
+                Need(match.get_DojoOpponent().get(), "the challenge match has no opponent").Guid;
         } else if (mode == 0) {
-            const StoryChapter& chapter = Need(StoryNodeOf(match).get_Chapter(), "the story node has no chapter");
-            event.ChapterTierPlusOne = Need(chapter.get_Definition().get(), "the story chapter has no definition").Tier + 1;
+            const StoryChapter& chapter =
+                Need(StoryNodeOf(match).get_Chapter(), "the story node has no chapter");
+            event.ChapterTierPlusOne =
+                Need(chapter.get_Definition().get(), "the story chapter has no definition").Tier + 1;
         }
         event.BattleId = UnlessEmpty(KeptBattleStart().BattleId);
-        event.DeckGuid = playerEntry.get_Deck() ? std::optional<std::string>(playerEntry.get_Deck()->get_Guid())
-                                                : std::nullopt;
+        event.DeckGuid = playerEntry.get_Deck()
+                             ? std::optional<std::string>(playerEntry.get_Deck()->get_Guid())
+                             : std::nullopt;
         event.MasterySource = UnlessEmpty(player.get_MasterySource());
         AnalyticsTracker::TrackEvent(tracker, event);
     });
@@ -200,7 +217,8 @@ void AnalyticsReports::ReportTeamForMode(int mode) {
         summary.TeamId = TeamIdOf(teams, mode);
         summary.Mode = mode;
         if (mode == 2) {
-            const LiveEventService& live = Need(ServiceLocator::Find<LiveEventService>(), "the live-event service is missing");
+            const LiveEventService& live =
+                Need(ServiceLocator::Find<LiveEventService>(), "the live-event service is missing");
             const LiveEventDefinition& definition =
                 Need(Need(live.get_CurrentEvent().get(), "no live event is running").get_Definition().get(),
                      "the live event has no definition");
@@ -211,9 +229,9 @@ void AnalyticsReports::ReportTeamForMode(int mode) {
             summary.ModeName.clear();
         } else if (mode == 0) {
             const StoryService& story = Need(StoryService::Instance(), "the story service is missing");
-            const ChapterDefinition& definition =
-                Need(Need(story.get_CurrentChapter().get(), "no story chapter is current").get_Definition().get(),
-                     "the story chapter has no definition");
+            const ChapterDefinition& definition = Need(
+                Need(story.get_CurrentChapter().get(), "no story chapter is current").get_Definition().get(),
+                "the story chapter has no definition");
             summary.ModeRef = std::to_string(definition.Id);
             summary.ModeName = definition.Name;
         }
@@ -241,7 +259,8 @@ void AnalyticsReports::ReportModeEvent(int mode, bool flag) {
         if (mode == 2) {
             const LiveEventService* const live = ServiceLocator::Find<LiveEventService>();
             const LiveEventModel* const current = live ? live->get_CurrentEvent().get() : nullptr;
-            if (current && current->HasStarted() && !current->HasEnded()) event.LiveEventProgress = current->GetProgress();
+            if (current && current->HasStarted() && !current->HasEnded())
+                event.LiveEventProgress = current->GetProgress();
         }
         AnalyticsTracker::TrackEvent(tracker, event);
     });
@@ -256,8 +275,10 @@ void AnalyticsReports::ReportMemberList(const OwnedUnitModel& fighter, const Car
         std::vector<std::string> ids;
         // Count and weight per card type, in the event's field order of types 1, 3, 0, 4, 2.
         std::map<int, std::pair<std::int32_t*, std::int32_t*>> byType = {
-            {1, {&event.Type1Count, &event.Type1Weight}}, {3, {&event.Type3Count, &event.Type3Weight}},
-            {0, {&event.Type0Count, &event.Type0Weight}}, {4, {&event.Type4Count, &event.Type4Weight}},
+            {1, {&event.Type1Count, &event.Type1Weight}},
+            {3, {&event.Type3Count, &event.Type3Weight}},
+            {0, {&event.Type0Count, &event.Type0Weight}},
+            {4, {&event.Type4Count, &event.Type4Weight}},
             {2, {&event.Type2Count, &event.Type2Weight}}};
         for (auto& [type, fields] : byType) *fields.first = *fields.second = 0;
         for (const platform::Ref<OwnedCard>& card : deck.get_Cards()) {
@@ -271,7 +292,8 @@ void AnalyticsReports::ReportMemberList(const OwnedUnitModel& fighter, const Car
             *found->second.second += model->get_Definition()->Rarity + 1;
         }
         std::sort(ids.begin(), ids.end());
-        for (const std::string& id : ids) event.CardIds += (event.CardIds.empty() ? "" : kCardIdSeparator) + id;
+        for (const std::string& id : ids)
+            event.CardIds += (event.CardIds.empty() ? "" : kCardIdSeparator) + id;
         AnalyticsTracker::TrackEvent(tracker, event);
     });
 }
@@ -281,7 +303,8 @@ void AnalyticsReports::ReportLoadTimes(const std::map<std::string, std::int32_t>
         std::map<std::string, std::int32_t> blocks = LoadTimeProfiler::GetResults();
         std::int64_t total = 0;
         for (const auto& [name, milliseconds] : timings) {
-            if (!blocks.emplace(name, milliseconds).second) throw std::invalid_argument(kDuplicateLoadTime + name);
+            if (!blocks.emplace(name, milliseconds).second)
+                throw std::invalid_argument(kDuplicateLoadTime + name);
             total += milliseconds;
         }
         if (!blocks.emplace(kLoadTimesTotal, Clamped(total)).second)
@@ -299,7 +322,8 @@ void AnalyticsReports::ReportLoadTimes(const std::map<std::string, std::int32_t>
 void AnalyticsReports::ReportPlayerInfoEntries(const ISegmentInfoSource& info) {
     Send(PlayerInfoEntryEvent::kEventName, [&](AnalyticsTracker& tracker) {
         const SegmentInfoRecord& record = Need(info.SegmentInfo(), "the segment information has not arrived");
-        for (const auto& [list, name] : {std::pair{&record.segments, kSegmentsList}, std::pair{&record.traits, kTraitsList}}) {
+        for (const auto& [list, name] :
+             {std::pair{&record.segments, kSegmentsList}, std::pair{&record.traits, kTraitsList}}) {
             for (const SegmentEntry& entry : *list) {
                 PlayerInfoEntryEvent event;
                 event.EntryKey = entry.key;
@@ -354,7 +378,8 @@ void AnalyticsReports::ReportFighterAcquired(const OwnedUnitModel& fighter, cons
     });
 }
 
-void AnalyticsReports::ReportFighterMastery(const OwnedUnitModel& fighter, const nlohmann::ordered_json& details) {
+void AnalyticsReports::ReportFighterMastery(const OwnedUnitModel& fighter,
+                                            const nlohmann::ordered_json& details) {
     Send(FighterMasteryEvent::kEventName, [&](AnalyticsTracker& tracker) {
         FighterMasteryEvent event;
         const FighterDefinition& definition = DefinitionOf(fighter);

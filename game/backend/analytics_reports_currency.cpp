@@ -102,7 +102,7 @@ const CatalogItemDef* Definition(const UserDataStore& userData, const std::strin
 
 const BundleItemDef* AsBundle(const CatalogItemDef& definition) {
     return definition.get_ItemType() == ItemType::Bundle ? dynamic_cast<const BundleItemDef*>(&definition)
-                                                          : nullptr;
+                                                         : nullptr;
 }
 
 // The bundle's currency entries, in list order.
@@ -110,19 +110,22 @@ std::vector<const BundleCurrencyEntry*> CurrencyEntries(const BundleItemDef& bun
     std::vector<const BundleCurrencyEntry*> entries;
     if (!bundle.Contents) return entries;
     for (const auto& entry : *bundle.Contents)
-        if (const auto* currency = dynamic_cast<const BundleCurrencyEntry*>(entry.get())) entries.push_back(currency);
+        if (const auto* currency = dynamic_cast<const BundleCurrencyEntry*>(entry.get()))
+            entries.push_back(currency);
     return entries;
 }
 
 void ReportBundleGained(const BundleItemDef& bundle, const std::string& context) {
     for (const BundleCurrencyEntry* entry : CurrencyEntries(bundle))
-        AnalyticsReports::ReportCurrencyGained(bundle.get_ItemId(), bundle.get_DisplayName(), entry->CurrencyCode(),
-                                               entry->Amount, context);
+        AnalyticsReports::ReportCurrencyGained(bundle.get_ItemId(), bundle.get_DisplayName(),
+                                               entry->CurrencyCode(), entry->Amount, context);
 }
 
 // Codes in the order they were first added.
-void AddExtra(std::vector<std::pair<std::string, std::int64_t>>& extras, const std::string& code, std::int64_t extra) {
-    const auto found = std::find_if(extras.begin(), extras.end(), [&](const auto& e) { return e.first == code; });
+void AddExtra(std::vector<std::pair<std::string, std::int64_t>>& extras, const std::string& code,
+              std::int64_t extra) {
+    const auto found =
+        std::find_if(extras.begin(), extras.end(), [&](const auto& e) { return e.first == code; });
     if (found == extras.end()) {
         extras.emplace_back(code, extra);
     } else {
@@ -156,11 +159,14 @@ void AnalyticsReports::ReportCurrencyGained(const std::string& itemId, const std
         const Wallet& wallet = TheWallet();
         const std::int32_t balance = BalanceOf(wallet, currency);
         if (currency == Wallet::kCode1) {
-            TrackFlow(tracker, WithContext3<CurrencyGainedEvent1>(context), balance, itemId, itemName, 1, amount);
+            TrackFlow(tracker, WithContext3<CurrencyGainedEvent1>(context), balance, itemId, itemName, 1,
+                      amount);
         } else if (currency == Wallet::kCode2) {
-            TrackFlow(tracker, WithContext<CurrencyGainedEvent2>(context), balance, itemId, itemName, 1, amount);
+            TrackFlow(tracker, WithContext<CurrencyGainedEvent2>(context), balance, itemId, itemName, 1,
+                      amount);
         } else if (currency == Wallet::kCode3) {
-            TrackFlow(tracker, WithContext<CurrencyGainedEvent3>(context), balance, itemId, itemName, 1, amount);
+            TrackFlow(tracker, WithContext<CurrencyGainedEvent3>(context), balance, itemId, itemName, 1,
+                      amount);
         } else if (IsSpecial(currency)) {
             SpecialCurrencyGainedEvent event;
             event.Context2 = context;
@@ -185,7 +191,8 @@ void AnalyticsReports::ReportItemGrant(const CatalogItemDef& definition, const s
     }
 }
 
-void AnalyticsReports::ReportGrantedRewards(const std::vector<RewardRecord>& records, const std::string& context) {
+void AnalyticsReports::ReportGrantedRewards(const std::vector<RewardRecord>& records,
+                                            const std::string& context) {
     if (context.empty() || records.empty()) return;
     Send("granted_rewards", [&](AnalyticsTracker&) {
         const UserDataStore& userData = TheUserData();
@@ -194,8 +201,8 @@ void AnalyticsReports::ReportGrantedRewards(const std::vector<RewardRecord>& rec
             if (!definition) continue;
             const auto* currency = dynamic_cast<const CurrencyItemDef*>(definition);
             if (record.get_Kind() == ItemType::CurrencyPack && currency) {
-                ReportCurrencyGained(currency->get_ItemId(), currency->get_DisplayName(), currency->CurrencyCode,
-                                     currency->Amount, context);
+                ReportCurrencyGained(currency->get_ItemId(), currency->get_DisplayName(),
+                                     currency->CurrencyCode, currency->Amount, context);
             } else if (const BundleItemDef* bundle = AsBundle(*definition)) {
                 ReportBundleGained(*bundle, context);
             }
@@ -228,7 +235,8 @@ void AnalyticsReports::ReportGrantedRewardsWithExtra(const std::vector<RewardRec
                 }
             }
         }
-        for (const auto& [code, extra] : extras) ReportCurrencyGained(kExtraItemId, kExtraItemName, code, extra, kExtraContext);
+        for (const auto& [code, extra] : extras)
+            ReportCurrencyGained(kExtraItemId, kExtraItemName, code, extra, kExtraContext);
     });
 }
 
@@ -239,11 +247,14 @@ void AnalyticsReports::ReportCurrencySpentCore(const std::string& itemId, const 
         const Wallet& wallet = TheWallet();
         const std::int32_t balance = BalanceOf(wallet, currency);
         if (currency == Wallet::kCode1) {
-            TrackFlow(tracker, WithContext3<CurrencySpentEvent1>(context), balance, itemId, itemName, quantity, amount);
+            TrackFlow(tracker, WithContext3<CurrencySpentEvent1>(context), balance, itemId, itemName,
+                      quantity, amount);
         } else if (currency == Wallet::kCode2) {
-            TrackFlow(tracker, WithContext3<CurrencySpentEvent2>(context), balance, itemId, itemName, quantity, amount);
+            TrackFlow(tracker, WithContext3<CurrencySpentEvent2>(context), balance, itemId, itemName,
+                      quantity, amount);
         } else if (currency == Wallet::kCode3) {
-            TrackFlow(tracker, WithContext3<CurrencySpentEvent3>(context), balance, itemId, itemName, quantity, amount);
+            TrackFlow(tracker, WithContext3<CurrencySpentEvent3>(context), balance, itemId, itemName,
+                      quantity, amount);
         } else if (IsSpecial(currency)) {
             SpecialCurrencySpentEvent event;
             event.Context4 = context;

@@ -1,4 +1,6 @@
 // The battle, team and currency reports: what each queues, read back from the tracker's queue.
+#include "game/backend/analytics_reports.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -14,12 +16,11 @@
 #include "game/backend/analytics/load_times_event.h"
 #include "game/backend/analytics/player_info_entry_event.h"
 #include "game/backend/analytics/special_currency_gained_event.h"
-#include "game/backend/analytics_reports.h"
 #include "game/backend/playfab/bundle_entry.h"
 #include "game/backend/playfab/bundle_item_def.h"
 #include "game/backend/playfab/currency_item_def.h"
-#include "game/backend/playfab/i_wallet_balance_source.h"
 #include "game/backend/playfab/i_segment_info_source.h"
+#include "game/backend/playfab/i_wallet_balance_source.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/playfab/segment_info_record.h"
 #include "game/backend/playfab/store_item.h"
@@ -28,8 +29,8 @@
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_player_entry.h"
 #include "game/battle/battle_result.h"
-#include "game/data/card_definition.h"
 #include "game/data/card_deck.h"
+#include "game/data/card_definition.h"
 #include "game/data/chapter_definition.h"
 #include "game/data/dojo_opponent_model.h"
 #include "game/data/fighter_definition.h"
@@ -169,7 +170,8 @@ struct ResultCase {
     int chapterTierPlusOne;
 };
 
-class BattleResultReportTest : public AnalyticsReportsTest, public ::testing::WithParamInterface<ResultCase> {};
+class BattleResultReportTest : public AnalyticsReportsTest,
+                               public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(BattleResultReportTest, TheModeDecidesTheOpponentAndTheChapterTier) {
     const ResultCase& c = GetParam();
@@ -198,13 +200,14 @@ TEST_P(BattleResultReportTest, TheModeDecidesTheOpponentAndTheChapterTier) {
     EXPECT_EQ(event["IsOwnedByOther"], false);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, BattleResultReportTest,
-    ::testing::Values(ResultCase{"Story", 0, "story-team", "story-team", "", 4},
-                      ResultCase{"Challenge", 1, "dojo-team", "dojo-team", "dojo-9", -1},
-                      ResultCase{"StorySlotWithoutId", 0, std::nullopt, BattleResultEvent::kPlaceholder, "", 4},
-                      ResultCase{"Debug", -1, std::nullopt, BattleResultEvent::kPlaceholder, "", -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, BattleResultReportTest,
+                         ::testing::Values(ResultCase{"Story", 0, "story-team", "story-team", "", 4},
+                                           ResultCase{"Challenge", 1, "dojo-team", "dojo-team", "dojo-9", -1},
+                                           ResultCase{"StorySlotWithoutId", 0, std::nullopt,
+                                                      BattleResultEvent::kPlaceholder, "", 4},
+                                           ResultCase{"Debug", -1, std::nullopt,
+                                                      BattleResultEvent::kPlaceholder, "", -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AnalyticsReportsTest, AStartOutsideTheThreeModesLogsOneErrorAndQueuesNothing) {
     const auto match = Match(-1, std::nullopt);
@@ -238,15 +241,15 @@ TEST_F(AnalyticsReportsTest, AStoryStartNamesTheNodeTheOpponentAndTheChapter) {
 // -- Teams and decks. --
 
 TEST_F(AnalyticsReportsTest, ATeamOfThreeQueuesThreeMembersThenTheSummary) {
-    auto members = std::make_shared<TeamService::Members>(TeamService::Members{
-        Fighter(1, "a", 1, 1), Fighter(2, "b", 1, 1), Fighter(3, "c", 1, 1)});
+    auto members = std::make_shared<TeamService::Members>(
+        TeamService::Members{Fighter(1, "a", 1, 1), Fighter(2, "b", 1, 1), Fighter(3, "c", 1, 1)});
     (*members)[2]->OwnerId = "friend-7";
     teams->GetSlot(1).set_Members(members);
     teams->GetSlot(1).set_TeamId("dojo-team");
     AnalyticsReports::ReportTeamForMode(1);
-    EXPECT_EQ(Names(), (std::vector<std::string>{AnalyticsReports::kTeamMemberEvent, AnalyticsReports::kTeamMemberEvent,
-                                                 AnalyticsReports::kTeamMemberEvent,
-                                                 AnalyticsReports::kTeamForModeEvent}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{
+                           AnalyticsReports::kTeamMemberEvent, AnalyticsReports::kTeamMemberEvent,
+                           AnalyticsReports::kTeamMemberEvent, AnalyticsReports::kTeamForModeEvent}));
     const std::vector<Json> events = Queued();
     EXPECT_EQ(events[0]["FighterKey"], "a");
     EXPECT_EQ(events[2]["IsOwnedByOther"], true);
@@ -275,7 +278,8 @@ TEST_F(AnalyticsReportsTest, ADeckCountsAndWeighsItsCardsPerType) {
     EXPECT_EQ(event["Type1Weight"], 7);
     EXPECT_EQ(event["Type3Count"], 1);
     EXPECT_EQ(event["Type3Weight"], 1);
-    for (const char* absent : {"Type0Count", "Type0Weight", "Type2Count", "Type4Weight"}) EXPECT_EQ(event[absent], 0) << absent;
+    for (const char* absent : {"Type0Count", "Type0Weight", "Type2Count", "Type4Weight"})
+        EXPECT_EQ(event[absent], 0) << absent;
     EXPECT_EQ(event["CardIds"], "0003,0012,0040");
     EXPECT_EQ(event["FighterSubtitle"], "striker subtitle");
     EXPECT_EQ(event["DeckGuid"], "g-1");
@@ -289,7 +293,8 @@ TEST_F(AnalyticsReportsTest, LoadTimesNeedTheBootBlockAndRefuseADuplicateName) {
     EXPECT_TRUE(services->tracker->Queue.empty());
     {
         platform::testing::LogCapture logs;
-        AnalyticsReports::ReportLoadTimes({{AnalyticsReports::kBootBlock, 300}, {AnalyticsReports::kLoadTimesTotal, 1}});
+        AnalyticsReports::ReportLoadTimes(
+            {{AnalyticsReports::kBootBlock, 300}, {AnalyticsReports::kLoadTimesTotal, 1}});
         EXPECT_TRUE(services->tracker->Queue.empty());
         EXPECT_EQ(logs.count(platform::LogType::Error), 1u);
     }
@@ -298,7 +303,8 @@ TEST_F(AnalyticsReportsTest, LoadTimesNeedTheBootBlockAndRefuseADuplicateName) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0]["BootTime"], 300);
     EXPECT_EQ(events[0]["Label"], AnalyticsReports::kLoadTimesLabel);
-    EXPECT_EQ(Json::parse(events[0]["TimingsJson"].get<std::string>())[AnalyticsReports::kLoadTimesTotal], 320);
+    EXPECT_EQ(Json::parse(events[0]["TimingsJson"].get<std::string>())[AnalyticsReports::kLoadTimesTotal],
+              320);
 }
 
 class Segments : public ISegmentInfoSource {
@@ -368,7 +374,8 @@ protected:
         auto gems = std::make_shared<CurrencyItemDef>();
         gems->Init("gems_100", nullptr, "Gems", {}, "", Wallet::kCode1, 100);
         gems->set_ItemType(ItemType::CurrencyPack);
-        auto bundle = std::make_shared<BundleItemDef>("starter", nullptr, "Starter", std::vector<std::string>{}, "");
+        auto bundle =
+            std::make_shared<BundleItemDef>("starter", nullptr, "Starter", std::vector<std::string>{}, "");
         bundle->set_ItemType(ItemType::Bundle);
         bundle->AddEntry(std::make_shared<BundleCurrencyEntry>(Wallet::kCode1, 20));
         bundle->AddEntry(std::make_shared<BundleItemEntry>("sword"));
@@ -383,14 +390,15 @@ protected:
 
 TEST_F(GrantReportsTest, ABundleReportsEachCurrencyEntryUnderItsOwnId) {
     AnalyticsReports::ReportGrantedRewards({Record("starter", "Bundle")}, "chest");
-    ASSERT_EQ(Names(), (std::vector<std::string>{CurrencyGainedEvent1::kEventName, CurrencyGainedEvent2::kEventName}));
+    ASSERT_EQ(Names(),
+              (std::vector<std::string>{CurrencyGainedEvent1::kEventName, CurrencyGainedEvent2::kEventName}));
     for (const Json& event : Queued()) EXPECT_EQ(event["ItemId"], "starter");
     EXPECT_EQ(Queued()[1]["Amount"], 500);
 }
 
 TEST_F(GrantReportsTest, WhatTheGrantExceedsTheRecordByComesLastUnderTheFixedId) {
-    AnalyticsReports::ReportGrantedRewardsWithExtra({Record("gems_100", "CurrencyPack")}, {{Wallet::kCode1, 150}},
-                                                    "fight");
+    AnalyticsReports::ReportGrantedRewardsWithExtra({Record("gems_100", "CurrencyPack")},
+                                                    {{Wallet::kCode1, 150}}, "fight");
     const std::vector<Json> events = Queued(CurrencyGainedEvent1::kEventName);
     ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0]["Amount"], 100);
@@ -402,7 +410,8 @@ TEST_F(GrantReportsTest, WhatTheGrantExceedsTheRecordByComesLastUnderTheFixedId)
 }
 
 TEST_F(GrantReportsTest, AnEmptyContextSendsNothing) {
-    const std::vector<RewardRecord> records = {Record("gems_100", "CurrencyPack"), Record("starter", "Bundle")};
+    const std::vector<RewardRecord> records = {Record("gems_100", "CurrencyPack"),
+                                               Record("starter", "Bundle")};
     AnalyticsReports::ReportGrantedRewards(records, "");
     AnalyticsReports::ReportGrantedRewardsWithExtra(records, {{Wallet::kCode1, 150}}, "");
     AnalyticsReports::ReportItemGrant(*services->api->UserData->Catalog->FindById("starter"), "");
