@@ -1,7 +1,6 @@
 // The progression, battle, team and start-up reports of AnalyticsReports.
 #include <algorithm>
 #include <cstdio>
-#include <limits>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -19,6 +18,7 @@
 #include "game/backend/analytics_tracker.h"
 #include "game/backend/catalog_item_definition.h"
 #include "game/backend/playfab/i_segment_info_source.h"
+#include "game/backend/playfab/saturating_int.h"
 #include "game/backend/playfab/segment_info_record.h"
 #include "game/backend/services/story_service.h"
 #include "game/backend/services/team_service.h"
@@ -71,11 +71,6 @@ float HpRatioOf(const OwnedUnitModel& fighter) {
     return fighter.get_MaxHp() > 0
                ? static_cast<float>(fighter.get_Hp()) / static_cast<float>(fighter.get_MaxHp())
                : 0.0f;
-}
-
-std::int32_t Clamped(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 template <class T>
@@ -182,10 +177,10 @@ void AnalyticsReports::ReportBattleResult(const BattleResult& result) {
         event.HpRatio = HpRatioOf(player);
         const int outcome = result.get_Winner();
         event.Result = outcome >= -1 && outcome <= 2 ? kResultNames[outcome + 1] : kUnknownResult;
-        event.DamageDealt = Clamped(std::int64_t{opponentEntry.get_StartHp()} - opponent.get_Hp());
-        event.DamageTaken = Clamped(std::int64_t{playerEntry.get_StartHp()} - player.get_Hp());
+        event.DamageDealt = SaturateToInt32(std::int64_t{opponentEntry.get_StartHp()} - opponent.get_Hp());
+        event.DamageTaken = SaturateToInt32(std::int64_t{playerEntry.get_StartHp()} - player.get_Hp());
         event.OpponentHp = std::max(0, opponent.get_Hp());
-        event.MatchValue = static_cast<std::int32_t>(std::clamp(match.get_RoundTime(), -2.0e9f, 2.0e9f));
+        event.MatchValue = SaturateToInt32(static_cast<double>(match.get_RoundTime()));
         event.IsOwnedByOther = IsOwnedByOther(player);
         const int mode = match.get_MatchType();
         event.TeamId.reset();
@@ -307,7 +302,7 @@ void AnalyticsReports::ReportLoadTimes(const std::map<std::string, std::int32_t>
                 throw std::invalid_argument(kDuplicateLoadTime + name);
             total += milliseconds;
         }
-        if (!blocks.emplace(kLoadTimesTotal, Clamped(total)).second)
+        if (!blocks.emplace(kLoadTimesTotal, SaturateToInt32(total)).second)
             throw std::invalid_argument(std::string(kDuplicateLoadTime) + kLoadTimesTotal);
         const auto boot = blocks.find(kBootBlock);
         if (boot == blocks.end()) return;

@@ -1,7 +1,6 @@
 // The currency, item and wallet reports of AnalyticsReports.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -27,6 +26,7 @@
 #include "game/backend/playfab/bundle_item_def.h"
 #include "game/backend/playfab/currency_item_def.h"
 #include "game/backend/playfab/item_catalog.h"
+#include "game/backend/playfab/saturating_int.h"
 #include "game/backend/playfab/store_item.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/user_data_store.h"
@@ -65,11 +65,6 @@ bool IsSpecial(const std::string& code) {
     return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 
-std::int32_t Clamped(std::int64_t value) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
-}
-
 template <class Event>
 void TrackFlow(AnalyticsTracker& tracker, Event event, std::int32_t balance, const std::string& itemId,
                const std::string& itemName, std::int32_t quantity, std::int64_t amount) {
@@ -77,7 +72,7 @@ void TrackFlow(AnalyticsTracker& tracker, Event event, std::int32_t balance, con
     event.ItemId = itemId;
     event.ItemName = itemName;
     event.Quantity = quantity;
-    event.Amount = Clamped(amount);
+    event.Amount = SaturateToInt32(amount);
     AnalyticsTracker::TrackEvent(tracker, event);
 }
 
@@ -170,7 +165,8 @@ void AnalyticsReports::ReportCurrencyGained(const std::string& itemId, const std
         } else if (IsSpecial(currency)) {
             SpecialCurrencyGainedEvent event;
             event.Context2 = context;
-            TrackFlow(tracker, event, Clamped(amount + SpecialTotal(wallet)), itemId, itemName, 1, amount);
+            TrackFlow(tracker, event, SaturateToInt32(amount + SpecialTotal(wallet)), itemId, itemName, 1,
+                      amount);
         }
     });
 }
@@ -258,7 +254,7 @@ void AnalyticsReports::ReportCurrencySpentCore(const std::string& itemId, const 
         } else if (IsSpecial(currency)) {
             SpecialCurrencySpentEvent event;
             event.Context4 = context;
-            TrackFlow(tracker, event, Clamped(amount + balance), itemId, itemName, quantity, amount);
+            TrackFlow(tracker, event, SaturateToInt32(amount + balance), itemId, itemName, quantity, amount);
         }
     });
 }
