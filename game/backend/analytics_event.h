@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -48,5 +49,9 @@ public:
     std::int32_t Type = 5;
 
 protected:
+    // A text that may be null, as JSON.
+    static nlohmann::ordered_json TextOrNull(const std::optional<std::string>& text) {
+        return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json();
+    }
     virtual void WriteFields(nlohmann::ordered_json& json) const = 0;
 };

@@ -25,29 +25,6 @@
 
 namespace {
 
-class MemberListEvent : public AnalyticsEvent {
-public:
-    MemberListEvent() : AnalyticsEvent(5) {}
-    std::string get_EventName() const override { return AnalyticsReports::kMemberListEvent; }
-
-    std::string fighterKey;
-    std::string fighterInstanceId;
-    int deckId = 0;
-    std::string deckName;
-    bool active = false;
-    std::vector<std::string> cards;
-
-protected:
-    void WriteFields(nlohmann::ordered_json& json) const override {
-        json["fighterKey"] = fighterKey;
-        json["fighterInstanceId"] = fighterInstanceId;
-        json["deckId"] = deckId;
-        json["deckName"] = deckName;
-        json["active"] = active;
-        json["cards"] = cards;
-    }
-};
-
 class InboxMessageEvent : public AnalyticsEvent {
 public:
     InboxMessageEvent() : AnalyticsEvent(2) {}
@@ -62,74 +39,6 @@ protected:
         json["messageId"] = messageId;
     }
 };
-
-class ModeEvent : public AnalyticsEvent {
-public:
-    explicit ModeEvent(const char* name) : AnalyticsEvent(6), name_(name) {}
-    std::string get_EventName() const override { return name_; }
-
-    int mode = 0;
-    std::optional<int> value;
-
-protected:
-    void WriteFields(nlohmann::ordered_json& json) const override {
-        json["mode"] = mode;
-        if (value) json["value"] = *value;
-    }
-
-private:
-    const char* name_;
-};
-
-class CurrencyGainEvent : public AnalyticsEvent {
-public:
-    CurrencyGainEvent() : AnalyticsEvent(8) {}
-    std::string get_EventName() const override { return AnalyticsReports::kCurrencyGainEvent; }
-
-    std::string itemId;
-    std::string itemName;
-    std::string currency;
-    std::int64_t amount = 0;
-    std::string context;
-
-protected:
-    void WriteFields(nlohmann::ordered_json& json) const override {
-        json["itemId"] = itemId;
-        json["itemName"] = itemName;
-        json["currency"] = currency;
-        json["amount"] = amount;
-        json["context"] = context;
-    }
-};
-
-class FightEndEvent : public AnalyticsEvent {
-public:
-    FightEndEvent() : AnalyticsEvent(6) {}
-    std::string get_EventName() const override { return AnalyticsReports::kFightEndEvent; }
-
-    int mode = -1;
-    std::string fighterKey;
-    std::string fighterInstanceId;
-    int deckId = 0;
-    int winner = -1;
-    bool withoutBattle = false;
-
-protected:
-    void WriteFields(nlohmann::ordered_json& json) const override {
-        json["mode"] = mode;
-        json["fighterKey"] = fighterKey;
-        json["fighterInstanceId"] = fighterInstanceId;
-        json["deckId"] = deckId;
-        json["winner"] = winner;
-        json["withoutBattle"] = withoutBattle;
-    }
-};
-
-// The context of the fight under way: what its end is reported with.
-FightEndEvent& fightContext() {
-    static FightEndEvent context;
-    return context;
-}
 
 class ChestOpenedEvent : public AnalyticsEvent {
 public:
@@ -148,15 +57,6 @@ protected:
     }
 };
 
-void TrackModeEvent(const char* name, int mode, std::optional<int> value) {
-    AnalyticsReports::Send(name, [&](AnalyticsTracker& tracker) {
-        ModeEvent event(name);
-        event.mode = mode;
-        event.value = value;
-        AnalyticsTracker::TrackEvent(tracker, event);
-    });
-}
-
 }  // namespace
 
 void AnalyticsReports::Send(const char* report, const std::function<void(AnalyticsTracker&)>& send) {
@@ -170,68 +70,11 @@ void AnalyticsReports::Send(const char* report, const std::function<void(Analyti
     }
 }
 
-void AnalyticsReports::ReportMemberList(const OwnedUnitModel& fighter, const CardDeck& deck) {
-    Send(kMemberListEvent, [&](AnalyticsTracker& tracker) {
-        MemberListEvent event;
-        event.fighterKey = fighter.get_Definition() ? fighter.get_Definition()->Key : std::string();
-        event.fighterInstanceId = fighter.get_InstanceId();
-        event.deckId = deck.get_DeckId();
-        event.deckName = deck.get_Name();
-        event.active = deck.get_IsActive();
-        for (const platform::Ref<OwnedCard>& card : deck.get_Cards())
-            event.cards.push_back(card ? card->CardId : "");
-        AnalyticsTracker::TrackEvent(tracker, event);
-    });
-}
-
 void AnalyticsReports::ReportInboxA(const InboxMessageModel& message) {
     Send(kInboxMessageEvent, [&](AnalyticsTracker& tracker) {
         InboxMessageEvent event;
         event.instanceId = message.get_InstanceId();
         event.messageId = message.get_Definition() ? message.get_Definition()->Id : std::string();
-        AnalyticsTracker::TrackEvent(tracker, event);
-    });
-}
-
-void AnalyticsReports::ReportTeamForMode(int mode) {
-    TrackModeEvent(kTeamForModeEvent, mode, std::nullopt);
-}
-
-void AnalyticsReports::ReportModeEvent(int mode, bool flag) {
-    TrackModeEvent(kModeEvent, mode, flag ? 1 : 0);
-}
-
-void AnalyticsReports::ReportCurrencyGained(const std::string& itemId, const std::string& itemName,
-                                            const std::string& currency, std::int64_t amount,
-                                            const std::string& context) {
-    Send(kCurrencyGainEvent, [&](AnalyticsTracker& tracker) {
-        CurrencyGainEvent event;
-        event.itemId = itemId;
-        event.itemName = itemName;
-        event.currency = currency;
-        event.amount = amount;
-        event.context = context;
-        AnalyticsTracker::TrackEvent(tracker, event);
-    });
-}
-
-void AnalyticsReports::ReportFightStart(int mode, const OwnedUnitModel* fighter, const CardDeck* deck) {
-    FightEndEvent& context = fightContext();
-    context = FightEndEvent();
-    context.mode = mode;
-    if (fighter) {
-        context.fighterKey = fighter->get_Definition() ? fighter->get_Definition()->Key : std::string();
-        context.fighterInstanceId = fighter->get_InstanceId();
-    }
-    if (deck) context.deckId = deck->get_DeckId();
-}
-
-void AnalyticsReports::ReportFightEnd(int winner, bool withoutBattle) {
-    FightEndEvent event = fightContext();
-    fightContext() = FightEndEvent();
-    Send(kFightEndEvent, [&](AnalyticsTracker& tracker) {
-        event.winner = winner;
-        event.withoutBattle = withoutBattle;
         AnalyticsTracker::TrackEvent(tracker, event);
     });
 }
@@ -320,13 +163,8 @@ void AnalyticsReports::SendInstallAttribution(AnalyticsTracker& tracker) {
     AnalyticsTracker::TrackEvent(tracker, event);
 }
 
-// The grant reports are not built yet: they send nothing.
-void AnalyticsReports::ReportFighterAcquired(const OwnedUnitModel&, const std::string&) {}
+// The card acquisition report is not built yet: it sends nothing.
 void AnalyticsReports::ReportCardAcquired(const OwnedCardModel&, const std::string&) {}
-void AnalyticsReports::ReportGrantedRewards(const std::vector<RewardRecord>&, const std::string&) {}
-void AnalyticsReports::ReportGrantedRewardsWithExtra(const std::vector<RewardRecord>&,
-                                                     const std::map<std::string, std::int32_t>&,
-                                                     const std::string&) {}
 
 void AnalyticsReports::ReportInstallAttributionOnce(const nlohmann::json& data) {
     Send(kInstallAttributionEvent, [&](AnalyticsTracker& tracker) {

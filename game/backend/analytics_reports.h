@@ -10,14 +10,27 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/analytics/battle_result_event.h"
+#include "game/backend/analytics/battle_start_event.h"
 #include "game/backend/analytics/install_attribution_event.h"
+#include "game/backend/analytics/member_list_event.h"
+#include "game/backend/analytics/mode_event.h"
+#include "game/backend/analytics/team_member_event.h"
+#include "game/backend/analytics/team_summary_event.h"
 #include "game/backend/transport/reward_record.h"
+#include "game/data/wallet.h"
 
 class AnalyticsTracker;
+class BattlePlayerControllers;
+class BattleResult;
 class CardDeck;
+class CatalogItemDef;
+class ISegmentInfoSource;
 class InboxMessageModel;
 class OwnedCardModel;
 class OwnedUnitModel;
+class StoreItem;
+struct RewardRecord;
 namespace platform::kits {
 struct StoreProduct;
 }
@@ -32,8 +45,12 @@ public:
     // whose currency pack has the product's id (0 when none has).
     static void ReportStorePurchase(const platform::kits::StoreProduct& product);
 
-    static constexpr const char* kMemberListEvent = "member_list";
-
+    // -- Progression, battle and team reports. --
+    static constexpr const char* kMemberListEvent = MemberListEvent::kEventName;
+    // The card ids of a member list: zero-padded to this width (so the text order is the number order),
+    // sorted and joined.
+    static constexpr int kCardIdWidth = 4;
+    static constexpr const char* kCardIdSeparator = ",";
     // One deck of a fighter, after the decks were saved.
     static void ReportMemberList(const OwnedUnitModel& fighter, const CardDeck& deck);
 
@@ -41,25 +58,93 @@ public:
     // A new unread message that arrived with a player update.
     static void ReportInboxA(const InboxMessageModel& message);
 
-    static constexpr const char* kTeamForModeEvent = "team_for_mode";
-    static constexpr const char* kModeEvent = "mode_event";
-    // The team submitted for a game mode.
+    static constexpr const char* kTeamForModeEvent = TeamSummaryEvent::kEventName;
+    static constexpr const char* kTeamMemberEvent = TeamMemberEvent::kEventName;
+    static constexpr const char* kModeEvent = ModeEvent::kEventName;
+    // The team of a game mode (0 story, 1 challenge, 2 live event) after a change: one member event per
+    // fighter in team order, then the summary.
     static void ReportTeamForMode(int mode);
     // A step of a game mode: false from the mode services, true from the mode screens.
     static void ReportModeEvent(int mode, bool flag);
 
-    static constexpr const char* kFightEndEvent = "fight_end";
-    // A fight began: its mode, fighter and deck are kept for the report of its end.
-    static void ReportFightStart(int mode, const OwnedUnitModel* fighter, const CardDeck* deck);
-    // The fight that began last ended (winner -1: none); without a recorded start the mode is -1 and
-    // the fighter empty.
-    static void ReportFightEnd(int winner, bool withoutBattle);
+    static constexpr const char* kBattleStartEvent = BattleStartEvent::kEventName;
+    static constexpr const char* kBattleResultEvent = BattleResultEvent::kEventName;
+    static constexpr const char* kNoBattleMode = "AnalyticsReports: no battle start report for mode ";
+    static constexpr const char* kNoTeamService = "the team service is missing";
+    static constexpr const char* kNoPlayerEntry = "the match has no player entry with a fighter";
+    // Names of the outcome codes -1 to 2.
+    static constexpr std::array<const char*, 4> kResultNames = {"None", "Win", "Lose", "Draw"};
+    static constexpr const char* kUnknownResult = "Unknown";
+    // A battle of mode 0 to 2 began: a new battle id, the opponent and the player's health and deck.
+    // Sends nothing without the team service.
+    static void ReportBattleStart(const BattlePlayerControllers& match);
+    // A battle ended; it carries the battle id of the start reported last.
+    static void ReportBattleResult(const BattleResult& result);
+    // The kept start event, refilled by every start report.
+    static BattleStartEvent& KeptBattleStart();
 
-    static constexpr const char* kCurrencyGainEvent = "currency_gain";
-    // What an item use or grant added to a currency, with the occasion.
+    static constexpr const char* kLoadTimesLabel = "boot";
+    static constexpr const char* kLoadTimesTotal = "Total";
+    // The profiler block the boot chain times as a whole.
+    static constexpr const char* kBootBlock = "Boot";
+    static constexpr const char* kDuplicateLoadTime = "a load time is named twice: ";
+    // The profiler's blocks, the given timings and their total; nothing without the boot block.
+    static void ReportLoadTimes(const std::map<std::string, std::int32_t>& timings);
+
+    static constexpr const char* kSegmentsList = "segments";
+    static constexpr const char* kTraitsList = "traits";
+    // One event per entry of the player's segment information, the first list first.
+    static void ReportPlayerInfoEntries(const ISegmentInfoSource& info);
+
+    static void ReportAchievementCompleted(const std::string& id, const std::string& title);
+    static constexpr const char* kActionCategory = "screen_action";
+    static void ReportAction(const std::string& actionName);
+    static void ReportCounter(std::int32_t count, bool flag, const std::string& label,
+                              const std::string& subject, const std::string& category,
+                              const std::string& detail);
+    static void ReportFighterAcquired(const OwnedUnitModel& fighter, const std::string& source);
+    static void ReportFighterMastery(const OwnedUnitModel& fighter, const nlohmann::ordered_json& details);
+
+    // -- Currency, item and wallet reports. --
+    static constexpr const char* kCurrencyGainEvent = "currency_gained";
+    // The special codes, whose balances the special events add up.
+    static constexpr std::array<const char*, 4> kSpecialCodes = {Wallet::kCode4, Wallet::kCode5,
+                                                                 Wallet::kCode6, Wallet::kCode7};
+    // What a grant in battle added beyond the granted records.
+    static constexpr const char* kExtraItemId = "battle_extra";
+    static constexpr const char* kExtraItemName = "Battle extra";
+    static constexpr const char* kExtraContext = "battle_extra";
+    static constexpr const char* kNoWallet = "the wallet is missing";
+    static constexpr const char* kNoUserData = "the player data is missing";
+    // A gain of a currency code; the event class follows the code, and other codes send nothing. The
+    // balance is read after the wallet took the gain.
     static void ReportCurrencyGained(const std::string& itemId, const std::string& itemName,
                                      const std::string& currency, std::int64_t amount,
                                      const std::string& context);
+    static void ReportCurrencyGainedIfContext(const std::string& itemId, const std::string& itemName,
+                                              const std::string& currency, std::int64_t amount,
+                                              const std::string& context);
+    // A currency pack's or a bundle's currencies; nothing for an empty context.
+    static void ReportItemGrant(const CatalogItemDef& definition, const std::string& context);
+    static void ReportGrantedRewards(const std::vector<RewardRecord>& records, const std::string& context);
+    // As ReportItemGrant per record, then one gain per code for what the granted amounts exceed the
+    // records by.
+    static void ReportGrantedRewardsWithExtra(const std::vector<RewardRecord>& records,
+                                              const std::map<std::string, std::int32_t>& granted,
+                                              const std::string& context);
+    static void ReportCurrencySpentCore(const std::string& itemId, const std::string& itemName,
+                                        const std::string& currency, std::int64_t amount,
+                                        const std::string& context, std::int32_t quantity);
+    static void ReportCurrencySpent(const std::string& itemId, const std::string& itemName,
+                                    const std::string& currency, std::int64_t amount,
+                                    const std::string& context);
+    // One spending per code of the store item's price table with a price above 0.
+    static void ReportStoreSpendQuantity(const StoreItem& item, std::int32_t quantity,
+                                         const std::string& context);
+    static void ReportStoreSpend(const StoreItem& item, const std::string& context);
+    // The wallet's balances, the chests and the counted items.
+    static void ReportWalletSnapshot(const std::string& settingsText);
+    static void ReportWalletSnapshotB();
 
     static constexpr const char* kChestOpenedEvent = "chest_opened";
     // A chest opened from the inventory screen; the speed-up offer's item id when it was paid for.
@@ -67,15 +152,8 @@ public:
                                   const std::string& speedUpItemId);
 
     // -- Grants. --
-    // A fighter or card a reward summary found newly acquired, with its source label.
-    static void ReportFighterAcquired(const OwnedUnitModel& fighter, const std::string& source);
+    // A card a reward summary found newly acquired, with its source label.
     static void ReportCardAcquired(const OwnedCardModel& card, const std::string& source);
-    // The currencies of a processed grant, with the occasion.
-    static void ReportGrantedRewards(const std::vector<RewardRecord>& granted, const std::string& context);
-    // A fight's grant: its granted records and the further currency amounts.
-    static void ReportGrantedRewardsWithExtra(const std::vector<RewardRecord>& granted,
-                                              const std::map<std::string, std::int32_t>& currencies,
-                                              const std::string& context);
 
     // -- Install attribution. --
     static constexpr const char* kInstallAttributionEvent = InstallAttributionEvent::kEventName;
@@ -85,7 +163,8 @@ public:
     static constexpr std::array<const char*, InstallAttributionEvent::kCount> kAttributionKeys = {
         "af_status", "media_source", "campaign", "af_adset", "af_ad", "agency", "click_time", "install_time"};
     static constexpr const char* kNoStatus = "the conversion data has no status";
-    static constexpr const char* kAttributionAlreadySent = "AnalyticsReports: the installation's source was sent already";
+    static constexpr const char* kAttributionAlreadySent =
+        "AnalyticsReports: the installation's source was sent already";
     static constexpr const char* kAttributionSending = "AnalyticsReports: sending the installation's source";
 
     // The first conversion data of the installation becomes one event; the flag is stored once it was

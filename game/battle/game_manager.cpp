@@ -148,11 +148,7 @@ void GameManager::BeginBattle(bool hideViews) {
 }
 
 void GameManager::ReportFightStart() const {
-    const BattlePlayerEntry* const first =
-        controllers_ && !controllers_->Entries.empty() ? controllers_->Entries.front().get() : nullptr;
-    AnalyticsReports::ReportFightStart(controllers_ ? controllers_->get_MatchType() : 0,
-                                       first ? first->get_Unit().get() : nullptr,
-                                       first ? first->get_Deck().get() : nullptr);
+    if (controllers_) AnalyticsReports::ReportBattleStart(*controllers_);
 }
 
 void GameManager::EndBattle(bool playMenu, bool, Callback callback) {
@@ -207,8 +203,7 @@ void GameManager::SubmitBattleResult() {
             endpoint_(
                 result,
                 [controllers, result] {
-                    if (result)
-                        AnalyticsReports::ReportFightEnd(result->get_Winner(), result->get_WithoutBattle());
+                    if (result) AnalyticsReports::ReportBattleResult(*result);
                     MessageHub::Broadcast<std::shared_ptr<BattlePlayerControllers>,
                                           std::shared_ptr<BattleResult>>(kBattleResultEvent, controllers,
                                                                          result);

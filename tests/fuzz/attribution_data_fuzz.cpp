@@ -7,11 +7,16 @@
 #include <string>
 
 #include "game/backend/analytics_reports.h"
+#include "game/framework/json_util.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input(reinterpret_cast<const char*>(data), size);
-    const nlohmann::json parsed = nlohmann::json::parse(input, nullptr, false);
-    if (!parsed.is_object()) return 0;
+    nlohmann::json parsed;
+    try {
+        parsed = JsonUtil::ParseObject(input);
+    } catch (const std::invalid_argument&) {
+        return 0;
+    }
     try {
         AnalyticsReports::GatherConversionData(parsed);
         AnalyticsReports::MapConversionData(parsed);

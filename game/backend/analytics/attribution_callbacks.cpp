@@ -1,9 +1,11 @@
 #include "game/backend/analytics/attribution_callbacks.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 
 #include "game/backend/analytics_reports.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/json_util.h"
 #include "platform/core/type_registry.h"
 #include "platform/kits/attribution_kit.h"
 
@@ -18,8 +20,10 @@ void AttributionCallbacks::RegisterType(platform::TypeRegistry& registry) {
 void AttributionCallbacks::didReceiveConversionData(std::string json) {
     DebugLog::Log(kConversionDataPrefix + json);
     // The kit's text is outside input: no exception leaves the message.
-    const nlohmann::json data = nlohmann::json::parse(json, nullptr, false);
-    if (!data.is_object()) {
+    nlohmann::json data;
+    try {
+        data = JsonUtil::ParseObject(json);
+    } catch (const std::invalid_argument&) {
         DebugLog::LogError(kNotAnObject);
         return;
     }

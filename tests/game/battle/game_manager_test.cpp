@@ -14,6 +14,7 @@
 #include "game/battle/fighter_auto_controller.h"
 #include "game/data/card_deck.h"
 #include "game/data/master_data_store.h"
+#include "game/data/fighter_definition.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
@@ -154,6 +155,12 @@ TEST_F(GameManagerTest, AnOrdinaryMatchIsReportedAndClearsTheFighterPreview) {
     }
     const Controllers match = manager->get_PlayerControllers();
     match->set_SubmitResult(true);
+    FighterRow row;
+    row.id = 5;
+    match->Entries.front()->get_Unit()->Definition = std::make_shared<FighterDefinition>(row);
+    auto opponent = std::make_shared<BattlePlayerEntry>();
+    opponent->set_Unit(std::make_shared<OwnedUnitModel>());
+    match->Entries.push_back(opponent);
     manager->set_ResultEndpoint(
         [](const Result&, GameManager::Callback ok, GameManager::ErrorCallback) { ok(); });
     auto result = std::make_shared<BattleResult>(match, BattleResult::Settings{});
@@ -161,11 +168,10 @@ TEST_F(GameManagerTest, AnOrdinaryMatchIsReportedAndClearsTheFighterPreview) {
     manager->set_PendingResult(result);
     manager->SubmitBattleResult();
     ASSERT_EQ(tracker->Queue.size(), 1u);
-    EXPECT_EQ(tracker->Queue[0]->EventName, AnalyticsReports::kFightEndEvent);
+    EXPECT_EQ(tracker->Queue[0]->EventName, AnalyticsReports::kBattleResultEvent);
     const auto fields = nlohmann::json::parse(tracker->Queue[0]->Payload);
-    EXPECT_EQ(fields.value("mode", -9), 2);
-    EXPECT_EQ(fields.value("deckId", -9), 7);
-    EXPECT_EQ(fields.value("winner", -9), 1);
+    EXPECT_EQ(fields.value("DeckGuid", ""), "guid");
+    EXPECT_EQ(fields.value("Result", ""), "Lose");
     ServiceLocator::Clear();
 }
 

@@ -173,7 +173,7 @@ TEST_F(OwnedUnitDecksTest, ASuccessfulSaveReportsEveryDeck) {
     unit->SaveDecks(onSuccess, onError);
     ASSERT_EQ(tracker->Queue.size(), 2u);
     EXPECT_EQ(tracker->Queue[0]->EventName, AnalyticsReports::kMemberListEvent);
-    EXPECT_NE(tracker->Queue[1]->Payload.find("\"deckName\":\"B\""), std::string::npos);
+    EXPECT_NE(tracker->Queue[1]->Payload.find("\"DeckGuid\":\"g2\""), std::string::npos);
     EXPECT_EQ(successes, 1);
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/analytics/currency_gained_event3.h"
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
 #include "tests/game/backend/analytics_test_services.h"
@@ -42,10 +43,13 @@ protected:
         ServiceLocator::Register(balances);
         ServiceLocator::Register(tracker);
         analytics.emplace();
-        wallet = std::make_unique<Wallet>();
+        // The reports read the balance after the use from the main data's wallet.
+        auto& data = *ServiceLocator::Find<MainDataService>();
+        data.Wallet = std::make_unique<Wallet>();
+        wallet = data.Wallet.get();
         wallet->get_Balances().set_Item(Wallet::kCode3, 10);
         facade.set_Transport(&caller);
-        facade.set_Wallet(wallet.get());
+        facade.set_Wallet(wallet);
         ModelDialogs::SetOpenersForTesting(
             [this](const std::string& e, std::function<void()>) { dialogs.push_back(e); }, nullptr);
     }
@@ -66,14 +70,14 @@ protected:
     std::vector<Json> Reports() const {
         std::vector<Json> reports;
         for (const auto& r : tracker.Queue)
-            if (r->EventName == AnalyticsReports::kCurrencyGainEvent) reports.push_back(Json::parse(r->Payload));
+            if (r->EventName == CurrencyGainedEvent3::kEventName) reports.push_back(Json::parse(r->Payload));
         return reports;
     }
 
     NoBalances balances;
     AnalyticsTracker tracker;
     std::optional<AnalyticsTestServices> analytics;
-    std::unique_ptr<Wallet> wallet;
+    Wallet* wallet = nullptr;
     CloudScriptCaller caller;
     ItemUseFacade facade;
     std::vector<Json> parameters;
@@ -105,10 +109,10 @@ TEST_P(ItemUseGainTest, ReportsTheGainOfTheThirdCurrencyNeverBelowZero) {
     Use(ItemType::Card, GetParam().after);
     const auto reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0]["amount"], GetParam().gain);
-    EXPECT_EQ(reports[0]["itemId"], "potion");
-    EXPECT_EQ(reports[0]["itemName"], "Potion");
-    EXPECT_EQ(reports[0]["context"], ItemUseFacade::kUseFunction);
+    EXPECT_EQ(reports[0]["Amount"], GetParam().gain);
+    EXPECT_EQ(reports[0]["ItemId"], "potion");
+    EXPECT_EQ(reports[0]["ItemName"], "Potion");
+    EXPECT_EQ(reports[0]["Context"], ItemUseFacade::kUseFunction);
 }
 
 INSTANTIATE_TEST_SUITE_P(Gains, ItemUseGainTest,

@@ -76,6 +76,9 @@ protected:
         analytics.emplace();
         service = managerObject->AddComponent<LiveEventService>();
         service->Init(caller, teams);
+        // The team and mode reports find both through the locator.
+        ServiceLocator::Register<TeamService>(teams);
+        ServiceLocator::Register<LiveEventService>(service);
         service->get_Events().AddListener([this](const auto&) { ++eventsTold; });
         service->get_SpecialEvents().AddListener(
             [this](const auto& list) { specialTold.push_back(list.size()); });
