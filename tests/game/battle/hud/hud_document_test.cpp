@@ -2,7 +2,6 @@
 // view stack loads it as the panel the battle scene looks for.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <set>
 
 #include "game/battle/battle_scene_names.h"
@@ -10,7 +9,6 @@
 #include "game/battle/hud/battle_hud.h"
 #include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/hud/versus_intro_panel.h"
-#include "game/framework/message_hub.h"
 #include "game/ui/ui_types.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
@@ -31,9 +29,7 @@ constexpr const char* kDocument = "UI/BattleHudPanel";
 class HudDocumentTest : public platform::testing::RuntimeTest {
 protected:
     HudDocumentTest() {
-        platform::RuntimeOptions chosen = options();
-        chosen.resourceRoot = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "resources";
-        restart(chosen);
+        restart(testing_ui::WithSampleResources(options()));
         RegisterUiTypes(platform::TypeRegistry::instance());
         RegisterBattleTypes(platform::TypeRegistry::instance());
     }
