@@ -5,7 +5,8 @@
 // auto-play controller records; player 1 is the engine's CPU, replaying an auto-play record between the
 // CPU's moves when given one (--replay). It prints every state change, the round-end code, the engine's
 // winner, the handed-over result, the clip count of player 0's committed recording and the tear-down
-// steps, with --digest the battle runner's event digest of the battle and with --timing its wall-clock
+// steps, what the battle HUD (loaded from its panel document through the view stack) shows as it
+// changes, with --digest the battle runner's event digest of the battle and with --timing its wall-clock
 // time. With --versus host|join PORT it plays one online battle with another demo over TCP on 127.0.0.1
 // instead (see battle_scene_versus.h). Exit status: 0 the result was handed over and the scene closed,
 // 1 the frame limit, 2 bad input.
@@ -23,8 +24,9 @@
 #include <string_view>
 #include <thread>
 
-#include "apps/scene_event_digest.h"
 #include "apps/battle_scene_versus.h"
+#include "apps/scene_event_digest.h"
+#include "apps/scene_hud_report.h"
 #include "battle_core.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
@@ -43,6 +45,9 @@
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/service_locator.h"
+#include "game/ui/ui_names.h"
+#include "game/ui/ui_types.h"
+#include "game/ui/view_stack_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
@@ -50,6 +55,7 @@
 #include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
+#include "platform/render/camera.h"
 
 namespace {
 
@@ -208,6 +214,26 @@ platform::Ref<BattleSceneController> loadBattleScene(const Frame& frame) {
     return BattleSceneController::get_Instance();
 }
 
+// The game's UI root (camera and dialog parent) and its view stack, which loads the HUD panel from its
+// document, hidden, for the battle scene to find and show.
+template <class Frame>
+bool loadHudPanel(const Frame& frame) {
+    const platform::Ref<platform::GameObject> root = platform::GameObject::Create(UiNames::kUiRootName);
+    const platform::Ref<platform::GameObject> camera =
+        platform::GameObject::Create(UiNames::kCameraObjectName);
+    camera->AddComponent<platform::Camera>();
+    camera->transform().SetParent(&root->transform(), false);
+    platform::GameObject::Create(UiNames::kDialogParentName)
+        ->transform()
+        .SetParent(&root->transform(), false);
+    const platform::Ref<ViewStackManager> views =
+        platform::GameObject::Create("ViewStackManager")->AddComponent<ViewStackManager>();
+    bool done = false;
+    views->PreloadPanels({BattleSceneNames::kHudPanel}, false, [&done](bool) { done = true; });
+    for (int i = 0; i < 600 && !done; ++i) frame();
+    return done && views->FindPanel(BattleSceneNames::kHudPanel);
+}
+
 // The battle's wall-clock time, from its first frame after loading to the scene's close: one engine
 // step per 1/60 s frame, on the demo's one thread (the loader threads are idle by then).
 class BattleTiming {
@@ -262,6 +288,7 @@ int main(int argc, char** argv) {
     auto clock = std::make_shared<platform::ManualClock>();
     runtimeOptions.clock = clock;
     runtimeOptions.sceneDirectory = BATTLE_SCENE_DIR;
+    runtimeOptions.resourceRoot = BATTLE_RESOURCES_DIR;
     runtimeOptions.resourceMounts.push_back(
         {std::string(BattleResourceLocations::kResourceMount), std::filesystem::path(options.dataDir)});
     int status = kExitLimit;
@@ -269,6 +296,7 @@ int main(int argc, char** argv) {
     {
         platform::Runtime runtime(runtimeOptions);
         const auto frame = [&] { runtime.tick(kFrame); };
+        RegisterUiTypes(platform::TypeRegistry::instance());
         RegisterBattleTypes(platform::TypeRegistry::instance());
         AssetBundleLoader::SetStreamingAssetsPath(options.dataDir);
         AssetBundleLoader::SetCacheRoot(dataDir / "bundles");
@@ -285,6 +313,12 @@ int main(int argc, char** argv) {
         }
         if (!ready) {
             std::fprintf(stderr, "battle_scene_demo: the bundle loader did not start\n");
+            return kExitBadInput;
+        }
+
+        if (!loadHudPanel(frame)) {
+            std::fprintf(stderr, "battle_scene_demo: no HUD panel \"%s\" in \"%s\"\n",
+                         BattleSceneNames::kHudPanel, runtimeOptions.resourceRoot.c_str());
             return kExitBadInput;
         }
 
@@ -349,6 +383,7 @@ int main(int argc, char** argv) {
         int32_t roundEnd = BattleSceneController::kNoRoundEnd;
         // The battle runner's event digest: battle frames count from the first frame after loading.
         SceneEventDigest events;
+        SceneHudReport hud;
         if (options.digest) events.observe(true);
         manager->StartBattle(false, false, nullptr);
         bool loaded = waitWhileLoading(scene, frame);
@@ -362,6 +397,7 @@ int main(int argc, char** argv) {
             touches.Step();
             platform::Input::AdvanceFrame(kFrame);
             frame();
+            hud.observe(*scene);
             if (scene->get_RoundEndCode() != roundEnd) {
                 roundEnd = scene->get_RoundEndCode();
                 if (roundEnd != BattleSceneController::kNoRoundEnd)

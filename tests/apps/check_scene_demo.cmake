@@ -1,6 +1,7 @@
 # Runs battle_scene_demo (DEMO) with --seed 7, player 0's input script INPUT and player 1's auto-play
 # record REPLAY, and checks that it exits 0 after a battle that went through every scene state, handed
-# its result over, committed player 0's recording and tore the scene down in order.
+# its result over, committed player 0's recording and tore the scene down in order, and that the HUD
+# panel showed the round banner, both sides bound with their portraits and a result part.
 execute_process(COMMAND ${DEMO} --seed 7 --input ${INPUT} --replay ${REPLAY}
                 OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -25,4 +26,15 @@ endif()
 string(REGEX MATCH "player 0 recording: ([0-9]+) clips" clips "${out}")
 if(NOT clips OR CMAKE_MATCH_1 EQUAL 0)
   message(FATAL_ERROR "player 0's scripted touches left no recorded clip\n${out}")
+endif()
+foreach(line "hud: BattleHudPanel with 22 parts" "hud: part 7 RoundBanner shown"
+             "hud: side 0 bound: name \"\", Lv.1, portrait \"portrait_2_l\""
+             "hud: side 1 bound: name \"\", Lv.1, portrait \"portrait_2_r\"")
+  string(FIND "${out}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "battle_scene_demo printed no \"${line}\"\n${out}")
+  endif()
+endforeach()
+if(NOT out MATCHES "hud: part 1[345] Result(Win|Lose|Draw) shown")
+  message(FATAL_ERROR "the HUD showed no result part\n${out}")
 endif()

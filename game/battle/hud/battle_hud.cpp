@@ -28,7 +28,11 @@ platform::Ref<T> ComponentOf(const platform::Ref<platform::GameObject>& element)
 void BattleHud::RegisterTypes(platform::TypeRegistry& registry) {
     RegisterOnce<LocalizedLabel>(registry, "LocalizedLabel");
     if (!registry.find<BattleHud>())
-        registry.add<BattleHud>("BattleHud").base<platform::Behaviour>().field("Sources", &BattleHud::sources_);
+        registry.add<BattleHud>("BattleHud")
+            .base<platform::Behaviour>()
+            .field("Sources", &BattleHud::sources_)
+            .field("Parts", &BattleHud::elements_)
+            .field("SubViews", &BattleHud::subViews_);
     RegisterHudWidgetTypes(registry);
 }
 
@@ -46,6 +50,21 @@ void BattleHud::CreateElements() {
     subViews_[kLocalCardsView] = localCards_;
     subViews_[kOpponentCardsView] = opponentCards_;
     PlaceSlot3();
+}
+
+void BattleHud::Awake() {
+    ResolveViews();
+}
+
+void BattleHud::ResolveViews() {
+    const auto keep = [this]<class View>(platform::Ref<View>& kept, std::size_t view, std::size_t slot) {
+        if (!kept) kept = subViews_[view] ? subViews_[view].as<View>() : ComponentOf<View>(elements_[slot]);
+        if (kept) subViews_[view] = kept;
+    };
+    keep(messageLabel_, kMessageLabelView, 0);
+    keep(hudView_, kHudView, 1);
+    keep(opponentCards_, kOpponentCardsView, 4);
+    keep(localCards_, kLocalCardsView, 6);
 }
 
 void BattleHud::set_Part(std::size_t slot, const platform::Ref<platform::GameObject>& part) {

@@ -1,10 +1,10 @@
 #pragma once
-// The battle HUD's elements: 22 slots (the parts switched by index), each made from its source object
-// as an inactive copy under the HUD's container. Slot 2 is made elsewhere; slot 3 sits at the bottom
-// right, placed from its own size. The HUD keeps the components the battle talks to on the copies of
-// slots 0 (the message label), 1 (the main view), 4 (the opponent's hand) and 6 (the local hand), and
-// 23 sub-view references, of which the battle reads 2 (message label), 3 (HUD view), 5 (local hand),
-// 6 (opponent's hand) and 8 (touch marker).
+// The battle HUD's elements: 22 slots (the parts switched by index), either the parts of a HUD document
+// or each made from its source object as an inactive copy under the HUD's container. Slot 2 is made
+// elsewhere; slot 3 sits at the bottom right, placed from its own size. The HUD keeps the components the
+// battle talks to on slots 0 (the message label), 1 (the main view), 4 (the opponent's hand) and 6 (the
+// local hand), and 23 sub-view references, of which the battle reads 2 (message label), 3 (HUD view),
+// 5 (local hand), 6 (opponent's hand) and 8 (touch marker).
 #include <array>
 #include <cstddef>
 #include <string>
@@ -39,6 +39,11 @@ public:
         return elements_;
     }
     void set_Container(const platform::Ref<platform::Transform>& container) { container_ = container; }
+
+    // A document's parts and sub-views give the kept references (Awake does it).
+    void Awake() override;
+    // The kept references not set yet: from the sub-view references, else from the parts' components.
+    void ResolveViews();
 
     // The HUD's element components, so that the element copies keep them (each once).
     static void RegisterTypes(platform::TypeRegistry& registry);

@@ -22,6 +22,7 @@ void BattleHudController::Start() {
 void BattleHudController::AdoptHud(const platform::Ref<BattleHud>& hud) {
     hud_ = hud;
     if (!hud) return;
+    hud->ResolveViews();
     for (std::size_t i = 0; i < kPartCount; ++i)
         if (hud->get_Parts()[i]) Parts[i] = hud->get_Parts()[i];
     if (hud->get_HudView()) View = hud->get_HudView();

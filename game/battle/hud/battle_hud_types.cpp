@@ -108,6 +108,8 @@ void BattleHud::RegisterHudWidgetTypes(platform::TypeRegistry& registry) {
         .field("DamageNumberObject", &BattleHudView::DamageNumberObject)
         .field("AutoPlayOverlay", &BattleHudView::AutoPlayOverlay)
         .field("ModeObject", &BattleHudView::ModeObject)
+        .field("AutoButton", &BattleHudView::AutoButton)
+        .field("GiveUpButton", &BattleHudView::GiveUpButton)
         .method("OnAutoButton", &BattleHudView::OnAutoButton)
         .method("DisableAutoPlay", &BattleHudView::DisableAutoPlay)
         .method("GiveUp", &BattleHudView::GiveUp);

@@ -11,6 +11,7 @@
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/hud/battle_hud_names.h"
+#include "game/battle/hud/hud_support.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/game_object_util.h"
 #include "platform/core/debug.h"
@@ -29,7 +30,14 @@ BattlePlayerControllers* currentMatch() {
 
 }  // namespace
 
-void BattleHudView::Awake() { Resolve(); }
+void BattleHudView::Awake() {
+    Resolve();
+    const platform::Ref<BattleHudView> self(this);
+    BattleHudNames::OnClick(AutoButton, self, &BattleHudView::OnAutoButton);
+    BattleHudNames::OnClick(GiveUpButton, self, &BattleHudView::GiveUp);
+    BattleHudNames::OnClick(componentOf<platform::Button>(AutoPlayOverlay), self,
+                            &BattleHudView::DisableAutoPlay);
+}
 
 void BattleHudView::Resolve() {
     for (std::size_t i = 0; i < 2; ++i)

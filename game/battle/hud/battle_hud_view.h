@@ -16,6 +16,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/math/vector3.h"
+#include "platform/ui/button.h"
 
 class BattleHudView : public platform::Behaviour {
 public:
@@ -28,6 +29,9 @@ public:
     platform::Ref<platform::GameObject> DamageNumberObject;
     platform::Ref<platform::GameObject> AutoPlayOverlay;
     platform::Ref<platform::GameObject> ModeObject;
+    // The prefab's buttons: auto play and give-up (the overlay's own button turns auto play off).
+    platform::Ref<platform::Button> AutoButton;
+    platform::Ref<platform::Button> GiveUpButton;
 
     // Resolved when the view wakes.
     std::array<platform::Ref<BattleStatusPanel>, 2> Sides{};
@@ -36,7 +40,8 @@ public:
     platform::Ref<DamageNumberPool> DamageNumbers;
 
     void Awake() override;
-    // Fills the resolved references from the prefab's objects and hides the overlay (Awake does it).
+    // Fills the resolved references from the prefab's objects and hides the overlay; Awake does it and
+    // binds the buttons.
     void Resolve();
 
     void BindSide(int side, const BattlePlayerSetup& record);

@@ -5,6 +5,8 @@
 
 #include "game/battle/hud/battle_hud_names.h"
 #include "game/battle/hud/hud_support.h"
+#include "game/data/asset_load_coroutine.h"
+#include "game/data/bundle_loader.h"
 #include "game/framework/game_object_util.h"
 #include "game/framework/service_locator.h"
 #include "game/ui/sprite_load_service.h"
@@ -34,13 +36,30 @@ void BattleStatusPanel::Bind(int side, const BattlePlayerSetup& record) {
         if (SpriteLoadService* const loader = ServiceLocator::Find<SpriteLoadService>())
             loader->LoadSprite(PortraitBundle(record), asset, completion);
         else
-            // The HUD's own load: the portrait bundles are not shipped with the headless runtime.
-            ShowFallbackPortrait(asset);
+            LoadPortrait(PortraitBundle(record), asset, std::move(completion));
     }
     if (NameLabel) NameLabel->setText(record.FighterKey.value_or(std::string()));
     if (Gauge) Gauge->SetLevel(record.Grade);
     if (ClassIcon) ClassIcon->SetIndex(record.FighterClass);
     if (LevelLabel) LevelLabel->setText(names::kLevelPrefix + std::to_string(std::min(record.Level, 99)));
+}
+
+void BattleStatusPanel::LoadPortrait(const std::string& bundle, const std::string& asset,
+                                     SpriteLoadService::Completion completion) {
+    // A hidden panel runs no coroutine: the bundle loader's object hosts the load then.
+    platform::Behaviour* host = gameObject().activeInHierarchy() ? this : nullptr;
+    if (!host) host = ServiceLocator::Find<BundleLoader>();
+    if (!host || !host->gameObject().activeInHierarchy()) {
+        completion(std::nullopt);
+        return;
+    }
+    AssetLoadCoroutine<platform::Sprite>::Start(
+        *host, bundle, asset,
+        [completion = std::move(completion)](const std::shared_ptr<AssetLoadOperation>& load) {
+            const platform::Ref<platform::Sprite> sprite =
+                load ? load->GetAsset<platform::Sprite>() : platform::Ref<platform::Sprite>();
+            completion(sprite ? std::optional<std::string>(sprite->name()) : std::nullopt);
+        });
 }
 
 void BattleStatusPanel::OnPortraitLoaded(const std::string& asset, const std::optional<std::string>& sprite) {

@@ -12,6 +12,7 @@
 #include "game/battle/hud/combo_damage_counter.h"
 #include "game/battle/hud/combo_hit_indicator.h"
 #include "game/battle/hud/round_mark_view.h"
+#include "game/ui/sprite_load_service.h"
 #include "game/ui/sprite_switcher.h"
 #include "platform/anim/animator.h"
 #include "platform/core/behaviour.h"
@@ -39,6 +40,10 @@ public:
     static std::string PortraitAsset(int side, const BattlePlayerSetup& record);
 
     void Bind(int side, const BattlePlayerSetup& record);
+    // The HUD's own load of a portrait from its bundle, when no sprite-load service is registered; the
+    // completion gets none when it cannot start or the sprite is missing.
+    void LoadPortrait(const std::string& bundle, const std::string& asset,
+                      SpriteLoadService::Completion completion);
     // Completion of the portrait load: the fallback resource when no sprite came; the image keeps its
     // sprite when neither exists.
     void OnPortraitLoaded(const std::string& asset, const std::optional<std::string>& sprite);

@@ -8,6 +8,8 @@
 void GaugeSkillButton::Awake() {
     if (!Animator) Animator = GetComponent<platform::Animator>();
     if (!FillImage) FillImage = BattleHudNames::ChildComponent<platform::Image>(gameObject(), BattleHudNames::kButtonFillChild);
+    BattleHudNames::OnClick(GetComponent<platform::Button>(), platform::Ref<GaugeSkillButton>(this),
+                            &GaugeSkillButton::OnPress);
 }
 
 void GaugeSkillButton::SetFill(float fill) {

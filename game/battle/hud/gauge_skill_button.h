@@ -11,7 +11,7 @@ public:
     platform::Ref<platform::Image> FillImage;
     platform::Ref<platform::Animator> Animator;
 
-    // Finds the fill child and the animator when they are not set.
+    // Finds the fill child and the animator when they are not set; a button on its object presses it.
     void Awake() override;
     // 1 from 1 up, 0 below 0 (NaN too).
     void SetFill(float fill);

@@ -1,12 +1,13 @@
 #pragma once
-// What HUD widgets share: a trigger skipped when the animator is missing, and a named child's
-// component found when a widget wakes.
+// What HUD widgets share: a trigger skipped when the animator is missing, a named child's component
+// found when a widget wakes, and a prefab button bound to a widget's command.
 #include <string_view>
 
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
+#include "platform/ui/button.h"
 
 namespace BattleHudNames {
 
@@ -18,6 +19,16 @@ template <class T>
 platform::Ref<T> ChildComponent(const platform::GameObject& owner, std::string_view child) {
     platform::Transform* const found = owner.transform().Find(child);
     return found ? found->gameObject().GetComponent<T>() : nullptr;
+}
+
+// The button, when there is one, runs the command while the widget lives.
+template <class T>
+void OnClick(const platform::Ref<platform::Button>& button, const platform::Ref<T>& widget,
+             void (T::*command)()) {
+    if (!button) return;
+    button->AddListener([widget, command] {
+        if (T* const live = widget.get()) (live->*command)();
+    });
 }
 
 }  // namespace BattleHudNames

@@ -10,17 +10,16 @@
 
 #include "fake_battle_core.h"
 #include "game/battle/battle_camera_follower.h"
-#include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_scene_names.h"
 #include "game/battle/battle_sub_scene_loader.h"
 #include "game/battle/battle_types.h"
 #include "game/battle/battle_voice_player.h"
-#include "game/battle/hud/battle_hud_names.h"
-#include "platform/audio/audio_system.h"
-#include "platform/audio/sound_source.h"
+#include "game/battle/character_voice_table.h"
 #include "game/battle/game_manager.h"
+#include "game/battle/hud/battle_hud_controller.h"
+#include "game/battle/hud/battle_hud_names.h"
 #include "game/battle/lighting_preset_library.h"
 #include "game/battle/special_move_screen_effect.h"
 #include "game/battle/stage_animation_object.h"
@@ -36,6 +35,8 @@
 #include "game/services/battle_event_hub.h"
 #include "game/services/bgm_player.h"
 #include "game/ui/scene_ui_service.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
@@ -698,6 +699,7 @@ TEST_F(BattleSceneTest, TheSceneAsksForSixtyFramesAndMakesTheStageSceneActive) {
 TEST_F(BattleSceneTest, TheShippedDocumentsMakeTheBattleSceneAndItsStage) {
     platform::RuntimeOptions chosen = options();
     chosen.sceneDirectory = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "battle_scene";
+    chosen.resourceRoot = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "resources";
     restart(chosen);
     platform::SceneManager::LoadScene(BattleSceneNames::kBattleScene, platform::LoadSceneMode::Additive);
     platform::SceneManager::LoadScene(BattleSceneNames::kStageScene, platform::LoadSceneMode::Additive);
@@ -707,6 +709,7 @@ TEST_F(BattleSceneTest, TheShippedDocumentsMakeTheBattleSceneAndItsStage) {
     EXPECT_EQ(scene->gameObject().scene().name(), BattleSceneNames::kBattleScene);
     ASSERT_TRUE(scene->EffectDriver);
     EXPECT_TRUE(scene->EffectDriver->get_Initialized());
+    EXPECT_TRUE(scene->VoiceTable.as<CharacterVoiceTable>());
     EXPECT_EQ(engine.count("EngineCreate"), 1);
     const Ref<GameObject> camera = GameObject::Find(BattleCameraFollower::kFollowerObjectName);
     ASSERT_TRUE(camera);

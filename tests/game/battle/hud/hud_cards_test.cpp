@@ -5,18 +5,23 @@
 
 #include "fake_battle_core.h"
 #include "game/battle/battle_native_bridge.h"
+#include "game/battle/battle_scene_controller.h"
+#include "game/battle/battle_scene_names.h"
 #include "game/battle/battle_touch_input.h"
-#include "platform/render/primitive_prefab.h"
 #include "game/battle/battle_types.h"
 #include "game/battle/hud/battle_card_list.h"
 #include "game/battle/hud/battle_hud_names.h"
 #include "game/battle/hud/battle_opponent_card_list.h"
 #include "game/battle/hud/gauge_skill_button.h"
 #include "game/data/card_deck.h"
+#include "game/framework/service_locator.h"
+#include "game/services/sound_manager.h"
 #include "platform/core/screen.h"
 #include "platform/core/type_registry.h"
+#include "platform/render/primitive_prefab.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/game/battle/hud/hud_test_rig.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -98,6 +103,32 @@ TEST_F(HudCardsTest, ChargeStartsOnceReadiesOnceAndTheFillRisesByAFrameStep) {
     list->SetCard(0, 7, 0, 0, 0, false, 0.2f);
     slot->Tick();
     EXPECT_FLOAT_EQ(slot->get_ShownCharge(), 0.2f);
+}
+
+TEST_F(HudCardsTest, ChargeStartAndReadyEachAskForTheCardCueOnce) {
+    FakeBattleCore engine;
+    const Ref<BattleSceneController> scene =
+        platform::GameObject::Create("Scene")->AddComponent<BattleSceneController>();
+    const Ref<BattleCardList> list = hud_rig::Cards();
+    list->Init(2, 3, 0);
+    list->SetCard(0, 7, 0, 0, 0, true, -1.0f);
+    // No sheet holds the cue here: each request is logged by the sound manager with its name.
+    const platform::testing::LogCapture logs;
+    const auto requests = [&logs] {
+        int count = 0;
+        for (const auto& entry : logs.entries())
+            if (entry.message ==
+                std::string(SoundManager::kMissingCueText) + BattleSceneNames::kCardSelectCue)
+                ++count;
+        return count;
+    };
+    list->SetCard(0, 7, 0, 0, 0, true, 0.3f);
+    list->SetCard(0, 7, 0, 0, 0, true, 0.3f);
+    EXPECT_EQ(requests(), 1);
+    list->SetCard(0, 7, 0, 0, 0, true, 1.0f);
+    list->SetCard(0, 7, 0, 0, 0, true, 1.0f);
+    EXPECT_EQ(requests(), 2);
+    ServiceLocator::Clear();
 }
 
 TEST_F(HudCardsTest, StateIconShowsOnlyStatesZeroToThree) {

@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "game/battle/battle_player_entry.h"
 #include "game/battle/battle_types.h"
 #include "game/data/card_deck.h"
 #include "platform/core/type_registry.h"
+#include "platform/render/sprite.h"
+#include "platform/ui/image.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -68,6 +73,30 @@ TEST_F(IntroPanelTest, AnEntryWithoutADeckShowsAnEmptyDeckName) {
     entry.set_Deck(deck);
     panel->FillFromEntry(1, record, entry);
     EXPECT_EQ(panel->DeckNameLabels[1]->text(), "Sword hand");
+}
+
+TEST_F(IntroPanelTest, ASideOneBackgroundFoundOnlyUnderTheLeftSuffixIsUsed) {
+    // Resources with only the left-hand background of character 5.
+    const std::filesystem::path root = dataDir.path() / "resources";
+    std::filesystem::create_directories(root / "Backgrounds");
+    std::ofstream(root / (std::string(BattleHudNames::kBackgroundPrefix) + "5" + BattleHudNames::kLeftSuffix +
+                          ".sprite"));
+    platform::RuntimeOptions chosen = options();
+    chosen.resourceRoot = root;
+    restart(chosen);
+    platform::Sprite::RegisterAssetKinds();
+    const auto intro = GameObject::Create("Intro")->AddComponent<VersusIntroPanel>();
+    const Ref<GameObject> background = GameObject::Create("Background");
+    const Ref<platform::Image> image = background->AddComponent<platform::Image>();
+    intro->Backgrounds[1] = background;
+    BattlePlayerSetup record;
+    record.CharacterId = 5;
+    intro->FillFromRecord(1, record);
+    EXPECT_EQ(image->sprite(), std::string("bg_5") + BattleHudNames::kLeftSuffix);
+    // No background at all keeps the image as it is.
+    record.CharacterId = 6;
+    intro->FillFromRecord(1, record);
+    EXPECT_EQ(image->sprite(), std::string("bg_5") + BattleHudNames::kLeftSuffix);
 }
 
 }  // namespace
