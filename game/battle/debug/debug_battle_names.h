@@ -46,7 +46,7 @@ inline constexpr const char* kCardBundleFormat = "cardpictures_%d";
 inline constexpr const char* kCardSheetFormat = "cardpict_c%04d";
 
 // The build information: a markup resource with a version and a build number.
-inline constexpr const char* kBuildInfoResource = "debug/build_info";
+inline constexpr const char* kBuildInfoResource = "Debug/build_info";
 inline constexpr const char* kBuildInfoVersionNode = "version";
 inline constexpr const char* kBuildInfoBuildNode = "build";
 inline constexpr const char* kBuildInfoDefault = "Version 0.0.0 (local)";
@@ -54,7 +54,7 @@ inline constexpr const char* kBuildInfoFormat = "Version %s (%s)";
 
 // The overlay and scenes.
 inline constexpr const char* kOverlayKey = "DebugOverlay";
-inline constexpr const char* kOverlayPrefab = "debug/DebugOverlay";
+inline constexpr const char* kOverlayPrefab = "Debug/DebugOverlay";
 inline constexpr const char* kLauncherScene = "DebugBattleLauncher";
 inline constexpr const char* kCpuLevelParameter = "DebugCpuLevelMax";
 

@@ -17,7 +17,7 @@ inline constexpr const char* kLabelChild = "Label";
 inline constexpr const char* kCardKeyFormat = "card_%d_%d";
 inline constexpr const char* kLevelFormat = "Lv.%d";
 inline constexpr const char* kIdFormat = "%03d";
-inline constexpr const char* kDefaultCardSprite = "debug/card_default";
+inline constexpr const char* kDefaultCardSprite = "Debug/card_default";
 
 // The id catalog.
 inline constexpr const char* kCatalogContentPath = "Frame/Scroll/Content";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/service_locator.h"
+#include "game/ui/ui_types.h"
 #include "platform/core/debug.h"
+#include "platform/core/resources.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/dropdown.h"
@@ -282,6 +285,48 @@ TEST_F(LauncherTest, TheStartedBattleRunsInTheBattleSceneWithTheRecordApplied) {
     EXPECT_TRUE(has(6, {-1, 60}));
     EXPECT_TRUE(has(0x10006, {1}));
     EXPECT_FALSE(has(0x10007, {1}));
+}
+
+}  // namespace
+
+namespace {
+
+// The sample launcher document under data/, with the shipped build information.
+class LauncherDocumentTest : public LauncherTest {
+protected:
+    LauncherDocumentTest() {
+        platform::RuntimeOptions chosen = options();
+        chosen.resourceRoot = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "resources";
+        restart(chosen);
+        RegisterUiTypes(platform::TypeRegistry::instance());
+        RegisterBattleTypes(platform::TypeRegistry::instance());
+    }
+};
+
+TEST_F(LauncherDocumentTest, TheDocumentRestoresItsTextsAndStartsABattle) {
+    const auto prefab = platform::Resources::Load<GameObject>("Debug/DebugBattleLauncher");
+    ASSERT_TRUE(prefab);
+    platform::Object::Instantiate(prefab);
+    const auto loader = Loader();
+    tick();
+    const auto info = GameObject::Find(Names::kBuildInfoText)->GetComponent<platform::Text>();
+    EXPECT_EQ(info->text(), "Version 0.1.0 (local)");
+    const auto side2 = GameObject::Find(Names::kPortraits[1]);
+    EXPECT_EQ(side2->GetComponentInChildren<platform::Text>()->text(), "205");
+    const auto placed = platform::Object::FindObjectOfType<DebugBattleLauncher>();
+    ASSERT_TRUE(placed);
+    placed->StartBattle(1);
+    ASSERT_TRUE(loader->get_SavedSetup());
+    EXPECT_EQ(loader->get_SavedSetup()->RoundTime, 60);
+    EXPECT_EQ(loader->get_SavedSetup()->LaunchKind, 2);
+}
+
+TEST(LauncherBuildInfo, ABadTextKeepsTheDefaultLine) {
+    EXPECT_EQ(DebugBattleLauncher::BuildInfoText(std::nullopt), Names::kBuildInfoDefault);
+    EXPECT_EQ(DebugBattleLauncher::BuildInfoText("<b><version>1</b>"), Names::kBuildInfoDefault);
+    EXPECT_EQ(DebugBattleLauncher::BuildInfoText("<b><version></version></b>"), Names::kBuildInfoDefault);
+    EXPECT_EQ(DebugBattleLauncher::BuildInfoText("<b><version>1 &amp; 2</version><build>9</build></b>"),
+              "Version 1 & 2 (9)");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <optional>
 
 #include "game/battle/battle_scene_controller.h"
@@ -14,6 +15,7 @@
 #include "game/ui/debug/id_catalog_table.h"
 #include "game/ui/debug/sprite_pivot_aligner.h"
 #include "game/ui/ui_types.h"
+#include "platform/core/resources.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/sprite.h"
@@ -230,6 +232,44 @@ TEST_F(CatalogTest, AlignKeepsTheSpritePivotOnTheBase) {
     SpritePivotAligner::Align(*image, sprite, {16, 16}, {10, 20});
     EXPECT_EQ(rect->anchoredPosition(), (Vector2{26, 36}));
     EXPECT_EQ(image->sprite(), "face");
+}
+
+}  // namespace
+
+namespace {
+
+// The sample documents: the id catalog and the card selection as shipped under data/.
+class CatalogDocumentTest : public platform::testing::RuntimeTest {
+protected:
+    CatalogDocumentTest() {
+        platform::RuntimeOptions chosen = options();
+        chosen.resourceRoot = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "resources";
+        restart(chosen);
+        RegisterUiTypes(platform::TypeRegistry::instance());
+    }
+};
+
+TEST_F(CatalogDocumentTest, TheCatalogDocumentLaysOutItsSeventySixCells) {
+    const auto prefab = platform::Resources::Load<GameObject>("Debug/IdCatalog");
+    ASSERT_TRUE(prefab);
+    const auto screen = platform::Object::Instantiate(prefab);
+    tick();
+    platform::Transform* const content = screen->transform().Find(DebugUiNames::kCatalogContentPath);
+    ASSERT_NE(content, nullptr);
+    ASSERT_EQ(content->childCount(), 76);
+    const auto& first = content->GetChild(0).localPosition();
+    EXPECT_NEAR(first.x, -846.82f, 0.01f);
+    EXPECT_NEAR(first.y, 985.91f, 0.01f);
+}
+
+TEST_F(CatalogDocumentTest, TheCardSelectionDocumentFillsItsNineSlots) {
+    const auto prefab = platform::Resources::Load<GameObject>("Debug/CardSelection");
+    ASSERT_TRUE(prefab);
+    const auto screen = platform::Object::Instantiate(prefab)->GetComponent<CardSelectionScreen>();
+    ASSERT_TRUE(screen);
+    screen->Setup(401);
+    EXPECT_TRUE(screen->IsFull());
+    BattleSceneController::ResetCardTable();
 }
 
 }  // namespace
