@@ -83,6 +83,8 @@ public:
     // The card table's row of a character, or none.
     static std::optional<CardTable> GetCardTable(int characterId);
     static void ResetCardTable();
+    // Stores a character's row (the card selection screen's save).
+    static void SetCardTable(int characterId, const CardTable& row);
     static std::map<std::string, platform::Ref<platform::Object>>& get_CardPictureCache();
     static std::map<int, platform::Ref<platform::Object>>& get_PortraitCache();
 
@@ -195,6 +197,8 @@ public:
     // The ints the engine produced for a player during this frame's steps.
     const std::vector<int32_t>& GetStepInts(int player) const { return stepInts_[player == 1 ? 1 : 0]; }
     void SetCardListMode(uint8_t mode) { cardListMode_ = mode; }
+    uint8_t get_CardListMode() const { return cardListMode_; }
+    bool get_DamageNumbersShown(int player) const { return damageNumbersShown_[player == 1 ? 1 : 0]; }
     void SetDamageNumbersShown(int player, bool shown);
     void SetPlayerOptions(int index, std::vector<int32_t> options);
     const std::vector<int32_t>& GetPlayerOptions(int index) const { return playerOptions_[index == 1 ? 1 : 0]; }

@@ -85,6 +85,10 @@ std::optional<CardTable> BattleSceneController::GetCardTable(int characterId) {
 
 void BattleSceneController::ResetCardTable() { cardTable().clear(); }
 
+void BattleSceneController::SetCardTable(int characterId, const CardTable& row) {
+    cardTable()[characterId] = row;
+}
+
 void BattleSceneController::SetupState() {
     if (!platform::SceneManager::GetSceneByName(BattleSceneNames::kStageScene).isLoaded()) return;
     GameManager* const manager = GameManager::get_Instance();

@@ -3,6 +3,7 @@
 #include "game/battle/auto_nested_list_item_view.h"
 #include "game/battle/auto_timeline_item.h"
 #include "game/battle/battle_camera_follower.h"
+#include "game/battle/debug/debug_battle_types.h"
 #include "game/battle/hud/battle_card_list.h"
 #include "game/battle/hud/battle_hud.h"
 #include "game/battle/hud/battle_hud_controller.h"
@@ -61,6 +62,7 @@ void RegisterBattleSceneTypes(platform::TypeRegistry& registry) {
         .field("ReferenceHeight", &BattleSubSceneLoader::ReferenceHeight);
     // The HUD's element components, the auto-play list items: registered once, wherever first asked.
     BattleHud::RegisterTypes(registry);
+    RegisterDebugBattleTypes(registry);
     AutoTimelineItem::RegisterType(registry);
     AutoNestedListItemView::RegisterType(registry);
     registry.add<TouchMarkerView>("TouchMarkerView")

@@ -3,6 +3,7 @@
 #include "game/ui/achievements/achievement_list_item_view.h"
 #include "game/ui/achievements/achievement_type_label_view.h"
 #include "game/ui/achievements/achievements_screen.h"
+#include "game/ui/debug/debug_ui_types.h"
 #include "game/ui/dialog_base.h"
 #include "game/ui/home/footer_tab_attachment.h"
 #include "game/ui/home/home_footer_menu.h"
@@ -145,4 +146,5 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .base<BaseBehaviour>()
         .field("Title", &PopupTextView::Title)
         .field("Message", &PopupTextView::Message);
+    RegisterDebugUiTypes(registry);
 }

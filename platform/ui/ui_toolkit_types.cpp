@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/canvas_scaler.h"
+#include "platform/ui/dropdown.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/graphic_raycaster.h"
@@ -52,6 +53,7 @@ void RegisterUiToolkitTypes(TypeRegistry& registry) {
     registry.add<RectMask2D>("RectMask2D").base<Behaviour>();
     registry.add<GraphicRaycaster>("GraphicRaycaster").base<Behaviour>();
     registry.add<InputField>("InputField").base<Behaviour>();
+    registry.add<Dropdown>("Dropdown").base<Behaviour>();
     registry.add<ScrollRect>("ScrollRect")
         .base<Behaviour>()
         .field("horizontal", &ScrollRect::horizontal)
