@@ -1,6 +1,7 @@
 #include "game/battle/versus/online_match_screen.h"
 
 #include "game/battle/battle_native_bridge.h"
+#include "game/battle/battle_scene_controller.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/peer_text.h"
 #include "game/battle/versus/network_match_client.h"
@@ -12,6 +13,8 @@
 #include "game/ui/system_dialog.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
 
 namespace {
 
@@ -145,6 +148,18 @@ void OnlineMatchScreen::StartMatch() {
         bridge->set_RoundActive(false);
     }
     MatchWaitDialog::set_Mode(MatchWaitDialog::kBeforeBattle);
+    const platform::Ref<OnlineMatchScreen> self(this);
+    MatchWaitDialog::set_BeforeBattleStep([self] {
+        if (!self) return true;
+        if (BattleSceneController::get_Instance()) return false;
+        if (!platform::SceneManager::GetSceneByName(names::kMenuScene).isLoaded()) return false;
+        const BattleNativeBridge* const bridge = BattleNativeBridge::get_Instance();
+        if (!bridge || !bridge->get_PlayersReady()) return false;
+        // The versus page must not start the match a second time.
+        self->CancelStart = true;
+        if (OnlineMatchPanels* const pages = self->get_PageSet()) pages->ShowPage(kVersusPage, 0);
+        return true;
+    });
     if (const platform::Ref<ViewStackManager> views =
             platform::Object::FindObjectOfType<ViewStackManager>()) {
         views->ShowKeepingOthers(names::kWaitingDialog, [](platform::GameObject* dialog) {

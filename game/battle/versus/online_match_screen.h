@@ -5,7 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/battle/versus/popup_action_button.h"
+#include "game/battle/versus/popup_message_box.h"
 #include "game/data/card_deck.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/profile_state.h"
@@ -21,10 +24,14 @@ class OnlineMatchPanels;
 
 class OnlineMatchScreen : public BaseBehaviour {
 public:
+    // The widgets the pages share: the message box, the action button and the status text (the
+    // message panel), and the deck page's timer and button panels.
     struct Panels {
         platform::Ref<MatchButtonPanel> Button;
         platform::Ref<MatchTimerPanel> Timer;
         platform::Ref<MatchMessagePanel> Message;
+        platform::Ref<PopupMessageBox> MessageBox;
+        platform::Ref<PopupActionButton> ActionButton;
     };
 
     // The view the battle is watched through: shown (alpha 1) once the battle view is handed over,
