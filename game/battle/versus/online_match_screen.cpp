@@ -9,6 +9,7 @@
 #include "game/battle/versus/online_match_names.h"
 #include "game/battle/versus/online_match_panels.h"
 #include "game/framework/debug_log.h"
+#include "game/ui/dialog_base.h"
 #include "game/ui/match_wait_dialog.h"
 #include "game/ui/system_dialog.h"
 #include "game/ui/view_stack_manager.h"
@@ -48,6 +49,14 @@ void startClient() {
 }
 
 }  // namespace
+
+void OnlineMatchScreen::OpenDialog(const char* name) {
+    const platform::Ref<ViewStackManager> views = ViewStackManager::Instance();
+    if (!views) return;
+    views->Open(name, [](DialogBase* dialog) {
+        if (dialog) dialog->gameObject().SetActive(true);
+    });
+}
 
 OnlineMatchPanels* OnlineMatchScreen::get_PageSet() const {
     return gameObject().GetComponent<OnlineMatchPanels>().get();
@@ -126,12 +135,7 @@ void OnlineMatchScreen::OnLinkStatus(int32_t status) {
 void OnlineMatchScreen::OnBattleFinished() {
     NetworkMatchClient::set_OnStatus(nullptr);
     MatchWaitDialog::set_Mode(MatchWaitDialog::kAfterBattle);
-    if (const platform::Ref<ViewStackManager> views =
-            platform::Object::FindObjectOfType<ViewStackManager>()) {
-        views->ShowKeepingOthers(names::kPostBattleDialog, [](platform::GameObject* dialog) {
-            if (dialog) dialog->SetActive(true);
-        });
-    }
+    OpenDialog(names::kPostBattleDialog);
 }
 
 void OnlineMatchScreen::ShowLinkLost() {
@@ -160,12 +164,7 @@ void OnlineMatchScreen::StartMatch() {
         if (OnlineMatchPanels* const pages = self->get_PageSet()) pages->ShowPage(kVersusPage, 0);
         return true;
     });
-    if (const platform::Ref<ViewStackManager> views =
-            platform::Object::FindObjectOfType<ViewStackManager>()) {
-        views->ShowKeepingOthers(names::kWaitingDialog, [](platform::GameObject* dialog) {
-            if (dialog) dialog->SetActive(true);
-        });
-    }
+    OpenDialog(names::kWaitingDialog);
     StartCoroutine(OnlineBattleStart::Run(platform::Ref<OnlineMatchScreen>(this)));
 }
 

@@ -81,6 +81,8 @@ public:
     // Set by the post-battle dialog's third button; the battle result screen reads and clears it.
     bool RematchFallback = false;
 
+    // Opens a dialog by name through the view stack, made active once it is there.
+    static void OpenDialog(const char* name);
     // The page set on the screen's object, or null.
     OnlineMatchPanels* get_PageSet() const;
     // The lobby: starts the client with this screen's handlers and, with a session, advertises the

@@ -4,7 +4,6 @@
 #include "game/battle/versus/online_match_names.h"
 #include "game/battle/versus/online_match_screen.h"
 #include "game/ui/view_part_texts.h"
-#include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 
 namespace names = OnlineMatchNames;
@@ -37,12 +36,7 @@ void OnlinePostBattleDialog::Leave() {
 }
 
 void OnlinePostBattleDialog::OpenAndGo(const char* dialog) {
-    if (const platform::Ref<ViewStackManager> views =
-            platform::Object::FindObjectOfType<ViewStackManager>()) {
-        views->Open(dialog, [](DialogBase* opened) {
-            if (opened) opened->gameObject().SetActive(true);
-        });
-    }
+    OnlineMatchScreen::OpenDialog(dialog);
     platform::Object::Destroy(&gameObject());
 }
 

@@ -30,7 +30,10 @@
 #include "game/ui/dialog_base.h"
 #include "game/ui/fighter_list_view.h"
 #include "game/ui/popup_animator.h"
+#include "game/ui/match_wait_dialog.h"
+#include "game/ui/ui_names.h"
 #include "game/ui/ui_types.h"
+#include "game/ui/view_stack_manager.h"
 #include "platform/anim/anim_types.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
@@ -419,6 +422,27 @@ TEST_F(OnlineMatchDocumentsTest, TheDialogDocumentsLoadWithTheirButtonsWired) {
     ASSERT_TRUE(leave);
     leave->GetComponent<OnlineLeaveDialog>()->LeaveButton->Click();
     EXPECT_EQ(fake.count("NetworkDisconnect"), 1);
+}
+
+TEST_F(OnlineMatchDocumentsTest, TheBattleEndOpensThePostBattleDialogThroughTheViewStack) {
+    FakeBattleCore fake;
+    GameObject::Create(UiNames::kRootAnchorName);
+    ASSERT_TRUE(ViewStackManager::InstantiateRoot("UI/", UiNames::kUiRootName));
+    tick(2);
+    const Ref<OnlineMatchScreen> screen = GameObject::Create("Screen")->AddComponent<OnlineMatchScreen>();
+    screen->OnBattleFinished();
+    tick(3);
+    DialogBase* const dialog = ViewStackManager::Instance()->FindDialog(names::kPostBattleDialog);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->gameObject().activeSelf());
+    EXPECT_EQ(MatchWaitDialog::get_Mode(), MatchWaitDialog::kAfterBattle);
+    // The waiting dialog stays while the link is up.
+    fake.on(&BattleCoreNetworkIsConnected, [](int) { return 1; });
+    fake.clear();
+    static_cast<OnlinePostBattleDialog*>(dialog)->RematchSame();
+    tick(3);
+    EXPECT_EQ(fake.count("NetworkSendRematch"), 1);
+    EXPECT_NE(ViewStackManager::Instance()->FindDialog(names::kWaitingDialog), nullptr);
 }
 
 }  // namespace
