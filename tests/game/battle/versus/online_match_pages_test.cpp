@@ -156,6 +156,7 @@ TEST_F(OnlineMatchPagesTest, ThreePeersMakeRowsOf108UnitsWithTheEvenLookOnRowsZe
     ASSERT_EQ(items.size(), 3u);
     EXPECT_EQ(content->sizeDelta().y, 324.0f);
     for (std::size_t i = 0; i < items.size(); ++i) {
+        EXPECT_TRUE(items[i]->gameObject().activeSelf()) << "rows show, the template stays hidden";
         EXPECT_EQ(items[i]->EvenRow->activeSelf(), i % 2 == 0) << i;
         EXPECT_EQ(items[i]->OddRow->activeSelf(), i % 2 != 0) << i;
         EXPECT_FALSE(items[i]->get_Selected()) << i;
