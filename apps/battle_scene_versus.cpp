@@ -138,13 +138,25 @@ int Play(const Options& options, GameManager& manager, const platform::Ref<Battl
         std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     BattleNativeBridge::set_EventObserver(nullptr);
+    // Both sides ask for a rematch over the same link; each agrees once the other's request is in.
+    bool rematch = false;
+    if (finished) {
+        NetworkMatchClient::SendRematch();
+        const auto asked = std::chrono::steady_clock::now();
+        while (!(rematch = NetworkMatchClient::IsRematchAgreed()) &&
+               std::chrono::steady_clock::now() - asked < kConnectPatience) {
+            NetworkMatchClient::Update();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        std::printf("rematch: %s\n", rematch ? "agreed" : "not agreed");
+    }
     const bool lost = screen->get_LinkLost();
     NetworkMatchClient::Close();
     std::printf("versus result: %s\n", finished ? "the battle ended"
                                        : lost   ? "the link was lost (status 99)"
                                                 : "stopped before the battle ended");
     if (options.digest) std::printf("event digest: %s\n", events.digest.text().c_str());
-    return finished ? kExitDone : kExitUnfinished;
+    return finished && rematch ? kExitDone : kExitUnfinished;
 }
 
 }  // namespace BattleSceneVersus

@@ -20,6 +20,7 @@
 #include "game/battle/camera_holder.h"
 #include "game/battle/fighter_model_rig.h"
 #include "game/battle/screen_capture_effect.h"
+#include "game/battle/versus/online_match_types.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/render_types.h"
 
@@ -43,6 +44,7 @@ void RegisterBattleTypes(platform::TypeRegistry& registry) {
     ScreenCaptureEffect::RegisterType(registry);
     BattleCameraFollower::RegisterType(registry);
     RegisterBattleSceneTypes(registry);
+    RegisterOnlineMatchTypes(registry);
 }
 
 void RegisterBattleSceneTypes(platform::TypeRegistry& registry) {

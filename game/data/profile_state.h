@@ -4,9 +4,11 @@
 // runs in its preset mode.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "game/data/owned_unit_model.h"
 #include "game/data/tracked_object.h"
 
 class ProfileState : public TrackedObject {
@@ -35,6 +37,8 @@ public:
     void set_UsesPresetData(bool uses) { UsesPresetData = uses; }
 
     std::vector<PresetRecord> PresetRecords;
+    // The fighters the player may take into an online match: the owned ones, or the preset ones.
+    std::vector<std::shared_ptr<OwnedUnitModel>> Fighters;
     std::int32_t Unused = 0;
     bool HasEntered = false;
     bool UsesPresetData = false;

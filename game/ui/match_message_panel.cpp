@@ -1,5 +1,6 @@
 #include "game/ui/match_message_panel.h"
 
+#include "game/ui/popup_animator.h"
 #include "platform/core/text_format.h"
 
 void MatchMessagePanel::SetText(std::string text) {
@@ -11,3 +12,7 @@ void MatchMessagePanel::SetText(std::string_view format, const std::string& argu
 }
 
 std::string MatchMessagePanel::GetText() const { return Label ? Label->text() : std::string(); }
+
+void MatchMessagePanel::Open() { PopupAnimator::Open(Animator.get()); }
+
+void MatchMessagePanel::Close() { PopupAnimator::Close(Animator.get()); }

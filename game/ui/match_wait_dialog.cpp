@@ -3,9 +3,42 @@
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/ui/view_part_texts.h"
 #include "game/ui/view_stack_manager.h"
+#include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 
 MatchWaitDialog::MatchWaitDialog() : baseText_(ViewPartTexts::kWaitBaseText) {}
+
+void MatchWaitDialog::Awake() {
+    if (const platform::Ref<MatchWaitDialog> before = current(); before && before.get() != this)
+        platform::Object::Destroy(&before->gameObject());
+    current() = platform::Ref<MatchWaitDialog>(this);
+    if (!SpinnerPrefab) return;
+    const platform::Ref<platform::GameObject> spinner = platform::Object::Instantiate(
+        SpinnerPrefab, SpinnerParent ? SpinnerParent.get() : &transform(), false);
+    if (spinner)
+        if (const platform::Ref<platform::Behaviour> turning = spinner->GetComponent<platform::Behaviour>())
+            turning->setEnabled(true);
+}
+
+void MatchWaitDialog::Update() {
+    if (mode() == kAfterBattle) {
+        CheckConnected();
+    } else {
+        if (HiddenElement && HiddenElement->activeSelf()) HiddenElement->SetActive(false);
+        baseText_ = ViewPartTexts::kWaitBeforeBattleText;
+        // A copy: the step may replace itself.
+        if (const std::function<bool()> step = beforeBattleStep(); step && step()) {
+            platform::Object::Destroy(&gameObject());
+            return;
+        }
+    }
+    AnimateLabel();
+}
+
+void MatchWaitDialog::OnDestroy() {
+    if (current().get() == this) current() = {};
+    DialogBase::OnDestroy();
+}
 
 void MatchWaitDialog::CheckConnected() {
     baseText_ = ViewPartTexts::kWaitBaseText;

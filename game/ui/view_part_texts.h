@@ -29,6 +29,7 @@ inline constexpr const char* kShaderToolNoRenderer = ": no renderer";
 
 // Online-match waiting.
 inline constexpr const char* kWaitBaseText = "Waiting for an opponent";
+inline constexpr const char* kWaitBeforeBattleText = "Getting ready";
 inline constexpr const char* kWaitSuffixes[] = {".", "..", "..."};
 inline constexpr const char* kConnectionLostDialog = "ConnectionLostDialog";
 

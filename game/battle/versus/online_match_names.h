@@ -45,3 +45,43 @@ inline constexpr float kSearchSeconds = 10.0f;
 inline constexpr int kWaitStepFrames = 10;
 
 }  // namespace OnlineMatchNames
+
+namespace OnlineMatchNames {
+
+inline constexpr const char* kCountdownRoutine = "PopupCountdown";
+inline constexpr const char* kButtonOpenLog = "PopupActionButton: open";
+inline constexpr const char* kButtonCloseLog = "PopupActionButton: close";
+
+// The scene the waiting dialog waits for before the versus page shows.
+inline constexpr const char* kMenuScene = "Menu";
+
+// The menu view the online pages leave to.
+inline constexpr const char* kMenuView = "VersusMenuPanel";
+
+// The peer list page: one row per found player.
+inline constexpr const char* kPeerListTitle = "Players Nearby";
+inline constexpr const char* kPeerListMessage = "Choose a player to invite.";
+inline constexpr const char* kPeerListButton = "Invite";
+inline constexpr float kPeerRowHeight = 108.0f;
+
+// The fighter page.
+inline constexpr const char* kFighterTitle = "Choose Your Fighter";
+inline constexpr const char* kFighterButton = "Decide";
+inline constexpr int kFighterSeconds = 60;
+inline constexpr const char* kFighterErrorLog = "OnlineFighterPage: the fighter could not be activated: ";
+
+// The versus page and its player cards.
+inline constexpr float kPortraitFadeSeconds = 0.3f;
+inline constexpr const char* kCardLabel = "Deck";
+inline constexpr const char* kLevelPrefix = "Lv.";
+// A fighter class's icon, by the class's number.
+inline constexpr const char* kClassIconFormat = "FighterClasses/{0}_icon";
+
+// The invitation page.
+inline constexpr const char* kInvitationButton = "Accept";
+
+// The post-battle dialog's two rematch choices: the page the screen shows when it comes back.
+inline constexpr int kRematchSamePage = 6;
+inline constexpr int kRematchNewChoicePage = 4;
+
+}  // namespace OnlineMatchNames

@@ -1,47 +1,64 @@
 #pragma once
-// A numbered page of the online match screen. A page draws no popup of its own: it prepares the
-// timer, button and message requests and presents them on the panels the screen shares between its
-// pages. The page set calls Init once when the screen starts, then OnEnter and Show each time the
-// page comes up and Hide when it goes. Header only: the deck page of the UI library derives from it.
+// A numbered page of the online match screen. A page draws no popup of its own: it fills three
+// definitions (message, button, status text) and pushes them into the widgets the screen shares
+// between its pages. The page set calls Init once when the screen starts, then OnEnter and Show each
+// time the page comes up and Hide when it goes. The deck page presents timer and button requests on
+// its own panels instead.
 #include <functional>
 #include <optional>
 #include <string>
 
 #include "game/battle/versus/online_match_screen.h"
+#include "game/battle/versus/online_popup_defs.h"
 #include "game/framework/base_behaviour.h"
 #include "game/ui/online_match_requests.h"
+#include "platform/anim/animator.h"
 #include "platform/core/object.h"
 
 class OnlineMatchPage : public BaseBehaviour {
 public:
+    // The page's own animator, or null.
+    platform::Ref<platform::Animator> OwnAnimator;
+
     virtual void Init(OnlineMatchScreen* screen) { screen_ = screen; }
     virtual void OnTimeout() {}
     virtual void OnEnter(int kind) { (void)kind; }
-    virtual void Show() {
-        shown_ = true;
-        if (screen_) Present(*screen_);
-    }
-    virtual void Hide() { shown_ = false; }
+    // Opens the page's animator and the widgets it has definitions for; the message box is shown
+    // only when the page has a message.
+    virtual void Show();
+    // Closes what Show opened, where it is open; a countdown of the page's message stops.
+    virtual void Hide();
     bool get_Shown() const { return shown_; }
     OnlineMatchScreen* get_Screen() const { return screen_; }
 
+    // The message's time-out is the page's OnTimeout.
+    void SetMessage(std::string title, std::string message, int seconds);
+    void SetStatusText(std::string text);
+    void SetButton(std::string label, std::function<void()> action, bool enabled);
+    // Pushes each definition the page has into its widget.
+    void Apply();
+    const std::optional<PopupMessageDef>& get_MessageDef() const { return messageDef_; }
+    const std::optional<PopupButtonDef>& get_ButtonDef() const { return buttonDef_; }
+    const std::optional<PopupStatusTextDef>& get_StatusTextDef() const { return statusDef_; }
+
+    // Closes the link and shows the start page.
+    void BackToStart();
+    // Closes the link and shows the versus menu beside the other views.
+    void LeaveOnline();
+
+    // The deck page's requests.
     void PrepareTimer(std::string key, platform::Ref<platform::Object> object, int seconds,
                       std::function<void()> onExpired) {
         timer_ = MatchTimerRequest{std::move(key), std::move(object), seconds, std::move(onExpired)};
+        usesRequests_ = true;
     }
     void PrepareButton(std::string key, std::function<void()> onPressed, int value) {
         button_ = MatchButtonRequest{std::move(key), std::move(onPressed), value};
+        usesRequests_ = true;
     }
-    void SetMessage(std::optional<MatchMessageRequest> message) { message_ = std::move(message); }
-
-    // The button to the button panel, the timer to the timer panel (which shows itself and starts
-    // counting) and the message, when there is one, to the message panel.
-    void Present(OnlineMatchScreen& screen) const {
-        OnlineMatchScreen::Panels& panels = screen.get_Panels();
-        if (panels.Button) panels.Button->Show(button_);
-        if (panels.Timer) panels.Timer->Show(timer_);
-        if (message_ && panels.Message) panels.Message->SetText(message_->text);
-    }
+    // The button request to the button panel and the timer request to the timer panel (which shows
+    // itself and starts counting).
+    void Present(OnlineMatchScreen& screen) const;
 
 protected:
     OnlineMatchScreen* screen_ = nullptr;
@@ -49,6 +66,9 @@ protected:
 private:
     MatchTimerRequest timer_;
     MatchButtonRequest button_;
-    std::optional<MatchMessageRequest> message_;
+    bool usesRequests_ = false;
+    std::optional<PopupMessageDef> messageDef_;
+    std::optional<PopupButtonDef> buttonDef_;
+    std::optional<PopupStatusTextDef> statusDef_;
     bool shown_ = false;
 };

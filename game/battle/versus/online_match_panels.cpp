@@ -13,6 +13,10 @@
 
 void OnlineMatchPanels::Initialize(OnlineMatchScreen& screen) {
     screen_ = &screen;
+    OnlineMatchScreen::Panels& panels = screen.get_Panels();
+    if (MessageBox) panels.MessageBox = MessageBox;
+    if (ActionButton) panels.ActionButton = ActionButton;
+    if (StatusText) panels.Message = StatusText;
     pages_.clear();
     for (std::size_t i = 0; i < PagePrefabs.size(); ++i) {
         platform::Transform* const parent =

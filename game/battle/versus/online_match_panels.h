@@ -5,6 +5,9 @@
 #include <vector>
 
 #include "game/battle/versus/online_match_page.h"
+#include "game/battle/versus/popup_action_button.h"
+#include "game/battle/versus/popup_message_box.h"
+#include "game/ui/match_message_panel.h"
 #include "game/ui/tracked_view.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
@@ -20,11 +23,16 @@ public:
     std::vector<platform::Ref<OnlineMatchPage>> PagePrefabs;
     std::vector<platform::Ref<platform::Transform>> PageParents;
     platform::Ref<platform::CanvasGroup> Group;
+    // The widgets every page pushes its definitions into; when set, they become the screen's.
+    platform::Ref<PopupMessageBox> MessageBox;
+    platform::Ref<PopupActionButton> ActionButton;
+    platform::Ref<MatchMessagePanel> StatusText;
     float FadeInTime = 0.3f;
     float FadeOutTime = 1.0f;
     int FadeEase = 18;
 
-    // Instantiates every page prefab inactive under its parent and initialises each in order.
+    // Hands its widgets to the screen, then instantiates every page prefab inactive under its parent
+    // and initialises each in order.
     void Initialize(OnlineMatchScreen& screen);
     // Closes an open system message, hides the current page, and enters and shows page n; an n outside
     // the pages leaves every page inactive.

@@ -1,6 +1,7 @@
 #include "game/battle/versus/online_match_screen.h"
 
 #include "game/battle/battle_native_bridge.h"
+#include "game/battle/battle_scene_controller.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/peer_text.h"
 #include "game/battle/versus/network_match_client.h"
@@ -8,10 +9,13 @@
 #include "game/battle/versus/online_match_names.h"
 #include "game/battle/versus/online_match_panels.h"
 #include "game/framework/debug_log.h"
+#include "game/ui/dialog_base.h"
 #include "game/ui/match_wait_dialog.h"
 #include "game/ui/system_dialog.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/scene.h"
+#include "platform/core/scene_manager.h"
 
 namespace {
 
@@ -45,6 +49,14 @@ void startClient() {
 }
 
 }  // namespace
+
+void OnlineMatchScreen::OpenDialog(const char* name) {
+    const platform::Ref<ViewStackManager> views = ViewStackManager::Instance();
+    if (!views) return;
+    views->Open(name, [](DialogBase* dialog) {
+        if (dialog) dialog->gameObject().SetActive(true);
+    });
+}
 
 OnlineMatchPanels* OnlineMatchScreen::get_PageSet() const {
     return gameObject().GetComponent<OnlineMatchPanels>().get();
@@ -123,12 +135,7 @@ void OnlineMatchScreen::OnLinkStatus(int32_t status) {
 void OnlineMatchScreen::OnBattleFinished() {
     NetworkMatchClient::set_OnStatus(nullptr);
     MatchWaitDialog::set_Mode(MatchWaitDialog::kAfterBattle);
-    if (const platform::Ref<ViewStackManager> views =
-            platform::Object::FindObjectOfType<ViewStackManager>()) {
-        views->ShowKeepingOthers(names::kPostBattleDialog, [](platform::GameObject* dialog) {
-            if (dialog) dialog->SetActive(true);
-        });
-    }
+    OpenDialog(names::kPostBattleDialog);
 }
 
 void OnlineMatchScreen::ShowLinkLost() {
@@ -145,12 +152,19 @@ void OnlineMatchScreen::StartMatch() {
         bridge->set_RoundActive(false);
     }
     MatchWaitDialog::set_Mode(MatchWaitDialog::kBeforeBattle);
-    if (const platform::Ref<ViewStackManager> views =
-            platform::Object::FindObjectOfType<ViewStackManager>()) {
-        views->ShowKeepingOthers(names::kWaitingDialog, [](platform::GameObject* dialog) {
-            if (dialog) dialog->SetActive(true);
-        });
-    }
+    const platform::Ref<OnlineMatchScreen> self(this);
+    MatchWaitDialog::set_BeforeBattleStep([self] {
+        if (!self) return true;
+        if (BattleSceneController::get_Instance()) return false;
+        if (!platform::SceneManager::GetSceneByName(names::kMenuScene).isLoaded()) return false;
+        const BattleNativeBridge* const bridge = BattleNativeBridge::get_Instance();
+        if (!bridge || !bridge->get_PlayersReady()) return false;
+        // The versus page must not start the match a second time.
+        self->CancelStart = true;
+        if (OnlineMatchPanels* const pages = self->get_PageSet()) pages->ShowPage(kVersusPage, 0);
+        return true;
+    });
+    OpenDialog(names::kWaitingDialog);
     StartCoroutine(OnlineBattleStart::Run(platform::Ref<OnlineMatchScreen>(this)));
 }
 

@@ -5,7 +5,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "game/battle/versus/popup_action_button.h"
+#include "game/battle/versus/popup_message_box.h"
 #include "game/data/card_deck.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/profile_state.h"
@@ -21,10 +24,14 @@ class OnlineMatchPanels;
 
 class OnlineMatchScreen : public BaseBehaviour {
 public:
+    // The widgets the pages share: the message box, the action button and the status text (the
+    // message panel), and the deck page's timer and button panels.
     struct Panels {
         platform::Ref<MatchButtonPanel> Button;
         platform::Ref<MatchTimerPanel> Timer;
         platform::Ref<MatchMessagePanel> Message;
+        platform::Ref<PopupMessageBox> MessageBox;
+        platform::Ref<PopupActionButton> ActionButton;
     };
 
     // The view the battle is watched through: shown (alpha 1) once the battle view is handed over,
@@ -74,6 +81,8 @@ public:
     // Set by the post-battle dialog's third button; the battle result screen reads and clears it.
     bool RematchFallback = false;
 
+    // Opens a dialog by name through the view stack, made active once it is there.
+    static void OpenDialog(const char* name);
     // The page set on the screen's object, or null.
     OnlineMatchPanels* get_PageSet() const;
     // The lobby: starts the client with this screen's handlers and, with a session, advertises the

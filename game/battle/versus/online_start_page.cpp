@@ -1,7 +1,6 @@
 #include "game/battle/versus/online_start_page.h"
 
 #include "game/battle/versus/online_match_names.h"
-#include "platform/core/behaviour.h"
 
 std::string& OnlineStartPage::pendingNotice() {
     static std::string notice;
@@ -11,10 +10,17 @@ std::string& OnlineStartPage::pendingNotice() {
 void OnlineStartPage::Init(OnlineMatchScreen* screen) {
     OnlineMatchPage::Init(screen);
     notice_ = pendingNotice().empty() ? std::string(OnlineMatchNames::kStartNotice) : pendingNotice();
-    SetMessage(MatchMessageRequest{notice_});
-    PrepareButton(
-        OnlineMatchNames::kStartButton, [this] { Retry(); }, 1);
+    SetMessage(OnlineMatchNames::kStartTitle, "", -1);
+    SetStatusText(notice_);
+    SetButton(
+        OnlineMatchNames::kStartButton, [this] { Retry(); }, true);
     pendingNotice().clear();
+}
+
+void OnlineStartPage::OnEnter(int kind) {
+    (void)kind;
+    // Pushed on every entry, or the widgets would keep the previous page's texts.
+    Apply();
 }
 
 void OnlineStartPage::Retry() {
@@ -23,5 +29,5 @@ void OnlineStartPage::Retry() {
 
 void OnlineStartPage::RegisterType(platform::TypeRegistry& registry) {
     if (registry.find<OnlineStartPage>()) return;
-    registry.add<OnlineStartPage>("OnlineStartPage").base<platform::Behaviour>();
+    registry.add<OnlineStartPage>("OnlineStartPage").base<OnlineMatchPage>();
 }

@@ -13,6 +13,7 @@ public:
     static void set_PendingNotice(std::string notice) { pendingNotice() = std::move(notice); }
 
     void Init(OnlineMatchScreen* screen) override;
+    void OnEnter(int kind) override;
     // The button: the lobby again.
     void Retry();
     const std::string& get_Notice() const { return notice_; }

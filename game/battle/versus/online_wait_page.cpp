@@ -23,13 +23,22 @@ void OnlineWaitPage::Init(OnlineMatchScreen* screen) {
     phase_ = 0;
     frames_ = names::kWaitStepFrames;
     statusText_ = names::kWaitTexts[0];
-    SetMessage(MatchMessageRequest{statusText_});
-    PrepareButton(
-        names::kWaitButton, [this] { BackToStart(); }, 1);
+    SetMessage(names::kWaitTitle, "", -1);
+    SetStatusText(statusText_);
+    SetButton(
+        names::kWaitButton, [this] { BackToStart(); }, true);
+    if (SpinnerPrefab) {
+        const platform::Ref<platform::GameObject> spinner = platform::Object::Instantiate(
+            SpinnerPrefab, SpinnerParent ? SpinnerParent.get() : &transform(), false);
+        if (spinner)
+            if (const platform::Ref<platform::Behaviour> turning =
+                    spinner->GetComponent<platform::Behaviour>())
+                turning->setEnabled(true);
+    }
 }
 
 void OnlineWaitPage::OnEnter(int kind) {
-    if (screen_) Present(*screen_);
+    Apply();
     StopWaits();
     switch (kind) {
         case kSearching:
@@ -58,18 +67,13 @@ void OnlineWaitPage::StopWaits() {
         StopCoroutine(wait);
 }
 
-void OnlineWaitPage::BackToStart() {
-    NetworkMatchClient::Close();
-    ShowPage(kStartPage);
-}
-
 void OnlineWaitPage::Update() {
-    if (!get_Shown()) return;
+    if (!get_Shown() || !get_StatusTextDef()) return;
     if (--frames_ >= 0) return;
     frames_ = names::kWaitStepFrames;
     phase_ = (phase_ + 1) % 4;
     statusText_ = names::kWaitTexts[phase_];
-    SetMessage(MatchMessageRequest{statusText_});
+    SetStatusText(statusText_);
     if (screen_ && screen_->get_Panels().Message) screen_->get_Panels().Message->SetText(statusText_);
 }
 
@@ -107,5 +111,8 @@ platform::Routine OnlineWaitPage::WaitToStart() {
 
 void OnlineWaitPage::RegisterType(platform::TypeRegistry& registry) {
     if (registry.find<OnlineWaitPage>()) return;
-    registry.add<OnlineWaitPage>("OnlineWaitPage").base<platform::Behaviour>();
+    registry.add<OnlineWaitPage>("OnlineWaitPage")
+        .base<OnlineMatchPage>()
+        .field("SpinnerPrefab", &OnlineWaitPage::SpinnerPrefab)
+        .field("SpinnerParent", &OnlineWaitPage::SpinnerParent);
 }

@@ -8,6 +8,9 @@
 
 #include "game/battle/versus/online_match_page.h"
 #include "platform/core/coroutine.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
+#include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 
 class OnlineWaitPage : public OnlineMatchPage {
@@ -16,11 +19,13 @@ public:
     static constexpr int kConnecting = 1;
     static constexpr int kDirectStart = 2;
 
+    // Instantiated under its parent once, its first behaviour enabled.
+    platform::Ref<platform::GameObject> SpinnerPrefab;
+    platform::Ref<platform::Transform> SpinnerParent;
+
     void Init(OnlineMatchScreen* screen) override;
     void OnEnter(int kind) override;
     void Hide() override;
-    // Closes the link and shows the start page.
-    void BackToStart();
     const std::string& get_StatusText() const { return statusText_; }
 
     static void RegisterType(platform::TypeRegistry& registry);

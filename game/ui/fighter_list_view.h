@@ -1,0 +1,39 @@
+#pragma once
+// The list of fighters the online fighter page picks from: bound to the online match screen, it
+// shows the fighters of the screen's profile state (the player's own, or the preset ones in preset mode), one
+// of which may be selected.
+#include <memory>
+#include <vector>
+
+#include "game/battle/versus/online_match_screen.h"
+#include "game/data/owned_unit_model.h"
+#include "game/framework/base_behaviour.h"
+
+class FighterListView : public BaseBehaviour {
+public:
+    static constexpr int kNoSelection = -1;
+
+    // Stores the screen and refreshes the list from its fighters; the selection is dropped.
+    void Bind(OnlineMatchScreen* screen) {
+        screen_ = screen;
+        fighters_ = screen && screen->get_MatchState() ? screen->get_MatchState()->Fighters
+                                                       : std::vector<std::shared_ptr<OwnedUnitModel>>{};
+        selected_ = kNoSelection;
+    }
+    // An index outside the list selects nothing.
+    void Select(int index) {
+        selected_ = index >= 0 && index < static_cast<int>(fighters_.size()) ? index : kNoSelection;
+    }
+    bool get_HasSelection() const { return selected_ != kNoSelection; }
+    // The selected fighter, else the first of the list (null for an empty list).
+    std::shared_ptr<OwnedUnitModel> get_SelectedFighter() const {
+        if (get_HasSelection()) return fighters_[static_cast<std::size_t>(selected_)];
+        return fighters_.empty() ? nullptr : fighters_.front();
+    }
+    const std::vector<std::shared_ptr<OwnedUnitModel>>& get_Fighters() const { return fighters_; }
+
+private:
+    OnlineMatchScreen* screen_ = nullptr;
+    std::vector<std::shared_ptr<OwnedUnitModel>> fighters_;
+    int selected_ = kNoSelection;
+};
