@@ -20,6 +20,7 @@ public:
     static ItemList SelectItems(const EquipmentCardSource& source,
                                 const std::vector<EquipmentCategory>& categories, bool linkOffers);
 
+    using UIListView<EquipmentCardView>::Setup;
     // The source is kept for the cards' refresh from the player's data; it must outlive the list.
     void Setup(const EquipmentCardSource& source, EquipmentCardView::ViewCallback onSelected,
                EquipmentCardView::ViewCallback onAction, EquipmentCardView::CountCallback onCountChanged,
