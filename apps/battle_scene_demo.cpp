@@ -28,6 +28,7 @@
 #include "apps/scene_event_digest.h"
 #include "apps/scene_hud_report.h"
 #include "battle_core.h"
+#include "game/backend/analytics/analytics_types.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_resource_locations.h"
@@ -298,6 +299,7 @@ int main(int argc, char** argv) {
         const auto frame = [&] { runtime.tick(kFrame); };
         RegisterUiTypes(platform::TypeRegistry::instance());
         RegisterBattleTypes(platform::TypeRegistry::instance());
+        RegisterAnalyticsTypes(platform::TypeRegistry::instance());
         AssetBundleLoader::SetStreamingAssetsPath(options.dataDir);
         AssetBundleLoader::SetCacheRoot(dataDir / "bundles");
         BattleCoreNative::EngineSetRandomSeed(true, options.seed);

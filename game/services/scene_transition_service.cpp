@@ -18,6 +18,8 @@ std::string SceneTransitionService::SceneName(int sceneId) {
             return kMenuSceneName;
         case kBattleScene:
             return kBattleSceneName;
+        case kBootScene:
+            return kBootSceneName;
         default:
             return {};
     }

@@ -9,9 +9,11 @@ class SceneTransitionService {
 public:
     static constexpr int kMenuScene = 0;
     static constexpr int kBattleScene = 1;
+    static constexpr int kBootScene = 4;
     static constexpr int kOverlayMode = 1;
     static constexpr const char* kMenuSceneName = "Menu";
     static constexpr const char* kBattleSceneName = "Battle";
+    static constexpr const char* kBootSceneName = "Start";
     // Broadcast with the scene id when a transition starts and the caller asked for it.
     static constexpr const char* kTransitionStartedEvent = "SceneTransition.Started";
     static constexpr const char* kUnknownScene = "SceneTransitionService: no scene has the id ";

@@ -90,6 +90,13 @@ const TypeInfo* TypeRegistry::find(std::type_index type) const {
     return found == byType_.end() ? nullptr : found->second.get();
 }
 
+std::vector<const TypeInfo*> TypeRegistry::types() const {
+    std::vector<const TypeInfo*> out;
+    out.reserve(byName_.size());
+    for (const auto& entry : byName_) out.push_back(entry.second);
+    return out;
+}
+
 const TypeInfo* TypeRegistry::findFor(const Object& object) const {
     return find(std::type_index(typeid(object)));
 }

@@ -96,16 +96,25 @@ public:
     std::function<Component*(GameObject&)> addComponent;
     std::function<std::unique_ptr<ScriptableObject>()> createScriptableObject;
     std::function<std::shared_ptr<void>()> createRecord;
+    // A new record seen as B; null without a record factory or when the factory does not hand out a B
+    // (the type's own, or the base it named with TypeBuilder::recordAs).
+    template <class B>
+    std::shared_ptr<B> createRecordAs() const {
+        if (!createRecord || recordType_ != std::type_index(typeid(B))) return nullptr;
+        return std::static_pointer_cast<B>(createRecord());
+    }
 
 private:
     friend class TypeRegistry;
     template <class T>
     friend class TypeBuilder;
-    TypeInfo(std::string name, std::type_index type) : name_(std::move(name)), type_(type), base_(type) {}
+    TypeInfo(std::string name, std::type_index type)
+        : name_(std::move(name)), type_(type), base_(type), recordType_(type) {}
 
     std::string name_;
     std::type_index type_;
-    std::type_index base_;  // == type_ when there is none
+    std::type_index base_;        // == type_ when there is none
+    std::type_index recordType_;  // what createRecord's pointer points at
     TypeKind kind_ = TypeKind::Other;
     std::vector<FieldInfo> fields_;
     std::vector<MethodInfo> methods_;
@@ -127,6 +136,8 @@ public:
 
     const TypeInfo* find(std::string_view name) const;
     const TypeInfo* find(std::type_index type) const;
+    // Every registered type, sorted by name.
+    std::vector<const TypeInfo*> types() const;
     template <class T>
     const TypeInfo* find() const {
         return find(std::type_index(typeid(T)));
@@ -336,6 +347,18 @@ public:
             call();
             return true;
         });
+    }
+
+    // The record factory hands its records out as B, for callers that know only the base
+    // (TypeInfo::createRecordAs<B>).
+    template <class B>
+    TypeBuilder& recordAs() {
+        static_assert(std::is_base_of_v<B, T> && !std::is_base_of_v<Object, T>);
+        static_assert(std::is_default_constructible_v<T>,
+                      "a record made by name needs a default constructor");
+        info_.createRecord = [] { return std::shared_ptr<void>(std::shared_ptr<B>(std::make_shared<T>())); };
+        info_.recordType_ = std::type_index(typeid(B));
+        return *this;
     }
 
     TypeBuilder& executionOrder(int order) {

@@ -53,6 +53,8 @@ inline constexpr std::array<std::array<int32_t, kSelectionSize>, 2> kDefaultSele
 inline constexpr const char* kEventSuffix = "Event";
 inline constexpr const char* kDescriptionPrefix = "Selected event: ";
 inline constexpr const char* kDescriptionSuffix = " (press Fire to queue it)";
-inline constexpr int kBackScene = 4;
+inline constexpr const char* kFireButton = "FireButton";
+inline constexpr const char* kBackButton = "BackButton";
+inline constexpr const char* kFireFailed = "AnalyticsEventTester: nothing queued for ";
 
 }  // namespace DebugUiNames

@@ -1,9 +1,13 @@
+#include "platform/core/type_registry.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
+#include <memory>
+#include <vector>
 
 #include "platform/core/behaviour.h"
-#include "platform/core/type_registry.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace platform::testing {
@@ -36,9 +40,19 @@ public:
     float speed = 0.0f;
     void Boost(float by) { speed += by; }
     static void RegisterType(TypeRegistry& registry) {
-        registry.add<Scout>("RegistryTest.Scout").base<BaseUnit>().field("speed", &Scout::speed).method(
-            "Boost", &Scout::Boost);
+        registry.add<Scout>("RegistryTest.Scout")
+            .base<BaseUnit>()
+            .field("speed", &Scout::speed)
+            .method("Boost", &Scout::Boost);
     }
+};
+
+struct Cargo {
+    virtual ~Cargo() = default;
+    virtual int weight() const { return 1; }
+};
+struct Crate : Cargo {
+    int weight() const override { return 7; }
 };
 
 class TypeRegistryTest : public RuntimeTest {
@@ -63,7 +77,7 @@ TEST_F(TypeRegistryTest, LookupsWalkTheTypeThenEachBase) {
     EXPECT_EQ(scout->findField("missing"), nullptr);
     ASSERT_EQ(scout->fields().size(), 3u);
     EXPECT_EQ(scout->fields().front()->name, "secret");  // bases first
-    EXPECT_EQ(scout->executionOrder(), -5);               // inherited
+    EXPECT_EQ(scout->executionOrder(), -5);              // inherited
     ASSERT_NE(scout->metadata("menu"), nullptr);
     EXPECT_EQ(*scout->metadata("menu"), "Units/Base");
     EXPECT_EQ(scout->metadata("none"), nullptr);
@@ -96,6 +110,38 @@ TEST_F(TypeRegistryTest, FactoriesAndMethodsByName) {
     EXPECT_FLOAT_EQ(made->speed, 2.5f);
     EXPECT_EQ(registry.findFor(*made), scout);
     EXPECT_FALSE(registry.find<Behaviour>()->createRecord);
+}
+
+TEST_F(TypeRegistryTest, TheListingHoldsEveryTypeOnceSortedByName) {
+    registry.add<Crate>("RegistryTest.Crate");
+    const std::vector<const TypeInfo*> types = registry.types();
+    EXPECT_TRUE(std::is_sorted(types.begin(), types.end(),
+                               [](const TypeInfo* a, const TypeInfo* b) { return a->name() < b->name(); }));
+    for (const char* name : {"RegistryTest.BaseUnit", "RegistryTest.Crate", "RegistryTest.Scout"})
+        EXPECT_EQ(std::count(types.begin(), types.end(), registry.find(name)), 1) << name;
+    // Registering again under another name moves the type: the old name leaves the listing.
+    registry.add<Crate>("RegistryTest.Box");
+    const std::vector<const TypeInfo*> again = registry.types();
+    EXPECT_EQ(std::count_if(again.begin(), again.end(),
+                            [](const TypeInfo* t) { return t->name() == "RegistryTest.Crate"; }),
+              0);
+    EXPECT_EQ(again.size(), types.size());
+}
+
+TEST_F(TypeRegistryTest, RecordsAreMadeByNameAsTheirOwnTypeOrAsTheNamedBase) {
+    registry.add<Crate>("RegistryTest.Crate");
+    const TypeInfo* own = registry.find("RegistryTest.Crate");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(own->createRecordAs<Crate>(), nullptr);
+    EXPECT_EQ(own->createRecordAs<Cargo>(), nullptr);  // not what the factory hands out
+
+    registry.add<Crate>("RegistryTest.Crate").base<Cargo>().recordAs<Cargo>();
+    const TypeInfo* seen = registry.find("RegistryTest.Crate");
+    const std::shared_ptr<Cargo> made = seen->createRecordAs<Cargo>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->weight(), 7);
+    EXPECT_EQ(seen->createRecordAs<Crate>(), nullptr);
+    EXPECT_EQ(registry.find<Behaviour>()->createRecordAs<Behaviour>(), nullptr);
 }
 
 }  // namespace
