@@ -1,7 +1,8 @@
 #pragma once
 // Shows the battle HUD and the versus intro panel without a battle: test values for both sides,
 // each pushed into the HUD as its setter receives it, test setup records, the localization tables and
-// the card pictures loaded by itself. Every reference is optional; a missing one skips its pushes.
+// the card pictures loaded by itself. Every reference is optional: one not set is taken from the active
+// objects under the preview (a HUD panel placed there), and one still missing skips its pushes.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -103,6 +104,7 @@ protected:
     void Start() override;
 
 private:
+    void AdoptMissingReferences();
     static size_t Side(int side) { return side == 1 ? 1 : 0; }
     static size_t Hand(int k) { return k >= 0 && k < 3 ? static_cast<size_t>(k) : 0; }
     void PushCard(int k);

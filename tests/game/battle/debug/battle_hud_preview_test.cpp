@@ -8,13 +8,19 @@
 
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_types.h"
+#include "game/battle/hud/battle_hud.h"
+#include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/hud/battle_hud_names.h"
 #include "game/battle/hud/versus_intro_panel.h"
+#include "game/ui/ui_types.h"
 #include "platform/core/debug.h"
+#include "platform/core/resources.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/text.h"
 #include "tests/game/battle/hud/hud_test_rig.h"
+#include "tests/game/ui/dialog_root.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -144,6 +150,57 @@ TEST_F(HudPreviewTest, TheTestRecordCarriesTheSideValues) {
     EXPECT_EQ(record.Hp, 1.0f);
     ASSERT_GE(record.Cards.size(), 9u);
     EXPECT_EQ(record.Cards[8].CardId, 9);
+}
+
+}  // namespace
+
+namespace {
+
+// The sample preview document: the preview over the HUD panel, its references taken from the panel.
+class HudPreviewDocumentTest : public platform::testing::RuntimeTest {
+protected:
+    HudPreviewDocumentTest() {
+        restart(testing_ui::WithSampleResources(options()));
+        RegisterUiTypes(platform::TypeRegistry::instance());
+        RegisterBattleTypes(platform::TypeRegistry::instance());
+        BattleSceneController::get_CardPictureCache().clear();
+    }
+    ~HudPreviewDocumentTest() override { BattleSceneController::get_CardPictureCache().clear(); }
+};
+
+TEST_F(HudPreviewDocumentTest, ThePreviewRunsAgainstTheHudPanelItHolds) {
+    const platform::testing::LogCapture logs;
+    const Ref<GameObject> prefab = platform::Resources::Load<GameObject>("Debug/BattleHudPreview");
+    ASSERT_TRUE(prefab);
+    const auto preview = platform::Object::Instantiate(prefab)->GetComponent<BattleHudPreview>();
+    ASSERT_TRUE(preview);
+    tick();
+    // The loader warns of unknown types and fields: the document has none. (The portrait loads log
+    // errors here, with no bundle store started.)
+    EXPECT_EQ(logs.count(platform::LogType::Warning), 0u);
+    const auto panel = preview->gameObject().GetComponentInChildren<BattleHudController>();
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(preview->HudView);
+    EXPECT_EQ(preview->HudView.get(), panel->View.get());
+    EXPECT_EQ(preview->CardList.get(), panel->CardList.get());
+    EXPECT_EQ(preview->OpponentList.get(), panel->OpponentCardList.get());
+    EXPECT_EQ(preview->MessageLabel.get(), panel->get_Hud()->get_MessageLabel().get());
+    ASSERT_TRUE(preview->IntroPanel);
+    EXPECT_EQ(preview->get_Mode(), BattleHudPreview::kHudMode);
+
+    const int rebuilt = preview->get_RefreshCount(1);
+    preview->set_CharacterId(1, preview->get_CharacterId(1));
+    EXPECT_EQ(preview->get_RefreshCount(1), rebuilt);
+    preview->set_CharacterId(1, 206);
+    EXPECT_EQ(preview->get_RefreshCount(1), rebuilt + 1);
+    EXPECT_EQ(preview->OpponentList->get_Owner(), 206);
+
+    preview->ShowIntro();
+    EXPECT_EQ(preview->get_Mode(), BattleHudPreview::kIntroMode);
+    EXPECT_EQ(preview->IntroPanel->get_ShowIds(), 0);
+    EXPECT_FALSE(preview->HudView->gameObject().activeSelf());
+    preview->ShowHud();
+    EXPECT_TRUE(preview->HudView->gameObject().activeSelf());
 }
 
 }  // namespace
