@@ -1,5 +1,7 @@
 #include "platform/core/runtime.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -79,11 +81,23 @@ void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out, bool 
     }
 }
 
+// A scene teardown frees thousands of small blocks at once. The allocator's fast bins keep them
+// apart in the order they were freed, so the next scene is built from scattered blocks and every
+// later walk over it misses the cache; without them freed blocks merge and new objects lie in the
+// order they are made, and teardown time stays linear in the scene's size.
+void KeepFreedBlocksTogether() {
+#if defined(__GLIBC__)
+    static const bool done = [] { return mallopt(M_MXFAST, 0) == 1; }();
+    (void)done;
+#endif
+}
+
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(Prepare(std::move(options))), runId_(nextRunId++), prefs_(PrefsFile(options_.dataDirectory)) {
     currentRuntime = this;
+    KeepFreedBlocksTogether();
     RegisterCoreTypes(TypeRegistry::instance());
     layerNames_ = BuiltInLayerNames();
     for (const auto& [layer, name] : options_.layerNames) {
