@@ -64,6 +64,7 @@ private:
     void readComponent(GameObject& object, const Json& value);
     void applyCommon(GameObject& object, const Json& entry);
     GameObject& placePrefab(const Json& entry, Transform* parent);
+    void registerInnerIds(GameObject& instance, const Json& ids);
 
     std::string document_;
     bool asTemplate_;
@@ -180,6 +181,45 @@ GameObject& DocumentReader::placePrefab(const Json& entry, Transform* parent) {
     return object;
 }
 
+// {"Path/Inside": id, "Path/Inside:Type": id, "": id}: local ids for objects and components of a placed
+// prefab, so the document's fields can point into it. A path that finds nothing is an error: a
+// renamed child inside the prefab must not leave a field silently unset.
+void DocumentReader::registerInnerIds(GameObject& instance, const Json& ids) {
+    enter("ids");
+    expectObject(ids, "\"ids\"");
+    const TypeRegistry& registry = TypeRegistry::instance();
+    for (const auto& [key, id] : ids.items()) {
+        if (!id.is_number_integer()) throw DocumentError(place() + ": the id of '" + key + "' must be an integer");
+        const std::size_t colon = key.find(':');
+        const std::string path = key.substr(0, colon);
+        GameObject* target = &instance;
+        if (!path.empty()) {
+            Transform* found = instance.transform().Find(path);
+            if (!found) throw DocumentError(place() + ": no object at '" + path + "' inside the prefab");
+            target = &found->gameObject();
+        }
+        Object* named = target;
+        if (colon != std::string::npos) {
+            const std::string typeName = key.substr(colon + 1);
+            const TypeInfo* type = registry.find(typeName);
+            if (!type || type->kind() != TypeKind::Component)
+                throw DocumentError(place() + ": '" + typeName + "' is not a component type");
+            named = nullptr;
+            for (const auto& component : target->GetComponents<Component>()) {
+                const TypeInfo* own = registry.findFor(*component);
+                if (own && own->isA(*type)) {
+                    named = component.get();
+                    break;
+                }
+            }
+            if (!named) throw DocumentError(place() + ": no " + typeName + " on '" + path + "' inside the prefab");
+        }
+        if (!ids_.emplace(id.get<std::int64_t>(), named).second)
+            throw DocumentError(place() + ": duplicate local id " + std::to_string(id.get<std::int64_t>()));
+    }
+    leave();
+}
+
 GameObject& DocumentReader::readEntry(const Json& entry, Transform* parent, int depth) {
     if (depth > DocumentLoader::kMaxObjectDepth)
         throw DocumentError(place() + ": objects nested deeper than " + std::to_string(DocumentLoader::kMaxObjectDepth));
@@ -204,6 +244,10 @@ GameObject& DocumentReader::readEntry(const Json& entry, Transform* parent, int 
     }
     GameObject& object = *created;
     registerId(entry, object);
+    if (const Json* ids = Member(entry, "ids")) {
+        if (!Member(entry, "prefab")) throw DocumentError(place() + ": \"ids\" belongs to a placed prefab");
+        registerInnerIds(object, *ids);
+    }
     applyCommon(object, entry);
     if (!Member(entry, "prefab")) {
         if (const Json* components = Member(entry, "components")) {

@@ -10,7 +10,10 @@
 //            "components": [{"type": "Mover", "id": 3, "enabled": true, "fields": {"speed": 2}}],
 //            "children": [entry, ...]}
 // or a prefab placed by resource path, with the same keys as overrides (no components or children):
-//            {"prefab": "Enemies/Grunt", "id": 4, "name": "Grunt", "transform": {...}}
+//            {"prefab": "Enemies/Grunt", "id": 4, "name": "Grunt", "transform": {...},
+//             "ids": {"Body/Weapon": 5, "Body/Weapon:Collider": 6}}
+// "ids" gives local ids to objects inside the placed prefab (a path below its root, "" for the root)
+// and, after a colon, to the first component of a registered type there.
 // Fields refer to objects of the same document by {"ref": id} and to assets by {"asset": "path"}.
 //
 // A document that is not JSON, has a value of the wrong type, a duplicate or dangling local id, or is

@@ -25,11 +25,6 @@
 
 namespace {
 
-template <class T>
-void Adopt(platform::GameObject& root, platform::Ref<T>& reference) {
-    if (!reference) reference = root.GetComponentInChildren<T>();
-}
-
 std::string Format(const char* format, int32_t value) {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
@@ -58,17 +53,7 @@ void BattleHudPreview::Awake() {
     if (Localization::get_Loaded()) Localization::set_Language(HudPreviewNames::kDefaultLanguage);
 }
 
-void BattleHudPreview::AdoptMissingReferences() {
-    Adopt(gameObject(), HudView);
-    Adopt(gameObject(), IntroPanel);
-    Adopt(gameObject(), CardList);
-    Adopt(gameObject(), OpponentList);
-    Adopt(gameObject(), MessageLabel);
-    Adopt(gameObject(), SlotView);
-}
-
 void BattleHudPreview::Start() {
-    AdoptMissingReferences();
     if (CardList) {
         if (auto* const rect = dynamic_cast<platform::RectTransform*>(&CardList->transform())) {
             rect->setAnchorMin({1.0f, 0.0f});

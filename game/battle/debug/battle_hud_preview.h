@@ -104,7 +104,6 @@ protected:
     void Start() override;
 
 private:
-    void AdoptMissingReferences();
     static size_t Side(int side) { return side == 1 ? 1 : 0; }
     static size_t Hand(int k) { return k >= 0 && k < 3 ? static_cast<size_t>(k) : 0; }
     void PushCard(int k);

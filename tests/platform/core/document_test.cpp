@@ -106,8 +106,12 @@ std::string Nested(int depth) {
 
 class BadDocumentTest : public DocumentTest, public ::testing::WithParamInterface<BadDocument> {};
 
+constexpr const char* kPairPrefab = R"({"kind": "prefab", "root": {"name": "Pair", "children": [
+    {"name": "Arm"}, {"name": "Body", "children": [{"name": "Hand", "components": [{"type": "Probe"}]}]}]}})";
+
 TEST_P(BadDocumentTest, LoadsNothingAndNamesDocumentAndPlace) {
     writeResource("Loop.json", R"({"kind": "prefab", "root": {"name": "L", "children": [{"prefab": "Loop"}]}})");
+    writeResource("Units/Pair.json", kPairPrefab);
     writeScene("Bad", GetParam().text);
     LogCapture log;
     SceneManager::LoadScene("Bad");
@@ -145,8 +149,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadDocument{"WrongKind", R"({"kind": "prefab", "root": {"name": "First"}})", "\"kind\""},
         BadDocument{"TooDeep", Nested(80), "nested deeper"},
         BadDocument{"PrefabCycle", R"({"kind": "scene", "objects": [{"name": "First"}, {"prefab": "Loop"}]})",
-                    "no prefab at 'Loop'"}),
+                    "no prefab at 'Loop'"},
+        BadDocument{"InnerPathMissing",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"prefab": "Units/Pair", "ids": {"Gone": 5}}]})",
+                    "no object at 'Gone' inside the prefab"},
+        BadDocument{"InnerComponentMissing",
+                    R"({"kind": "scene", "objects": [{"name": "First"},
+                        {"prefab": "Units/Pair", "ids": {"Arm:Probe": 5}}]})",
+                    "no Probe on 'Arm' inside the prefab"},
+        BadDocument{"InnerIdTaken",
+                    R"({"kind": "scene", "objects": [{"id": 5, "name": "First"},
+                        {"prefab": "Units/Pair", "ids": {"Arm": 5}}]})",
+                    "duplicate local id 5"},
+        BadDocument{"InnerIdsOutsideAPrefab",
+                    R"({"kind": "scene", "objects": [{"name": "First", "ids": {"": 5}}]})",
+                    "\"ids\" belongs to a placed prefab"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DocumentTest, FieldsPointIntoAPlacedPrefabThroughItsInnerIds) {
+    writeResource("Units/Pair.json", kPairPrefab);
+    writeScene("Placed", R"({"kind": "scene", "objects": [
+        {"name": "Owner", "components": [{"type": "Probe", "fields": {
+            "target": {"ref": 11}, "peer": {"ref": 12}, "points": [{"ref": 13}]}}]},
+        {"prefab": "Units/Pair", "name": "Copy", "ids": {"Body/Hand": 11, "Body/Hand:Probe": 12, ":Transform": 13}}]})");
+    SceneManager::LoadScene("Placed");
+    tick();
+    Ref<Probe> owner = GameObject::Find("Owner")->GetComponent<Probe>();
+    Ref<GameObject> hand = GameObject::Find("Copy/Body/Hand");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ(owner->target, hand) << "the copy's object, not the template's";
+    EXPECT_EQ(owner->peer, hand->GetComponent<Probe>());
+    ASSERT_EQ(owner->points.size(), 1u);
+    EXPECT_EQ(owner->points[0], &GameObject::Find("Copy")->transform());
+}
 
 TEST_F(DocumentTest, UnknownTypesAndFieldsAreLoggedAndTheRestLoads) {
     writeScene("Partial", R"({"kind": "scene", "objects": [{"name": "Root", "children": [{"name": "Kid",
