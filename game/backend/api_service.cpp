@@ -395,17 +395,6 @@ void ApiService::UploadInBatches(const std::string& function, std::shared_ptr<co
         [next](const std::string&) { next(); }, nullptr);
 }
 
-void ApiService::ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, UnitCallback onDone,
-                                  ErrorCallback onError, int reserved1, int reserved2) {
-    (void)reserved1;
-    (void)reserved2;
-    if (!activateUnitItem_) {
-        if (onError) onError(kNoHandler);
-        return;
-    }
-    activateUnitItem_(unit, std::move(onDone), std::move(onError));
-}
-
 void ApiService::UseInventoryItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onDone,
                                   ErrorCallback onError) {
     if (!useInventoryItem_) {
@@ -431,15 +420,6 @@ void ApiService::ReleaseChest(const std::string& instanceId, DoneCallback onDone
         return;
     }
     releaseChest_(instanceId, std::move(onDone), std::move(onError));
-}
-
-void ApiService::ClaimAchievementReward(const std::string& achievementId, int kind, DoneCallback onDone,
-                                        ErrorCallback onError) {
-    if (!claimAchievement_) {
-        if (onError) onError(kNoHandler);
-        return;
-    }
-    claimAchievement_(achievementId, kind, std::move(onDone), std::move(onError));
 }
 
 void ApiService::AddFighterDeck(OwnedUnitModel& fighter, const FighterDeckRecord& deck) {

@@ -172,9 +172,11 @@ public:
     void UploadInBatches(const std::string& function, std::shared_ptr<const nlohmann::ordered_json> entries,
                          DoneCallback onFinished, std::size_t batchIndex = 0, std::size_t sent = 0);
 
-    // Asks the server to activate the unit's item; calls back on completion or error.
+    // Loads the fighter's card inventory and masteries (the member lists first while its deck state is
+    // clear), then hands the fighter on. Unless forced, a fighter loaded already is handed on at once.
+    // The last argument is unused (kept for the callers' argument order).
     void ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, UnitCallback onDone,
-                          ErrorCallback onError, int reserved1 = 0, int reserved2 = 0);
+                          ErrorCallback onError, bool force = false, int unused = 0);
     // Sends the granted items to the server (the context names the occasion for the reports); done gets
     // the list the server finally granted (a std::vector<RewardRecord> in the any), then the granted
     // currencies are reported.
@@ -242,9 +244,42 @@ public:
     // Hands a chest that found no open slot back to the server.
     void ReleaseChest(const std::string& instanceId, DoneCallback onDone, ErrorCallback onError);
 
-    // Claims the reward of a completed achievement; the kind selects the server's claim rule.
+    // Claims the reward of a completed achievement through the custom backend; the granted items are
+    // processed and the inventory and wallet refreshed (the source names the screen) before done runs. An
+    // HTTP error shows its body in the error box and never reaches onError; a transport failure opens the
+    // server-error box, whose closing sends the claim again.
     void ClaimAchievementReward(const std::string& achievementId, int kind, DoneCallback onDone,
                                 ErrorCallback onError);
+
+    // -- Fighter items and preloads (api_service_misc.cpp). --
+    static constexpr const char* kClaimPath = platform::backend::title_contract::achievement_claim::kRoute;
+    static constexpr const char* kClaimKey =
+        platform::backend::title_contract::achievement_claim::kAchievementId;
+    static constexpr const char* kAchievementContext = "achievement_reward";
+    static constexpr const char* kClaimServerError = "The reward could not be claimed. Please try again.";
+    static constexpr const char* kNoWebClient = "ApiService: no web request client is set up";
+    static constexpr const char* kUnlockFunction =
+        platform::backend::title_contract::fighter_items::kUnlockFunction;
+    static constexpr const char* kCraftFunction =
+        platform::backend::title_contract::fighter_items::kCraftFunction;
+    static constexpr const char* kMasteriesFunction =
+        platform::backend::title_contract::fighter_items::kMasteriesFunction;
+    static constexpr const char* kAlreadyActiveLog = "ApiService: the fighter's items are loaded already: ";
+    static constexpr const char* kNoFighterItem = "ApiService: the fighter has no inventory item: ";
+    static constexpr const char* kFirstPortraitGroup = "portraits_main";
+    static constexpr const char* kSecondPortraitGroup = "portraits_extra";
+    static constexpr std::int32_t kItemSource = 2;
+
+    // Unlocks the fighter of that unlock item; the granted fighter is in the refreshed inventory when
+    // onSuccess runs.
+    void UnlockFighter(const std::string& unlockKey, DoneCallback onSuccess, ErrorCallback onError);
+    // Crafts the card into the fighter's inventory; the reply is not read.
+    void CraftCard(const std::string& fighterInstanceId, const std::string& cardItemId,
+                   DoneCallback onSuccess, ErrorCallback onError);
+    // No server work: the two portrait groups one after the other, then done.
+    static void PreloadPortraits(DoneCallback onDone);
+    // No server work: the resource cache's sprite preload, then done.
+    static void PreloadResources(DoneCallback onDone);
 
     void set_ClaimAchievementRewardHandler(ClaimHandler handler) { claimAchievement_ = std::move(handler); }
     void set_UseInventoryItemHandler(ItemHandler handler) { useInventoryItem_ = std::move(handler); }

@@ -1,22 +1,91 @@
 #include "platform/backend/local_web_routes.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <mutex>
 #include <nlohmann/json.hpp>
+#include <set>
 
+#include "platform/backend/cloudscript/achievement_claim_function.h"
+#include "platform/backend/local_backend.h"
+#include "platform/backend/title_contract.h"
 #include "platform/net/local_http_router.h"
 
 namespace platform::backend {
+
+namespace {
+
+struct Sessions {
+    std::mutex mutex;
+    std::set<std::string> issued;
+};
+
+Sessions& sessions() {
+    static Sessions instance;
+    return instance;
+}
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+bool hasSession(const net::HttpRequestSpec& request, const std::string& header) {
+    const std::string name = lower(header);
+    Sessions& all = sessions();
+    const std::lock_guard lock(all.mutex);
+    return std::any_of(request.headers.begin(), request.headers.end(), [&](const auto& entry) {
+        return lower(entry.first) == name && all.issued.count(entry.second) > 0;
+    });
+}
+
+}  // namespace
 
 void LocalWebRoutes::Install(const std::string& authenticatePath) {
     net::LocalHttpRouter::Instance().Add("POST", authenticatePath, [](const net::HttpRequestSpec& request) {
         static std::atomic<int> issued{0};
         const auto body = nlohmann::json::parse(request.body.begin(), request.body.end(), nullptr, false);
-        if (!body.is_object() || body.empty())
-            return net::LocalHttpRouter::Reply(400, "expected a JSON object");
-        const nlohmann::json reply = {
-            {"response", {{"sessionKey", "local-session-" + std::to_string(++issued)}}}};
+        if (!body.is_object() || body.empty()) return net::LocalHttpRouter::Reply(400, kBadBody);
+        const std::string key = "local-session-" + std::to_string(++issued);
+        {
+            Sessions& all = sessions();
+            const std::lock_guard lock(all.mutex);
+            all.issued.insert(key);
+        }
+        const nlohmann::json reply = {{"response", {{"sessionKey", key}}}};
         return net::LocalHttpRouter::Reply(200, reply.dump());
     });
+}
+
+long LocalWebRoutes::StatusOf(const std::string& scriptError) {
+    if (scriptError == "AccessDenied") return 403;
+    if (scriptError == "AlreadyClaimed") return 409;
+    if (scriptError == "ItemNotFound") return 404;
+    return 400;
+}
+
+void LocalWebRoutes::InstallAchievementClaim(LocalBackend& backend, const std::string& sessionHeader) {
+    namespace claim = title_contract::achievement_claim;
+    net::LocalHttpRouter::Instance().Add(
+        "POST", claim::kRoute, [&backend, sessionHeader](const net::HttpRequestSpec& request) {
+            if (!hasSession(request, sessionHeader)) return net::LocalHttpRouter::Reply(401, kNoSession);
+            if (!backend.IsLoggedIn()) return net::LocalHttpRouter::Reply(401, kNotLoggedIn);
+            const auto body =
+                nlohmann::ordered_json::parse(request.body.begin(), request.body.end(), nullptr, false);
+            if (!body.is_object()) return net::LocalHttpRouter::Reply(400, kBadBody);
+            const std::string player = backend.PlayerId();
+            CloudScriptContext context{player, backend.Database(), backend.Title(), 0};
+            try {
+                const nlohmann::ordered_json granted = AchievementClaimFunction::Run(context, body);
+                const nlohmann::ordered_json reply = {{"response", granted}};
+                return net::LocalHttpRouter::Reply(200, reply.dump());
+            } catch (const CloudScriptFailure& failure) {
+                return net::LocalHttpRouter::Reply(StatusOf(failure.error()),
+                                                   failure.error() + ": " + failure.what());
+            }
+        });
 }
 
 }  // namespace platform::backend

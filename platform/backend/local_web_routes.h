@@ -1,13 +1,26 @@
 #pragma once
 // The local backend's answers to the game's own web routes, on the in-process router, so a "local:"
-// base URL works without a network: the authentication route hands out a fresh session key.
+// base URL works without a network: the authentication route hands out a fresh session key, and the
+// achievement claim route runs the title's claim for the player logged in to the local backend.
 #include <string>
 
 namespace platform::backend {
 
+class LocalBackend;
+
 class LocalWebRoutes {
 public:
+    static constexpr const char* kNoSession = "no valid session key";
+    static constexpr const char* kNotLoggedIn = "no player is logged in";
+    static constexpr const char* kBadBody = "expected a JSON object";
+
     static void Install(const std::string& authenticatePath);
+    // The claim route: only a request carrying, in the named header, a key the authentication route
+    // issued is served. A success answers {"response": {"grantedItems": [...]}}; a refusal of the claim
+    // answers an HTTP error whose body is the error name and message.
+    static void InstallAchievementClaim(LocalBackend& backend, const std::string& sessionHeader);
+    // The HTTP status a script error of the claim answers with.
+    static long StatusOf(const std::string& scriptError);
 };
 
 }  // namespace platform::backend

@@ -204,6 +204,8 @@ inline constexpr const char* kRewards = "achievementRewards";
 inline constexpr const char* kCompleted = "completed";
 inline constexpr const char* kClaimed = "claimed";
 inline constexpr const char* kGrantedItems = "grantedItems";
+// The custom backend's route of the same claim: a POST whose body carries the achievement id.
+inline constexpr const char* kRoute = "/achievements/claim";
 }  // namespace achievement_claim
 
 // The end of a battle: the health sync (its three members, the reply's three), the battle result (its
@@ -228,6 +230,24 @@ inline constexpr const char* kExperienceCode = "XP";
 inline constexpr int kExperienceWon = 50;
 inline constexpr int kSoftWon = 100;
 }  // namespace battle
+// A fighter's items: its unlock (one member, the unlock item's catalog id; the title's unlock records map
+// it to the fighter and the count it takes), a card crafted into its inventory (the fighter's instance id
+// and the card's catalog id; the title's craft cost is paid in soft currency) and its masteries (the
+// fighter's instance id; the answer is the mastery record, "guid" and "masteryIds").
+namespace fighter_items {
+inline constexpr const char* kUnlockFunction = "unlockFighter";
+inline constexpr const char* kUnlockKey = "unlockItemId";
+inline constexpr const char* kUnlocks = "fighterUnlocks";
+inline constexpr const char* kUnlockFighter = "fighter";
+inline constexpr const char* kUnlockCount = "count";
+inline constexpr const char* kCraftFunction = "craftCard";
+inline constexpr const char* kCraftFighter = "instanceId";
+inline constexpr const char* kCraftCard = "cardItemId";
+inline constexpr const char* kCraftCost = "cardCraftCost";
+inline constexpr const char* kMasteriesFunction = "getFighterMasteries";
+inline constexpr const char* kMasteriesFighter = "instanceId";
+inline constexpr const char* kMasteries = "fighterMasteries";
+}  // namespace fighter_items
 // Small requests: a text request (one member) and a signal (no parameter); neither answer is read.
 namespace requests {
 inline constexpr const char* kTextFunction = "sendClientText";

@@ -45,14 +45,6 @@ const Json& Part(const char* function, const Json& record, const char* name, int
     return part;
 }
 
-Json Written(const std::vector<ItemInstance>& items) {
-    Json list = Json::array();
-    for (const ItemInstance& item : items)
-        list.push_back({{"ItemInstanceId", item.ItemInstanceId},
-                        {"ItemId", item.ItemId},
-                        {"ItemClass", item.ItemClass}});
-    return list;
-}
 
 }  // namespace
 
@@ -139,9 +131,9 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
         fightCurrency[battle::kExperienceCode] = battle::kExperienceWon;
         fightCurrency[title_contract::currency::kSecondaryCode] = battle::kSoftWon;
     }
-    answer["fightGranted"] = Written(fightItems);
+    answer["fightGranted"] = PlayerState::GrantedList(fightItems);
     answer["fightCurrencyGranted"] = fightCurrency;
-    answer["granted"] = Written(further);
+    answer["granted"] = PlayerState::GrantedList(further);
     answer["currencyGranted"] = Json::object();
     answer["completed"] = won;
     answer["story"] = story;
@@ -163,7 +155,7 @@ Json BattleFunctions::ProcessGranted(CloudScriptContext& context, const Json& pa
         if (!item) throw CloudScriptFailure("AccessDenied", kNotGranted + id, std::string("at ") + function);
         held.push_back(*item);
     }
-    return Written(held);
+    return PlayerState::GrantedList(held);
 }
 
 void BattleFunctions::Register(CloudScriptFunctions& functions) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "platform/backend/cloudscript/cloud_script_parameter.h"
 #include "platform/backend/player_database.h"
@@ -35,9 +36,15 @@ std::string text(const char* function, const Json& parameter, const char* name) 
     return CloudScriptParameter::Text(parameter, name, function, InventoryFunctions::kBadParameter);
 }
 
-// The player itself or one of its characters; nobody else's items are reachable.
+// The player itself, one of its characters or one of its fighters (which hold their cards); nobody else's
+// items are reachable.
 void checkOwner(const char* function, CloudScriptContext& context, const std::string& owner) {
     if (owner == context.PlayerId) return;
+    if (const auto fighter = context.Database.item(context.PlayerId, owner)) {
+        for (const auto& entry : title_contract::item_class::kTable)
+            if (fighter->ItemClass == entry.itemClass && std::string_view(entry.itemKind) == "UnitItem")
+                return;
+    }
     for (const CharacterRow& row : context.Database.characters(context.PlayerId)) {
         if (row.CharacterId == owner) return;
     }

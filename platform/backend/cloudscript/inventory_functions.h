@@ -1,6 +1,6 @@
 #pragma once
-// The inventory functions: another owner's items (the player's own characters only), and spending uses
-// of a stackable item the player or one of its characters holds.
+// The inventory functions: another owner's items (the player's own characters and fighters only), and
+// spending uses of a stackable item the player or one of its characters holds.
 #include <nlohmann/json.hpp>
 
 #include "platform/backend/cloudscript/cloud_script_functions.h"
@@ -11,7 +11,8 @@ class InventoryFunctions {
 public:
     static constexpr const char* kNotAnObject = "the parameter is not an object";
     static constexpr const char* kBadParameter = "parameter is missing or of the wrong kind: ";
-    static constexpr const char* kNotYours = "the owner is not the player or one of its characters";
+    static constexpr const char* kNotYours =
+        "the owner is not the player or one of its characters or fighters";
     static constexpr const char* kNoItem = "the owner holds no such item";
     static constexpr const char* kNotEnoughUses = "the item has fewer uses left than asked for";
 

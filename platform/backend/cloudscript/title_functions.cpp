@@ -2,6 +2,7 @@
 #include "platform/backend/cloudscript/achievement_claim_function.h"
 #include "platform/backend/cloudscript/battle_functions.h"
 #include "platform/backend/cloudscript/cloud_script_functions.h"
+#include "platform/backend/cloudscript/fighter_item_functions.h"
 #include "platform/backend/cloudscript/fighter_progress_functions.h"
 #include "platform/backend/cloudscript/inventory_functions.h"
 #include "platform/backend/cloudscript/list_sync_functions.h"
@@ -26,6 +27,7 @@ void RegisterTitleFunctions(CloudScriptFunctions& functions) {
     FighterProgressFunctions::Register(functions);
     AchievementClaimFunction::Register(functions);
     BattleFunctions::Register(functions);
+    FighterItemFunctions::Register(functions);
 }
 
 }  // namespace platform::backend

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/analytics/currency_gained_event1.h"
+#include "game/backend/analytics_reports.h"
 #include "game/backend/api_service.h"
 #include "game/backend/reward_summary.h"
 #include "game/backend/services/battle_result_record.h"
@@ -22,6 +24,7 @@
 #include "game/data/wallet.h"
 #include "game/framework/message_hub.h"
 #include "platform/backend/title_contract.h"
+#include "tests/game/backend/analytics_test_services.h"
 #include "tests/game/backend/load_chain_fixture.h"
 
 namespace {
@@ -259,6 +262,58 @@ TEST_F(BattleSubmissionTest, AFightGrantTheSummaryCannotListStillEndsInSuccess) 
                             }),
               1);
     EXPECT_EQ(ParameterOf(ApiService::kGrantedItemsFunction)[battle::kGrantedList].size(), 1u);
+}
+
+// The fight's grant report: the reply's two lists, the fight's first, with its further currency, made
+// once the refresh has been asked for and before it answered.
+TEST_F(BattleSubmissionTest,
+       TheGrantReportListsTheFightsGrantsThenTheFurtherOnesRightAfterTheRefreshStarted) {
+    const AnalyticsTestServices analytics;
+    const auto record = [](const char* id) {
+        return Json{
+            {"ItemInstanceId", std::string("i-") + id}, {"ItemId", id}, {"ItemClass", "CurrencyPack"}};
+    };
+    backend->AnswerRawNext(ApiService::kBattleResultFunction,
+                           Json{{"fightGranted", Json::array({record("gems.pouch")})},
+                                {"fightCurrencyGranted", Json::object()},
+                                {"granted", Json::array({record("gold.pouch")})},
+                                {"currencyGranted", {{"GM", 8}}},
+                                {"completed", false}}
+                               .dump());
+    // The server's processed list differs from "granted": the report still names the reply's lists.
+    backend->AnswerRawNext(ApiService::kGrantedItemsFunction, "[]");
+    const auto reported = [&] {
+        std::vector<std::string> ids;
+        for (const auto& queued : analytics.tracker->Queue) {
+            const Json payload = Json::parse(queued->Payload);
+            if (payload.contains("ItemId")) ids.push_back(payload["ItemId"].get<std::string>());
+        }
+        return ids;
+    };
+    api->FinishBattle(
+        MakeBattle(ApiService::kStoryMode), [this] { order.push_back("success"); },
+        [this](const std::string& error) { order.push_back("error: " + error); });
+    TickUntil([&] {
+        return !reported().empty() ||
+               (!order.empty() && (order.back() == "success" || order.back().rfind("error", 0) == 0));
+    });
+    // The frame of the report: the refresh has not answered (no character list, no balances, no summary).
+    EXPECT_TRUE(Only(Calls(), {"GetAllUsersCharacters", kBalanceRead}).empty());
+    EXPECT_EQ(std::count(order.begin(), order.end(), "rewards-granted"), 0);
+    EXPECT_EQ(reported(),
+              (std::vector<std::string>{"gems.pouch", "gold.pouch", AnalyticsReports::kExtraItemId}));
+    TickUntil([&] { return !order.empty() && order.back() == "success"; });
+    EXPECT_EQ(order.back(), "success");
+
+    std::vector<Json> gems;
+    for (const auto& queued : analytics.tracker->Queue)
+        if (queued->EventName == CurrencyGainedEvent1::kEventName)
+            gems.push_back(Json::parse(queued->Payload));
+    ASSERT_EQ(gems.size(), 2u);
+    EXPECT_EQ(gems[0]["Amount"], 5);
+    EXPECT_EQ(gems[0]["Context3"], ApiService::kFightContext);
+    // What "currencyGranted" holds beyond the record's own amount.
+    EXPECT_EQ(gems[1]["Amount"], 3);
 }
 
 struct BadReplyCase {

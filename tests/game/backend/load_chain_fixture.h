@@ -88,7 +88,8 @@ protected:
     static void AddMasterData() {
         MasterDataStore& store = MasterDataStore::Instance();
         store.Rarities.Set(0, std::make_shared<RarityDefinition>(RarityRow{}));
-        for (const int id : {1, 2, 3}) {
+        // Fighter 4 is the one the world's unlock grants.
+        for (const int id : {1, 2, 3, 4}) {
             FighterRow fighter;
             fighter.id = id;
             fighter.key = "f" + std::to_string(id);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "game/backend/api_service.h"
 #include "game/data/bundle_loader.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
@@ -28,10 +29,16 @@ protected:
         fighter.fighterClass = "Striker";
         fighter.portraitName = "striker_face";
         MasterDataStore::Instance().Fighters.Set(7, std::make_shared<FighterDefinition>(fighter));
-        WriteStore({{OwnedUnitModel::kPortraitBundle,
-                     R"({"format":"asset-bundle","name":"portraits","assets":[{"name":"faces","kind":"sheet",
-                         "sprites":[{"name":"striker_face"},{"name":"shooter_face"}]}]})",
-                     {}}});
+        WriteStore(
+            {{OwnedUnitModel::kPortraitBundle,
+              std::string(
+                  R"({"format":"asset-bundle","name":"portraits","assets":[{"name":"faces","kind":"sheet",
+                         "sprites":[{"name":"striker_face"},{"name":"shooter_face"}]},{"name":")") +
+                  ApiService::kFirstPortraitGroup +
+                  R"(","kind":"sheet","sprites":[{"name":"main_face"}]},{"name":")" +
+                  ApiService::kSecondPortraitGroup +
+                  R"(","kind":"sheet","sprites":[{"name":"extra_face"}]}]})",
+              {}}});
         platform::Sprite::RegisterAssetKinds();
         InitializeFromShipped();
         ServiceLocator::Register(platform::GameObject::Create("loader")->AddComponent<BundleLoader>());
@@ -59,6 +66,21 @@ TEST_F(PortraitBundleTest, AMissingAssetStillCallsBackAndLeavesTheDictionaryEmpt
     OwnedUnitModel::LoadPortraits("nothing", [&done] { done = true; });
     ASSERT_TRUE(TickUntil([&] { return done; }));
     EXPECT_TRUE(OwnedUnitModel::get_PortraitSprites().empty());
+}
+
+// The API service's preload: both portrait groups, one after the other, before done.
+TEST_F(PortraitBundleTest, ThePreloadCallsDoneOnceAfterTheSecondGroup) {
+    int done = 0;
+    bool secondLoadedAtDone = false;
+    ApiService::PreloadPortraits([&] {
+        ++done;
+        secondLoadedAtDone = OwnedUnitModel::get_PortraitSprites().count("extra_face") > 0;
+    });
+    ASSERT_TRUE(TickUntil([&] { return done > 0; }));
+    tick();
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(secondLoadedAtDone);
+    EXPECT_EQ(OwnedUnitModel::get_PortraitSprites().count("main_face"), 1u);
 }
 
 }  // namespace

@@ -1,0 +1,137 @@
+#include "platform/backend/cloudscript/fighter_item_functions.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/backend/cloudscript/cloud_script_parameter.h"
+#include "platform/backend/cloudscript/player_state.h"
+#include "platform/backend/item_grants.h"
+#include "platform/backend/player_database.h"
+#include "platform/backend/title_contract.h"
+#include "platform/backend/title_data.h"
+
+namespace platform::backend {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+namespace items = title_contract::fighter_items;
+
+CloudScriptFailure failure(const char* error, const std::string& message, const char* function) {
+    return CloudScriptFailure(error, message, std::string("at ") + function);
+}
+
+std::string text(const Json& parameter, const char* name, const char* function) {
+    CloudScriptParameter::RequireObject(parameter, function, FighterItemFunctions::kNotAnObject);
+    return CloudScriptParameter::Text(parameter, name, function, FighterItemFunctions::kBadParameter,
+                                      CloudScriptParameter::Empty::Refused);
+}
+
+// The world's member of that name, or null.
+const Json* worldRecord(const TitleData& title, const char* name, const std::string& key) {
+    const Json& world = title.World();
+    const auto records = world.find(name);
+    if (records == world.end() || !records->is_object()) return nullptr;
+    const auto record = records->find(key);
+    return record == records->end() ? nullptr : &*record;
+}
+
+
+int balance(CloudScriptContext& context, const char* code) {
+    const std::map<std::string, int> balances = context.Database.balances(context.PlayerId);
+    const auto it = balances.find(code);
+    return it == balances.end() ? 0 : it->second;
+}
+
+}  // namespace
+
+Json FighterItemFunctions::UnlockFighter(CloudScriptContext& context, const Json& parameter) {
+    const char* function = items::kUnlockFunction;
+    const std::string key = text(parameter, items::kUnlockKey, function);
+    // The title's unlock record: the fighter it grants and the count of the unlock item it takes.
+    const Json* unlock = worldRecord(context.Title, items::kUnlocks, key);
+    const Json fighter =
+        unlock && unlock->is_object() ? unlock->value(items::kUnlockFighter, Json()) : Json();
+    const Json count = unlock && unlock->is_object() ? unlock->value(items::kUnlockCount, Json()) : Json();
+    if (!fighter.is_string() || !count.is_number_integer() || count.get<std::int64_t>() < 1 ||
+        count.get<std::int64_t>() > INT32_MAX)
+        throw failure("ItemNotFound", kNoUnlock + key, function);
+    const std::string fighterId = fighter.get<std::string>();
+    const int needed = static_cast<int>(count.get<std::int64_t>());
+
+    std::optional<ItemInstance> held;
+    for (const ItemInstance& item : context.Database.items(context.PlayerId)) {
+        if (item.ItemId == fighterId) throw failure("AlreadyOwned", kAlreadyOwned + fighterId, function);
+        if (item.ItemId == key && !held) held = item;
+    }
+    // An item without uses counts once.
+    const int uses = held ? held->RemainingUses.value_or(1) : 0;
+    if (uses < needed) throw failure("AccessDenied", kNotEnough + key, function);
+    std::vector<ItemInstance> granted;
+    try {
+        context.Database.transaction([&] {
+            if (uses == needed) {
+                context.Database.removeItem(held->ItemInstanceId);
+            } else {
+                context.Database.setRemainingUses(held->ItemInstanceId, uses - needed);
+            }
+            granted = ItemGrants::Grant(context.Database, context.Title, context.PlayerId, {fighterId});
+        });
+    } catch (const UnknownItemError&) {
+        throw failure("ItemNotFound", kNoUnlock + key, function);
+    }
+    return PlayerState::GrantedList(granted);
+}
+
+Json FighterItemFunctions::CraftCard(CloudScriptContext& context, const Json& parameter) {
+    const char* function = items::kCraftFunction;
+    const std::string fighter = text(parameter, items::kCraftFighter, function);
+    const std::string card = text(parameter, items::kCraftCard, function);
+    PlayerState::OwnItem(context, fighter, "UnitItem", function);
+    const CatalogItem* definition = context.Title.FindItem(context.Title.DefaultCatalogVersion(), card);
+    if (!definition || definition->ItemClass != kCardClass)
+        throw failure("ItemNotFound", kNoCard + card, function);
+    const Json& world = context.Title.World();
+    const auto costValue = world.find(items::kCraftCost);
+    const int cost = costValue != world.end() && costValue->is_number_integer() &&
+                             costValue->get<std::int64_t>() > 0 && costValue->get<std::int64_t>() <= INT32_MAX
+                         ? static_cast<int>(costValue->get<std::int64_t>())
+                         : 0;
+    const char* code = title_contract::currency::kSecondaryCode;
+    const int funds = balance(context, code);
+    if (funds < cost) throw failure("InsufficientFunds", kTooPoor + card, function);
+    std::vector<ItemInstance> granted;
+    context.Database.transaction([&] {
+        context.Database.setBalance(context.PlayerId, code, funds - cost);
+        granted = ItemGrants::Grant(context.Database, context.Title, fighter, {card});
+    });
+    return PlayerState::GrantedList(granted);
+}
+
+Json FighterItemFunctions::Masteries(CloudScriptContext& context, const Json& parameter) {
+    const char* function = items::kMasteriesFunction;
+    const std::string fighter = text(parameter, items::kMasteriesFighter, function);
+    const ItemInstance item = PlayerState::OwnItem(context, fighter, "UnitItem", function);
+    Json stored = PlayerState::Load(context, items::kMasteries, Json::object());
+    if (stored.is_object()) {
+        // The player's own record first; the world's starting records are by catalog item.
+        if (const auto own = stored.find(fighter); own != stored.end() && own->is_object()) return *own;
+        if (const auto start = stored.find(item.ItemId); start != stored.end() && start->is_object()) {
+            Json record = *start;
+            record["guid"] = kMasteryGuidPrefix + fighter;
+            return record;
+        }
+    }
+    return {{"guid", kMasteryGuidPrefix + fighter}, {"masteryIds", Json::array()}};
+}
+
+void FighterItemFunctions::Register(CloudScriptFunctions& functions) {
+    functions.Add(items::kUnlockFunction, &FighterItemFunctions::UnlockFighter);
+    functions.Add(items::kCraftFunction, &FighterItemFunctions::CraftCard);
+    functions.Add(items::kMasteriesFunction, &FighterItemFunctions::Masteries);
+}
+
+}  // namespace platform::backend

@@ -1,0 +1,40 @@
+#pragma once
+// A fighter's items on the title's side: unlocking a fighter with its unlock item, crafting a card into
+// a fighter's inventory, and reading a fighter's masteries. Each function reaches only the caller's own
+// fighters and items.
+#include <nlohmann/json.hpp>
+
+#include "platform/backend/cloudscript/cloud_script_functions.h"
+
+namespace platform::backend {
+
+class FighterItemFunctions {
+public:
+    static constexpr const char* kNotAnObject = "the parameter is not an object";
+    static constexpr const char* kBadParameter = "parameter is missing, empty or not a text: ";
+    static constexpr const char* kNoUnlock = "the title has no unlock of ";
+    static constexpr const char* kNotEnough = "the player holds too little of the unlock item ";
+    static constexpr const char* kAlreadyOwned = "the player already has the fighter ";
+    static constexpr const char* kNoCard = "the catalog has no card ";
+    static constexpr const char* kTooPoor = "the player cannot pay for the card ";
+    static constexpr const char* kCardClass = "Card";
+    static constexpr const char* kMasteryGuidPrefix = "masteries-";
+
+    // Parameter: the unlock item's catalog id. Spends the count the unlock takes and grants the fighter;
+    // answers the granted list. Errors: "ItemNotFound" (no such unlock), "AccessDenied" (too little of the
+    // unlock item), "AlreadyOwned".
+    static nlohmann::ordered_json UnlockFighter(CloudScriptContext& context,
+                                                const nlohmann::ordered_json& parameter);
+    // Parameters: the fighter's instance id, the card's catalog id. Pays the craft cost in soft currency
+    // and grants the card to the fighter; answers the granted list. Errors: "AccessDenied" (not the
+    // caller's fighter), "ItemNotFound" (no such card), "InsufficientFunds".
+    static nlohmann::ordered_json CraftCard(CloudScriptContext& context,
+                                            const nlohmann::ordered_json& parameter);
+    // Parameter: the fighter's instance id. Answers its mastery record: the stored one, else the title's
+    // starting record of the fighter's catalog item, else none held.
+    static nlohmann::ordered_json Masteries(CloudScriptContext& context,
+                                            const nlohmann::ordered_json& parameter);
+    static void Register(CloudScriptFunctions& functions);
+};
+
+}  // namespace platform::backend
