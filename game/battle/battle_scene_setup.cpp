@@ -233,7 +233,7 @@ void BattleSceneController::SetupHud() {
     GameManager* const manager = GameManager::get_Instance();
     const BattlePlayerControllers* const match = manager ? manager->get_PlayerControllers().get() : nullptr;
     hud_ = nullptr;
-    if (const platform::Ref<ViewStackManager> views = platform::Object::FindObjectOfType<ViewStackManager>()) {
+    if (const platform::Ref<ViewStackManager> views = ViewStackManager::Instance()) {
         if (platform::GameObject* const panel = views->FindPanel(BattleSceneNames::kHudPanel)) {
             hud_ = panel->GetComponent<BattleHudController>();
             if (hud_) hud_->BindDeck(match);

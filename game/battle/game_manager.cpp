@@ -127,8 +127,7 @@ void GameManager::BeginBattle(bool hideViews) {
     set_State(InBattle);
     if (battleScene_) battleScene_->StartBattle();
     const int32_t mode = MatchMode();
-    if (const platform::Ref<ViewStackManager> views =
-            platform::Object::FindObjectOfType<ViewStackManager>()) {
+    if (const platform::Ref<ViewStackManager> views = ViewStackManager::Instance()) {
         if (mode == 2) {
             views->HideAllExcept(kBattlePanel);
         } else if (hideViews) {
@@ -170,8 +169,7 @@ void GameManager::EndBattle(bool playMenu, bool, Callback callback) {
                 online->ReturnToScreen = false;
                 panel = NetworkMatchClient::IsConnected() ? kOnlineConnectedPanel : kOnlineLostPanel;
             }
-            if (const platform::Ref<ViewStackManager> views =
-                    platform::Object::FindObjectOfType<ViewStackManager>())
+            if (const platform::Ref<ViewStackManager> views = ViewStackManager::Instance())
                 views->Show(panel, true, nullptr);
             if (const platform::Ref<GlobalOverlay> overlay =
                     platform::Object::FindObjectOfType<GlobalOverlay>())

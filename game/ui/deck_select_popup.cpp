@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/backend/api_service.h"
+#include "game/battle/versus/online_match_names.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/game_object_util.h"
 #include "game/ui/preset_deck_builder.h"
@@ -15,10 +16,16 @@ void LogActivationError(const std::string& error) { DebugLog::LogWarning("DeckSe
 }  // namespace
 
 void DeckSelectPopup::Initialize(OnlineMatchScreen* screen) {
-    screen_ = screen;
-    PrepareTimer(ViewPartTexts::kDeckTimerKey, platform::Ref<platform::Object>(&gameObject()), kTimerSeconds,
-                 [this] { OnTimeUp(); });
-    PrepareButton(ViewPartTexts::kDeckButtonKey, [this] { OnConfirm(); }, kButtonValue);
+    OnlineMatchPage::Init(screen);
+    SetMessage(OnlineMatchNames::kDeckTitle, "", kCountdownSeconds);
+    SetButton(
+        OnlineMatchNames::kDeckButton, [this] { OnConfirm(); }, true);
+}
+
+void DeckSelectPopup::OnEnter(int kind) {
+    (void)kind;
+    Refresh();
+    Apply();
 }
 
 std::shared_ptr<CardDeck> DeckSelectPopup::DeckAt(int index) const {
@@ -44,7 +51,6 @@ void DeckSelectPopup::Refresh() {
             0, 0);
     }
     if (ManyDecksIndicator) GameObjectUtil::SetActiveIfChanged(*ManyDecksIndicator, unit->Decks.size() > 1);
-    Present(*screen_);
 }
 
 void DeckSelectPopup::FillSlots(bool presetLabels) {
@@ -119,9 +125,8 @@ void DeckSelectPopup::OnSlotClicked(DeckSlotView& clicked) {
 void DeckSelectPopup::OnConfirm() {
     if (!screen_) return;
     if (selected_) screen_->ChosenDeck = DeckAt(selected_->index());
-    if (const platform::Ref<MatchTimerPanel>& timer = screen_->get_Panels().Timer)
-        timer->StopCoroutine(ViewPartTexts::kTimerCoroutine);
-    screen_->CancelAndReturn();
+    if (const platform::Ref<PopupMessageBox>& box = screen_->get_Panels().MessageBox) box->StopCountdown();
+    screen_->StartMatch();
 }
 
 void DeckSelectPopup::OnToggle() {

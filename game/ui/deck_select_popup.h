@@ -1,6 +1,7 @@
 #pragma once
-// The online match's deck select popup: the unit's decks as slots, the selected deck's cards, a
-// countdown and a confirm button; confirming hands the deck to the screen and returns.
+// Page 5 of the online match screen, the deck choice: the unit's decks as slots and the selected
+// deck's cards, with the shared message box counting 60 s down and the shared button confirming;
+// confirming (or the countdown's end) hands the deck to the screen and starts the match.
 #include <memory>
 #include <vector>
 
@@ -16,8 +17,7 @@
 
 class DeckSelectPopup : public OnlineMatchPage {
 public:
-    static constexpr int kTimerSeconds = 60;
-    static constexpr int kButtonValue = 1;
+    static constexpr int kCountdownSeconds = 60;
 
     platform::Ref<platform::Text> Title;
     std::vector<platform::Ref<DeckSlotView>> SlotViews;
@@ -29,16 +29,19 @@ public:
     platform::Ref<DeckCardView> CardViewPrefab;
     platform::Ref<platform::GameObject> ToggleTarget;
 
+    // The page's message (a title and the countdown) and its enabled confirm button.
     void Initialize(OnlineMatchScreen* screen);
-    // Page 5 of the screen's page set.
     void Init(OnlineMatchScreen* screen) override { Initialize(screen); }
     void OnTimeout() override { OnTimeUp(); }
+    // Fills the page for the screen's unit, then pushes the message and the button.
+    void OnEnter(int kind) override;
+    // The preset deck in preset mode, otherwise the unit's decks once the server has activated it.
     void Refresh();
     void SetUnit(const std::shared_ptr<OwnedUnitModel>& unit);
     void ShowSelectedDeck();
     void OnSlotClicked(DeckSlotView& slot);
     void OnConfirm();
-    // The timer's end: the same as confirming.
+    // The countdown's end: the same as confirming.
     void OnTimeUp() { OnConfirm(); }
     void OnToggle();
 

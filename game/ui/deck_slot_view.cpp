@@ -3,6 +3,10 @@
 #include "game/framework/game_object_util.h"
 #include "game/ui/deck_select_popup.h"
 
+void DeckSlotView::Awake() {
+    if (ClickButton) ClickButton->AddListener([this] { OnClick(); });
+}
+
 void DeckSlotView::Set(int index, DeckSelectPopup* owner, const std::string& name, bool active) {
     index_ = index;
     owner_ = owner;

@@ -6,6 +6,7 @@
 #include "game/framework/base_behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 class DeckSelectPopup;
@@ -14,6 +15,8 @@ class DeckSlotView : public BaseBehaviour {
 public:
     platform::Ref<platform::Text> Label;
     platform::Ref<platform::GameObject> Highlight;
+    // Clicks the slot when set.
+    platform::Ref<platform::Button> ClickButton;
 
     void Set(int index, DeckSelectPopup* owner, const std::string& name, bool active);
     void ShowHighlight(bool shown);
@@ -22,6 +25,9 @@ public:
     int index() const { return index_; }
     std::string labelText() const { return Label ? Label->text() : std::string(); }
     bool highlighted() const { return Highlight && Highlight->activeSelf(); }
+
+protected:
+    void Awake() override;
 
 private:
     int index_ = 0;

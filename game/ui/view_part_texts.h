@@ -34,9 +34,6 @@ inline constexpr const char* kWaitSuffixes[] = {".", "..", "..."};
 inline constexpr const char* kConnectionLostDialog = "ConnectionLostDialog";
 
 // Deck selection.
-inline constexpr const char* kDeckTimerKey = "DeckSelect.Timer";
-inline constexpr const char* kDeckButtonKey = "DeckSelect.Confirm";
 inline constexpr const char* kPresetDeckTitle = "Preset deck";
-inline constexpr const char* kTimerCoroutine = "Countdown";
 
 }  // namespace ViewPartTexts

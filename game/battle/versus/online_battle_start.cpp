@@ -81,7 +81,7 @@ void OnlineBattleStart::OnBattleReady(const platform::Ref<OnlineMatchScreen>& sc
         manager->get_BattleScene()->RequestEngineMode(kOnlineEngineMode);
         if (screen) screen->BattleStarted = true;
     }
-    if (const platform::Ref<ViewStackManager> views = platform::Object::FindObjectOfType<ViewStackManager>())
+    if (const platform::Ref<ViewStackManager> views = ViewStackManager::Instance())
         views->HideAllExcept(GameManager::kBattlePanel);
 }
 
@@ -98,8 +98,7 @@ void OnlineBattleStart::HandOverView(bool done, OnlineMatchScreen& screen) {
     } else {
         if (const platform::Ref<GlobalOverlay> overlay = platform::Object::FindObjectOfType<GlobalOverlay>())
             overlay->SetPanelVisible(false);
-        if (const platform::Ref<ViewStackManager> views =
-                platform::Object::FindObjectOfType<ViewStackManager>())
+        if (const platform::Ref<ViewStackManager> views = ViewStackManager::Instance())
             views->Hide(GameManager::kBattlePanel);
     }
     if (view.Group) view.Group->alpha = 1.0f;

@@ -28,6 +28,7 @@ void OnlineFighterPage::Init(OnlineMatchScreen* screen) {
 
 void OnlineFighterPage::OnEnter(int kind) {
     (void)kind;
+    if (screen_) screen_->RefreshFighters();
     if (FighterList) FighterList->Bind(screen_);
     Apply();
 }

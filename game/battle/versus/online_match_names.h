@@ -70,6 +70,10 @@ inline constexpr const char* kFighterButton = "Decide";
 inline constexpr int kFighterSeconds = 60;
 inline constexpr const char* kFighterErrorLog = "OnlineFighterPage: the fighter could not be activated: ";
 
+// The deck page.
+inline constexpr const char* kDeckTitle = "Choose Your Deck";
+inline constexpr const char* kDeckButton = "Fight";
+
 // The versus page and its player cards.
 inline constexpr float kPortraitFadeSeconds = 0.3f;
 inline constexpr const char* kCardLabel = "Deck";

@@ -20,7 +20,7 @@ void OnlineMatchOpener::OnDestroy() {
 }
 
 void OnlineMatchOpener::Open() {
-    if (const platform::Ref<ViewStackManager> views = platform::Object::FindObjectOfType<ViewStackManager>())
+    if (const platform::Ref<ViewStackManager> views = ViewStackManager::Instance())
         views->Show(GameManager::kOnlineConnectedPanel, true, nullptr);
 }
 

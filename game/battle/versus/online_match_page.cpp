@@ -39,7 +39,6 @@ void OnlineMatchPage::Show() {
         if (messageDef_) panels.MessageBox->Open();
     }
     if (statusDef_ && panels.Message) panels.Message->Open();
-    if (usesRequests_) Present(*screen_);
 }
 
 void OnlineMatchPage::Hide() {
@@ -64,12 +63,7 @@ void OnlineMatchPage::BackToStart() {
 
 void OnlineMatchPage::LeaveOnline() {
     NetworkMatchClient::Close();
-    if (const platform::Ref<ViewStackManager> views = platform::Object::FindObjectOfType<ViewStackManager>())
+    if (!screen_) return;
+    if (ViewStackManager* const views = screen_->get_Views())
         views->ShowKeepingOthers(OnlineMatchNames::kMenuView, nullptr);
-}
-
-void OnlineMatchPage::Present(OnlineMatchScreen& screen) const {
-    OnlineMatchScreen::Panels& panels = screen.get_Panels();
-    if (panels.Button) panels.Button->Show(button_);
-    if (panels.Timer) panels.Timer->Show(timer_);
 }

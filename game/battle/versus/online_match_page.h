@@ -2,8 +2,7 @@
 // A numbered page of the online match screen. A page draws no popup of its own: it fills three
 // definitions (message, button, status text) and pushes them into the widgets the screen shares
 // between its pages. The page set calls Init once when the screen starts, then OnEnter and Show each
-// time the page comes up and Hide when it goes. The deck page presents timer and button requests on
-// its own panels instead.
+// time the page comes up and Hide when it goes.
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,7 +10,6 @@
 #include "game/battle/versus/online_match_screen.h"
 #include "game/battle/versus/online_popup_defs.h"
 #include "game/framework/base_behaviour.h"
-#include "game/ui/online_match_requests.h"
 #include "platform/anim/animator.h"
 #include "platform/core/object.h"
 
@@ -46,27 +44,10 @@ public:
     // Closes the link and shows the versus menu beside the other views.
     void LeaveOnline();
 
-    // The deck page's requests.
-    void PrepareTimer(std::string key, platform::Ref<platform::Object> object, int seconds,
-                      std::function<void()> onExpired) {
-        timer_ = MatchTimerRequest{std::move(key), std::move(object), seconds, std::move(onExpired)};
-        usesRequests_ = true;
-    }
-    void PrepareButton(std::string key, std::function<void()> onPressed, int value) {
-        button_ = MatchButtonRequest{std::move(key), std::move(onPressed), value};
-        usesRequests_ = true;
-    }
-    // The button request to the button panel and the timer request to the timer panel (which shows
-    // itself and starts counting).
-    void Present(OnlineMatchScreen& screen) const;
-
 protected:
     OnlineMatchScreen* screen_ = nullptr;
 
 private:
-    MatchTimerRequest timer_;
-    MatchButtonRequest button_;
-    bool usesRequests_ = false;
     std::optional<PopupMessageDef> messageDef_;
     std::optional<PopupButtonDef> buttonDef_;
     std::optional<PopupStatusTextDef> statusDef_;

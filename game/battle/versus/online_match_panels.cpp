@@ -36,8 +36,7 @@ platform::Ref<OnlineMatchPage> OnlineMatchPanels::get_Page(int n) const {
 }
 
 void OnlineMatchPanels::ShowPage(int n, int kind) {
-    if (const platform::Ref<ViewStackManager> views =
-            platform::Object::FindObjectOfType<ViewStackManager>()) {
+    if (ViewStackManager* const views = screen_ ? screen_->get_Views() : nullptr) {
         if (DialogBase* const dialog = views->FindDialog(SystemDialog::kPrefabName)) dialog->Close();
     }
     if (const platform::Ref<OnlineMatchPage> current = get_Page(currentPage_)) current->Hide();
@@ -80,8 +79,8 @@ void OnlineMatchPanels::FadedOut() {
     } else {
         if (const platform::Ref<GlobalOverlay> overlay = platform::Object::FindObjectOfType<GlobalOverlay>())
             overlay->SetPanelVisible(false);
-        if (const platform::Ref<ViewStackManager> views =
-                platform::Object::FindObjectOfType<ViewStackManager>())
+        if (ViewStackManager* const views =
+                screen_ ? screen_->get_Views() : ViewStackManager::Instance().get())
             views->Hide(GameManager::kOnlineConnectedPanel);
     }
     if (Group) Group->alpha = 1.0f;

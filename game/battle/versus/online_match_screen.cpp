@@ -1,5 +1,8 @@
 #include "game/battle/versus/online_match_screen.h"
 
+#include "game/backend/api_service.h"
+#include "game/backend/inventory_item.h"
+#include "game/backend/services/user_data_store.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/game_manager.h"
@@ -8,6 +11,8 @@
 #include "game/battle/versus/online_battle_start.h"
 #include "game/battle/versus/online_match_names.h"
 #include "game/battle/versus/online_match_panels.h"
+#include "game/battle/versus/versus_scene_setup.h"
+#include "game/data/fighter_definition.h"
 #include "game/framework/debug_log.h"
 #include "game/ui/dialog_base.h"
 #include "game/ui/match_wait_dialog.h"
@@ -43,12 +48,80 @@ void onStatus(int32_t status) {
         screen->OnLinkStatus(status);
 }
 
+platform::Ref<OnlineMatchScreen>& instance() {
+    static platform::Ref<OnlineMatchScreen> screen;
+    return screen;
+}
+
+// A preset entry as the battle scene builds a placeholder fighter (character, HP, grade, variant in
+// the entry's order), made playable in the entry's class and named after its key and rarity.
+std::shared_ptr<OwnedUnitModel> presetFighter(const ProfileState::PresetFighter& entry) {
+    const std::shared_ptr<OwnedUnitModel> unit =
+        BattleSceneController::CreateUnitModel(entry.fighterId, entry.variant, entry.level, 1);
+    if (unit->get_Definition()) {
+        const auto definition = std::make_shared<FighterDefinition>(*unit->get_Definition());
+        definition->IsPlayable = true;
+        // A class the game does not know reads as none.
+        const bool known = entry.fighterClass >= static_cast<int>(FighterClass::None) &&
+                           entry.fighterClass <= static_cast<int>(FighterClass::Technician);
+        definition->FighterClass = known ? static_cast<FighterClass>(entry.fighterClass) : FighterClass::None;
+        unit->Definition = definition;
+        definition->Name = unit->FormatKeyAndRarity();
+    }
+    unit->SetData(std::make_shared<InventoryItem>());
+    return unit;
+}
+
+// The preset host's display follows the screen in preset mode.
+void showHostDisplay(const ProfileState* state, bool shown) {
+    if (!state || !state->get_UsesPresetData()) return;
+    if (const platform::Ref<VersusSceneSetup> host = VersusSceneSetup::get_Instance(); host && host->Overlay)
+        host->Overlay->SetActive(shown);
+}
+
 void startClient() {
     NetworkMatchClient::Start(&onText, &onNotify, &onStatus);
     NetworkMatchClient::set_OnStatus(&onStatus);
 }
 
 }  // namespace
+
+platform::Ref<OnlineMatchScreen> OnlineMatchScreen::get_Instance() {
+    return instance();
+}
+
+void OnlineMatchScreen::Awake() {
+    instance() = platform::Ref<OnlineMatchScreen>(this);
+    if (!MatchState) MatchState = std::make_shared<ProfileState>();
+}
+
+void OnlineMatchScreen::OnActivated() {
+    showHostDisplay(MatchState.get(), true);
+    BaseBehaviour::OnActivated();
+}
+
+void OnlineMatchScreen::OnDestroy() {
+    if (instance().get() == this) instance() = nullptr;
+    BaseBehaviour::OnDestroy();
+}
+
+ViewStackManager* OnlineMatchScreen::get_Views() {
+    if (!views_) views_ = ViewStackManager::Instance();
+    return views_.get();
+}
+
+void OnlineMatchScreen::RefreshFighters() {
+    if (!MatchState) return;
+    std::vector<std::shared_ptr<OwnedUnitModel>> fighters;
+    if (MatchState->get_UsesPresetData()) {
+        if (!MatchState->PresetRecords.empty())
+            for (const ProfileState::PresetFighter& entry : MatchState->PresetRecords.front().fighters)
+                fighters.push_back(presetFighter(entry));
+    } else if (const UserDataStore* const data = ApiService::Instance().get_UserData()) {
+        fighters.assign(data->Units.begin(), data->Units.end());
+    }
+    MatchState->Fighters = std::move(fighters);
+}
 
 void OnlineMatchScreen::OpenDialog(const char* name) {
     const platform::Ref<ViewStackManager> views = ViewStackManager::Instance();
@@ -169,6 +242,7 @@ void OnlineMatchScreen::StartMatch() {
 }
 
 void OnlineMatchScreen::HideForBattle() {
+    showHostDisplay(MatchState.get(), false);
     if (OnlineMatchPanels* const pages = get_PageSet()) pages->Fade(false);
 }
 
@@ -185,6 +259,6 @@ void OnlineMatchScreen::GoBack() {
             platform::Object::Destroy(&parent->gameObject());
         return;
     }
-    if (const platform::Ref<ViewStackManager> views = platform::Object::FindObjectOfType<ViewStackManager>())
+    if (ViewStackManager* const views = get_Views())
         views->Show(GameManager::kOnlineLostPanel, true, nullptr);
 }

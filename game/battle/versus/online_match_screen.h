@@ -13,22 +13,19 @@
 #include "game/data/owned_unit_model.h"
 #include "game/data/profile_state.h"
 #include "game/framework/base_behaviour.h"
-#include "game/ui/match_button_panel.h"
 #include "game/ui/match_message_panel.h"
-#include "game/ui/match_timer_panel.h"
 #include "platform/core/object.h"
 #include "platform/ui/canvas_group.h"
 
 class BattlePlayerControllers;
 class OnlineMatchPanels;
+class ViewStackManager;
 
 class OnlineMatchScreen : public BaseBehaviour {
 public:
     // The widgets the pages share: the message box, the action button and the status text (the
-    // message panel), and the deck page's timer and button panels.
+    // message panel).
     struct Panels {
-        platform::Ref<MatchButtonPanel> Button;
-        platform::Ref<MatchTimerPanel> Timer;
         platform::Ref<MatchMessagePanel> Message;
         platform::Ref<PopupMessageBox> MessageBox;
         platform::Ref<PopupActionButton> ActionButton;
@@ -73,8 +70,6 @@ public:
         if (OnRefresh) OnRefresh();
     }
     virtual void Show() {}
-    // What returning does; the flow sets it.
-    std::function<void()> OnReturn;
 
     // The peer's last invitation text, as it came.
     std::string PeerInvitation;
@@ -113,14 +108,23 @@ public:
     // start page the versus menu.
     void GoBack();
 
-    // The loaded screen, or null.
-    static platform::Ref<OnlineMatchScreen> get_Instance() { return FindObjectOfType<OnlineMatchScreen>(); }
+    // The last screen that woke and is not destroyed, shown or hidden: the view stack hides the
+    // screen by deactivating it while the battle runs, and the link still reports to it then.
+    static platform::Ref<OnlineMatchScreen> get_Instance();
+    // The view stack, reached through its singleton (which the boot never places in a scene).
+    ViewStackManager* get_Views();
     Panels& get_Panels() { return MatchPanels; }
     const std::shared_ptr<ProfileState>& get_MatchState() const { return MatchState; }
-    void CancelAndReturn() {
-        if (OnReturn) OnReturn();
-    }
+    // The fighters of the profile: the preset ones built from its first preset record in preset
+    // mode, otherwise the player's own (none before the backend holds them).
+    void RefreshFighters();
+
+protected:
+    void Awake() override;
+    void OnActivated() override;
+    void OnDestroy() override;
 
 private:
     bool linkLost_ = false;
+    platform::Ref<ViewStackManager> views_;
 };

@@ -16,7 +16,9 @@
 #include "game/battle/versus/online_wait_page.h"
 #include "game/battle/versus/popup_action_button.h"
 #include "game/battle/versus/popup_message_box.h"
+#include "game/ui/deck_card_view.h"
 #include "game/ui/deck_select_popup.h"
+#include "game/ui/deck_slot_view.h"
 #include "game/ui/dialog_base.h"
 #include "game/ui/fighter_list_view.h"
 #include "game/ui/match_message_panel.h"
@@ -63,7 +65,21 @@ void RegisterOnlineMatchTypes(platform::TypeRegistry& registry) {
     if (!registry.find<DeckSelectPopup>())
         registry.add<DeckSelectPopup>("DeckSelectPopup")
             .base<OnlineMatchPage>()
-            .field("Title", &DeckSelectPopup::Title);
+            .field("Title", &DeckSelectPopup::Title)
+            .field("SlotViews", &DeckSelectPopup::SlotViews)
+            .field("CardParent", &DeckSelectPopup::CardParent)
+            .field("CardViewPrefab", &DeckSelectPopup::CardViewPrefab)
+            .field("ManyDecksIndicator", &DeckSelectPopup::ManyDecksIndicator)
+            .field("ToggleTarget", &DeckSelectPopup::ToggleTarget)
+            .field("FirstAlternate", &DeckSelectPopup::FirstAlternate)
+            .field("SecondAlternate", &DeckSelectPopup::SecondAlternate);
+    if (!registry.find<DeckSlotView>())
+        registry.add<DeckSlotView>("DeckSlotView")
+            .base<BaseBehaviour>()
+            .field("Label", &DeckSlotView::Label)
+            .field("Highlight", &DeckSlotView::Highlight)
+            .field("ClickButton", &DeckSlotView::ClickButton);
+    DeckCardView::RegisterType(registry);
     if (!registry.find<FighterListView>())
         registry.add<FighterListView>("FighterListView").base<BaseBehaviour>();
     PopupMessageBox::RegisterType(registry);

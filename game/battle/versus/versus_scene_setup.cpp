@@ -78,6 +78,10 @@ void VersusSceneSetup::RefreshScreen() {
     if (const platform::Ref<OnlineMatchScreen> screen = OnlineMatchScreen::get_Instance()) screen->Refresh();
 }
 
+void VersusSceneSetup::Back() {
+    if (Screen) Screen->GoBack();
+}
+
 void VersusSceneSetup::LoadSecondPortraits() {
     OwnedUnitModel::LoadPortraits(kSecondPortraitGroup, [] {});
 }

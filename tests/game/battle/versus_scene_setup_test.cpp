@@ -67,6 +67,24 @@ TEST_F(VersusSceneSetupTest, TheScreenComesUpInPresetModeWithThePresetFighters) 
     EXPECT_EQ(refreshed, 1);
 }
 
+// The overlay is the host's display: shown with the screen, hidden when the battle begins; the host's
+// back action from the start page removes the host with the screen.
+TEST_F(VersusSceneSetupTest, TheScreenSwitchesTheHostsDisplayAndTheBackActionRemovesTheHost) {
+    const platform::Ref<VersusSceneSetup> setup = Wake();
+    ASSERT_TRUE(setup->Screen);
+    setup->Overlay->SetActive(false);
+    setup->Screen->gameObject().SetActive(false);
+    setup->Screen->gameObject().SetActive(true);
+    EXPECT_TRUE(setup->Overlay->activeSelf());
+    setup->Screen->HideForBattle();
+    EXPECT_FALSE(setup->Overlay->activeSelf());
+
+    setup->Back();
+    tick();
+    EXPECT_FALSE(setup);
+    EXPECT_FALSE(VersusSceneSetup::get_Instance());
+}
+
 class VersusPresetTextTest : public VersusSceneSetupTest,
                              public ::testing::WithParamInterface<const char*> {};
 

@@ -7,11 +7,15 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
+#include "game/battle/versus/network_match_client.h"
+#include "game/battle/versus/online_match_names.h"
+#include "game/ui/match_wait_dialog.h"
 #include "game/ui/preset_deck_builder.h"
 #include "game/ui/view_part_texts.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scriptable_object.h"
 #include "platform/core/type_registry.h"
+#include "platform/ui/button.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -19,18 +23,22 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 
-// A screen with its three panels, and a popup with five slot views and a card view prefab.
+// A screen with the shared message box and button, and a popup with five slot views and a card view
+// prefab.
 class DeckSelectPopupTest : public platform::testing::RuntimeTest {
 protected:
     DeckSelectPopupTest() {
         DeckCardView::RegisterType(platform::TypeRegistry::instance());
         screen = GameObject::Create("Screen")->AddComponent<OnlineMatchScreen>();
-        screen->MatchPanels.Button = GameObject::Create("Button")->AddComponent<MatchButtonPanel>();
-        const Ref<GameObject> timerObject = GameObject::Create("Timer");
-        screen->MatchPanels.Timer = timerObject->AddComponent<MatchTimerPanel>();
-        timerObject->SetActive(false);
-        screen->MatchState = std::make_shared<ProfileState>();
-        screen->OnReturn = [this] { ++returns; };
+        OnlineMatchScreen::Panels& panels = screen->MatchPanels;
+        panels.MessageBox = GameObject::Create("MessageBox")->AddComponent<PopupMessageBox>();
+        panels.MessageBox->TitleText = GameObject::Create("Title")->AddComponent<platform::Text>();
+        panels.MessageBox->CountdownText = GameObject::Create("Countdown")->AddComponent<platform::Text>();
+        panels.MessageBox->CountdownRoot = GameObject::Create("CountdownRoot");
+        panels.ActionButton = GameObject::Create("ActionButton")->AddComponent<PopupActionButton>();
+        panels.ActionButton->ActionButton = GameObject::Create("Button")->AddComponent<platform::Button>();
+        panels.ActionButton->Placeholder = GameObject::Create("Placeholder");
+        panels.ActionButton->LabelText = GameObject::Create("Label")->AddComponent<platform::Text>();
 
         popup = GameObject::Create("Popup")->AddComponent<DeckSelectPopup>();
         popup->Title = popup->gameObject().AddComponent<platform::Text>();
@@ -48,7 +56,19 @@ protected:
     ~DeckSelectPopupTest() override {
         ApiService::Instance().set_ActivateUnitItemHandler(nullptr);
         PresetDeckBuilder::SetSource(nullptr);
+        NetworkMatchClient::Close();
     }
+    // The screen's unit with preset data: one deck of its own and the preset one added on entering.
+    void UsePresetUnit() {
+        PresetDeckBuilder::SetSource([](int characterId) {
+            return std::vector<Ref<OwnedCard>>{Card("preset" + std::to_string(characterId))};
+        });
+        screen->MatchState->set_UsesPresetData(true);
+        screen->Unit = Unit(1, 1, -1);
+        screen->Unit->CharacterId = 7;
+    }
+    void Seconds(int seconds) { tick(static_cast<int>(seconds / kFrame)); }
+    const Ref<platform::Text>& Countdown() const { return screen->MatchPanels.MessageBox->CountdownText; }
 
     static Ref<OwnedCard> Card(const std::string& id) {
         const Ref<OwnedCard> card = platform::ScriptableObject::CreateInstance<OwnedCard>();
@@ -73,7 +93,6 @@ protected:
 
     Ref<OnlineMatchScreen> screen;
     Ref<DeckSelectPopup> popup;
-    int returns = 0;
 };
 
 TEST_F(DeckSelectPopupTest, SetUnitShowsTheDecksAndTheActiveDecksCards) {
@@ -114,15 +133,10 @@ TEST_F(DeckSelectPopupTest, CardViewsAreCreatedOnceAndExtraCardsAreNotShown) {
     EXPECT_EQ(ShownCard(1), "B1");
 }
 
-TEST_F(DeckSelectPopupTest, RefreshWithPresetDataAddsThePresetDeckAndPresents) {
-    PresetDeckBuilder::SetSource([](int characterId) {
-        return std::vector<Ref<OwnedCard>>{Card("preset" + std::to_string(characterId))};
-    });
-    screen->MatchState->set_UsesPresetData(true);
-    screen->Unit = Unit(1, 1, -1);
-    screen->Unit->CharacterId = 7;
+TEST_F(DeckSelectPopupTest, EnteringWithPresetDataAddsThePresetDeckAndStartsTheSharedCountdown) {
+    UsePresetUnit();
     popup->ManyDecksIndicator = GameObject::Create("Indicator");
-    popup->Refresh();
+    popup->OnEnter(0);
     ASSERT_EQ(screen->Unit->Decks.size(), 2u);
     EXPECT_TRUE(screen->Unit->Decks.front()->get_IsActive());
     EXPECT_TRUE(popup->ManyDecksIndicator->activeSelf());
@@ -130,17 +144,43 @@ TEST_F(DeckSelectPopupTest, RefreshWithPresetDataAddsThePresetDeckAndPresents) {
     EXPECT_EQ(popup->SlotViews[1]->labelText(), ViewPartTexts::kPresetDeckTitle);
     EXPECT_EQ(popup->selectedSlot(), popup->SlotViews[0]);
     EXPECT_EQ(ShownCard(0), "A0");
-    // Presented: the timer shows itself and counts, the button runs the confirm.
-    EXPECT_TRUE(screen->MatchPanels.Timer->gameObject().activeSelf());
-    EXPECT_EQ(screen->MatchPanels.Timer->request().seconds, DeckSelectPopup::kTimerSeconds);
-    EXPECT_EQ(screen->MatchPanels.Button->request().key, ViewPartTexts::kDeckButtonKey);
-    tick(4);
-    EXPECT_EQ(screen->MatchPanels.Timer->remaining(), 59);
-    screen->MatchPanels.Button->Press();
-    EXPECT_EQ(returns, 1);
-    EXPECT_EQ(screen->ChosenDeck, screen->Unit->Decks.front());
-    tick(8);
-    EXPECT_EQ(screen->MatchPanels.Timer->remaining(), 59);  // confirming stopped the countdown
+    // The page's own popup is the shared one: its title, a 60 s countdown and an enabled confirm.
+    const OnlineMatchScreen::Panels& panels = screen->MatchPanels;
+    EXPECT_EQ(panels.MessageBox->TitleText->text(), OnlineMatchNames::kDeckTitle);
+    EXPECT_TRUE(panels.MessageBox->CountdownRoot->activeSelf());
+    EXPECT_EQ(Countdown()->text(), "60");
+    EXPECT_TRUE(panels.ActionButton->get_Enabled());
+    EXPECT_EQ(panels.ActionButton->LabelText->text(), OnlineMatchNames::kDeckButton);
+    Seconds(1);
+    EXPECT_EQ(Countdown()->text(), "59");
+}
+
+// The confirm and the countdown's end do the same: the chosen deck goes to the screen, the countdown
+// stops and the match starts (the waiting dialog's mode is set and the match is built).
+TEST_F(DeckSelectPopupTest, ConfirmingOrRunningOutStoresTheDeckAndStartsTheMatch) {
+    for (const bool byButton : {true, false}) {
+        SCOPED_TRACE(byButton ? "button" : "countdown");
+        UsePresetUnit();
+        screen->ChosenDeck = nullptr;
+        screen->Controllers = nullptr;
+        MatchWaitDialog::set_Mode(MatchWaitDialog::kAfterBattle);
+        popup->OnEnter(0);
+        popup->SlotViews[1]->OnClick();
+        if (byButton) {
+            screen->MatchPanels.ActionButton->ActionButton->Click();
+        } else {
+            Seconds(60);
+            EXPECT_EQ(Countdown()->text(), "0");
+            EXPECT_FALSE(screen->ChosenDeck);
+            Seconds(1);
+        }
+        EXPECT_EQ(screen->ChosenDeck, screen->Unit->Decks[1]);
+        EXPECT_EQ(MatchWaitDialog::get_Mode(), MatchWaitDialog::kBeforeBattle);
+        const std::string shown = Countdown()->text();
+        Seconds(3);
+        EXPECT_EQ(Countdown()->text(), shown) << "the countdown stopped";
+        EXPECT_TRUE(screen->Controllers) << "the match start routine ran";
+    }
 }
 
 TEST_F(DeckSelectPopupTest, RefreshWithoutPresetDataAsksTheServer) {

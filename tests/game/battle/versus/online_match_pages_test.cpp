@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
+#include "game/backend/services/user_data_store.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/peer_text.h"
 #include "game/battle/versus/network_match_client.h"
@@ -207,8 +208,9 @@ TEST_F(OnlineMatchPagesTest, SelectingAPeerDeselectsTheOtherAndClickingItAgainDi
 
 TEST_F(OnlineMatchPagesTest, TheFighterCountdownShowsSixtyThenZeroAndConfirmsTheSelectionAfter61Seconds) {
     screen->MatchState->set_UsesPresetData(true);
-    screen->MatchState->Fighters = {Fighter(1), Fighter(2), Fighter(3)};
+    screen->MatchState->PresetRecords = {{{{101, 400, 1, 0}, {102, 400, 2, 1}, {103, 400, 3, 2}}}};
     pages->ShowPage(kFighterPage, 0);
+    ASSERT_EQ(screen->MatchState->Fighters.size(), 3u);
     fighters->Select(1);
     const Ref<platform::Text>& countdown = screen->MatchPanels.MessageBox->CountdownText;
     EXPECT_EQ(countdown->text(), "60");
@@ -223,7 +225,9 @@ TEST_F(OnlineMatchPagesTest, TheFighterCountdownShowsSixtyThenZeroAndConfirmsThe
 }
 
 TEST_F(OnlineMatchPagesTest, WithoutASelectionTheFighterPageTakesTheFirstFighterThroughTheBackend) {
-    screen->MatchState->Fighters = {Fighter(1), Fighter(2)};
+    ApiService::Instance().UserData = std::make_unique<UserDataStore>();
+    ApiService::Instance().UserData->Units.Add(Fighter(1));
+    ApiService::Instance().UserData->Units.Add(Fighter(2));
     std::shared_ptr<OwnedUnitModel> activated;
     ApiService::UnitCallback done;
     ApiService::Instance().set_ActivateUnitItemHandler([&](const std::shared_ptr<OwnedUnitModel>& unit,
@@ -240,7 +244,35 @@ TEST_F(OnlineMatchPagesTest, WithoutASelectionTheFighterPageTakesTheFirstFighter
     EXPECT_EQ(pages->get_CurrentPage(), kFighterPage) << "the page waits for the backend";
     done(activated);
     EXPECT_EQ(pages->get_CurrentPage(), kDeckPage);
+    EXPECT_EQ(activated, ApiService::Instance().UserData->Units[0]) << "the player's own fighters";
     ApiService::Instance().set_ActivateUnitItemHandler(nullptr);
+    ApiService::Instance().UserData.reset();
+}
+
+// In preset mode the fighter page lists one fighter per entry of the first preset record, built as
+// the battle scene builds a placeholder (character, HP, grade, variant in the entry's order), playable,
+// of the entry's class and named after its key and rarity; entering again builds them afresh.
+TEST_F(OnlineMatchPagesTest, PresetFightersComeFromTheFirstPresetRecord) {
+    screen->MatchState->set_UsesPresetData(true);
+    screen->MatchState->PresetRecords = {{{{204, 403, 2, 3}, {205, 500, 1, 1}}}, {{{206, 600, 1, 1}}}};
+    pages->ShowPage(kFighterPage, 0);
+    const std::vector<std::shared_ptr<OwnedUnitModel>> first = fighters->get_Fighters();
+    ASSERT_EQ(first.size(), 2u);
+    const OwnedUnitModel& unit = *first[0];
+    EXPECT_EQ(unit.CharacterId, 204);
+    EXPECT_EQ(unit.get_MaxHp(), 403);
+    EXPECT_EQ(unit.Rarity, 1);
+    EXPECT_EQ(unit.Kind, OwnedUnitModel::Preview);
+    ASSERT_TRUE(unit.get_Definition());
+    EXPECT_TRUE(unit.get_Definition()->IsPlayable);
+    EXPECT_EQ(unit.get_Definition()->FighterClass, FighterClass::Defender);
+    EXPECT_EQ(unit.get_Definition()->Name, unit.FormatKeyAndRarity());
+    EXPECT_TRUE(unit.get_Data()) << "an empty data object";
+    EXPECT_EQ(first[1]->CharacterId, 205);
+
+    pages->ShowPage(kFighterPage, 0);
+    ASSERT_EQ(fighters->get_Fighters().size(), 2u);
+    EXPECT_NE(fighters->get_Fighters()[0], first[0]);
 }
 
 TEST_F(OnlineMatchPagesTest, LeavingTheFighterPageStopsItsCountdown) {
@@ -401,6 +433,23 @@ TEST_F(OnlineMatchDocumentsTest, TheScreenDocumentBringsUpItsPagesOnSharedWidget
     panels.ActionButton->ActionButton->Click();
     EXPECT_EQ(pages->get_CurrentPage(), 2);
     EXPECT_EQ(panels.MessageBox->TitleText->text(), names::kWaitTitle);
+
+    // The deck page: its slots are buttons, its cards come from the template, and it counts down on
+    // the shared message box.
+    screen->MatchState->set_UsesPresetData(true);
+    screen->Unit = BattleSceneController::CreateUnitModel(204, 403, 1, 0);
+    screen->Unit->Decks.push_back(std::make_shared<CardDeck>("Own"));
+    pages->ShowPage(kDeckPage, 0);
+    const Ref<DeckSelectPopup> deck = pages->get_Page(kDeckPage).as<DeckSelectPopup>();
+    ASSERT_EQ(deck->SlotViews.size(), 3u);
+    EXPECT_TRUE(deck->SlotViews[1]->gameObject().activeSelf());
+    EXPECT_FALSE(deck->SlotViews[2]->gameObject().activeSelf()) << "two decks, three slots";
+    EXPECT_TRUE(deck->ManyDecksIndicator->activeSelf());
+    EXPECT_EQ(panels.MessageBox->TitleText->text(), names::kDeckTitle);
+    EXPECT_EQ(panels.MessageBox->CountdownText->text(), "60");
+    ASSERT_TRUE(deck->SlotViews[1]->ClickButton);
+    deck->SlotViews[1]->ClickButton->Click();
+    EXPECT_EQ(deck->selectedSlot(), deck->SlotViews[1]);
 }
 
 TEST_F(OnlineMatchDocumentsTest, TheDialogDocumentsLoadWithTheirButtonsWired) {

@@ -12,13 +12,17 @@
 #include <vector>
 
 #include "game/battle/peer_text.h"
+#include "game/battle/game_manager.h"
 #include "game/battle/versus/network_match_client.h"
 #include "game/battle/versus/online_match_names.h"
 #include "game/battle/versus/online_match_page.h"
+#include "game/battle/versus/online_match_opener.h"
 #include "game/battle/versus/online_match_panels.h"
 #include "game/battle/versus/online_start_page.h"
 #include "game/battle/versus/online_wait_page.h"
+#include "game/ui/match_wait_dialog.h"
 #include "game/ui/system_dialog.h"
+#include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/canvas_group.h"
@@ -101,6 +105,8 @@ protected:
         fake->on(&BattleCoreNetworkSetStatusCallback,
                  [this](BattleCoreNetworkStatusCallback fn) { status = fn; });
         fake->on(&BattleCoreNetworkSetContext, [this](BattleCoreNetworkReceiveCallback fn) { receive = fn; });
+        fake->on(&BattleCoreNetworkSetDataCallback,
+                 [this](BattleCoreNetworkNotifyCallback fn) { notify = fn; });
         fake->on(&BattleCoreNetworkGetPathState, [this] { return peers; });
         fake->on(&BattleCoreNetworkIsConnected, [this](int) { return connected ? 1 : 0; });
     }
@@ -113,6 +119,7 @@ protected:
     std::string advertised;
     BattleCoreNetworkStatusCallback status = nullptr;
     BattleCoreNetworkReceiveCallback receive = nullptr;
+    BattleCoreNetworkNotifyCallback notify = nullptr;
     std::vector<SystemDialog::Box> boxes;
     Ref<OnlineMatchScreen> screen;
     Ref<OnlineMatchPanels> pages;
@@ -264,6 +271,61 @@ TEST_F(OnlineMatchScreenTest, TheFadeOutTakesOneSecondAndTheFadeInAThird) {
     EXPECT_EQ(pages->Group->alpha, 1.0f);
     EXPECT_EQ(completed, 1) << "nothing more after showing";
 }
+
+// While the battle runs the view stack hides the screen by deactivating it; the link still reaches
+// it: the battle's end opens the post-battle flow and closing the client resets the screen.
+TEST_F(OnlineMatchScreenTest, TheLinkStillReachesTheScreenWhileItIsHidden) {
+    UseFakeEngine();
+    screen->StartLobby();
+    ASSERT_NE(notify, nullptr);
+    screen->gameObject().SetActive(false);
+    EXPECT_EQ(OnlineMatchScreen::get_Instance(), screen);
+    MatchWaitDialog::set_Mode(MatchWaitDialog::kBeforeBattle);
+    notify();
+    EXPECT_EQ(MatchWaitDialog::get_Mode(), MatchWaitDialog::kAfterBattle);
+    screen->PageOnEnter = 6;
+    screen->InvitationPending = true;
+    NetworkMatchClient::Close();
+    EXPECT_EQ(screen->PageOnEnter, 0);
+    EXPECT_FALSE(screen->InvitationPending);
+    platform::Object::DestroyImmediate(&screen->gameObject());
+    EXPECT_FALSE(OnlineMatchScreen::get_Instance());
+}
+
+// The boot never places a view stack in a scene: the stack is the singleton's, made on first use. The
+// screen, its pages and the opener reach that one, even when they are the first to ask for it.
+struct ViewStackCase {
+    const char* name;
+    void (*act)(OnlineMatchScreen& screen, OnlineMatchPanels& pages);
+    const char* panel;
+};
+
+class OnlineMatchViewStackTest : public OnlineMatchScreenTest,
+                                 public ::testing::WithParamInterface<ViewStackCase> {};
+
+TEST_P(OnlineMatchViewStackTest, TheScreenAsksTheSingletonStack) {
+    GetParam().act(*screen, *pages);
+    EXPECT_TRUE(ViewStackManager::Instance()->IsLoading(GetParam().panel));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, OnlineMatchViewStackTest,
+    ::testing::Values(
+        ViewStackCase{"BackFromTheStartPage",
+                      [](OnlineMatchScreen& screen, OnlineMatchPanels& pages) {
+                          pages.ShowPage(0, 0);
+                          screen.GoBack();
+                      },
+                      GameManager::kOnlineLostPanel},
+        ViewStackCase{"LeaveOnline",
+                      [](OnlineMatchScreen&, OnlineMatchPanels& pages) { pages.get_Page(1)->LeaveOnline(); },
+                      OnlineMatchNames::kMenuView},
+        ViewStackCase{"Opener",
+                      [](OnlineMatchScreen&, OnlineMatchPanels&) {
+                          GameObject::Create("Opener")->AddComponent<OnlineMatchOpener>()->Open();
+                      },
+                      GameManager::kOnlineConnectedPanel}),
+    [](const ::testing::TestParamInfo<ViewStackCase>& info) { return std::string(info.param.name); });
 
 class OnlineWaitPageTest : public OnlineMatchScreenTest {
 protected:
