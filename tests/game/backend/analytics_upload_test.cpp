@@ -304,9 +304,9 @@ protected:
         MessageHub::Cleanup();
         ServiceLocator::Clear();
         // One folder per test: ctest runs the tests of this file side by side.
-        dir = fs::temp_directory_path() /
-              ("analytics_init_" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = fs::temp_directory_path() / ("analytics_init_" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         ServiceLocator::Register(platform::GameObject::Create("Analytics")->AddComponent<HttpService>());
