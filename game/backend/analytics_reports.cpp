@@ -1,8 +1,8 @@
 #include "game/backend/analytics_reports.h"
 
-#include <nlohmann/json.hpp>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -15,49 +15,12 @@
 #include "game/backend/playfab/currency_item_def.h"
 #include "game/backend/playfab/store_item.h"
 #include "game/backend/services/user_data_store.h"
-#include "platform/kits/store_purchase_kit.h"
 #include "game/data/card_deck.h"
-#include "game/data/inbox_message_model.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/prefs_value.h"
 #include "game/framework/service_locator.h"
-
-namespace {
-
-class InboxMessageEvent : public AnalyticsEvent {
-public:
-    InboxMessageEvent() : AnalyticsEvent(2) {}
-    std::string get_EventName() const override { return AnalyticsReports::kInboxMessageEvent; }
-
-    std::string instanceId;
-    std::string messageId;
-
-protected:
-    void WriteFields(nlohmann::ordered_json& json) const override {
-        json["instanceId"] = instanceId;
-        json["messageId"] = messageId;
-    }
-};
-
-class ChestOpenedEvent : public AnalyticsEvent {
-public:
-    ChestOpenedEvent() : AnalyticsEvent(6) {}
-    std::string get_EventName() const override { return AnalyticsReports::kChestOpenedEvent; }
-
-    std::string chestItemId;
-    std::int32_t level = 0;
-    std::string speedUpItemId;
-
-protected:
-    void WriteFields(nlohmann::ordered_json& json) const override {
-        json["chestItemId"] = chestItemId;
-        json["level"] = level;
-        json["speedUpItemId"] = speedUpItemId;
-    }
-};
-
-}  // namespace
+#include "platform/kits/store_purchase_kit.h"
 
 void AnalyticsReports::Send(const char* report, const std::function<void(AnalyticsTracker&)>& send) {
     AnalyticsTracker* tracker = ServiceLocator::Find<AnalyticsTracker>();
@@ -68,26 +31,6 @@ void AnalyticsReports::Send(const char* report, const std::function<void(Analyti
         // A report never throws into the battle, boot step or callback that made it.
         DebugLog::LogError(std::string(kReportFailed) + report + ": " + e.what());
     }
-}
-
-void AnalyticsReports::ReportInboxA(const InboxMessageModel& message) {
-    Send(kInboxMessageEvent, [&](AnalyticsTracker& tracker) {
-        InboxMessageEvent event;
-        event.instanceId = message.get_InstanceId();
-        event.messageId = message.get_Definition() ? message.get_Definition()->Id : std::string();
-        AnalyticsTracker::TrackEvent(tracker, event);
-    });
-}
-
-void AnalyticsReports::ReportChestOpened(const std::string& chestItemId, std::int32_t level,
-                                         const std::string& speedUpItemId) {
-    Send(kChestOpenedEvent, [&](AnalyticsTracker& tracker) {
-        ChestOpenedEvent event;
-        event.chestItemId = chestItemId;
-        event.level = level;
-        event.speedUpItemId = speedUpItemId;
-        AnalyticsTracker::TrackEvent(tracker, event);
-    });
 }
 
 void AnalyticsReports::ReportStorePurchase(const platform::kits::StoreProduct& product) {
@@ -162,9 +105,6 @@ void AnalyticsReports::SendInstallAttribution(AnalyticsTracker& tracker) {
     event.Attribution = Conversion().texts;
     AnalyticsTracker::TrackEvent(tracker, event);
 }
-
-// The card acquisition report is not built yet: it sends nothing.
-void AnalyticsReports::ReportCardAcquired(const OwnedCardModel&, const std::string&) {}
 
 void AnalyticsReports::ReportInstallAttributionOnce(const nlohmann::json& data) {
     Send(kInstallAttributionEvent, [&](AnalyticsTracker& tracker) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ class CardDeck;
 class CatalogItemDef;
 class ISegmentInfoSource;
 class InboxMessageModel;
+class InventoryItem;
+class ItemModel;
 class OwnedCardModel;
 class OwnedUnitModel;
 class StoreItem;
@@ -54,9 +57,10 @@ public:
     // One deck of a fighter, after the decks were saved.
     static void ReportMemberList(const OwnedUnitModel& fighter, const CardDeck& deck);
 
-    static constexpr const char* kInboxMessageEvent = "inbox_message";
     // A new unread message that arrived with a player update.
     static void ReportInboxA(const InboxMessageModel& message);
+    // The same fields as another event; nothing in the game sends it.
+    static void ReportInboxB(const InboxMessageModel& message);
 
     static constexpr const char* kTeamForModeEvent = TeamSummaryEvent::kEventName;
     static constexpr const char* kTeamMemberEvent = TeamMemberEvent::kEventName;
@@ -146,14 +150,34 @@ public:
     static void ReportWalletSnapshot(const std::string& settingsText);
     static void ReportWalletSnapshotB();
 
-    static constexpr const char* kChestOpenedEvent = "chest_opened";
-    // A chest opened from the inventory screen; the speed-up offer's item id when it was paid for.
-    static void ReportChestOpened(const std::string& chestItemId, std::int32_t level,
-                                  const std::string& speedUpItemId);
+    // -- Chest and item reports. --
+    // The fixed contexts of the chest and item events.
+    static constexpr const char* kChestAddedContext = "chest_added";
+    static constexpr const char* kChestItemContext = "chest_opened";
+    static constexpr const char* kItemsUsedContext = "items_used";
+    // The slot item, whose remaining uses are the open chest slots plus one.
+    static constexpr const char* kSlotItemId = "chest_slot";
+    static constexpr const char* kNoUsedItem = "no given item has the reward's instance id";
+    // A chest placed in the scene, and a chest item of a countdown view (its opening): the chest count and
+    // how far it is from the open slots.
+    static void ReportChestAdded(const ItemModel& model);
+    static void ReportUnitItem(const ItemModel& model);
+    // Items used for a reward, with the uses left over them.
+    static void ReportItemsUsed(const std::vector<std::shared_ptr<InventoryItem>>& items,
+                                const RewardRecord& record);
+    // An item a countdown view used, with the uses left over all counted items.
+    static void ReportItemCount(const InventoryItem& item);
 
     // -- Grants. --
     // A card a reward summary found newly acquired, with its source label.
     static void ReportCardAcquired(const OwnedCardModel& card, const std::string& source);
+    // A fighter of the saved defence team.
+    static void ReportDefenceUnit(const OwnedUnitModel& fighter);
+    // A granted catalog item with a value and data; nothing in the game sends them.
+    static void ReportGrantedItemA(const CatalogItemDef& definition, std::int32_t value,
+                                   const std::string& data);
+    static void ReportGrantedItemB(const CatalogItemDef& definition, std::int32_t value,
+                                   const std::string& data);
 
     // -- Install attribution. --
     static constexpr const char* kInstallAttributionEvent = InstallAttributionEvent::kEventName;

@@ -3,36 +3,52 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "game/backend/analytics/achievement_completed_event.h"
 #include "game/backend/analytics/action_event.h"
+#include "game/backend/analytics/card_acquired_event.h"
 #include "game/backend/analytics/counter_event.h"
+#include "game/backend/analytics/defence_unit_event.h"
 #include "game/backend/analytics/fighter_acquired_event.h"
 #include "game/backend/analytics/fighter_mastery_event.h"
+#include "game/backend/analytics/granted_item_event.h"
+#include "game/backend/analytics/inbox_event_a.h"
+#include "game/backend/analytics/inbox_event_b.h"
 #include "game/backend/analytics/load_times_event.h"
 #include "game/backend/analytics/player_info_entry_event.h"
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
 #include "game/backend/catalog_item_definition.h"
+#include "game/backend/playfab/catalog_item_def.h"
 #include "game/backend/playfab/i_segment_info_source.h"
+#include "game/backend/playfab/item_type.h"
 #include "game/backend/playfab/saturating_int.h"
 #include "game/backend/playfab/segment_info_record.h"
+#include "game/backend/services/challenge_service.h"
 #include "game/backend/services/story_service.h"
 #include "game/backend/services/team_service.h"
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_player_entry.h"
 #include "game/battle/battle_result.h"
 #include "game/data/card_deck.h"
+#include "game/data/card_definition.h"
 #include "game/data/chapter_definition.h"
 #include "game/data/dojo_opponent_model.h"
+#include "game/data/dojo_state.h"
+#include "game/data/dojo_team.h"
 #include "game/data/fighter_definition.h"
+#include "game/data/inbox_message_definition.h"
+#include "game/data/inbox_message_model.h"
+#include "game/data/inbox_payload.h"
 #include "game/data/live_event_definition.h"
 #include "game/data/live_event_fight.h"
 #include "game/data/live_event_fight_definition.h"
 #include "game/data/live_event_model.h"
+#include "game/data/master_data_convert.h"
 #include "game/data/owned_card_model.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/story_chapter.h"
@@ -43,6 +59,7 @@
 #include "game/framework/load_time_profiler.h"
 #include "game/framework/service_locator.h"
 #include "game/services/live_event_service.h"
+#include "platform/backend/record_json.h"
 
 namespace {
 
@@ -385,4 +402,80 @@ void AnalyticsReports::ReportFighterMastery(const OwnedUnitModel& fighter,
         event.Details = JsonUtil::Serialize(details);
         AnalyticsTracker::TrackEvent(tracker, event);
     });
+}
+
+void AnalyticsReports::ReportCardAcquired(const OwnedCardModel& card, const std::string& source) {
+    Send(CardAcquiredEvent::kEventName, [&](AnalyticsTracker& tracker) {
+        CardAcquiredEvent event;
+        event.CardId = std::to_string(card.get_CardId());
+        event.CardName = Need(card.get_Definition().get(), "a card has no definition").Name;
+        event.Source = source;
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
+}
+
+void AnalyticsReports::ReportDefenceUnit(const OwnedUnitModel& fighter) {
+    Send(DefenceUnitEvent::kEventName, [&](AnalyticsTracker& tracker) {
+        ChallengeService& challenge =
+            Need(ServiceLocator::Find<ChallengeService>(), "the challenge service is missing");
+        DefenceUnitEvent event;
+        event.DefenceTeamId =
+            Need(challenge.get_State().DefenceTeam.get(), "there is no defence team").get_Id();
+        const FighterDefinition& definition = DefinitionOf(fighter);
+        event.FighterId = std::to_string(definition.Id);
+        event.FighterKey = definition.Key;
+        event.SpentMasteryPoints = fighter.GetSpentMasteryPoints();
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
+}
+
+namespace {
+
+void SendGrantedItem(const CatalogItemDef& definition, std::int32_t value, const std::string& data) {
+    AnalyticsReports::Send(GrantedItemEvent::kEventName, [&](AnalyticsTracker& tracker) {
+        GrantedItemEvent event;
+        event.ItemId = definition.get_ItemId();
+        event.DisplayName = definition.get_DisplayName();
+        event.ItemType = ItemTypeName(definition.get_ItemType());
+        event.Value = value;
+        event.Data = data;
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
+}
+
+template <class Event>
+void SendInbox(const InboxMessageModel& message) {
+    AnalyticsReports::Send(Event::kEventName, [&](AnalyticsTracker& tracker) {
+        const InboxMessageDefinition& definition =
+            Need(message.get_Definition().get(), "an inbox message has no definition");
+        Event event;
+        event.MessageId = definition.Id;
+        event.MessageKey = definition.TextA;
+        event.MessageType = MasterDataConvert::NameOf(definition.Kind);
+        // A reward not yet taken is sent as the payload's own JSON text.
+        const std::optional<InboxPayload>& payload = message.get_Payload();
+        if (payload && payload->Claimed == 0)
+            event.PayloadText = platform::backend::RecordJson::Write(*payload).dump();
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
+}
+
+}  // namespace
+
+void AnalyticsReports::ReportGrantedItemA(const CatalogItemDef& definition, std::int32_t value,
+                                          const std::string& data) {
+    SendGrantedItem(definition, value, data);
+}
+
+void AnalyticsReports::ReportGrantedItemB(const CatalogItemDef& definition, std::int32_t value,
+                                          const std::string& data) {
+    SendGrantedItem(definition, value, data);
+}
+
+void AnalyticsReports::ReportInboxA(const InboxMessageModel& message) {
+    SendInbox<InboxEventA>(message);
+}
+
+void AnalyticsReports::ReportInboxB(const InboxMessageModel& message) {
+    SendInbox<InboxEventB>(message);
 }

@@ -2,17 +2,22 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "game/backend/analytics/chest_added_event.h"
+#include "game/backend/analytics/chest_item_event.h"
 #include "game/backend/analytics/currency_gained_event1.h"
 #include "game/backend/analytics/currency_gained_event2.h"
 #include "game/backend/analytics/currency_gained_event3.h"
 #include "game/backend/analytics/currency_spent_event1.h"
 #include "game/backend/analytics/currency_spent_event2.h"
 #include "game/backend/analytics/currency_spent_event3.h"
+#include "game/backend/analytics/item_count_event_a.h"
+#include "game/backend/analytics/item_count_event_b.h"
 #include "game/backend/analytics/special_currency_gained_event.h"
 #include "game/backend/analytics/special_currency_spent_event.h"
 #include "game/backend/analytics/wallet_snapshot_event.h"
@@ -22,6 +27,7 @@
 #include "game/backend/api_service.h"
 #include "game/backend/counted_items.h"
 #include "game/backend/inventory_index.h"
+#include "game/backend/inventory_item.h"
 #include "game/backend/playfab/bundle_entry.h"
 #include "game/backend/playfab/bundle_item_def.h"
 #include "game/backend/playfab/currency_item_def.h"
@@ -30,7 +36,9 @@
 #include "game/backend/playfab/store_item.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/user_data_store.h"
+#include "game/backend/stackable_item.h"
 #include "game/backend/transport/reward_record.h"
+#include "game/data/item_model.h"
 #include "game/data/wallet.h"
 #include "game/framework/service_locator.h"
 
@@ -295,5 +303,76 @@ void AnalyticsReports::ReportWalletSnapshotB() {
     Send(WalletSnapshotEventB::kEventName, [&](AnalyticsTracker& tracker) {
         WalletSnapshotEventB event = Snapshot<WalletSnapshotEventB>();
         AnalyticsTracker::TrackEvent(tracker, event);
+    });
+}
+
+// -- Chest and item reports. --
+
+namespace {
+
+std::int32_t UsesOf(const InventoryItem& item) {
+    const auto* stack = dynamic_cast<const StackableItem*>(&item);
+    return stack ? stack->RemainingUses : 0;
+}
+
+template <class Items>
+std::int32_t SumOfUses(const Items& items) {
+    std::int64_t sum = 0;
+    for (const auto& item : items)
+        if (item) sum += UsesOf(*item);
+    return SaturateToInt32(sum);
+}
+
+const InventoryItem& ItemOf(const ItemModel& model) {
+    if (!model.get_Data()) throw std::runtime_error("the item model has no item");
+    return *model.get_Data();
+}
+
+template <class Event>
+void TrackChest(AnalyticsTracker& tracker, const ItemModel& model, const char* context) {
+    const UserDataStore& userData = TheUserData();
+    const InventoryItem& item = ItemOf(model);
+    const std::int32_t chests = static_cast<std::int32_t>(userData.Chests.get_Count());
+    std::int64_t slots = 0;
+    if (const std::shared_ptr<InventoryIndex> inventory = userData.Inventory.get_Value()) {
+        const auto slotItems = inventory->GetItemsById<InventoryItem>(AnalyticsReports::kSlotItemId);
+        if (!slotItems.empty() && slotItems.front()) slots = std::int64_t{UsesOf(*slotItems.front())} - 1;
+    }
+    Event event;
+    event.Context = context;
+    event.FreeSlots = SaturateToInt32(slots > chests ? slots - chests : chests - slots);
+    TrackFlow(tracker, event, chests, item.get_ItemId(), item.get_DisplayName(), 1, 1);
+}
+
+}  // namespace
+
+void AnalyticsReports::ReportChestAdded(const ItemModel& model) {
+    Send(ChestAddedEvent::kEventName,
+         [&](AnalyticsTracker& tracker) { TrackChest<ChestAddedEvent>(tracker, model, kChestAddedContext); });
+}
+
+void AnalyticsReports::ReportUnitItem(const ItemModel& model) {
+    Send(ChestItemEvent::kEventName,
+         [&](AnalyticsTracker& tracker) { TrackChest<ChestItemEvent>(tracker, model, kChestItemContext); });
+}
+
+void AnalyticsReports::ReportItemsUsed(const std::vector<std::shared_ptr<InventoryItem>>& items,
+                                       const RewardRecord& record) {
+    Send(ItemCountEventA::kEventName, [&](AnalyticsTracker& tracker) {
+        const auto used = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+            return item && item->InstanceId == record.get_Id();
+        });
+        if (used == items.end()) throw std::runtime_error(kNoUsedItem);
+        TrackFlow(tracker, WithContext<ItemCountEventA>(kItemsUsedContext), SumOfUses(items),
+                  record.get_ItemKey(), (*used)->get_DisplayName(), 1, 1);
+    });
+}
+
+void AnalyticsReports::ReportItemCount(const InventoryItem& item) {
+    Send(ItemCountEventB::kEventName, [&](AnalyticsTracker& tracker) {
+        const std::shared_ptr<InventoryIndex> inventory = TheUserData().Inventory.get_Value();
+        const std::int32_t uses = inventory ? SumOfUses(inventory->GetItemsOfType<CountedItemA>()) : 0;
+        TrackFlow(tracker, WithContext<ItemCountEventB>(kChestItemContext), uses, item.get_ItemId(),
+                  item.get_DisplayName(), 1, 1);
     });
 }

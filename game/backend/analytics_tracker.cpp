@@ -10,6 +10,7 @@
 #include <unordered_set>
 
 #include "game/backend/analytics/http_service.h"
+#include "game/backend/game_analytics_tracker.h"
 #include "game/backend/playfab/analytics_context_source.h"
 #include "game/backend/playfab/i_account_service.h"
 #include "game/data/app_settings_base.h"
@@ -17,7 +18,9 @@
 #include "game/framework/message_hub.h"
 #include "platform/backend/record_json.h"
 #include "platform/core/application.h"
+#include "platform/core/application_messages.h"
 #include "platform/core/atomic_file.h"
+#include "platform/core/type_registry.h"
 
 namespace {
 
@@ -35,7 +38,7 @@ std::string PlayerIdOrEmpty() {
 }  // namespace
 
 AnalyticsTracker::~AnalyticsTracker() {
-    if (IsInitialised) PersistIfQueued();
+    if (IsInitialised && !destroyed_) PersistIfQueued();
     for (const Loop& loop : loops_) {
         if (loop.host) loop.host->StopCoroutine(loop.routine);
     }
@@ -266,4 +269,20 @@ void AnalyticsTracker::OnApplicationPause(bool paused) {
 
 void AnalyticsTracker::OnApplicationQuit() {
     PersistIfQueued();
+}
+
+void AnalyticsTracker::OnDestroy() {
+    BaseBehaviour::OnDestroy();
+    destroyed_ = true;
+    if (IsInitialised) PersistIfQueued();
+}
+
+void AnalyticsTracker::RegisterType(platform::TypeRegistry& registry) {
+    const std::string pause(platform::ApplicationMessages::kPause);
+    const std::string quit(platform::ApplicationMessages::kQuit);
+    registry.add<AnalyticsTracker>("AnalyticsTracker")
+        .base<platform::Behaviour>()
+        .method(pause, &AnalyticsTracker::OnApplicationPause)
+        .method(quit, &AnalyticsTracker::OnApplicationQuit);
+    registry.add<GameAnalyticsTracker>("GameAnalyticsTracker").base<AnalyticsTracker>();
 }

@@ -3,7 +3,8 @@
 // The analytics tracker: events become records queued by priority (a record can only push out one of a
 // lower type code; 9 is never pushed out) and uploaded in batches at the interval the analytics server
 // sets, backing off on failures. The queue is saved to a file on pause, quit and teardown and loaded
-// again by the next Init. Main thread only.
+// again by the next Init. A scene component (on the analytics object, beside the HTTP service); it also
+// works unattached. Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -15,12 +16,16 @@
 #include "game/backend/analytics/analytics_handshake.h"
 #include "game/backend/analytics/analytics_record.h"
 #include "game/backend/analytics_event.h"
+#include "game/framework/base_behaviour.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/coroutine.h"
 #include "platform/core/object.h"
 #include "platform/core/system_info.h"
 
 class HttpService;
+namespace platform {
+class TypeRegistry;
+}
 
 // Track before Init: there is no context record to copy.
 class AnalyticsNotInitialised : public std::logic_error {
@@ -28,7 +33,7 @@ public:
     using std::logic_error::logic_error;
 };
 
-class AnalyticsTracker : public Service {
+class AnalyticsTracker : public BaseBehaviour {
 public:
     using RecordPtr = std::shared_ptr<const AnalyticsRecord>;
     using RecordList = std::vector<RecordPtr>;
@@ -137,9 +142,15 @@ public:
     // The records of a queue file's text; RecordJsonError or nlohmann's errors when it is not one.
     static std::vector<AnalyticsRecord> ParseQueue(const std::string& text);
 
-    // Engine messages, forwarded by the analytics object.
+    // The application messages: a pause (not a resume) and a quit save a non-empty queue.
     void OnApplicationPause(bool paused);
     void OnApplicationQuit();
+    // Registers the tracker classes with their two application messages.
+    static void RegisterType(platform::TypeRegistry& registry);
+
+protected:
+    // The base teardown, then a non-empty queue is saved.
+    void OnDestroy() override;
 
 private:
     struct Loop {
@@ -150,6 +161,8 @@ private:
 
     std::vector<Loop> loops_;
     bool listening_ = false;
+    // Saved by OnDestroy already: the destructor does not write the file again.
+    bool destroyed_ = false;
     // Expires with the tracker: upload answers that arrive later are dropped.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

@@ -3,6 +3,7 @@
 // A dojo team: fighters up to the team size of the game parameters.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/data/owned_unit_model.h"
@@ -15,6 +16,10 @@ public:
 
     // The game parameter truncated toward zero; 0 when the parameter is missing.
     static int GetTeamSize();
+
+    // The server's id of the defending team; empty until one was saved or loaded.
+    const std::string& get_Id() const { return id_; }
+    void set_Id(std::string id) { id_ = std::move(id); }
 
     const Members& get_Members() const { return members_; }
     Members& get_Members() { return members_; }
@@ -30,5 +35,6 @@ public:
     int GetTeamPower() const { return OwnedUnitModel::GetTeamPower(members_); }
 
 private:
+    std::string id_;
     Members members_;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/core/application_messages.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/core_types.h"
 #include "platform/core/debug.h"
@@ -174,6 +175,8 @@ void Runtime::tick(float unscaledDelta) {
 
 void Runtime::quit() {
     if (quit_) return;
+    // Before anything is torn down, so receivers still find the objects and services they use.
+    ApplicationMessages::SendQuit();
     quitting_ = true;
     for (int round = 0; round < kMaxTeardownRounds && liveObjects_ > 0; ++round) {
         std::vector<Ref<GameObject>> roots;

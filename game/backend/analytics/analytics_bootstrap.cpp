@@ -9,6 +9,7 @@
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/component.h"
+#include "platform/core/type_registry.h"
 
 void AnalyticsBootstrap::OnHandshakeCompleted(const AnalyticsHandshake& /*handshake*/) {
     DebugLog::Log(kHandshakeLogLine);
@@ -21,11 +22,16 @@ void AnalyticsBootstrap::Setup(platform::Component& component, const std::string
     MessageHub::RemoveListener<AnalyticsHandshake>(HttpService::kHandshakeCompletedEvent, logLine);
     MessageHub::AddListener<AnalyticsHandshake>(HttpService::kHandshakeCompletedEvent, logLine);
 
-    // The tracker is a plain service; the HTTP service is a component of the analytics object.
-    if (!ServiceLocator::Find<AnalyticsTracker>())
-        ServiceLocator::Register(std::make_shared<GameAnalyticsTracker>());
+    // The tracker and the HTTP service are components of the analytics object; the tracker takes the
+    // application's pause and quit messages there.
+    AnalyticsTracker::RegisterType(platform::TypeRegistry::instance());
     const platform::Ref<HttpService> http = GameObjectUtil::GetOrAddComponent<HttpService>(&component);
     if (http && ServiceLocator::Find<HttpService>() != http.get()) ServiceLocator::Register(http);
+    if (!ServiceLocator::Find<AnalyticsTracker>()) {
+        const platform::Ref<GameAnalyticsTracker> tracker =
+            GameObjectUtil::GetOrAddComponent<GameAnalyticsTracker>(&component);
+        ServiceLocator::Register(tracker);
+    }
 
     GameAnalyticsTracker::get_Instance().Init(endpointUrl, diagnostic != 0);
 }

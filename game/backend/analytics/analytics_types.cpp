@@ -19,6 +19,9 @@
 #include "game/backend/analytics/fighter_acquired_event.h"
 #include "game/backend/analytics/fighter_mastery_event.h"
 #include "game/backend/analytics/granted_item_event.h"
+#include "game/backend/analytics/inbox_event.h"
+#include "game/backend/analytics/inbox_event_a.h"
+#include "game/backend/analytics/inbox_event_b.h"
 #include "game/backend/analytics/install_attribution_event.h"
 #include "game/backend/analytics/item_count_event_a.h"
 #include "game/backend/analytics/item_count_event_b.h"
@@ -47,6 +50,7 @@ void RegisterAnalyticsTypes(platform::TypeRegistry& registry) {
     registry.add<SlotFlowEvent>("SlotFlowEvent").base<ItemFlowEvent>();
     registry.add<ContextPairFlowEvent>("ContextPairFlowEvent").base<ItemFlowEvent>();
     registry.add<WalletSnapshotBase>("WalletSnapshotBase").base<AnalyticsEvent>();
+    registry.add<InboxEvent>("InboxEvent").base<AnalyticsEvent>();
     // The events, made by name as AnalyticsEvent.
     registry.add<AchievementCompletedEvent>("AchievementCompletedEvent")
         .base<AnalyticsEvent>()
@@ -76,6 +80,8 @@ void RegisterAnalyticsTypes(platform::TypeRegistry& registry) {
     registry.add<CurrencySpentEvent3>("CurrencySpentEvent3")
         .base<ContextPairFlowEvent>()
         .recordAs<AnalyticsEvent>();
+    registry.add<InboxEventA>("InboxEventA").base<InboxEvent>().recordAs<AnalyticsEvent>();
+    registry.add<InboxEventB>("InboxEventB").base<InboxEvent>().recordAs<AnalyticsEvent>();
     registry.add<DefenceUnitEvent>("DefenceUnitEvent").base<AnalyticsEvent>().recordAs<AnalyticsEvent>();
     registry.add<FighterAcquiredEvent>("FighterAcquiredEvent")
         .base<AnalyticsEvent>()

@@ -82,12 +82,9 @@ void ChestDetailPanel::OpenNow() {
         InventoryActions::ConfirmGoToStore();
         return;
     }
-    const std::string itemId = InventoryActions::ItemIdOf(*chest_);
-    const std::string offerId = speedUpOffer_->get_Definition()->ItemId;
-    const std::int32_t level = Level();
+    const std::shared_ptr<ChestItemModel> chest = chest_;
     ApiService::Instance().UseInventoryItem(
-        chest_->get_Data(),
-        [itemId, level, offerId] { AnalyticsReports::ReportChestOpened(itemId, level, offerId); },
+        chest_->get_Data(), [chest] { AnalyticsReports::ReportUnitItem(*chest); },
         &InventoryActions::ShowRequestError);
 }
 
@@ -96,10 +93,14 @@ void ChestDetailPanel::OpenWithKey() {
     const std::int32_t level = Level();
     for (const auto& key : Keys()) {
         if (!key || key->SlotId != level || key->RemainingUses == 0) continue;
-        const std::string itemId = InventoryActions::ItemIdOf(*chest_);
+        const std::shared_ptr<ChestItemModel> chest = chest_;
+        // The chest, then the key it took.
         ApiService::Instance().OpenChestWithKey(
             chest_->get_Data(), key,
-            [itemId, level] { AnalyticsReports::ReportChestOpened(itemId, level, ""); },
+            [chest, key] {
+                AnalyticsReports::ReportUnitItem(*chest);
+                AnalyticsReports::ReportItemCount(*key);
+            },
             &InventoryActions::ShowRequestError);
         return;
     }

@@ -91,11 +91,9 @@ void ChestSlotItemView::SelectChest() {
 
 void ChestSlotItemView::OpenChest() {
     if (!chest_ || !chest_->get_Data()) return;
-    const std::string itemId = InventoryActions::ItemIdOf(*chest_);
-    const auto record = chest_->get_ChestRecord();
-    const std::int32_t level = record ? record->get_Level() : 0;
+    const std::shared_ptr<ChestItemModel> chest = chest_;
     ApiService::Instance().UseInventoryItem(
-        chest_->get_Data(), [itemId, level] { AnalyticsReports::ReportChestOpened(itemId, level, ""); },
+        chest_->get_Data(), [chest] { AnalyticsReports::ReportUnitItem(*chest); },
         &InventoryActions::ShowRequestError);
 }
 

@@ -87,7 +87,6 @@ TEST_F(AnalyticsBootstrapTest, AHandshakeStartsTheLoopThatSendsBatchesOfTenAtThe
         if (r.target != HttpService::kUploadPath) return Handshake();
         return ++uploads == 3 ? Response{502, "busy", {}, {}} : Response{200, "stored", {}, {}};
     });
-    ServiceLocator::Register(std::make_shared<GameAnalyticsTracker>());
     AnalyticsBootstrap::Setup(*bootstrap, server.url(""), 0);
     for (int i = 0; i < 12; ++i) Tracker().Track("e" + std::to_string(i), "{}", 5);
 

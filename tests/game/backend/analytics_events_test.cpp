@@ -168,7 +168,7 @@ class AnalyticsGuardTest : public AnalyticsEventsTest, public ::testing::WithPar
 TEST_P(AnalyticsGuardTest, AFailingReportWritesOneErrorAndQueuesNothing) {
     GetParam().spoil(services);
     platform::testing::LogCapture logs;
-    EXPECT_NO_THROW(AnalyticsReports::ReportChestOpened("chest", 2, ""));
+    EXPECT_NO_THROW(AnalyticsReports::ReportAction("open"));
     EXPECT_TRUE(services.tracker->Queue.empty());
     EXPECT_EQ(logs.count(platform::LogType::Error), 1u);
     EXPECT_TRUE(logs.contains(AnalyticsReports::kReportFailed));

@@ -39,7 +39,10 @@ public:
 struct AnalyticsTestServices {
     AnalyticsTestServices() {
         tracker = ServiceLocator::Find<AnalyticsTracker>();
-        if (!tracker) tracker = ServiceLocator::Register(std::make_shared<AnalyticsTracker>()).get();
+        if (!tracker) {
+            ownTracker = std::make_unique<AnalyticsTracker>();
+            tracker = ServiceLocator::Register(ownTracker.get());
+        }
         if (!tracker->Context) tracker->Context.emplace();
         if (!ServiceLocator::Find<IPlayerInfoService>()) info = ServiceLocator::Register(std::make_shared<AnalyticsTestInfo>());
         if (!ServiceLocator::Find<MainDataService>()) {
@@ -55,6 +58,7 @@ struct AnalyticsTestServices {
     }
 
     AnalyticsTracker* tracker = nullptr;
+    std::unique_ptr<AnalyticsTracker> ownTracker;
     std::shared_ptr<AnalyticsTestInfo> info;
     std::shared_ptr<ApiService> api;
     platform::Ref<platform::GameObject> object;

@@ -5,15 +5,19 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "game/backend/analytics/http_service.h"
 #include "game/backend/analytics_tracker.h"
+#include "game/backend/game_analytics_tracker.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
+#include "platform/core/application_messages.h"
 #include "platform/core/game_object.h"
+#include "platform/core/type_registry.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -299,7 +303,10 @@ protected:
     AnalyticsInitTest() {
         MessageHub::Cleanup();
         ServiceLocator::Clear();
-        dir = fs::temp_directory_path() / "analytics_init_test";
+        // One folder per test: ctest runs the tests of this file side by side.
+        std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        dir = fs::temp_directory_path() / ("analytics_init_" + name);
         fs::remove_all(dir);
         fs::create_directories(dir);
         ServiceLocator::Register(platform::GameObject::Create("Analytics")->AddComponent<HttpService>());
@@ -322,5 +329,50 @@ TEST_F(AnalyticsInitTest, ACorruptQueueFileDoesNotStopInit) {
     EXPECT_TRUE(fs::exists(dir / AnalyticsTracker::kQueueFileName));
     EXPECT_NO_THROW(tracker.Track("after", "{}"));
 }
+
+// -- The tracker as a component: the application's messages reach it on its object. --
+
+struct MessageCase {
+    const char* name;
+    // Given a frame step and the tracker's object.
+    std::function<void(const std::function<void()>&, platform::GameObject&)> send;
+    bool saves;
+};
+
+class AnalyticsTrackerMessageTest : public AnalyticsInitTest,
+                                    public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(AnalyticsTrackerMessageTest, PauseQuitAndDestroySaveTheQueueResumeDoesNot) {
+    AnalyticsTracker::RegisterType(platform::TypeRegistry::instance());
+    const platform::Ref<platform::GameObject> object = platform::GameObject::Create("Analytics");
+    const platform::Ref<GameAnalyticsTracker> tracker = object->AddComponent<GameAnalyticsTracker>();
+    tracker->PersistentDataPath = dir.string();
+    tracker->Init("http://127.0.0.1:9", false);
+    tracker->Track("first", "{}");
+    tracker->Track("second", "{}");
+    GetParam().send([this] { tick(); }, *object);
+
+    const fs::path file = dir / AnalyticsTracker::kQueueFileName;
+    ASSERT_EQ(fs::exists(file), GetParam().saves);
+    if (!GetParam().saves) return;
+    std::ifstream in(file, std::ios::binary);
+    const auto records = AnalyticsTracker::ParseQueue(std::string(std::istreambuf_iterator<char>(in), {}));
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].EventName, "second");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, AnalyticsTrackerMessageTest,
+    ::testing::Values(
+        MessageCase{"pause", [](auto&, auto&) { platform::ApplicationMessages::SendPause(true); }, true},
+        MessageCase{"resume", [](auto&, auto&) { platform::ApplicationMessages::SendPause(false); }, false},
+        MessageCase{"quit", [](auto&, auto&) { platform::ApplicationMessages::SendQuit(); }, true},
+        MessageCase{"destroy",
+                    [](const std::function<void()>& frame, platform::GameObject& object) {
+                        platform::Object::Destroy(&object);
+                        frame();
+                    },
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

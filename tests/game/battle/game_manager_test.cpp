@@ -139,7 +139,8 @@ TEST_F(GameManagerTest, EndingWhileIdleWithoutASceneOnlyRunsTheCallback) {
 // An ordinary match keeps its fighter and deck for the report of its end and takes the fighter
 // preview away; other modes leave both alone.
 TEST_F(GameManagerTest, AnOrdinaryMatchIsReportedAndClearsTheFighterPreview) {
-    const auto tracker = ServiceLocator::Register(std::make_shared<AnalyticsTracker>());
+    const auto tracker = std::make_unique<AnalyticsTracker>();
+    ServiceLocator::Register(tracker.get());
     const AnalyticsTestServices analytics;
     const auto preview = platform::GameObject::Create("Preview")->AddComponent<FighterPreviewService>();
     ServiceLocator::Register<FighterPreviewService>(preview);

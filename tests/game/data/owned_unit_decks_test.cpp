@@ -166,7 +166,8 @@ TEST_F(OwnedUnitDecksTest, SavingFailsForOtherKindsWithoutAnItemAndWithTheServic
 }
 
 TEST_F(OwnedUnitDecksTest, ASuccessfulSaveReportsEveryDeck) {
-    const auto tracker = ServiceLocator::Register(std::make_shared<AnalyticsTracker>());
+    const auto tracker = std::make_unique<AnalyticsTracker>();
+    ServiceLocator::Register(tracker.get());
     const AnalyticsTestServices analytics;
     const auto unit = OwnFighter();
     unit->Decks = {Deck(1, "A", true), Deck(2, "B", false)};

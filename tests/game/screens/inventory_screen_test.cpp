@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/analytics/chest_item_event.h"
+#include "game/backend/analytics/item_count_event_b.h"
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
 #include "tests/game/backend/analytics_test_services.h"
@@ -201,13 +203,13 @@ protected:
         auto* dialog = dynamic_cast<MessageDialog*>(stack->OpenDialogs().front().get());
         return dialog ? dialog->TitleText->text() : "";
     }
-    std::vector<nlohmann::json> ChestReports() const {
+    std::vector<nlohmann::json> Reports(const char* eventName) const {
         std::vector<nlohmann::json> reports;
         for (const auto& r : tracker.Queue)
-            if (r->EventName == AnalyticsReports::kChestOpenedEvent)
-                reports.push_back(nlohmann::json::parse(r->Payload));
+            if (r->EventName == eventName) reports.push_back(nlohmann::json::parse(r->Payload));
         return reports;
     }
+    std::vector<nlohmann::json> ChestReports() const { return Reports(ChestItemEvent::kEventName); }
 
     Ref<ViewStackManager> stack;
     NoBalances balances;
@@ -353,7 +355,9 @@ TEST_F(InventoryScreenTest, ARunningChestTurnsReadyOnTheFrameItsTimeIsUp) {
     view->OpenChest();
     EXPECT_EQ(calls, (std::vector<std::string>{"use c"}));
     ASSERT_EQ(ChestReports().size(), 1u);
-    EXPECT_EQ(ChestReports()[0]["speedUpItemId"], "");
+    EXPECT_EQ(ChestReports()[0]["ItemId"], "chest");
+    EXPECT_EQ(ChestReports()[0]["Context"], AnalyticsReports::kChestItemContext);
+    EXPECT_TRUE(Reports(ItemCountEventB::kEventName).empty()) << "no key was used";
 }
 
 TEST_F(InventoryScreenTest, AStateOutsideZeroToFourShowsNoRoot) {
@@ -398,8 +402,8 @@ TEST_P(ChestPaymentTest, OpeningNowPaysTheSpeedUpOfferOrOffersTheStore) {
     if (GetParam().paid) {
         EXPECT_EQ(calls, (std::vector<std::string>{"use c"}));
         ASSERT_EQ(ChestReports().size(), 1u);
-        EXPECT_EQ(ChestReports()[0]["speedUpItemId"], kSpeedUpId);
-        EXPECT_EQ(ChestReports()[0]["level"], 2);
+        EXPECT_EQ(ChestReports()[0]["ItemName"], "Wooden chest");
+        EXPECT_EQ(ChestReports()[0]["Quantity"], 1);
     } else {
         EXPECT_TRUE(calls.empty());
         EXPECT_EQ(ConfirmTitle(), InventoryActions::kNotEnoughTitle);
@@ -449,6 +453,11 @@ TEST_P(ChestKeyTest, TheKeyOfTheChestsLevelOpensIt) {
     } else {
         EXPECT_EQ(calls, (std::vector<std::string>{GetParam().call}));
         EXPECT_TRUE(boxes.empty());
+        // The chest, then the key it took.
+        ASSERT_EQ(tracker.Queue.size(), 2u);
+        EXPECT_EQ(tracker.Queue[0]->EventName, ChestItemEvent::kEventName);
+        EXPECT_EQ(tracker.Queue[1]->EventName, ItemCountEventB::kEventName);
+        EXPECT_EQ(nlohmann::json::parse(tracker.Queue[1]->Payload)["ItemId"], "key_b");
     }
 }
 

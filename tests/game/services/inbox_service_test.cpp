@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/analytics/inbox_event_a.h"
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
 #include "tests/game/backend/analytics_test_services.h"
@@ -77,7 +78,7 @@ protected:
     }
     std::size_t Reports() const {
         std::size_t n = 0;
-        for (const auto& r : tracker.Queue) n += r->EventName == AnalyticsReports::kInboxMessageEvent;
+        for (const auto& r : tracker.Queue) n += r->EventName == InboxEventA::kEventName;
         return n;
     }
 
