@@ -3,6 +3,7 @@
 // A dojo team: fighters up to the team size of the game parameters.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/data/owned_unit_model.h"
@@ -19,6 +20,9 @@ public:
     const Members& get_Members() const { return members_; }
     Members& get_Members() { return members_; }
     void set_Members(Members members) { members_ = std::move(members); }
+    // The server's id of the defending team; replaced once a save was answered.
+    const std::string& get_Id() const { return id_; }
+    void set_Id(std::string id) { id_ = std::move(id); }
 
     // Nothing when the fighter is a member already or the team is full.
     void AddMember(const std::shared_ptr<OwnedUnitModel>& fighter);
@@ -31,4 +35,5 @@ public:
 
 private:
     Members members_;
+    std::string id_;
 };
