@@ -78,8 +78,7 @@ void ApiService::Init(bool offline) {
     Story = &Required(StoryService::Instance(), "story service");
     Story->Init(*UserData);
     Challenge = &ChallengeService::Instance();
-    Challenge->set_Transport(Transport);
-    Challenge->set_Teams(&TeamService::Instance());
+    Challenge->Init(*Transport, TeamService::Instance());
     LiveEvents = &LiveEventService::Get();
     LiveEvents->Init();
     MemberLists = &MemberListService::Instance();

@@ -231,6 +231,8 @@ public:
     void RefreshIfAsked(const std::vector<RewardRecord>& granted, int source, bool refresh,
                         std::function<void(const std::vector<RewardRecord>&)> onDone, ErrorCallback onError);
 
+    // The std::vector<RewardRecord> the value holds; none for another value.
+    static std::vector<RewardRecord> GrantedListOf(const std::any& value);
     // The granted lists of a fight result keep their origin chains.
     static std::vector<RewardRecord> ReadRewards(const nlohmann::ordered_json& result, const char* member);
 
@@ -243,6 +245,18 @@ public:
                           ErrorCallback onError);
     // Hands a chest that found no open slot back to the server.
     void ReleaseChest(const std::string& instanceId, DoneCallback onDone, ErrorCallback onError);
+
+    // -- The shop purchase. --
+    using GrantedListCallback = std::function<void(const std::vector<RewardRecord>&)>;
+    static constexpr const char* kShopFunction = platform::backend::title_contract::shop::kFunction;
+    static constexpr const char* kShopContext = "shop_purchase";
+    static constexpr const char* kNoOfferDefinition = "ApiService: the offer has no catalog definition";
+    // Buys count of the offer at its price in the currency; the server's grant goes back for processing.
+    // With refresh the inventory and wallet are read again (the summary gets the source), then success
+    // runs and the spending is reported; without, success runs at once and nothing is reported.
+    void PurchaseShopItem(const StoreItem& offer, std::int32_t count, const std::string& currency,
+                          bool refresh, std::int32_t source, GrantedListCallback onSuccess,
+                          ErrorCallback onError);
 
     // Claims the reward of a completed achievement through the custom backend; the granted items are
     // processed and the inventory and wallet refreshed (the source names the screen) before done runs. An

@@ -40,11 +40,6 @@ namespace battle = platform::backend::title_contract::battle;
 using Rewards = std::vector<RewardRecord>;
 using Currencies = std::map<std::string, std::int32_t>;
 
-Rewards RewardsOf(const std::any& value) {
-    if (const auto* list = std::any_cast<Rewards>(&value)) return *list;
-    return {};
-}
-
 // Replies are read before anything changes: null or another kind is as unreadable as bad members.
 void RequireObject(const Json& result, const char* what) {
     if (!result.is_object()) throw RecordJsonError(std::string(what) + ": the reply is not an object");
@@ -65,6 +60,11 @@ std::shared_ptr<RewardSummary> Summary(const Rewards& granted, std::int32_t sour
 }
 
 }  // namespace
+
+std::vector<RewardRecord> ApiService::GrantedListOf(const std::any& value) {
+    if (const auto* list = std::any_cast<Rewards>(&value)) return *list;
+    return {};
+}
 
 void ApiService::ProcessGrantedItems(const std::vector<RewardRecord>& items, GrantedCallback onDone,
                                      ErrorCallback onError, const std::string& context) {
@@ -93,7 +93,7 @@ void ApiService::RefreshInventoryThenWallet(const std::any& value, int kind, Don
         refreshInventoryThenWallet_(value, kind, std::move(onDone), std::move(onError));
         return;
     }
-    Rewards granted = RewardsOf(value);
+    Rewards granted = GrantedListOf(value);
     Required(InventoryApi, "inventory service")
         .GetOwnInventory(
             [this, granted = std::move(granted), kind, onDone, onError, context](InventoryIndex& index) {

@@ -21,7 +21,7 @@ std::unique_ptr<std::vector<std::shared_ptr<DojoOpponentModel>>> DojoOpponentMod
         const ChallengeService::Team* team = challenges ? challenges->GetTeam() : nullptr;
         if (!team) return nullptr;
         if (!record.dojo || !record.resultsAugmented) {
-            challenges->LoadTeam({}, {});
+            challenges->ResetTeam(nullptr, nullptr);
             return nullptr;
         }
         DojoOpponentModel::FighterList defenders;
@@ -75,19 +75,25 @@ std::shared_ptr<OwnedUnitModel> DojoOpponentModel::BuildFighter(const IItemCatal
 void DojoOpponentModel::ApplyResults(const FighterList& attackingTeam, const DojoOpponentRecord& record) {
     if (!record.resultsAugmented) return;
     const auto& results = *record.resultsAugmented;
-    if (std::none_of(results.begin(), results.end(), [](const auto& r) { return r.result >= 0; })) return;
+    if (std::none_of(results.begin(), results.end(), [](const auto& r) { return r.IsSettled(); })) return;
     IsInProgress = true;
     Results = results;
-    if (attackingTeam.size() != Results.size()) {
+    ApplyResults(attackingTeam, Results);
+    UpdateCurrentFighter(Results);
+}
+
+void DojoOpponentModel::ApplyResults(const FighterList& attackingTeam,
+                                     const std::vector<AttackRecord>& results) {
+    if (attackingTeam.size() != results.size()) {
         if (TeamService* teams = ServiceLocator::Find<TeamService>()) teams->Sync({}, {});
         DebugLog::LogError(kResultsMismatch, static_cast<int>(attackingTeam.size()),
-                           static_cast<int>(Results.size()));
-        // The box does not block: the indexes below are still filled in.
+                           static_cast<int>(results.size()));
+        // The box does not block: the index below is still filled in.
         ModelDialogs::ShowFatalErrorAndQuit();
     }
     for (std::size_t i = 0; i < attackingTeam.size(); ++i) {
         const auto& fighter = attackingTeam[i];
-        const bool attacked = fighter && std::any_of(Results.begin(), Results.end(), [&](const auto& r) {
+        const bool attacked = fighter && std::any_of(results.begin(), results.end(), [&](const auto& r) {
                                   return r.attackerId == fighter->get_InstanceId();
                               });
         if (!attacked) {
@@ -95,10 +101,13 @@ void DojoOpponentModel::ApplyResults(const FighterList& attackingTeam, const Doj
             break;
         }
     }
-    for (std::size_t i = 0; i < Results.size(); ++i) {
-        if (Results[i].result < 0) {
+}
+
+void DojoOpponentModel::UpdateCurrentFighter(const std::vector<AttackRecord>& results) {
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        if (!results[i].IsSettled()) {
             CurrentFighterIndex = static_cast<int>(i);
-            break;
+            return;
         }
     }
 }

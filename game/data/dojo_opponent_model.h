@@ -34,7 +34,13 @@ public:
     static std::shared_ptr<OwnedUnitModel> BuildFighter(const IItemCatalog& catalog,
                                                         const FighterRecord& record);
 
+    // A record with a settled result puts the opponent under attack with the record's results.
     void ApplyResults(const FighterList& attackingTeam, const DojoOpponentRecord& record);
+    // The attacker index becomes the first team member without a result; a team whose size is not the
+    // results' count releases every team and opens the fatal box (the index is still filled in).
+    void ApplyResults(const FighterList& attackingTeam, const std::vector<AttackRecord>& results);
+    // The current fighter index becomes the first open result's; unchanged when none is open.
+    void UpdateCurrentFighter(const std::vector<AttackRecord>& results);
     void BeginAttack() {
         IsInProgress = true;
         CurrentAttackerIndex = 0;
@@ -56,7 +62,7 @@ public:
     int CurrentAttackerIndex = 0;
     int CurrentFighterIndex = 0;
     bool IsInProgress = false;
-    std::vector<DojoAttackRecord> Results;
+    std::vector<AttackRecord> Results;
     std::shared_ptr<ObservableValue<bool>> Finished = std::make_shared<ObservableValue<bool>>();
     std::vector<std::shared_ptr<FighterAutoController>> AutoControllers;
 };

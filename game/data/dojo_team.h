@@ -24,7 +24,6 @@ public:
     const Members& get_Members() const { return members_; }
     Members& get_Members() { return members_; }
     void set_Members(Members members) { members_ = std::move(members); }
-
     // Nothing when the fighter is a member already or the team is full.
     void AddMember(const std::shared_ptr<OwnedUnitModel>& fighter);
     // Adds the player's fighters from the index of the current member count, skipping fighter ids that are

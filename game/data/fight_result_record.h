@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/backend/transport/granted_item_record.h"
+#include "game/data/dojo_opponent_record.h"
 #include "platform/backend/record_json.h"
 
 struct StoryFightResult {
@@ -24,7 +25,7 @@ struct StoryFightResult {
 
 struct ChallengeFightResult {
     std::string challengeId;
-    std::vector<platform::backend::RecordJson::Json> results;
+    std::vector<AttackRecord> results;
 
     static constexpr auto kJsonFields =
         std::make_tuple(platform::backend::JsonField("challengeId", &ChallengeFightResult::challengeId),

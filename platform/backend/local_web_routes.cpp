@@ -8,6 +8,7 @@
 #include <set>
 
 #include "platform/backend/cloudscript/achievement_claim_function.h"
+#include "platform/backend/cloudscript/player_state.h"
 #include "platform/backend/local_backend.h"
 #include "platform/backend/title_contract.h"
 #include "platform/net/local_http_router.h"
@@ -39,6 +40,11 @@ bool hasSession(const net::HttpRequestSpec& request, const std::string& header) 
     return std::any_of(request.headers.begin(), request.headers.end(), [&](const auto& entry) {
         return lower(entry.first) == name && all.issued.count(entry.second) > 0;
     });
+}
+
+bool Flag(const nlohmann::ordered_json& state, const char* name) {
+    const auto it = state.find(name);
+    return it != state.end() && it->is_boolean() && it->get<bool>();
 }
 
 }  // namespace
@@ -85,6 +91,37 @@ void LocalWebRoutes::InstallAchievementClaim(LocalBackend& backend, const std::s
                 return net::LocalHttpRouter::Reply(StatusOf(failure.error()),
                                                    failure.error() + ": " + failure.what());
             }
+        });
+}
+
+void LocalWebRoutes::InstallAchievementStatus(LocalBackend& backend) {
+    namespace claim = title_contract::achievement_claim;
+    net::LocalHttpRouter::Instance().Add(
+        "GET", title_contract::achievement_sync::kPath, [&backend](const net::HttpRequestSpec& request) {
+            if (!hasSession(request, kSessionHeader) || !backend.IsLoggedIn())
+                return net::LocalHttpRouter::Reply(401, "no session");
+            CloudScriptContext context{backend.PlayerId(), backend.Database(), backend.Title(), 0};
+            nlohmann::ordered_json states =
+                PlayerState::Load(context, claim::kStates, nlohmann::ordered_json::object());
+            nlohmann::ordered_json list = nlohmann::ordered_json::array();
+            if (states.is_object()) {
+                for (const auto& [id, state] : states.items()) {
+                    if (!state.is_object()) continue;
+                    // Claimed is 2, completed 1, open 0: the status record's codes.
+                    const int status = Flag(state, claim::kClaimed)     ? 2
+                                       : Flag(state, claim::kCompleted) ? 1
+                                                                        : 0;
+                    const auto progress = state.find("progress");
+                    list.push_back({{"metadata_id", id},
+                                    {"progress", progress != state.end() && progress->is_number_integer()
+                                                     ? progress->get<int>()
+                                                     : 0},
+                                    {"status", status}});
+                }
+            }
+            nlohmann::ordered_json reply = nlohmann::ordered_json::object();
+            reply["response"][title_contract::achievement_sync::kAchievements] = std::move(list);
+            return net::LocalHttpRouter::Reply(200, reply.dump());
         });
 }
 

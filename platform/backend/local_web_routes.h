@@ -1,7 +1,8 @@
 #pragma once
 // The local backend's answers to the game's own web routes, on the in-process router, so a "local:"
 // base URL works without a network: the authentication route hands out a fresh session key, and the
-// achievement claim route runs the title's claim for the player logged in to the local backend.
+// achievement claim route runs the title's claim for the player logged in to the local backend, and the
+// achievement status route answers that player's achievement states.
 #include <string>
 
 namespace platform::backend {
@@ -13,6 +14,8 @@ public:
     static constexpr const char* kNoSession = "no valid session key";
     static constexpr const char* kNotLoggedIn = "no player is logged in";
     static constexpr const char* kBadBody = "expected a JSON object";
+    // The header a session key travels in.
+    static constexpr const char* kSessionHeader = "X-Session-Key";
 
     static void Install(const std::string& authenticatePath);
     // The claim route: only a request carrying, in the named header, a key the authentication route
@@ -21,6 +24,9 @@ public:
     static void InstallAchievementClaim(LocalBackend& backend, const std::string& sessionHeader);
     // The HTTP status a script error of the claim answers with.
     static long StatusOf(const std::string& scriptError);
+    // The status route, served like the claim route to issued session keys only. It reads the
+    // backend's player state: remove it before the backend goes.
+    static void InstallAchievementStatus(LocalBackend& backend);
 };
 
 }  // namespace platform::backend

@@ -254,4 +254,60 @@ inline constexpr const char* kTextFunction = "sendClientText";
 inline constexpr const char* kTextMember = "text";
 inline constexpr const char* kSignalFunction = "sendClientSignal";
 }  // namespace requests
+// The shop purchase: count, price, currency code and the offer's catalog item id; the answer is the
+// list of granted items.
+namespace shop {
+inline constexpr const char* kFunction = "purchaseShopItem";
+inline constexpr const char* kCount = "count";
+inline constexpr const char* kPrice = "price";
+inline constexpr const char* kCurrency = "currency";
+inline constexpr const char* kItemId = "itemId";
+}  // namespace shop
+// The challenge mode: the opponents' renewal (one flag) and list, the defending team's save (its
+// fighters' instance ids; the answer names the team), the dojo status, the defence rewards and the
+// counters (one dictionary of three keys). Other players' dojos and the rewards are world records.
+namespace challenge {
+inline constexpr const char* kRenewFunction = "renewDojoOpponents";
+inline constexpr const char* kRenewFlag = "paid";
+inline constexpr const char* kDefenceSaveFunction = "saveDefenceTeam";
+inline constexpr const char* kDefenceMembers = "instanceIds";
+inline constexpr const char* kDefenceTeamId = "teamId";
+inline constexpr const char* kStatusFunction = "getDojoStatus";
+inline constexpr const char* kCollectFunction = "collectDojoRewards";
+inline constexpr const char* kCountsFunction = "getChallengeCounts";
+inline constexpr const char* kCounts = "counts";
+inline constexpr const char* kFightsKey = "fights";
+inline constexpr const char* kWinsKey = "wins";
+inline constexpr const char* kRenewalsKey = "renewals";
+// World members: the dojos of other players, the defence status and the defence reward items.
+inline constexpr const char* kOtherDojos = "otherDojos";
+inline constexpr const char* kStatus = "dojoStatus";
+inline constexpr const char* kDefenceRewards = "defenceRewards";
+// What a paid renewal costs, in the primary currency; how many opponents a renewal offers.
+inline constexpr int kRenewPrice = 5;
+inline constexpr int kOpponentCount = 3;
+}  // namespace challenge
+// The friend list: friends and suggested players (each a list of friend records), adding and removing
+// a friend and the end of a challenge run (each one id member). Friends lent a fighter cool down.
+namespace friends {
+inline constexpr const char* kFriendsFunction = "getFriends";
+inline constexpr const char* kSuggestionsFunction = "getFriendSuggestions";
+inline constexpr const char* kAddFunction = "addFriend";
+inline constexpr const char* kRemoveFunction = "removeFriend";
+inline constexpr const char* kChallengeEndFunction = "endChallenge";
+inline constexpr const char* kId = "id";
+// World members: the friends a player starts with and the players offered as friends.
+inline constexpr const char* kFriends = "friends";
+inline constexpr const char* kSuggestions = "suggestions";
+// The store item whose remaining uses, less one, are the free friend slots.
+inline constexpr const char* kSlotItemId = "friend_slot";
+inline constexpr int kMaxFriends = 6;
+// How long a friend whose fighter fought in a challenge stays cooling down, in milliseconds.
+inline constexpr long long kCoolDownMs = 4LL * 60 * 60 * 1000;
+}  // namespace friends
+// The custom backend's achievement status: one read route whose payload lists the status records.
+namespace achievement_sync {
+inline constexpr const char* kPath = "/achievements/status";
+inline constexpr const char* kAchievements = "achievements";
+}  // namespace achievement_sync
 }  // namespace platform::backend::title_contract

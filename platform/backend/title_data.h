@@ -74,6 +74,8 @@ public:
     const std::vector<CatalogItem>* Catalog(const std::string& version) const;
     const CatalogItem* FindItem(const std::string& version, const std::string& itemId) const;
     const StoreDefinition* FindStore(const std::string& storeId) const;
+    // Every store by id.
+    const std::map<std::string, StoreDefinition>& Stores() const { return stores_; }
     const NewAccountGrants& Grants() const { return grants_; }
     const PlayerInfoTitle& PlayerInfo() const { return playerInfo_; }
     // An object; empty without a world file.

@@ -65,7 +65,10 @@ void AchievementsScreen::OnItemClicked(AchievementListItemView& item) {
         [self, progress] {
             progress->MarkRewardClaimed();
             if (self) self->RefreshList();
-            if (AchievementService* const service = AchievementService::Instance()) service->Refresh(true);
+            // The badge and the other screens count again.
+            if (AchievementService* const service = AchievementService::Instance();
+                service && service->get_Changed())
+                service->get_Changed()->set_Value(true);
         },
         [](const std::string& error) { SystemDialog::ShowError(error); });
 }

@@ -78,11 +78,12 @@ void HomeFooterMenu::BindInbox(int tab) {
 
 void HomeFooterMenu::BindAchievements(int tab) {
     AchievementService* const achievements = AchievementService::Instance();
-    if (!achievements) return LogMissing("achievement service", tab);
+    // The change flag exists once the service has been initialised.
+    if (!achievements || !achievements->get_Changed()) return LogMissing("achievement service", tab);
     if (!RequireUserData(tab)) return;
-    const ObservableValue<int>::ValueListener listener(this, &HomeFooterMenu::OnAchievementsChanged);
-    achievements->get_Changed().RemoveValueListener(listener);
-    achievements->get_Changed().AddValueListener(listener, true);
+    const ObservableValue<bool>::ValueListener listener(this, &HomeFooterMenu::OnAchievementsChanged);
+    achievements->get_Changed()->RemoveValueListener(listener);
+    achievements->get_Changed()->AddValueListener(listener, true);
 }
 
 void HomeFooterMenu::BindChests(int tab) {
@@ -158,7 +159,7 @@ void HomeFooterMenu::OnInboxChanged(const bool& /*changed*/) {
     if (InboxService* const inbox = ServiceLocator::Find<InboxService>()) ShowCount(kInboxTab, inbox->GetUnreadCount());
 }
 
-void HomeFooterMenu::OnAchievementsChanged(const int& /*changed*/) {
+void HomeFooterMenu::OnAchievementsChanged(const bool& /*changed*/) {
     if (const UserDataStore* const userData = CurrentUserData()) {
         ShowCount(kAchievementsTab, CountClaimableAchievements(*userData));
     }

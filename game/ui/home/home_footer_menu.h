@@ -67,7 +67,7 @@ private:
     UserDataStore* RequireUserData(int tab) const;
 
     void OnInboxChanged(const bool& changed);
-    void OnAchievementsChanged(const int& changed);
+    void OnAchievementsChanged(const bool& changed);
     void OnChestsChanged(const ChestList& chests);
     void OnFighterItemsChanged(const FighterItemList& items);
     void OnInventoryChanged(const std::shared_ptr<InventoryIndex>& inventory);

@@ -14,15 +14,6 @@ namespace {
 using Json = nlohmann::ordered_json;
 namespace chain = title_contract::load_chain;
 
-// The world's record under the member, or the fallback when the world has none.
-CloudScriptFunctions::Function Record(const char* member, Json fallback) {
-    return [member, fallback](CloudScriptContext& context, const Json&) {
-        const Json& world = context.Title.World();
-        const auto it = world.find(member);
-        return it == world.end() ? fallback : *it;
-    };
-}
-
 bool IsFighter(const std::string& itemClass) {
     for (const auto& entry : title_contract::item_class::kTable) {
         if (itemClass == entry.itemClass) return std::string(entry.itemKind) == "UnitItem";
@@ -51,8 +42,7 @@ Json LoadChainFunctions::FighterStates(CloudScriptContext& context, const Json&)
 void LoadChainFunctions::Register(CloudScriptFunctions& functions) {
     functions.Add(chain::kFighterStates, &LoadChainFunctions::FighterStates);
     // Member lists, teams and the story progress are the player's own state (their own files).
-    functions.Add(chain::kOpponents, Record(kOpponents, Json::array()));
-    functions.Add(chain::kDojo, Record(kDojo, Json::object()));
+    // The opponents and the dojo are the challenge functions' (the player's own once renewed or saved).
 }
 
 }  // namespace platform::backend

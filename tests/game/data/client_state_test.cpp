@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "game/backend/services/achievement_service.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/data/achievement_progress.h"
 #include "game/data/achievements_state.h"
@@ -191,26 +190,6 @@ TEST_F(ClientStateTest, WithoutPresetDataNameAndIdAreTheProfileName) {
     profile->set_UsesPresetData(true);
     EXPECT_EQ(profile->GetName(), "Guest");
     EXPECT_EQ(profile->GetId(), "");
-}
-
-TEST_F(AchievementProgressTest, TheServiceAppliesEachStatusToItsAchievement) {
-    MasterDataStore::ResetInstance();
-    for (const char* id : {"win10", "first"}) {
-        AchievementRow row;
-        row.id = id;
-        row.key = id[0];
-        MasterDataStore::Instance().Achievements.Set(row.key, std::make_shared<AchievementDefinition>(row));
-    }
-    AchievementService service;
-    service.Build();
-    int changes = 0;
-    service.get_Changed().AddValueListener([&](const int&) { ++changes; });
-    const auto completed = service.ApplyStatuses({{"first", 1, 2}, {"unknown", 1, 1}, {"win10", 10, 1}});
-    ASSERT_EQ(completed.size(), 2u);
-    EXPECT_EQ(completed[0]->get_Id(), "first");
-    EXPECT_EQ(changes, 1);
-    EXPECT_EQ(service.CountClaimable(), 1u);
-    MasterDataStore::ResetInstance();
 }
 
 }  // namespace

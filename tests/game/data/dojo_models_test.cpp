@@ -24,6 +24,13 @@
 namespace {
 
 using Json = platform::backend::RecordJson::Json;
+
+// Counts the releases of a team instead of asking a server.
+class CountingTeams : public TeamService {
+public:
+    void ResetTeam(int mode, DoneCallback, ErrorCallback) override { resets += mode == 1 ? 1 : 0; }
+    int resets = 0;
+};
 using platform::backend::RecordJson;
 
 class DojoTest : public platform::testing::RuntimeTest {
@@ -32,7 +39,7 @@ protected:
         MasterDataStore::ResetInstance();
         ServiceLocator::Clear();
         challenges = ServiceLocator::Register(std::make_shared<ChallengeService>());
-        teams = ServiceLocator::Register(std::make_shared<TeamService>());
+        teams = ServiceLocator::Register(std::make_shared<CountingTeams>());
         ModelDialogs::SetOpenersForTesting(nullptr, [this] { ++fatalDialogs; });
     }
     ~DojoTest() override {
@@ -52,7 +59,7 @@ protected:
         unit->FighterId = fighterId;
         return unit;
     }
-    static DojoOpponentRecord Record(std::vector<DojoAttackRecord> results) {
+    static DojoOpponentRecord Record(std::vector<AttackRecord> results) {
         DojoOpponentRecord record;
         record.playerid = "p1";
         record.resultsAugmented = std::move(results);
@@ -61,7 +68,7 @@ protected:
     }
 
     std::shared_ptr<ChallengeService> challenges;
-    std::shared_ptr<TeamService> teams;
+    std::shared_ptr<CountingTeams> teams;
     int fatalDialogs = 0;
 };
 
@@ -112,13 +119,13 @@ TEST_F(DojoTest, BuildingOpponentsNeedsTheTeamAndCompleteRecords) {
     SetTeamSize(0);
     const ItemCatalog catalog;
     EXPECT_EQ(DojoOpponentModel::BuildOpponents({Record({})}, catalog), nullptr);
-    EXPECT_EQ(challenges->get_TeamReloads(), 0);
+    EXPECT_EQ(teams->resets, 0);
 
     challenges->SetTeam(ChallengeService::Team{});
     DojoOpponentRecord noDojo = Record({});
     noDojo.dojo.reset();
     EXPECT_EQ(DojoOpponentModel::BuildOpponents({noDojo}, catalog), nullptr);
-    EXPECT_EQ(challenges->get_TeamReloads(), 1);
+    EXPECT_EQ(teams->resets, 1);
 
     DojoOpponentRecord named = Record({});
     named.dojo->name = "Iron Hall";

@@ -61,6 +61,9 @@ TEST(ServerRecordFixtures, FightResultLeaderboardPlayerUpdateAndStatus) {
     EXPECT_EQ(fight.fightCurrencyGranted.at("GD"), 120);
     ASSERT_TRUE(fight.liveEvent.has_value());
     EXPECT_EQ(fight.liveEvent->results, (std::vector<std::int32_t>{1, 1}));
+    ASSERT_TRUE(fight.challenge.has_value());
+    ASSERT_EQ(fight.challenge->results.size(), 3u);
+    EXPECT_FALSE(fight.challenge->results[2].IsSettled());
 
     const auto board = RecordJson::Read<LeaderboardRecord>(Fixture("leaderboard.json"));
     ASSERT_EQ(board.Leaderboard.size(), 2u);
