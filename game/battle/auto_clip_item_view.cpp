@@ -3,6 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "game/battle/auto_clip_entry.h"
+#include "platform/ui/button.h"
+
 void AutoClipItemView::SetClip(std::shared_ptr<const AutoClip> clip, int index) {
     clip_ = std::move(clip);
     if (IndexText && index >= 0) IndexText->setText(std::to_string(index));
@@ -16,6 +19,13 @@ void AutoClipItemView::SetClip(std::shared_ptr<const AutoClip> clip, int index) 
         bar->CardColor = BarTemplate->CardColor;
         if (!bar->Bar) bar->Bar = bar->gameObject().GetComponent<platform::Graphic>();
         if (!bar->Rect) bar->Rect = bar->gameObject().GetComponent<platform::RectTransform>();
+        if (!bar->Button) bar->Button = bar->gameObject().GetComponent<platform::Button>();
+        if (bar->Button) {
+            const int index = static_cast<int>(bars_.size());
+            bar->Button->AddListener([self = platform::Ref<AutoClipItemView>(this), index] {
+                if (self) self->SelectSample(index);
+            });
+        }
         bars_.push_back(std::move(bar));
     }
     const int64_t last = clip_ && clip_->HasSamples() ? clip_->LastFrame() : 0;
@@ -29,4 +39,18 @@ void AutoClipItemView::SetClip(std::shared_ptr<const AutoClip> clip, int index) 
 
 void AutoClipItemView::SetProgress(float progress) {
     if (Gauge) Gauge->setFillAmount(progress);
+}
+
+void AutoClipItemView::SelectSample(int index) {
+    if (!clip_ || index < 0 || static_cast<std::size_t>(index) >= clip_->Samples.size()) return;
+    if (SampleSelected) SampleSelected(&clip_->Samples[static_cast<std::size_t>(index)]);
+}
+
+void AutoClipItemView::OnDataChanged() {
+    ListItemView::OnDataChanged();
+    const platform::Ref<AutoClipEntry> entry = Data() ? Data().as<AutoClipEntry>() : nullptr;
+    if (entry)
+        SetClip(entry->Clip, entry->Index);
+    else
+        SetClip(nullptr, -1);
 }

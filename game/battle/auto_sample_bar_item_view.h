@@ -7,6 +7,7 @@
 #include "game/framework/base_behaviour.h"
 #include "platform/core/object.h"
 #include "platform/math/color.h"
+#include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/rect_transform.h"
 
@@ -14,6 +15,8 @@ class AutoSampleBarItemView : public BaseBehaviour {
 public:
     platform::Ref<platform::Graphic> Bar;
     platform::Ref<platform::RectTransform> Rect;
+    // Optional: a click selects the bar's sample in its clip item.
+    platform::Ref<platform::Button> Button;
     platform::Color NoCardColor{0.4f, 0.4f, 0.4f, 1.0f};
     platform::Color CardColor{1.0f, 0.6f, 0.1f, 1.0f};
 

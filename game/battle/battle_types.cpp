@@ -3,6 +3,7 @@
 #include "game/battle/auto_nested_list_item_view.h"
 #include "game/battle/auto_timeline_item.h"
 #include "game/battle/battle_camera_follower.h"
+#include "game/battle/fighter_auto_view.h"
 #include "game/battle/debug/debug_battle_types.h"
 #include "game/battle/hud/battle_card_list.h"
 #include "game/battle/hud/battle_hud.h"
@@ -67,6 +68,7 @@ void RegisterBattleSceneTypes(platform::TypeRegistry& registry) {
     RegisterDebugBattleTypes(registry);
     AutoTimelineItem::RegisterType(registry);
     AutoNestedListItemView::RegisterType(registry);
+    FighterAutoView::RegisterTypes(registry);
     registry.add<TouchMarkerView>("TouchMarkerView")
         .base<platform::Behaviour>()
         .field("Trail", &TouchMarkerView::Trail)

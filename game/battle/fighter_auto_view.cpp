@@ -7,6 +7,80 @@
 #include "game/battle/battle_player_entry.h"
 #include "game/battle/game_manager.h"
 #include "game/data/owned_unit_model.h"
+#include "game/ui/list_item_view.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/button.h"
+
+namespace {
+
+// The list base's content parent as a member of the registered list type.
+template <class List>
+using ContentMember = platform::Ref<platform::Transform> List::*;
+
+}  // namespace
+
+void FighterAutoView::RegisterTypes(platform::TypeRegistry& registry) {
+    if (registry.find<FighterAutoView>()) return;
+    if (!registry.find<CardViewBase>())
+        registry.add<CardViewBase>("CardViewBase")
+            .base<ListItemView>()
+            .field("Picture", &CardViewBase::Picture);
+    registry.add<AutoSampleBarItemView>("AutoSampleBarItemView")
+        .base<BaseBehaviour>()
+        .field("Bar", &AutoSampleBarItemView::Bar)
+        .field("Rect", &AutoSampleBarItemView::Rect)
+        .field("Button", &AutoSampleBarItemView::Button)
+        .field("NoCardColor", &AutoSampleBarItemView::NoCardColor)
+        .field("CardColor", &AutoSampleBarItemView::CardColor);
+    registry.add<AutoSampleItemView>("AutoSampleItemView")
+        .base<BaseBehaviour>()
+        .field("ActionText", &AutoSampleItemView::ActionText)
+        .field("StartText", &AutoSampleItemView::StartText)
+        .field("EndText", &AutoSampleItemView::EndText);
+    registry.add<AutoClipItemView>("AutoClipItemView")
+        .base<ListItemView>()
+        .field("IndexText", &AutoClipItemView::IndexText)
+        .field("Gauge", &AutoClipItemView::Gauge)
+        .field("BarTemplate", &AutoClipItemView::BarTemplate)
+        .field("BarParent", &AutoClipItemView::BarParent);
+    registry.add<AutoClipListView>("AutoClipListView")
+        .base<BaseBehaviour>()
+        .field("ContentParent", static_cast<ContentMember<AutoClipListView>>(&UIListViewBase::ContentParent))
+        .field("ExclusiveSelection",
+               static_cast<bool AutoClipListView::*>(&UIListViewBase::ExclusiveSelection));
+    registry.add<AutoCardListView>("AutoCardListView")
+        .base<BaseBehaviour>()
+        .field("ContentParent", static_cast<ContentMember<AutoCardListView>>(&UIListViewBase::ContentParent));
+    registry.add<FighterAutoView>("FighterAutoView")
+        .base<BaseBehaviour>()
+        .field("ClipList", &FighterAutoView::ClipList)
+        .field("ClipDetail", &FighterAutoView::ClipDetail)
+        .field("CurrentClip", &FighterAutoView::CurrentClip)
+        .field("SampleDetail", &FighterAutoView::SampleDetail)
+        .field("FighterIdText", &FighterAutoView::FighterIdText)
+        .field("ClipCountText", &FighterAutoView::ClipCountText)
+        .field("CardList", &FighterAutoView::CardList)
+        .field("ClipItemTemplate", &FighterAutoView::ClipItemTemplate)
+        .field("CardItemTemplate", &FighterAutoView::CardItemTemplate)
+        .field("IdlePanel", &FighterAutoView::IdlePanel)
+        .field("ControllerPanel", &FighterAutoView::ControllerPanel);
+}
+
+void FighterAutoView::WireSelections() {
+    if (wired_) return;
+    wired_ = true;
+    if (ClipList && ClipItemTemplate && !ClipList->Template()) ClipList->SetTemplate(ClipItemTemplate);
+    if (CardList && CardItemTemplate && !CardList->Template()) CardList->SetTemplate(CardItemTemplate);
+    const platform::Ref<FighterAutoView> self(this);
+    if (ClipList)
+        ClipList->OnItem = [self](AutoClipItemView* item) {
+            if (self && item) self->SelectClip(item->get_Clip());
+        };
+    if (ClipDetail)
+        ClipDetail->SampleSelected = [self](const AutoSample* sample) {
+            if (self) self->SelectSample(sample);
+        };
+}
 
 void FighterAutoView::SetController(std::shared_ptr<FighterAutoController> controller) {
     controller_ = std::move(controller);
@@ -17,6 +91,8 @@ void FighterAutoView::RefreshTexts() {
     if (FighterIdText)
         FighterIdText->setText(controller_ ? std::to_string(controller_->get_FighterId()) : "");
     if (ClipCountText) ClipCountText->setText(controller_ ? std::to_string(controller_->Clips.size()) : "");
+    WireSelections();
+    if (ClipList) ClipList->Show(controller_);
     if (!controller_) SelectClip(nullptr);
 }
 
@@ -64,6 +140,12 @@ void FighterAutoView::Refresh(const std::shared_ptr<BattlePlayerControllers>& ma
 }
 
 void FighterAutoView::SelectClip(std::shared_ptr<const AutoClip> clip) {
+    WireSelections();
+    if (CardList) {
+        UIListViewBase::DataList cards;
+        if (clip) cards.assign(clip->Cards.begin(), clip->Cards.end());
+        CardList->SetItems(cards, nullptr, 0, true);
+    }
     if (ClipDetail) ClipDetail->SetClip(std::move(clip), -1);
     if (SampleDetail) SampleDetail->SetSample(nullptr);
 }

@@ -285,6 +285,7 @@ void UIListViewBase::OnClickSelection(ListItemView& item) const {
 
 void UIListViewBase::OnItemClicked(ListItemView& item) {
     RaiseItemEvent(item);
+    OnItemEvent(item);
     if (ExclusiveSelection) {
         const ItemList items = items_;
         for (const platform::Ref<ListItemView>& other : items) {

@@ -96,7 +96,8 @@ public:
     void SelectByData(const platform::Ref<platform::Object>& data);
     virtual void EnsureSelection();
     void SetItemsClickable(bool clickable);
-    // Raises the item event, deselects the others under exclusive selection, then the clicked hook.
+    // Raises the item event (and its hook), deselects the others under exclusive selection, then the
+    // clicked hook.
     void OnItemClicked(ListItemView& item);
     virtual void OnItemEvent(ListItemView& item) { (void)item; }
 

@@ -13,6 +13,10 @@ inline constexpr const char* kOwnedItemsFlagEvent = StoreNames::kOwnedItemsFlagE
 
 // While this view is up the sub-page menu keeps the back event to itself.
 inline constexpr const char* kBackBlockingView = "TutorialView";
+// The screen the shortcut list opens on its first tab.
+inline constexpr const char* kShortcutScreen = "ShortcutScreen";
+// The main page's version line, with the application settings' version.
+inline constexpr const char* kVersionFormat = "Ver. {0}";
 inline constexpr const char* kSelectPageLog = "SubPageMenu: page {0}";
 
 inline constexpr const char* kGameCenterTitle = "Game Center";

@@ -4,10 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "game/data/card_definition.h"
+#include "game/data/owned_card_model.h"
+#include "game/ui/ui_types.h"
 #include "platform/core/game_object.h"
+#include "platform/core/resources.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/game/data/fighter_data_fixture.h"
@@ -136,6 +143,115 @@ TEST_F(FighterAutoViewTest, ASampleShowsItsTimesAndNoneEmptiesTheTexts) {
     item->SetSample(nullptr);
     EXPECT_EQ(item->ActionText->text(), "");
     EXPECT_EQ(item->EndText->text(), "");
+}
+
+// The clip list lists the controller's clips; a chosen clip goes to the detail item with its cards,
+// and a click on one of its sample bars shows that sample.
+class FighterAutoViewListsTest : public FighterAutoViewTest {
+protected:
+    static platform::Ref<platform::GameObject> Under(const char* name,
+                                                     const platform::Ref<platform::GameObject>& parent) {
+        const auto object = platform::GameObject::Create(name);
+        object->transform().SetParent(&parent->transform());
+        return object;
+    }
+
+    FighterAutoViewListsTest() {
+        RegisterUiTypes(platform::TypeRegistry::instance());
+        FighterAutoView::RegisterTypes(platform::TypeRegistry::instance());
+        // Filled at once: the lists sit under an inactive object.
+        const auto lists = platform::GameObject::Create("Lists");
+        lists->SetActive(false);
+        const auto clipTemplate = Under("ClipItem", lists);
+        clipTemplate->AddComponent<AutoClipItemView>();
+        view->ClipList = Under("ClipList", lists)->AddComponent<AutoClipListView>();
+        view->ClipList->SetTemplate(clipTemplate->GetComponent<AutoClipItemView>());
+        const auto cardTemplate = Under("CardItem", lists);
+        view->CardList = Under("CardList", lists)->AddComponent<AutoCardListView>();
+        view->CardList->SetTemplate(cardTemplate->AddComponent<CardViewBase>());
+
+        const auto detail = platform::GameObject::Create("Detail");
+        view->ClipDetail = detail->AddComponent<AutoClipItemView>();
+        const auto bar = Under("Bar", lists);
+        view->ClipDetail->BarTemplate = bar->AddComponent<AutoSampleBarItemView>();
+        bar->AddComponent<platform::Button>();
+        view->SampleDetail = detail->AddComponent<AutoSampleItemView>();
+        view->SampleDetail->ActionText = platform::GameObject::Create("A")->AddComponent<platform::Text>();
+
+        for (int id : {7, 8}) {
+            CardRow row;
+            row.id = id;
+            row.cardType = "Attack";
+            controller->Clips[1]->Cards.push_back(OwnedCardModel::New(std::make_shared<CardDefinition>(row)));
+        }
+    }
+};
+
+TEST_F(FighterAutoViewListsTest, AChosenClipShowsItsCardsAndABarClickShowsItsSample) {
+    view->SetController(controller);
+    const auto items = view->ClipList->Items();
+    ASSERT_EQ(items.size(), 3u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(items[i]->get_Clip(), controller->Clips[i]);
+        EXPECT_EQ(view->ClipList->get_Entries()[i]->Index, i);
+    }
+
+    // The item's own click path reaches the view.
+    items[1]->OnClick();
+    EXPECT_EQ(view->ClipDetail->get_Clip(), controller->Clips[1]);
+    const auto cards = view->CardList->Items();
+    ASSERT_EQ(cards.size(), 2u);
+    EXPECT_EQ(CardViewBase::GetCard(*cards[0])->get_CardId(), 7);
+    EXPECT_EQ(CardViewBase::GetCard(*cards[1])->get_CardId(), 8);
+    EXPECT_EQ(view->SampleDetail->ActionText->text(), "");
+
+    ASSERT_EQ(view->ClipDetail->get_Bars().size(), 2u);
+    view->ClipDetail->get_Bars()[0]->Button->Click();
+    EXPECT_EQ(view->SampleDetail->ActionText->text(), "Attack");
+
+    // A clip without cards empties the card list and the sample detail.
+    view->ClipList->OnItemClicked(*items[0]);
+    EXPECT_TRUE(view->CardList->Items().empty());
+    EXPECT_EQ(view->SampleDetail->ActionText->text(), "");
+}
+
+TEST_F(FighterAutoViewListsTest, NoControllerEmptiesTheLists) {
+    view->SetController(controller);
+    view->ClipList->OnItemClicked(*view->ClipList->Items()[1]);
+    view->SetController(nullptr);
+    EXPECT_TRUE(view->ClipList->Items().empty());
+    EXPECT_TRUE(view->CardList->Items().empty());
+    EXPECT_EQ(view->ClipDetail->get_Clip(), nullptr);
+}
+
+// The panel's view document: its lists take their templates from the document, and a chosen clip's
+// bars select their samples.
+TEST_F(FighterAutoViewTest, ThePanelDocumentListsTheClipsAndSelectsASampleByItsBar) {
+    platform::RuntimeOptions chosen = options();
+    chosen.resourceRoot = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "resources";
+    restart(chosen);
+    RegisterUiTypes(platform::TypeRegistry::instance());
+    FighterAutoView::RegisterTypes(platform::TypeRegistry::instance());
+    const auto prefab = platform::Resources::Load<platform::GameObject>("UI/FighterAutoView");
+    ASSERT_TRUE(prefab);
+    const auto panel = platform::Object::Instantiate(prefab);
+    const platform::Ref<FighterAutoView> loaded = panel->GetComponent<FighterAutoView>();
+    ASSERT_TRUE(loaded && loaded->ClipList && loaded->ClipDetail && loaded->SampleDetail && loaded->CardList);
+
+    loaded->SetController(controller);
+    loaded->ShowIdlePanel(false);
+    tick(4);
+    const auto items = loaded->ClipList->Items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items[2]->IndexText->text(), "2");
+    EXPECT_EQ(loaded->ClipCountText->text(), "3");
+    items[2]->OnClick();
+    EXPECT_EQ(loaded->ClipDetail->get_Clip(), controller->Clips[2]);
+    ASSERT_EQ(loaded->ClipDetail->get_Bars().size(), 2u);
+    ASSERT_TRUE(loaded->ClipDetail->get_Bars()[1]->Button);
+    loaded->ClipDetail->get_Bars()[1]->Button->Click();
+    EXPECT_EQ(loaded->SampleDetail->ActionText->text(), "0");
+    EXPECT_EQ(loaded->SampleDetail->StartText->text(), "0.50");
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+#include "game/ui/screen_component_types.h"
+
+#include "game/ui/close_popup_button.h"
+#include "game/ui/rect_transform_holder.h"
+#include "game/ui/reference_placement.h"
+#include "game/ui/relay_plain_views.h"
+#include "game/ui/render_view_pointer_relay.h"
+#include "game/ui/service_screen.h"
+#include "game/ui/settings/debug_info_page.h"
+#include "game/ui/settings/development_build_only_view.h"
+#include "game/ui/settings/owned_panel_closer.h"
+#include "game/ui/settings/settings_main_page.h"
+#include "game/ui/settings/settings_pages.h"
+#include "game/ui/settings/settings_plain_views.h"
+#include "game/ui/settings/settings_screen_controller.h"
+#include "game/ui/settings/shortcut_list_view.h"
+#include "game/ui/settings/sub_page_menu_controller.h"
+#include "game/ui/state_label_view.h"
+#include "game/ui/ui_element_group.h"
+#include "game/ui/ui_types.h"
+#include "platform/core/type_registry.h"
+
+namespace {
+
+void registerSettingsTypes(platform::TypeRegistry& registry) {
+    registry.add<SettingsMainPage>("SettingsMainPage")
+        .base<BaseBehaviour>()
+        .field("DebugButton", &SettingsMainPage::DebugButton)
+        .field("GameCenterButton", &SettingsMainPage::GameCenterButton)
+        .field("VersionText", &SettingsMainPage::VersionText);
+    registry.add<DebugInfoPage>("DebugInfoPage")
+        .base<BaseBehaviour>()
+        .field("RowTemplate", &DebugInfoPage::RowTemplate)
+        .field("RowParent", &DebugInfoPage::RowParent)
+        .field("BackButton", &DebugInfoPage::BackButton);
+    registry.add<SettingsPages>("SettingsPages")
+        .base<BaseBehaviour>()
+        .field("MainPage", &SettingsPages::MainPage)
+        .field("DebugPage", &SettingsPages::DebugPage);
+    registry.add<SettingsScreenController>("SettingsScreenController").base<ViewController>();
+    registry.add<SubPageTemplates>("SubPageTemplates")
+        .base<BaseBehaviour>()
+        .field("Prefabs", &SubPageTemplates::Prefabs)
+        .field("Parents", &SubPageTemplates::Parents);
+    registry.add<SubPageMenuController>("SubPageMenuController").base<ViewController>();
+    if (!registry.find<UiElementGroup>())
+        registry.add<UiElementGroup>("UiElementGroup").base<BaseBehaviour>();
+    registry.add<DevelopmentBuildOnlyView>("DevelopmentBuildOnlyView")
+        .base<TrackedView>()
+        .field("Target", &DevelopmentBuildOnlyView::Target);
+    registry.add<OwnedPanelCloser>("OwnedPanelCloser")
+        .base<BaseBehaviour>()
+        .method("Close", &OwnedPanelCloser::Close);
+    registry.add<ShortcutListView>("ShortcutListView")
+        .base<BaseBehaviour>()
+        .method("OpenDetails", &ShortcutListView::OpenDetails);
+    registry.add<ServiceScreen>("ServiceScreen").base<ViewController>();
+    registry.add<MenuPageView>("MenuPageView").base<TrackedView>();
+    registry.add<MenuPageListView>("MenuPageListView").base<BaseBehaviour>();
+    registry.add<MenuHintBubble>("MenuHintBubble")
+        .base<BaseBehaviour>()
+        .field("Target", &MenuHintBubble::Target)
+        .field("Seconds", &MenuHintBubble::Seconds)
+        .field("Distance", &MenuHintBubble::Distance)
+        .method("OnHint", &MenuHintBubble::OnHint);
+}
+
+void registerModelViewTypes(platform::TypeRegistry& registry) {
+    registry.add<RenderViewPointerRelay>("RenderViewPointerRelay").base<platform::Behaviour>();
+    registry.add<ReferencePlacement>("ReferencePlacement")
+        .base<BaseBehaviour>()
+        .field("Marker", &ReferencePlacement::Marker)
+        .field("Frame", &ReferencePlacement::Frame);
+    registry.add<ClosePopupButton>("ClosePopupButton")
+        .base<BaseBehaviour>()
+        .field("Button", &ClosePopupButton::Button);
+    registry.add<StateLabelView>("StateLabelView")
+        .base<BaseBehaviour>()
+        .field("Hidden", &StateLabelView::Hidden)
+        .field("Shown", &StateLabelView::Shown)
+        .field("Label", &StateLabelView::Label);
+    registry.add<RectTransformHolder>("RectTransformHolder").base<BaseBehaviour>();
+    registry.add<RelayAnchor>("RelayAnchor").base<BaseBehaviour>();
+    registry.add<ModelViewRoot>("ModelViewRoot").base<BaseBehaviour>();
+    registry.add<ModelViewFocus>("ModelViewFocus").base<platform::Component>();
+    registry.add<ModelViewPartTypes>("ModelViewPartTypes")
+        .base<BaseBehaviour>()
+        .field("TypeNames", &ModelViewPartTypes::TypeNames);
+}
+
+}  // namespace
+
+void RegisterScreenComponentTypes(platform::TypeRegistry& registry) {
+    if (registry.find<SettingsScreenController>()) return;
+    if (!registry.find<ViewController>()) RegisterUiTypes(registry);
+    registerSettingsTypes(registry);
+    registerModelViewTypes(registry);
+}
