@@ -101,6 +101,9 @@ bool PlayerCharacter::bindResources(const CharacterResourceSet& set) {
     previousPose.reserve(poseBones);
     poseSnapshot_.reserve(poseBones);
     blendScratch_.reserve(poseBones);
+    blendLocalPrevious_.reserve(poseBones);
+    blendLocalSource_.reserve(poseBones);
+    blendLocalParents_.reserve(poseBones);
 
     if (attackManager && resources.commonList) {
         attackManager->attackData().bind(resources.commonList->GetResource(vesk::kTypeAttackData, idText));

@@ -554,6 +554,11 @@ private:
     // Kept between updates so that a running round allocates nothing.
     std::vector<Matrix> poseSnapshot_;
     std::vector<Matrix> blendScratch_;
+    // The previous pose's bones relative to their parents (the pose blend's first pass), and the
+    // pose and parents they were taken from: they are kept while both stay the same to the bit.
+    std::vector<Matrix> blendLocalPrevious_;
+    std::vector<Matrix> blendLocalSource_;
+    std::vector<uint32_t> blendLocalParents_;
     // The root bone of a fighter without a skeleton, placed at every update.
     Matrix rootPose_;
 };

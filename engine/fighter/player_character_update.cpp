@@ -3,6 +3,7 @@
 // and the events the fighter posts; then the pose handed to the model.
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "fighter/fighter_pose_math.h"
@@ -477,16 +478,32 @@ void PlayerCharacter::blendPose() {
     const float w = blendWeight;
     const size_t root = static_cast<size_t>(rootBone);
 
-    blendScratch_.assign(previousPose.begin(), previousPose.begin() + static_cast<std::ptrdiff_t>(count));
+    const auto n = static_cast<std::ptrdiff_t>(count);
+    // The previous pose stands still while a blend runs: its bones relative to their parents are
+    // taken once. Compared by content, as anything may write the pose.
+    const bool known =
+        blendLocalSource_.size() == count && blendLocalParents_.size() == count &&
+        std::memcmp(blendLocalSource_.data(), previousPose.data(), count * sizeof(Matrix)) == 0 &&
+        std::memcmp(blendLocalParents_.data(), boneParents.data(), count * sizeof(uint32_t)) == 0;
+    if (!known) {
+        blendLocalSource_.assign(previousPose.begin(), previousPose.begin() + n);
+        blendLocalParents_.assign(boneParents.begin(), boneParents.begin() + n);
+        blendLocalPrevious_.resize(count);
+        for (size_t i = 0; i < count; ++i) {
+            const uint32_t parent = boneParents[i];
+            if (linksToParent(parent, count))
+                blendLocalPrevious_[i] = fighter_pose::multiply(
+                    previousPose[i], fighter_pose::affineInverse(previousPose[parent]));
+        }
+    }
+    blendScratch_.resize(count);
     std::vector<Matrix>& previous = blendScratch_;
     const Matrix toCurrentRoot =
-        fighter_pose::multiply(fighter_pose::affineInverse(previous[root]), current[root]);
+        fighter_pose::multiply(fighter_pose::affineInverse(previousPose[root]), current[root]);
     for (size_t i = 0; i < count; ++i) {
-        const uint32_t parent = boneParents[i];
-        previous[i] =
-            linksToParent(parent, count)
-                ? fighter_pose::multiply(previous[i], fighter_pose::affineInverse(previousPose[parent]))
-                : fighter_pose::multiply(previous[i], toCurrentRoot);
+        previous[i] = linksToParent(boneParents[i], count)
+                          ? blendLocalPrevious_[i]
+                          : fighter_pose::multiply(previousPose[i], toCurrentRoot);
     }
     for (size_t i = count; i-- > 0;) {
         const uint32_t parent = boneParents[i];

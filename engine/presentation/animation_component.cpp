@@ -187,7 +187,7 @@ int CAnimationComponent::play(const std::string& setName, const std::string& ani
     if (!lines) return kOk;
     if (!validLayer(layer)) return kBadLayer;
     const auto line = static_cast<uint32_t>(layer);
-    lines->play(line, data->getData(), data->getSize(), fade, true, 0, 0, startFrame);
+    lines->play(line, data->getData(), data->getSize(), fade, true, 0, 0, startFrame, data->getContentId());
     kvAnimation::CBlenderPose* blender = lines->getLineBlender(line);
     if (fadeLayer) {
         blender->getFade() = fade;

@@ -45,10 +45,13 @@ public:
     uint8_t* getData() { return bytes_.get(); }
     const uint8_t* getData() const { return bytes_.get(); }
     uint64_t getSize() const { return size_; }
+    // Tells these bytes from any attached before or after, even at the same address; 0 without bytes.
+    uint64_t getContentId() const { return contentId_; }
 
 private:
     std::shared_ptr<uint8_t[]> bytes_;
     uint64_t size_ = 0;
+    uint64_t contentId_ = 0;
 };
 
 // An asset that lives on the host side (stage, voice bank, character model): only its host id.

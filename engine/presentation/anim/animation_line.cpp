@@ -164,7 +164,7 @@ uint32_t CAnimationLine::setup(const CModelBoneData* boneData, uint32_t maxEntri
 }
 
 uint32_t CAnimationLine::play(void* block, std::size_t size, const BlendFade& fade, bool dropOlder,
-                              uint32_t additive, uint32_t options, float startTime) {
+                              uint32_t additive, uint32_t options, float startTime, uint64_t contentId) {
     if (!block) return kBadArgument;
     if (!boneData_) return kNotSetUp;
 
@@ -173,7 +173,8 @@ uint32_t CAnimationLine::play(void* block, std::size_t size, const BlendFade& fa
     CAnimationSampler& sampler = entry.getSampler();
     entry.setAdditive(additive);
     entry.getFade() = finiteFade(fade);
-    if (const uint32_t status = sampler.attach(block, size, true); animstatus::failed(status)) return status;
+    if (const uint32_t status = sampler.attach(block, size, true, contentId); animstatus::failed(status))
+        return status;
     const uint32_t trackCount = sampler.getTrackCount();
     if (trackCount > boneCount_) return kTooManyTracks;
     if (entry.getPose().getCount() != boneCount_) return kEntryNotSetUp;

@@ -70,9 +70,10 @@ public:
     // kContinueFromPrevious the time the previous animation ran past its end (or the fraction of its
     // frame) is added. Fields of fade or a start time that are not finite count as the defaults.
     // A failure leaves the queue as it was. Statuses: kBadArgument, kNotSetUp, those of attach,
-    // kTooManyTracks, kEntryNotSetUp, or what evaluating the entry below reported.
+    // kTooManyTracks, kEntryNotSetUp, or what evaluating the entry below reported. contentId: see
+    // CAnimationSampler::attach.
     uint32_t play(void* block, std::size_t size, const BlendFade& fade, bool dropOlder, uint32_t additive,
-                  uint32_t options, float startTime);
+                  uint32_t options, float startTime, uint64_t contentId = 0);
     // Drops the oldest entry; the entry that becomes the oldest sits over the bind pose. kEmpty.
     uint32_t pop();
     // Empties the queue (mirror tables of the entries freed) and resets the root motion.

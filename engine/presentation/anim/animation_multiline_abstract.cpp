@@ -326,11 +326,17 @@ uint32_t CAnimationMultilineAbstract::popLine(uint32_t line) {
 uint32_t CAnimationMultilineAbstract::play(uint32_t line, void* block, std::size_t size,
                                            const BlendFade& fade, bool dropOlder, uint32_t additive,
                                            uint32_t options, float startTime) {
+    return play(line, block, size, fade, dropOlder, additive, options, startTime, 0);
+}
+
+uint32_t CAnimationMultilineAbstract::play(uint32_t line, void* block, std::size_t size,
+                                           const BlendFade& fade, bool dropOlder, uint32_t additive,
+                                           uint32_t options, float startTime, uint64_t contentId) {
     if (!block || line >= lineCount_) return kBadArgument;
     if (!lines_ || !poseOutput_) return kNotSetUp;
     poseOutput_->setAnimated(true);
     CAnimationLine& l = lines_[line];
-    const uint32_t status = l.play(block, size, fade, dropOlder, additive, options, startTime);
+    const uint32_t status = l.play(block, size, fade, dropOlder, additive, options, startTime, contentId);
     if (l.getEntryCount() == 1) {
         const CAnimationSampler& sampler = l.getNewestEntry()->getSampler();
         PoseEntry* entries = poseOutput_->getEntries();

@@ -73,6 +73,9 @@ public:
     uint32_t popLine(uint32_t line) override;
     uint32_t play(uint32_t line, void* block, std::size_t size, const BlendFade& fade, bool dropOlder,
                   uint32_t additive, uint32_t options, float startTime) override;
+    // The same with the block's content id (see CAnimationSampler::attach).
+    uint32_t play(uint32_t line, void* block, std::size_t size, const BlendFade& fade, bool dropOlder,
+                  uint32_t additive, uint32_t options, float startTime, uint64_t contentId);
     uint32_t evaluateRange(uint32_t first, uint32_t end) override;
     uint32_t updateBoneAndAncestors(const vgMatrix44* root, uint32_t bone) override;
     void advance(int32_t line, float delta) override;

@@ -75,6 +75,8 @@ uint32_t CAnimationSampler::copyFrom(const CAnimationSampler& other) {
     mapLength_ = other.mapLength_;
     animation_ = other.animation_;
     data_ = other.data_ ? &animation_ : nullptr;
+    contentId_ = other.contentId_;
+    attachedSize_ = other.attachedSize_;
     rootBone_ = other.rootBone_;
     time_ = other.time_;
     keyA_ = other.keyA_;
@@ -102,11 +104,18 @@ uint32_t CAnimationSampler::setMapEntry(uint32_t track, uint32_t bone) {
     return kOk;
 }
 
-uint32_t CAnimationSampler::attach(void* block, std::size_t size, bool keepTrackEntries) {
-    const uint32_t status = animation_.attach(block, size);
-    if (failed(status)) {
-        data_ = nullptr;
-        return status;
+uint32_t CAnimationSampler::attach(void* block, std::size_t size, bool keepTrackEntries, uint64_t contentId) {
+    const bool same = contentId != 0 && data_ && contentId == contentId_ && size == attachedSize_ &&
+                      animation_.getData() == static_cast<const uint8_t*>(block);
+    if (!same) {
+        const uint32_t status = animation_.attach(block, size);
+        if (failed(status)) {
+            data_ = nullptr;
+            contentId_ = 0;
+            return status;
+        }
+        contentId_ = contentId;
+        attachedSize_ = size;
     }
     data_ = &animation_;
     const uint32_t kept = keepTrackEntries ? std::min(animation_.getTrackCount(), mapLength_) : 0;

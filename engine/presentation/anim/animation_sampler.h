@@ -44,7 +44,9 @@ public:
     // Attaches the block to the embedded animation data (see CAnimationDataVer::attach). A failure
     // leaves nothing attached here and is returned; success resets every map entry to kNoBone, or
     // with keepTrackEntries those past the block's tracks only (the caller checks the others).
-    uint32_t attach(void* block, std::size_t size, bool keepTrackEntries = false);
+    // contentId, when not 0, names the block's bytes (they do not change under it): the same block
+    // attached again under the same id is not read and checked again.
+    uint32_t attach(void* block, std::size_t size, bool keepTrackEntries = false, uint64_t contentId = 0);
     // Null while nothing is attached.
     const CAnimationData* getAnimation() const { return data_; }
     const uint8_t* getData() const { return data_ ? data_->getData() : nullptr; }
@@ -102,6 +104,9 @@ private:
     // Points at animation_ once an attach succeeded; null otherwise.
     const CAnimationData* data_ = nullptr;
     CAnimationDataVer animation_;
+    // The content id and size of the block animation_ holds; 0 when unknown.
+    uint64_t contentId_ = 0;
+    std::size_t attachedSize_ = 0;
     uint32_t rootBone_ = 0;
     float time_ = 0.0f;
     uint32_t keyA_ = 0;

@@ -79,12 +79,23 @@ vgQuaternion lookRotation(const vgVector& a, const vgVector& b) {
 }
 
 vgVector rotateVector(const vgQuaternion& q, const vgVector& v) {
+    vgVector out;
+    rotateVectors(q, &v, &out, 1);
+    return out;
+}
+
+void rotateVectors(const vgQuaternion& q, const vgVector* in, vgVector* out, int count) {
     const float n = blend_math::dot(q, q);
-    if (!(n > 0.0f)) return v;
+    if (!(n > 0.0f)) {
+        for (int i = 0; i < count; ++i) out[i] = in[i];
+        return;
+    }
     const vgQuaternion inverse{-q.x / n, -q.y / n, -q.z / n, q.w / n};
-    const vgQuaternion p{v.x, v.y, v.z, 0.0f};
-    const vgQuaternion r = blend_math::multiply(blend_math::multiply(q, p), inverse);
-    return {r.x, r.y, r.z, 1.0f};
+    for (int i = 0; i < count; ++i) {
+        const vgQuaternion p{in[i].x, in[i].y, in[i].z, 0.0f};
+        const vgQuaternion r = blend_math::multiply(blend_math::multiply(q, p), inverse);
+        out[i] = {r.x, r.y, r.z, 1.0f};
+    }
 }
 
 uint32_t readParameterWord(const uint8_t* at) {

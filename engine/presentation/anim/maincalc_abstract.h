@@ -57,6 +57,8 @@ vgQuaternion lookRotation(const vgVector& a, const vgVector& b);
 vgQuaternion quaternionFromRows(const vgMatrix44& m);
 // v rotated by q: q x (v, 0) x q^-1.
 vgVector rotateVector(const vgQuaternion& q, const vgVector& v);
+// The count vectors of in rotated by q into out, as rotateVector does each, q^-1 taken once.
+void rotateVectors(const vgQuaternion& q, const vgVector* in, vgVector* out, int count);
 // A quaternion parameter read from a block that may be unaligned.
 vgVector readParameterVector(const uint8_t* at);
 uint32_t readParameterWord(const uint8_t* at);

@@ -57,7 +57,17 @@ void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint
     for (uint32_t i = 0; i < from; ++i) entries[i].computed = 1;
     for (uint32_t i = from; i < to; ++i) entries[i].computed = 0;
     for (uint32_t i = to; i < count; ++i) entries[i].computed = 1;
-    for (uint32_t i = first; i < end; ++i) computeBone(matrices, root, i);
+    const CModelBoneData* boneData = getBoneData();
+    for (uint32_t i = first; i < end; ++i) {
+        if (i < count && entries[i].computed) continue;
+        // Mostly the parent comes first and is placed already: no climb, no call.
+        const uint32_t parent = boneData->getParent(i);
+        if (i < count && (parent >= count || entries[parent].computed)) {
+            composeBone(matrices, root, i, parent);
+        } else {
+            computeBone(matrices, root, i);
+        }
+    }
     clearComputed();
 }
 
@@ -115,7 +125,7 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
     if (isComputed(bone)) return;
     if (const uint32_t parent = boneData->getParent(bone); parent >= getCount() || isComputed(parent)) {
         // Mostly so: the bones come after their parents.
-        composeBone(matrices, root, bone);
+        composeBone(matrices, root, bone, parent);
         return;
     }
     while (!isComputed(bone)) {
@@ -124,16 +134,15 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
              parent = boneData->getParent(top)) {
             top = parent;
         }
-        composeBone(matrices, root, top);
+        composeBone(matrices, root, top, boneData->getParent(top));
     }
 }
 
-void CPoseOutput::composeBone(vgMatrix44* matrices, const vgMatrix44* root, uint32_t bone) {
+void CPoseOutput::composeBone(vgMatrix44* matrices, const vgMatrix44* root, uint32_t bone, uint32_t parent) {
     PoseEntry& entry = getEntries()[bone];
     vgMatrix44 local = pose_math::rotationMatrix(entry.rotation);
     pose_math::setRow(local, 3, entry.translation, 1.0f);
     const float s[3] = {entry.scale.x, entry.scale.y, entry.scale.z};
-    const uint32_t parent = getBoneData()->getParent(bone);
 
     if (parent >= getCount()) {
         for (int i = 0; i < 3; ++i) pose_math::scaleRow(local, i, s[i]);

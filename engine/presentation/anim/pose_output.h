@@ -79,8 +79,8 @@ protected:
     static const vgMatrix44* groupRoot(const vgMatrix44* matrices) { return &matrices[0]; }
 
 private:
-    // The one-bone step with the parent's matrix already final.
-    void composeBone(vgMatrix44* matrices, const vgMatrix44* root, uint32_t bone);
+    // The one-bone step with the parent's matrix already final (parent: the bone data's).
+    void composeBone(vgMatrix44* matrices, const vgMatrix44* root, uint32_t bone, uint32_t parent);
 
     uint32_t counts_[kGroupCount] = {};
     uint8_t animated_ = 0;

@@ -49,6 +49,9 @@ const float kPi = std::bit_cast<float>(0x40490FDAu);
 // Above this cosine the blend of two rotations is linear (the float 0x3F7FFFFF).
 const float kLinearBlendDot = std::bit_cast<float>(0x3F7FFFFFu);
 const vgVector kZero{0.0f, 0.0f, 0.0f, 1.0f};
+// Above pi/4 and pi/2 by more than any rounding of atan2.
+constexpr float kQuarterTurnBound = 0.8f;
+constexpr float kHalfTurnBound = 1.6f;
 
 float loadFloat(const uint8_t* p) {
     return std::bit_cast<float>(block_words::load(p));
@@ -503,13 +506,22 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         } else {
             swing.position = add(origin, axes[0]);
         }
-        const float pitch = std::atan2(-z, std::sqrt(x * x + y * y));
-        const float yaw = std::atan2(y, x);
-        const float limitedPitch = std::clamp(pitch, std::min(swing.angleLimits[0], swing.angleLimits[1]),
-                                              std::max(swing.angleLimits[0], swing.angleLimits[1]));
-        const float limitedYaw = std::clamp(yaw, std::min(swing.angleLimits[2], swing.angleLimits[3]),
-                                            std::max(swing.angleLimits[2], swing.angleLimits[3]));
-        if (limitedPitch != pitch || limitedYaw != yaw) {
+        const float r = std::sqrt(x * x + y * y);
+        const float pitchLow = std::min(swing.angleLimits[0], swing.angleLimits[1]);
+        const float pitchHigh = std::max(swing.angleLimits[0], swing.angleLimits[1]);
+        const float yawLow = std::min(swing.angleLimits[2], swing.angleLimits[3]);
+        const float yawHigh = std::max(swing.angleLimits[2], swing.angleLimits[3]);
+        // A point ahead of the bone (x > 0: |yaw| <= pi/2) no farther off its plane than along it
+        // (|z| <= r: |pitch| <= pi/4) is within limits that take in those angles: no limit applies,
+        // whatever the last bit of the angles, so they are not computed. Comparisons fail for NaN.
+        const bool within = x > 0.0f && std::fabs(z) <= r && pitchLow < -kQuarterTurnBound &&
+                            pitchHigh > kQuarterTurnBound && yawLow < -kHalfTurnBound &&
+                            yawHigh > kHalfTurnBound;
+        const float pitch = within ? 0.0f : std::atan2(-z, r);
+        const float yaw = within ? 0.0f : std::atan2(y, x);
+        const float limitedPitch = std::clamp(pitch, pitchLow, pitchHigh);
+        const float limitedYaw = std::clamp(yaw, yawLow, yawHigh);
+        if (!within && (limitedPitch != pitch || limitedYaw != yaw)) {
             const float h = sign * length(sub(swing.position, origin));
             const float cp = std::cos(limitedPitch);
             const vgVector direction =
@@ -525,11 +537,11 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     vgQuaternion turn;
     const vgVector target = scale(sub(swing.position, origin), sign);
     shortestArcQuaternion(&turn, &axisX, &target);
+    vgVector turned[3];
+    rotateVectors(turn, axes, turned, 3);
     vgMatrix44 m;
-    for (int i = 0; i < 3; ++i) {
-        const vgVector axis = rotateVector(turn, axes[i]);
-        setRow(m, i, scale(axis, rowLength(parent, i) * swing.bindScale[i]), 0.0f);
-    }
+    for (int i = 0; i < 3; ++i)
+        setRow(m, i, scale(turned[i], rowLength(parent, i) * swing.bindScale[i]), 0.0f);
     setRow(m, 3, origin, 1.0f);
     matrices[swing.bone] = m;
     swing.position = add(origin, scale(row(m, 0), swing.signedLength));

@@ -535,6 +535,23 @@ TEST_F(FighterBlendTest, ARisingWeightTakesThisFramesPoseAsTheSource) {
     EXPECT_NEAR(childHeight(), 2.0f, 1e-5f);
 }
 
+// The source's bones relative to their parents are kept between frames only while the source stays
+// the same: one written during the blend is blended from as it now stands.
+TEST_F(FighterBlendTest, ASourceWrittenDuringTheBlendIsTakenAsItStands) {
+    step(1.0f, 20);
+    fighter_->changeMotHead("stand");
+    step(1.0f, 2);
+    ASSERT_GT(fighter_->blendWeight, 0.0f);
+    const auto lines = [&] { return skeleton_->lines(); };
+    // weapon01 hangs from Neck: level with it in both motions, 4 above it in the written source.
+    EXPECT_NEAR(lines()[3].m[3][1] - lines()[1].m[3][1], 0.0f, 1e-5f);
+    fighter_->previousPose[3].m[3][1] = fighter_->previousPose[1].m[3][1] + 4.0f;
+    step(1.0f, 1);
+    const float weight = fighter_->blendWeight;
+    ASSERT_GT(weight, 0.0f);
+    EXPECT_NEAR(lines()[3].m[3][1] - lines()[1].m[3][1], 4.0f * weight, 1e-4f);
+}
+
 }  // namespace
 
 namespace {

@@ -170,3 +170,23 @@ TEST_F(ResourceHandleTest, AWeakHandleSeesTheResourceOnlyWhileItLives) {
 }
 
 }  // namespace
+
+namespace {
+
+// The content id tells bytes apart even when a later attach reuses the address: a reader that
+// skips its checks for a known id must never see two contents under one id.
+TEST(ResourceDataGeneralContentId, EachAttachGivesANewIdAndReleaseClearsIt) {
+    ResourceDataGeneral data;
+    EXPECT_EQ(data.getContentId(), 0u);
+    std::shared_ptr<uint8_t[]> bytes(new uint8_t[8]());
+    ASSERT_TRUE(data.attach(bytes, 8));
+    const uint64_t first = data.getContentId();
+    EXPECT_NE(first, 0u);
+    ASSERT_TRUE(data.attach(bytes, 8));
+    EXPECT_NE(data.getContentId(), first);
+    EXPECT_NE(data.getContentId(), 0u);
+    data.release();
+    EXPECT_EQ(data.getContentId(), 0u);
+}
+
+}  // namespace

@@ -225,6 +225,35 @@ TEST_F(AnimationSampler, FailedAttachLeavesNothingToSample) {
     EXPECT_EQ(v.x, 1.0f);
 }
 
+// A block attached again under its content id is not checked again; any other id, none (0), or an
+// id whose attach failed is checked, even at the same address.
+TEST_F(AnimationSampler, OnlyTheSameContentIdSkipsTheChecks) {
+    struct Step {
+        uint64_t contentId;
+        bool corrupt;  // the bytes at the address are damaged before this attach
+        uint32_t expected;
+    };
+    // Id 7 again over damaged bytes is taken as the same content; id 8 at the same address is
+    // checked; the failed attach forgot id 7; id 0 is always checked.
+    const Step steps[] = {{7, false, status::kOk},
+                          {7, true, status::kOk},
+                          {8, false, status::kUnknownMagic},
+                          {7, false, status::kUnknownMagic},
+                          {0, false, status::kUnknownMagic}};
+    block_ = datatool::writeOmo(exactSource(3));
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.contentId);
+        if (step.corrupt) std::memset(block_.data(), 0, 4);
+        EXPECT_EQ(sampler_.attach(block_.data(), block_.size(), false, step.contentId), step.expected);
+    }
+    block_ = datatool::writeOmo(exactSource(3));
+    std::vector<uint8_t> other = datatool::writeOmo(exactSource(4));
+    ASSERT_EQ(sampler_.attach(block_.data(), block_.size(), false, 9), status::kOk);
+    // The same id with another block or size is another content.
+    ASSERT_EQ(sampler_.attach(other.data(), other.size(), false, 9), status::kOk);
+    EXPECT_EQ(sampler_.getFrameCount(), 4u);
+}
+
 TEST_F(AnimationSampler, TrackOutOfRangeWritesNothing) {
     CAnimationSampler& sampler = attached(exactSource(3));
     vgVector v{1.0f, 2.0f, 3.0f, 4.0f};
