@@ -40,16 +40,6 @@ namespace battle = platform::backend::title_contract::battle;
 using Rewards = std::vector<RewardRecord>;
 using Currencies = std::map<std::string, std::int32_t>;
 
-Rewards RewardsOf(const std::any& value) {
-    if (const auto* list = std::any_cast<Rewards>(&value)) return *list;
-    return {};
-}
-
-// Replies are read before anything changes: null or another kind is as unreadable as bad members.
-void RequireObject(const Json& result, const char* what) {
-    if (!result.is_object()) throw RecordJsonError(std::string(what) + ": the reply is not an object");
-}
-
 std::shared_ptr<RewardSummary> Summary(const Rewards& granted, std::int32_t source, std::any context,
                                        const char* failure) {
     auto summary = std::make_shared<RewardSummary>();
@@ -66,6 +56,19 @@ std::shared_ptr<RewardSummary> Summary(const Rewards& granted, std::int32_t sour
 
 }  // namespace
 
+std::vector<RewardRecord> ApiService::GrantedOf(const std::any& value) {
+    if (const auto* list = std::any_cast<Rewards>(&value)) return *list;
+    return {};
+}
+
+void ApiService::RequireObject(const Json& result, const char* what) {
+    if (!result.is_object()) throw RecordJsonError(std::string(what) + ": the reply is not an object");
+}
+
+std::vector<RewardRecord> ApiService::ParseGrantedList(const Json& result) {
+    return ApiResults::ParseGrantedItems(result.is_string() ? result.get<std::string>() : result.dump());
+}
+
 void ApiService::ProcessGrantedItems(const std::vector<RewardRecord>& items, GrantedCallback onDone,
                                      ErrorCallback onError, const std::string& context) {
     if (processGrantedItems_) {
@@ -79,8 +82,7 @@ void ApiService::ProcessGrantedItems(const std::vector<RewardRecord>& items, Gra
     Call(
         kGrantedItemsFunction, std::move(parameter),
         [onDone, context](const Json& result) {
-            const Rewards processed =
-                ApiResults::ParseGrantedItems(result.is_string() ? result.get<std::string>() : result.dump());
+            const Rewards processed = ParseGrantedList(result);
             if (onDone) onDone(std::any(processed));
             AnalyticsReports::ReportGrantedRewards(processed, context);
         },
@@ -93,7 +95,7 @@ void ApiService::RefreshInventoryThenWallet(const std::any& value, int kind, Don
         refreshInventoryThenWallet_(value, kind, std::move(onDone), std::move(onError));
         return;
     }
-    Rewards granted = RewardsOf(value);
+    Rewards granted = GrantedOf(value);
     Required(InventoryApi, "inventory service")
         .GetOwnInventory(
             [this, granted = std::move(granted), kind, onDone, onError, context](InventoryIndex& index) {

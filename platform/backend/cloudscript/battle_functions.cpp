@@ -31,11 +31,8 @@ const Json& Member(const char* function, const Json& object, const char* name) {
 }
 
 int Integer(const char* function, const Json& object, const char* name) {
-    const Json& value = Member(function, object, name);
-    if (!value.is_number_integer() || value.get<std::int64_t>() < INT32_MIN ||
-        value.get<std::int64_t>() > INT32_MAX)
-        CloudScriptParameter::Refuse(function, BattleFunctions::kBadParameter + std::string(name));
-    return static_cast<int>(value.get<std::int64_t>());
+    CloudScriptParameter::RequireObject(object, function, BattleFunctions::kNotAnObject);
+    return CloudScriptParameter::Integer(object, name, function, BattleFunctions::kBadParameter);
 }
 
 const Json& Part(const char* function, const Json& record, const char* name, int mode) {
@@ -43,15 +40,6 @@ const Json& Part(const char* function, const Json& record, const char* name, int
     if (!part.is_object())
         CloudScriptParameter::Refuse(function, BattleFunctions::kNoModePart + std::to_string(mode));
     return part;
-}
-
-Json Written(const std::vector<ItemInstance>& items) {
-    Json list = Json::array();
-    for (const ItemInstance& item : items)
-        list.push_back({{"ItemInstanceId", item.ItemInstanceId},
-                        {"ItemId", item.ItemId},
-                        {"ItemClass", item.ItemClass}});
-    return list;
 }
 
 }  // namespace
@@ -139,9 +127,9 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
         fightCurrency[battle::kExperienceCode] = battle::kExperienceWon;
         fightCurrency[title_contract::currency::kSecondaryCode] = battle::kSoftWon;
     }
-    answer["fightGranted"] = Written(fightItems);
+    answer["fightGranted"] = ItemGrants::Records(fightItems);
     answer["fightCurrencyGranted"] = fightCurrency;
-    answer["granted"] = Written(further);
+    answer["granted"] = ItemGrants::Records(further);
     answer["currencyGranted"] = Json::object();
     answer["completed"] = won;
     answer["story"] = story;
@@ -163,7 +151,7 @@ Json BattleFunctions::ProcessGranted(CloudScriptContext& context, const Json& pa
         if (!item) throw CloudScriptFailure("AccessDenied", kNotGranted + id, std::string("at ") + function);
         held.push_back(*item);
     }
-    return Written(held);
+    return ItemGrants::Records(held);
 }
 
 void BattleFunctions::Register(CloudScriptFunctions& functions) {

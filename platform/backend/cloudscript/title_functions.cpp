@@ -1,12 +1,14 @@
 #include "platform/backend/cloudscript/account_status_functions.h"
 #include "platform/backend/cloudscript/achievement_claim_function.h"
 #include "platform/backend/cloudscript/battle_functions.h"
+#include "platform/backend/cloudscript/chest_key_functions.h"
 #include "platform/backend/cloudscript/cloud_script_functions.h"
 #include "platform/backend/cloudscript/fighter_progress_functions.h"
 #include "platform/backend/cloudscript/inventory_functions.h"
 #include "platform/backend/cloudscript/list_sync_functions.h"
 #include "platform/backend/cloudscript/load_chain_functions.h"
 #include "platform/backend/cloudscript/member_list_functions.h"
+#include "platform/backend/cloudscript/offer_purchase_functions.h"
 #include "platform/backend/cloudscript/player_info_function.h"
 #include "platform/backend/cloudscript/purchase_fulfilment_function.h"
 #include "platform/backend/cloudscript/team_functions.h"
@@ -26,6 +28,8 @@ void RegisterTitleFunctions(CloudScriptFunctions& functions) {
     FighterProgressFunctions::Register(functions);
     AchievementClaimFunction::Register(functions);
     BattleFunctions::Register(functions);
+    ChestKeyFunctions::Register(functions);
+    OfferPurchaseFunctions::Register(functions);
 }
 
 }  // namespace platform::backend

@@ -1,0 +1,52 @@
+#pragma once
+// What the fixture world (data/backend_world) needs beside the backend, for tests and benchmarks: the
+// master data its items name, and a product registry that records what it is given.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/backend/playfab/i_product_registry.h"
+#include "game/data/master_data_store.h"
+
+class RecordingProductRegistry : public IProductRegistry {
+public:
+    void RegisterProducts(const std::vector<std::string>& productIds, FlowStep::Ptr) override {
+        registered.push_back(productIds);
+    }
+    bool IsInitialized() const override { return !registered.empty(); }
+    void BuyProduct(const std::string&, SuccessCallback, FailureCallback onFailure) override {
+        if (onFailure) onFailure("not for sale here");
+    }
+    std::string GetPriceText(const std::string&) const override { return {}; }
+
+    std::vector<std::vector<std::string>> registered;
+};
+
+// The fighters, equipment, fighter unlock, chests and player levels the world's records name.
+inline void AddWorldMasterData() {
+    MasterDataStore& store = MasterDataStore::Instance();
+    store.Rarities.Set(0, std::make_shared<RarityDefinition>(RarityRow{}));
+    for (const int id : {1, 2, 3}) {
+        FighterRow fighter;
+        fighter.id = id;
+        fighter.key = "f" + std::to_string(id);
+        fighter.baseHp = 1000;
+        fighter.fighterClass = "Striker";
+        store.Fighters.Set(id, std::make_shared<FighterDefinition>(fighter));
+    }
+    for (const int id : {1, 2}) {
+        EquipmentRow equipment;
+        equipment.id = id;
+        equipment.category = "Weapon";
+        store.Equipment.Set(id, std::make_shared<EquipmentDefinition>(equipment));
+    }
+    FighterUnlockRow unlock;
+    unlock.catalogItemId = "unlock.mira";
+    unlock.fighterId = 2;
+    store.FighterUnlocks.Set(unlock.catalogItemId, std::make_shared<FighterUnlockDefinition>(unlock));
+    for (const char* chest : {"chest_wood", "chest_silver", "chest_gold"})
+        store.CatalogItems.Set(chest, std::make_shared<CatalogItemDefinition>(chest));
+    store.PlayerLevels.Set(1, std::make_shared<PlayerLevelDefinition>(1, 100, std::vector<std::int32_t>{1}));
+    store.PlayerLevels.Set(2, std::make_shared<PlayerLevelDefinition>(2, 300, std::vector<std::int32_t>{2}));
+    store.PlayerLevels.Set(3, std::make_shared<PlayerLevelDefinition>(3, 700));
+}
