@@ -44,6 +44,7 @@ namespace {
 
 namespace fs = std::filesystem;
 constexpr float kFrame = 0.25f;
+constexpr float kThrottleHour = 3601.0f;
 
 // The player of the fixture world logged in and its data loaded, as the boot leaves it.
 struct WorldHost {
@@ -157,6 +158,7 @@ void BM_FinishStoryBattle(benchmark::State& state) {
     std::set<std::string> initial;
     for (const auto& item : host.backend->Database().items(player)) initial.insert(item.ItemInstanceId);
     std::size_t requests = 0;
+    std::string calls;
     int frames = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -166,19 +168,32 @@ void BM_FinishStoryBattle(benchmark::State& state) {
         bool failed = false;
         state.ResumeTiming();
         host.api->FinishBattle(
-            battle.result, [&] { done = true; }, [&](const std::string&) { failed = true; });
+            battle.result, [&] { done = true; },
+            [&](const std::string& error) {
+                failed = true;
+                state.SetLabel(error);
+            });
         frames = host.RunUntil([&] { return done || failed; });
         state.PauseTiming();
-        if (!done) state.SkipWithError("the battle did not end in success");
+        if (!done) {
+            state.SkipWithError("the battle did not end in success");
+            break;
+        }
         requests = host.backend->CallLog().size();
+        calls.clear();
+        for (const auto& entry : host.backend->CallLog())
+            calls += (calls.empty() ? "" : " ") + (entry.Function.empty() ? entry.Operation : entry.Function);
         // Each won fight grants a chest and a potion: take them back so every iteration reads the
         // same inventory.
         for (const auto& item : host.backend->Database().items(player))
             if (!initial.count(item.ItemInstanceId)) host.backend->Database().removeItem(item.ItemInstanceId);
+        // An hour passes between battles, so the health sync's hourly throttle never defers one.
+        host.runtime->tick(kThrottleHour);
         state.ResumeTiming();
     }
     state.counters["requests"] = static_cast<double>(requests);
     state.counters["frames"] = frames;
+    if (!calls.empty()) state.SetLabel(calls);
 }
 BENCHMARK(BM_FinishStoryBattle)->Unit(benchmark::kMillisecond);
 
