@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
-#include "game/backend/playfab/backend_config.h"
 #include "game/backend/playfab/backend_installer.h"
 #include "game/backend/playfab/i_inventory_service.h"
 #include "game/backend/playfab/item_catalog.h"
@@ -24,16 +23,13 @@
 #include "game/backend/transport/playfab_request_manager.h"
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_result.h"
-#include "game/data/app_settings.h"
 #include "game/data/model_dialogs.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/story_chapter.h"
 #include "game/data/story_node.h"
 #include "game/framework/memory_save_data_store.h"
 #include "game/framework/message_hub.h"
-#include "game/framework/player_update_event.h"
 #include "game/framework/service_locator.h"
-#include "game/services/inventory_update_relay.h"
 #include "platform/backend/local_backend.h"
 #include "platform/core/game_object.h"
 #include "platform/core/player_prefs.h"
@@ -71,17 +67,8 @@ struct WorldHost {
         SaveDataStore::SetInstance(&saveData);
 
         ServiceLocator::Register(products);
-        settings = platform::GameObject::Create("Settings")->AddComponent<AppSettings>();
-        settings->playfabTitleId = "T";
-        settings->metadataEnvironment = "dev";
-        settings->playfabCatalogVersion = "main";
-        settings->playfabStoreVersion = "shop";
-        config.FillFrom(*settings);
-        config.set_UpdateHandler(&updates);
-        config.set_InventoryUpdateSource(&relay);
         bool installed = false;
-        installer = platform::GameObject::Create("Boot")->AddComponent<BackendInstaller>();
-        installer->Setup(&config, std::nullopt, [&](bool done) { installed = done; });
+        backendSetup.Start([&](bool done) { installed = done; });
         RunUntil([&] { return installed && ServiceLocator::Find<IInventoryService>() != nullptr; });
         api = LoadChainServices::Register(*platform::GameObject::Create("Services"));
         api->Init(false);
@@ -113,11 +100,7 @@ struct WorldHost {
     std::unique_ptr<platform::backend::LocalBackend> backend;
     std::shared_ptr<RecordingProductRegistry> products = std::make_shared<RecordingProductRegistry>();
     MemorySaveDataStore saveData;
-    platform::Ref<AppSettings> settings;
-    BackendConfig config;
-    PlayerUpdateEvent updates;
-    InventoryUpdateRelay relay;
-    platform::Ref<BackendInstaller> installer;
+    WorldBackendSetup backendSetup;
     std::shared_ptr<ApiService> api;
     int dialogs = 0;
     bool loaded = false;

@@ -75,17 +75,8 @@ protected:
     // The backend set-up with the player logged in, then the game services; the call log starts after.
     void Install(bool withProducts = true) {
         if (withProducts) ServiceLocator::Register(products);
-        settings = platform::GameObject::Create("Settings")->AddComponent<AppSettings>();
-        settings->playfabTitleId = "T";
-        settings->metadataEnvironment = "dev";
-        settings->playfabCatalogVersion = "main";
-        settings->playfabStoreVersion = "shop";
-        config.FillFrom(*settings);
-        config.set_UpdateHandler(&updates);
-        config.set_InventoryUpdateSource(&relay);
         bool installed = false;
-        installer = platform::GameObject::Create("Boot")->AddComponent<BackendInstaller>();
-        installer->Setup(&config, std::nullopt, [&](bool done) { installed = done; });
+        backendSetup.Start([&](bool done) { installed = done; });
         TickUntil([&] { return installed && ServiceLocator::Find<IInventoryService>() != nullptr; });
         ASSERT_TRUE(installed);
         RegisterGameServices();
@@ -108,11 +99,7 @@ protected:
 
     std::shared_ptr<RecordingProductRegistry> products = std::make_shared<RecordingProductRegistry>();
     MemorySaveDataStore saveData;
-    platform::Ref<AppSettings> settings;
-    BackendConfig config;
-    PlayerUpdateEvent updates;
-    InventoryUpdateRelay relay;
-    platform::Ref<BackendInstaller> installer;
+    WorldBackendSetup backendSetup;
     std::shared_ptr<ApiService> api;
     std::vector<std::string> serverErrors;
     std::vector<std::function<void()>> closeServerError;

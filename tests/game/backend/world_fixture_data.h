@@ -1,12 +1,21 @@
 #pragma once
 // What the fixture world (data/backend_world) needs beside the backend, for tests and benchmarks: the
-// master data its items name, and a product registry that records what it is given.
+// master data its items name, a product registry that records what it is given, and the backend
+// set-up as the boot starts it.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/backend/playfab/backend_config.h"
+#include "game/backend/playfab/backend_installer.h"
 #include "game/backend/playfab/i_product_registry.h"
+#include "game/data/app_settings.h"
 #include "game/data/master_data_store.h"
+#include "game/framework/player_update_event.h"
+#include "game/services/inventory_update_relay.h"
+#include "platform/core/game_object.h"
 
 class RecordingProductRegistry : public IProductRegistry {
 public:
@@ -50,3 +59,26 @@ inline void AddWorldMasterData() {
     store.PlayerLevels.Set(2, std::make_shared<PlayerLevelDefinition>(2, 300, std::vector<std::int32_t>{2}));
     store.PlayerLevels.Set(3, std::make_shared<PlayerLevelDefinition>(3, 700));
 }
+
+// The application settings of the world's title, the configuration made from them and the installer
+// started on it; done gets the installer's answer.
+struct WorldBackendSetup {
+    void Start(std::function<void(bool)> onDone) {
+        settings = platform::GameObject::Create("Settings")->AddComponent<AppSettings>();
+        settings->playfabTitleId = "T";
+        settings->metadataEnvironment = "dev";
+        settings->playfabCatalogVersion = "main";
+        settings->playfabStoreVersion = "shop";
+        config.FillFrom(*settings);
+        config.set_UpdateHandler(&updates);
+        config.set_InventoryUpdateSource(&relay);
+        installer = platform::GameObject::Create("Boot")->AddComponent<BackendInstaller>();
+        installer->Setup(&config, std::nullopt, std::move(onDone));
+    }
+
+    platform::Ref<AppSettings> settings;
+    BackendConfig config;
+    PlayerUpdateEvent updates;
+    InventoryUpdateRelay relay;
+    platform::Ref<BackendInstaller> installer;
+};
