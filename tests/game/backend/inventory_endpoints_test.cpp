@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -230,6 +231,30 @@ TEST_F(InventoryEndpointsTest, OpeningWithTheItemsPassesTheirIdsAndACheckedKey) 
                                                ApiService::RefreshEventB, ApiService::RefreshEventC}));
     EXPECT_EQ(Count("key_chest"), 0u);
     EXPECT_EQ(Count("key_gold"), 1u);
+}
+
+// What cannot be sent is refused before anything goes to the server.
+TEST_F(InventoryEndpointsTest, AnOfferOrItemWithoutADefinitionReachesOnErrorUnsent) {
+    const StoreItem undefined(nullptr, PriceTable({{"HC", 10}}));
+    const auto bare = std::make_shared<InventoryItem>("bare");
+    const std::vector<std::pair<std::function<void()>, std::string>> calls = {
+        {[&] {
+             api->PurchaseOffer(undefined, "HC", 3, true, Bought(), Failed(), ApiService::kPurchaseContext);
+         },
+         ApiService::kNoProductPrices},
+        {[&] { api->PurchaseItemQuantity(undefined, 2, "HC", Bought(), Failed()); },
+         ApiService::kNoProductPrices},
+        {[&] { api->UseInventoryItem(bare, Done(), Failed()); },
+         InventoryItem::kNoDefinition + std::string("bare")},
+        {[&] { api->UnlockContainer(nullptr, Done(), Failed()); }, ApiService::kNoItem},
+        {[&] { api->OpenChestWithKey(Held("chest_wood"), nullptr, Done(), Failed()); }, ApiService::kNoItem}};
+    for (const auto& [call, error] : calls) {
+        order.clear();
+        call();
+        for (int i = 0; i < 4; ++i) tick();
+        EXPECT_EQ(order, std::vector<std::string>{"error: " + error});
+    }
+    EXPECT_TRUE(Calls().empty());
 }
 
 // -- Offers. --
