@@ -394,25 +394,6 @@ void ApiService::UploadInBatches(const std::string& function, std::shared_ptr<co
         [next](const std::string&) { next(); }, nullptr);
 }
 
-void ApiService::UseInventoryItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onDone,
-                                  ErrorCallback onError) {
-    if (!useInventoryItem_) {
-        if (onError) onError(kNoHandler);
-        return;
-    }
-    useInventoryItem_(item, std::move(onDone), std::move(onError));
-}
-
-void ApiService::OpenChestWithKey(const std::shared_ptr<InventoryItem>& chest,
-                                  const std::shared_ptr<InventoryItem>& key, DoneCallback onDone,
-                                  ErrorCallback onError) {
-    if (!openChestWithKey_) {
-        if (onError) onError(kNoHandler);
-        return;
-    }
-    openChestWithKey_(chest, key, std::move(onDone), std::move(onError));
-}
-
 void ApiService::ReleaseChest(const std::string& instanceId, DoneCallback onDone, ErrorCallback onError) {
     if (!releaseChest_) {
         if (onError) onError(kNoHandler);

@@ -186,8 +186,8 @@ public:
     // data which items were granted (the value's std::vector<RewardRecord>, none for another value),
     // broadcasts the rewards-granted summary of that kind and context, and runs done. A failure of either
     // read applies nothing.
-    void RefreshInventoryThenWallet(const std::any& value, int kind, DoneCallback onDone, ErrorCallback onError,
-                                    std::optional<std::string> context = std::nullopt);
+    void RefreshInventoryThenWallet(const std::any& value, int kind, DoneCallback onDone,
+                                    ErrorCallback onError, std::optional<std::string> context = std::nullopt);
 
     // -- The end of a battle. --
     using HealthCallback = std::function<void(std::int32_t hp, bool knockedOut, double timeStamp)>;
@@ -205,7 +205,8 @@ public:
 
     // Announces the end of the battle; unless the match mode is 2 (then nothing more runs, no callback),
     // syncs the fighter's health into the match and submits the result.
-    void FinishBattle(const std::shared_ptr<BattleResult>& result, DoneCallback onSuccess, ErrorCallback onError);
+    void FinishBattle(const std::shared_ptr<BattleResult>& result, DoneCallback onSuccess,
+                      ErrorCallback onError);
     void SyncFighterHealth(const std::shared_ptr<BattleResult>& result, HealthCallback onSynced,
                            ErrorCallback onError);
     // Sends the record, then: the mode's service, the fight-rewards event, the granted items, the
@@ -223,7 +224,8 @@ public:
                                  std::any context);
     // -- Small requests; no retry, errors dropped. --
     static constexpr const char* kTextFunction = platform::backend::title_contract::requests::kTextFunction;
-    static constexpr const char* kSignalFunction = platform::backend::title_contract::requests::kSignalFunction;
+    static constexpr const char* kSignalFunction =
+        platform::backend::title_contract::requests::kSignalFunction;
     // Done runs once the server answered; a failure runs nothing.
     void SendTextRequest(const std::string& text, DoneCallback onDone);
     void SendSignal();
@@ -236,18 +238,60 @@ public:
     // The granted lists of a fight result keep their origin chains.
     static std::vector<RewardRecord> ReadRewards(const nlohmann::ordered_json& result, const char* member);
 
-    // Uses one of the item (a ready chest opens, a running one is paid for in the premium currency).
+    // -- Inventory, chests, offers and containers. --
+    using GrantedListCallback = std::function<void(const std::vector<RewardRecord>&)>;
+    static constexpr const char* kChestKeyFunction = platform::backend::title_contract::chests::kKeyFunction;
+    static constexpr const char* kOpenChestFunction =
+        platform::backend::title_contract::chests::kOpenFunction;
+    static constexpr const char* kQuantityPurchaseFunction =
+        platform::backend::title_contract::purchases::kQuantityFunction;
+    // Keys and repurchased items are paid in this code.
+    static constexpr const char* kKeyCurrencyCode = platform::backend::title_contract::chests::kKeyCurrency;
+    static constexpr const char* kPurchaseContext = "purchase";
+    static constexpr const char* kChestKeyContext = "chest_key";
+    static constexpr const char* kContainerContext = "container";
+    static constexpr std::int32_t kQuantitySource = 0;
+    static constexpr std::int32_t kChestSource = 2;
+    static constexpr const char* kNoItem = "ApiService: no item was given";
+    static constexpr const char* kNoKeyOffer = "ApiService: no offer sells the chest's key";
+    static constexpr const char* kNoKeyBought = "ApiService: the key purchase granted nothing";
+    static constexpr const char* kNoItemOffer = "ApiService: no offer sells the item";
+    static constexpr const char* kNothingRebought = "ApiService: the item's purchase granted nothing";
+
+    // Opens the chest with a key bought on the spot: the key query, the key's purchase (processed, not
+    // refreshed), then the opening with the first key bought.
     void UseInventoryItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onDone,
                           ErrorCallback onError);
-    // Opens the chest with one use of the key.
+    // Opens the chest with one use of the key; its contents are processed and refreshed (the chest's
+    // catalog id as the context), then done, then the three refresh events in order.
+    void OpenChestWithKey(const std::string& chestInstanceId, const std::string& keyInstanceId,
+                          const std::string& chestItemId, DoneCallback onDone, ErrorCallback onError);
     void OpenChestWithKey(const std::shared_ptr<InventoryItem>& chest,
                           const std::shared_ptr<InventoryItem>& key, DoneCallback onDone,
                           ErrorCallback onError);
+    // Buys the offer in the code; success gets the processed list. With refresh, the inventory and wallet
+    // are read first and the spent currency is reported after success. No store id: the store service's.
+    void PurchaseOffer(const StoreItem& offer, const std::string& currencyCode, std::int32_t source,
+                       bool refresh, GrantedListCallback onSuccess, ErrorCallback onError,
+                       const std::string& context, const std::optional<std::string>& storeId = std::nullopt);
+    // Buys the item again from the first offer of its catalog id in the key code. A purchase that grants
+    // nothing is logged and ends there; otherwise the inventory, two refresh events, then the wallet.
+    void PurchaseOfferForItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onSuccess,
+                              ErrorCallback onError);
+    // Unlocks the container; its contents are processed and refreshed, then the second refresh event.
+    void UnlockContainer(const std::shared_ptr<InventoryItem>& item, DoneCallback onSuccess,
+                         ErrorCallback onError);
+    void RefreshInventory(DoneCallback onDone, ErrorCallback onError);
+    // Buys the amount at the offer's unit price; the list is refreshed (not processed), then success,
+    // then the spending is reported.
+    void PurchaseItemQuantity(const StoreItem& offer, std::int32_t amount, const std::string& currencyCode,
+                              GrantedListCallback onSuccess, ErrorCallback onError);
+    // The first offer of the store items whose definition has that catalog id; null for none.
+    const StoreItem* FindOffer(const std::string& itemId) const;
     // Hands a chest that found no open slot back to the server.
     void ReleaseChest(const std::string& instanceId, DoneCallback onDone, ErrorCallback onError);
 
     // -- The shop purchase. --
-    using GrantedListCallback = std::function<void(const std::vector<RewardRecord>&)>;
     static constexpr const char* kShopFunction = platform::backend::title_contract::shop::kFunction;
     static constexpr const char* kShopContext = "shop_purchase";
     static constexpr const char* kNoOfferDefinition = "ApiService: the offer has no catalog definition";
@@ -323,6 +367,10 @@ public:
 
 private:
     static void OnChainError(const std::string& error);
+    // Replies are read before anything changes: null or another kind is as unreadable as bad members.
+    static void RequireObject(const nlohmann::ordered_json& result, const char* what);
+    // A granted list's reply (an array, or its JSON text); the record reader's error when it is none.
+    static std::vector<RewardRecord> ParseGrantedList(const nlohmann::ordered_json& result);
     template <class T>
     static T& Required(T* service, const char* what) {
         if (!service) throw std::runtime_error(std::string("ApiService: no ") + what + " is set up");

@@ -40,11 +40,6 @@ namespace battle = platform::backend::title_contract::battle;
 using Rewards = std::vector<RewardRecord>;
 using Currencies = std::map<std::string, std::int32_t>;
 
-// Replies are read before anything changes: null or another kind is as unreadable as bad members.
-void RequireObject(const Json& result, const char* what) {
-    if (!result.is_object()) throw RecordJsonError(std::string(what) + ": the reply is not an object");
-}
-
 std::shared_ptr<RewardSummary> Summary(const Rewards& granted, std::int32_t source, std::any context,
                                        const char* failure) {
     auto summary = std::make_shared<RewardSummary>();
@@ -66,6 +61,14 @@ std::vector<RewardRecord> ApiService::GrantedListOf(const std::any& value) {
     return {};
 }
 
+void ApiService::RequireObject(const Json& result, const char* what) {
+    if (!result.is_object()) throw RecordJsonError(std::string(what) + ": the reply is not an object");
+}
+
+std::vector<RewardRecord> ApiService::ParseGrantedList(const Json& result) {
+    return ApiResults::ParseGrantedItems(result.is_string() ? result.get<std::string>() : result.dump());
+}
+
 void ApiService::ProcessGrantedItems(const std::vector<RewardRecord>& items, GrantedCallback onDone,
                                      ErrorCallback onError, const std::string& context) {
     if (processGrantedItems_) {
@@ -79,8 +82,7 @@ void ApiService::ProcessGrantedItems(const std::vector<RewardRecord>& items, Gra
     Call(
         kGrantedItemsFunction, std::move(parameter),
         [onDone, context](const Json& result) {
-            const Rewards processed =
-                ApiResults::ParseGrantedItems(result.is_string() ? result.get<std::string>() : result.dump());
+            const Rewards processed = ParseGrantedList(result);
             if (onDone) onDone(std::any(processed));
             AnalyticsReports::ReportGrantedRewards(processed, context);
         },

@@ -29,10 +29,6 @@ using Json = nlohmann::ordered_json;
 using Rewards = std::vector<RewardRecord>;
 namespace items = platform::backend::title_contract::fighter_items;
 
-Rewards GrantedList(const Json& result) {
-    return ApiResults::ParseGrantedItems(result.is_string() ? result.get<std::string>() : result.dump());
-}
-
 std::string KeyOf(const OwnedUnitModel& unit) {
     return unit.get_Definition() ? unit.get_Definition()->Key : std::string();
 }
@@ -78,7 +74,7 @@ void ApiService::UnlockFighter(const std::string& unlockKey, DoneCallback onSucc
     Call(
         kUnlockFunction, std::move(parameter),
         [this, onSuccess, onError](const Json& result) {
-            RefreshInventoryThenWallet(std::any(GrantedList(result)), kItemSource, onSuccess, onError);
+            RefreshInventoryThenWallet(std::any(ParseGrantedList(result)), kItemSource, onSuccess, onError);
         },
         std::move(onError), ServerErrorPolicy());
 }

@@ -35,7 +35,7 @@ void ApiService::PurchaseShopItem(const StoreItem& offer, std::int32_t count, co
         kShopFunction, std::move(parameter),
         [this, kept, count, refresh, source, onSuccess, onError](const Json& result) {
             const std::vector<RewardRecord> granted =
-                ApiResults::ParseGrantedItems(result.is_string() ? result.get<std::string>() : result.dump());
+                ParseGrantedList(result);
             ProcessGrantedItems(
                 granted,
                 [this, kept, count, refresh, source, onSuccess, onError](const std::any& processed) {

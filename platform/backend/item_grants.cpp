@@ -36,4 +36,13 @@ std::vector<ItemInstance> ItemGrants::Grant(PlayerDatabase& database, const Titl
     return granted;
 }
 
+nlohmann::ordered_json ItemGrants::Records(const std::vector<ItemInstance>& items) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const ItemInstance& item : items)
+        list.push_back({{"ItemInstanceId", item.ItemInstanceId},
+                        {"ItemId", item.ItemId},
+                        {"ItemClass", item.ItemClass}});
+    return list;
+}
+
 }  // namespace platform::backend

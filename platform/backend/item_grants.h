@@ -1,6 +1,7 @@
 #pragma once
 // Catalog items given to a player, as purchases, grants and deliveries store them.
 #include <cstdint>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -27,6 +28,8 @@ public:
     static std::vector<ItemInstance> Grant(PlayerDatabase& database, const TitleData& title,
                                            const std::string& owner, const std::vector<std::string>& itemIds,
                                            std::optional<std::int64_t> grantedAt = std::nullopt);
+    // The items as the title's functions answer granted records: instance id, item id and class.
+    static nlohmann::ordered_json Records(const std::vector<ItemInstance>& items);
 };
 
 }  // namespace platform::backend

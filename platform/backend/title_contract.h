@@ -310,4 +310,29 @@ namespace achievement_sync {
 inline constexpr const char* kPath = "/achievements/status";
 inline constexpr const char* kAchievements = "achievements";
 }  // namespace achievement_sync
+// Chests opened with a key bought on the spot: the key query (one member; the reply's two, the key's
+// item id first, then an error text or null), the opening (two members), and the world's table of the
+// key item that opens each chest. Keys are sold for the premium currency.
+namespace chests {
+inline constexpr const char* kKeyFunction = "getChestKey";
+inline constexpr const char* kChestMember = "chestInstanceId";
+inline constexpr const char* kReplyKey = "keyItemId";
+inline constexpr const char* kReplyError = "error";
+inline constexpr const char* kOpenFunction = "openChestWithKey";
+inline constexpr const char* kKeyMember = "keyInstanceId";
+inline constexpr const char* kKeys = "chestKeys";
+inline constexpr const char* kKeyCurrency = currency::kPrimaryCode;
+}  // namespace chests
+// The quantity purchase: several copies of a store offer at its unit price; it answers the granted
+// records. (The shop purchase is shop::kFunction.)
+namespace purchases {
+inline constexpr const char* kQuantityFunction = "purchaseItemQuantity";
+inline constexpr const char* kItem = "itemId";
+inline constexpr const char* kCount = "count";
+inline constexpr const char* kAmount = "amount";
+inline constexpr const char* kPrice = "price";
+inline constexpr const char* kCurrency = "currencyCode";
+// More copies than one purchase may ask for.
+inline constexpr int kMaxCopies = 99;
+}  // namespace purchases
 }  // namespace platform::backend::title_contract

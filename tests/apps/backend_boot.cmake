@@ -22,7 +22,7 @@ foreach(request GetPlayerCombinedInfo GetPlayerCombinedInfo GetCatalogItems GetS
   math(EXPR at "${at} + ${found} + 1")
 endforeach()
 foreach(line "request setUpAccountProfile ok" "request setUpAccountProgress ok" "loaded true" "fighters 3"
-        "chests 3" "offers 4" "inventory items 10" "level 2")
+        "chests 3" "offers 5" "inventory items 10" "level 2")
   string(FIND "${out}" "${line}\n" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "the online run lacks '${line}':\n${out}")

@@ -31,11 +31,8 @@ const Json& Member(const char* function, const Json& object, const char* name) {
 }
 
 int Integer(const char* function, const Json& object, const char* name) {
-    const Json& value = Member(function, object, name);
-    if (!value.is_number_integer() || value.get<std::int64_t>() < INT32_MIN ||
-        value.get<std::int64_t>() > INT32_MAX)
-        CloudScriptParameter::Refuse(function, BattleFunctions::kBadParameter + std::string(name));
-    return static_cast<int>(value.get<std::int64_t>());
+    CloudScriptParameter::RequireObject(object, function, BattleFunctions::kNotAnObject);
+    return CloudScriptParameter::Integer(object, name, function, BattleFunctions::kBadParameter);
 }
 
 const Json& Part(const char* function, const Json& record, const char* name, int mode) {
@@ -44,7 +41,6 @@ const Json& Part(const char* function, const Json& record, const char* name, int
         CloudScriptParameter::Refuse(function, BattleFunctions::kNoModePart + std::to_string(mode));
     return part;
 }
-
 
 }  // namespace
 
@@ -131,9 +127,9 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
         fightCurrency[battle::kExperienceCode] = battle::kExperienceWon;
         fightCurrency[title_contract::currency::kSecondaryCode] = battle::kSoftWon;
     }
-    answer["fightGranted"] = PlayerState::GrantedList(fightItems);
+    answer["fightGranted"] = ItemGrants::Records(fightItems);
     answer["fightCurrencyGranted"] = fightCurrency;
-    answer["granted"] = PlayerState::GrantedList(further);
+    answer["granted"] = ItemGrants::Records(further);
     answer["currencyGranted"] = Json::object();
     answer["completed"] = won;
     answer["story"] = story;
@@ -155,7 +151,7 @@ Json BattleFunctions::ProcessGranted(CloudScriptContext& context, const Json& pa
         if (!item) throw CloudScriptFailure("AccessDenied", kNotGranted + id, std::string("at ") + function);
         held.push_back(*item);
     }
-    return PlayerState::GrantedList(held);
+    return ItemGrants::Records(held);
 }
 
 void BattleFunctions::Register(CloudScriptFunctions& functions) {

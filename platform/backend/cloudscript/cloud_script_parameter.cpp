@@ -18,6 +18,18 @@ std::string CloudScriptParameter::Text(const nlohmann::ordered_json& parameter, 
     return it->get<std::string>();
 }
 
+int CloudScriptParameter::Integer(const nlohmann::ordered_json& parameter, const char* name,
+                                  const char* function, const char* badParameter, int min, int max) {
+    const auto it = parameter.is_object() ? parameter.find(name) : parameter.end();
+    if (it == parameter.end() || !it->is_number_integer()) Refuse(function, badParameter + std::string(name));
+    // Unsigned values past the signed range read as negative here, so compare both forms.
+    if (it->is_number_unsigned() && it->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX))
+        Refuse(function, badParameter + std::string(name));
+    const std::int64_t value = it->get<std::int64_t>();
+    if (value < min || value > max) Refuse(function, badParameter + std::string(name));
+    return static_cast<int>(value);
+}
+
 void CloudScriptParameter::Refuse(const char* function, const std::string& message) {
     throw CloudScriptFailure("InvalidParameter", message, std::string("at ") + function);
 }

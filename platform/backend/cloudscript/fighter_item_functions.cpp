@@ -83,7 +83,7 @@ Json FighterItemFunctions::UnlockFighter(CloudScriptContext& context, const Json
     } catch (const UnknownItemError&) {
         throw failure("ItemNotFound", kNoUnlock + key, function);
     }
-    return PlayerState::GrantedList(granted);
+    return ItemGrants::Records(granted);
 }
 
 Json FighterItemFunctions::CraftCard(CloudScriptContext& context, const Json& parameter) {
@@ -108,7 +108,7 @@ Json FighterItemFunctions::CraftCard(CloudScriptContext& context, const Json& pa
         context.Database.setBalance(context.PlayerId, code, funds - cost);
         granted = ItemGrants::Grant(context.Database, context.Title, fighter, {card});
     });
-    return PlayerState::GrantedList(granted);
+    return ItemGrants::Records(granted);
 }
 
 Json FighterItemFunctions::Masteries(CloudScriptContext& context, const Json& parameter) {

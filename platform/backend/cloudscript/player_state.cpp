@@ -39,15 +39,6 @@ ItemInstance PlayerState::OwnItem(CloudScriptContext& context, const std::string
                              std::string("at ") + function);
 }
 
-Json PlayerState::GrantedList(const std::vector<ItemInstance>& items) {
-    Json list = Json::array();
-    for (const ItemInstance& item : items)
-        list.push_back({{"ItemInstanceId", item.ItemInstanceId},
-                        {"ItemId", item.ItemId},
-                        {"ItemClass", item.ItemClass}});
-    return list;
-}
-
 long long PlayerState::Next(CloudScriptContext& context, const char* sequence) {
     const std::optional<std::string> stored =
         context.Database.state(context.PlayerId, kStateFunction, sequence);

@@ -28,8 +28,6 @@ public:
     // ("UnitItem" for fighters, "CardItem" for cards); an "AccessDenied" script error otherwise.
     static ItemInstance OwnItem(CloudScriptContext& context, const std::string& instanceId,
                                 const char* itemKind, const char* function);
-    // Granted items as the client reads a granted list: instance id, item id and class of each.
-    static nlohmann::ordered_json GrantedList(const std::vector<ItemInstance>& items);
     // The next number of a per-player sequence, from 1.
     static long long Next(CloudScriptContext& context, const char* sequence);
 };

@@ -2,6 +2,7 @@
 #include "platform/backend/cloudscript/achievement_claim_function.h"
 #include "platform/backend/cloudscript/battle_functions.h"
 #include "platform/backend/cloudscript/challenge_functions.h"
+#include "platform/backend/cloudscript/chest_key_functions.h"
 #include "platform/backend/cloudscript/cloud_script_functions.h"
 #include "platform/backend/cloudscript/fighter_item_functions.h"
 #include "platform/backend/cloudscript/fighter_progress_functions.h"
@@ -10,6 +11,7 @@
 #include "platform/backend/cloudscript/list_sync_functions.h"
 #include "platform/backend/cloudscript/load_chain_functions.h"
 #include "platform/backend/cloudscript/member_list_functions.h"
+#include "platform/backend/cloudscript/offer_purchase_functions.h"
 #include "platform/backend/cloudscript/player_info_function.h"
 #include "platform/backend/cloudscript/purchase_fulfilment_function.h"
 #include "platform/backend/cloudscript/shop_function.h"
@@ -34,6 +36,8 @@ void RegisterTitleFunctions(CloudScriptFunctions& functions) {
     ShopFunction::Register(functions);
     ChallengeFunctions::Register(functions);
     FriendFunctions::Register(functions);
+    ChestKeyFunctions::Register(functions);
+    OfferPurchaseFunctions::Register(functions);
 }
 
 }  // namespace platform::backend

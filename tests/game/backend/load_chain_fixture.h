@@ -32,20 +32,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/player_prefs.h"
 #include "tests/game/backend/account_fixture.h"
-
-class RecordingProductRegistry : public IProductRegistry {
-public:
-    void RegisterProducts(const std::vector<std::string>& productIds, FlowStep::Ptr) override {
-        registered.push_back(productIds);
-    }
-    bool IsInitialized() const override { return !registered.empty(); }
-    void BuyProduct(const std::string&, SuccessCallback, FailureCallback onFailure) override {
-        if (onFailure) onFailure("not for sale here");
-    }
-    std::string GetPriceText(const std::string&) const override { return {}; }
-
-    std::vector<std::vector<std::string>> registered;
-};
+#include "tests/game/backend/world_fixture_data.h"
 
 class LoadChainTest : public AccountTest {
 protected:
@@ -60,7 +47,7 @@ protected:
         platform::Object::Destroy(managerObject.get());  // the installer adds the request manager itself
         tick();
         MasterDataStore::ResetInstance();
-        AddMasterData();
+        AddWorldMasterData();
         ModelDialogs::SetOpenersForTesting(
             [this](const std::string& error, std::function<void()> onClose) {
                 serverErrors.push_back(error);
@@ -85,51 +72,11 @@ protected:
         MasterDataStore::ResetInstance();
     }
 
-    static void AddMasterData() {
-        MasterDataStore& store = MasterDataStore::Instance();
-        store.Rarities.Set(0, std::make_shared<RarityDefinition>(RarityRow{}));
-        // Fighter 4 is the one the world's unlock grants.
-        for (const int id : {1, 2, 3, 4}) {
-            FighterRow fighter;
-            fighter.id = id;
-            fighter.key = "f" + std::to_string(id);
-            fighter.baseHp = 1000;
-            fighter.fighterClass = "Striker";
-            store.Fighters.Set(id, std::make_shared<FighterDefinition>(fighter));
-        }
-        for (const int id : {1, 2}) {
-            EquipmentRow equipment;
-            equipment.id = id;
-            equipment.category = "Weapon";
-            store.Equipment.Set(id, std::make_shared<EquipmentDefinition>(equipment));
-        }
-        FighterUnlockRow unlock;
-        unlock.catalogItemId = "unlock.mira";
-        unlock.fighterId = 2;
-        store.FighterUnlocks.Set(unlock.catalogItemId, std::make_shared<FighterUnlockDefinition>(unlock));
-        for (const char* chest : {"chest_wood", "chest_silver", "chest_gold"})
-            store.CatalogItems.Set(chest, std::make_shared<CatalogItemDefinition>(chest));
-        store.PlayerLevels.Set(1,
-                               std::make_shared<PlayerLevelDefinition>(1, 100, std::vector<std::int32_t>{1}));
-        store.PlayerLevels.Set(2,
-                               std::make_shared<PlayerLevelDefinition>(2, 300, std::vector<std::int32_t>{2}));
-        store.PlayerLevels.Set(3, std::make_shared<PlayerLevelDefinition>(3, 700));
-    }
-
     // The backend set-up with the player logged in, then the game services; the call log starts after.
     void Install(bool withProducts = true) {
         if (withProducts) ServiceLocator::Register(products);
-        settings = platform::GameObject::Create("Settings")->AddComponent<AppSettings>();
-        settings->playfabTitleId = "T";
-        settings->metadataEnvironment = "dev";
-        settings->playfabCatalogVersion = "main";
-        settings->playfabStoreVersion = "shop";
-        config.FillFrom(*settings);
-        config.set_UpdateHandler(&updates);
-        config.set_InventoryUpdateSource(&relay);
         bool installed = false;
-        installer = platform::GameObject::Create("Boot")->AddComponent<BackendInstaller>();
-        installer->Setup(&config, std::nullopt, [&](bool done) { installed = done; });
+        backendSetup.Start([&](bool done) { installed = done; });
         TickUntil([&] { return installed && ServiceLocator::Find<IInventoryService>() != nullptr; });
         ASSERT_TRUE(installed);
         RegisterGameServices();
@@ -152,11 +99,7 @@ protected:
 
     std::shared_ptr<RecordingProductRegistry> products = std::make_shared<RecordingProductRegistry>();
     MemorySaveDataStore saveData;
-    platform::Ref<AppSettings> settings;
-    BackendConfig config;
-    PlayerUpdateEvent updates;
-    InventoryUpdateRelay relay;
-    platform::Ref<BackendInstaller> installer;
+    WorldBackendSetup backendSetup;
     std::shared_ptr<ApiService> api;
     std::vector<std::string> serverErrors;
     std::vector<std::function<void()>> closeServerError;
