@@ -73,6 +73,15 @@ public:
     const HostTextEventArgs& get_LastMessage() const { return lastMessage_; }
     void set_LastMessage(const HostTextEventArgs& message) { lastMessage_ = message; }
 
+    // Time and frames since the entry began: adds the frame's time, counts the frame and answers the
+    // new elapsed time.
+    float AdvanceTime(float frameTime) {
+        ++frameCount_;
+        return elapsedTime_ += frameTime;
+    }
+    float get_ElapsedTime() const { return elapsedTime_; }
+    int32_t get_FrameCount() const { return frameCount_; }
+
     // Stores the scene's presenter and marks the entry ready; a missing one drops the Ready handlers.
     void SetController(const platform::Ref<platform::Component>& controller);
     void Setup();
@@ -111,4 +120,6 @@ private:
     platform::Ref<platform::Component> controller_;
     HostTextEventArgs lastMessage_;
     std::string displayName_;
+    float elapsedTime_ = 0.0f;
+    int32_t frameCount_ = 0;
 };

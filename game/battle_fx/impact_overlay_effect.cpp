@@ -6,20 +6,29 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/math/matrix4x4.h"
+#include "platform/math/quaternion.h"
 #include "platform/render/collider.h"
 
 void ImpactOverlayEffect::AttachToHit(const platform::RaycastHit& hit) {
     if (!hit.collider) return;
-    Attach();
+    Attach(&hit);
 }
 
 void ImpactOverlayEffect::AttachTo(platform::GameObject* object) {
     if (!object) return;
-    Attach();
+    Attach(nullptr);
 }
 
-void ImpactOverlayEffect::Attach() {
+void ImpactOverlayEffect::CollectFades() {
+    colorFades_ = gameObject().GetComponentsInChildren<ShaderColorFade>(true);
+    floatFades_ = gameObject().GetComponentsInChildren<ShaderFloatFade>(true);
+    materialUser_ = gameObject().GetComponent<OverlayEffectTarget>();
+}
+
+void ImpactOverlayEffect::Attach(const platform::RaycastHit* hit) {
     if (!persistent) platform::Object::Destroy(&gameObject(), lifetime);
+    CollectFades();
     platform::Transform* const parent = transform().parent();
     targetRenderer_ = parent ? parent->gameObject().GetComponent<platform::Renderer>() : nullptr;
     if (!targetRenderer_ || !overlayMaterial) return;
@@ -27,7 +36,19 @@ void ImpactOverlayEffect::Attach() {
     overlayInstance_ = platform::Material::Create(*overlayMaterial);
     materials.push_back(overlayInstance_);
     targetRenderer_->setSharedMaterials(materials);
+    if (useHitMatrix && hit) {
+        // The projection faces back into the surface, hence the half turns about x and y.
+        const platform::Vector3 local = hit->collider->transform().InverseTransformPoint(hit->point);
+        overlayInstance_->SetMatrix(
+            kHitMatrixProperty,
+            platform::Matrix4x4::TRS(local, platform::Quaternion::Euler(180.0f, 180.0f, 0.0f), hitScale));
+    }
     if (renderQueue_ != kKeepRenderQueue) overlayInstance_->setRenderQueue(renderQueue_);
+    for (const platform::Ref<ShaderColorFade>& fade : colorFades_)
+        if (fade) fade->SetMaterial(overlayInstance_);
+    for (const platform::Ref<ShaderFloatFade>& fade : floatFades_)
+        if (fade) fade->SetMaterial(overlayInstance_);
+    if (materialUser_) materialUser_->SetMaterial(overlayInstance_);
 }
 
 int ImpactOverlayEffect::get_RenderQueue() const {

@@ -17,6 +17,9 @@ public:
     static constexpr std::size_t kDefaultCapacity = 16;
 
     TimedEffectScript() { SetCapacity(kDefaultCapacity); }
+
+    // Followers in follow mode fade in while it is set and out while it is not.
+    bool active = true;
     // Empties both pairs of arrays.
     void SetCapacity(std::size_t capacity);
 

@@ -11,9 +11,12 @@
 #include <string>
 #include <vector>
 
+#include "game/data/asset_load_coroutine.h"
+#include "game/data/asset_load_operation.h"
 #include "game/framework/prefs_value.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/coroutine.h"
+#include "platform/core/object.h"
 
 class BundleLoader : public platform::Behaviour {
 public:
@@ -46,6 +49,25 @@ public:
                           bool additive, Callback onDone);
 
     bool get_IsLoading() const { return loading_; }
+
+    // Loads one asset of a bundle (with its sub-assets when asked) on this component and hands it to
+    // the callback, null when the load failed or the asset is of another type. The coroutine is
+    // answered so that a caller can dispose it; the callback then never runs. std::invalid_argument
+    // without a callback.
+    template <class T>
+    std::shared_ptr<AssetLoadCoroutine<T>> LoadAssetAsync(
+        std::string bundleName, std::string assetName, std::function<void(const platform::Ref<T>&)> onLoaded,
+        bool withSubAssets = false) {
+        typename AssetLoadCoroutine<T>::Callback handOver;
+        if (onLoaded) {
+            handOver = [onLoaded =
+                            std::move(onLoaded)](const std::shared_ptr<AssetLoadOperation>& operation) {
+                onLoaded(operation ? operation->GetAsset<T>() : platform::Ref<T>());
+            };
+        }
+        return AssetLoadCoroutine<T>::Start(*this, std::move(bundleName), std::move(assetName),
+                                            std::move(handOver), withSubAssets);
+    }
 
 private:
     void reset(ProgressCallback onBundleStarted, ProgressCallback onBundleLoaded);

@@ -32,11 +32,22 @@ void CardGridView::SetCards(const std::vector<platform::Ref<OwnedCardModel>>& ca
         const int count = static_cast<int>(shown.size());
         pageCount_ = itemsPerPage_ > 0 ? (count + itemsPerPage_ - 1) / itemsPerPage_ : 0;
         slots = pageCount_ * itemsPerPage_;
+        StopCoroutine(kPageRoutine);
+        if (gameObject().activeInHierarchy()) StartCoroutine(kPageRoutine, PageRoutine());
     }
     SetItems(shown, nullptr, slots, true, [this, onDone = std::move(onDone)] {
         MakeSpareSlotsInert();
         if (onDone) onDone();
     });
+    // An inactive grid built its slots at once and runs no coroutine.
+    if (Pager && GridRect && Grid && !gameObject().activeInHierarchy()) Pager->Rebuild(pageCount_);
+}
+
+// The slots of an active grid come over several frames; the pager waits for the last one.
+platform::Routine CardGridView::PageRoutine() {
+    co_await platform::NextFrame();
+    while (Building()) co_await platform::NextFrame();
+    if (Pager) Pager->Rebuild(pageCount_);
 }
 
 void CardGridView::MakeSpareSlotsInert() {

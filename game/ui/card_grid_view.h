@@ -5,7 +5,9 @@
 
 #include "game/data/owned_card_model.h"
 #include "game/ui/list_item_view.h"
+#include "game/ui/paged_scroll_view.h"
 #include "game/ui/ui_list_view.h"
+#include "platform/core/coroutine.h"
 #include "platform/core/object.h"
 #include "platform/ui/grid_layout_group.h"
 #include "platform/ui/rect_transform.h"
@@ -13,9 +15,12 @@
 class CardGridView : public UIListView<ListItemView> {
 public:
     static constexpr int kAllTypes = -1;
+    static constexpr const char* kPageRoutine = "CardGridPages";
 
     platform::Ref<platform::GridLayoutGroup> Grid;
     platform::Ref<platform::RectTransform> GridRect;
+    // Pages through the grid, when it has a pager: rebuilt with the page count once the slots stand.
+    platform::Ref<PagedScrollView> Pager;
     // A card type, or every type.
     int CardTypeFilter = kAllTypes;
 
@@ -32,6 +37,7 @@ public:
     const std::vector<platform::Ref<OwnedCardModel>>& get_AllCards() const { return allCards_; }
 
 private:
+    platform::Routine PageRoutine();
     // The slots past the cards take no clicks and no rays, and lose their drag cell.
     void MakeSpareSlotsInert();
 

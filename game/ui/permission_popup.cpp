@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "game/data/language_file_loader.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/localization.h"
 #include "game/framework/localization_languages.h"
+#include "game/framework/service_locator.h"
 #include "game/ui/permission_request.h"
 #include "platform/core/resources.h"
 #include "platform/core/text_asset.h"
@@ -27,6 +29,9 @@ void PermissionPopup::Awake() {
     BaseBehaviour::Awake();
     Current() = platform::Ref<PermissionPopup>(this);
     if (!Content) Content = &gameObject();
+    // A scene without the service still shows the pop-up; only the lookup is reported.
+    languageLoader_ = ServiceLocator::Find<LanguageFileLoader>();
+    if (!languageLoader_) DebugLog::LogError(kNoLanguageService);
 }
 
 void PermissionPopup::Show() {

@@ -10,6 +10,8 @@
 #include "platform/core/object.h"
 #include "platform/ui/text.h"
 
+class LanguageFileLoader;
+
 class PermissionPopup : public BaseBehaviour {
 public:
     static constexpr float kPopInSeconds = 0.25f;
@@ -23,6 +25,8 @@ public:
     static constexpr const char* kTablePrefix = "Localization/";
     static constexpr const char* kTableSeparator = "_";
     static constexpr const char* kNoTable = "PermissionPopup: no localization table ";
+    static constexpr const char* kNoLanguageService =
+        "PermissionPopup: no language file loader is registered";
 
     platform::Ref<platform::GameObject> Content;
     std::array<platform::Ref<platform::Text>, 4> Texts;
@@ -30,6 +34,8 @@ public:
     // The last pop-up that woke; null when there is none.
     static PermissionPopup* get_Instance();
     bool get_IsGranted() const { return granted_; }
+    // The language service taken on awakening; null (logged) when none was registered.
+    LanguageFileLoader* get_LanguageLoader() const { return languageLoader_; }
 
     void Show();
     void Close();
@@ -47,4 +53,5 @@ protected:
 
 private:
     bool granted_ = false;
+    LanguageFileLoader* languageLoader_ = nullptr;
 };

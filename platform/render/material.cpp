@@ -14,6 +14,7 @@ Ref<Material> Material::Create(const Material& source) {
     material->shader_ = source.shader_;
     material->colors_ = source.colors_;
     material->floats_ = source.floats_;
+    material->matrices_ = source.matrices_;
     material->renderQueue_ = source.renderQueue_;
     material->setName(source.name() + " (Instance)");
     return material;
@@ -27,6 +28,11 @@ Color Material::GetColor(std::string_view property) const {
 float Material::GetFloat(std::string_view property) const {
     const auto it = floats_.find(property);
     return it == floats_.end() ? 0.0f : it->second;
+}
+
+Matrix4x4 Material::GetMatrix(std::string_view property) const {
+    const auto it = matrices_.find(property);
+    return it == matrices_.end() ? Matrix4x4::identity() : it->second;
 }
 
 }  // namespace platform

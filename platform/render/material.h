@@ -1,5 +1,5 @@
 #pragma once
-// A material: a shader and the colour and float properties set on it. Recorded, nothing drawn.
+// A material: a shader and the colour, float and matrix properties set on it. Recorded, nothing drawn.
 #include <map>
 #include <string>
 #include <string_view>
@@ -7,6 +7,7 @@
 #include "platform/core/object.h"
 #include "platform/core/scriptable_object.h"
 #include "platform/math/color.h"
+#include "platform/math/matrix4x4.h"
 #include "platform/render/shader.h"
 
 namespace platform {
@@ -29,6 +30,11 @@ public:
     void SetFloat(std::string_view property, float value) { floats_[std::string(property)] = value; }
     // 0 for a property never set.
     float GetFloat(std::string_view property) const;
+    void SetMatrix(std::string_view property, const Matrix4x4& matrix) {
+        matrices_[std::string(property)] = matrix;
+    }
+    // The identity for a property never set.
+    Matrix4x4 GetMatrix(std::string_view property) const;
     // Copied with the material.
     int renderQueue() const { return renderQueue_; }
     void setRenderQueue(int queue) { renderQueue_ = queue; }
@@ -39,6 +45,7 @@ private:
     Ref<Shader> shader_;
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
+    std::map<std::string, Matrix4x4, std::less<>> matrices_;
     int renderQueue_ = kDefaultRenderQueue;
 };
 

@@ -229,4 +229,17 @@ TEST(ActionKindTable, MasksAndLabelsByKind) {
     EXPECT_THROW(ActionKindTable::GetLabel(-1), std::out_of_range);
 }
 
+TEST(ActionKindTable, OnlyTheFiveButtonKindsAreBattleKinds) {
+    const std::pair<int, bool> cases[] = {{-1, false}, {0, true}, {4, true}, {5, false}, {9, false}};
+    for (const auto& [kind, battle] : cases) EXPECT_EQ(ActionKindTable::IsBattleKind(kind), battle) << kind;
+}
+
+TEST(BattlePlayerEntryTime, EachStepAddsItsTimeAndCountsOneFrame) {
+    BattlePlayerEntry entry;
+    EXPECT_FLOAT_EQ(entry.AdvanceTime(0.25f), 0.25f);
+    EXPECT_FLOAT_EQ(entry.AdvanceTime(0.5f), 0.75f);
+    EXPECT_FLOAT_EQ(entry.get_ElapsedTime(), 0.75f);
+    EXPECT_EQ(entry.get_FrameCount(), 2);
+}
+
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/math/matrix4x4.h"
+#include "platform/render/box_collider.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
@@ -83,6 +86,48 @@ TEST_F(ImpactOverlayEffectTest, AHeldEffectRestartsItsTimerAndRunsOutOnceRelease
     tick(5);
     EXPECT_FALSE(effect);
     EXPECT_EQ(renderer->sharedMaterials(), before);
+}
+
+TEST_F(ImpactOverlayEffectTest, AHitPlacesTheOverlayByAMatrixAndHandsTheInstanceToTheEffectScripts) {
+    const Ref<ImpactOverlayEffect> effect = Effect(true);
+    effect->useHitMatrix = true;
+    effect->hitScale = {2.0f, 1.0f, 1.0f};
+    const Ref<GameObject> fades = GameObject::Create("Fades");
+    fades->transform().SetParent(&effect->transform());
+    const Ref<ShaderColorFade> colorFade = fades->AddComponent<ShaderColorFade>();
+    const Ref<ShaderFloatFade> floatFade = fades->AddComponent<ShaderFloatFade>();
+    const Ref<OverlayEffectTarget> user = effect->gameObject().AddComponent<OverlayEffectTarget>();
+    const Ref<GameObject> surface = GameObject::Create("Surface");
+    surface->transform().setLocalPosition({10.0f, 0.0f, 0.0f});
+    platform::RaycastHit hit;
+    hit.point = {11.0f, 2.0f, 3.0f};
+    hit.collider = surface->AddComponent<platform::BoxCollider>();
+
+    effect->AttachToHit(hit);
+    const Ref<Material>& instance = effect->get_OverlayInstance();
+    ASSERT_TRUE(instance);
+    // At (1, 2, 3) in the surface's space, half turned about x and y (a half turn about z), x doubled.
+    const platform::Matrix4x4 matrix = instance->GetMatrix(ImpactOverlayEffect::kHitMatrixProperty);
+    const std::pair<platform::Vector3, platform::Vector3> points[] = {
+        {{0, 0, 0}, {1, 2, 3}}, {{1, 0, 0}, {-1, 2, 3}}, {{0, 1, 0}, {1, 1, 3}}, {{0, 0, 1}, {1, 2, 4}}};
+    for (const auto& [local, placed] : points) {
+        const platform::Vector3 at = matrix.MultiplyPoint(local);
+        EXPECT_NEAR(at.x, placed.x, 1e-5f);
+        EXPECT_NEAR(at.y, placed.y, 1e-5f);
+        EXPECT_NEAR(at.z, placed.z, 1e-5f);
+    }
+    EXPECT_EQ(colorFade->get_Material(), instance);
+    EXPECT_EQ(floatFade->get_Material(), instance);
+    EXPECT_EQ(user->get_Material(), instance);
+    EXPECT_TRUE(colorFade->get_IsSetUp());
+}
+
+TEST_F(ImpactOverlayEffectTest, AnObjectWithoutAHitPointGetsNoMatrix) {
+    const Ref<ImpactOverlayEffect> effect = Effect(true);
+    effect->useHitMatrix = true;
+    effect->AttachTo(target.get());
+    EXPECT_EQ(effect->get_OverlayInstance()->GetMatrix(ImpactOverlayEffect::kHitMatrixProperty),
+              platform::Matrix4x4::identity());
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "game/data/asset_bundle_loader.h"
+#include "game/data/bundle_loader.h"
 #include "game/data/simulated_asset_load_operation.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text_asset.h"
+#include "platform/render/sprite.h"
 #include "tests/game/data/bundle_store_fixture.h"
 
 namespace {
@@ -98,6 +100,46 @@ TEST_F(AssetLoadCoroutineTest, AMissingOrHostileAssetFinishesWithNoAsset) {
         EXPECT_EQ(calls, 1) << asset;
         EXPECT_EQ(loaded, nullptr) << asset;
     }
+}
+
+TEST_F(AssetLoadCoroutineTest, TheBundleLoaderHandsOverTheTypedAssetOrNone) {
+    const platform::Ref<BundleLoader> loader =
+        platform::GameObject::Create("loader")->AddComponent<BundleLoader>();
+    struct Row {
+        const char* asset;
+        bool withSubAssets;
+        const char* text;  // null: no asset
+    };
+    for (const Row row :
+         {Row{"names", false, "Ken"}, Row{"names", true, "Ken"}, Row{"missing", false, nullptr}}) {
+        int handed = 0;
+        platform::Ref<TextAsset> asset;
+        loader->LoadAssetAsync<TextAsset>(
+            "ui", row.asset,
+            [&](const platform::Ref<TextAsset>& loadedAsset) {
+                ++handed;
+                asset = loadedAsset;
+            },
+            row.withSubAssets);
+        EXPECT_EQ(handed, 0);  // never within the call
+        ASSERT_TRUE(TickUntil([&] { return handed > 0; })) << row.asset;
+        EXPECT_EQ(handed, 1);
+        if (row.text) {
+            ASSERT_TRUE(asset) << row.asset;
+            EXPECT_EQ(asset->text(), row.text);
+        } else {
+            EXPECT_FALSE(asset);
+        }
+    }
+    // Another type than the asset's hands over none.
+    int handed = 0;
+    loader->LoadAssetAsync<platform::Sprite>("ui", "names",
+                                             [&](const platform::Ref<platform::Sprite>& sprite) {
+                                                 ++handed;
+                                                 EXPECT_FALSE(sprite);
+                                             });
+    ASSERT_TRUE(TickUntil([&] { return handed > 0; }));
+    EXPECT_THROW(loader->LoadAssetAsync<TextAsset>("ui", "names", nullptr), std::invalid_argument);
 }
 
 TEST_F(AssetLoadCoroutineTest, ResetIsRefusedAndACallbackIsRequired) {

@@ -10,6 +10,7 @@
 #include "game/ui/empty_state_list_view.h"
 #include "game/ui/fixed_rows_list_view.h"
 #include "game/ui/list_view_cell.h"
+#include "game/ui/paged_scroll_view.h"
 #include "game/ui/ui_types.h"
 #include "game/ui/unit_item_view_base.h"
 #include "platform/core/game_object.h"
@@ -55,6 +56,18 @@ protected:
         list->Setup();
         return list;
     }
+    // 1000 wide, cells of 180 with spacing 20, two rows a page: 5 columns, 10 slots a page.
+    Ref<CardGridView> Grid(const Ref<ListItemView>& itemTemplate) {
+        const Ref<CardGridView> grid = List<CardGridView>(itemTemplate);
+        const Ref<GameObject> gridObject = GameObject::Create("Grid");
+        grid->GridRect = gridObject->AddComponent<platform::RectTransform>();
+        grid->GridRect->setSizeDelta({1000.0f, 400.0f});
+        grid->Grid = gridObject->AddComponent<platform::GridLayoutGroup>();
+        grid->Grid->cellSize = {180.0f, 180.0f};
+        grid->Grid->spacing = {20.0f, 20.0f};
+        grid->Grid->constraintCount = 2;
+        return grid;
+    }
     Ref<GameObject> holder;
 };
 
@@ -62,14 +75,7 @@ TEST_F(ListFillsTest, ACardGridFillsWholePagesAndMakesTheSpareSlotsInert) {
     const Ref<GameObject> prototype = GameObject::Create("Card");
     prototype->AddComponent<platform::CanvasGroup>();
     prototype->AddComponent<ListViewCell>();
-    const Ref<CardGridView> grid = List<CardGridView>(prototype->AddComponent<ListItemView>());
-    const Ref<GameObject> gridObject = GameObject::Create("Grid");
-    grid->GridRect = gridObject->AddComponent<platform::RectTransform>();
-    grid->GridRect->setSizeDelta({1000.0f, 400.0f});
-    grid->Grid = gridObject->AddComponent<platform::GridLayoutGroup>();
-    grid->Grid->cellSize = {180.0f, 180.0f};
-    grid->Grid->spacing = {20.0f, 20.0f};
-    grid->Grid->constraintCount = 2;
+    const Ref<CardGridView> grid = Grid(prototype->AddComponent<ListItemView>());
     std::vector<Ref<OwnedCardModel>> cards;
     for (int i = 0; i < 7; ++i) cards.push_back(platform::ScriptableObject::CreateInstance<OwnedCardModel>());
 
@@ -90,6 +96,25 @@ TEST_F(ListFillsTest, ACardGridFillsWholePagesAndMakesTheSpareSlotsInert) {
     tick();  // destroys take effect at the frame's end
     EXPECT_FALSE(grid->ItemAt(9)->gameObject().GetComponent<ListViewCell>());
     EXPECT_TRUE(grid->ItemAt(0)->gameObject().GetComponent<ListViewCell>());
+}
+
+TEST_F(ListFillsTest, TheGridsPagerGetsThePageCountOnceTheLastSlotStands) {
+    // An inactive grid builds its 30 slots at once; an active one builds one a frame.
+    for (const bool active : {false, true}) {
+        holder->SetActive(active);
+        const Ref<CardGridView> grid = Grid(GameObject::Create("Card")->AddComponent<ListItemView>());
+        grid->Pager = GameObject::Create("Pager")->AddComponent<PagedScrollView>();
+        std::vector<Ref<OwnedCardModel>> cards;
+        for (int i = 0; i < 25; ++i)
+            cards.push_back(platform::ScriptableObject::CreateInstance<OwnedCardModel>());
+
+        grid->SetCards(cards);
+        EXPECT_EQ(grid->Pager->get_PageCount() == 3, !active);
+        int frames = 0;
+        for (; grid->Pager->get_PageCount() != 3 && frames < 40; ++frames) tick();
+        EXPECT_EQ(grid->Pager->get_PageCount(), 3) << active;
+        EXPECT_EQ(grid->get_Count(), 30);  // paged only once the last slot stands
+    }
 }
 
 Ref<RowView> RowTemplate(const char* name) {

@@ -2,22 +2,25 @@
 // delayed callback's wait and the system dialog's button handlers.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "game/data/language_file_loader.h"
 #include "game/framework/localization.h"
 #include "game/framework/message_hub.h"
+#include "game/framework/service_locator.h"
 #include "game/ui/camera_facing_rig.h"
 #include "game/ui/delayed_callback.h"
 #include "game/ui/flash_indicator.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/notice_panel_base.h"
 #include "game/ui/online_battle_view.h"
-#include "game/ui/tracked_view.h"
 #include "game/ui/permission_popup.h"
 #include "game/ui/permission_request.h"
 #include "game/ui/set_back_enabled_task.h"
 #include "game/ui/system_dialog.h"
+#include "game/ui/tracked_view.h"
 #include "game/ui/ui_types.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
@@ -184,6 +187,20 @@ TEST_F(SmallComponentsTest, ThePermissionPopupAsksOnCloseAndComesBackAfterARefus
     EXPECT_TRUE(popup->get_IsGranted());
     EXPECT_FALSE(object->activeSelf());
     platform::kits::PermissionKit::SetCurrent(nullptr);
+}
+
+TEST_F(SmallComponentsTest, ThePermissionPopupTakesTheLanguageServiceWhenItWakesAndWakesWithoutOne) {
+    ServiceLocator::Clear();
+    platform::testing::LogCapture log;
+    const Ref<PermissionPopup> lone = GameObject::Create("Popup")->AddComponent<PermissionPopup>();
+    EXPECT_EQ(lone->get_LanguageLoader(), nullptr);
+    EXPECT_TRUE(log.contains(PermissionPopup::kNoLanguageService));
+
+    const auto service = std::make_shared<LanguageFileLoader>();
+    ServiceLocator::Register(service);
+    const Ref<PermissionPopup> popup = GameObject::Create("Popup")->AddComponent<PermissionPopup>();
+    EXPECT_EQ(popup->get_LanguageLoader(), service.get());
+    ServiceLocator::Clear();
 }
 
 TEST_F(SmallComponentsTest, TheOnlineBattleViewKeepsAPartOfEachPrefabPlacedUnderIt) {
