@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/analytics/achievement_completed_event.h"
 #include "game/backend/api_service.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/backend/transport/backend_events.h"
@@ -25,6 +26,7 @@
 #include "tests/game/backend/tick_until.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
+#include "tests/game/backend/analytics_test_services.h"
 
 namespace {
 
@@ -176,13 +178,19 @@ TEST_F(AchievementServiceTest, UpdatesWithRecordsSetTheChangeFlagAndCountTheBadg
                                              {{"metadata_id", "ach-3"}, {"progress", 1}, {"status", 2}},
                                              {{"metadata_id", "gone"}, {"status", 1}},
                                              {{"metadata_id", 17}}});
+    const AnalyticsTestServices analytics;
     MessageHub::Broadcast<PlayerUpdateRecord>(PlayerUpdateEvent::EventName, update);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(AchievementService::GetBadgeCount(), 2);
-    // Nothing new still tells the listeners.
+    // The three completed records (a claimed one is completed too) are reported.
+    EXPECT_EQ(analytics.tracker->Queue.size(), 3u);
+    // Nothing new still tells the listeners, and a completed record is reported again.
     update.achievementsUpdate = Json::array({{{"metadata_id", "ach-1"}, {"progress", 1}, {"status", 1}}});
     MessageHub::Broadcast<PlayerUpdateRecord>(PlayerUpdateEvent::EventName, update);
     EXPECT_EQ(changes, 2);
+    ASSERT_EQ(analytics.tracker->Queue.size(), 4u);
+    for (const auto& record : analytics.tracker->Queue)
+        EXPECT_EQ(record->EventName, AchievementCompletedEvent::kEventName);
     service.OnDestroy();
     MessageHub::Broadcast<PlayerUpdateRecord>(PlayerUpdateEvent::EventName, update);
     EXPECT_EQ(changes, 2);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/backend/analytics/defence_unit_event.h"
+#include "game/backend/analytics/mode_event.h"
 #include "game/backend/playfab/i_wallet_balance_source.h"
 #include "game/backend/services/challenge_records.h"
 #include "game/backend/services/main_data_service.h"
@@ -199,11 +200,13 @@ TEST_F(ChallengeServiceTest, ACompletedChallengeEndsOnlyOnceTheTeamIsReleased) {
     int changes = 0;
     opponent->get_Changed().AddValueListener([&](const bool& value) { changes += value ? 1 : 0; });
     ChallengeFightResult result{"challenge-7", {{"a", 1}}};
+    const AnalyticsTestServices analytics;
     transport.failures[TeamService::kResetFunction] = "busy";
     challenges.ApplyResult(&result, true);
     EXPECT_EQ(transport.sent, std::vector<std::string>{TeamService::kResetFunction});
     EXPECT_TRUE(opponent->IsInProgress);
     EXPECT_EQ(changes, 0);
+    EXPECT_TRUE(analytics.tracker->Queue.empty()) << "a failed release reports nothing";
 
     transport.failures.clear();
     transport.sent.clear();
@@ -214,6 +217,8 @@ TEST_F(ChallengeServiceTest, ACompletedChallengeEndsOnlyOnceTheTeamIsReleased) {
     EXPECT_EQ(transport.parameters[1], (Json{{"id", "challenge-7"}}));
     EXPECT_FALSE(opponent->IsInProgress);
     EXPECT_EQ(changes, 1);
+    ASSERT_EQ(analytics.tracker->Queue.size(), 1u);
+    EXPECT_EQ(analytics.tracker->Queue[0]->EventName, ModeEvent::kEventName);
 }
 
 TEST_F(ChallengeServiceTest, TheStatusIsAskedEvenWithoutADefendingTeam) {

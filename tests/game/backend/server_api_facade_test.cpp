@@ -9,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/analytics/counter_event.h"
 #include "game/backend/inventory_index.h"
 #include "game/backend/playfab/catalog_item_def.h"
 #include "game/backend/stackable_item.h"
 #include "game/data/wallet.h"
 #include "tests/game/backend/team_story_fixture.h"
+#include "tests/game/backend/analytics_test_services.h"
 
 namespace {
 
@@ -104,8 +106,16 @@ TEST_F(ServerApiFacadeTest, AnAddReadsTheFriendsAgainAndUsesASlot) {
     facade.Suggestions = std::make_shared<FriendEntry::List>();
     SetFriends(6);
     transport.sent.clear();
+    const AnalyticsTestServices analytics;
     facade.AddFriend("newcomer", Results(), Errors());
     EXPECT_EQ(results, std::vector<bool>{true});
+    // The counter report carries the new friend count; a slot is still free, so the flag is 0.
+    ASSERT_EQ(analytics.tracker->Queue.size(), 1u);
+    EXPECT_EQ(analytics.tracker->Queue[0]->EventName, CounterEvent::kEventName);
+    const Json counter = Json::parse(analytics.tracker->Queue[0]->Payload);
+    EXPECT_EQ(counter["Count"], 6);
+    EXPECT_EQ(counter["Flag"], false);
+    EXPECT_EQ(counter["Subject"], "newcomer");
     EXPECT_EQ(transport.sent,
               (std::vector<std::string>{ServerApiFacade::kAddFunction, ServerApiFacade::kFriendsFunction}));
     EXPECT_EQ(transport.parameters[transport.parameters.size() - 2], (Json{{friends::kId, "newcomer"}}));
