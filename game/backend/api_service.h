@@ -282,6 +282,9 @@ public:
     void UnlockContainer(const std::shared_ptr<InventoryItem>& item, DoneCallback onSuccess,
                          ErrorCallback onError);
     void RefreshInventory(DoneCallback onDone, ErrorCallback onError);
+    // Spends one use of a consumable item, then reads the inventory again so its count shows; chests go
+    // through UseInventoryItem.
+    void ConsumeItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onDone, ErrorCallback onError);
     // Buys the amount at the offer's unit price; the list is refreshed (not processed), then success,
     // then the spending is reported.
     void PurchaseItemQuantity(const StoreItem& offer, std::int32_t amount, const std::string& currencyCode,

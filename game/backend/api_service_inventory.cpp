@@ -236,6 +236,17 @@ void ApiService::RefreshInventory(DoneCallback onDone, ErrorCallback onError) {
             MessageOnly(onError), ServerErrorPolicy());
 }
 
+void ApiService::ConsumeItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onDone,
+                             ErrorCallback onError) {
+    if (!item || !InventoryApi) {
+        if (onError) onError(!item ? kNoItem : kNoHandler);
+        return;
+    }
+    InventoryApi->ConsumeOne(
+        item->InstanceId, [this, onDone, onError](const std::string&) { RefreshInventory(onDone, onError); },
+        MessageOnly(onError), ServerErrorPolicy());
+}
+
 void ApiService::PurchaseItemQuantity(const StoreItem& offer, std::int32_t amount,
                                       const std::string& currencyCode, GrantedListCallback onSuccess,
                                       ErrorCallback onError) {

@@ -33,5 +33,5 @@ void ConsumableItemView::OnDataChanged() {
 void ConsumableItemView::Use() {
     const auto entry = Data().as<ConsumableItemEntry>();
     if (!entry || !entry->Data) return;
-    ApiService::Instance().UseInventoryItem(entry->Data, &OnUsed, &InventoryActions::ShowRequestError);
+    ApiService::Instance().ConsumeItem(entry->Data, &OnUsed, &InventoryActions::ShowRequestError);
 }

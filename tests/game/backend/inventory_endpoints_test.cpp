@@ -14,6 +14,7 @@
 #include "game/backend/analytics/currency_spent_event1.h"
 #include "game/backend/analytics_tracker.h"
 #include "game/backend/api_service.h"
+#include "game/backend/stackable_item.h"
 #include "game/backend/inventory_index.h"
 #include "game/backend/inventory_item.h"
 #include "game/backend/reward_summary.h"
@@ -347,6 +348,21 @@ TEST_F(InventoryEndpointsTest, UnlockingAContainerRefreshesThenBroadcastsTheSeco
     ASSERT_TRUE(granted);
     EXPECT_EQ(granted->get_Source(), ApiService::kChestSource);
     EXPECT_EQ(std::any_cast<std::string>(granted->get_Context()), "chest_gold");
+}
+
+TEST_F(InventoryEndpointsTest, AConsumableSpendsOneUseAndTheInventoryIsReadAgainBeforeDone) {
+    const auto potion = std::dynamic_pointer_cast<StackableItem>(Held("potion_health"));
+    ASSERT_TRUE(potion);
+    const int uses = potion->RemainingUses;
+    api->ConsumeItem(potion, Done(), Failed());
+    Settle();
+    EXPECT_EQ(Calls(), (std::vector<std::string>{LocalBackend::kConsumeItem, LocalBackend::kGetUserInventory,
+                                                 LocalBackend::kGetAllUsersCharacters}))
+        << "a consumable is no chest: no key query, no purchase";
+    EXPECT_EQ(order, std::vector<std::string>{"success"});
+    const auto after = std::dynamic_pointer_cast<StackableItem>(Held("potion_health"));
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->RemainingUses, uses - 1);
 }
 
 TEST_F(InventoryEndpointsTest, TheInventoryRefreshAppliesTheServersItemsBeforeDone) {
