@@ -2,7 +2,7 @@
 // The game-server service of the client: it owns the client's copy of the player's data, resolves the
 // backend interfaces every request leaves through, starts the mode services and runs the load chain
 // that fills the player's data after login (skipped offline). The screens' calls that grant items go to
-// the handlers that the backend set-up installs; without one they fail through their error callback.
+// the server themselves; a handler set through a set_*Handler hook takes a call over (tests, tools).
 #include <any>
 #include <cstddef>
 #include <cstdint>
