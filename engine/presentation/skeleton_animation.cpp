@@ -121,9 +121,12 @@ void SkeletonAnimation::handOverSwingBones() {
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const uint32_t bone = swingFirst_ + k;
         bool driven = false;
-        for (std::size_t p = 0; p < playing; ++p) {
+        for (std::size_t p = playing; p-- > 0;) {
             const PlayingLayer& layer = playingLayers_[p];
-            if (bone >= layer.first && bone < layer.end) driven = swingMask(layer.layer, k);
+            if (bone >= layer.first && bone < layer.end) {
+                driven = swingMask(layer.layer, k);
+                break;
+            }
         }
         kvAnimation::CSwingBone* swing = swings.findByBone(bone);
         if (driven) {

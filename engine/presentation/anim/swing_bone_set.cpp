@@ -11,7 +11,6 @@
 #include "presentation/anim/block_words.h"
 #include "presentation/anim/bone_collision_shape.h"
 #include "presentation/anim/kv_animation.h"
-#include "presentation/anim/maincalc_abstract.h"
 #include "presentation/anim/model_bone_data.h"
 #include "presentation/anim/pose_math.h"
 #include "presentation/anim/pose_output.h"
@@ -82,6 +81,54 @@ float degrees(float value) {
     return value * kPi / 180.0f;
 }
 
+// Four float lanes. Each lane below takes the operations of the scalar Hamilton product in the same
+// order, a - b as a + (-b): the results are the same to the bit (NaN signs aside).
+using Lanes = float __attribute__((vector_size(16)));
+using LaneBits = int32_t __attribute__((vector_size(16)));
+
+template <int X, int Y, int Z, int W>
+Lanes lanes(Lanes v) {
+    return __builtin_shufflevector(v, v, X, Y, Z, W);
+}
+// v with the sign of the lanes flagged in signs flipped.
+Lanes flipped(Lanes v, LaneBits signs) {
+    return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) ^ signs);
+}
+constexpr int32_t kSign = INT32_MIN;
+
+// The factors of a ⊗ b (x, y, z, w) that come from b, in the order of their terms:
+// x = aw bx + ax bw + ay bz - az by, y = aw by - ax bz + ay bw + az bx,
+// z = aw bz + ax by - ay bx + az bw, w = aw bw - ax bx - ay by - az bz.
+struct ProductFactors {
+    Lanes b1, b2, b3, b4;
+};
+ProductFactors productFactors(Lanes b) {
+    return {b, flipped(lanes<3, 2, 1, 0>(b), LaneBits{0, kSign, 0, kSign}),
+            flipped(lanes<2, 3, 0, 1>(b), LaneBits{0, 0, kSign, kSign}),
+            flipped(lanes<1, 0, 3, 2>(b), LaneBits{kSign, 0, 0, kSign})};
+}
+Lanes product(Lanes a, const ProductFactors& b) {
+    return lanes<3, 3, 3, 3>(a) * b.b1 + lanes<0, 0, 0, 0>(a) * b.b2 + lanes<1, 1, 1, 1>(a) * b.b3 +
+           lanes<2, 2, 2, 2>(a) * b.b4;
+}
+
+// The three axes turned by q, as rotateVectors turns them (q ⊗ v ⊗ q⁻¹), in lanes.
+void rotateAxes(const vgQuaternion& q, const vgVector (&in)[3], vgVector (&out)[3]) {
+    const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    if (!(n > 0.0f)) {
+        for (int i = 0; i < 3; ++i) out[i] = in[i];
+        return;
+    }
+    Lanes lq;
+    std::memcpy(&lq, &q, sizeof lq);
+    const ProductFactors inverse = productFactors(flipped(lq, LaneBits{kSign, kSign, kSign, 0}) / n);
+    for (int i = 0; i < 3; ++i) {
+        const Lanes p{in[i].x, in[i].y, in[i].z, 0.0f};
+        const Lanes r = product(product(lq, productFactors(p)), inverse);
+        out[i] = {r[0], r[1], r[2], 1.0f};
+    }
+}
+
 }  // namespace
 
 CSwingBoneSet::~CSwingBoneSet() {
@@ -95,10 +142,12 @@ void CSwingBoneSet::clear() {
     kvAnimation::free(animatedLocal_);
     kvAnimation::free(simulatedLocal_);
     kvAnimation::free(pending_);
+    kvAnimation::free(cache_);
     swings_ = nullptr;
     chains_ = nullptr;
     animated_ = animatedLocal_ = simulatedLocal_ = nullptr;
     pending_ = nullptr;
+    cache_ = nullptr;
     swingCount_ = chainCount_ = pendingCount_ = 0;
 }
 
@@ -132,8 +181,9 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
     fresh.animatedLocal_ = allocateArray<vgMatrix44>(count);
     fresh.simulatedLocal_ = allocateArray<vgMatrix44>(count);
     fresh.pending_ = allocateArray<uint32_t>(count);
+    fresh.cache_ = allocateArray<StepCache>(count);
     if (count > 0 && (!fresh.swings_ || !fresh.chains_ || !fresh.animated_ || !fresh.animatedLocal_ ||
-                      !fresh.simulatedLocal_ || !fresh.pending_)) {
+                      !fresh.simulatedLocal_ || !fresh.pending_ || !fresh.cache_)) {
         return kNoMemory;
     }
     fresh.swingCount_ = count;
@@ -262,13 +312,20 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
     std::swap(animatedLocal_, fresh.animatedLocal_);
     std::swap(simulatedLocal_, fresh.simulatedLocal_);
     std::swap(pending_, fresh.pending_);
+    std::swap(cache_, fresh.cache_);
     entryCount_ = fresh.entryCount_;
     firstSwingBone_ = e;
     pendingCount_ = 0;
+    findFixedParents();
     return swingCount_ == 0 ? kGroup3Empty : kOk;
 }
 
 CSwingBone* CSwingBoneSet::findByBone(uint32_t bone) {
+    // A swing bone on bone b sits at b - firstSwingBone_; the others hold no bone.
+    if (bone - firstSwingBone_ < swingCount_) {
+        CSwingBone& swing = swings_[bone - firstSwingBone_];
+        return swing.bone == bone ? &swing : nullptr;
+    }
     for (uint32_t k = 0; k < swingCount_; ++k) {
         if (swings_[k].bone == bone) return &swings_[k];
     }
@@ -293,9 +350,57 @@ void CSwingBoneSet::setFollowsAnimation(bool follows) {
     }
 }
 
-const vgMatrix44& CSwingBoneSet::parentMatrix(const CSwingBone& swing, const vgMatrix44* matrices) const {
+uint32_t CSwingBoneSet::parentIndex(const CSwingBone& swing) const {
     // Like every parentless bone above group 0, one without a parent hangs from bone 0.
-    return swing.parentBone < entryCount_ ? matrices[swing.parentBone] : matrices[0];
+    return swing.parentBone < entryCount_ ? swing.parentBone : 0;
+}
+
+const vgMatrix44& CSwingBoneSet::parentMatrix(const CSwingBone& swing, const vgMatrix44* matrices) const {
+    return matrices[parentIndex(swing)];
+}
+
+void CSwingBoneSet::findFixedParents() {
+    // A step writes the matrices of its valid swing bones only.
+    for (uint32_t k = 0; k < swingCount_; ++k) {
+        StepCache& cache = cache_[k];
+        const uint32_t parent = parentIndex(swings_[k]);
+        cache.fixedParent = swings_[k].valid;
+        cache.inverseOwner = k;
+        for (uint32_t j = 0; j < swingCount_ && cache.fixedParent; ++j) {
+            if (swings_[j].valid && swings_[j].bone == parent) cache.fixedParent = 0;
+        }
+        for (uint32_t j = 0; j < k && cache.fixedParent; ++j) {
+            if (cache_[j].fixedParent && parentIndex(swings_[j]) == parent) {
+                cache.inverseOwner = j;
+                break;
+            }
+        }
+    }
+}
+
+vgMatrix44 CSwingBoneSet::bindFrame(CSwingBone& swing, const vgMatrix44* matrices) {
+    StepCache& cache = cache_[&swing - swings_];
+    if (!cache.fixedParent) return multiplyMatrix44(&swing.localBind, &parentMatrix(swing, matrices));
+    if (!cache.frameReady) {
+        cache.frame = multiplyMatrix44(&swing.localBind, &parentMatrix(swing, matrices));
+        cache.frameReady = 1;
+    }
+    return cache.frame;
+}
+
+const vgMatrix44& CSwingBoneSet::parentInverse(const CSwingBone& swing, const vgMatrix44* matrices,
+                                               vgMatrix44& scratch) {
+    const StepCache& cache = cache_[&swing - swings_];
+    if (!cache.fixedParent) {
+        scratch = inverseMatrix44(&parentMatrix(swing, matrices));
+        return scratch;
+    }
+    StepCache& owner = cache_[cache.inverseOwner];
+    if (!owner.inverseReady) {
+        owner.parentInverse = inverseMatrix44(&parentMatrix(swing, matrices));
+        owner.inverseReady = 1;
+    }
+    return owner.parentInverse;
 }
 
 vgVector CSwingBoneSet::anchorOf(const CSwingBone& swing, const vgMatrix44* matrices) const {
@@ -313,6 +418,7 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
 
     for (uint32_t k = 0; k < swingCount_; ++k) {
         if (swings_[k].valid) pose.setComputed(swings_[k].bone, !swings_[k].followsAnimation);
+        cache_[k].frameReady = cache_[k].inverseReady = 0;
     }
     for (uint32_t b = firstSwingBone_; b < count; ++b) {
         if (!pose.isComputed(b)) pose.computeBone(matrices, &matrices[0], b);
@@ -320,10 +426,12 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const CSwingBone& swing = swings_[k];
         animatedLocal_[k] = vgMatrix44{};
+        cache_[k].animatedIdentity = 1;
         if (!swing.valid || !swing.followsAnimation) continue;
         animated_[k] = matrices[swing.bone];
-        const vgMatrix44 inverse = inverseMatrix44(&parentMatrix(swing, matrices));
-        animatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &inverse);
+        vgMatrix44 scratch;
+        animatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &parentInverse(swing, matrices, scratch));
+        cache_[k].animatedIdentity = 0;
     }
     masks_[0] = masks[0];
     masks_[1] = masks[1];
@@ -341,8 +449,8 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const CSwingBone& swing = swings_[k];
         if (!swing.valid) continue;
-        const vgMatrix44 inverse = inverseMatrix44(&parentMatrix(swing, matrices));
-        simulatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &inverse);
+        vgMatrix44 scratch;
+        simulatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &parentInverse(swing, matrices, scratch));
         pose.setComputed(swing.bone, false);
     }
     pendingCount_ = 0;
@@ -353,7 +461,7 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
 }
 
 void CSwingBoneSet::reset(CSwingBone& swing, vgMatrix44* matrices) {
-    const vgMatrix44 m = multiplyMatrix44(&swing.localBind, &parentMatrix(swing, matrices));
+    const vgMatrix44 m = bindFrame(swing, matrices);
     matrices[swing.bone] = m;
     swing.position = swing.previousPosition = transformPoint({swing.signedLength, 0.0f, 0.0f, 1.0f}, m);
     swing.velocity = kZero;
@@ -410,12 +518,12 @@ void CSwingBoneSet::integrate(CSwingBone& swing, vgMatrix44* matrices) {
                 force = add(force, scale(row(parent, 0), m));
                 break;
             case CSwingBone::kForceBindAxis: {
-                const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
+                const vgMatrix44 frame = bindFrame(swing, matrices);
                 force = add(force, scale(row(frame, 0), m));
                 break;
             }
             case CSwingBone::kForceSpring: {
-                const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
+                const vgMatrix44 frame = bindFrame(swing, matrices);
                 vgVector pull = sub(transformPoint({swing.signedLength, 0.0f, 0.0f, 1.0f}, frame),
                                     swing.previousPosition);
                 const float l = length(pull);
@@ -434,13 +542,15 @@ void CSwingBoneSet::integrate(CSwingBone& swing, vgMatrix44* matrices) {
 void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     if (swing.stepCount == 1 || !swing.simulationEnabled || swing.frozen) return;
     const vgMatrix44& parent = parentMatrix(swing, matrices);
-    const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
+    const vgMatrix44 frame = bindFrame(swing, matrices);
     const vgVector axisX = normalizeOr(row(frame, 0), {1.0f, 0.0f, 0.0f, 1.0f});
     const vgVector origin = row(frame, 3);
     const float sign = swing.signedLength < 0.0f ? -1.0f : 1.0f;
+    // Without a swing parent the anchor hangs from a matrix nothing here moves.
+    const vgVector fixedAnchor = swing.parentSwing ? kZero : anchorOf(swing, matrices);
 
     auto keepLength = [&](CSwingBone& s) {
-        const vgVector anchor = anchorOf(s, matrices);
+        const vgVector anchor = &s == &swing && !swing.parentSwing ? fixedAnchor : anchorOf(s, matrices);
         s.position = add(anchor, scale(normalizeOr(sub(s.position, anchor), axisX), s.length));
     };
     keepLength(swing);
@@ -458,7 +568,7 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         keepLength(other);
     }
 
-    const vgVector anchor = anchorOf(swing, matrices);
+    const vgVector anchor = swing.parentSwing ? swing.parentSwing->position : fixedAnchor;
     for (uint32_t c = 0; c < swing.slotCount; ++c) {
         const CBoneCollisionShape& shape = *swing.slots[c].shape;
         if (!passesMask(shape)) continue;
@@ -538,7 +648,7 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     const vgVector target = scale(sub(swing.position, origin), sign);
     shortestArcQuaternion(&turn, &axisX, &target);
     vgVector turned[3];
-    rotateVectors(turn, axes, turned, 3);
+    rotateAxes(turn, axes, turned);
     vgMatrix44 m;
     for (int i = 0; i < 3; ++i)
         setRow(m, i, scale(turned[i], rowLength(parent, i) * swing.bindScale[i]), 0.0f);
@@ -571,15 +681,17 @@ void CSwingBoneSet::blend(CPoseOutput& pose, vgMatrix44* matrices, uint32_t k) {
     const float w = swing.animationWeight;
     vgMatrix44& a = animatedLocal_[k];
     vgMatrix44& s = simulatedLocal_[k];
-    float scaleA[3], scaleS[3];
+    // The identity's rows are of length 1 and its quaternion is (0, 0, 0, 1), as computed.
+    const bool identity = cache_[k].animatedIdentity;
+    float scaleA[3] = {1.0f, 1.0f, 1.0f}, scaleS[3];
     for (int i = 0; i < 3; ++i) {
-        scaleA[i] = rowLength(a, i);
+        if (!identity) scaleA[i] = rowLength(a, i);
         scaleS[i] = rowLength(s, i);
-        if (scaleA[i] > 0.0f) scaleRow(a, i, 1.0f / scaleA[i]);
+        if (!identity && scaleA[i] > 0.0f) scaleRow(a, i, 1.0f / scaleA[i]);
         if (scaleS[i] > 0.0f) scaleRow(s, i, 1.0f / scaleS[i]);
     }
     vgQuaternion qa, qs;
-    matrixToQuaternion(&qa, &a);
+    if (!identity) matrixToQuaternion(&qa, &a);
     matrixToQuaternion(&qs, &s);
     float d = qa.x * qs.x + qa.y * qs.y + qa.z * qs.z + qa.w * qs.w;
     if (d < 0.0f) {
@@ -587,7 +699,10 @@ void CSwingBoneSet::blend(CPoseOutput& pose, vgMatrix44* matrices, uint32_t k) {
         d = -d;
     }
     float fa = w, fs = 1.0f - w;
-    if (!(d > kLinearBlendDot)) {
+    // At a weight of exactly 1 or +0 the factors below come out as (1, +0) or (+0, 1) for any angle
+    // but NaN: sin(θ)/sin(θ) is 1 and sin(+0)/sin(θ) is +0, since 0 < θ <= π/2.
+    const bool atEnd = (w == 1.0f || std::bit_cast<uint32_t>(w) == 0) && d == d;
+    if (!atEnd && !(d > kLinearBlendDot)) {
         const float theta = std::asin(std::sqrt(std::max(0.0f, 1.0f - d * d)));
         const float sinTheta = std::sin(theta);
         fa = std::sin(w * theta) / sinTheta;
