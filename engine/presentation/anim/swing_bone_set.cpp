@@ -96,6 +96,14 @@ Lanes flipped(Lanes v, LaneBits signs) {
 }
 constexpr int32_t kSign = INT32_MIN;
 
+// The inverses of the parents a step does not move, made once per step.
+struct ParentInverses {
+    static constexpr uint32_t kCapacity = 4;
+    uint32_t count = 0;
+    uint32_t parents[kCapacity];
+    vgMatrix44 matrices[kCapacity];
+};
+
 // The factors of a ⊗ b (x, y, z, w) that come from b, in the order of their terms:
 // x = aw bx + ax bw + ay bz - az by, y = aw by - ax bz + ay bw + az bx,
 // z = aw bz + ax by - ay bx + az bw, w = aw bw - ax bx - ay by - az bz.
@@ -123,7 +131,9 @@ void rotateAxes(const vgQuaternion& q, const vgVector (&in)[3], vgVector (&out)[
     std::memcpy(&lq, &q, sizeof lq);
     const ProductFactors inverse = productFactors(flipped(lq, LaneBits{kSign, kSign, kSign, 0}) / n);
     for (int i = 0; i < 3; ++i) {
-        const Lanes p{in[i].x, in[i].y, in[i].z, 0.0f};
+        Lanes p;
+        std::memcpy(&p, &in[i], sizeof p);
+        p = reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(p) & LaneBits{-1, -1, -1, 0});  // w = +0
         const Lanes r = product(product(lq, productFactors(p)), inverse);
         out[i] = {r[0], r[1], r[2], 1.0f};
     }
@@ -142,12 +152,10 @@ void CSwingBoneSet::clear() {
     kvAnimation::free(animatedLocal_);
     kvAnimation::free(simulatedLocal_);
     kvAnimation::free(pending_);
-    kvAnimation::free(cache_);
     swings_ = nullptr;
     chains_ = nullptr;
     animated_ = animatedLocal_ = simulatedLocal_ = nullptr;
     pending_ = nullptr;
-    cache_ = nullptr;
     swingCount_ = chainCount_ = pendingCount_ = 0;
 }
 
@@ -181,9 +189,8 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
     fresh.animatedLocal_ = allocateArray<vgMatrix44>(count);
     fresh.simulatedLocal_ = allocateArray<vgMatrix44>(count);
     fresh.pending_ = allocateArray<uint32_t>(count);
-    fresh.cache_ = allocateArray<StepCache>(count);
     if (count > 0 && (!fresh.swings_ || !fresh.chains_ || !fresh.animated_ || !fresh.animatedLocal_ ||
-                      !fresh.simulatedLocal_ || !fresh.pending_ || !fresh.cache_)) {
+                      !fresh.simulatedLocal_ || !fresh.pending_)) {
         return kNoMemory;
     }
     fresh.swingCount_ = count;
@@ -312,11 +319,9 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
     std::swap(animatedLocal_, fresh.animatedLocal_);
     std::swap(simulatedLocal_, fresh.simulatedLocal_);
     std::swap(pending_, fresh.pending_);
-    std::swap(cache_, fresh.cache_);
     entryCount_ = fresh.entryCount_;
     firstSwingBone_ = e;
     pendingCount_ = 0;
-    findFixedParents();
     return swingCount_ == 0 ? kGroup3Empty : kOk;
 }
 
@@ -350,57 +355,9 @@ void CSwingBoneSet::setFollowsAnimation(bool follows) {
     }
 }
 
-uint32_t CSwingBoneSet::parentIndex(const CSwingBone& swing) const {
-    // Like every parentless bone above group 0, one without a parent hangs from bone 0.
-    return swing.parentBone < entryCount_ ? swing.parentBone : 0;
-}
-
 const vgMatrix44& CSwingBoneSet::parentMatrix(const CSwingBone& swing, const vgMatrix44* matrices) const {
-    return matrices[parentIndex(swing)];
-}
-
-void CSwingBoneSet::findFixedParents() {
-    // A step writes the matrices of its valid swing bones only.
-    for (uint32_t k = 0; k < swingCount_; ++k) {
-        StepCache& cache = cache_[k];
-        const uint32_t parent = parentIndex(swings_[k]);
-        cache.fixedParent = swings_[k].valid;
-        cache.inverseOwner = k;
-        for (uint32_t j = 0; j < swingCount_ && cache.fixedParent; ++j) {
-            if (swings_[j].valid && swings_[j].bone == parent) cache.fixedParent = 0;
-        }
-        for (uint32_t j = 0; j < k && cache.fixedParent; ++j) {
-            if (cache_[j].fixedParent && parentIndex(swings_[j]) == parent) {
-                cache.inverseOwner = j;
-                break;
-            }
-        }
-    }
-}
-
-vgMatrix44 CSwingBoneSet::bindFrame(CSwingBone& swing, const vgMatrix44* matrices) {
-    StepCache& cache = cache_[&swing - swings_];
-    if (!cache.fixedParent) return multiplyMatrix44(&swing.localBind, &parentMatrix(swing, matrices));
-    if (!cache.frameReady) {
-        cache.frame = multiplyMatrix44(&swing.localBind, &parentMatrix(swing, matrices));
-        cache.frameReady = 1;
-    }
-    return cache.frame;
-}
-
-const vgMatrix44& CSwingBoneSet::parentInverse(const CSwingBone& swing, const vgMatrix44* matrices,
-                                               vgMatrix44& scratch) {
-    const StepCache& cache = cache_[&swing - swings_];
-    if (!cache.fixedParent) {
-        scratch = inverseMatrix44(&parentMatrix(swing, matrices));
-        return scratch;
-    }
-    StepCache& owner = cache_[cache.inverseOwner];
-    if (!owner.inverseReady) {
-        owner.parentInverse = inverseMatrix44(&parentMatrix(swing, matrices));
-        owner.inverseReady = 1;
-    }
-    return owner.parentInverse;
+    // Like every parentless bone above group 0, one without a parent hangs from bone 0.
+    return swing.parentBone < entryCount_ ? matrices[swing.parentBone] : matrices[0];
 }
 
 vgVector CSwingBoneSet::anchorOf(const CSwingBone& swing, const vgMatrix44* matrices) const {
@@ -418,20 +375,36 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
 
     for (uint32_t k = 0; k < swingCount_; ++k) {
         if (swings_[k].valid) pose.setComputed(swings_[k].bone, !swings_[k].followsAnimation);
-        cache_[k].frameReady = cache_[k].inverseReady = 0;
     }
     for (uint32_t b = firstSwingBone_; b < count; ++b) {
         if (!pose.isComputed(b)) pose.computeBone(matrices, &matrices[0], b);
     }
+    // The step writes the matrices of its valid swing bones alone: the inverse of any other parent
+    // holds for the whole step, and the bones hanging from one parent share it.
+    ParentInverses inverses;
+    auto parentInverse = [&](const CSwingBone& swing, vgMatrix44& scratch) -> const vgMatrix44& {
+        const uint32_t parent = swing.parentBone < entryCount_ ? swing.parentBone : 0;
+        const bool moves = parent - firstSwingBone_ < swingCount_ &&
+                           swings_[parent - firstSwingBone_].valid &&
+                           swings_[parent - firstSwingBone_].bone == parent;
+        if (!moves) {
+            for (uint32_t i = 0; i < inverses.count; ++i) {
+                if (inverses.parents[i] == parent) return inverses.matrices[i];
+            }
+        }
+        scratch = inverseMatrix44(&matrices[parent]);
+        if (moves || inverses.count == ParentInverses::kCapacity) return scratch;
+        inverses.parents[inverses.count] = parent;
+        inverses.matrices[inverses.count] = scratch;
+        return inverses.matrices[inverses.count++];
+    };
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const CSwingBone& swing = swings_[k];
         animatedLocal_[k] = vgMatrix44{};
-        cache_[k].animatedIdentity = 1;
         if (!swing.valid || !swing.followsAnimation) continue;
         animated_[k] = matrices[swing.bone];
         vgMatrix44 scratch;
-        animatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &parentInverse(swing, matrices, scratch));
-        cache_[k].animatedIdentity = 0;
+        animatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &parentInverse(swing, scratch));
     }
     masks_[0] = masks[0];
     masks_[1] = masks[1];
@@ -450,7 +423,7 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
         const CSwingBone& swing = swings_[k];
         if (!swing.valid) continue;
         vgMatrix44 scratch;
-        simulatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &parentInverse(swing, matrices, scratch));
+        simulatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &parentInverse(swing, scratch));
         pose.setComputed(swing.bone, false);
     }
     pendingCount_ = 0;
@@ -461,7 +434,7 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
 }
 
 void CSwingBoneSet::reset(CSwingBone& swing, vgMatrix44* matrices) {
-    const vgMatrix44 m = bindFrame(swing, matrices);
+    const vgMatrix44 m = multiplyMatrix44(&swing.localBind, &parentMatrix(swing, matrices));
     matrices[swing.bone] = m;
     swing.position = swing.previousPosition = transformPoint({swing.signedLength, 0.0f, 0.0f, 1.0f}, m);
     swing.velocity = kZero;
@@ -518,12 +491,12 @@ void CSwingBoneSet::integrate(CSwingBone& swing, vgMatrix44* matrices) {
                 force = add(force, scale(row(parent, 0), m));
                 break;
             case CSwingBone::kForceBindAxis: {
-                const vgMatrix44 frame = bindFrame(swing, matrices);
+                const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
                 force = add(force, scale(row(frame, 0), m));
                 break;
             }
             case CSwingBone::kForceSpring: {
-                const vgMatrix44 frame = bindFrame(swing, matrices);
+                const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
                 vgVector pull = sub(transformPoint({swing.signedLength, 0.0f, 0.0f, 1.0f}, frame),
                                     swing.previousPosition);
                 const float l = length(pull);
@@ -542,7 +515,7 @@ void CSwingBoneSet::integrate(CSwingBone& swing, vgMatrix44* matrices) {
 void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     if (swing.stepCount == 1 || !swing.simulationEnabled || swing.frozen) return;
     const vgMatrix44& parent = parentMatrix(swing, matrices);
-    const vgMatrix44 frame = bindFrame(swing, matrices);
+    const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
     const vgVector axisX = normalizeOr(row(frame, 0), {1.0f, 0.0f, 0.0f, 1.0f});
     const vgVector origin = row(frame, 3);
     const float sign = swing.signedLength < 0.0f ? -1.0f : 1.0f;
@@ -681,8 +654,9 @@ void CSwingBoneSet::blend(CPoseOutput& pose, vgMatrix44* matrices, uint32_t k) {
     const float w = swing.animationWeight;
     vgMatrix44& a = animatedLocal_[k];
     vgMatrix44& s = simulatedLocal_[k];
-    // The identity's rows are of length 1 and its quaternion is (0, 0, 0, 1), as computed.
-    const bool identity = cache_[k].animatedIdentity;
+    // Not following the animation the animated local is the identity: its rows are of length 1 and
+    // its quaternion is (0, 0, 0, 1), as computed.
+    const bool identity = !swing.followsAnimation;
     float scaleA[3] = {1.0f, 1.0f, 1.0f}, scaleS[3];
     for (int i = 0; i < 3; ++i) {
         if (!identity) scaleA[i] = rowLength(a, i);

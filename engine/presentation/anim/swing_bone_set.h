@@ -71,19 +71,6 @@ public:
     SwingSettings& settings() { return settings_; }
 
 private:
-    // What one step computes once per swing bone. A bone whose parent no swing bone moves (a fixed
-    // parent) keeps its bind frame under that parent for the whole step, and the bones hanging from
-    // the same fixed parent share its inverse.
-    struct StepCache {
-        vgMatrix44 frame;
-        vgMatrix44 parentInverse;
-        uint32_t inverseOwner = 0;  // the first swing bone with the same fixed parent
-        uint8_t fixedParent = 0;
-        uint8_t frameReady = 0;
-        uint8_t inverseReady = 0;
-        uint8_t animatedIdentity = 1;  // the animated local of the step is the identity
-    };
-
     void integrate(CSwingBone& swing, vgMatrix44* matrices);
     void reset(CSwingBone& swing, vgMatrix44* matrices);
     void constrain(CSwingBone& swing, vgMatrix44* matrices);
@@ -92,12 +79,6 @@ private:
     void placePending(CPoseOutput& pose, vgMatrix44* matrices);
     vgVector anchorOf(const CSwingBone& swing, const vgMatrix44* matrices) const;
     const vgMatrix44& parentMatrix(const CSwingBone& swing, const vgMatrix44* matrices) const;
-    uint32_t parentIndex(const CSwingBone& swing) const;
-    void findFixedParents();
-    // The bone's bind matrix under its parent as the matrices stand.
-    vgMatrix44 bindFrame(CSwingBone& swing, const vgMatrix44* matrices);
-    // The inverse of the parent's matrix as it stands; scratch holds it unless it is shared.
-    const vgMatrix44& parentInverse(const CSwingBone& swing, const vgMatrix44* matrices, vgMatrix44& scratch);
     bool passesMask(const CBoneCollisionShape& shape) const;
 
     CSwingBone* swings_ = nullptr;
@@ -108,7 +89,6 @@ private:
     vgMatrix44* animatedLocal_ = nullptr;
     vgMatrix44* simulatedLocal_ = nullptr;
     uint32_t* pending_ = nullptr;
-    StepCache* cache_ = nullptr;
     uint32_t pendingCount_ = 0;
     uint32_t entryCount_ = 0;
     uint32_t firstSwingBone_ = 0;

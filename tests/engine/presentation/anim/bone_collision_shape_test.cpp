@@ -99,6 +99,24 @@ TEST_F(CollisionShape, EllipsoidCentreLeavesAlongLocalY) {
     EXPECT_NEAR(kvAnimation::pose_math::dot(push, localY), 0.25f, 1e-5f);
 }
 
+// The inverse of the world matrix is made when first asked for: it must be that of the last update.
+TEST_F(CollisionShape, PushesFollowTheParentAfterItMoves) {
+    Shape shape = makeShape("ball__shit", {0.3f, 0.2f, 0.1f});
+    const vgVector before = translationOf(shape.getWorld());
+    vgVector push;
+    ASSERT_EQ(shape.pushPoint(&push, before, 0.05f), 1u);
+    matrices_[1] = kvAnimation::pose_math::eulerMatrix(0.3f, 0, std::numbers::pi_v<float> / 2, {2, 1, 0, 1});
+    shape.update(matrices_.data());
+    const vgVector after = translationOf(shape.getWorld());
+    EXPECT_NEAR(after.x, 2.0f, 1e-5f);
+    EXPECT_EQ(shape.pushPoint(&push, before, 0.05f), 0u);
+    ASSERT_EQ(shape.pushPoint(&push, after, 0.05f), 1u);
+    EXPECT_NEAR(kvAnimation::pose_math::dot(push, kvAnimation::pose_math::row(shape.getWorld(), 1)), 0.25f,
+                1e-5f);
+    const vgMatrix44 identity = kvAnimation::multiplyMatrix44(&shape.getWorld(), &shape.getInverseWorld());
+    EXPECT_TRUE(matricesNear(identity, vgMatrix44{}, 1e-5f));
+}
+
 TEST_F(CollisionShape, CapsuleAxisPointIsPushedAlongLocalYByTheWholeReach) {
     // Length 0.4 and radius 0.1; the shape sits at its bind translation times its scale.
     const Shape shape = makeShape("limb__chit", {0.4f, 0.1f, 1.0f}, {0.5f, 0, 0});

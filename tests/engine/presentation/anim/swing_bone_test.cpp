@@ -213,6 +213,45 @@ TEST_F(SwingBones, PointBeyondTheMaximumPitchReturnsOntoItAtTheSameDistance) {
     EXPECT_NEAR(matrices_[2].m[0][2], -std::sin(limit), 1e-5f);
 }
 
+struct FollowCase {
+    const char* name;
+    uint8_t follows;
+    float weight;
+};
+
+class SwingUnderMovingHead : public SwingBones, public ::testing::WithParamInterface<FollowCase> {};
+
+// The step keeps the frame and inverse of a parent no swing bone moves (here the head, shared by both
+// chains): a head that moves between steps must move both roots along with it.
+TEST_P(SwingUnderMovingHead, RootsStayOnTheHeadAsItMoves) {
+    const FollowCase& c = GetParam();
+    build(hairSkeleton());
+    ASSERT_EQ(load(hairData()), status::kOk);
+    output_->setSwingFollowsAnimation(c.follows);
+    for (const uint32_t b : {3u, 6u}) output_->setSwingBoneAnimationWeight(b, c.weight);
+    const vgVector places[] = {{0, 1, 0, 1}, {0.5f, 1.2f, 0, 1}, {-0.3f, 0.8f, 0.4f, 1}, {0, 1.5f, -0.6f, 1}};
+    for (int i = 0; i < 12; ++i) {
+        output_->getEntries()[1].translation = places[i % 4];
+        kvAnimation::eulerToQuaternion(&output_->getEntries()[1].rotation, 0.1f * i, -0.2f * i, 0.05f * i);
+        step();
+        for (const uint32_t b : {3u, 6u}) {
+            vgMatrix44 local;
+            data_->data->getLocalMatrix(b, &local);
+            const vgVector expected = pm::transformPoint(pm::row(local, 3), matrices_[1]);
+            const vgVector actual = translationOf(matrices_[b]);
+            EXPECT_NEAR(actual.x, expected.x, 1e-5f) << "step " << i << " bone " << b;
+            EXPECT_NEAR(actual.y, expected.y, 1e-5f) << "step " << i << " bone " << b;
+            EXPECT_NEAR(actual.z, expected.z, 1e-5f) << "step " << i << " bone " << b;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Weights, SwingUnderMovingHead,
+                         ::testing::Values(FollowCase{"simulated", 0, 0.0f}, FollowCase{"animated", 1, 1.0f},
+                                           FollowCase{"halfway", 1, 0.5f},
+                                           FollowCase{"followingButSimulated", 1, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(SwingBones, PerBoneOperationsFindNothingWithoutASwingBone) {
     build(hairSkeleton());
     ASSERT_EQ(load(hairData()), status::kOk);
