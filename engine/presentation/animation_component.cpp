@@ -1,5 +1,6 @@
 #include "presentation/animation_component.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -51,7 +52,8 @@ bool isResourceNameRejected(const char* name, const char* requiredSuffix, const 
 }
 
 CAnimationComponent::CAnimationComponent(int animationsPerLayer, int layerCount)
-    : skeleton_(std::make_unique<SkeletonAnimation>(animationsPerLayer, layerCount)) {}
+    : skeleton_(std::make_unique<SkeletonAnimation>(animationsPerLayer, layerCount)),
+      rootTranslations_(static_cast<std::size_t>(std::max(layerCount, 0))) {}
 
 CAnimationComponent::~CAnimationComponent() = default;
 
@@ -355,6 +357,22 @@ float CAnimationComponent::setSwingTimeScale(float scale) {
     return scale;
 }
 
+const CAnimationComponent::RootTranslations& CAnimationComponent::rootTranslationsOf(
+    uint32_t layer, const kvAnimation::CAnimationSampler& sampler, uint32_t count) {
+    RootTranslations& kept = rootTranslations_[layer];
+    kvAnimation::CAnimationSampler::SampleKey key;
+    const bool keyed = sampler.getSampleKey(&key);
+    if (keyed && kept.valid && kept.key == key && kept.count == count) return kept;
+    kept.valid = keyed;
+    kept.key = key;
+    kept.count = count;
+    for (uint32_t j = 0; j < count; ++j) {
+        kept.translation[j] = {0.0f, 0.0f, 0.0f, 1.0f};
+        kept.sampled[j] = sampler.hasTranslation(j) && sampler.sampleTranslation(&kept.translation[j], j) == 0;
+    }
+    return kept;
+}
+
 void CAnimationComponent::overrideRootTranslation() {
     kvAnimation::CAnimationMultilineAbstract& lines = *skeleton_->lines();
     const uint32_t k = std::min<uint32_t>(kOverriddenBones, lines.getBoneCount());
@@ -369,14 +387,14 @@ void CAnimationComponent::overrideRootTranslation() {
         const kvAnimation::CBlenderAnimation* front = lines.getLine(l)->getOldestEntry();
         const float w = blender->getWeight();
         if (blender->getMaskFirst() > 1 || !front || !(w > 0.0f)) continue;
-        const kvAnimation::CAnimationSampler& sampler = front->getSampler();
+        const RootTranslations& sampled = rootTranslationsOf(l, front->getSampler(), k);
         const float m = layer == 0 ? remaining : w;
         for (uint32_t j = 0; j < k; ++j) {
-            kvAnimation::vgVector t;
-            if (!valid[j] || !sampler.hasTranslation(j) || sampler.sampleTranslation(&t, j) != 0) {
+            if (!valid[j] || !sampled.sampled[j]) {
                 valid[j] = false;
                 continue;
             }
+            const kvAnimation::vgVector& t = sampled.translation[j];
             sum[j].x += m * t.x;
             sum[j].y += m * t.y;
             sum[j].z += m * t.z;

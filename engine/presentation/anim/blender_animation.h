@@ -41,6 +41,7 @@ public:
     // returns to the sampler.
     void setTrackSource(const IBlendTrackSource* source) { source_ = source; }
     const IBlendTrackSource& getTrackSource() const { return source_ ? *source_ : samplerTracks_; }
+    bool samplesOwnTracks() const { return source_ == nullptr; }
 
     // One track's values for a bone (below this blender's pose count): starting from the bind
     // translation and scale, the track for a bone in the mask, the bind rotation otherwise.
