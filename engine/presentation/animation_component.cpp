@@ -183,7 +183,7 @@ void CAnimationComponent::clearAnimations() {
 
 int CAnimationComponent::play(const std::string& setName, const std::string& animationName, int layer,
                               float startFrame, const kvAnimation::BlendFade& fade, bool fadeLayer) {
-    vesk::ResourceDataGeneral* data = skeleton_->findLoaded(setName, animationName);
+    vesk::ResourceDataGeneral* data = skeleton_->findLoaded(setName, animationName, layer);
     if (!data) return kMissing;
     kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
     if (!lines) return kOk;
@@ -383,10 +383,11 @@ void CAnimationComponent::overrideRootTranslation() {
     for (int layer = skeleton_->layerCount() - 1; layer >= 0 && std::fabs(remaining) >= kWeightEpsilon;
          --layer) {
         const auto l = static_cast<uint32_t>(layer);
-        kvAnimation::CBlenderPose* blender = lines.getLineBlender(l);
-        const kvAnimation::CBlenderAnimation* front = lines.getLine(l)->getOldestEntry();
+        const kvAnimation::CBlenderPose* blender = lines.getLineBlender(l);
         const float w = blender->getWeight();
-        if (blender->getMaskFirst() > 1 || !front || !(w > 0.0f)) continue;
+        if (!(w > 0.0f) || blender->getMaskFirst() > 1) continue;
+        const kvAnimation::CBlenderAnimation* front = lines.getLine(l)->getOldestEntry();
+        if (!front) continue;
         const RootTranslations& sampled = rootTranslationsOf(l, front->getSampler(), k);
         const float m = layer == 0 ? remaining : w;
         for (uint32_t j = 0; j < k; ++j) {

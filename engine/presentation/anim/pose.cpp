@@ -193,15 +193,14 @@ uint32_t CPose::applyAnimation(const CBlenderAnimation& blender, const CModelBon
     if (end < first || first >= count_) return kOutOfRange;
     if (count_ < below.getCount()) return kPoseTooSmall;
 
-    const IBlendTrackSource& source = blender.getTrackSource();
-    const uint32_t trackCount = source.getTrackCount();
+    const uint32_t trackCount = blender.getTrackCount();
     const uint32_t n = std::min(count_, end);
     const float weight = blender.getWeight();
     const bool full = blend_math::isFullWeight(weight);
     uint32_t status = kOk;
     // The bone of a track that is to be written, or kNoBone to skip it.
     auto boneOf = [&](uint32_t track) {
-        const uint32_t bone = source.getTrackBone(track);
+        const uint32_t bone = blender.getTrackBone(track);
         if (bone == CModelBoneData::kNoBone) {
             status = kOutOfRange;
             return CModelBoneData::kNoBone;
