@@ -135,12 +135,6 @@ uint32_t CAnimationSampler::attach(void* block, std::size_t size, bool keepTrack
     return kOk;
 }
 
-bool CAnimationSampler::getSampleKey(SampleKey* out) const {
-    if (!data_ || contentId_ == 0) return false;
-    *out = {animation_.getData(), contentId_, attachedSize_, std::bit_cast<uint32_t>(time_), keyA_, keyB_};
-    return true;
-}
-
 void CAnimationSampler::setFrameTime(float time) {
     time_ = time;
     const uint32_t frameCount = getFrameCount();

@@ -2,6 +2,7 @@
 // One animation with its playback position: reads the two stored frames around the current time and
 // interpolates translation and scale linearly and rotation spherically. Also keeps the map from the
 // animation's tracks to the model's bone indices.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -65,7 +66,11 @@ public:
         bool operator==(const SampleKey&) const = default;
     };
     // False while the bytes are not named by a content id (they may change): nothing may be kept then.
-    bool getSampleKey(SampleKey* out) const;
+    bool getSampleKey(SampleKey* out) const {
+        if (!data_ || contentId_ == 0) return false;
+        *out = {animation_.getData(), contentId_, attachedSize_, std::bit_cast<uint32_t>(time_), keyA_, keyB_};
+        return true;
+    }
     // Null while nothing is attached.
     const CAnimationData* getAnimation() const { return data_; }
     const uint8_t* getData() const { return data_ ? data_->getData() : nullptr; }

@@ -5,16 +5,8 @@
 
 #include "presentation/anim/anim_status.h"
 #include "presentation/anim/kv_animation.h"
-#include "presentation/anim/pose.h"
 
 namespace kvAnimation {
-
-struct CTrackSampleMemo::Slot {
-    uint64_t pass = 0;
-    uint32_t bone = 0;
-    uint32_t inMask = 0;
-    PoseEntry values;
-};
 
 CTrackSampleMemo::~CTrackSampleMemo() {
     kvAnimation::free(slots_);
@@ -57,24 +49,6 @@ bool CTrackSampleMemo::begin(const CAnimationSampler& sampler, const CModelBoneD
         boneData_ = boneData;
     }
     return true;
-}
-
-const PoseEntry* CTrackSampleMemo::find(uint32_t track, uint32_t bone, bool inMask) const {
-    if (track >= count_) return nullptr;
-    const Slot& slot = slots_[track];
-    const bool current = slot.pass == pass_ && slot.bone == bone && slot.inMask == (inMask ? 1u : 0u);
-    return current ? &slot.values : nullptr;
-}
-
-void CTrackSampleMemo::keep(uint32_t track, uint32_t bone, bool inMask, const PoseEntry& values) {
-    if (track >= count_) return;
-    Slot& slot = slots_[track];
-    slot.pass = pass_;
-    slot.bone = bone;
-    slot.inMask = inMask ? 1u : 0u;
-    slot.values.translation = values.translation;
-    slot.values.rotation = values.rotation;
-    slot.values.scale = values.scale;
 }
 
 }  // namespace kvAnimation

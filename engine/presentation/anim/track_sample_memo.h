@@ -6,11 +6,11 @@
 
 #include "presentation/anim/anim_math.h"
 #include "presentation/anim/animation_sampler.h"
+#include "presentation/anim/pose.h"
 
 namespace kvAnimation {
 
 class CModelBoneData;
-struct PoseEntry;
 
 class CTrackSampleMemo {
 public:
@@ -31,11 +31,30 @@ public:
     bool begin(const CAnimationSampler& sampler, const CModelBoneData* boneData);
     // The values of a full override of the bone by the track, the bone in the mask or not; null when
     // none are kept for the current state.
-    const PoseEntry* find(uint32_t track, uint32_t bone, bool inMask) const;
-    void keep(uint32_t track, uint32_t bone, bool inMask, const PoseEntry& values);
+    const PoseEntry* find(uint32_t track, uint32_t bone, bool inMask) const {
+        if (track >= count_) return nullptr;
+        const Slot& slot = slots_[track];
+        const bool current = slot.pass == pass_ && slot.bone == bone && slot.inMask == (inMask ? 1u : 0u);
+        return current ? &slot.values : nullptr;
+    }
+    void keep(uint32_t track, uint32_t bone, bool inMask, const PoseEntry& values) {
+        if (track >= count_) return;
+        Slot& slot = slots_[track];
+        slot.pass = pass_;
+        slot.bone = bone;
+        slot.inMask = inMask ? 1u : 0u;
+        slot.values.translation = values.translation;
+        slot.values.rotation = values.rotation;
+        slot.values.scale = values.scale;
+    }
 
 private:
-    struct Slot;
+    struct Slot {
+        uint64_t pass = 0;
+        uint32_t bone = 0;
+        uint32_t inMask = 0;
+        PoseEntry values;
+    };
 
     Slot* slots_ = nullptr;
     uint32_t count_ = 0;
