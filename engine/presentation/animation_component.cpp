@@ -53,7 +53,8 @@ bool isResourceNameRejected(const char* name, const char* requiredSuffix, const 
 
 CAnimationComponent::CAnimationComponent(int animationsPerLayer, int layerCount)
     : skeleton_(std::make_unique<SkeletonAnimation>(animationsPerLayer, layerCount)),
-      rootTranslations_(static_cast<std::size_t>(std::max(layerCount, 0))) {}
+      rootTranslations_(static_cast<std::size_t>(std::max(layerCount, 0))),
+      playing_(static_cast<std::size_t>(std::max(layerCount, 0))) {}
 
 CAnimationComponent::~CAnimationComponent() = default;
 
@@ -88,7 +89,10 @@ int CAnimationComponent::bindSkeleton(const vesk::ResourceList& list,
         !boneHandle->getModelBoneData())
         return 0;
     const kvAnimation::CModelBoneData* boneData = boneHandle->getModelBoneData().get();
-    if (!skeleton_->bindBones(boneData, scale)) return 0;
+    const bool linesMade = skeleton_->bindBones(boneData, scale);
+    // The old lines are gone either way, and with them what they read.
+    for (AnimationResourceHandle& playing : playing_) playing.reset();
+    if (!linesMade) return 0;
     keep(bones);
 
     kvAnimation::CPoseOutputEx* output = skeleton_->poseOutput();
@@ -152,6 +156,7 @@ int CAnimationComponent::bindSkeleton(const vesk::ResourceList& list,
 int CAnimationComponent::unbindSkeleton() {
     kept_.clear();
     skeleton_->clear();
+    for (AnimationResourceHandle& playing : playing_) playing.reset();
     bound_ = false;
     return 0;
 }
@@ -183,13 +188,19 @@ void CAnimationComponent::clearAnimations() {
 
 int CAnimationComponent::play(const std::string& setName, const std::string& animationName, int layer,
                               float startFrame, const kvAnimation::BlendFade& fade, bool fadeLayer) {
-    vesk::ResourceDataGeneral* data = skeleton_->findLoaded(setName, animationName, layer);
-    if (!data) return kMissing;
+    const AnimationResourceHandle* animation = skeleton_->findPlayable(setName, animationName, layer);
+    if (!animation) return kMissing;
+    vesk::ResourceDataGeneral* data = animation->get();
     kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
     if (!lines) return kOk;
     if (!validLayer(layer)) return kBadLayer;
     const auto line = static_cast<uint32_t>(layer);
     lines->play(line, data->getData(), data->getSize(), fade, true, 0, 0, startFrame, data->getContentId());
+    // Once queued (it is then the line's only entry) the line reads this animation's bytes alone.
+    const kvAnimation::CBlenderAnimation* newest = lines->getLine(line)->getNewestEntry();
+    AnimationResourceHandle& playing = playing_[line];
+    if (newest && newest->getSampler().getData() == data->getData() && playing.get() != data)
+        playing = *animation;
     kvAnimation::CBlenderPose* blender = lines->getLineBlender(line);
     if (fadeLayer) {
         blender->getFade() = fade;
@@ -230,6 +241,7 @@ void CAnimationComponent::stopLayer(int layer) {
     if (!bound_ || !lines || !validLayer(layer)) return;
     lines->stopLine(static_cast<uint32_t>(layer), 0);
     skeleton_->clearSwingMask(layer);
+    playing_[static_cast<std::size_t>(layer)].reset();
 }
 
 void CAnimationComponent::stopAllLayers() {

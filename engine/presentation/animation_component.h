@@ -159,6 +159,9 @@ private:
     std::vector<kvAnimation::vgMatrix44> pose_;
     std::vector<kvAnimation::vgMatrix44> secondary_;
     std::vector<RootTranslations> rootTranslations_;
+    // Per layer, the animation its line plays: its bytes stay while the line reads them, even when
+    // its set goes.
+    std::vector<AnimationResourceHandle> playing_;
     bool bound_ = false;
 };
 

@@ -201,25 +201,28 @@ vesk::ResourceDataGeneral* SkeletonAnimation::findLoaded(const std::string& setN
     return animation == set->second.end() ? nullptr : loadedData(animation->second);
 }
 
-vesk::ResourceDataGeneral* SkeletonAnimation::findLoaded(const std::string& setName, const std::string& name,
-                                                         int layer) {
-    if (layer < 0 || layer >= layerCount_) return findLoaded(setName, name);
-    FoundAnimation& found = found_[static_cast<std::size_t>(layer)];
+const AnimationResourceHandle* SkeletonAnimation::findPlayable(const std::string& setName,
+                                                               const std::string& name, int layer) {
+    const auto playable = [](const AnimationResourceHandle& handle) {
+        return loadedData(handle) ? &handle : nullptr;
+    };
+    FoundAnimation* found = layer >= 0 && layer < layerCount_ ? &found_[static_cast<std::size_t>(layer)] : nullptr;
     // The map's elements stay where they are until the sets change.
-    if (found.handle && found.generation == setsGeneration_ && found.set == setName && found.name == name)
-        return loadedData(*found.handle);
-    found.handle = nullptr;
+    if (found && found->handle && found->generation == setsGeneration_ && found->set == setName &&
+        found->name == name)
+        return playable(*found->handle);
+    if (found) found->handle = nullptr;
     const auto set = sets_.find(setName);
     if (set == sets_.end()) return nullptr;
     const auto animation = set->second.find(name);
     if (animation == set->second.end()) return nullptr;
-    if (setName.size() <= found.set.capacity() && name.size() <= found.name.capacity()) {
-        found.set.assign(setName);
-        found.name.assign(name);
-        found.generation = setsGeneration_;
-        found.handle = &animation->second;
+    if (found && setName.size() <= found->set.capacity() && name.size() <= found->name.capacity()) {
+        found->set.assign(setName);
+        found->name.assign(name);
+        found->generation = setsGeneration_;
+        found->handle = &animation->second;
     }
-    return loadedData(animation->second);
+    return playable(animation->second);
 }
 
 }  // namespace external_component

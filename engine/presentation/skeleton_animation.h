@@ -45,9 +45,9 @@ public:
     const std::unordered_map<std::string, AnimationSet>& sets() const { return sets_; }
     // The animation's resource when the set has it and it is loaded; null otherwise.
     vesk::ResourceDataGeneral* findLoaded(const std::string& setName, const std::string& name) const;
-    // The same for a play on the layer: the layer keeps where it found its last animation while the
-    // sets stay as they are, and only checks again that it is loaded.
-    vesk::ResourceDataGeneral* findLoaded(const std::string& setName, const std::string& name, int layer);
+    // The handle of that resource, for a play on the layer: the layer keeps where it found its last
+    // animation while the sets stay as they are, and only checks again that it is loaded.
+    const AnimationResourceHandle* findPlayable(const std::string& setName, const std::string& name, int layer);
 
     int animationsPerLayer() const { return animationsPerLayer_; }
     int layerCount() const { return layerCount_; }

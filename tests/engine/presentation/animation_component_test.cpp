@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -268,6 +269,21 @@ TEST_F(AnimationComponentTest, ALayerReplayedFollowsItsSetsAndItsFrame) {
     EXPECT_NEAR(rootAt("000", 2.0f), 4.0f, 1e-5f);
     component_->clearAnimations();
     EXPECT_EQ(component_->playAnimation("000", "walk", 0, 0.0f), CAnimationComponent::kMissing);
+}
+
+TEST_F(AnimationComponentTest, ARootTranslationThatDecodesToNoNumberOverridesWithTheOrigin) {
+    // The root's stored translation is not a number: it counts as absent, and the override takes the
+    // origin for it rather than whatever lay in memory.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<uint8_t> broken = skeleton_test::translationAnimation(4, {0, 1}, {nan, 4.0f});
+    bindWith({animation("broken", broken)});
+    ASSERT_EQ(component_->playAnimation("set", "broken", 0, 1.0f), CAnimationComponent::kOk);
+    component_->setLayerTargetWeight(0, 1.0f);
+    component_->calcPose();
+    EXPECT_EQ(pose(0).m[3][0], 0.0f);
+    EXPECT_EQ(pose(0).m[3][1], 0.0f);
+    EXPECT_EQ(pose(0).m[3][2], 0.0f);
+    EXPECT_NEAR(pose(1).m[3][0] - pose(0).m[3][0], 4.0f, 1e-4f);
 }
 
 TEST_F(AnimationComponentTest, LayerSettingsCheckTheIndexAndTheUpToPoseCoversTheRootChain) {
