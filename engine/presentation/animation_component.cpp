@@ -1,5 +1,6 @@
 #include "presentation/animation_component.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -51,7 +52,9 @@ bool isResourceNameRejected(const char* name, const char* requiredSuffix, const 
 }
 
 CAnimationComponent::CAnimationComponent(int animationsPerLayer, int layerCount)
-    : skeleton_(std::make_unique<SkeletonAnimation>(animationsPerLayer, layerCount)) {}
+    : skeleton_(std::make_unique<SkeletonAnimation>(animationsPerLayer, layerCount)),
+      rootTranslations_(static_cast<std::size_t>(std::max(layerCount, 0))),
+      playing_(static_cast<std::size_t>(std::max(layerCount, 0))) {}
 
 CAnimationComponent::~CAnimationComponent() = default;
 
@@ -86,7 +89,10 @@ int CAnimationComponent::bindSkeleton(const vesk::ResourceList& list,
         !boneHandle->getModelBoneData())
         return 0;
     const kvAnimation::CModelBoneData* boneData = boneHandle->getModelBoneData().get();
-    if (!skeleton_->bindBones(boneData, scale)) return 0;
+    const bool linesMade = skeleton_->bindBones(boneData, scale);
+    // The old lines are gone either way, and with them what they read.
+    for (AnimationResourceHandle& playing : playing_) playing.reset();
+    if (!linesMade) return 0;
     keep(bones);
 
     kvAnimation::CPoseOutputEx* output = skeleton_->poseOutput();
@@ -150,6 +156,7 @@ int CAnimationComponent::bindSkeleton(const vesk::ResourceList& list,
 int CAnimationComponent::unbindSkeleton() {
     kept_.clear();
     skeleton_->clear();
+    for (AnimationResourceHandle& playing : playing_) playing.reset();
     bound_ = false;
     return 0;
 }
@@ -181,13 +188,19 @@ void CAnimationComponent::clearAnimations() {
 
 int CAnimationComponent::play(const std::string& setName, const std::string& animationName, int layer,
                               float startFrame, const kvAnimation::BlendFade& fade, bool fadeLayer) {
-    vesk::ResourceDataGeneral* data = skeleton_->findLoaded(setName, animationName);
-    if (!data) return kMissing;
+    const AnimationResourceHandle* animation = skeleton_->findPlayable(setName, animationName, layer);
+    if (!animation) return kMissing;
+    vesk::ResourceDataGeneral* data = animation->get();
     kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
     if (!lines) return kOk;
     if (!validLayer(layer)) return kBadLayer;
     const auto line = static_cast<uint32_t>(layer);
     lines->play(line, data->getData(), data->getSize(), fade, true, 0, 0, startFrame, data->getContentId());
+    // Once queued (it is then the line's only entry) the line reads this animation's bytes alone.
+    const kvAnimation::CBlenderAnimation* newest = lines->getLine(line)->getNewestEntry();
+    AnimationResourceHandle& playing = playing_[line];
+    if (newest && newest->getSampler().getData() == data->getData() && playing.get() != data)
+        playing = *animation;
     kvAnimation::CBlenderPose* blender = lines->getLineBlender(line);
     if (fadeLayer) {
         blender->getFade() = fade;
@@ -228,6 +241,7 @@ void CAnimationComponent::stopLayer(int layer) {
     if (!bound_ || !lines || !validLayer(layer)) return;
     lines->stopLine(static_cast<uint32_t>(layer), 0);
     skeleton_->clearSwingMask(layer);
+    playing_[static_cast<std::size_t>(layer)].reset();
 }
 
 void CAnimationComponent::stopAllLayers() {
@@ -355,6 +369,22 @@ float CAnimationComponent::setSwingTimeScale(float scale) {
     return scale;
 }
 
+const CAnimationComponent::RootTranslations& CAnimationComponent::rootTranslationsOf(
+    uint32_t layer, const kvAnimation::CAnimationSampler& sampler, uint32_t count) {
+    RootTranslations& kept = rootTranslations_[layer];
+    kvAnimation::CAnimationSampler::SampleKey key;
+    const bool keyed = sampler.getSampleKey(&key);
+    if (keyed && kept.valid && kept.key == key && kept.count == count) return kept;
+    kept.valid = keyed;
+    kept.key = key;
+    kept.count = count;
+    for (uint32_t j = 0; j < count; ++j) {
+        kept.translation[j] = {0.0f, 0.0f, 0.0f, 1.0f};
+        kept.sampled[j] = sampler.hasTranslation(j) && sampler.sampleTranslation(&kept.translation[j], j) == 0;
+    }
+    return kept;
+}
+
 void CAnimationComponent::overrideRootTranslation() {
     kvAnimation::CAnimationMultilineAbstract& lines = *skeleton_->lines();
     const uint32_t k = std::min<uint32_t>(kOverriddenBones, lines.getBoneCount());
@@ -365,18 +395,19 @@ void CAnimationComponent::overrideRootTranslation() {
     for (int layer = skeleton_->layerCount() - 1; layer >= 0 && std::fabs(remaining) >= kWeightEpsilon;
          --layer) {
         const auto l = static_cast<uint32_t>(layer);
-        kvAnimation::CBlenderPose* blender = lines.getLineBlender(l);
-        const kvAnimation::CBlenderAnimation* front = lines.getLine(l)->getOldestEntry();
+        const kvAnimation::CBlenderPose* blender = lines.getLineBlender(l);
         const float w = blender->getWeight();
-        if (blender->getMaskFirst() > 1 || !front || !(w > 0.0f)) continue;
-        const kvAnimation::CAnimationSampler& sampler = front->getSampler();
+        if (!(w > 0.0f) || blender->getMaskFirst() > 1) continue;
+        const kvAnimation::CBlenderAnimation* front = lines.getLine(l)->getOldestEntry();
+        if (!front) continue;
+        const RootTranslations& sampled = rootTranslationsOf(l, front->getSampler(), k);
         const float m = layer == 0 ? remaining : w;
         for (uint32_t j = 0; j < k; ++j) {
-            kvAnimation::vgVector t;
-            if (!valid[j] || !sampler.hasTranslation(j) || sampler.sampleTranslation(&t, j) != 0) {
+            if (!valid[j] || !sampled.sampled[j]) {
                 valid[j] = false;
                 continue;
             }
+            const kvAnimation::vgVector& t = sampled.translation[j];
             sum[j].x += m * t.x;
             sum[j].y += m * t.y;
             sum[j].z += m * t.z;

@@ -14,6 +14,7 @@
 #include "base/resource/resource_data.h"
 #include "base/resource/resource_handle.h"
 #include "presentation/anim/anim_math.h"
+#include "presentation/anim/animation_sampler.h"
 #include "presentation/skeleton_animation.h"
 
 namespace vesk {
@@ -137,6 +138,17 @@ private:
     int play(const std::string& setName, const std::string& animationName, int layer, float startFrame,
              const kvAnimation::BlendFade& fade, bool fadeLayer);
     void overrideRootTranslation();
+    // The translations of the front animation's first count tracks, kept per layer while its sampler's
+    // state stays the same (the root override runs for every pose of a frame).
+    struct RootTranslations {
+        bool valid = false;
+        kvAnimation::CAnimationSampler::SampleKey key;
+        uint32_t count = 0;
+        bool sampled[2] = {false, false};
+        kvAnimation::vgVector translation[2];
+    };
+    const RootTranslations& rootTranslationsOf(uint32_t layer, const kvAnimation::CAnimationSampler& sampler,
+                                               uint32_t count);
     void keep(const vesk::ResourceHandleBase<vesk::ResourceData>& handle);
 
     std::unique_ptr<SkeletonAnimation> skeleton_;
@@ -146,6 +158,10 @@ private:
     kvAnimation::vgMatrix44 world_;
     std::vector<kvAnimation::vgMatrix44> pose_;
     std::vector<kvAnimation::vgMatrix44> secondary_;
+    std::vector<RootTranslations> rootTranslations_;
+    // Per layer, the animation its line plays: its bytes stay while the line reads them, even when
+    // its set goes.
+    std::vector<AnimationResourceHandle> playing_;
     bool bound_ = false;
 };
 

@@ -13,6 +13,14 @@ namespace external_component {
 SkeletonAnimation::SkeletonAnimation(int animationsPerLayer, int layerCount)
     : animationsPerLayer_(animationsPerLayer), layerCount_(layerCount) {
     sets_.max_load_factor(1.0f);
+    const auto layers = static_cast<std::size_t>(std::max(layerCount, 0));
+    found_.resize(layers);
+    builtMasks_.resize(layers);
+    for (FoundAnimation& found : found_) {
+        found.set.reserve(kKeptNameLength);
+        found.name.reserve(kKeptNameLength);
+    }
+    for (BuiltSwingMask& built : builtMasks_) built.name.reserve(kKeptNameLength);
 }
 
 SkeletonAnimation::~SkeletonAnimation() {
@@ -42,6 +50,7 @@ bool SkeletonAnimation::bindBones(const kvAnimation::CModelBoneData* boneData, f
         boneData->getGroupBoneCount(0) + boneData->getGroupBoneCount(1) + boneData->getGroupBoneCount(2);
     swingCount_ = boneData->getGroupBoneCount(3);
     masks_.assign(static_cast<size_t>(layerCount_) * swingCount_, 0);
+    for (BuiltSwingMask& built : builtMasks_) built.valid = false;
     follow_.assign(swingCount_, 0.0f);
     lastPositions_.assign(swingCount_, kvAnimation::vgVector{0.0f, 0.0f, 0.0f, 1.0f});
     decay_.assign(swingCount_, kDefaultSwingDecay);
@@ -55,6 +64,7 @@ int SkeletonAnimation::addAnimation(const vesk::ResourceHandleBase<vesk::Resourc
     AnimationResourceHandle animation;
     if (!animation.bind(handle)) return 0;
     const std::string& name = animation->name;
+    ++setsGeneration_;
     AnimationSet& set = sets_[setName];
     set.max_load_factor(1.0f);
     set.emplace(name, std::move(animation));
@@ -62,6 +72,8 @@ int SkeletonAnimation::addAnimation(const vesk::ResourceHandleBase<vesk::Resourc
 }
 
 void SkeletonAnimation::clear() {
+    ++setsGeneration_;
+    ++swingIgnoreGeneration_;
     sets_.clear();
     lines_.reset();
     swingIgnore_.clear();
@@ -78,6 +90,18 @@ bool SkeletonAnimation::applySwingDecayTable(const uint8_t* data, uint64_t size)
 void SkeletonAnimation::rebuildSwingMask(int layer, uint32_t first, uint32_t end,
                                          const std::string& animationName) {
     if (swingCount_ == 0 || layer < 0 || layer >= layerCount_) return;
+    BuiltSwingMask& built = builtMasks_[static_cast<std::size_t>(layer)];
+    const bool settled = swingIgnoreSettled();
+    if (built.valid && settled && built.first == first && built.end == end &&
+        built.ignoreGeneration == swingIgnoreGeneration_ && built.name == animationName)
+        return;
+    built.valid = settled && animationName.size() <= built.name.capacity();
+    if (built.valid) {
+        built.first = first;
+        built.end = end;
+        built.ignoreGeneration = swingIgnoreGeneration_;
+        built.name.assign(animationName);
+    }
     int32_t* mask = masks_.data() + static_cast<size_t>(layer) * swingCount_;
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const uint32_t bone = swingFirst_ + k;
@@ -98,8 +122,17 @@ void SkeletonAnimation::rebuildSwingMask(int layer, uint32_t first, uint32_t end
     }
 }
 
+bool SkeletonAnimation::swingIgnoreSettled() const {
+    for (const auto& weak : swingIgnore_) {
+        const std::shared_ptr<SwingBoneIgnoreDataFileHandle> ignore = weak.lock();
+        if (!ignore || ignore->getState() != vesk::ResourceData::kLoaded) return false;
+    }
+    return true;
+}
+
 void SkeletonAnimation::clearSwingMask(int layer) {
     if (swingCount_ == 0 || layer < 0 || layer >= layerCount_) return;
+    builtMasks_[static_cast<std::size_t>(layer)].valid = false;
     std::fill_n(masks_.begin() + static_cast<std::ptrdiff_t>(static_cast<size_t>(layer) * swingCount_),
                 swingCount_, 0);
 }
@@ -157,15 +190,42 @@ void SkeletonAnimation::takeLastAnimatedPositions() {
     }
 }
 
+vesk::ResourceDataGeneral* SkeletonAnimation::loadedData(const AnimationResourceHandle& handle) {
+    if (handle.getStatus() != vesk::ResourceData::kLoaded) return nullptr;
+    vesk::ResourceDataGeneral* data = handle.get();
+    return data && data->getData() ? data : nullptr;
+}
+
 vesk::ResourceDataGeneral* SkeletonAnimation::findLoaded(const std::string& setName,
                                                          const std::string& name) const {
     const auto set = sets_.find(setName);
     if (set == sets_.end()) return nullptr;
     const auto animation = set->second.find(name);
-    if (animation == set->second.end() || animation->second.getStatus() != vesk::ResourceData::kLoaded)
-        return nullptr;
-    vesk::ResourceDataGeneral* data = animation->second.get();
-    return data && data->getData() ? data : nullptr;
+    return animation == set->second.end() ? nullptr : loadedData(animation->second);
+}
+
+const AnimationResourceHandle* SkeletonAnimation::findPlayable(const std::string& setName,
+                                                               const std::string& name, int layer) {
+    const auto playable = [](const AnimationResourceHandle& handle) {
+        return loadedData(handle) ? &handle : nullptr;
+    };
+    FoundAnimation* found = layer >= 0 && layer < layerCount_ ? &found_[static_cast<std::size_t>(layer)] : nullptr;
+    // The map's elements stay where they are until the sets change.
+    if (found && found->handle && found->generation == setsGeneration_ && found->set == setName &&
+        found->name == name)
+        return playable(*found->handle);
+    if (found) found->handle = nullptr;
+    const auto set = sets_.find(setName);
+    if (set == sets_.end()) return nullptr;
+    const auto animation = set->second.find(name);
+    if (animation == set->second.end()) return nullptr;
+    if (found && setName.size() <= found->set.capacity() && name.size() <= found->name.capacity()) {
+        found->set.assign(setName);
+        found->name.assign(name);
+        found->generation = setsGeneration_;
+        found->handle = &animation->second;
+    }
+    return playable(animation->second);
 }
 
 }  // namespace external_component

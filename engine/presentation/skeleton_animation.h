@@ -37,10 +37,17 @@ public:
     // Drops the sets, the lines and the swing-ignore list; the pose output stays.
     void clear();
 
-    std::unordered_map<std::string, AnimationSet>& sets() { return sets_; }
+    // Every writable use counts as a change of the sets.
+    std::unordered_map<std::string, AnimationSet>& sets() {
+        ++setsGeneration_;
+        return sets_;
+    }
     const std::unordered_map<std::string, AnimationSet>& sets() const { return sets_; }
     // The animation's resource when the set has it and it is loaded; null otherwise.
     vesk::ResourceDataGeneral* findLoaded(const std::string& setName, const std::string& name) const;
+    // The handle of that resource, for a play on the layer: the layer keeps where it found its last
+    // animation while the sets stay as they are, and only checks again that it is loaded.
+    const AnimationResourceHandle* findPlayable(const std::string& setName, const std::string& name, int layer);
 
     int animationsPerLayer() const { return animationsPerLayer_; }
     int layerCount() const { return layerCount_; }
@@ -49,6 +56,7 @@ public:
     const kvAnimation::CAnimationMultilineAbstract* lines() const { return lines_.get(); }
     kvAnimation::CPoseOutputEx* poseOutput() { return poseOutput_.get(); }
     std::vector<vesk::ResourceWeakHandleBase<SwingBoneIgnoreDataFileHandle>>& swingIgnore() {
+        ++swingIgnoreGeneration_;
         return swingIgnore_;
     }
 
@@ -74,7 +82,31 @@ public:
     void takeLastAnimatedPositions();
 
 private:
+    // Names longer than this are looked up every time rather than kept (keeping them would allocate).
+    static constexpr std::size_t kKeptNameLength = 63;
+    struct FoundAnimation {
+        uint64_t generation = 0;
+        std::string set;
+        std::string name;
+        const AnimationResourceHandle* handle = nullptr;
+    };
+    // The inputs of a layer's swing mask, kept while every ignore record source was loaded.
+    struct BuiltSwingMask {
+        bool valid = false;
+        uint32_t first = 0;
+        uint32_t end = 0;
+        uint64_t ignoreGeneration = 0;
+        std::string name;
+    };
+    static vesk::ResourceDataGeneral* loadedData(const AnimationResourceHandle& handle);
+    // True when every ignore record source is there and loaded: the records found stay as they are.
+    bool swingIgnoreSettled() const;
+
     std::unordered_map<std::string, AnimationSet> sets_;
+    uint64_t setsGeneration_ = 1;
+    uint64_t swingIgnoreGeneration_ = 1;
+    std::vector<FoundAnimation> found_;
+    std::vector<BuiltSwingMask> builtMasks_;
     int animationsPerLayer_;
     int layerCount_;
     const kvAnimation::CModelBoneData* boneData_ = nullptr;

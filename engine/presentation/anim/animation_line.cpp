@@ -1,6 +1,7 @@
 #include "presentation/anim/animation_line.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <new>
@@ -146,6 +147,13 @@ uint32_t CAnimationLine::setup(const CModelBoneData* boneData, uint32_t maxEntri
             return status;
         }
     }
+    CTrackSampleMemo samples;
+    if (samples.setup(bones) != kOk) {
+        destroyRing(ring, capacity);
+        return kNoMemory;
+    }
+    samples_.swap(samples);
+    forgetKeptSamples();
     destroyRing(ring_, capacity_);
     ring_ = ring;
     capacity_ = capacity;
@@ -179,13 +187,17 @@ uint32_t CAnimationLine::play(void* block, std::size_t size, const BlendFade& fa
     if (trackCount > boneCount_) return kTooManyTracks;
     if (entry.getPose().getCount() != boneCount_) return kEntryNotSetUp;
     // The slot mostly held the same block before: a bone that still has the track's id is the one
-    // the search would find again (it found it first), so only the others are searched.
-    const uint32_t bones = boneData_->getBoneCount();
-    for (uint32_t track = 0; track < trackCount; ++track) {
-        const uint32_t id = sampler.getAnimation()->getTrackId(track);
-        const uint32_t kept = sampler.getMapEntry(track);
-        if (kept < bones && boneData_->getBoneId(kept) == id) continue;
-        sampler.setMapEntry(track, boneData_->findBoneById(id));
+    // the search would find again (it found it first), so only the others are searched. A map left
+    // as this search made it for the same block needs no search at all.
+    if (!sampler.isMapResolvedFor(boneData_)) {
+        const uint32_t bones = boneData_->getBoneCount();
+        for (uint32_t track = 0; track < trackCount; ++track) {
+            const uint32_t id = sampler.getAnimation()->getTrackId(track);
+            const uint32_t kept = sampler.getMapEntry(track);
+            if (kept < bones && boneData_->getBoneId(kept) == id) continue;
+            sampler.setMapEntry(track, boneData_->findBoneById(id));
+        }
+        sampler.setMapResolved(boneData_);
     }
 
     while (nextSlot(tail_) == head_) dropOldest();
@@ -209,9 +221,6 @@ uint32_t CAnimationLine::play(void* block, std::size_t size, const BlendFade& fa
         entry.getFade() = BlendFade{kFadeLinear, 0.0f, 0.0f, 0.0f, 1.0f, 1.0f};
     } else {
         entry.getFade().advance(start < 0.0f ? start + 1.0f : blendSpeed_ * lastBlendDelta_);
-        // Bones the previous animation does not drive show what lay below it, not what the slot held
-        // from an earlier animation.
-        copyTransforms(previous->getPose(), entry.getPose());
         // What the previous animation showed is read only where this one does not cover it: the same
         // block replayed at full weight covers every bone the previous one drives. A layer replayed
         // every frame at its frame then samples once, not twice.
@@ -219,7 +228,14 @@ uint32_t CAnimationLine::play(void* block, std::size_t size, const BlendFade& fa
         const bool covered = before && before->getData() == static_cast<const uint8_t*>(block) &&
                              !entry.isAdditive() && blend_math::isFullWeight(entry.getWeight()) &&
                              !previous->getPose().getMirrorTable();
-        if (!covered) status = entry.getPose().applyAnimation(*previous, boneData_, 0, boneCount_);
+        // Bones the previous animation does not drive show what lay below it, not what the slot held
+        // from an earlier animation. When the previous entry goes now and nothing is sampled over its
+        // pose, the slots exchange their poses instead: every slot's pose is written whole before
+        // it is read again.
+        if (!(covered && dropOlder && entry.getPose().swapEntries(previous->getPose()))) {
+            copyTransforms(previous->getPose(), entry.getPose());
+            if (!covered) status = entry.getPose().applyAnimation(*previous, boneData_, 0, boneCount_);
+        }
         if (dropOlder) {
             while (getEntryCount() > 1) dropOldest();
         }
@@ -375,9 +391,29 @@ void CAnimationLine::moveFade(CBlenderAnimation& entry, float delta) const {
     if (std::isfinite(step)) entry.getFade().advance(step);
 }
 
+void CAnimationLine::forgetKeptSamples() {
+    samples_.clear();
+    keptReference_.valid = false;
+    keptRoot_.valid = false;
+}
+
 void CAnimationLine::takeRootReference(CBlenderAnimation& entry, float time, float u) {
     CAnimationSampler& sampler = entry.getSampler();
     sampler.setFrameTime(time);
+    KeptRootReference key;
+    key.valid = sampler.getSampleKey(&key.key);
+    key.uBits = std::bit_cast<uint32_t>(u);
+    key.rootTrack = rootTrack_;
+    key.rootBone = sampler.getRootBone();
+    key.rootScaleBits = std::bit_cast<uint32_t>(rootScale_);
+    KeptRootReference& kept = keptReference_;
+    if (key.valid && kept.valid && kept.key == key.key && kept.uBits == key.uBits &&
+        kept.rootTrack == key.rootTrack && kept.rootBone == key.rootBone &&
+        kept.rootScaleBits == key.rootScaleBits) {
+        rootStartTranslation_ = kept.translation;
+        rootStartRotation_ = kept.rotation;
+        return;
+    }
     // A root track the animation does not have leaves the reference at the origin.
     sampler.sampleTranslation(&rootStartTranslation_, rootTrack_);
     sampler.sampleRotation(&rootStartRotation_, rootTrack_);
@@ -390,10 +426,21 @@ void CAnimationLine::takeRootReference(CBlenderAnimation& entry, float time, flo
     rootStartRotation_ = blend_math::conjugate(rootStartRotation_);
     scaleBy(rootStartTranslation_, bindScaleOf(boneData_, sampler.getRootBone()));
     scaleBy(rootStartTranslation_, rootScale_);
+    key.translation = rootStartTranslation_;
+    key.rotation = rootStartRotation_;
+    kept = key;
 }
 
 void CAnimationLine::sampleRoot(const CBlenderAnimation& newest) {
     const CAnimationSampler& sampler = newest.getSampler();
+    KeptRootSample key;
+    key.valid = sampler.getSampleKey(&key.key);
+    key.rootTrack = rootTrack_;
+    if (key.valid && keptRoot_.valid && keptRoot_.key == key.key && keptRoot_.rootTrack == key.rootTrack) {
+        rootTranslation_ = keptRoot_.translation;
+        rootRotation_ = keptRoot_.rotation;
+        return;
+    }
     // A root track without translation, or none at all, stands at the origin.
     vgVector translation = kOrigin;
     vgQuaternion rotation = kIdentity;
@@ -407,6 +454,9 @@ void CAnimationLine::sampleRoot(const CBlenderAnimation& newest) {
     if (rootTrack_ < boneCount_) scaleBy(translation, bindScaleOf(boneData_, rootTrack_));
     rootTranslation_ = translation;
     rootRotation_ = rotation;
+    key.translation = translation;
+    key.rotation = rotation;
+    keptRoot_ = key;
 }
 
 void CAnimationLine::applyRootScale(CPose& pose) {
@@ -427,7 +477,7 @@ uint32_t CAnimationLine::evaluateBones(CPose& pose, uint32_t first, uint32_t end
     const bool rootInRange = rootTrack_ >= first && rootTrack_ < end;
     if (rootInRange) sampleRoot(newest);
     // A track without a bone of the model is normal for a shared animation: not a failure of the line.
-    pose.applyAnimation(newest, boneData_, first, end);
+    pose.applyAnimation(newest, boneData_, first, end, &samples_);
     if (rootInRange) applyRootScale(pose);
     return kOk;
 }

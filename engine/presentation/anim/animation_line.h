@@ -10,6 +10,7 @@
 #include "presentation/anim/anim_status.h"
 #include "presentation/anim/blend_fade.h"
 #include "presentation/anim/blender_animation.h"
+#include "presentation/anim/track_sample_memo.h"
 
 namespace kvAnimation {
 
@@ -176,6 +177,7 @@ private:
     // The root of a newly played entry at the reference time u, from which its root motion counts.
     void takeRootReference(CBlenderAnimation& entry, float time, float u);
     void sampleRoot(const CBlenderAnimation& newest);
+    void forgetKeptSamples();
     void applyRootScale(CPose& pose);
     uint32_t evaluateBones(CPose& pose, uint32_t first, uint32_t end);
 
@@ -201,6 +203,28 @@ private:
     bool dropCovered_ = false;
     uint32_t boneCount_ = 0;
     bool enabled_ = true;
+
+    // Samples kept while the sampler's state (and what else they depend on) stays the same.
+    CTrackSampleMemo samples_;
+    struct KeptRootReference {
+        bool valid = false;
+        CAnimationSampler::SampleKey key;
+        uint32_t uBits = 0;
+        uint32_t rootTrack = 0;
+        uint32_t rootBone = 0;
+        uint32_t rootScaleBits = 0;
+        vgVector translation;
+        vgQuaternion rotation;
+    };
+    KeptRootReference keptReference_;
+    struct KeptRootSample {
+        bool valid = false;
+        CAnimationSampler::SampleKey key;
+        uint32_t rootTrack = 0;
+        vgVector translation;
+        vgQuaternion rotation;
+    };
+    KeptRootSample keptRoot_;
 };
 
 }  // namespace kvAnimation

@@ -340,9 +340,12 @@ uint32_t CAnimationMultilineAbstract::play(uint32_t line, void* block, std::size
     if (l.getEntryCount() == 1) {
         const CAnimationSampler& sampler = l.getNewestEntry()->getSampler();
         PoseEntry* entries = poseOutput_->getEntries();
-        for (uint32_t track = 0; track < sampler.getTrackCount(); ++track) {
+        const uint32_t trackCount = sampler.getTrackCount();
+        const uint32_t boneCount = poseOutput_->getCount();
+        const uint32_t scaleMode = l.getScaleMode();
+        for (uint32_t track = 0; track < trackCount; ++track) {
             const uint32_t bone = sampler.getMapEntry(track);
-            if (bone < poseOutput_->getCount()) entries[bone].scaleMode = l.getScaleMode();
+            if (bone < boneCount) entries[bone].scaleMode = scaleMode;
         }
     }
     return status;

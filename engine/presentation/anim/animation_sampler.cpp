@@ -73,6 +73,8 @@ uint32_t CAnimationSampler::copyFrom(const CAnimationSampler& other) {
     kvAnimation::free(map_);
     map_ = map;
     mapLength_ = other.mapLength_;
+    mapBoundEnd_ = other.mapBoundEnd_;
+    mapResolvedFor_ = other.mapResolvedFor_;
     animation_ = other.animation_;
     data_ = other.data_ ? &animation_ : nullptr;
     contentId_ = other.contentId_;
@@ -95,12 +97,16 @@ uint32_t CAnimationSampler::setMapLength(uint32_t count) {
     kvAnimation::free(map_);
     map_ = map;
     mapLength_ = count;
+    mapBoundEnd_ = 0;
+    mapResolvedFor_ = nullptr;
     return kOk;
 }
 
 uint32_t CAnimationSampler::setMapEntry(uint32_t track, uint32_t bone) {
     if (track >= mapLength_) return kTrackOutOfRange;
     map_[track] = bone;
+    if (bone != kNoBone) mapBoundEnd_ = std::max(mapBoundEnd_, track + 1);
+    mapResolvedFor_ = nullptr;
     return kOk;
 }
 
@@ -112,14 +118,20 @@ uint32_t CAnimationSampler::attach(void* block, std::size_t size, bool keepTrack
         if (failed(status)) {
             data_ = nullptr;
             contentId_ = 0;
+            mapResolvedFor_ = nullptr;
             return status;
         }
         contentId_ = contentId;
         attachedSize_ = size;
     }
     data_ = &animation_;
+    if (!same || !keepTrackEntries) mapResolvedFor_ = nullptr;
     const uint32_t kept = keepTrackEntries ? std::min(animation_.getTrackCount(), mapLength_) : 0;
-    std::fill(map_ + kept, map_ + mapLength_, kNoBone);
+    // Past mapBoundEnd_ every entry is kNoBone already.
+    if (kept < mapBoundEnd_) {
+        std::fill(map_ + kept, map_ + mapBoundEnd_, kNoBone);
+        mapBoundEnd_ = kept;
+    }
     return kOk;
 }
 

@@ -2,6 +2,7 @@
 // One animation with its playback position: reads the two stored frames around the current time and
 // interpolates translation and scale linearly and rotation spherically. Also keeps the map from the
 // animation's tracks to the model's bone indices.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -40,6 +41,10 @@ public:
     // kTrackOutOfRange past the map.
     uint32_t setMapEntry(uint32_t track, uint32_t bone);
     const uint32_t* getMap() const { return map_; }
+    // Set by the owner once it has bound every track of the attached block to a bone of boneData;
+    // any change of the map or of the block clears it.
+    void setMapResolved(const void* boneData) { mapResolvedFor_ = boneData; }
+    bool isMapResolvedFor(const void* boneData) const { return boneData && mapResolvedFor_ == boneData; }
 
     // Attaches the block to the embedded animation data (see CAnimationDataVer::attach). A failure
     // leaves nothing attached here and is returned; success resets every map entry to kNoBone, or
@@ -47,6 +52,25 @@ public:
     // contentId, when not 0, names the block's bytes (they do not change under it): the same block
     // attached again under the same id is not read and checked again.
     uint32_t attach(void* block, std::size_t size, bool keepTrackEntries = false, uint64_t contentId = 0);
+    uint64_t getContentId() const { return data_ ? contentId_ : 0; }
+
+    // What a sample of this sampler depends on: the bytes (by content id), the time and the key frames.
+    // Two equal keys give bit-equal samples of every track for the same inputs.
+    struct SampleKey {
+        const uint8_t* data = nullptr;
+        uint64_t contentId = 0;
+        std::size_t size = 0;
+        uint32_t timeBits = 0;
+        uint32_t keyA = 0;
+        uint32_t keyB = 0;
+        bool operator==(const SampleKey&) const = default;
+    };
+    // False while the bytes are not named by a content id (they may change): nothing may be kept then.
+    bool getSampleKey(SampleKey* out) const {
+        if (!data_ || contentId_ == 0) return false;
+        *out = {animation_.getData(), contentId_, attachedSize_, std::bit_cast<uint32_t>(time_), keyA_, keyB_};
+        return true;
+    }
     // Null while nothing is attached.
     const CAnimationData* getAnimation() const { return data_; }
     const uint8_t* getData() const { return data_ ? data_->getData() : nullptr; }
@@ -112,6 +136,9 @@ private:
     uint32_t keyA_ = 0;
     uint32_t keyB_ = 1;
     uint32_t mapLength_ = 0;
+    // Entries from here on are all kNoBone.
+    uint32_t mapBoundEnd_ = 0;
+    const void* mapResolvedFor_ = nullptr;
     // mapLength_ bone indices on the library heap.
     uint32_t* map_ = nullptr;
 };

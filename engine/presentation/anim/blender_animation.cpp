@@ -43,14 +43,17 @@ uint32_t CBlenderAnimation::sampleBone(uint32_t bone, uint32_t track, vgVector* 
                                        vgQuaternion* rotation, vgVector* scale,
                                        const CModelBoneData* boneData, const uint32_t* mask) const {
     if (!mask) return kNotSetUp;
-    if (track >= getTrackSource().getTrackCount() || bone >= pose_.getCount()) return kOutOfRange;
+    if (track >= getTrackCount() || bone >= pose_.getCount()) return kOutOfRange;
     BoneBindValues bind;
     const bool hasBind = boneData && boneData->getBindValues(bone, &bind);
     if (hasBind) {
         *translation = {bind.translation[0], bind.translation[1], bind.translation[2], 1.0f};
         *scale = {bind.scale[0], bind.scale[1], bind.scale[2], 1.0f};
     }
-    if (mask[bone]) return getTrackSource().sampleTrack(track, translation, rotation, scale);
+    if (mask[bone]) {
+        return source_ ? source_->sampleTrack(track, translation, rotation, scale)
+                       : sampler_.sampleTransform(track, translation, rotation, scale);
+    }
     eulerToQuaternion(rotation, bind.rotation[0], bind.rotation[1], bind.rotation[2]);
     return kOk;
 }

@@ -41,6 +41,12 @@ public:
     // returns to the sampler.
     void setTrackSource(const IBlendTrackSource* source) { source_ = source; }
     const IBlendTrackSource& getTrackSource() const { return source_ ? *source_ : samplerTracks_; }
+    bool samplesOwnTracks() const { return source_ == nullptr; }
+    // getTrackSource()'s count and bones, read from the sampler directly when it is the source.
+    uint32_t getTrackCount() const { return source_ ? source_->getTrackCount() : sampler_.getTrackCount(); }
+    uint32_t getTrackBone(uint32_t track) const {
+        return source_ ? source_->getTrackBone(track) : sampler_.getMapEntry(track);
+    }
 
     // One track's values for a bone (below this blender's pose count): starting from the bind
     // translation and scale, the track for a bone in the mask, the bind rotation otherwise.

@@ -12,6 +12,7 @@
 #include "presentation/anim/mirror_table.h"
 #include "presentation/anim/model_bone_data.h"
 #include "presentation/anim/pose_status.h"
+#include "presentation/anim/track_sample_memo.h"
 
 namespace kvAnimation {
 namespace {
@@ -98,6 +99,12 @@ void CPose::swap(CPose& other) noexcept {
     std::swap(mirrorTable_, other.mirrorTable_);
 }
 
+bool CPose::swapEntries(CPose& other) noexcept {
+    if (count_ != other.count_) return false;
+    std::swap(entries_, other.entries_);
+    return true;
+}
+
 uint32_t CPose::setup(uint32_t count, const CModelBoneData* boneData) {
     if (!isUsableBoneData(boneData) || count == 0) return kBadArgument;
     PoseEntry* entries = allocateEntries(count);
@@ -180,21 +187,20 @@ uint32_t CPose::setFromBindForAnimation(const CModelBoneData* boneData, const CA
 }
 
 uint32_t CPose::applyAnimation(const CBlenderAnimation& blender, const CModelBoneData* boneData,
-                               uint32_t first, uint32_t end) {
+                               uint32_t first, uint32_t end, CTrackSampleMemo* memo) {
     const CPose& below = blender.getPose();
     if (!entries_) return kNotSetUp;
     if (end < first || first >= count_) return kOutOfRange;
     if (count_ < below.getCount()) return kPoseTooSmall;
 
-    const IBlendTrackSource& source = blender.getTrackSource();
-    const uint32_t trackCount = source.getTrackCount();
+    const uint32_t trackCount = blender.getTrackCount();
     const uint32_t n = std::min(count_, end);
     const float weight = blender.getWeight();
     const bool full = blend_math::isFullWeight(weight);
     uint32_t status = kOk;
     // The bone of a track that is to be written, or kNoBone to skip it.
     auto boneOf = [&](uint32_t track) {
-        const uint32_t bone = source.getTrackBone(track);
+        const uint32_t bone = blender.getTrackBone(track);
         if (bone == CModelBoneData::kNoBone) {
             status = kOutOfRange;
             return CModelBoneData::kNoBone;
@@ -209,10 +215,30 @@ uint32_t CPose::applyAnimation(const CBlenderAnimation& blender, const CModelBon
     };
 
     if (weight > blend_math::kWeightEpsilon) {
+        // A full override by the sampler overwrites every value of a bone the bone data has: what it
+        // writes depends on the sampler's state, the bone and its mask entry only.
+        const uint32_t* mask = blender.getMask();
+        const bool kept = memo && mask && full && !blender.isAdditive() && blender.samplesOwnTracks() &&
+                          memo->begin(blender.getSampler(), boneData);
+        const uint32_t boundBones = kept ? boneData->getBoneCount() : 0;
         for (uint32_t track = 0; track < trackCount; ++track) {
             const uint32_t bone = boneOf(track);
             if (bone == CModelBoneData::kNoBone) continue;
             PoseEntry& entry = entries_[bone];
+            if (bone < boundBones) {
+                const bool inMask = mask[bone] != 0;
+                if (const PoseEntry* values = memo->find(track, bone, inMask)) {
+                    entry.translation = values->translation;
+                    entry.rotation = values->rotation;
+                    entry.scale = values->scale;
+                    continue;
+                }
+                blender.sampleBone(bone, track, &entry.translation, &entry.rotation, &entry.scale, boneData,
+                                   mask);
+                multiplyByBindScale(entry.translation, boneData, bone);
+                memo->keep(track, bone, inMask, entry);
+                continue;
+            }
             blender.sampleBone(bone, track, &entry.translation, &entry.rotation, &entry.scale, boneData,
                                blender.getMask());
             if (full) multiplyByBindScale(entry.translation, boneData, bone);

@@ -12,6 +12,7 @@ class CAnimationSampler;
 class CBlenderAnimation;
 class CBlenderPose;
 class CModelBoneData;
+class CTrackSampleMemo;
 class IBlendTrackSource;
 struct PoseMirrorTable;
 
@@ -39,6 +40,9 @@ public:
     // kNoMemory leaves this pose unchanged.
     uint32_t copyFrom(const CPose& other);
     void swap(CPose& other) noexcept;
+    // Exchanges the entries with other's when both have the same count (false otherwise); bone data
+    // and mirror state stay with each pose.
+    bool swapEntries(CPose& other) noexcept;
 
     // count identity entries for the bone data; the mirror table goes. kBadArgument for unusable bone
     // data or count 0, kNoMemory when the heap has no room (both leave the pose unchanged).
@@ -70,8 +74,10 @@ public:
     uint32_t setFromBindForAnimation(const CModelBoneData* boneData, const CAnimationSampler& sampler);
 
     // Evaluates one animation blender into the bones [first, end): its sampled tracks over its pose.
+    // A full override by the blender's own sampler takes the samples memo keeps for the sampler's state
+    // and keeps the ones it makes.
     uint32_t applyAnimation(const CBlenderAnimation& blender, const CModelBoneData* boneData, uint32_t first,
-                            uint32_t end);
+                            uint32_t end, CTrackSampleMemo* memo = nullptr);
     // Evaluates one pose blender into the bones [first, end).
     uint32_t applyPoseBlender(const CBlenderPose& blender, uint32_t first, uint32_t end);
 

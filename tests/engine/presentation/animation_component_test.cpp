@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -241,6 +242,50 @@ TEST_F(AnimationComponentTest, TheRootTranslationComesFromTheCoveringLayers) {
     EXPECT_LT(pose(0).m[3][0], 10.0f - 1e-3f);
 }
 
+TEST_F(AnimationComponentTest, ALayerReplayedFollowsItsSetsAndItsFrame) {
+    // The root at 2 + f and the hips 4 + f above it; the other walk at 10.
+    const std::vector<uint8_t> walk = translationAnimation(8, 2.0f, 4.0f, 1.0f);
+    const std::vector<uint8_t> other = translationAnimation(8, 10.0f, 4.0f);
+    bindWith({animation("walk", walk)});
+    component_->setLayerTargetWeight(0, 1.0f);
+    const auto rootAt = [&](const char* set, float frame) {
+        EXPECT_EQ(component_->playAnimation(set, "walk", 0, frame), CAnimationComponent::kOk);
+        component_->calcPoseUpTo(1);
+        component_->calcPose();
+        return pose(0).m[3][0];
+    };
+    EXPECT_NEAR(rootAt("set", 0.0f), 2.0f, 1e-5f);
+    EXPECT_NEAR(rootAt("set", 0.0f), 2.0f, 1e-5f);
+    EXPECT_NEAR(rootAt("set", 3.0f), 5.0f, 1e-5f);
+    EXPECT_NEAR(rootAt("set", 0.0f), 2.0f, 1e-5f);
+
+    // The layer found "walk" in "set" before; another set of the same animation name, then the set
+    // gone and registered again with other bytes.
+    ASSERT_EQ(component_->addAnimationSet(listOf({animation("walk", other)}), "000"), 0);
+    EXPECT_NEAR(rootAt("000", 0.0f), 10.0f, 1e-5f);
+    EXPECT_EQ(component_->removeAnimationSet("000"), CAnimationComponent::kOk);
+    EXPECT_EQ(component_->playAnimation("000", "walk", 0, 0.0f), CAnimationComponent::kMissing);
+    ASSERT_EQ(component_->addAnimationSet(listOf({animation("walk", walk)}), "000"), 0);
+    EXPECT_NEAR(rootAt("000", 2.0f), 4.0f, 1e-5f);
+    component_->clearAnimations();
+    EXPECT_EQ(component_->playAnimation("000", "walk", 0, 0.0f), CAnimationComponent::kMissing);
+}
+
+TEST_F(AnimationComponentTest, ARootTranslationThatDecodesToNoNumberOverridesWithTheOrigin) {
+    // The root's stored translation is not a number: it counts as absent, and the override takes the
+    // origin for it rather than whatever lay in memory.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::vector<uint8_t> broken = skeleton_test::translationAnimation(4, {0, 1}, {nan, 4.0f});
+    bindWith({animation("broken", broken)});
+    ASSERT_EQ(component_->playAnimation("set", "broken", 0, 1.0f), CAnimationComponent::kOk);
+    component_->setLayerTargetWeight(0, 1.0f);
+    component_->calcPose();
+    EXPECT_EQ(pose(0).m[3][0], 0.0f);
+    EXPECT_EQ(pose(0).m[3][1], 0.0f);
+    EXPECT_EQ(pose(0).m[3][2], 0.0f);
+    EXPECT_NEAR(pose(1).m[3][0] - pose(0).m[3][0], 4.0f, 1e-4f);
+}
+
 TEST_F(AnimationComponentTest, LayerSettingsCheckTheIndexAndTheUpToPoseCoversTheRootChain) {
     const std::vector<uint8_t> walk = translationAnimation(8, 1.0f, 0.5f);
     bindWith({animation("walk", walk)}, 4);
@@ -385,6 +430,29 @@ TEST_F(SwingHandOverTest, ABoneAtTheLayersEndIndexIsNotCovered) {
     component_->calcSecondaryMotion(1);
     EXPECT_EQ(follow(kHair0 - 1), 1.0f);
     EXPECT_EQ(follow(kHair0), 0.0f);
+}
+
+TEST_F(SwingHandOverTest, AReplayTakesTheLayersNewRangeAndTheNewAnimationsIgnoreRecord) {
+    bind({ignore("walk", {static_cast<int32_t>(kHair0)}),
+          animationResource("run", skeleton_test::translationAnimation(8, {0}, {0.0f}))});
+    const auto playAndStep = [&](const char* name) {
+        ASSERT_EQ(component_->playAnimation("set", name, 1, 0.0f), CAnimationComponent::kOk);
+        component_->calcSecondaryMotion(1);
+    };
+    ASSERT_EQ(component_->setLayerBoneRange(1, 0, kHair0 - 1), CAnimationComponent::kOk);
+    playAndStep("walk");
+    EXPECT_EQ(follow(kHair0), 0.0f);
+    EXPECT_EQ(follow(kHair1), 0.0f);
+    // The range now covers both hair bones; walk keeps the first simulated.
+    ASSERT_EQ(component_->setLayerBoneRange(1, 0, kHair1), CAnimationComponent::kOk);
+    playAndStep("walk");
+    EXPECT_EQ(follow(kHair0), 0.0f);
+    EXPECT_EQ(follow(kHair1), 1.0f);
+    playAndStep("run");
+    EXPECT_EQ(follow(kHair0), 1.0f);
+    playAndStep("walk");
+    EXPECT_FLOAT_EQ(follow(kHair0), 0.85f);
+    EXPECT_EQ(follow(kHair1), 1.0f);
 }
 
 TEST_F(SwingHandOverTest, TheFirstIgnoreRecordOfTheAnimationKeepsItsBonesSimulated) {

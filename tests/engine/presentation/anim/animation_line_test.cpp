@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -739,6 +740,116 @@ TEST_F(Line, EvaluateRefusesPosesItCannotFill) {
     EXPECT_EQ(line_->evaluate(empty), status::kNotSetUp);
     EXPECT_EQ(line_->evaluate(small), status::kPoseTooSmall);
     EXPECT_EQ(line_->evaluateRange(pose_, 0, 100), status::kOk) << "end past the bones is cut";
+}
+
+// ---- samples kept while the sampler's state stays
+
+// A line playing blocks named by a content id keeps its samples, root samples and root reference while
+// the state they came from stays; every input that changes must show in the next evaluation.
+TEST_F(Line, KeptSamplesFollowEveryChangeOfTheirInputs) {
+    // The root at 1 + 3f, the spine at (4 + 2f, 1, 0); the other block the root at 2 + f, the spine at
+    // (9, 1, 0), written over the first one's bytes (the same size) under a new content id.
+    const std::vector<uint8_t> first = animation(10, {{idOf(kRootBone), movingX(10, 1, 3), {}},
+                                                      {idOf(kSpine), movingX(10, 4, 2, 1), {}}});
+    const std::vector<uint8_t> second = animation(10, {{idOf(kRootBone), movingX(10, 2, 1), {}},
+                                                       {idOf(kSpine), movingX(10, 9, 0, 1), {}}});
+    ASSERT_EQ(first.size(), second.size());
+    struct Case {
+        const char* what;
+        void (*change)(CAnimationLine& line, const Block& block, const std::vector<uint8_t>& other);
+        float root;    // root bone x
+        float spine;   // spine x
+        float motion;  // root motion x
+    };
+    // Played at frame 2 one frame step after the line was set up: the reference is frame 1 (-4).
+    const Case cases[] = {
+        {"nothing changes", [](CAnimationLine&, const Block&, const std::vector<uint8_t>&) {}, 7, 8, 3},
+        {"the line advances a frame",
+         [](CAnimationLine& line, const Block&, const std::vector<uint8_t>&) {
+             line.advance(CAnimationLine::kAllEntries, 1);
+         },
+         10, 10, 6},
+        {"the sampler is moved to another frame",
+         [](CAnimationLine& line, const Block&, const std::vector<uint8_t>&) {
+             line.getNewestEntry()->getSampler().setFrameTime(5);
+         },
+         16, 14, 12},
+        {"the same block is played again at its frame",
+         [](CAnimationLine& line, const Block& block, const std::vector<uint8_t>&) {
+             line.play(block.data, block.size, {}, true, 0, 0, 2, 7);
+         },
+         7, 8, 3},
+        {"other bytes come under a new content id",
+         [](CAnimationLine& line, const Block& block, const std::vector<uint8_t>& other) {
+             std::copy(other.begin(), other.end(), block.data);
+             line.play(block.data, block.size, {}, true, 0, 0, 2, 8);
+         },
+         4, 9, 1},
+        {"a root scale of 2 before the play",
+         [](CAnimationLine& line, const Block& block, const std::vector<uint8_t>&) {
+             line.setRootScale(2);
+             line.play(block.data, block.size, {}, true, 0, 0, 2, 7);
+         },
+         14, 8, 6},
+        {"a sampler root bone with bind scale 2 before the play",
+         [](CAnimationLine& line, const Block& block, const std::vector<uint8_t>&) {
+             line.setSamplerRootBone(kHand);
+             line.play(block.data, block.size, {}, true, 0, 0, 2, 7);
+         },
+         7, 8, -1},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(line_->setup(bones(), 2, kBones), status::kOk);
+        const Block block = keep(first);
+        ASSERT_EQ(line_->play(block.data, block.size, {}, true, 0, 0, 2, 7), status::kOk);
+        // As a frame poses it: the root chain first, then the whole pose.
+        ASSERT_EQ(line_->evaluateRange(pose_, 0, 2), status::kOk);
+        ASSERT_EQ(line_->evaluate(pose_), status::kOk);
+        expectVector(result(kSpine).translation, 8, 1, 0, c.what);
+        c.change(*line_, block, second);
+        ASSERT_EQ(line_->evaluateRange(pose_, 0, 2), status::kOk);
+        expectVector(result(kRootBone).translation, c.root, 0, 0, c.what);
+        ASSERT_EQ(line_->evaluate(pose_), status::kOk);
+        expectVector(result(kRootBone).translation, c.root, 0, 0, c.what);
+        expectVector(result(kSpine).translation, c.spine, 1, 0, c.what);
+        EXPECT_NEAR(rootMotionX(), c.motion, 1e-5f) << c.what;
+    }
+}
+
+TEST_F(Line, KeptSamplesFollowTheMaskOfTheEntry) {
+    const Block block = keep(animation(4, {{idOf(kSpine), movingX(4, 4, 2, 1), {}},
+                                           {idOf(kHand), movingX(4, 3, 0), {}}}));
+    ASSERT_EQ(line_->play(block.data, block.size, {}, true, 0, 0, 1, 7), status::kOk);
+    ASSERT_EQ(line_->evaluate(pose_), status::kOk);
+    expectVector(result(kSpine).translation, 6, 1, 0, "spine in the mask");
+    expectVector(result(kHand).translation, 6, 0, 0, "hand in the mask, bind-scaled");
+    // Only the arm's subtree takes the animation now: the spine shows its bind pose.
+    line_->setMaskAllEntries(kArm);
+    ASSERT_EQ(line_->evaluate(pose_), status::kOk);
+    expectVector(result(kSpine).translation, 0, 1, 0, "spine out of the mask");
+    expectVector(result(kHand).translation, 6, 0, 0, "hand");
+    line_->setMaskAllEntries(0);
+    ASSERT_EQ(line_->evaluate(pose_), status::kOk);
+    expectVector(result(kSpine).translation, 6, 1, 0, "spine back in the mask");
+    // The spine's track bound to the head now.
+    line_->getNewestEntry()->getSampler().setMapEntry(0, kHead);
+    ASSERT_EQ(line_->evaluate(pose_), status::kOk);
+    expectVector(result(kHead).translation, 6, 1, 0, "head");
+}
+
+TEST_F(Line, AReplayedBlockKeepsWhatLayBelowItsFirstPlay) {
+    // The spine animation over the bind pose, then the same block replayed each frame: the bones it
+    // does not drive keep showing the pose below the first play, whichever slot the replay takes.
+    const Block spine = spineAt(3);
+    for (int frame = 0; frame < 7; ++frame) {
+        ASSERT_EQ(line_->play(spine.data, spine.size, {}, true, 0, 0, 1, 7), status::kOk);
+        const CPose& below = line_->getNewestEntry()->getPose();
+        expectVector(below.getEntries()[kHand].translation, 1, 0, 0, "hand below");
+        expectVector(below.getEntries()[kSpine].translation, 0, 1, 0, "spine below");
+        ASSERT_EQ(line_->evaluate(pose_), status::kOk);
+        expectVector(result(kSpine).translation, 3, 1, 0, "spine");
+    }
+    EXPECT_EQ(line_->getEntryCount(), 1u);
 }
 
 TEST_F(Line, DegenerateInputGivesFiniteResults) {

@@ -309,6 +309,77 @@ TEST_F(AnimationSampler, MapIsResetByAttachAndKeptWhenTheHeapRunsOut) {
     EXPECT_EQ(sampler_.getMapEntry(1), CAnimationSampler::kNoBone);
 }
 
+TEST_F(AnimationSampler, AttachClearsTheMapPastTheTracksAndForgetsTheResolvedMark) {
+    // exactSource has 3 tracks; a 1-track block attached over a full map clears entries 1 and 2.
+    OmoSource one = exactSource(2);
+    one.tracks.resize(1);
+    std::vector<uint8_t> three = datatool::writeOmo(exactSource(2));
+    std::vector<uint8_t> single = datatool::writeOmo(one);
+    int bones = 0;
+    const void* boneData = &bones;
+    ASSERT_EQ(sampler_.setMapLength(5), status::kOk);
+    ASSERT_EQ(sampler_.attach(three.data(), three.size(), true, 3), status::kOk);
+    for (uint32_t track = 0; track < 3; ++track) sampler_.setMapEntry(track, 10 + track);
+    sampler_.setMapResolved(boneData);
+    EXPECT_TRUE(sampler_.isMapResolvedFor(boneData));
+    EXPECT_FALSE(sampler_.isMapResolvedFor(nullptr));
+
+    struct Step {
+        const char* what;
+        std::vector<uint8_t>* block;
+        uint64_t contentId;
+        bool keep;
+        bool resolved;         // the mark after the attach
+        uint32_t entries[3];   // the map after the attach
+    };
+    const Step steps[] = {
+        {"the same block under its id, entries kept", &three, 3, true, true, {10, 11, 12}},
+        {"a shorter block", &single, 4, true, false, {10, CAnimationSampler::kNoBone, CAnimationSampler::kNoBone}},
+        {"the same block without keeping entries", &single, 4, false, false,
+         {CAnimationSampler::kNoBone, CAnimationSampler::kNoBone, CAnimationSampler::kNoBone}},
+    };
+    for (const Step& step : steps) {
+        sampler_.setMapResolved(boneData);
+        ASSERT_EQ(sampler_.attach(step.block->data(), step.block->size(), step.keep,
+                                  step.contentId),
+                  status::kOk)
+            << step.what;
+        EXPECT_EQ(sampler_.isMapResolvedFor(boneData), step.resolved) << step.what;
+        for (uint32_t track = 0; track < 3; ++track)
+            EXPECT_EQ(sampler_.getMapEntry(track), step.entries[track]) << step.what << " " << track;
+    }
+    // Entries set after a clear are cleared again by the next shorter attach; setting one forgets the mark.
+    sampler_.setMapEntry(4, 7);
+    ASSERT_EQ(sampler_.attach(single.data(), single.size(), true, 4), status::kOk);
+    EXPECT_EQ(sampler_.getMapEntry(4), CAnimationSampler::kNoBone);
+    sampler_.setMapResolved(boneData);
+    sampler_.setMapEntry(0, 1);
+    EXPECT_FALSE(sampler_.isMapResolvedFor(boneData));
+}
+
+TEST_F(AnimationSampler, SampleKeyNamesTheBytesTheTimeAndTheKeys) {
+    block_ = datatool::writeOmo(exactSource(4));
+    CAnimationSampler::SampleKey key, other;
+    ASSERT_EQ(sampler_.attach(block_.data(), block_.size()), status::kOk);
+    EXPECT_FALSE(sampler_.getSampleKey(&key)) << "bytes without a content id may change";
+    ASSERT_EQ(sampler_.attach(block_.data(), block_.size(), false, 5), status::kOk);
+    sampler_.setFrameTime(1.5f);
+    ASSERT_TRUE(sampler_.getSampleKey(&key));
+    ASSERT_TRUE(sampler_.getSampleKey(&other));
+    EXPECT_TRUE(key == other);
+    sampler_.setFrameTime(1.25f);
+    ASSERT_TRUE(sampler_.getSampleKey(&other));
+    EXPECT_FALSE(key == other) << "time";
+    sampler_.setFrameTime(1.5f);
+    sampler_.setKeyFrames(1, 1);
+    ASSERT_TRUE(sampler_.getSampleKey(&other));
+    EXPECT_FALSE(key == other) << "key frames";
+    sampler_.setFrameTime(1.5f);
+    ASSERT_EQ(sampler_.attach(block_.data(), block_.size(), false, 6), status::kOk);
+    ASSERT_TRUE(sampler_.getSampleKey(&other));
+    EXPECT_FALSE(key == other) << "content id";
+}
+
 TEST_F(AnimationSampler, CopyTakesTheAnimationAndTheMapOrNothing) {
     CAnimationSampler& source = attached(exactSource(4));
     ASSERT_EQ(source.setMapLength(2), status::kOk);
