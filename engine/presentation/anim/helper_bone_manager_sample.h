@@ -2,6 +2,8 @@
 // The helper bone manager of a pose output: the aim, offset and interpolate calculators, 64 + 16
 // registers, and one value per bone (translation, rotation, scale) decomposed from the bone matrices
 // at most once per frame. Bone lookups by id are recorded on the first frame and replayed after.
+// The rotation is worked out only when something reads it, and a bone keeps the scale and rotation
+// it last took from its matrix's rows to reuse while those rows stay the same to the bit.
 #include <cstddef>
 #include <cstdint>
 
@@ -15,7 +17,7 @@ namespace kvAnimation {
 
 class CModelBoneData;
 
-class CHelperBoneManagerSample : public CHelperBoneManagerAbstract {
+class CHelperBoneManagerSample final : public CHelperBoneManagerAbstract {
 public:
     static constexpr uint32_t kMaxLookups = 128;
 
@@ -23,6 +25,8 @@ public:
         vgVector translation{0.0f, 0.0f, 0.0f, 1.0f};
         vgVector rotation{0.0f, 0.0f, 0.0f, 1.0f};
         vgVector scale{1.0f, 1.0f, 1.0f, 1.0f};
+        // Nonzero once the frame touched the bone: translation and scale come from its matrix, the
+        // rotation too once something read or wrote it (kRotationCurrent).
         uint32_t decomposed = 0;
         uint32_t reserved[3] = {};
     };
@@ -40,7 +44,9 @@ public:
     uint32_t setup(const CModelBoneData* boneData);
 
     void registerCalculators() override;
+    uint32_t evaluate() override;
     vgVector* getBoneValue(uint32_t k, uint32_t component) override;
+    vgVector* getBoneValueToWrite(uint32_t k, uint32_t component) override;
     vgVector* getRegisters() override { return registerStorage_; }
     vgVector* getSecondRegisters() override { return registerStorage_ + kRegisterCount; }
 
@@ -64,8 +70,25 @@ protected:
     void onLoaded() override;
 
 private:
+    static constexpr uint32_t kTouched = 1;
+    static constexpr uint32_t kRotationCurrent = 2;
+
+    // What a bone's matrix rows 0 to 2 last gave: their scale and, once worked out, their rotation.
+    struct alignas(16) RowDecomposition {
+        vgVector rows[3];
+        vgVector scale;
+        vgVector rotation;
+        uint32_t state = 0;  // 0 nothing, kTouched rows and scale, | kRotationCurrent rotation too
+    };
+
     uint32_t resolveBone(uint32_t k);
-    void decompose(uint32_t bone);
+    uint32_t searchBone(uint32_t k);
+    // The value of the bone at k touched this frame, or null (see getBoneValue).
+    BoneValue* touchValue(uint32_t k);
+    // Translation and scale from the bone's matrix, once a frame.
+    void touch(uint32_t bone);
+    // The rotation of the rows the frame's touch read.
+    void decomposeRotation(uint32_t bone);
 
     CMaincalcRotateAim aim_;
     CMaincalcRotateOffset offset_;
@@ -73,6 +96,7 @@ private:
     vgVector registerStorage_[kRegisterCount + kSecondRegisterCount] = {};
     const CModelBoneData* boneData_ = nullptr;
     BoneValue* values_ = nullptr;
+    RowDecomposition* decompositions_ = nullptr;  // in the block of values_
     uint32_t valueCount_ = 0;
     vgMatrix44* matrices_ = nullptr;
     uint8_t recording_ = 1;
