@@ -1,5 +1,6 @@
 #pragma once
 // Vector and quaternion arithmetic of the pose and the blenders.
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -55,7 +56,12 @@ inline vgQuaternion negate(const vgQuaternion& q) {
     return {-q.x, -q.y, -q.z, -q.w};
 }
 // Unit length; the identity for a zero or non-finite length.
-vgQuaternion normalize(const vgQuaternion& q);
+inline vgQuaternion normalize(const vgQuaternion& q) {
+    const float length = std::sqrt(dot(q, q));
+    if (!(length > 0.0f) || !std::isfinite(length)) return vgQuaternion{};
+    const float inverse = 1.0f / length;
+    return {q.x * inverse, q.y * inverse, q.z * inverse, q.w * inverse};
+}
 // Along the shorter arc (b negated when the cosine is negative); linear above kLinearSlerpDot.
 vgQuaternion slerp(const vgQuaternion& a, const vgQuaternion& b, float t);
 // The two-term sine form as it stands, with no sign correction; the caller has ruled out cosines

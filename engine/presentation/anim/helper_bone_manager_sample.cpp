@@ -48,6 +48,8 @@ uint32_t CHelperBoneManagerSample::setup(const CModelBoneData* boneData) {
     kvAnimation::free(values_);
     values_ = values;
     decompositions_ = decompositions;
+    helperFirst_ = boneData->getGroupFirstBone(2);
+    helperEnd_ = helperFirst_ + boneData->getGroupBoneCount(2);
     valueCount_ = count;
     boneData_ = boneData;
     if (calculatorCount_ == 0) registerCalculators();
@@ -183,19 +185,26 @@ void CHelperBoneManagerSample::writeBack() {
     if (recording_) recordedCount_ = lookupCount_;
     recording_ = lookupCount_ >= kMaxLookups ? 1 : 0;
     if (!boneData_ || !values_ || !matrices_) return;
-    const uint32_t first = boneData_->getGroupFirstBone(2);
-    const uint32_t end = first + boneData_->getGroupBoneCount(2);
-    for (uint32_t bone = first; bone < end && bone < valueCount_; ++bone) {
+    for (uint32_t bone = helperFirst_; bone < helperEnd_ && bone < valueCount_; ++bone) {
         const BoneValue& value = values_[bone];
         // A helper bone no node touched this frame keeps the matrix the group update gave it.
         if (!value.decomposed) continue;
         if (!(value.decomposed & kRotationCurrent)) decomposeRotation(bone);
-        vgMatrix44 m = rotationMatrix(toQuaternion(value.rotation));
-        scaleRow(m, 0, value.scale.x);
-        scaleRow(m, 1, value.scale.y);
-        scaleRow(m, 2, value.scale.z);
+        RowDecomposition& rows = decompositions_[bone];
+        if (!rows.hasBuilt || !sameBits(&rows.builtFrom[0], &value.rotation, sizeof(vgVector)) ||
+            !sameBits(&rows.builtFrom[1], &value.scale, sizeof(vgVector))) {
+            vgMatrix44 m = rotationMatrix(toQuaternion(value.rotation));
+            scaleRow(m, 0, value.scale.x);
+            scaleRow(m, 1, value.scale.y);
+            scaleRow(m, 2, value.scale.z);
+            std::memcpy(rows.built, m.m, sizeof rows.built);
+            rows.builtFrom[0] = value.rotation;
+            rows.builtFrom[1] = value.scale;
+            rows.hasBuilt = true;
+        }
+        vgMatrix44& m = matrices_[bone];
+        std::memcpy(m.m, rows.built, sizeof rows.built);
         setRow(m, 3, value.translation, 1.0f);
-        matrices_[bone] = m;
     }
 }
 

@@ -73,12 +73,16 @@ private:
     static constexpr uint32_t kTouched = 1;
     static constexpr uint32_t kRotationCurrent = 2;
 
-    // What a bone's matrix rows 0 to 2 last gave: their scale and, once worked out, their rotation.
+    // What a bone's matrix rows 0 to 2 last gave: their scale and, once worked out, their rotation;
+    // and for a helper bone the rows 0 to 2 the write-back last built, with what it built them from.
     struct alignas(16) RowDecomposition {
         vgVector rows[3];
         vgVector scale;
         vgVector rotation;
-        uint32_t state = 0;  // 0 nothing, kTouched rows and scale, | kRotationCurrent rotation too
+        vgVector built[3];
+        vgVector builtFrom[2];  // rotation, scale
+        uint32_t state = 0;     // 0 nothing, kTouched rows and scale, | kRotationCurrent rotation too
+        bool hasBuilt = false;
     };
 
     uint32_t resolveBone(uint32_t k);
@@ -98,6 +102,8 @@ private:
     BoneValue* values_ = nullptr;
     RowDecomposition* decompositions_ = nullptr;  // in the block of values_
     uint32_t valueCount_ = 0;
+    uint32_t helperFirst_ = 0;  // group 2, from the bone data
+    uint32_t helperEnd_ = 0;
     vgMatrix44* matrices_ = nullptr;
     uint8_t recording_ = 1;
     uint32_t lookupCount_ = 0;
