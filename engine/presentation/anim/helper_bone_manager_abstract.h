@@ -189,17 +189,15 @@ uint32_t CHelperBoneManagerAbstract::runPlanned(Manager& manager, const NodePlan
     if (!plan.calculator) return anim_status::kHelperUnknownCalculator;
     const vgVector* inputs[kInputs] = {};
     uint32_t present = 0;
+    bool remembered = memory && memory->valid;
     for (uint32_t j = 0; j < plan.liveCount; ++j) {
         const vgVector* input = resolve(manager, plan.liveDescriptors[j], plan.liveComponents[j], false);
         inputs[plan.liveSlots[j]] = input;
-        if (input) present |= 1u << j;
+        if (!input) continue;
+        present |= 1u << j;
+        remembered = remembered && std::memcmp(input, &memory->inputs[j], sizeof(vgVector)) == 0;
     }
-
-    bool remembered = memory && memory->valid && memory->present == present;
-    for (uint32_t j = 0; remembered && j < plan.liveCount; ++j) {
-        const vgVector* input = inputs[plan.liveSlots[j]];
-        remembered = !input || std::memcmp(input, &memory->inputs[j], sizeof(vgVector)) == 0;
-    }
+    remembered = remembered && memory->present == present;
     vgVector results[kOutputs];
     uint32_t status;
     if (remembered) {

@@ -60,6 +60,7 @@ public:
     // larger of k2, k3.
     void placeBoneAtScaledDistance(uint32_t k1, uint32_t k2, uint32_t k3);
 
+    // A value's rotation is this frame's only once something read or wrote it.
     const BoneValue* getValues() const { return values_; }
     bool isRecording() const { return recording_ != 0; }
     uint32_t getLookupCount() const { return lookupCount_; }
