@@ -107,47 +107,36 @@ uint32_t CHelperBoneManagerSample::searchBone(uint32_t k) {
     return bone;
 }
 
-CHelperBoneManagerSample::BoneValue* CHelperBoneManagerSample::touchValue(uint32_t k) {
+vgVector* CHelperBoneManagerSample::valueOf(uint32_t k, uint32_t component, bool toWrite) {
     // Matrices come only with bone data and values (see beginFrame).
     if (!matrices_ || k >= getIdCount()) return nullptr;
     const uint32_t bone = resolveBone(k);
     if (bone >= valueCount_) return nullptr;
-    if (!values_[bone].decomposed) touch(bone);
-    return &values_[bone];
+    BoneValue& value = values_[bone];
+    if (!value.decomposed) touch(bone);
+    switch (component) {
+        case kTranslation:
+            return &value.translation;
+        case kRotation:
+            if (toWrite) {
+                value.decomposed |= kRotationCurrent;  // whatever the rows say is overwritten
+            } else if (!(value.decomposed & kRotationCurrent)) {
+                decomposeRotation(bone);
+            }
+            return &value.rotation;
+        case kScale:
+            return &value.scale;
+        default:
+            return nullptr;
+    }
 }
 
 vgVector* CHelperBoneManagerSample::getBoneValue(uint32_t k, uint32_t component) {
-    BoneValue* value = touchValue(k);
-    if (!value) return nullptr;
-    switch (component) {
-        case kTranslation:
-            return &value->translation;
-        case kRotation:
-            if (!(value->decomposed & kRotationCurrent))
-                decomposeRotation(static_cast<uint32_t>(value - values_));
-            return &value->rotation;
-        case kScale:
-            return &value->scale;
-        default:
-            return nullptr;
-    }
+    return valueOf(k, component, false);
 }
 
 vgVector* CHelperBoneManagerSample::getBoneValueToWrite(uint32_t k, uint32_t component) {
-    BoneValue* value = touchValue(k);
-    if (!value) return nullptr;
-    switch (component) {
-        case kTranslation:
-            return &value->translation;
-        case kRotation:
-            // Whatever the rows say is overwritten.
-            value->decomposed |= kRotationCurrent;
-            return &value->rotation;
-        case kScale:
-            return &value->scale;
-        default:
-            return nullptr;
-    }
+    return valueOf(k, component, true);
 }
 
 void CHelperBoneManagerSample::touch(uint32_t bone) {

@@ -88,8 +88,8 @@ private:
 
     uint32_t resolveBone(uint32_t k);
     uint32_t searchBone(uint32_t k);
-    // The value of the bone at k touched this frame, or null (see getBoneValue).
-    BoneValue* touchValue(uint32_t k);
+    // getBoneValue, or getBoneValueToWrite when toWrite.
+    vgVector* valueOf(uint32_t k, uint32_t component, bool toWrite);
     // Translation and scale from the bone's matrix, once a frame.
     void touch(uint32_t bone);
     // The rotation of the rows the frame's touch read.

@@ -2,6 +2,7 @@
 // it keeps from frame to frame, and blocks it refuses without touching them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -36,6 +37,16 @@ NhbNode offsetNode(uint32_t input, std::vector<uint32_t> targets, std::array<flo
     node.parameters = datatool::nhbOffsetParameters(q);
     node.inputs[0] = input;
     node.targets0 = std::move(targets);
+    return node;
+}
+
+// Aims X from input 0 to 1, Y from 3 to 4, into register 0.
+NhbNode aimNode(std::array<uint32_t, 8> inputs) {
+    NhbNode node;
+    node.calculator = datatool::kHelperAim;
+    node.parameters = datatool::nhbAimParameters(0, 0, {1, 0, 0, 1}, {0, 1, 0, 1});
+    node.inputs = inputs;
+    node.targets0 = {nhbRegister(0)};
     return node;
 }
 
@@ -157,11 +168,7 @@ TEST_F(HelperBones, OverflowingLookupListLeavesNoValueStale) {
 }
 
 TEST_F(HelperBones, PlacesABoneAtTheScaledDistance) {
-    NhbNode aim;
-    aim.calculator = datatool::kHelperAim;
-    aim.parameters = datatool::nhbAimParameters(0, 0, {1, 0, 0, 1}, {0, 1, 0, 1});
-    aim.inputs = {nhbBone(1), nhbBone(2), 0, nhbBone(3), nhbBone(1), 0, 0, 0};
-    aim.targets0 = {nhbRegister(0)};
+    const NhbNode aim = aimNode({nhbBone(1), nhbBone(2), 0, nhbBone(3), nhbBone(1), 0, 0, 0});
     std::vector<uint8_t> bytes =
         datatool::writeHelperBoneData(helperSource({aim, offsetNode(nhbBone(3), {nhbBone(3)})}));
     ASSERT_EQ(manager_.load(bytes.data(), bytes.size()), status::kOk);
@@ -223,12 +230,8 @@ TEST_F(HelperBones, RegisterReadBeforeItsWriteCarriesLastFramesValue) {
 TEST_F(HelperBones, HelperReadOnlyForItsTranslationIsRebuiltFromItsCurrentMatrix) {
     // An aim node reads the second helper's translation alone; the write-back rebuilds that helper
     // from its own matrix every frame, whatever its rows became.
-    NhbNode aim;
-    aim.calculator = datatool::kHelperAim;
-    aim.parameters = datatool::nhbAimParameters(0, 0, {1, 0, 0, 1}, {0, 1, 0, 1});
-    aim.inputs = {nhbBone(4), nhbBone(2), 0, nhbBone(1), nhbBone(2), 0, 0, 0};
-    aim.targets0 = {nhbRegister(0)};
-    std::vector<uint8_t> bytes = datatool::writeHelperBoneData(helperSource({aim}));
+    std::vector<uint8_t> bytes = datatool::writeHelperBoneData(
+        helperSource({aimNode({nhbBone(4), nhbBone(2), 0, nhbBone(1), nhbBone(2), 0, 0, 0})}));
     ASSERT_EQ(manager_.load(bytes.data(), bytes.size()), status::kOk);
     for (float angle : {0.0f, 0.7f, 0.7f, -0.2f}) {
         SCOPED_TRACE(angle);
