@@ -4,13 +4,6 @@
 
 namespace kvAnimation::blend_math {
 
-vgQuaternion normalize(const vgQuaternion& q) {
-    const float length = std::sqrt(dot(q, q));
-    if (!(length > 0.0f) || !std::isfinite(length)) return vgQuaternion{};
-    const float inverse = 1.0f / length;
-    return {q.x * inverse, q.y * inverse, q.z * inverse, q.w * inverse};
-}
-
 vgQuaternion slerpUncorrected(const vgQuaternion& a, const vgQuaternion& b, float d, float t) {
     // Past ±1 (quaternions off unit length) the sine form has nothing to divide by.
     const float s = d > kLinearSlerpDot ? 0.0f : std::sqrt(1.0f - d * d);

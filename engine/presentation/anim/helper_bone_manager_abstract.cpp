@@ -145,10 +145,12 @@ void convertByteOrder(uint8_t* block, const Layout& layout) {
 
 void CHelperBoneManagerAbstract::addCalculator(CMaincalcAbstract* calculator) {
     if (calculatorCount_ < kMaxCalculators) calculators_[calculatorCount_++] = calculator;
+    planned_ = false;
 }
 
 void CHelperBoneManagerAbstract::declareCalculators() {
     for (uint32_t i = 0; i < calculatorCount_; ++i) calculators_[i]->declare();
+    planned_ = false;
 }
 
 uint32_t CHelperBoneManagerAbstract::getId(uint32_t k) const {
@@ -171,64 +173,59 @@ uint32_t CHelperBoneManagerAbstract::load(void* data, std::size_t size) {
     firstNode_ = block + layout.section + kHeadSize;
     idTable_ = block + layout.table + kHeadSize;
     idCount_ = layout.idCount;
+    planned_ = false;
     onLoaded();
     return kOk;
 }
 
-uint32_t CHelperBoneManagerAbstract::evaluate() {
-    if (!block_) return kNoData;
-    if (!registers_) return kNotSetUp;
-    for (const uint8_t* record = firstNode_;;) {
-        const uint32_t size = block_words::load(record);
-        if (size == 0) break;
-        lastNodeStatus_ = runNode(record + kHeadSize);
-        record += size;
-    }
-    return kOk;
+uint32_t CHelperBoneManagerAbstract::runNode(const uint8_t* p) {
+    NodePlan plan;
+    planNode(p, &plan);
+    return runPlanned(*this, plan, nullptr);
 }
 
-uint32_t CHelperBoneManagerAbstract::runNode(const uint8_t* p) {
+void CHelperBoneManagerAbstract::planNodes() {
+    plannedCount_ = 0;
+    const uint8_t* record = firstNode_;
+    for (; plannedCount_ < kMaxPlannedNodes; ++plannedCount_) {
+        const uint32_t size = block_words::load(record);
+        if (size == 0) break;
+        planNode(record + kHeadSize, &plans_[plannedCount_]);
+        memories_[plannedCount_].valid = false;
+        record += size;
+    }
+    firstUnplanned_ = record;
+    planned_ = true;
+}
+
+void CHelperBoneManagerAbstract::planNode(const uint8_t* p, NodePlan* plan) const {
+    *plan = NodePlan{};
     const uint32_t id = block_words::load(p + 8);
     CMaincalcAbstract* calculator = nullptr;
     for (uint32_t i = 0; i < calculatorCount_ && !calculator; ++i) {
         if (calculators_[i]->getId() == id) calculator = calculators_[i];
     }
-    if (!calculator) return kHelperUnknownCalculator;
+    if (!calculator) return;
 
     const uint8_t* q = p + block_words::load(p);
     const uint8_t* r = q + block_words::load(q);
     const uint8_t* s = r + block_words::load(r);
-    // Resolves a descriptor to a register or a bone value (of the given component), or null.
-    auto resolve = [&](uint32_t descriptor, int32_t component) -> vgVector* {
-        const uint32_t index = descriptor & 0xFFFFu;
-        switch (descriptor >> 16) {
-            case kDescriptorRegister:
-                return &registers_[index];
-            case kDescriptorBone:
-                return getBoneValue(index, static_cast<uint32_t>(component));
-            default:
-                return nullptr;
-        }
-    };
-
-    const vgVector* inputs[CMaincalcAbstract::kInputCount];
-    for (uint32_t i = 0; i < CMaincalcAbstract::kInputCount; ++i) {
-        inputs[i] = resolve(block_words::load(r + 8 + 4 * i), calculator->getInputType(i));
+    plan->calculator = calculator;
+    plan->params = q + 8;
+    for (uint32_t i = 0; i < kInputs; ++i) {
+        const uint32_t descriptor = block_words::load(r + 8 + 4 * i);
+        const uint32_t kind = descriptor >> 16;
+        if (kind != kDescriptorBone && kind != kDescriptorRegister) continue;
+        const uint32_t j = plan->liveCount++;
+        plan->liveSlots[j] = static_cast<uint8_t>(i);
+        plan->liveComponents[j] = calculator->getInputType(i);
+        plan->liveDescriptors[j] = descriptor;
     }
-    vgVector results[CMaincalcAbstract::kOutputCount];
-    vgVector* outputs[CMaincalcAbstract::kOutputCount] = {&results[0], &results[1]};
-    const uint32_t status = calculator->compute(q + 8, inputs, outputs);
-
-    const uint8_t* target = s + 8 + block_words::load(s);
-    const uint32_t counts[CMaincalcAbstract::kOutputCount] = {block_words::load(s + 8),
-                                                              block_words::load(s + 12)};
-    for (uint32_t o = 0; o < CMaincalcAbstract::kOutputCount; ++o) {
-        for (uint32_t t = 0; t < counts[o]; ++t, target += 4) {
-            if (vgVector* to = resolve(block_words::load(target), calculator->getOutputType(o)))
-                *to = results[o];
-        }
-    }
-    return status;
+    plan->targets = s + 8 + block_words::load(s);
+    plan->targetCounts[0] = block_words::load(s + 8);
+    plan->targetCounts[1] = block_words::load(s + 12);
+    for (uint32_t o = 0; o < kOutputs; ++o) plan->outputComponents[o] = calculator->getOutputType(o);
+    plan->remembers = calculator->isStateless();
 }
 
 }  // namespace kvAnimation

@@ -1,5 +1,6 @@
 #include "presentation/anim/helper_bone_manager_sample.h"
 
+#include <cstring>
 #include <new>
 
 #include "presentation/anim/anim_status.h"
@@ -15,6 +16,10 @@ using namespace anim_status;
 using namespace pose_math;
 
 constexpr uint32_t kRegisteredWord = 0x00010001;
+
+bool sameBits(const void* a, const void* b, std::size_t size) {
+    return std::memcmp(a, b, size) == 0;
+}
 
 }  // namespace
 
@@ -33,12 +38,18 @@ CHelperBoneManagerSample::~CHelperBoneManagerSample() {
 uint32_t CHelperBoneManagerSample::setup(const CModelBoneData* boneData) {
     if (!isUsableBoneData(boneData)) return kBadArgument;
     const uint32_t count = boneData->getBoneCount();
-    void* block = allocate(std::size_t{count} * sizeof(BoneValue), kAllocationAlignment);
+    void* block =
+        allocate(std::size_t{count} * (sizeof(BoneValue) + sizeof(RowDecomposition)), kAllocationAlignment);
     if (!block) return kNoMemory;
     auto* values = static_cast<BoneValue*>(block);
     for (uint32_t i = 0; i < count; ++i) new (&values[i]) BoneValue();
+    auto* decompositions = reinterpret_cast<RowDecomposition*>(values + count);
+    for (uint32_t i = 0; i < count; ++i) new (&decompositions[i]) RowDecomposition();
     kvAnimation::free(values_);
     values_ = values;
+    decompositions_ = decompositions;
+    helperFirst_ = boneData->getGroupFirstBone(2);
+    helperEnd_ = helperFirst_ + boneData->getGroupBoneCount(2);
     valueCount_ = count;
     boneData_ = boneData;
     if (calculatorCount_ == 0) registerCalculators();
@@ -55,6 +66,10 @@ void CHelperBoneManagerSample::registerCalculators() {
     addCalculator(&aim_);
     addCalculator(&offset_);
     addCalculator(&interp_);
+}
+
+uint32_t CHelperBoneManagerSample::evaluate() {
+    return runNodes(*this);
 }
 
 void CHelperBoneManagerSample::onLoaded() {
@@ -82,22 +97,32 @@ uint32_t CHelperBoneManagerSample::beginFrame(vgMatrix44* matrices) {
 
 uint32_t CHelperBoneManagerSample::resolveBone(uint32_t k) {
     if (!recording_ && lookupCount_ < recordedCount_) return lookups_[lookupCount_++];
+    return searchBone(k);
+}
+
+uint32_t CHelperBoneManagerSample::searchBone(uint32_t k) {
     ++searchCount_;
     const uint32_t bone = boneData_->findBoneById(getId(k));
     if (lookupCount_ < kMaxLookups) lookups_[lookupCount_++] = bone;
     return bone;
 }
 
-vgVector* CHelperBoneManagerSample::getBoneValue(uint32_t k, uint32_t component) {
-    if (!boneData_ || !values_ || !matrices_ || k >= getIdCount()) return nullptr;
+vgVector* CHelperBoneManagerSample::valueOf(uint32_t k, uint32_t component, bool toWrite) {
+    // Matrices come only with bone data and values (see beginFrame).
+    if (!matrices_ || k >= getIdCount()) return nullptr;
     const uint32_t bone = resolveBone(k);
     if (bone >= valueCount_) return nullptr;
     BoneValue& value = values_[bone];
-    if (!value.decomposed) decompose(bone);
+    if (!value.decomposed) touch(bone);
     switch (component) {
         case kTranslation:
             return &value.translation;
         case kRotation:
+            if (toWrite) {
+                value.decomposed |= kRotationCurrent;  // whatever the rows say is overwritten
+            } else if (!(value.decomposed & kRotationCurrent)) {
+                decomposeRotation(bone);
+            }
             return &value.rotation;
         case kScale:
             return &value.scale;
@@ -106,36 +131,69 @@ vgVector* CHelperBoneManagerSample::getBoneValue(uint32_t k, uint32_t component)
     }
 }
 
-void CHelperBoneManagerSample::decompose(uint32_t bone) {
+vgVector* CHelperBoneManagerSample::getBoneValue(uint32_t k, uint32_t component) {
+    return valueOf(k, component, false);
+}
+
+vgVector* CHelperBoneManagerSample::getBoneValueToWrite(uint32_t k, uint32_t component) {
+    return valueOf(k, component, true);
+}
+
+void CHelperBoneManagerSample::touch(uint32_t bone) {
     BoneValue& value = values_[bone];
-    vgMatrix44 m = matrices_[bone];
+    RowDecomposition& rows = decompositions_[bone];
+    const vgMatrix44& m = matrices_[bone];
     value.translation = row(m, 3);
-    const float s[3] = {rowLength(m, 0), rowLength(m, 1), rowLength(m, 2)};
-    value.scale = {s[0], s[1], s[2], 1.0f};
-    const float product = s[0] * s[1] * s[2];
-    if (!(-kEpsilon < product && product < kEpsilon)) {
-        for (int i = 0; i < 3; ++i) scaleRow(m, i, 1.0f / s[i]);
+    if (!rows.state || !sameBits(rows.rows, m.m, sizeof rows.rows)) {
+        std::memcpy(rows.rows, m.m, sizeof rows.rows);
+        rows.scale = {rowLength(m, 0), rowLength(m, 1), rowLength(m, 2), 1.0f};
+        rows.state = kTouched;
     }
-    value.rotation = toVector(quaternionFromRows(m));
-    value.decomposed = 1;
+    value.scale = rows.scale;
+    value.decomposed = kTouched;
+}
+
+void CHelperBoneManagerSample::decomposeRotation(uint32_t bone) {
+    RowDecomposition& rows = decompositions_[bone];
+    if (!(rows.state & kRotationCurrent)) {
+        vgMatrix44 m;
+        std::memcpy(m.m, rows.rows, sizeof rows.rows);
+        const float s[3] = {rows.scale.x, rows.scale.y, rows.scale.z};
+        const float product = s[0] * s[1] * s[2];
+        if (!(-kEpsilon < product && product < kEpsilon)) {
+            for (int i = 0; i < 3; ++i) scaleRow(m, i, 1.0f / s[i]);
+        }
+        rows.rotation = toVector(quaternionFromRows(m));
+        rows.state |= kRotationCurrent;
+    }
+    values_[bone].rotation = rows.rotation;
+    values_[bone].decomposed |= kRotationCurrent;
 }
 
 void CHelperBoneManagerSample::writeBack() {
     if (recording_) recordedCount_ = lookupCount_;
     recording_ = lookupCount_ >= kMaxLookups ? 1 : 0;
     if (!boneData_ || !values_ || !matrices_) return;
-    const uint32_t first = boneData_->getGroupFirstBone(2);
-    const uint32_t end = first + boneData_->getGroupBoneCount(2);
-    for (uint32_t bone = first; bone < end && bone < valueCount_; ++bone) {
+    for (uint32_t bone = helperFirst_; bone < helperEnd_ && bone < valueCount_; ++bone) {
         const BoneValue& value = values_[bone];
         // A helper bone no node touched this frame keeps the matrix the group update gave it.
         if (!value.decomposed) continue;
-        vgMatrix44 m = rotationMatrix(toQuaternion(value.rotation));
-        scaleRow(m, 0, value.scale.x);
-        scaleRow(m, 1, value.scale.y);
-        scaleRow(m, 2, value.scale.z);
+        if (!(value.decomposed & kRotationCurrent)) decomposeRotation(bone);
+        RowDecomposition& rows = decompositions_[bone];
+        if (!rows.hasBuilt || !sameBits(&rows.builtFrom[0], &value.rotation, sizeof(vgVector)) ||
+            !sameBits(&rows.builtFrom[1], &value.scale, sizeof(vgVector))) {
+            vgMatrix44 m = rotationMatrix(toQuaternion(value.rotation));
+            scaleRow(m, 0, value.scale.x);
+            scaleRow(m, 1, value.scale.y);
+            scaleRow(m, 2, value.scale.z);
+            std::memcpy(rows.built, m.m, sizeof rows.built);
+            rows.builtFrom[0] = value.rotation;
+            rows.builtFrom[1] = value.scale;
+            rows.hasBuilt = true;
+        }
+        vgMatrix44& m = matrices_[bone];
+        std::memcpy(m.m, rows.built, sizeof rows.built);
         setRow(m, 3, value.translation, 1.0f);
-        matrices_[bone] = m;
     }
 }
 

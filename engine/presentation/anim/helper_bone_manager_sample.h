@@ -2,6 +2,8 @@
 // The helper bone manager of a pose output: the aim, offset and interpolate calculators, 64 + 16
 // registers, and one value per bone (translation, rotation, scale) decomposed from the bone matrices
 // at most once per frame. Bone lookups by id are recorded on the first frame and replayed after.
+// The rotation is worked out only when something reads it, and a bone keeps the scale and rotation
+// it last took from its matrix's rows to reuse while those rows stay the same to the bit.
 #include <cstddef>
 #include <cstdint>
 
@@ -15,7 +17,7 @@ namespace kvAnimation {
 
 class CModelBoneData;
 
-class CHelperBoneManagerSample : public CHelperBoneManagerAbstract {
+class CHelperBoneManagerSample final : public CHelperBoneManagerAbstract {
 public:
     static constexpr uint32_t kMaxLookups = 128;
 
@@ -23,6 +25,8 @@ public:
         vgVector translation{0.0f, 0.0f, 0.0f, 1.0f};
         vgVector rotation{0.0f, 0.0f, 0.0f, 1.0f};
         vgVector scale{1.0f, 1.0f, 1.0f, 1.0f};
+        // Nonzero once the frame touched the bone: translation and scale come from its matrix, the
+        // rotation too once something read or wrote it (kRotationCurrent).
         uint32_t decomposed = 0;
         uint32_t reserved[3] = {};
     };
@@ -40,7 +44,9 @@ public:
     uint32_t setup(const CModelBoneData* boneData);
 
     void registerCalculators() override;
+    uint32_t evaluate() override;
     vgVector* getBoneValue(uint32_t k, uint32_t component) override;
+    vgVector* getBoneValueToWrite(uint32_t k, uint32_t component) override;
     vgVector* getRegisters() override { return registerStorage_; }
     vgVector* getSecondRegisters() override { return registerStorage_ + kRegisterCount; }
 
@@ -54,6 +60,7 @@ public:
     // larger of k2, k3.
     void placeBoneAtScaledDistance(uint32_t k1, uint32_t k2, uint32_t k3);
 
+    // A value's rotation is this frame's only once something read or wrote it.
     const BoneValue* getValues() const { return values_; }
     bool isRecording() const { return recording_ != 0; }
     uint32_t getLookupCount() const { return lookupCount_; }
@@ -64,8 +71,29 @@ protected:
     void onLoaded() override;
 
 private:
+    static constexpr uint32_t kTouched = 1;
+    static constexpr uint32_t kRotationCurrent = 2;
+
+    // What a bone's matrix rows 0 to 2 last gave: their scale and, once worked out, their rotation;
+    // and for a helper bone the rows 0 to 2 the write-back last built, with what it built them from.
+    struct alignas(16) RowDecomposition {
+        vgVector rows[3];
+        vgVector scale;
+        vgVector rotation;
+        vgVector built[3];
+        vgVector builtFrom[2];  // rotation, scale
+        uint32_t state = 0;     // 0 nothing, kTouched rows and scale, | kRotationCurrent rotation too
+        bool hasBuilt = false;
+    };
+
     uint32_t resolveBone(uint32_t k);
-    void decompose(uint32_t bone);
+    uint32_t searchBone(uint32_t k);
+    // getBoneValue, or getBoneValueToWrite when toWrite.
+    vgVector* valueOf(uint32_t k, uint32_t component, bool toWrite);
+    // Translation and scale from the bone's matrix, once a frame.
+    void touch(uint32_t bone);
+    // The rotation of the rows the frame's touch read.
+    void decomposeRotation(uint32_t bone);
 
     CMaincalcRotateAim aim_;
     CMaincalcRotateOffset offset_;
@@ -73,7 +101,10 @@ private:
     vgVector registerStorage_[kRegisterCount + kSecondRegisterCount] = {};
     const CModelBoneData* boneData_ = nullptr;
     BoneValue* values_ = nullptr;
+    RowDecomposition* decompositions_ = nullptr;  // in the block of values_
     uint32_t valueCount_ = 0;
+    uint32_t helperFirst_ = 0;  // group 2, from the bone data
+    uint32_t helperEnd_ = 0;
     vgMatrix44* matrices_ = nullptr;
     uint8_t recording_ = 1;
     uint32_t lookupCount_ = 0;

@@ -30,6 +30,9 @@ public:
                              vgVector* const* outputs) = 0;
     // Fills the input and output types.
     virtual void declare() = 0;
+    // True when compute's results and status follow from the parameters, the input values and which
+    // outputs are wanted alone, so that a caller may keep them while those stay the same.
+    virtual bool isStateless() const { return false; }
 
     uint32_t getId() const { return id_; }
     int32_t getInputType(uint32_t i) const { return i < kInputCount ? inputTypes_[i] : kNone; }

@@ -18,6 +18,7 @@ public:
     // missing, kCalculatorUnknownMode for an up mode above 1 (a missing direction is the X axis).
     uint32_t compute(const uint8_t* params, const vgVector* const* inputs, vgVector* const* outputs) override;
     void declare() override;
+    bool isStateless() const override { return true; }
 };
 
 }  // namespace kvAnimation

@@ -21,6 +21,7 @@ public:
     // output 0 is missing); an unknown mode writes nothing and returns kCalculatorUnknownMode.
     uint32_t compute(const uint8_t* params, const vgVector* const* inputs, vgVector* const* outputs) override;
     void declare() override;
+    bool isStateless() const override { return true; }
 };
 
 }  // namespace kvAnimation

@@ -15,6 +15,7 @@ public:
     // itself is missing).
     uint32_t compute(const uint8_t* params, const vgVector* const* inputs, vgVector* const* outputs) override;
     void declare() override;
+    bool isStateless() const override { return true; }
 };
 
 }  // namespace kvAnimation

@@ -1,7 +1,8 @@
-// The helper bone manager over "NHB " node lists: nodes, registers, recorded lookups, write-back, and
-// blocks it refuses without touching them.
+// The helper bone manager over "NHB " node lists: nodes, registers, recorded lookups, write-back, what
+// it keeps from frame to frame, and blocks it refuses without touching them.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -36,6 +37,16 @@ NhbNode offsetNode(uint32_t input, std::vector<uint32_t> targets, std::array<flo
     node.parameters = datatool::nhbOffsetParameters(q);
     node.inputs[0] = input;
     node.targets0 = std::move(targets);
+    return node;
+}
+
+// Aims X from input 0 to 1, Y from 3 to 4, into register 0.
+NhbNode aimNode(std::array<uint32_t, 8> inputs) {
+    NhbNode node;
+    node.calculator = datatool::kHelperAim;
+    node.parameters = datatool::nhbAimParameters(0, 0, {1, 0, 0, 1}, {0, 1, 0, 1});
+    node.inputs = inputs;
+    node.targets0 = {nhbRegister(0)};
     return node;
 }
 
@@ -157,11 +168,7 @@ TEST_F(HelperBones, OverflowingLookupListLeavesNoValueStale) {
 }
 
 TEST_F(HelperBones, PlacesABoneAtTheScaledDistance) {
-    NhbNode aim;
-    aim.calculator = datatool::kHelperAim;
-    aim.parameters = datatool::nhbAimParameters(0, 0, {1, 0, 0, 1}, {0, 1, 0, 1});
-    aim.inputs = {nhbBone(1), nhbBone(2), 0, nhbBone(3), nhbBone(1), 0, 0, 0};
-    aim.targets0 = {nhbRegister(0)};
+    const NhbNode aim = aimNode({nhbBone(1), nhbBone(2), 0, nhbBone(3), nhbBone(1), 0, 0, 0});
     std::vector<uint8_t> bytes =
         datatool::writeHelperBoneData(helperSource({aim, offsetNode(nhbBone(3), {nhbBone(3)})}));
     ASSERT_EQ(manager_.load(bytes.data(), bytes.size()), status::kOk);
@@ -172,6 +179,83 @@ TEST_F(HelperBones, PlacesABoneAtTheScaledDistance) {
     manager_.placeBoneAtScaledDistance(3, 1, 2);
     manager_.writeBack();
     EXPECT_NEAR(translationOf(matrices_[3]).y, 4.0f, 1e-5f);
+}
+
+// The angle about Z of a matrix's X row.
+float turnAboutZ(const vgMatrix44& m) {
+    return std::atan2(m.m[0][1], m.m[0][0]);
+}
+
+// A turn about Z by angle at the translation of m.
+vgMatrix44 turnedAboutZ(const vgMatrix44& m, float angle) {
+    vgMatrix44 turned =
+        kvAnimation::pose_math::rotationMatrix({0, 0, std::sin(angle / 2), std::cos(angle / 2)});
+    for (int c = 0; c < 4; ++c) turned.m[3][c] = m.m[3][c];
+    return turned;
+}
+
+// Nodes keep their last inputs and results, bones the rotation of their last rows: every frame must
+// still follow what changed since, wherever it came from.
+TEST_F(HelperBones, NodeReadingABoneAnEarlierNodeWroteFollowsItAcrossFrames) {
+    std::vector<uint8_t> bytes = datatool::writeHelperBoneData(
+        helperSource({offsetNode(nhbBone(2), {nhbBone(3)}), offsetNode(nhbBone(3), {nhbBone(4)})}));
+    ASSERT_EQ(manager_.load(bytes.data(), bytes.size()), status::kOk);
+    const vgMatrix44 hand = matrices_[2];
+    for (float angle : {0.5f, 0.3f, 0.5f, 0.3f}) {
+        SCOPED_TRACE(angle);
+        matrices_[2] = angle == 0.5f ? hand : turnedAboutZ(hand, angle);
+        frame();
+        EXPECT_NEAR(turnAboutZ(matrices_[3]), angle, 1e-5f);
+        EXPECT_NEAR(turnAboutZ(matrices_[4]), angle, 1e-5f);
+        EXPECT_NEAR(translationOf(matrices_[4]).x, 1.0f, 1e-6f);
+    }
+}
+
+TEST_F(HelperBones, RegisterReadBeforeItsWriteCarriesLastFramesValue) {
+    // Registers start at zero: the helper takes the rotation matrix of the zero quaternion at first.
+    std::vector<uint8_t> bytes = datatool::writeHelperBoneData(
+        helperSource({offsetNode(nhbRegister(5), {nhbBone(3)}), offsetNode(nhbBone(2), {nhbRegister(5)})}));
+    ASSERT_EQ(manager_.load(bytes.data(), bytes.size()), status::kOk);
+    const vgMatrix44 hand = matrices_[2];
+    frame();
+    EXPECT_NEAR(turnAboutZ(matrices_[3]), 0.0f, 1e-6f);
+    matrices_[2] = turnedAboutZ(hand, 0.3f);
+    const float expected[] = {0.5f, 0.3f, 0.3f};
+    for (float angle : expected) {
+        frame();
+        EXPECT_NEAR(turnAboutZ(matrices_[3]), angle, 1e-5f);
+    }
+}
+
+TEST_F(HelperBones, HelperReadOnlyForItsTranslationIsRebuiltFromItsCurrentMatrix) {
+    // An aim node reads the second helper's translation alone; the write-back rebuilds that helper
+    // from its own matrix every frame, whatever its rows became.
+    std::vector<uint8_t> bytes = datatool::writeHelperBoneData(
+        helperSource({aimNode({nhbBone(4), nhbBone(2), 0, nhbBone(1), nhbBone(2), 0, 0, 0})}));
+    ASSERT_EQ(manager_.load(bytes.data(), bytes.size()), status::kOk);
+    for (float angle : {0.0f, 0.7f, 0.7f, -0.2f}) {
+        SCOPED_TRACE(angle);
+        vgMatrix44 helper = turnedAboutZ(matrices_[4], angle);
+        for (int c = 0; c < 3; ++c) helper.m[1][c] *= 2.0f;  // and twice as long along Y
+        matrices_[4] = helper;
+        frame();
+        EXPECT_TRUE(matricesNear(matrices_[4], helper, 1e-5f));
+    }
+}
+
+TEST_F(HelperBones, NewNodeListReplacesThePlannedOne) {
+    std::vector<uint8_t> first =
+        datatool::writeHelperBoneData(helperSource({offsetNode(nhbBone(2), {nhbBone(3)})}));
+    ASSERT_EQ(manager_.load(first.data(), first.size()), status::kOk);
+    frame();
+    EXPECT_NEAR(turnAboutZ(matrices_[3]), 0.5f, 1e-5f);
+    // The arm is not turned.
+    std::vector<uint8_t> second =
+        datatool::writeHelperBoneData(helperSource({offsetNode(nhbBone(1), {nhbBone(3)})}));
+    ASSERT_EQ(manager_.load(second.data(), second.size()), status::kOk);
+    first.assign(first.size(), 0xEE);  // nothing may read the old block any more
+    frame();
+    EXPECT_NEAR(turnAboutZ(matrices_[3]), 0.0f, 1e-6f);
 }
 
 struct RefusedCase {

@@ -50,6 +50,35 @@ struct Outputs {
     vgVector* pointers[2] = {&values[0], &values[1]};
 };
 
+struct ProductCase {
+    const char* name;
+    vgQuaternion a, b, product;
+};
+
+class QuaternionProduct : public ::testing::TestWithParam<ProductCase> {};
+
+// Every term of the products below is exact, so each must come out to the bit, signs of zero too.
+TEST_P(QuaternionProduct, IsTheHamiltonProduct) {
+    const vgQuaternion q = kvAnimation::blend_math::multiply(GetParam().a, GetParam().b);
+    const vgQuaternion& expected = GetParam().product;
+    EXPECT_EQ(std::memcmp(&q, &expected, sizeof q), 0)
+        << q.x << " " << q.y << " " << q.z << " " << q.w << " (signbits " << std::signbit(q.x)
+        << std::signbit(q.y) << std::signbit(q.z) << std::signbit(q.w) << ")";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, QuaternionProduct,
+    ::testing::Values(ProductCase{"iTimesJIsK", {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}},
+                      ProductCase{"jTimesIIsMinusK", {0, 1, 0, 0}, {1, 0, 0, 0}, {0, 0, -1, 0}},
+                      ProductCase{"jTimesKIsI", {0, 1, 0, 0}, {0, 0, 1, 0}, {1, 0, 0, 0}},
+                      ProductCase{"kTimesIIsJ", {0, 0, 1, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}},
+                      ProductCase{"iTimesIIsMinusOne", {1, 0, 0, 0}, {1, 0, 0, 0}, {0, 0, 0, -1}},
+                      ProductCase{"general", {1, 2, 3, 4}, {5, 6, 7, 8}, {24, 48, 48, -6}},
+                      // w b.w - x b.x - ... with every product +0 or -0: +0 - (+0) is +0, -0 - (+0) is -0.
+                      ProductCase{"zeroSigns", {0, 0, 0, -0.0f}, {0, 0, 0, 1}, {0, 0, 0, -0.0f}},
+                      ProductCase{"negativeZeroTerms", {-0.0f, 0, 0, 1}, {0, 0, 0, 0}, {0, 0, 0, 0}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(RotateInterp, EulerModeTakesTheShorterWayAcross180Degrees) {
     kvAnimation::CMaincalcRotateInterp calculator;
     calculator.declare();
