@@ -1,6 +1,7 @@
 #include "fighter/motion/script_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -362,6 +363,7 @@ struct SetupOp {
     Engine::Pool* pool;
     int globalvarRef;
     int localvarRef;
+    std::array<int, Engine::kScriptSlots>* scriptSlots;
 };
 
 int setupBody(lua_State* L) {
@@ -425,9 +427,11 @@ int setupBody(lua_State* L) {
     lua_pushliteral(L, "localvar");
     op->localvarRef = luaL_ref(L, LUA_REGISTRYINDEX);
 
-    // The context slot always holds a value (false = no call), so storing a context never allocates.
-    lua_pushboolean(L, 0);
-    lua_rawsetp(L, LUA_REGISTRYINDEX, L);
+    // The script slots always hold a value (false = empty), so filling one never allocates.
+    for (int& slot : *op->scriptSlots) {
+        lua_pushboolean(L, 0);
+        slot = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
 
     lua_gc(L, LUA_GCCOLLECT, 0);
     lua_gc(L, LUA_GCSETPAUSE, Engine::kGcPause);
@@ -559,25 +563,41 @@ int reinitialiseBody(lua_State* L) {
     return status == LUA_OK ? 0 : 1;
 }
 
+// Calls the function below its nargs arguments at the top of the stack with the script table at
+// index table referenced by the context. In a script slot the table stays until
+// Engine::emptyScriptSlot after the operation, and an error ends the body, for run() to record;
+// without one (a call nested deeper than the slots) the call takes a reference of its own and runs
+// protected here, handing its error back as the body's result.
+int callWithScript(lua_State* L, int table, int nargs, CharacterMotHead::CallContext& context, int slot) {
+    lua_pushvalue(L, table);
+    if (slot != LUA_NOREF) {
+        lua_rawseti(L, LUA_REGISTRYINDEX, slot);
+        context.scriptRef = slot;
+        lua_call(L, nargs, 0);
+        return 0;
+    }
+    context.scriptRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    const int results = lua_pcall(L, nargs, 0, 0) == LUA_OK ? 0 : 1;
+    const int error = lua_gettop(L);
+    luaL_unref(L, LUA_REGISTRYINDEX, context.scriptRef);
+    context.scriptRef = LUA_NOREF;
+    lua_settop(L, error);
+    return results;
+}
+
 struct HandlerOp {
     CharacterMotHead::CallContext* context;
     const char* scriptName;
+    int slot;
 };
 
 int handlerBody(lua_State* L) {
     auto* op = static_cast<HandlerOp*>(lua_touserdata(L, 1));
     pushGlobal(L, op->scriptName);
     const int table = lua_gettop(L);
-    lua_pushvalue(L, table);
-    op->context->scriptRef = luaL_ref(L, LUA_REGISTRYINDEX);
     pushField(L, table, op->context->handlerName.data());
-    int results = 0;
-    if (lua_type(L, -1) == LUA_TFUNCTION && lua_pcall(L, 0, 0, 0) != LUA_OK) results = 1;
-    const int error = lua_gettop(L);
-    luaL_unref(L, LUA_REGISTRYINDEX, op->context->scriptRef);
-    op->context->scriptRef = LUA_NOREF;
-    lua_settop(L, error);
-    return results;
+    if (lua_type(L, -1) != LUA_TFUNCTION) return 0;
+    return callWithScript(L, table, 0, *op->context, op->slot);
 }
 
 struct FrameOp {
@@ -585,6 +605,7 @@ struct FrameOp {
     const char* scriptName;
     int globalvarRef;
     float speed;
+    int slot;
 };
 
 int frameFunctionBody(lua_State* L) {
@@ -629,22 +650,13 @@ int frameFunctionBody(lua_State* L) {
         }
     }
     if (lua_type(L, -1) != LUA_TFUNCTION) return 0;
-    const int function = lua_gettop(L);
-    const bool referenced = op->context->state != nullptr;
-    if (referenced) {
-        lua_pushvalue(L, table);
-        op->context->scriptRef = luaL_ref(L, LUA_REGISTRYINDEX);
-    }
-    lua_pushvalue(L, function);
     lua_pushnumber(L, static_cast<lua_Number>(op->speed));
-    const int results = lua_pcall(L, 1, 0, 0) == LUA_OK ? 0 : 1;
-    const int error = lua_gettop(L);
-    if (referenced) {
-        luaL_unref(L, LUA_REGISTRYINDEX, op->context->scriptRef);
-        op->context->scriptRef = LUA_NOREF;
+    // A call without a state does not reference its table; an error ends the body.
+    if (op->context->state == nullptr) {
+        lua_call(L, 1, 0);
+        return 0;
     }
-    lua_settop(L, error);
-    return results;
+    return callWithScript(L, table, 1, *op->context, op->slot);
 }
 
 struct LocalsOp {
@@ -737,8 +749,8 @@ int Engine::runBody(lua_State* L, ErrorText& error, int (*body)(lua_State*, Erro
 // ---- call scope ------------------------------------------------------------------------------------
 
 // Around every call into the state: holds the engine mutex while a collection step is pending,
-// stores the call context in the registry slot (restoring the outer one afterwards, so nested calls
-// keep theirs) and starts the instruction budget of an outermost call.
+// makes the call context the running one (restoring the outer one afterwards, so nested calls keep
+// theirs) and starts the instruction budget of an outermost call.
 class Engine::CallScope {
 public:
     // A step call (a handler or the frame function) runs on the step budget; loads, initialisation
@@ -747,10 +759,8 @@ public:
         : engine_(engine), L_(engine.luaState()) {
         locked_ = engine_.isBusy();
         if (locked_) engine_.mutex_.lock();
-        lua_rawgetp(L_, LUA_REGISTRYINDEX, L_);
-        previous_ = lua_touserdata(L_, -1);
-        lua_pop(L_, 1);
-        store(context);
+        previous_ = engine_.context_;
+        engine_.context_ = context;
         if (engine_.callDepth_++ == 0) {
             engine_.instructionsRun_ = 0;
             engine_.budgetExhausted_ = false;
@@ -760,7 +770,7 @@ public:
         }
     }
     ~CallScope() {
-        store(previous_);
+        engine_.context_ = previous_;
         if (--engine_.callDepth_ == 0) {
             // A stopped runaway leaves the hook firing at every instruction: back to normal.
             lua_sethook(L_, &ScriptEngine::countHook, LUA_MASKCOUNT, kHookInterval);
@@ -771,18 +781,9 @@ public:
     CallScope& operator=(const CallScope&) = delete;
 
 private:
-    void store(void* context) {
-        if (context) {
-            lua_pushlightuserdata(L_, context);
-        } else {
-            lua_pushboolean(L_, 0);
-        }
-        lua_rawsetp(L_, LUA_REGISTRYINDEX, L_);
-    }
-
     ScriptEngine& engine_;
     lua_State* L_;
-    void* previous_ = nullptr;
+    CallContext* previous_ = nullptr;
     bool locked_ = false;
 };
 
@@ -810,7 +811,7 @@ bool Engine::createState() {
     if (state_ && *state_) lua_close(*state_);
     state_ = std::make_unique<lua_State*>(L);
 
-    SetupOp op{this, pool_.get(), LUA_NOREF, LUA_NOREF};
+    SetupOp op{this, pool_.get(), LUA_NOREF, LUA_NOREF, &scriptSlots_};
     lua_pushcfunction(L, &setupBody);
     lua_pushlightuserdata(L, &op);
     if (lua_pcall(L, 1, 0, 0) != LUA_OK) {
@@ -843,11 +844,21 @@ void Engine::close() {
 }
 
 CharacterMotHead::CallContext* Engine::currentContext(lua_State* L) {
-    if (!L) return nullptr;
-    lua_rawgetp(L, LUA_REGISTRYINDEX, L);
-    void* context = lua_touserdata(L, -1);
-    lua_pop(L, 1);
-    return static_cast<CallContext*>(context);
+    const ScriptEngine* engine = fromState(L);
+    return engine && engine->luaState() == L ? engine->context_ : nullptr;
+}
+
+int Engine::scriptSlot() const {
+    return callDepth_ >= 1 && callDepth_ <= kScriptSlots ? scriptSlots_[callDepth_ - 1] : LUA_NOREF;
+}
+
+void Engine::emptyScriptSlot(CallContext& context, int slot) {
+    if (slot == LUA_NOREF || context.scriptRef != slot) return;
+    // The slot's key is there already: the store cannot allocate, so it needs no protection.
+    lua_State* L = luaState();
+    lua_pushboolean(L, 0);
+    lua_rawseti(L, LUA_REGISTRYINDEX, slot);
+    context.scriptRef = LUA_NOREF;
 }
 
 Engine* Engine::fromState(lua_State* L) {
@@ -1003,22 +1014,27 @@ void Engine::reinitialize(const std::string& name, PlayerStatus* status, Charact
 
 void Engine::invokeHandler(CallContext& context) {
     if (!luaState()) return;
-    HandlerOp op{&context, scriptNameOf(context)};
+    HandlerOp op{&context, scriptNameOf(context), LUA_NOREF};
     if (isHandlerStopped(op.scriptName, context.handlerName)) {
         context.scriptRef = LUA_NOREF;  // as a call of an absent handler leaves it
         return;
     }
     CallScope scope(*this, &context, true);
+    op.slot = scriptSlot();
     run(&handlerBody, &op, context.handlerName.data());
+    emptyScriptSlot(context, op.slot);
+    context.scriptRef = LUA_NOREF;  // also when no handler ran
     stopIfRunaway(op.scriptName, context.handlerName);
 }
 
 void Engine::invokeFrameFunction(CallContext& context, float speed) {
     if (!luaState()) return;
-    FrameOp op{&context, scriptNameOf(context), globalvarRef_, speed};
+    FrameOp op{&context, scriptNameOf(context), globalvarRef_, speed, LUA_NOREF};
     if (isHandlerStopped(op.scriptName, kFrameFuncHandler)) return;
     CallScope scope(*this, &context, true);
+    op.slot = scriptSlot();
     run(&frameFunctionBody, &op, kFrameFuncHandler);
+    emptyScriptSlot(context, op.slot);
     stopIfRunaway(op.scriptName, kFrameFuncHandler);
 }
 

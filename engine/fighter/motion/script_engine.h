@@ -12,6 +12,7 @@
 // of them go to the worker as one work item, so a step costs the main thread a counter increment and
 // the worker wakes a few times a second of battle. While a hand-off is queued or running (bit 0 of
 // the busy flag), every main-thread call into the state holds the engine mutex.
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
@@ -82,6 +83,10 @@ public:
     static constexpr const char* kCommonExit = "hdrOnExit___common_script__";
     static constexpr const char* kBuildFromTable = "subfunc_CreateMotheadFromTable_";
     static constexpr const char* kRunawayMessage = "script stopped: instruction limit exceeded";
+    // Registry slots that hold the script table of a running handler or frame-function call, one
+    // per nesting depth, so that a call references its table without a registry reference of its
+    // own; deeper calls take a reference.
+    static constexpr int kScriptSlots = 4;
 
     // The allocator's pool of 64-byte blocks.
     struct Pool {
@@ -103,8 +108,9 @@ public:
 
     // A Lua error's text, built in C++ and raised only after the C++ scope that built it has ended:
     // Lua long-jumps, which would skip the destructors of live C++ objects.
+    // Every API call makes one: the text is written (and read) only once an error is set.
     struct ErrorText {
-        char text[256] = {};
+        char text[256];
         bool set = false;
         void format(const char* format, ...) __attribute__((format(printf, 2, 3)));
     };
@@ -154,9 +160,12 @@ public:
     // Waits for the worker, then closes the Lua state; later calls find no state and do nothing.
     void close();
 
-    // The call context stored in L's registry slot; null when no call is running (top-level chunk
-    // code while a chunk loads, a call from outside the engine).
+    // The context of the call running on L, the engine's own state; null when no call is running
+    // (top-level chunk code while a chunk loads, a call from outside the engine) and for any other L.
     static CallContext* currentContext(lua_State* L);
+    // Makes context the running call's (null: none) for code that calls into the state without a
+    // handler call, such as a test harness; the engine's own calls set and restore it themselves.
+    void setCurrentContext(CallContext* context) { context_ = context; }
     // The engine that owns L.
     static ScriptEngine* fromState(lua_State* L);
     // Runs the function below its nargs arguments on L's stack in protected mode under the running
@@ -214,6 +223,10 @@ private:
     void finishLoad(const std::string& name, PlayerStatus* status, CharacterMotHead* motHead);
     void rememberName(const std::string& name);
     void forgetName(const std::string& name);
+    // The script slot of a call at the current depth; LUA_NOREF below or above the slots.
+    int scriptSlot() const;
+    // Empties the slot when the context's call referenced its table there.
+    void emptyScriptSlot(CallContext& context, int slot);
     // After a call whose budget ran out: notes the handler as stopped and traces it once.
     void stopIfRunaway(std::string_view script, std::string_view handler);
 
@@ -230,6 +243,9 @@ private:
     uint32_t subStateCounter_ = 0;
     int globalvarRef_ = -1;
     int localvarRef_ = -1;
+    std::array<int, kScriptSlots> scriptSlots_{};
+    // The running call's context; changed only around calls, on the thread that makes them.
+    CallContext* context_ = nullptr;
     std::shared_ptr<GCer> worker_;
     // Cleared by the worker, or by a wait that takes back a hand-off the worker has not started.
     mutable std::atomic<int32_t> busy_{0};

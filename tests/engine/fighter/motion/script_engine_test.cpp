@@ -314,6 +314,69 @@ TEST_F(ScriptEngineTest, NestedCallsKeepTheOuterContext) {
     EXPECT_EQ(g_probe.handlerName, "hdrOnTick_outer");
 }
 
+// Handlers that call handlers of other scripts, deeper than the engine's script slots go: each
+// script table is the running call's own at its depth, before and after the call below it.
+std::vector<std::string> g_seen;
+int g_depth = 0;
+constexpr int kNestedScripts = Engine::kScriptSlots + 2;
+
+TEST_F(ScriptEngineTest, NestedHandlersEachSeeTheirOwnScriptTable) {
+    g_seen.clear();
+    g_depth = 0;
+    for (int i = 1; i <= kNestedScripts; ++i) {
+        const std::string name = "s" + std::to_string(i);
+        const std::string tail = i == kNestedScripts ? "error('deep')" : "nest() seen(GetGlobal('name'))";
+        ASSERT_TRUE(load(name, "script = { globalvar = { name = '" + name +
+                                   "' } } function script.hdrOnTick_n() seen(GetGlobal('name')) " + tail +
+                                   " end"));
+    }
+    lua_register(L, "seen", [](lua_State* state) -> int {
+        g_seen.emplace_back(lua_tostring(state, 1) ? lua_tostring(state, 1) : "?");
+        return 0;
+    });
+    lua_register(L, "nest", [](lua_State* state) -> int {
+        Engine* owner = Engine::fromState(state);
+        Context inner;
+        inner.engine = owner;
+        inner.handlerName = "hdrOnTick_n";
+        inner.state = std::make_shared<CharacterMotHead::State>();
+        inner.state->scriptName = "s" + std::to_string(++g_depth + 1);
+        owner->invokeHandler(inner);
+        EXPECT_EQ(inner.scriptRef, LUA_NOREF);
+        return 0;
+    });
+    const uint32_t errors = engine().errorCount();
+    callHandler("s1", "hdrOnTick_n");
+    std::vector<std::string> expected;
+    for (int i = 1; i <= kNestedScripts; ++i) expected.push_back("s" + std::to_string(i));
+    for (int i = kNestedScripts - 1; i >= 1; --i) expected.push_back("s" + std::to_string(i));
+    EXPECT_EQ(g_seen, expected);
+    // The deepest error stays in its own call.
+    EXPECT_EQ(engine().errorCount(), errors + 1);
+    EXPECT_NE(engine().lastError().find("deep"), std::string::npos) << engine().lastError();
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+// Once a handler or the frame function has returned, nothing of the engine's keeps its script table.
+TEST_F(ScriptEngineTest, ACallKeepsNoHoldOnItsScriptTable) {
+    for (const bool frameFunction : {false, true}) {
+        ASSERT_TRUE(load("main", R"(script = { globalvar = { function() end } }
+            function script.hdrOnTick_a() end)"));
+        EXPECT_EQ(
+            eval("held = setmetatable({}, { __mode = 'k' }) held[main] = true return next(held) ~= nil"),
+            "true");
+        if (frameFunction) {
+            Context context = frameContext("main");
+            engine().invokeFrameFunction(context, 1.0f);
+        } else {
+            callHandler("main", "hdrOnTick_a");
+        }
+        eval("main = nil");
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        EXPECT_EQ(eval("return next(held)"), "nil") << (frameFunction ? "frame function" : "handler");
+    }
+}
+
 TEST_F(ScriptEngineTest, ARunawayScriptIsStoppedAndReported) {
     engine().setInstructionLimit(200'000);
     ASSERT_TRUE(load("main", R"(script = {}
