@@ -8,6 +8,8 @@
 #include <exception>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/sys/memory_manager.h"
 #include "base/debug_trace.h"
@@ -677,6 +679,20 @@ int clearLocalsBody(lua_State* L) {
     return 0;
 }
 
+struct NameKeysOp {
+    // The names to keep and where their registry slots go.
+    std::vector<std::pair<std::string_view, int*>> pending;
+};
+
+int nameKeysBody(lua_State* L) {
+    auto* op = static_cast<NameKeysOp*>(lua_touserdata(L, 1));
+    for (const auto& [name, ref] : op->pending) {
+        lua_pushlstring(L, name.data(), name.size());
+        *ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
+    return 0;
+}
+
 int gcStepBody(lua_State* L) {
     lua_gc(L, LUA_GCSTEP, 1);
     return 0;
@@ -841,6 +857,7 @@ void Engine::close() {
     pool_->inUse.store(0, std::memory_order_relaxed);
     globalvarRef_ = localvarRef_ = -1;
     loadedNames_.clear();
+    nameKeys_.clear();
 }
 
 CharacterMotHead::CallContext* Engine::currentContext(lua_State* L) {
@@ -945,7 +962,8 @@ int Engine::initialisationCall(PlayerStatus* status, CharacterMotHead* motHead) 
     return run(&initialisationBody, nullptr, kCommonTick);
 }
 
-void Engine::finishLoad(const std::string& name, PlayerStatus* status, CharacterMotHead* motHead) {
+void Engine::finishLoad(const std::string& name, const CharacterMotHeadDataFileHandle& file,
+                        PlayerStatus* status, CharacterMotHead* motHead) {
     // A failing initialisation function still leaves the script stored and recorded.
     initialisationCall(status, motHead);
     StoreOp op{name.c_str()};
@@ -954,6 +972,98 @@ void Engine::finishLoad(const std::string& name, PlayerStatus* status, Character
         run(&storeBody, &op, name.c_str());
     }
     rememberName(name);
+    keepNameKeys(name, file);
+}
+
+void Engine::keepNameKeys(const std::string& scriptName, const CharacterMotHeadDataFileHandle& file) {
+    NameKeysOp op;
+    try {
+        const auto keep = [&](std::string_view name) {
+            if (nameKeys_.size() >= kMaxNameKeys && nameKeys_.find(name) == nameKeys_.end()) return;
+            const auto [entry, inserted] = nameKeys_.try_emplace(std::string(name), LUA_NOREF);
+            if (entry->second == LUA_NOREF) op.pending.emplace_back(entry->first, &entry->second);
+        };
+        for (const char* name : {kScriptGlobal, kCommonEnter, kCommonTick, kCommonExit}) keep(name);
+        keep(scriptName);
+        for (int32_t i = 0; i < file.recordCount(); ++i) {
+            if (const CharacterMotHeadDataFileHandle::HeaderRecord* record = file.record(i)) {
+                keep(record->enterHandler);
+                keep(record->tickHandler);
+                keep(record->exitHandler);
+            }
+        }
+    } catch (...) {
+        // Names without a key take the protected path; the ones noted so far still get theirs.
+    }
+    if (op.pending.empty()) return;
+    CallScope scope(*this, nullptr);
+    run(&nameKeysBody, &op, "keys");
+}
+
+int Engine::nameKey(std::string_view name) const {
+    const auto found = nameKeys_.find(name);
+    return found == nameKeys_.end() ? LUA_NOREF : found->second;
+}
+
+void Engine::callRecorded(int base, int nargs, const char* what) {
+    lua_State* L = luaState();
+    // A nil error object is no error, as run() sees it.
+    if (lua_pcall(L, nargs, 0, 0) != LUA_OK && !lua_isnil(L, -1)) recordError(what);
+    lua_settop(L, base);
+}
+
+// Every call below is raw access with kept keys and stores into existing registry slots: none of it
+// allocates or raises, so it runs outside a protected call; only the script's function runs protected.
+
+void Engine::callKeyedHandler(CallContext& context, int scriptKey, int handlerKey, int slot) {
+    lua_State* L = luaState();
+    const int base = lua_gettop(L);
+    pushGlobals(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, scriptKey);
+    lua_rawget(L, -2);
+    const int table = lua_gettop(L);
+    if (lua_type(L, table) == LUA_TTABLE) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, handlerKey);
+        lua_rawget(L, table);
+        if (lua_type(L, -1) == LUA_TFUNCTION) {
+            lua_pushvalue(L, table);
+            lua_rawseti(L, LUA_REGISTRYINDEX, slot);
+            context.scriptRef = slot;
+            callRecorded(base, 0, context.handlerName.data());
+            return;
+        }
+    }
+    lua_settop(L, base);
+}
+
+bool Engine::callKeyedFrameFunction(CallContext& context, int scriptKey, int slot, float speed) {
+    lua_State* L = luaState();
+    const int base = lua_gettop(L);
+    pushGlobals(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, scriptKey);
+    lua_rawget(L, -2);
+    const int table = lua_gettop(L);
+    int type = LUA_TNIL;
+    if (lua_type(L, table) == LUA_TTABLE) {
+        lua_rawgeti(L, LUA_REGISTRYINDEX, globalvarRef_);
+        lua_rawget(L, table);
+        if (lua_type(L, -1) == LUA_TTABLE) {
+            lua_rawgeti(L, -1, 1);
+            type = lua_type(L, -1);
+        }
+    }
+    if (type != LUA_TFUNCTION) {
+        lua_settop(L, base);
+        return type != LUA_TSTRING && type != LUA_TNUMBER;
+    }
+    lua_pushnumber(L, static_cast<lua_Number>(speed));
+    if (context.state != nullptr) {
+        lua_pushvalue(L, table);
+        lua_rawseti(L, LUA_REGISTRYINDEX, slot);
+        context.scriptRef = slot;
+    }
+    callRecorded(base, 1, kFrameFuncHandler);
+    return true;
 }
 
 bool Engine::load(const std::string& name, const CharacterMotHeadResourceHandle& data, PlayerStatus* status,
@@ -963,7 +1073,7 @@ bool Engine::load(const std::string& name, const CharacterMotHeadResourceHandle&
     const CharacterMotHeadDataFileHandle* file = data.loaded();
     if (!file) return false;
     if (!runChunk(*file, kScriptChunkName)) return false;
-    finishLoad(name, status, motHead);
+    finishLoad(name, *file, status, motHead);
     return true;
 }
 
@@ -983,7 +1093,7 @@ bool Engine::loadWithTable(const std::string& name, const CharacterMotHeadResour
         run(&tableBuildBody, &op, kBuildFromTable);
     }
     if (!op.built) return false;
-    finishLoad(name, status, motHead);
+    finishLoad(name, *tableFile, status, motHead);
     return true;
 }
 
@@ -1021,7 +1131,13 @@ void Engine::invokeHandler(CallContext& context) {
     }
     CallScope scope(*this, &context, true);
     op.slot = scriptSlot();
-    run(&handlerBody, &op, context.handlerName.data());
+    const int scriptKey = nameKey(op.scriptName);
+    const int handlerKey = nameKey(context.handlerName);
+    if (op.slot != LUA_NOREF && scriptKey != LUA_NOREF && handlerKey != LUA_NOREF) {
+        callKeyedHandler(context, scriptKey, handlerKey, op.slot);
+    } else {
+        run(&handlerBody, &op, context.handlerName.data());
+    }
     emptyScriptSlot(context, op.slot);
     context.scriptRef = LUA_NOREF;  // also when no handler ran
     stopIfRunaway(op.scriptName, context.handlerName);
@@ -1033,7 +1149,11 @@ void Engine::invokeFrameFunction(CallContext& context, float speed) {
     if (isHandlerStopped(op.scriptName, kFrameFuncHandler)) return;
     CallScope scope(*this, &context, true);
     op.slot = scriptSlot();
-    run(&frameFunctionBody, &op, kFrameFuncHandler);
+    const int scriptKey = nameKey(op.scriptName);
+    if (op.slot == LUA_NOREF || scriptKey == LUA_NOREF || globalvarRef_ < 0 ||
+        !callKeyedFrameFunction(context, scriptKey, op.slot, speed)) {
+        run(&frameFunctionBody, &op, kFrameFuncHandler);
+    }
     emptyScriptSlot(context, op.slot);
     stopIfRunaway(op.scriptName, kFrameFuncHandler);
 }

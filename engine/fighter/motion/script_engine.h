@@ -17,11 +17,13 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <lua.hpp>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/sys/thread.h"
@@ -87,6 +89,8 @@ public:
     // per nesting depth, so that a call references its table without a registry reference of its
     // own; deeper calls take a reference.
     static constexpr int kScriptSlots = 4;
+    // Script and handler names whose Lua strings the engine keeps (see nameKey).
+    static constexpr std::size_t kMaxNameKeys = 1024;
 
     // The allocator's pool of 64-byte blocks.
     struct Pool {
@@ -220,7 +224,23 @@ private:
     void recordError(const char* what);
     bool runChunk(const CharacterMotHeadDataFileHandle& file, const char* chunkName);
     int initialisationCall(PlayerStatus* status, CharacterMotHead* motHead);
-    void finishLoad(const std::string& name, PlayerStatus* status, CharacterMotHead* motHead);
+    void finishLoad(const std::string& name, const CharacterMotHeadDataFileHandle& file, PlayerStatus* status,
+                    CharacterMotHead* motHead);
+    // Keeps the Lua strings of the script name, the common handler names and the handler names of
+    // the file's headers, each in a registry slot.
+    void keepNameKeys(const std::string& scriptName, const CharacterMotHeadDataFileHandle& file);
+    // The registry slot holding the Lua string of name; LUA_NOREF when the engine keeps none. A step
+    // call whose names all have one looks its function up and calls it without a protected body of
+    // the engine's: pushing a kept string cannot allocate, so nothing before the call can fail.
+    int nameKey(std::string_view name) const;
+    // Calls the handler of a script table whose names have keys, protected; its error is recorded.
+    void callKeyedHandler(CallContext& context, int scriptKey, int handlerKey, int slot);
+    // The same for the frame function; false when the registered entry is a subroutine name that
+    // still has to be resolved (the protected body does that).
+    bool callKeyedFrameFunction(CallContext& context, int scriptKey, int slot, float speed);
+    // Calls the function below nargs arguments at the top, protected; an error is recorded under
+    // what, as run() records one. The stack goes back to base.
+    void callRecorded(int base, int nargs, const char* what);
     void rememberName(const std::string& name);
     void forgetName(const std::string& name);
     // The script slot of a call at the current depth; LUA_NOREF below or above the slots.
@@ -244,6 +264,11 @@ private:
     int globalvarRef_ = -1;
     int localvarRef_ = -1;
     std::array<int, kScriptSlots> scriptSlots_{};
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> nameKeys_;
     // The running call's context; changed only around calls, on the thread that makes them.
     CallContext* context_ = nullptr;
     std::shared_ptr<GCer> worker_;

@@ -314,6 +314,91 @@ TEST_F(ScriptEngineTest, NestedCallsKeepTheOuterContext) {
     EXPECT_EQ(g_probe.handlerName, "hdrOnTick_outer");
 }
 
+// A script whose data names header "a" gives the engine the keys of its handler names, and its calls
+// take the keyed path; without headers they take the protected body. Either way a call reads the
+// script table and its handler afresh: replacing either shows at the next call.
+class ScriptCallPathTest : public ScriptEngineTest, public ::testing::WithParamInterface<bool> {
+protected:
+    bool loadMain(const std::string& text) {
+        std::vector<datatool::MhdHeader> headers;
+        if (GetParam()) headers.push_back(motion_test::header("a"));
+        return engine().load("main", scriptHandle(text, headers), nullptr, &head);
+    }
+};
+
+TEST_P(ScriptCallPathTest, HandlersAreLookedUpAtEveryCall) {
+    ASSERT_TRUE(loadMain(R"(script = {}
+        function script.hdrOnTick_a() calls = (calls or 0) + 1 probe() end
+        function script.hdrOnEnter_a() error('bad enter') end
+        function script.hdrOnExit_a() error() end)"));
+    callHandler("main", "hdrOnTick_a");
+    EXPECT_EQ(g_probe.calls, 1);
+    EXPECT_EQ(g_probe.handlerName, "hdrOnTick_a");
+    EXPECT_EQ(eval("return calls"), "1");
+
+    EXPECT_EQ(eval("main.hdrOnTick_a = function() calls = 10 end"), "nil");
+    callHandler("main", "hdrOnTick_a");
+    EXPECT_EQ(eval("return calls"), "10");
+    EXPECT_EQ(eval("main = { hdrOnTick_a = function() calls = 20 end }"), "nil");
+    callHandler("main", "hdrOnTick_a");
+    EXPECT_EQ(eval("return calls"), "20");
+
+    const uint32_t errors = engine().errorCount();
+    callHandler("main", "hdrOnEnter_a");
+    EXPECT_EQ(engine().errorCount(), errors);  // the new table has none
+    EXPECT_EQ(eval("main.hdrOnEnter_a = function() error('bad enter') end "
+                   "main.hdrOnExit_a = function() error() end"),
+              "nil");
+    callHandler("main", "hdrOnEnter_a");
+    EXPECT_EQ(engine().errorCount(), errors + 1);
+    EXPECT_EQ(engine().lastError().rfind("hdrOnEnter_a: ", 0), 0u) << engine().lastError();
+    EXPECT_NE(engine().lastError().find("bad enter"), std::string::npos);
+    // A nil error object is no error.
+    callHandler("main", "hdrOnExit_a");
+    EXPECT_EQ(engine().errorCount(), errors + 1);
+
+    EXPECT_EQ(eval("main = 5"), "nil");
+    callHandler("main", "hdrOnTick_a");
+    EXPECT_EQ(eval("return calls"), "20");
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_P(ScriptCallPathTest, TheFrameFunctionIsLookedUpAtEveryCall) {
+    ASSERT_TRUE(loadMain(R"(script = { globalvar = { function(speed) main.speed = speed end } }
+        function script.subfunc_named(speed) main.named = speed probe() end)"));
+    Context context = frameContext("main");
+    engine().invokeFrameFunction(context, 0.5f);
+    EXPECT_EQ(eval("return main.speed"), "0.5");
+    EXPECT_EQ(context.scriptRef, LUA_NOREF);
+
+    // A name is resolved by the protected body, then called as the function it became.
+    EXPECT_EQ(eval("main.globalvar[1] = 'named'"), "nil");
+    engine().invokeFrameFunction(context, 2.0f);
+    EXPECT_EQ(eval("return main.named"), "2.0");
+    EXPECT_EQ(eval("return type(main.globalvar[1])"), "function");
+    engine().invokeFrameFunction(context, 3.0f);
+    EXPECT_EQ(eval("return main.named"), "3.0");
+    EXPECT_EQ(g_probe.calls, 2);
+
+    const uint32_t errors = engine().errorCount();
+    EXPECT_EQ(eval("main.globalvar[1] = function() error('frame') end"), "nil");
+    engine().invokeFrameFunction(context, 1.0f);
+    EXPECT_EQ(engine().errorCount(), errors + 1);
+    EXPECT_NE(engine().lastError().find("frame"), std::string::npos);
+    for (const char* entry : {"main.globalvar[1] = true", "main.globalvar = 1", "main = nil"}) {
+        EXPECT_EQ(eval(entry), "nil");
+        engine().invokeFrameFunction(context, 4.0f);
+        EXPECT_EQ(engine().errorCount(), errors + 1) << entry;
+    }
+    EXPECT_EQ(g_probe.calls, 2);
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyedOrProtected, ScriptCallPathTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Keyed" : "Protected";
+                         });
+
 // Handlers that call handlers of other scripts, deeper than the engine's script slots go: each
 // script table is the running call's own at its depth, before and after the call below it.
 std::vector<std::string> g_seen;
