@@ -857,6 +857,7 @@ void Engine::close() {
     pool_->inUse.store(0, std::memory_order_relaxed);
     globalvarRef_ = localvarRef_ = -1;
     loadedNames_.clear();
+    keyHints_.fill(KeyHint{});
     nameKeys_.clear();
 }
 
@@ -1001,8 +1002,13 @@ void Engine::keepNameKeys(const std::string& scriptName, const CharacterMotHeadD
 }
 
 int Engine::nameKey(std::string_view name) const {
+    KeyHint& hint = keyHints_[(reinterpret_cast<uintptr_t>(name.data()) >> 3) % kKeyHints];
+    if (hint.text == name.data() && *hint.name == name) return hint.ref;
     const auto found = nameKeys_.find(name);
-    return found == nameKeys_.end() ? LUA_NOREF : found->second;
+    if (found == nameKeys_.end()) return LUA_NOREF;
+    // Only a kept string is remembered: a slot still to be filled would stay empty in the hint.
+    if (found->second != LUA_NOREF) hint = {name.data(), &found->first, found->second};
+    return found->second;
 }
 
 void Engine::callRecorded(int base, int nargs, const char* what) {

@@ -269,6 +269,16 @@ private:
         std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
     };
     std::unordered_map<std::string, int, NameHash, std::equal_to<>> nameKeys_;
+    // The last key found for a text address (the same header's name, the same state's script name,
+    // call after call), checked against the kept name before it is used: a text at an address may
+    // have changed since.
+    struct KeyHint {
+        const char* text = nullptr;
+        const std::string* name = nullptr;
+        int ref = LUA_NOREF;
+    };
+    static constexpr std::size_t kKeyHints = 64;
+    mutable std::array<KeyHint, kKeyHints> keyHints_{};
     // The running call's context; changed only around calls, on the thread that makes them.
     CallContext* context_ = nullptr;
     std::shared_ptr<GCer> worker_;

@@ -394,6 +394,38 @@ TEST_P(ScriptCallPathTest, TheFrameFunctionIsLookedUpAtEveryCall) {
     EXPECT_EQ(lua_gettop(L), 0);
 }
 
+// The engine remembers which key a name's address had; a name that changed in place at that address
+// finds its own key.
+TEST_F(ScriptEngineTest, ANameThatChangedInPlaceFindsItsOwnScriptAndHandler) {
+    const std::vector<datatool::MhdHeader> headers = {motion_test::header("a"), motion_test::header("b")};
+    for (const char* name : {"main", "othr"}) {
+        const std::string text = std::string("script = {} function script.hdrOnTick_a() who = '") + name +
+                                 ".a' end function script.hdrOnTick_b() who = '" + name + ".b' end";
+        ASSERT_TRUE(engine().load(name, scriptHandle(text, headers), nullptr, &head));
+    }
+    char handler[] = "hdrOnTick_a";
+    Context context;
+    context.motHead = &head;
+    context.engine = &engine();
+    context.state = std::make_shared<CharacterMotHead::State>();
+    context.state->scriptName = "main";
+    context.handlerName = handler;
+    const char* const scriptText = context.state->scriptName.c_str();
+    engine().invokeHandler(context);
+    EXPECT_EQ(eval("return who"), "main.a");
+
+    context.state->scriptName = "othr";
+    ASSERT_EQ(context.state->scriptName.c_str(), scriptText);
+    engine().invokeHandler(context);
+    EXPECT_EQ(eval("return who"), "othr.a");
+    handler[10] = 'b';
+    engine().invokeHandler(context);
+    EXPECT_EQ(eval("return who"), "othr.b");
+    context.state->scriptName = "main";
+    engine().invokeHandler(context);
+    EXPECT_EQ(eval("return who"), "main.b");
+}
+
 INSTANTIATE_TEST_SUITE_P(KeyedOrProtected, ScriptCallPathTest, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return info.param ? "Keyed" : "Protected";
