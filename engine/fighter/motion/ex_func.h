@@ -65,6 +65,9 @@ public:
 
 private:
     bool hasArgument(int index, const void* out) const;
+    // The argument as Lua converts it to an integer: a number or numeric text, 0 when it has a
+    // fraction; false for anything else.
+    bool getInteger(int index, lua_Integer* out) const;
     // Room for one more result on the stack; a result that does not fit is dropped.
     bool roomForResult() const;
 

@@ -1021,23 +1021,33 @@ void Engine::callRecorded(int base, int nargs, const char* what) {
 // Every call below is raw access with kept keys and stores into existing registry slots: none of it
 // allocates or raises, so it runs outside a protected call; only the script's function runs protected.
 
-void Engine::callKeyedHandler(CallContext& context, int scriptKey, int handlerKey, int slot) {
+int Engine::pushKeyedField(int scriptKey, int fieldKey) {
     lua_State* L = luaState();
-    const int base = lua_gettop(L);
     pushGlobals(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, scriptKey);
     lua_rawget(L, -2);
     const int table = lua_gettop(L);
-    if (lua_type(L, table) == LUA_TTABLE) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, handlerKey);
-        lua_rawget(L, table);
-        if (lua_type(L, -1) == LUA_TFUNCTION) {
-            lua_pushvalue(L, table);
-            lua_rawseti(L, LUA_REGISTRYINDEX, slot);
-            context.scriptRef = slot;
-            callRecorded(base, 0, context.handlerName.data());
-            return;
-        }
+    if (lua_type(L, table) != LUA_TTABLE) return 0;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, fieldKey);
+    lua_rawget(L, table);
+    return table;
+}
+
+void Engine::fillScriptSlot(int table, CallContext& context, int slot) {
+    lua_State* L = luaState();
+    lua_pushvalue(L, table);
+    lua_rawseti(L, LUA_REGISTRYINDEX, slot);
+    context.scriptRef = slot;
+}
+
+void Engine::callKeyedHandler(CallContext& context, int scriptKey, int handlerKey, int slot) {
+    lua_State* L = luaState();
+    const int base = lua_gettop(L);
+    const int table = pushKeyedField(scriptKey, handlerKey);
+    if (table != 0 && lua_type(L, -1) == LUA_TFUNCTION) {
+        fillScriptSlot(table, context, slot);
+        callRecorded(base, 0, context.handlerName.data());
+        return;
     }
     lua_settop(L, base);
 }
@@ -1045,29 +1055,18 @@ void Engine::callKeyedHandler(CallContext& context, int scriptKey, int handlerKe
 bool Engine::callKeyedFrameFunction(CallContext& context, int scriptKey, int slot, float speed) {
     lua_State* L = luaState();
     const int base = lua_gettop(L);
-    pushGlobals(L);
-    lua_rawgeti(L, LUA_REGISTRYINDEX, scriptKey);
-    lua_rawget(L, -2);
-    const int table = lua_gettop(L);
+    const int table = pushKeyedField(scriptKey, globalvarRef_);
     int type = LUA_TNIL;
-    if (lua_type(L, table) == LUA_TTABLE) {
-        lua_rawgeti(L, LUA_REGISTRYINDEX, globalvarRef_);
-        lua_rawget(L, table);
-        if (lua_type(L, -1) == LUA_TTABLE) {
-            lua_rawgeti(L, -1, 1);
-            type = lua_type(L, -1);
-        }
+    if (table != 0 && lua_type(L, -1) == LUA_TTABLE) {
+        lua_rawgeti(L, -1, 1);
+        type = lua_type(L, -1);
     }
     if (type != LUA_TFUNCTION) {
         lua_settop(L, base);
         return type != LUA_TSTRING && type != LUA_TNUMBER;
     }
     lua_pushnumber(L, static_cast<lua_Number>(speed));
-    if (context.state != nullptr) {
-        lua_pushvalue(L, table);
-        lua_rawseti(L, LUA_REGISTRYINDEX, slot);
-        context.scriptRef = slot;
-    }
+    if (context.state != nullptr) fillScriptSlot(table, context, slot);
     callRecorded(base, 1, kFrameFuncHandler);
     return true;
 }

@@ -233,6 +233,11 @@ private:
     // call whose names all have one looks its function up and calls it without a protected body of
     // the engine's: pushing a kept string cannot allocate, so nothing before the call can fail.
     int nameKey(std::string_view name) const;
+    // Pushes the globals, the script table of scriptKey and, when that is a table, its field of
+    // fieldKey (both raw); the table's stack index, or 0 when it is no table.
+    int pushKeyedField(int scriptKey, int fieldKey);
+    // Puts the table at that index in the script slot, for the context's call.
+    void fillScriptSlot(int table, CallContext& context, int slot);
     // Calls the handler of a script table whose names have keys, protected; its error is recorded.
     void callKeyedHandler(CallContext& context, int scriptKey, int handlerKey, int slot);
     // The same for the frame function; false when the registered entry is a subroutine name that

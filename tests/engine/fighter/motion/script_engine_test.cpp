@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -85,7 +86,8 @@ protected:
         return context;
     }
 
-    void callHandler(const std::string& scriptName, const std::string& handler) {
+    // The context of a handler call on a state of the script; handler must outlive it.
+    Context handlerContext(const std::string& scriptName, std::string_view handler) {
         Context context;
         context.motHead = &head;
         context.engine = &engine();
@@ -93,6 +95,11 @@ protected:
         context.state->id = 7;
         context.state->scriptName = scriptName;
         context.handlerName = handler;
+        return context;
+    }
+
+    void callHandler(const std::string& scriptName, const std::string& handler) {
+        Context context = handlerContext(scriptName, handler);
         engine().invokeHandler(context);
         EXPECT_EQ(context.scriptRef, LUA_NOREF);
     }
@@ -404,12 +411,7 @@ TEST_F(ScriptEngineTest, ANameThatChangedInPlaceFindsItsOwnScriptAndHandler) {
         ASSERT_TRUE(engine().load(name, scriptHandle(text, headers), nullptr, &head));
     }
     char handler[] = "hdrOnTick_a";
-    Context context;
-    context.motHead = &head;
-    context.engine = &engine();
-    context.state = std::make_shared<CharacterMotHead::State>();
-    context.state->scriptName = "main";
-    context.handlerName = handler;
+    Context context = handlerContext("main", handler);
     const char* const scriptText = context.state->scriptName.c_str();
     engine().invokeHandler(context);
     EXPECT_EQ(eval("return who"), "main.a");
