@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -538,6 +539,26 @@ constexpr std::array kHandlers = {
     Entry{0x3003, bindCard},
 };
 
+// The handlers by id: an open-addressing table over kHandlers (entry index + 1 per slot, 0 for an
+// empty one, linear probing), built at compile time, so that a call finds its handler in a probe or
+// two instead of a walk through the list. A repeated id would find its first entry, as the walk did.
+constexpr std::size_t kHandlerSlotCount = 256;
+static_assert(kHandlers.size() < kHandlerSlotCount / 2, "keep the table at most half full");
+
+constexpr std::size_t handlerSlotOf(uint32_t id) {
+    return (id ^ (id >> 6)) % kHandlerSlotCount;
+}
+
+constexpr std::array<uint8_t, kHandlerSlotCount> kHandlerSlots = [] {
+    std::array<uint8_t, kHandlerSlotCount> slots{};
+    for (std::size_t i = 0; i < kHandlers.size(); ++i) {
+        std::size_t at = handlerSlotOf(kHandlers[i].id);
+        while (slots[at] != 0) at = (at + 1) % kHandlerSlotCount;
+        slots[at] = static_cast<uint8_t>(i + 1);
+    }
+    return slots;
+}();
+
 // Direction digits of the low four key bits (8 up, 2 down, 4 left, 6 right); 0 for no digit.
 constexpr std::array<char, 16> kDirectionDigits = {'5', '8', '2', 0, '4', '7', '1', 0,
                                                    '6', '9', '3', 0, 0,   0,   0,   0};
@@ -653,9 +674,11 @@ namespace FighterExFunc {
 
 Handler findHandler(uint32_t id) {
     if (id > kMaxExFuncId) return nullptr;
-    for (const Entry& entry : kHandlers)
-        if (entry.id == id) return entry.handler;
-    return nullptr;
+    for (std::size_t at = handlerSlotOf(id);; at = (at + 1) % kHandlerSlotCount) {
+        const uint8_t slot = kHandlerSlots[at];
+        if (slot == 0) return nullptr;
+        if (kHandlers[slot - 1].id == id) return kHandlers[slot - 1].handler;
+    }
 }
 
 int handlerCount() {

@@ -28,20 +28,31 @@ bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::hasArgument(int index, cons
     return out != nullptr && index >= 0 && index < argumentCount_;
 }
 
-bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getInt(int index, int* out) const {
-    if (!hasArgument(index, out) || lua_isnumber(L_, index + 1) == 0) {
-        return false;
+bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getInteger(int index, lua_Integer* out) const {
+    if (!hasArgument(index, out)) return false;
+    int isInteger = 0;
+    const lua_Integer value = lua_tointegerx(L_, index + 1, &isInteger);
+    if (isInteger != 0) {
+        *out = value;
+        return true;
     }
     // A number with a fraction converts to 0, as Lua's integer conversion gives it.
-    *out = static_cast<int>(lua_tointegerx(L_, index + 1, nullptr));
+    if (lua_isnumber(L_, index + 1) == 0) return false;
+    *out = 0;
+    return true;
+}
+
+bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getInt(int index, int* out) const {
+    lua_Integer value = 0;
+    if (out == nullptr || !getInteger(index, &value)) return false;
+    *out = static_cast<int>(value);
     return true;
 }
 
 bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getUInt(int index, unsigned* out) const {
-    if (!hasArgument(index, out) || lua_isnumber(L_, index + 1) == 0) {
-        return false;
-    }
-    *out = static_cast<unsigned>(lua_tointegerx(L_, index + 1, nullptr));
+    lua_Integer value = 0;
+    if (out == nullptr || !getInteger(index, &value)) return false;
+    *out = static_cast<unsigned>(value);
     return true;
 }
 

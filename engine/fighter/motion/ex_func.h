@@ -41,8 +41,9 @@ public:
 // The view over one `ExFunc` call on the Lua stack: argument i is stack index i + 1.
 class CharacterMotHead::ScriptEngine::ExFuncInfoImpl : public CharacterMotHead::ExFuncInfo {
 public:
-    ExFuncInfoImpl(lua_State* L, CallContext* context, std::shared_ptr<State> state)
-        : L_(L), context_(context), state_(std::move(state)), argumentCount_(lua_gettop(L)) {}
+    // The state is the context's, held by it for the call: the view copies it only when asked.
+    ExFuncInfoImpl(lua_State* L, CallContext* context, const std::shared_ptr<State>& state)
+        : L_(L), context_(context), state_(state), argumentCount_(lua_gettop(L)) {}
 
     int argumentCount() const override { return argumentCount_; }
     bool getInt(int index, int* out) const override;
@@ -64,12 +65,15 @@ public:
 
 private:
     bool hasArgument(int index, const void* out) const;
+    // The argument as Lua converts it to an integer: a number or numeric text, 0 when it has a
+    // fraction; false for anything else.
+    bool getInteger(int index, lua_Integer* out) const;
     // Room for one more result on the stack; a result that does not fit is dropped.
     bool roomForResult() const;
 
     lua_State* L_;
     CallContext* context_;
-    std::shared_ptr<State> state_;
+    const std::shared_ptr<State>& state_;
     int32_t results_ = 0;
     int argumentCount_;
 };

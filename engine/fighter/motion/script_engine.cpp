@@ -1,12 +1,15 @@
 #include "fighter/motion/script_engine.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "base/sys/memory_manager.h"
 #include "base/debug_trace.h"
@@ -362,6 +365,7 @@ struct SetupOp {
     Engine::Pool* pool;
     int globalvarRef;
     int localvarRef;
+    std::array<int, Engine::kScriptSlots>* scriptSlots;
 };
 
 int setupBody(lua_State* L) {
@@ -425,9 +429,11 @@ int setupBody(lua_State* L) {
     lua_pushliteral(L, "localvar");
     op->localvarRef = luaL_ref(L, LUA_REGISTRYINDEX);
 
-    // The context slot always holds a value (false = no call), so storing a context never allocates.
-    lua_pushboolean(L, 0);
-    lua_rawsetp(L, LUA_REGISTRYINDEX, L);
+    // The script slots always hold a value (false = empty), so filling one never allocates.
+    for (int& slot : *op->scriptSlots) {
+        lua_pushboolean(L, 0);
+        slot = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
 
     lua_gc(L, LUA_GCCOLLECT, 0);
     lua_gc(L, LUA_GCSETPAUSE, Engine::kGcPause);
@@ -559,25 +565,41 @@ int reinitialiseBody(lua_State* L) {
     return status == LUA_OK ? 0 : 1;
 }
 
+// Calls the function below its nargs arguments at the top of the stack with the script table at
+// index table referenced by the context. In a script slot the table stays until
+// Engine::emptyScriptSlot after the operation, and an error ends the body, for run() to record;
+// without one (a call nested deeper than the slots) the call takes a reference of its own and runs
+// protected here, handing its error back as the body's result.
+int callWithScript(lua_State* L, int table, int nargs, CharacterMotHead::CallContext& context, int slot) {
+    lua_pushvalue(L, table);
+    if (slot != LUA_NOREF) {
+        lua_rawseti(L, LUA_REGISTRYINDEX, slot);
+        context.scriptRef = slot;
+        lua_call(L, nargs, 0);
+        return 0;
+    }
+    context.scriptRef = luaL_ref(L, LUA_REGISTRYINDEX);
+    const int results = lua_pcall(L, nargs, 0, 0) == LUA_OK ? 0 : 1;
+    const int error = lua_gettop(L);
+    luaL_unref(L, LUA_REGISTRYINDEX, context.scriptRef);
+    context.scriptRef = LUA_NOREF;
+    lua_settop(L, error);
+    return results;
+}
+
 struct HandlerOp {
     CharacterMotHead::CallContext* context;
     const char* scriptName;
+    int slot;
 };
 
 int handlerBody(lua_State* L) {
     auto* op = static_cast<HandlerOp*>(lua_touserdata(L, 1));
     pushGlobal(L, op->scriptName);
     const int table = lua_gettop(L);
-    lua_pushvalue(L, table);
-    op->context->scriptRef = luaL_ref(L, LUA_REGISTRYINDEX);
     pushField(L, table, op->context->handlerName.data());
-    int results = 0;
-    if (lua_type(L, -1) == LUA_TFUNCTION && lua_pcall(L, 0, 0, 0) != LUA_OK) results = 1;
-    const int error = lua_gettop(L);
-    luaL_unref(L, LUA_REGISTRYINDEX, op->context->scriptRef);
-    op->context->scriptRef = LUA_NOREF;
-    lua_settop(L, error);
-    return results;
+    if (lua_type(L, -1) != LUA_TFUNCTION) return 0;
+    return callWithScript(L, table, 0, *op->context, op->slot);
 }
 
 struct FrameOp {
@@ -585,6 +607,7 @@ struct FrameOp {
     const char* scriptName;
     int globalvarRef;
     float speed;
+    int slot;
 };
 
 int frameFunctionBody(lua_State* L) {
@@ -629,22 +652,13 @@ int frameFunctionBody(lua_State* L) {
         }
     }
     if (lua_type(L, -1) != LUA_TFUNCTION) return 0;
-    const int function = lua_gettop(L);
-    const bool referenced = op->context->state != nullptr;
-    if (referenced) {
-        lua_pushvalue(L, table);
-        op->context->scriptRef = luaL_ref(L, LUA_REGISTRYINDEX);
-    }
-    lua_pushvalue(L, function);
     lua_pushnumber(L, static_cast<lua_Number>(op->speed));
-    const int results = lua_pcall(L, 1, 0, 0) == LUA_OK ? 0 : 1;
-    const int error = lua_gettop(L);
-    if (referenced) {
-        luaL_unref(L, LUA_REGISTRYINDEX, op->context->scriptRef);
-        op->context->scriptRef = LUA_NOREF;
+    // A call without a state does not reference its table; an error ends the body.
+    if (op->context->state == nullptr) {
+        lua_call(L, 1, 0);
+        return 0;
     }
-    lua_settop(L, error);
-    return results;
+    return callWithScript(L, table, 1, *op->context, op->slot);
 }
 
 struct LocalsOp {
@@ -662,6 +676,20 @@ int clearLocalsBody(lua_State* L) {
     if (lua_type(L, -1) != LUA_TTABLE) return 0;
     lua_pushnil(L);
     lua_rawseti(L, -2, op->id);
+    return 0;
+}
+
+struct NameKeysOp {
+    // The names to keep and where their registry slots go.
+    std::vector<std::pair<std::string_view, int*>> pending;
+};
+
+int nameKeysBody(lua_State* L) {
+    auto* op = static_cast<NameKeysOp*>(lua_touserdata(L, 1));
+    for (const auto& [name, ref] : op->pending) {
+        lua_pushlstring(L, name.data(), name.size());
+        *ref = luaL_ref(L, LUA_REGISTRYINDEX);
+    }
     return 0;
 }
 
@@ -737,8 +765,8 @@ int Engine::runBody(lua_State* L, ErrorText& error, int (*body)(lua_State*, Erro
 // ---- call scope ------------------------------------------------------------------------------------
 
 // Around every call into the state: holds the engine mutex while a collection step is pending,
-// stores the call context in the registry slot (restoring the outer one afterwards, so nested calls
-// keep theirs) and starts the instruction budget of an outermost call.
+// makes the call context the running one (restoring the outer one afterwards, so nested calls keep
+// theirs) and starts the instruction budget of an outermost call.
 class Engine::CallScope {
 public:
     // A step call (a handler or the frame function) runs on the step budget; loads, initialisation
@@ -747,10 +775,8 @@ public:
         : engine_(engine), L_(engine.luaState()) {
         locked_ = engine_.isBusy();
         if (locked_) engine_.mutex_.lock();
-        lua_rawgetp(L_, LUA_REGISTRYINDEX, L_);
-        previous_ = lua_touserdata(L_, -1);
-        lua_pop(L_, 1);
-        store(context);
+        previous_ = engine_.context_;
+        engine_.context_ = context;
         if (engine_.callDepth_++ == 0) {
             engine_.instructionsRun_ = 0;
             engine_.budgetExhausted_ = false;
@@ -760,7 +786,7 @@ public:
         }
     }
     ~CallScope() {
-        store(previous_);
+        engine_.context_ = previous_;
         if (--engine_.callDepth_ == 0) {
             // A stopped runaway leaves the hook firing at every instruction: back to normal.
             lua_sethook(L_, &ScriptEngine::countHook, LUA_MASKCOUNT, kHookInterval);
@@ -771,18 +797,9 @@ public:
     CallScope& operator=(const CallScope&) = delete;
 
 private:
-    void store(void* context) {
-        if (context) {
-            lua_pushlightuserdata(L_, context);
-        } else {
-            lua_pushboolean(L_, 0);
-        }
-        lua_rawsetp(L_, LUA_REGISTRYINDEX, L_);
-    }
-
     ScriptEngine& engine_;
     lua_State* L_;
-    void* previous_ = nullptr;
+    CallContext* previous_ = nullptr;
     bool locked_ = false;
 };
 
@@ -810,7 +827,7 @@ bool Engine::createState() {
     if (state_ && *state_) lua_close(*state_);
     state_ = std::make_unique<lua_State*>(L);
 
-    SetupOp op{this, pool_.get(), LUA_NOREF, LUA_NOREF};
+    SetupOp op{this, pool_.get(), LUA_NOREF, LUA_NOREF, &scriptSlots_};
     lua_pushcfunction(L, &setupBody);
     lua_pushlightuserdata(L, &op);
     if (lua_pcall(L, 1, 0, 0) != LUA_OK) {
@@ -840,14 +857,26 @@ void Engine::close() {
     pool_->inUse.store(0, std::memory_order_relaxed);
     globalvarRef_ = localvarRef_ = -1;
     loadedNames_.clear();
+    keyHints_.fill(KeyHint{});
+    nameKeys_.clear();
 }
 
 CharacterMotHead::CallContext* Engine::currentContext(lua_State* L) {
-    if (!L) return nullptr;
-    lua_rawgetp(L, LUA_REGISTRYINDEX, L);
-    void* context = lua_touserdata(L, -1);
-    lua_pop(L, 1);
-    return static_cast<CallContext*>(context);
+    const ScriptEngine* engine = fromState(L);
+    return engine && engine->luaState() == L ? engine->context_ : nullptr;
+}
+
+int Engine::scriptSlot() const {
+    return callDepth_ >= 1 && callDepth_ <= kScriptSlots ? scriptSlots_[callDepth_ - 1] : LUA_NOREF;
+}
+
+void Engine::emptyScriptSlot(CallContext& context, int slot) {
+    if (slot == LUA_NOREF || context.scriptRef != slot) return;
+    // The slot's key is there already: the store cannot allocate, so it needs no protection.
+    lua_State* L = luaState();
+    lua_pushboolean(L, 0);
+    lua_rawseti(L, LUA_REGISTRYINDEX, slot);
+    context.scriptRef = LUA_NOREF;
 }
 
 Engine* Engine::fromState(lua_State* L) {
@@ -934,7 +963,8 @@ int Engine::initialisationCall(PlayerStatus* status, CharacterMotHead* motHead) 
     return run(&initialisationBody, nullptr, kCommonTick);
 }
 
-void Engine::finishLoad(const std::string& name, PlayerStatus* status, CharacterMotHead* motHead) {
+void Engine::finishLoad(const std::string& name, const CharacterMotHeadDataFileHandle& file,
+                        PlayerStatus* status, CharacterMotHead* motHead) {
     // A failing initialisation function still leaves the script stored and recorded.
     initialisationCall(status, motHead);
     StoreOp op{name.c_str()};
@@ -943,6 +973,102 @@ void Engine::finishLoad(const std::string& name, PlayerStatus* status, Character
         run(&storeBody, &op, name.c_str());
     }
     rememberName(name);
+    keepNameKeys(name, file);
+}
+
+void Engine::keepNameKeys(const std::string& scriptName, const CharacterMotHeadDataFileHandle& file) {
+    NameKeysOp op;
+    try {
+        const auto keep = [&](std::string_view name) {
+            if (nameKeys_.size() >= kMaxNameKeys && nameKeys_.find(name) == nameKeys_.end()) return;
+            const auto [entry, inserted] = nameKeys_.try_emplace(std::string(name), LUA_NOREF);
+            if (entry->second == LUA_NOREF) op.pending.emplace_back(entry->first, &entry->second);
+        };
+        for (const char* name : {kScriptGlobal, kCommonEnter, kCommonTick, kCommonExit}) keep(name);
+        keep(scriptName);
+        for (int32_t i = 0; i < file.recordCount(); ++i) {
+            if (const CharacterMotHeadDataFileHandle::HeaderRecord* record = file.record(i)) {
+                keep(record->enterHandler);
+                keep(record->tickHandler);
+                keep(record->exitHandler);
+            }
+        }
+    } catch (...) {
+        // Names without a key take the protected path; the ones noted so far still get theirs.
+    }
+    if (op.pending.empty()) return;
+    CallScope scope(*this, nullptr);
+    run(&nameKeysBody, &op, "keys");
+}
+
+int Engine::nameKey(std::string_view name) const {
+    KeyHint& hint = keyHints_[(reinterpret_cast<uintptr_t>(name.data()) >> 3) % kKeyHints];
+    if (hint.text == name.data() && *hint.name == name) return hint.ref;
+    const auto found = nameKeys_.find(name);
+    if (found == nameKeys_.end()) return LUA_NOREF;
+    // Only a kept string is remembered: a slot still to be filled would stay empty in the hint.
+    if (found->second != LUA_NOREF) hint = {name.data(), &found->first, found->second};
+    return found->second;
+}
+
+void Engine::callRecorded(int base, int nargs, const char* what) {
+    lua_State* L = luaState();
+    // A nil error object is no error, as run() sees it.
+    if (lua_pcall(L, nargs, 0, 0) != LUA_OK && !lua_isnil(L, -1)) recordError(what);
+    lua_settop(L, base);
+}
+
+// Every call below is raw access with kept keys and stores into existing registry slots: none of it
+// allocates or raises, so it runs outside a protected call; only the script's function runs protected.
+
+int Engine::pushKeyedField(int scriptKey, int fieldKey) {
+    lua_State* L = luaState();
+    pushGlobals(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, scriptKey);
+    lua_rawget(L, -2);
+    const int table = lua_gettop(L);
+    if (lua_type(L, table) != LUA_TTABLE) return 0;
+    lua_rawgeti(L, LUA_REGISTRYINDEX, fieldKey);
+    lua_rawget(L, table);
+    return table;
+}
+
+void Engine::fillScriptSlot(int table, CallContext& context, int slot) {
+    lua_State* L = luaState();
+    lua_pushvalue(L, table);
+    lua_rawseti(L, LUA_REGISTRYINDEX, slot);
+    context.scriptRef = slot;
+}
+
+void Engine::callKeyedHandler(CallContext& context, int scriptKey, int handlerKey, int slot) {
+    lua_State* L = luaState();
+    const int base = lua_gettop(L);
+    const int table = pushKeyedField(scriptKey, handlerKey);
+    if (table != 0 && lua_type(L, -1) == LUA_TFUNCTION) {
+        fillScriptSlot(table, context, slot);
+        callRecorded(base, 0, context.handlerName.data());
+        return;
+    }
+    lua_settop(L, base);
+}
+
+bool Engine::callKeyedFrameFunction(CallContext& context, int scriptKey, int slot, float speed) {
+    lua_State* L = luaState();
+    const int base = lua_gettop(L);
+    const int table = pushKeyedField(scriptKey, globalvarRef_);
+    int type = LUA_TNIL;
+    if (table != 0 && lua_type(L, -1) == LUA_TTABLE) {
+        lua_rawgeti(L, -1, 1);
+        type = lua_type(L, -1);
+    }
+    if (type != LUA_TFUNCTION) {
+        lua_settop(L, base);
+        return type != LUA_TSTRING && type != LUA_TNUMBER;
+    }
+    lua_pushnumber(L, static_cast<lua_Number>(speed));
+    if (context.state != nullptr) fillScriptSlot(table, context, slot);
+    callRecorded(base, 1, kFrameFuncHandler);
+    return true;
 }
 
 bool Engine::load(const std::string& name, const CharacterMotHeadResourceHandle& data, PlayerStatus* status,
@@ -952,7 +1078,7 @@ bool Engine::load(const std::string& name, const CharacterMotHeadResourceHandle&
     const CharacterMotHeadDataFileHandle* file = data.loaded();
     if (!file) return false;
     if (!runChunk(*file, kScriptChunkName)) return false;
-    finishLoad(name, status, motHead);
+    finishLoad(name, *file, status, motHead);
     return true;
 }
 
@@ -972,7 +1098,7 @@ bool Engine::loadWithTable(const std::string& name, const CharacterMotHeadResour
         run(&tableBuildBody, &op, kBuildFromTable);
     }
     if (!op.built) return false;
-    finishLoad(name, status, motHead);
+    finishLoad(name, *tableFile, status, motHead);
     return true;
 }
 
@@ -1003,22 +1129,37 @@ void Engine::reinitialize(const std::string& name, PlayerStatus* status, Charact
 
 void Engine::invokeHandler(CallContext& context) {
     if (!luaState()) return;
-    HandlerOp op{&context, scriptNameOf(context)};
+    HandlerOp op{&context, scriptNameOf(context), LUA_NOREF};
     if (isHandlerStopped(op.scriptName, context.handlerName)) {
         context.scriptRef = LUA_NOREF;  // as a call of an absent handler leaves it
         return;
     }
     CallScope scope(*this, &context, true);
-    run(&handlerBody, &op, context.handlerName.data());
+    op.slot = scriptSlot();
+    const int scriptKey = nameKey(op.scriptName);
+    const int handlerKey = nameKey(context.handlerName);
+    if (op.slot != LUA_NOREF && scriptKey != LUA_NOREF && handlerKey != LUA_NOREF) {
+        callKeyedHandler(context, scriptKey, handlerKey, op.slot);
+    } else {
+        run(&handlerBody, &op, context.handlerName.data());
+    }
+    emptyScriptSlot(context, op.slot);
+    context.scriptRef = LUA_NOREF;  // also when no handler ran
     stopIfRunaway(op.scriptName, context.handlerName);
 }
 
 void Engine::invokeFrameFunction(CallContext& context, float speed) {
     if (!luaState()) return;
-    FrameOp op{&context, scriptNameOf(context), globalvarRef_, speed};
+    FrameOp op{&context, scriptNameOf(context), globalvarRef_, speed, LUA_NOREF};
     if (isHandlerStopped(op.scriptName, kFrameFuncHandler)) return;
     CallScope scope(*this, &context, true);
-    run(&frameFunctionBody, &op, kFrameFuncHandler);
+    op.slot = scriptSlot();
+    const int scriptKey = nameKey(op.scriptName);
+    if (op.slot == LUA_NOREF || scriptKey == LUA_NOREF || globalvarRef_ < 0 ||
+        !callKeyedFrameFunction(context, scriptKey, op.slot, speed)) {
+        run(&frameFunctionBody, &op, kFrameFuncHandler);
+    }
+    emptyScriptSlot(context, op.slot);
     stopIfRunaway(op.scriptName, kFrameFuncHandler);
 }
 

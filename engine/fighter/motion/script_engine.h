@@ -12,15 +12,18 @@
 // of them go to the worker as one work item, so a step costs the main thread a counter increment and
 // the worker wakes a few times a second of battle. While a hand-off is queued or running (bit 0 of
 // the busy flag), every main-thread call into the state holds the engine mutex.
+#include <array>
 #include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <lua.hpp>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "base/sys/thread.h"
@@ -82,6 +85,12 @@ public:
     static constexpr const char* kCommonExit = "hdrOnExit___common_script__";
     static constexpr const char* kBuildFromTable = "subfunc_CreateMotheadFromTable_";
     static constexpr const char* kRunawayMessage = "script stopped: instruction limit exceeded";
+    // Registry slots that hold the script table of a running handler or frame-function call, one
+    // per nesting depth, so that a call references its table without a registry reference of its
+    // own; deeper calls take a reference.
+    static constexpr int kScriptSlots = 4;
+    // Script and handler names whose Lua strings the engine keeps (see nameKey).
+    static constexpr std::size_t kMaxNameKeys = 1024;
 
     // The allocator's pool of 64-byte blocks.
     struct Pool {
@@ -103,8 +112,9 @@ public:
 
     // A Lua error's text, built in C++ and raised only after the C++ scope that built it has ended:
     // Lua long-jumps, which would skip the destructors of live C++ objects.
+    // Every API call makes one: the text is written (and read) only once an error is set.
     struct ErrorText {
-        char text[256] = {};
+        char text[256];
         bool set = false;
         void format(const char* format, ...) __attribute__((format(printf, 2, 3)));
     };
@@ -154,9 +164,12 @@ public:
     // Waits for the worker, then closes the Lua state; later calls find no state and do nothing.
     void close();
 
-    // The call context stored in L's registry slot; null when no call is running (top-level chunk
-    // code while a chunk loads, a call from outside the engine).
+    // The context of the call running on L, the engine's own state; null when no call is running
+    // (top-level chunk code while a chunk loads, a call from outside the engine) and for any other L.
     static CallContext* currentContext(lua_State* L);
+    // Makes context the running call's (null: none) for code that calls into the state without a
+    // handler call, such as a test harness; the engine's own calls set and restore it themselves.
+    void setCurrentContext(CallContext* context) { context_ = context; }
     // The engine that owns L.
     static ScriptEngine* fromState(lua_State* L);
     // Runs the function below its nargs arguments on L's stack in protected mode under the running
@@ -211,9 +224,34 @@ private:
     void recordError(const char* what);
     bool runChunk(const CharacterMotHeadDataFileHandle& file, const char* chunkName);
     int initialisationCall(PlayerStatus* status, CharacterMotHead* motHead);
-    void finishLoad(const std::string& name, PlayerStatus* status, CharacterMotHead* motHead);
+    void finishLoad(const std::string& name, const CharacterMotHeadDataFileHandle& file, PlayerStatus* status,
+                    CharacterMotHead* motHead);
+    // Keeps the Lua strings of the script name, the common handler names and the handler names of
+    // the file's headers, each in a registry slot.
+    void keepNameKeys(const std::string& scriptName, const CharacterMotHeadDataFileHandle& file);
+    // The registry slot holding the Lua string of name; LUA_NOREF when the engine keeps none. A step
+    // call whose names all have one looks its function up and calls it without a protected body of
+    // the engine's: pushing a kept string cannot allocate, so nothing before the call can fail.
+    int nameKey(std::string_view name) const;
+    // Pushes the globals, the script table of scriptKey and, when that is a table, its field of
+    // fieldKey (both raw); the table's stack index, or 0 when it is no table.
+    int pushKeyedField(int scriptKey, int fieldKey);
+    // Puts the table at that index in the script slot, for the context's call.
+    void fillScriptSlot(int table, CallContext& context, int slot);
+    // Calls the handler of a script table whose names have keys, protected; its error is recorded.
+    void callKeyedHandler(CallContext& context, int scriptKey, int handlerKey, int slot);
+    // The same for the frame function; false when the registered entry is a subroutine name that
+    // still has to be resolved (the protected body does that).
+    bool callKeyedFrameFunction(CallContext& context, int scriptKey, int slot, float speed);
+    // Calls the function below nargs arguments at the top, protected; an error is recorded under
+    // what, as run() records one. The stack goes back to base.
+    void callRecorded(int base, int nargs, const char* what);
     void rememberName(const std::string& name);
     void forgetName(const std::string& name);
+    // The script slot of a call at the current depth; LUA_NOREF below or above the slots.
+    int scriptSlot() const;
+    // Empties the slot when the context's call referenced its table there.
+    void emptyScriptSlot(CallContext& context, int slot);
     // After a call whose budget ran out: notes the handler as stopped and traces it once.
     void stopIfRunaway(std::string_view script, std::string_view handler);
 
@@ -230,6 +268,24 @@ private:
     uint32_t subStateCounter_ = 0;
     int globalvarRef_ = -1;
     int localvarRef_ = -1;
+    std::array<int, kScriptSlots> scriptSlots_{};
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    std::unordered_map<std::string, int, NameHash, std::equal_to<>> nameKeys_;
+    // The last key found for a text address (the same header's name, the same state's script name,
+    // call after call), checked against the kept name before it is used: a text at an address may
+    // have changed since.
+    struct KeyHint {
+        const char* text = nullptr;
+        const std::string* name = nullptr;
+        int ref = LUA_NOREF;
+    };
+    static constexpr std::size_t kKeyHints = 64;
+    mutable std::array<KeyHint, kKeyHints> keyHints_{};
+    // The running call's context; changed only around calls, on the thread that makes them.
+    CallContext* context_ = nullptr;
     std::shared_ptr<GCer> worker_;
     // Cleared by the worker, or by a wait that takes back a hand-off the worker has not started.
     mutable std::atomic<int32_t> busy_{0};

@@ -87,6 +87,17 @@ TEST_F(ExFuncTest, UnknownOrMissingIdDoesNothing) {
     EXPECT_EQ(FighterExFunc::handlerCount(), 57);
 }
 
+// The id lookup finds each of the table's handlers, and nothing for every other 16-bit id.
+TEST(FighterExFuncIds, ExactlyTheTablesIdsHaveAHandler) {
+    int found = 0;
+    for (uint32_t id = 0; id <= 0xFFFF; ++id) found += FighterExFunc::findHandler(id) != nullptr ? 1 : 0;
+    EXPECT_EQ(found, FighterExFunc::handlerCount());
+    for (const uint32_t id : {0x0005u, 0x00ACu, 0x1000u, 0x1004u, 0x2104u, 0x2200u, 0x3000u, 0x3008u})
+        EXPECT_NE(FighterExFunc::findHandler(id), nullptr) << std::hex << id;
+    for (const uint32_t id : {0x0000u, 0x0006u, 0x1005u, 0x2105u, 0x3009u, 0x10005u, 0xFFFFFFFFu})
+        EXPECT_EQ(FighterExFunc::findHandler(id), nullptr) << std::hex << id;
+}
+
 TEST_F(ExFuncTest, PhysicsHandlersWriteTheirFields) {
     fighter.physics.velocity = {1.0f, 2.0f, 3.0f, 1.0f};
     fighter.physics.pendingDisplacement = {4.0f, 5.0f, 6.0f, 1.0f};

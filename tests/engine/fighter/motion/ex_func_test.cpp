@@ -88,16 +88,14 @@ protected:
     std::string run(const std::string& code) {
         if (L == nullptr) return "no state";
         lua_settop(L, 0);
-        lua_pushlightuserdata(L, &context);
-        lua_rawsetp(L, LUA_REGISTRYINDEX, L);
+        head.engine().setCurrentContext(&context);
         std::string out;
         if (luaL_loadstring(L, code.c_str()) != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK) {
             out = std::string("error: ") + (lua_isstring(L, -1) ? lua_tostring(L, -1) : "?");
         } else {
             out = lua_isstring(L, -1) ? lua_tostring(L, -1) : luaL_typename(L, -1);
         }
-        lua_pushnil(L);
-        lua_rawsetp(L, LUA_REGISTRYINDEX, L);
+        head.engine().setCurrentContext(nullptr);
         lua_settop(L, 0);
         return out;
     }

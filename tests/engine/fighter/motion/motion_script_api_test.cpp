@@ -1,5 +1,5 @@
 // The motion-script API, called from Lua code in a motion head's own Lua state with a hand-made call
-// context in the registry slot, as a handler call would have it.
+// context as the running one, as a handler call would have it.
 #include "fighter/motion/motion_script_api.h"
 
 #include <gtest/gtest.h>
@@ -104,14 +104,13 @@ protected:
         run("main = {}");
     }
 
-    // Runs code as a chunk with `ctx` in the registry slot (null: no context). The results, or
+    // Runs code as a chunk with `ctx` as the running context (null: no context). The results, or
     // "error: <message>".
     std::string run(const std::string& code, Context* ctx) {
         EXPECT_NE(L, nullptr);
         if (L == nullptr) return "no state";
         lua_settop(L, 0);
-        lua_pushlightuserdata(L, ctx);
-        lua_rawsetp(L, LUA_REGISTRYINDEX, L);
+        head.engine().setCurrentContext(ctx);
         std::string out;
         if (luaL_loadbufferx(L, code.data(), code.size(), "test", "t") != LUA_OK ||
             lua_pcall(L, 0, LUA_MULTRET, 0) != LUA_OK) {
@@ -119,8 +118,7 @@ protected:
         } else {
             out = describe(L, 1);
         }
-        lua_pushnil(L);
-        lua_rawsetp(L, LUA_REGISTRYINDEX, L);
+        head.engine().setCurrentContext(nullptr);
         lua_settop(L, 0);
         return out;
     }

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -85,7 +86,8 @@ protected:
         return context;
     }
 
-    void callHandler(const std::string& scriptName, const std::string& handler) {
+    // The context of a handler call on a state of the script; handler must outlive it.
+    Context handlerContext(const std::string& scriptName, std::string_view handler) {
         Context context;
         context.motHead = &head;
         context.engine = &engine();
@@ -93,6 +95,11 @@ protected:
         context.state->id = 7;
         context.state->scriptName = scriptName;
         context.handlerName = handler;
+        return context;
+    }
+
+    void callHandler(const std::string& scriptName, const std::string& handler) {
+        Context context = handlerContext(scriptName, handler);
         engine().invokeHandler(context);
         EXPECT_EQ(context.scriptRef, LUA_NOREF);
     }
@@ -312,6 +319,181 @@ TEST_F(ScriptEngineTest, NestedCallsKeepTheOuterContext) {
     });
     callHandler("main", "hdrOnTick_outer");
     EXPECT_EQ(g_probe.handlerName, "hdrOnTick_outer");
+}
+
+// A script whose data names header "a" gives the engine the keys of its handler names, and its calls
+// take the keyed path; without headers they take the protected body. Either way a call reads the
+// script table and its handler afresh: replacing either shows at the next call.
+class ScriptCallPathTest : public ScriptEngineTest, public ::testing::WithParamInterface<bool> {
+protected:
+    bool loadMain(const std::string& text) {
+        std::vector<datatool::MhdHeader> headers;
+        if (GetParam()) headers.push_back(motion_test::header("a"));
+        return engine().load("main", scriptHandle(text, headers), nullptr, &head);
+    }
+};
+
+TEST_P(ScriptCallPathTest, HandlersAreLookedUpAtEveryCall) {
+    ASSERT_TRUE(loadMain(R"(script = {}
+        function script.hdrOnTick_a() calls = (calls or 0) + 1 probe() end
+        function script.hdrOnEnter_a() error('bad enter') end
+        function script.hdrOnExit_a() error() end)"));
+    callHandler("main", "hdrOnTick_a");
+    EXPECT_EQ(g_probe.calls, 1);
+    EXPECT_EQ(g_probe.handlerName, "hdrOnTick_a");
+    EXPECT_EQ(eval("return calls"), "1");
+
+    EXPECT_EQ(eval("main.hdrOnTick_a = function() calls = 10 end"), "nil");
+    callHandler("main", "hdrOnTick_a");
+    EXPECT_EQ(eval("return calls"), "10");
+    EXPECT_EQ(eval("main = { hdrOnTick_a = function() calls = 20 end }"), "nil");
+    callHandler("main", "hdrOnTick_a");
+    EXPECT_EQ(eval("return calls"), "20");
+
+    const uint32_t errors = engine().errorCount();
+    callHandler("main", "hdrOnEnter_a");
+    EXPECT_EQ(engine().errorCount(), errors);  // the new table has none
+    EXPECT_EQ(eval("main.hdrOnEnter_a = function() error('bad enter') end "
+                   "main.hdrOnExit_a = function() error() end"),
+              "nil");
+    callHandler("main", "hdrOnEnter_a");
+    EXPECT_EQ(engine().errorCount(), errors + 1);
+    EXPECT_EQ(engine().lastError().rfind("hdrOnEnter_a: ", 0), 0u) << engine().lastError();
+    EXPECT_NE(engine().lastError().find("bad enter"), std::string::npos);
+    // A nil error object is no error.
+    callHandler("main", "hdrOnExit_a");
+    EXPECT_EQ(engine().errorCount(), errors + 1);
+
+    EXPECT_EQ(eval("main = 5"), "nil");
+    callHandler("main", "hdrOnTick_a");
+    EXPECT_EQ(eval("return calls"), "20");
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+TEST_P(ScriptCallPathTest, TheFrameFunctionIsLookedUpAtEveryCall) {
+    ASSERT_TRUE(loadMain(R"(script = { globalvar = { function(speed) main.speed = speed end } }
+        function script.subfunc_named(speed) main.named = speed probe() end)"));
+    Context context = frameContext("main");
+    engine().invokeFrameFunction(context, 0.5f);
+    EXPECT_EQ(eval("return main.speed"), "0.5");
+    EXPECT_EQ(context.scriptRef, LUA_NOREF);
+
+    // A name is resolved by the protected body, then called as the function it became.
+    EXPECT_EQ(eval("main.globalvar[1] = 'named'"), "nil");
+    engine().invokeFrameFunction(context, 2.0f);
+    EXPECT_EQ(eval("return main.named"), "2.0");
+    EXPECT_EQ(eval("return type(main.globalvar[1])"), "function");
+    engine().invokeFrameFunction(context, 3.0f);
+    EXPECT_EQ(eval("return main.named"), "3.0");
+    EXPECT_EQ(g_probe.calls, 2);
+
+    const uint32_t errors = engine().errorCount();
+    EXPECT_EQ(eval("main.globalvar[1] = function() error('frame') end"), "nil");
+    engine().invokeFrameFunction(context, 1.0f);
+    EXPECT_EQ(engine().errorCount(), errors + 1);
+    EXPECT_NE(engine().lastError().find("frame"), std::string::npos);
+    for (const char* entry : {"main.globalvar[1] = true", "main.globalvar = 1", "main = nil"}) {
+        EXPECT_EQ(eval(entry), "nil");
+        engine().invokeFrameFunction(context, 4.0f);
+        EXPECT_EQ(engine().errorCount(), errors + 1) << entry;
+    }
+    EXPECT_EQ(g_probe.calls, 2);
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+// The engine remembers which key a name's address had; a name that changed in place at that address
+// finds its own key.
+TEST_F(ScriptEngineTest, ANameThatChangedInPlaceFindsItsOwnScriptAndHandler) {
+    const std::vector<datatool::MhdHeader> headers = {motion_test::header("a"), motion_test::header("b")};
+    for (const char* name : {"main", "othr"}) {
+        const std::string text = std::string("script = {} function script.hdrOnTick_a() who = '") + name +
+                                 ".a' end function script.hdrOnTick_b() who = '" + name + ".b' end";
+        ASSERT_TRUE(engine().load(name, scriptHandle(text, headers), nullptr, &head));
+    }
+    char handler[] = "hdrOnTick_a";
+    Context context = handlerContext("main", handler);
+    const char* const scriptText = context.state->scriptName.c_str();
+    engine().invokeHandler(context);
+    EXPECT_EQ(eval("return who"), "main.a");
+
+    context.state->scriptName = "othr";
+    ASSERT_EQ(context.state->scriptName.c_str(), scriptText);
+    engine().invokeHandler(context);
+    EXPECT_EQ(eval("return who"), "othr.a");
+    handler[10] = 'b';
+    engine().invokeHandler(context);
+    EXPECT_EQ(eval("return who"), "othr.b");
+    context.state->scriptName = "main";
+    engine().invokeHandler(context);
+    EXPECT_EQ(eval("return who"), "main.b");
+}
+
+INSTANTIATE_TEST_SUITE_P(KeyedOrProtected, ScriptCallPathTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Keyed" : "Protected";
+                         });
+
+// Handlers that call handlers of other scripts, deeper than the engine's script slots go: each
+// script table is the running call's own at its depth, before and after the call below it.
+std::vector<std::string> g_seen;
+int g_depth = 0;
+constexpr int kNestedScripts = Engine::kScriptSlots + 2;
+
+TEST_F(ScriptEngineTest, NestedHandlersEachSeeTheirOwnScriptTable) {
+    g_seen.clear();
+    g_depth = 0;
+    for (int i = 1; i <= kNestedScripts; ++i) {
+        const std::string name = "s" + std::to_string(i);
+        const std::string tail = i == kNestedScripts ? "error('deep')" : "nest() seen(GetGlobal('name'))";
+        ASSERT_TRUE(load(name, "script = { globalvar = { name = '" + name +
+                                   "' } } function script.hdrOnTick_n() seen(GetGlobal('name')) " + tail +
+                                   " end"));
+    }
+    lua_register(L, "seen", [](lua_State* state) -> int {
+        g_seen.emplace_back(lua_tostring(state, 1) ? lua_tostring(state, 1) : "?");
+        return 0;
+    });
+    lua_register(L, "nest", [](lua_State* state) -> int {
+        Engine* owner = Engine::fromState(state);
+        Context inner;
+        inner.engine = owner;
+        inner.handlerName = "hdrOnTick_n";
+        inner.state = std::make_shared<CharacterMotHead::State>();
+        inner.state->scriptName = "s" + std::to_string(++g_depth + 1);
+        owner->invokeHandler(inner);
+        EXPECT_EQ(inner.scriptRef, LUA_NOREF);
+        return 0;
+    });
+    const uint32_t errors = engine().errorCount();
+    callHandler("s1", "hdrOnTick_n");
+    std::vector<std::string> expected;
+    for (int i = 1; i <= kNestedScripts; ++i) expected.push_back("s" + std::to_string(i));
+    for (int i = kNestedScripts - 1; i >= 1; --i) expected.push_back("s" + std::to_string(i));
+    EXPECT_EQ(g_seen, expected);
+    // The deepest error stays in its own call.
+    EXPECT_EQ(engine().errorCount(), errors + 1);
+    EXPECT_NE(engine().lastError().find("deep"), std::string::npos) << engine().lastError();
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
+// Once a handler or the frame function has returned, nothing of the engine's keeps its script table.
+TEST_F(ScriptEngineTest, ACallKeepsNoHoldOnItsScriptTable) {
+    for (const bool frameFunction : {false, true}) {
+        ASSERT_TRUE(load("main", R"(script = { globalvar = { function() end } }
+            function script.hdrOnTick_a() end)"));
+        EXPECT_EQ(
+            eval("held = setmetatable({}, { __mode = 'k' }) held[main] = true return next(held) ~= nil"),
+            "true");
+        if (frameFunction) {
+            Context context = frameContext("main");
+            engine().invokeFrameFunction(context, 1.0f);
+        } else {
+            callHandler("main", "hdrOnTick_a");
+        }
+        eval("main = nil");
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        EXPECT_EQ(eval("return next(held)"), "nil") << (frameFunction ? "frame function" : "handler");
+    }
 }
 
 TEST_F(ScriptEngineTest, ARunawayScriptIsStoppedAndReported) {
