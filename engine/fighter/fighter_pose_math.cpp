@@ -153,10 +153,6 @@ Matrix affineInverse(const Matrix& m) {
     return out;
 }
 
-Matrix multiply(const Matrix& a, const Matrix& b) {
-    return kvAnimation::multiplyMatrix44(&a, &b);
-}
-
 Vector anglesOf(const Matrix& m) {
     float x, y, z;
     const float m00 = m.m[0][0], m01 = m.m[0][1], m02 = m.m[0][2];

@@ -63,6 +63,70 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
     return kOk;
 }
 
+// Inline into the placement loops: the call itself cost a tenth of the bone.
+[[gnu::always_inline]] inline void CPoseOutput::composeBone(vgMatrix44* matrices, const vgMatrix44* root,
+                                                            uint32_t bone, uint32_t parent) {
+    // The local matrix Rot·diag(1/B), each row i < 3 scaled by Bi·Si (Si alone without a parent), then
+    // times the parent's matrix; in lanes, each element computed in the scalar order. Unrolled by hand:
+    // this runs for every bone several times a frame.
+    using lanes::Row;
+    PoseEntry* entries = getEntries();
+    PoseEntry& entry = entries[bone];
+    Row local[3];
+    pose_math::rotationRows(entry.rotation, local);
+    const Row s = lanes::load(&entry.scale.x);
+    Row rowScale = s;
+    const vgMatrix44* parentMatrix = root;
+
+    if (parent < getCount()) {
+        parentMatrix = &matrices[parent];
+        const uint32_t mode = entry.scaleMode;
+        Row b = {1.0f, 1.0f, 1.0f, 1.0f};
+        if (mode == kScaleParentMatrix || mode == kScaleParentLocal) {
+            if (mode == kScaleParentMatrix) {
+                // Lane i: the length of the parent's row i over all four of its elements.
+                const auto& m = parentMatrix->m;
+                const Row q0 = lanes::load(m[0]) * lanes::load(m[0]);
+                const Row q1 = lanes::load(m[1]) * lanes::load(m[1]);
+                const Row q2 = lanes::load(m[2]) * lanes::load(m[2]);
+                // Lane 3 sums to 1: its root 1 leaves the last lane alone below.
+                const Row squares = Row{q0[0], q1[0], q2[0], 1.0f} + Row{q0[1], q1[1], q2[1], 0.0f} +
+                                    Row{q0[2], q1[2], q2[2], 0.0f} + Row{q0[3], q1[3], q2[3], 0.0f};
+                b = lanes::sqrt(squares);
+            } else {
+                const vgVector& ps = entries[parent].scale;
+                b = Row{ps.x, ps.y, ps.z, 1.0f};
+            }
+            const float product = b[0] * b[1] * b[2];
+            if (-kEpsilon < product && product < kEpsilon) {
+                b = Row{1.0f, 1.0f, 1.0f, 1.0f};
+            } else {
+                // Each column j of the rotation divided by Bj; the last lane (0) by 1.
+                local[0] /= b;
+                local[1] /= b;
+                local[2] /= b;
+                if (mode == kScaleParentLocal) b = Row{1.0f, 1.0f, 1.0f, 1.0f};
+            }
+        }
+        rowScale = b * s;
+    }
+    static constexpr vgMatrix44 identity{};
+    const vgMatrix44& p = parentMatrix ? *parentMatrix : identity;
+    const Row parentRows[4] = {lanes::load(p.m[0]), lanes::load(p.m[1]), lanes::load(p.m[2]),
+                               lanes::load(p.m[3])};
+    const Row translation = {entry.translation.x, entry.translation.y, entry.translation.z, 1.0f};
+    const Row out0 = lanes::productRow(local[0] * rowScale[0], parentRows);
+    const Row out1 = lanes::productRow(local[1] * rowScale[1], parentRows);
+    const Row out2 = lanes::productRow(local[2] * rowScale[2], parentRows);
+    const Row out3 = lanes::productRow(translation, parentRows);
+    vgMatrix44& out = matrices[bone];
+    lanes::store(out.m[0], out0);
+    lanes::store(out.m[1], out1);
+    lanes::store(out.m[2], out2);
+    lanes::store(out.m[3], out3);
+    entry.computed = 1;
+}
+
 void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint32_t first, uint32_t end) {
     const uint32_t count = getCount();
     const CModelBoneData* boneData = getBoneData();
@@ -165,68 +229,6 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
         }
         composeBone(matrices, root, top, boneData->getParent(top));
     }
-}
-
-void CPoseOutput::composeBone(vgMatrix44* matrices, const vgMatrix44* root, uint32_t bone, uint32_t parent) {
-    // The local matrix Rot·diag(1/B), each row i < 3 scaled by Bi·Si (Si alone without a parent), then
-    // times the parent's matrix; in lanes, each element computed in the scalar order. Unrolled by hand:
-    // this runs for every bone several times a frame.
-    using lanes::Row;
-    PoseEntry* entries = getEntries();
-    PoseEntry& entry = entries[bone];
-    Row local[3];
-    pose_math::rotationRows(entry.rotation, local);
-    const Row s = lanes::load(&entry.scale.x);
-    Row rowScale = s;
-    const vgMatrix44* parentMatrix = root;
-
-    if (parent < getCount()) {
-        parentMatrix = &matrices[parent];
-        const uint32_t mode = entry.scaleMode;
-        Row b = {1.0f, 1.0f, 1.0f, 1.0f};
-        if (mode == kScaleParentMatrix || mode == kScaleParentLocal) {
-            if (mode == kScaleParentMatrix) {
-                // Lane i: the length of the parent's row i over all four of its elements.
-                const auto& m = parentMatrix->m;
-                const Row q0 = lanes::load(m[0]) * lanes::load(m[0]);
-                const Row q1 = lanes::load(m[1]) * lanes::load(m[1]);
-                const Row q2 = lanes::load(m[2]) * lanes::load(m[2]);
-                // Lane 3 sums to 1: its root 1 leaves the last lane alone below.
-                const Row squares = Row{q0[0], q1[0], q2[0], 1.0f} + Row{q0[1], q1[1], q2[1], 0.0f} +
-                                    Row{q0[2], q1[2], q2[2], 0.0f} + Row{q0[3], q1[3], q2[3], 0.0f};
-                b = lanes::sqrt(squares);
-            } else {
-                const vgVector& ps = entries[parent].scale;
-                b = Row{ps.x, ps.y, ps.z, 1.0f};
-            }
-            const float product = b[0] * b[1] * b[2];
-            if (-kEpsilon < product && product < kEpsilon) {
-                b = Row{1.0f, 1.0f, 1.0f, 1.0f};
-            } else {
-                // Each column j of the rotation divided by Bj; the last lane (0) by 1.
-                local[0] /= b;
-                local[1] /= b;
-                local[2] /= b;
-                if (mode == kScaleParentLocal) b = Row{1.0f, 1.0f, 1.0f, 1.0f};
-            }
-        }
-        rowScale = b * s;
-    }
-    static constexpr vgMatrix44 identity{};
-    const vgMatrix44& p = parentMatrix ? *parentMatrix : identity;
-    const Row parentRows[4] = {lanes::load(p.m[0]), lanes::load(p.m[1]), lanes::load(p.m[2]),
-                               lanes::load(p.m[3])};
-    const Row translation = {entry.translation.x, entry.translation.y, entry.translation.z, 1.0f};
-    const Row out0 = lanes::productRow(local[0] * rowScale[0], parentRows);
-    const Row out1 = lanes::productRow(local[1] * rowScale[1], parentRows);
-    const Row out2 = lanes::productRow(local[2] * rowScale[2], parentRows);
-    const Row out3 = lanes::productRow(translation, parentRows);
-    vgMatrix44& out = matrices[bone];
-    lanes::store(out.m[0], out0);
-    lanes::store(out.m[1], out1);
-    lanes::store(out.m[2], out2);
-    lanes::store(out.m[3], out3);
-    entry.computed = 1;
 }
 
 }  // namespace kvAnimation
