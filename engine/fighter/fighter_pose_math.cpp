@@ -32,12 +32,32 @@ Row scaled(const Row& r, float k) {
 Row lerpRow(const Row& a, const Row& b, float w) {
     return {a.x + (b.x - a.x) * w, a.y + (b.y - a.y) * w, a.z + (b.z - a.z) * w};
 }
-Row cross(const Row& a, const Row& b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+
+using LaneRow = kvAnimation::lanes::Row;
+using kvAnimation::lanes::sum3;
+using kvAnimation::lanes::withLast;
+
+LaneRow load(const Matrix& m, int i) {
+    return kvAnimation::lanes::load(m.m[i]);
 }
-Row normalised(const Row& r) {
-    const float len = length(r);
-    return len > 0.0f ? scaled(r, 1.0f / len) : Row{0.0f, 0.0f, 0.0f};
+void store(Matrix& m, int i, const LaneRow& r) {
+    kvAnimation::lanes::store(m.m[i], r);
+}
+// Lane i: the length of row i from its squares (x·x + y·y + z·z, left to right).
+LaneRow rowLengths(const LaneRow& q0, const LaneRow& q1, const LaneRow& q2) {
+    const LaneRow xs = {q0[0], q1[0], q2[0], 0.0f}, ys = {q0[1], q1[1], q2[1], 0.0f},
+                  zs = {q0[2], q1[2], q2[2], 0.0f};
+    return kvAnimation::lanes::sqrt(xs + ys + zs);
+}
+LaneRow crossLanes(const LaneRow& a, const LaneRow& b) {
+    using kvAnimation::lanes::shuffle;
+    return shuffle<1, 2, 0, 3>(a, a) * shuffle<2, 0, 1, 3>(b, b) -
+           shuffle<2, 0, 1, 3>(a, a) * shuffle<1, 2, 0, 3>(b, b);
+}
+// As normalised, from the row's squared length.
+LaneRow normalisedLanes(const LaneRow& r, float length2) {
+    const float len = std::sqrt(length2);
+    return len > 0.0f ? r * (1.0f / len) : LaneRow{0.0f, 0.0f, 0.0f, 0.0f};
 }
 
 // Scale, rotation and translation blended separately.
@@ -133,10 +153,6 @@ Matrix affineInverse(const Matrix& m) {
     return out;
 }
 
-Matrix multiply(const Matrix& a, const Matrix& b) {
-    return kvAnimation::multiplyMatrix44(&a, &b);
-}
-
 Vector anglesOf(const Matrix& m) {
     float x, y, z;
     const float m00 = m.m[0][0], m01 = m.m[0][1], m02 = m.m[0][2];
@@ -164,23 +180,26 @@ Vector translationOf(const Matrix& m) {
 }
 
 Matrix blendBone(const Matrix& c, const Matrix& p, float w) {
-    const Row first = lerpRow(rowOf(c, 0), rowOf(p, 0), w);
-    const float firstLength2 = first.x * first.x + first.y * first.y + first.z * first.z;
+    // In lanes, each element as the row-by-row form computes it: lerps a + (b - a)·w, lengths
+    // sqrt(x·x + y·y + z·z), crosses and scalings lane by lane.
+    const LaneRow c0 = load(c, 0), p0 = load(p, 0);
+    const LaneRow first = c0 + (p0 - c0) * w;
+    const float firstLength2 = sum3(first * first);
     if (firstLength2 < kOppositeRows) return blendDecomposed(c, p, w);
-    float lengths[3];
-    for (int i = 0; i < 3; ++i) {
-        const float lc = length(rowOf(c, i));
-        lengths[i] = lc + (length(rowOf(p, i)) - lc) * w;
-    }
-    const Row second = lerpRow(rowOf(c, 1), rowOf(p, 1), w);
-    const Row x = normalised(first);
-    const Row z = normalised(cross(x, second));
-    const Row y = cross(z, x);
+    const LaneRow c1 = load(c, 1), c2 = load(c, 2), p1 = load(p, 1), p2 = load(p, 2);
+    const LaneRow lc = rowLengths(c0 * c0, c1 * c1, c2 * c2), lp = rowLengths(p0 * p0, p1 * p1, p2 * p2);
+    const LaneRow lengths = lc + (lp - lc) * w;
+    const LaneRow second = c1 + (p1 - c1) * w;
+    const LaneRow x = normalisedLanes(first, firstLength2);
+    const LaneRow xCrossSecond = crossLanes(x, second);
+    const LaneRow z = normalisedLanes(xCrossSecond, sum3(xCrossSecond * xCrossSecond));
+    const LaneRow y = crossLanes(z, x);
+    const LaneRow c3 = load(c, 3), p3 = load(p, 3);
     Matrix out;
-    setRow(out, 0, scaled(x, lengths[0]));
-    setRow(out, 1, scaled(y, lengths[1]));
-    setRow(out, 2, scaled(z, lengths[2]));
-    setRow(out, 3, lerpRow(rowOf(c, 3), rowOf(p, 3), w));
+    store(out, 0, withLast(x * lengths[0], 0.0f));
+    store(out, 1, withLast(y * lengths[1], 0.0f));
+    store(out, 2, withLast(z * lengths[2], 0.0f));
+    store(out, 3, withLast(c3 + (p3 - c3) * w, 1.0f));
     return out;
 }
 

@@ -21,8 +21,10 @@ Matrix worldMatrix(const Vector& anglesTurns, float scale, const Vector& transla
 Matrix yawMatrix(float yawTurns, float scale, const Vector& translation);
 // Inverse of a matrix whose last column is (0, 0, 0, 1).
 Matrix affineInverse(const Matrix& m);
-// a·b.
-Matrix multiply(const Matrix& a, const Matrix& b);
+// a·b. Inline: the pose blend multiplies twice per bone.
+inline Matrix multiply(const Matrix& a, const Matrix& b) {
+    return kvAnimation::multiplyMatrix44(&a, &b);
+}
 // The angles (turns, wrapped) whose worldMatrix has the orientation of m.
 Vector anglesOf(const Matrix& m);
 Vector translationOf(const Matrix& m);

@@ -496,20 +496,18 @@ void PlayerCharacter::blendPose() {
                     previousPose[i], fighter_pose::affineInverse(previousPose[parent]));
         }
     }
-    blendScratch_.resize(count);
-    std::vector<Matrix>& previous = blendScratch_;
+    // Taken before the current root is blended; the unlinked bones' previous matrices follow it.
     const Matrix toCurrentRoot =
         fighter_pose::multiply(fighter_pose::affineInverse(previousPose[root]), current[root]);
-    for (size_t i = 0; i < count; ++i) {
-        previous[i] = linksToParent(boneParents[i], count)
-                          ? blendLocalPrevious_[i]
-                          : fighter_pose::multiply(previousPose[i], toCurrentRoot);
-    }
     for (size_t i = count; i-- > 0;) {
         const uint32_t parent = boneParents[i];
-        if (linksToParent(parent, count))
+        if (linksToParent(parent, count)) {
             current[i] = fighter_pose::multiply(current[i], fighter_pose::affineInverse(current[parent]));
-        current[i] = fighter_pose::blendBone(current[i], previous[i], w);
+            current[i] = fighter_pose::blendBone(current[i], blendLocalPrevious_[i], w);
+        } else {
+            current[i] = fighter_pose::blendBone(current[i],
+                                                 fighter_pose::multiply(previousPose[i], toCurrentRoot), w);
+        }
     }
     for (size_t i = 0; i < count; ++i) {
         const uint32_t parent = boneParents[i];

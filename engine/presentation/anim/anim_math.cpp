@@ -13,20 +13,22 @@ const vgMatrix44 kIdentity{};
 }  // namespace
 
 vgMatrix44 inverseMatrix44(const vgMatrix44* m) {
+    // The adjugate in lanes: every element takes the same products, sums and signs in the same order as
+    // written out element by element, (±x·k1 ∓ y·k2 ± z·k3)·r, so the results are the same to the bit.
+    using lanes::Row;
+    using lanes::shuffle;
     const auto& a = (m ? *m : kIdentity).m;
-    // 2x2 minors of the upper two rows (s) and the lower two rows (c).
-    const float s0 = a[0][0] * a[1][1] - a[1][0] * a[0][1];
-    const float s1 = a[0][0] * a[1][2] - a[1][0] * a[0][2];
-    const float s2 = a[0][0] * a[1][3] - a[1][0] * a[0][3];
-    const float s3 = a[0][1] * a[1][2] - a[1][1] * a[0][2];
-    const float s4 = a[0][1] * a[1][3] - a[1][1] * a[0][3];
-    const float s5 = a[0][2] * a[1][3] - a[1][2] * a[0][3];
-    const float c5 = a[2][2] * a[3][3] - a[3][2] * a[2][3];
-    const float c4 = a[2][1] * a[3][3] - a[3][1] * a[2][3];
-    const float c3 = a[2][1] * a[3][2] - a[3][1] * a[2][2];
-    const float c2 = a[2][0] * a[3][3] - a[3][0] * a[2][3];
-    const float c1 = a[2][0] * a[3][2] - a[3][0] * a[2][2];
-    const float c0 = a[2][0] * a[3][1] - a[3][0] * a[2][1];
+    const Row r0 = lanes::load(a[0]), r1 = lanes::load(a[1]), r2 = lanes::load(a[2]), r3 = lanes::load(a[3]);
+    // 2x2 minors of the upper two rows (s) and the lower two rows (c):
+    // low = {s0, s1, s2, s3}, high = {c0, c1, c2, c3}, mixed = {s4, s5, c4, c5}.
+    const Row low = shuffle<0, 0, 0, 1>(r0, r0) * shuffle<1, 2, 3, 2>(r1, r1) -
+                    shuffle<0, 0, 0, 1>(r1, r1) * shuffle<1, 2, 3, 2>(r0, r0);
+    const Row high = shuffle<0, 0, 0, 1>(r2, r2) * shuffle<1, 2, 3, 2>(r3, r3) -
+                     shuffle<0, 0, 0, 1>(r3, r3) * shuffle<1, 2, 3, 2>(r2, r2);
+    const Row mixed = shuffle<1, 2, 5, 6>(r0, r2) * shuffle<3, 3, 7, 7>(r1, r3) -
+                      shuffle<1, 2, 5, 6>(r1, r3) * shuffle<3, 3, 7, 7>(r0, r2);
+    const float s0 = low[0], s1 = low[1], s2 = low[2], s3 = low[3], s4 = mixed[0], s5 = mixed[1];
+    const float c0 = high[0], c1 = high[1], c2 = high[2], c3 = high[3], c4 = mixed[2], c5 = mixed[3];
     const float determinant = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
     const float r = 1.0f / determinant;
 
@@ -37,23 +39,32 @@ vgMatrix44 inverseMatrix44(const vgMatrix44* m) {
         }
         return out;
     }
-    auto& o = out.m;
-    o[0][0] = (a[1][1] * c5 - a[1][2] * c4 + a[1][3] * c3) * r;
-    o[0][1] = (-a[0][1] * c5 + a[0][2] * c4 - a[0][3] * c3) * r;
-    o[0][2] = (a[3][1] * s5 - a[3][2] * s4 + a[3][3] * s3) * r;
-    o[0][3] = (-a[2][1] * s5 + a[2][2] * s4 - a[2][3] * s3) * r;
-    o[1][0] = (-a[1][0] * c5 + a[1][2] * c2 - a[1][3] * c1) * r;
-    o[1][1] = (a[0][0] * c5 - a[0][2] * c2 + a[0][3] * c1) * r;
-    o[1][2] = (-a[3][0] * s5 + a[3][2] * s2 - a[3][3] * s1) * r;
-    o[1][3] = (a[2][0] * s5 - a[2][2] * s2 + a[2][3] * s1) * r;
-    o[2][0] = (a[1][0] * c4 - a[1][1] * c2 + a[1][3] * c0) * r;
-    o[2][1] = (-a[0][0] * c4 + a[0][1] * c2 - a[0][3] * c0) * r;
-    o[2][2] = (a[3][0] * s4 - a[3][1] * s2 + a[3][3] * s0) * r;
-    o[2][3] = (-a[2][0] * s4 + a[2][1] * s2 - a[2][3] * s0) * r;
-    o[3][0] = (-a[1][0] * c3 + a[1][1] * c1 - a[1][2] * c0) * r;
-    o[3][1] = (a[0][0] * c3 - a[0][1] * c1 + a[0][2] * c0) * r;
-    o[3][2] = (-a[3][0] * s3 + a[3][1] * s1 - a[3][2] * s0) * r;
-    o[3][3] = (a[2][0] * s3 - a[2][1] * s1 + a[2][2] * s0) * r;
+    // Columns of a, rows in the order 1, 0, 3, 2: t[j] = {a1j, a0j, a3j, a2j}.
+    const Row upper01 = shuffle<0, 1, 4, 5>(r1, r0), upper23 = shuffle<2, 3, 6, 7>(r1, r0);
+    const Row lower01 = shuffle<0, 1, 4, 5>(r3, r2), lower23 = shuffle<2, 3, 6, 7>(r3, r2);
+    const Row t0 = shuffle<0, 2, 4, 6>(upper01, lower01), t1 = shuffle<1, 3, 5, 7>(upper01, lower01);
+    const Row t2 = shuffle<0, 2, 4, 6>(upper23, lower23), t3 = shuffle<1, 3, 5, 7>(upper23, lower23);
+    // k[n] = {cn, cn, sn, sn}.
+    const Row k0 = shuffle<0, 0, 4, 4>(high, low), k1 = shuffle<1, 1, 5, 5>(high, low);
+    const Row k2 = shuffle<2, 2, 6, 6>(high, low), k3 = shuffle<3, 3, 7, 7>(high, low);
+    const Row k4 = shuffle<2, 2, 0, 0>(mixed, mixed), k5 = shuffle<3, 3, 1, 1>(mixed, mixed);
+    constexpr int kSign = static_cast<int>(0x80000000u);
+    const lanes::Bits even = {-1, 0, -1, 0}, oddSigns = {0, kSign, 0, kSign},
+                      evenSigns = {kSign, 0, kSign, 0};
+    const Row rr = {r, r, r, r};
+    // Row of the result from its three terms: the even lanes x - y + z, the odd ones x + y - z
+    // (evenFirst), or the other way round.
+    const auto combine = [&](const Row& x, const Row& y, const Row& z, bool evenFirst) {
+        const Row sum = x + y, difference = x - y;
+        const Row partial =
+            evenFirst ? lanes::select(even, difference, sum) : lanes::select(even, sum, difference);
+        const Row up = partial + z, down = partial - z;
+        return (evenFirst ? lanes::select(even, up, down) : lanes::select(even, down, up)) * rr;
+    };
+    lanes::store(out.m[0], combine(lanes::negate(oddSigns, t1) * k5, t2 * k4, t3 * k3, true));
+    lanes::store(out.m[1], combine(lanes::negate(evenSigns, t0) * k5, t2 * k2, t3 * k1, false));
+    lanes::store(out.m[2], combine(lanes::negate(oddSigns, t0) * k4, t1 * k2, t3 * k0, true));
+    lanes::store(out.m[3], combine(lanes::negate(evenSigns, t0) * k3, t1 * k1, t2 * k0, false));
     return out;
 }
 

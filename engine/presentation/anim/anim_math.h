@@ -2,7 +2,11 @@
 // Matrix and rotation helpers of the animation library, which fix its conventions: 4x4 float matrices,
 // row-major, row vectors (a point p maps to p·M, translation in row 3), quaternions (x, y, z, w) with
 // w last, Euler angles in radians applied about X, then Y, then Z (fixed axes).
+#include <cmath>
 #include <cstring>
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
 
 namespace kvAnimation {
 
@@ -29,21 +33,80 @@ struct alignas(16) vgMatrix44 {
 
 static_assert(sizeof(vgVector) == 16 && sizeof(vgQuaternion) == 16 && sizeof(vgMatrix44) == 64);
 
+// Four floats in one register, for the matrix work done per bone. Each lane is computed as the scalar
+// form would compute that element, so lane arithmetic gives the same results to the bit.
+namespace lanes {
+
+using Row = float __attribute__((vector_size(16)));
+using Bits = int __attribute__((vector_size(16)));
+
+// Lanes picked from a (0-3) and b (4-7).
+template <int I0, int I1, int I2, int I3>
+inline Row shuffle(const Row& a, const Row& b) {
+#if defined(__clang__)
+    return __builtin_shufflevector(a, b, I0, I1, I2, I3);
+#else
+    return __builtin_shuffle(a, b, Bits{I0, I1, I2, I3});
+#endif
+}
+// Lane by lane: a where the mask's lane is all ones, b where it is zero. Bitwise, so exact.
+inline Row select(const Bits& mask, const Row& a, const Row& b) {
+    return reinterpret_cast<Row>((reinterpret_cast<Bits>(a) & mask) | (reinterpret_cast<Bits>(b) & ~mask));
+}
+// The lanes whose mask lane is the sign bit negated, as unary minus does.
+inline Row negate(const Bits& signs, const Row& a) {
+    return reinterpret_cast<Row>(reinterpret_cast<Bits>(a) ^ signs);
+}
+
+inline Row load(const float* p) {
+    Row r;
+    std::memcpy(&r, p, sizeof r);
+    return r;
+}
+inline void store(float* p, const Row& r) {
+    std::memcpy(p, &r, sizeof r);
+}
+// Square roots lane by lane, correctly rounded as std::sqrt.
+inline Row sqrt(const Row& a) {
+#if defined(__SSE__)
+    return _mm_sqrt_ps(a);
+#else
+    return Row{std::sqrt(a[0]), std::sqrt(a[1]), std::sqrt(a[2]), std::sqrt(a[3])};
+#endif
+}
+// x + y + z of the first three lanes, left to right.
+inline float sum3(const Row& a) {
+    return a[0] + a[1] + a[2];
+}
+// Lanes 0-2 of a, lane 3 the given value.
+inline Row withLast(const Row& a, float last) {
+    Row out = a;
+    out[3] = last;
+    return out;
+}
+
+// Row e of a left matrix times the right matrix's rows: e[0]·r[0] + … + e[3]·r[3], left to right.
+inline Row productRow(const float* e, const Row (&r)[4]) {
+    return e[0] * r[0] + e[1] * r[1] + e[2] * r[2] + e[3] * r[3];
+}
+inline Row productRow(const Row& e, const Row (&r)[4]) {
+    return e[0] * r[0] + e[1] * r[1] + e[2] * r[2] + e[3] * r[3];
+}
+
+}  // namespace lanes
+
 // a·b: applies a first, then b. A null argument counts as the identity.
 inline vgMatrix44 multiplyMatrix44(const vgMatrix44* a, const vgMatrix44* b) {
     // Four lanes per row of the result: each element is still l[i][0]·r[0][j] + … + l[i][3]·r[3][j]
     // summed left to right, as the scalar form, so the results are the same to the bit. Inline: the
     // pose output multiplies once per bone and frame.
-    using Row = float __attribute__((vector_size(16)));
     static constexpr vgMatrix44 identity{};
     const vgMatrix44& l = a ? *a : identity;
     const vgMatrix44& r = b ? *b : identity;
-    Row rows[4];
+    lanes::Row rows[4];
     std::memcpy(rows, r.m, sizeof rows);
-    const auto product = [&](const float* e) {
-        return e[0] * rows[0] + e[1] * rows[1] + e[2] * rows[2] + e[3] * rows[3];
-    };
-    const Row out[4] = {product(l.m[0]), product(l.m[1]), product(l.m[2]), product(l.m[3])};
+    const lanes::Row out[4] = {lanes::productRow(l.m[0], rows), lanes::productRow(l.m[1], rows),
+                               lanes::productRow(l.m[2], rows), lanes::productRow(l.m[3], rows)};
     vgMatrix44 result;
     std::memcpy(result.m, out, sizeof out);
     return result;

@@ -75,19 +75,20 @@ inline vgVector transformDirection(const vgVector& d, const vgMatrix44& m) {
     return out;
 }
 
+// The rotation rows of q (last lane 0), as the upper rows of rotationMatrix.
+inline void rotationRows(const vgQuaternion& q, lanes::Row (&rows)[3]) {
+    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    rows[0] = lanes::Row{1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y + w * z), 2.0f * (x * z - w * y), 0.0f};
+    rows[1] = lanes::Row{2.0f * (x * y - w * z), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z + w * x), 0.0f};
+    rows[2] = lanes::Row{2.0f * (x * z + w * y), 2.0f * (y * z - w * x), 1.0f - 2.0f * (x * x + y * y), 0.0f};
+}
+
 // The row-vector rotation matrix of q (translation row 0, 0, 0, 1).
 inline vgMatrix44 rotationMatrix(const vgQuaternion& q) {
-    const float x = q.x, y = q.y, z = q.z, w = q.w;
+    lanes::Row rows[3];
+    rotationRows(q, rows);
     vgMatrix44 r;
-    r.m[0][0] = 1.0f - 2.0f * (y * y + z * z);
-    r.m[0][1] = 2.0f * (x * y + w * z);
-    r.m[0][2] = 2.0f * (x * z - w * y);
-    r.m[1][0] = 2.0f * (x * y - w * z);
-    r.m[1][1] = 1.0f - 2.0f * (x * x + z * z);
-    r.m[1][2] = 2.0f * (y * z + w * x);
-    r.m[2][0] = 2.0f * (x * z + w * y);
-    r.m[2][1] = 2.0f * (y * z - w * x);
-    r.m[2][2] = 1.0f - 2.0f * (x * x + y * y);
+    for (int i = 0; i < 3; ++i) lanes::store(r.m[i], rows[i]);
     return r;
 }
 

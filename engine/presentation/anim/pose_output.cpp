@@ -38,9 +38,22 @@ uint32_t CPoseOutput::getGroupFirst(uint32_t g) const {
 }
 
 void CPoseOutput::clearComputed() {
+    setComputedRange(0, getCount(), false);
+}
+
+void CPoseOutput::setComputedRange(uint32_t first, uint32_t end, bool value) {
     PoseEntry* entries = getEntries();
-    const uint32_t count = getCount();
-    for (uint32_t i = 0; i < count; ++i) entries[i].computed = 0;
+    const uint32_t to = std::min(end, getCount());
+    const uint32_t flag = value ? 1 : 0;
+    // Four at a time: this runs over the whole skeleton several times a frame.
+    uint32_t i = first;
+    for (; i + 4 <= to; i += 4) {
+        entries[i].computed = flag;
+        entries[i + 1].computed = flag;
+        entries[i + 2].computed = flag;
+        entries[i + 3].computed = flag;
+    }
+    for (; i < to; ++i) entries[i].computed = flag;
 }
 
 uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
@@ -50,15 +63,95 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
     return kOk;
 }
 
-void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint32_t first, uint32_t end) {
+// Inline into the placement loops: the call itself cost a tenth of the bone.
+[[gnu::always_inline]] inline void CPoseOutput::composeBone(vgMatrix44* matrices, const vgMatrix44* root,
+                                                            uint32_t bone, uint32_t parent) {
+    // The local matrix Rot·diag(1/B), each row i < 3 scaled by Bi·Si (Si alone without a parent), then
+    // times the parent's matrix; in lanes, each element computed in the scalar order. Unrolled by hand:
+    // this runs for every bone several times a frame.
+    using lanes::Row;
     PoseEntry* entries = getEntries();
+    PoseEntry& entry = entries[bone];
+    Row local[3];
+    pose_math::rotationRows(entry.rotation, local);
+    const Row s = lanes::load(&entry.scale.x);
+    Row rowScale = s;
+    const vgMatrix44* parentMatrix = root;
+
+    if (parent < getCount()) {
+        parentMatrix = &matrices[parent];
+        const uint32_t mode = entry.scaleMode;
+        Row b = {1.0f, 1.0f, 1.0f, 1.0f};
+        if (mode == kScaleParentMatrix || mode == kScaleParentLocal) {
+            if (mode == kScaleParentMatrix) {
+                // Lane i: the length of the parent's row i over all four of its elements.
+                const auto& m = parentMatrix->m;
+                const Row q0 = lanes::load(m[0]) * lanes::load(m[0]);
+                const Row q1 = lanes::load(m[1]) * lanes::load(m[1]);
+                const Row q2 = lanes::load(m[2]) * lanes::load(m[2]);
+                // Lane 3 sums to 1: its root 1 leaves the last lane alone below.
+                const Row squares = Row{q0[0], q1[0], q2[0], 1.0f} + Row{q0[1], q1[1], q2[1], 0.0f} +
+                                    Row{q0[2], q1[2], q2[2], 0.0f} + Row{q0[3], q1[3], q2[3], 0.0f};
+                b = lanes::sqrt(squares);
+            } else {
+                const vgVector& ps = entries[parent].scale;
+                b = Row{ps.x, ps.y, ps.z, 1.0f};
+            }
+            const float product = b[0] * b[1] * b[2];
+            if (-kEpsilon < product && product < kEpsilon) {
+                b = Row{1.0f, 1.0f, 1.0f, 1.0f};
+            } else {
+                // Each column j of the rotation divided by Bj; the last lane (0) by 1.
+                local[0] /= b;
+                local[1] /= b;
+                local[2] /= b;
+                if (mode == kScaleParentLocal) b = Row{1.0f, 1.0f, 1.0f, 1.0f};
+            }
+        }
+        rowScale = b * s;
+    }
+    static constexpr vgMatrix44 identity{};
+    const vgMatrix44& p = parentMatrix ? *parentMatrix : identity;
+    const Row parentRows[4] = {lanes::load(p.m[0]), lanes::load(p.m[1]), lanes::load(p.m[2]),
+                               lanes::load(p.m[3])};
+    const Row translation = {entry.translation.x, entry.translation.y, entry.translation.z, 1.0f};
+    const Row out0 = lanes::productRow(local[0] * rowScale[0], parentRows);
+    const Row out1 = lanes::productRow(local[1] * rowScale[1], parentRows);
+    const Row out2 = lanes::productRow(local[2] * rowScale[2], parentRows);
+    const Row out3 = lanes::productRow(translation, parentRows);
+    vgMatrix44& out = matrices[bone];
+    lanes::store(out.m[0], out0);
+    lanes::store(out.m[1], out1);
+    lanes::store(out.m[2], out2);
+    lanes::store(out.m[3], out3);
+    entry.computed = 1;
+}
+
+void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint32_t first, uint32_t end) {
     const uint32_t count = getCount();
-    const uint32_t from = std::min(first, count), to = std::min(std::max(end, from), count);
-    for (uint32_t i = 0; i < from; ++i) entries[i].computed = 1;
-    for (uint32_t i = from; i < to; ++i) entries[i].computed = 0;
-    for (uint32_t i = to; i < count; ++i) entries[i].computed = 1;
     const CModelBoneData* boneData = getBoneData();
-    for (uint32_t i = first; i < end; ++i) {
+    uint32_t i = first;
+    if (end <= count) {
+        // Mostly every parent comes before its bone or lies outside the range: then each bone composes
+        // straight from its final parent and no marks are needed until the first one that does not.
+        for (; i < end; ++i) {
+            const uint32_t parent = boneData->getParent(i);
+            if (parent >= i && parent < end) break;
+            composeBone(matrices, root, i, parent);
+        }
+        if (i == end) {
+            clearComputed();
+            return;
+        }
+    }
+    // The bones outside the range and those placed already count as computed.
+    const uint32_t from = std::min(first, count), to = std::min(std::max(end, from), count);
+    const uint32_t placed = std::min(i, to);
+    setComputedRange(0, placed, true);
+    setComputedRange(placed, to, false);
+    setComputedRange(to, count, true);
+    const PoseEntry* entries = getEntries();
+    for (; i < end; ++i) {
         if (i < count && entries[i].computed) continue;
         // Mostly the parent comes first and is placed already: no climb, no call.
         const uint32_t parent = boneData->getParent(i);
@@ -136,46 +229,6 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
         }
         composeBone(matrices, root, top, boneData->getParent(top));
     }
-}
-
-void CPoseOutput::composeBone(vgMatrix44* matrices, const vgMatrix44* root, uint32_t bone, uint32_t parent) {
-    PoseEntry& entry = getEntries()[bone];
-    vgMatrix44 local = pose_math::rotationMatrix(entry.rotation);
-    pose_math::setRow(local, 3, entry.translation, 1.0f);
-    const float s[3] = {entry.scale.x, entry.scale.y, entry.scale.z};
-
-    if (parent >= getCount()) {
-        for (int i = 0; i < 3; ++i) pose_math::scaleRow(local, i, s[i]);
-        matrices[bone] = multiplyMatrix44(&local, root);
-        entry.computed = 1;
-        return;
-    }
-
-    const vgMatrix44& parentMatrix = matrices[parent];
-    float b[3] = {1.0f, 1.0f, 1.0f};
-    if (entry.scaleMode == kScaleParentMatrix) {
-        for (int i = 0; i < 3; ++i) b[i] = pose_math::rowLength(parentMatrix, i);
-    } else if (entry.scaleMode == kScaleParentLocal) {
-        const vgVector& ps = getEntries()[parent].scale;
-        b[0] = ps.x;
-        b[1] = ps.y;
-        b[2] = ps.z;
-    }
-    if (entry.scaleMode == kScaleParentMatrix || entry.scaleMode == kScaleParentLocal) {
-        const float product = b[0] * b[1] * b[2];
-        if (-kEpsilon < product && product < kEpsilon) {
-            b[0] = b[1] = b[2] = 1.0f;
-        } else {
-            // Rot·diag(1/B): each column j of the rotation divided by Bj.
-            for (int i = 0; i < 3; ++i) {
-                for (int j = 0; j < 3; ++j) local.m[i][j] /= b[j];
-            }
-            if (entry.scaleMode == kScaleParentLocal) b[0] = b[1] = b[2] = 1.0f;
-        }
-    }
-    for (int i = 0; i < 3; ++i) pose_math::scaleRow(local, i, b[i] * s[i]);
-    matrices[bone] = multiplyMatrix44(&local, &parentMatrix);
-    entry.computed = 1;
 }
 
 }  // namespace kvAnimation

@@ -73,6 +73,8 @@ protected:
     uint32_t checkGroup(uint32_t g, const vgMatrix44* matrices) const;
     // Group g (1-3) in index order, its parentless bones hanging from bone 0.
     uint32_t updateHangingGroup(uint32_t g, vgMatrix44* matrices);
+    // The computed marks of the bones [first, end), clipped to the entries.
+    void setComputedRange(uint32_t first, uint32_t end, bool value);
     // The bones [first, end) in index order, every other bone standing as it is.
     void updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint32_t first, uint32_t end);
     // The matrix parentless bones of groups 1-3 hang from.

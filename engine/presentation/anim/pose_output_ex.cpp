@@ -97,7 +97,7 @@ uint32_t CPoseOutputEx::updateGroup2(vgMatrix44* matrices) {
 uint32_t CPoseOutputEx::updateGroup3(vgMatrix44* matrices) {
     if (const uint32_t status = checkGroup(3, matrices); status != kOk) return status;
     const uint32_t first = getGroupFirst(3);
-    for (uint32_t bone = 0; bone < first; ++bone) setComputed(bone, true);
+    setComputedRange(0, first, true);
     for (uint32_t k = 0; k < shapeCount_; ++k) {
         const uint32_t bone = first + k;
         if (bone < getCount() && !isComputed(bone)) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <random>
 
 namespace {
 
@@ -137,6 +139,56 @@ TEST(InverseMatrix44, ProductWithTheInverseIsTheIdentity) {
         const vgMatrix44 inverse = kvAnimation::inverseMatrix44(m);
         expectMatrixNear(kvAnimation::multiplyMatrix44(m, &inverse), kIdentity, 1e-5f);
         expectMatrixNear(kvAnimation::multiplyMatrix44(&inverse, m), kIdentity, 1e-5f);
+    }
+}
+
+// The adjugate over the determinant written out element by element, the minors of the upper and the
+// lower two rows first.
+vgMatrix44 inverseByElements(const vgMatrix44& m) {
+    const auto& a = m.m;
+    const float s0 = a[0][0] * a[1][1] - a[1][0] * a[0][1], s1 = a[0][0] * a[1][2] - a[1][0] * a[0][2];
+    const float s2 = a[0][0] * a[1][3] - a[1][0] * a[0][3], s3 = a[0][1] * a[1][2] - a[1][1] * a[0][2];
+    const float s4 = a[0][1] * a[1][3] - a[1][1] * a[0][3], s5 = a[0][2] * a[1][3] - a[1][2] * a[0][3];
+    const float c5 = a[2][2] * a[3][3] - a[3][2] * a[2][3], c4 = a[2][1] * a[3][3] - a[3][1] * a[2][3];
+    const float c3 = a[2][1] * a[3][2] - a[3][1] * a[2][2], c2 = a[2][0] * a[3][3] - a[3][0] * a[2][3];
+    const float c1 = a[2][0] * a[3][2] - a[3][0] * a[2][2], c0 = a[2][0] * a[3][1] - a[3][0] * a[2][1];
+    const float r = 1.0f / (s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0);
+    if (!std::isfinite(r)) return matrix({r, r, r, r, r, r, r, r, r, r, r, r, r, r, r, r});
+    return matrix(
+        {(a[1][1] * c5 - a[1][2] * c4 + a[1][3] * c3) * r, (-a[0][1] * c5 + a[0][2] * c4 - a[0][3] * c3) * r,
+         (a[3][1] * s5 - a[3][2] * s4 + a[3][3] * s3) * r, (-a[2][1] * s5 + a[2][2] * s4 - a[2][3] * s3) * r,
+         (-a[1][0] * c5 + a[1][2] * c2 - a[1][3] * c1) * r, (a[0][0] * c5 - a[0][2] * c2 + a[0][3] * c1) * r,
+         (-a[3][0] * s5 + a[3][2] * s2 - a[3][3] * s1) * r, (a[2][0] * s5 - a[2][2] * s2 + a[2][3] * s1) * r,
+         (a[1][0] * c4 - a[1][1] * c2 + a[1][3] * c0) * r, (-a[0][0] * c4 + a[0][1] * c2 - a[0][3] * c0) * r,
+         (a[3][0] * s4 - a[3][1] * s2 + a[3][3] * s0) * r, (-a[2][0] * s4 + a[2][1] * s2 - a[2][3] * s0) * r,
+         (-a[1][0] * c3 + a[1][1] * c1 - a[1][2] * c0) * r, (a[0][0] * c3 - a[0][1] * c1 + a[0][2] * c0) * r,
+         (-a[3][0] * s3 + a[3][1] * s1 - a[3][2] * s0) * r,
+         (a[2][0] * s3 - a[2][1] * s1 + a[2][2] * s0) * r});
+}
+
+TEST(InverseMatrix44, IsTheElementWiseAdjugateToTheBit) {
+    // Small integers give exact zeros and cancellations, where a changed order would show in the
+    // sign of a zero. NaN carries no bits the results depend on.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> value(-3.0f, 3.0f);
+    for (int round = 0; round < 20000; ++round) {
+        vgMatrix44 m;
+        for (auto& row : m.m) {
+            for (float& e : row)
+                e = round % 2 ? value(random) : static_cast<float>(static_cast<int>(value(random)));
+        }
+        if (round % 3 == 0) {
+            m.m[0][3] = m.m[1][3] = m.m[2][3] = 0.0f;
+            m.m[3][3] = 1.0f;
+        }
+        const vgMatrix44 actual = kvAnimation::inverseMatrix44(&m), expected = inverseByElements(m);
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                if (std::isnan(actual.m[i][j]) && std::isnan(expected.m[i][j])) continue;
+                ASSERT_EQ(std::memcmp(&actual.m[i][j], &expected.m[i][j], sizeof(float)), 0)
+                    << round << ": " << i << "," << j;
+            }
+        }
     }
 }
 

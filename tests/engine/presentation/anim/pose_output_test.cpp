@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
 #include <vector>
 
 #include "model_bone_data_fixture.h"
@@ -74,6 +76,98 @@ INSTANTIATE_TEST_SUITE_P(Modes, PoseOutputScaleMode,
                              // An unknown mode acts as none.
                              ScaleModeCase{"unknown", 7, {2, 2, 2}, 2.0f, 2.0f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One bone's placement written out element by element: Rot·diag(1/B), each row i < 3 scaled by Bi·Si
+// (Si alone without a parent), times the parent's matrix, every sum left to right.
+vgMatrix44 placedByElements(const kvAnimation::PoseEntry& e, const vgMatrix44& parent,
+                            const vgVector& parentScale, bool hasParent) {
+    const float x = e.rotation.x, y = e.rotation.y, z = e.rotation.z, w = e.rotation.w;
+    float l[4][4] = {{1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y + w * z), 2.0f * (x * z - w * y), 0.0f},
+                     {2.0f * (x * y - w * z), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z + w * x), 0.0f},
+                     {2.0f * (x * z + w * y), 2.0f * (y * z - w * x), 1.0f - 2.0f * (x * x + y * y), 0.0f},
+                     {e.translation.x, e.translation.y, e.translation.z, 1.0f}};
+    const float s[3] = {e.scale.x, e.scale.y, e.scale.z};
+    float b[3] = {1.0f, 1.0f, 1.0f};
+    const auto& p = parent.m;
+    const bool compensates = hasParent && (e.scaleMode == CPoseOutput::kScaleParentMatrix ||
+                                           e.scaleMode == CPoseOutput::kScaleParentLocal);
+    if (compensates) {
+        for (int i = 0; i < 3; ++i) {
+            b[i] = e.scaleMode == CPoseOutput::kScaleParentLocal
+                       ? (&parentScale.x)[i]
+                       : std::sqrt(p[i][0] * p[i][0] + p[i][1] * p[i][1] + p[i][2] * p[i][2] +
+                                   p[i][3] * p[i][3]);
+        }
+        const float product = b[0] * b[1] * b[2];
+        if (-1e-6f < product && product < 1e-6f) {
+            b[0] = b[1] = b[2] = 1.0f;
+        } else {
+            for (int i = 0; i < 3; ++i) {
+                for (int j = 0; j < 3; ++j) l[i][j] /= b[j];
+            }
+            if (e.scaleMode == CPoseOutput::kScaleParentLocal) b[0] = b[1] = b[2] = 1.0f;
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        const float k = hasParent ? b[i] * s[i] : s[i];
+        for (float& v : l[i]) v *= k;
+    }
+    vgMatrix44 out;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j)
+            out.m[i][j] = l[i][0] * p[0][j] + l[i][1] * p[1][j] + l[i][2] * p[2][j] + l[i][3] * p[3][j];
+    }
+    return out;
+}
+
+TEST_F(PoseOutput, PlacementIsTheElementWiseFormulaToTheBit) {
+    // The battle's digests rest on every bone coming out the same to the bit, whatever the lanes.
+    const BuiltBoneData data(skeleton({bone("root", kRoot), bone("parent", 0), bone("child", 1)}));
+    CPoseOutput output;
+    ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<float> value(-2.0f, 2.0f);
+    const auto randomEntry = [&](kvAnimation::PoseEntry& e, uint32_t mode) {
+        e.translation = {value(random), value(random), value(random), 1.0f};
+        const float qx = value(random), qy = value(random), qz = value(random), qw = value(random);
+        const float n = std::sqrt(qx * qx + qy * qy + qz * qz + qw * qw);
+        e.rotation = {qx / n, qy / n, qz / n, qw / n};
+        // Now and then a zero scale, so that the compensation meets a zero product.
+        const auto scale = [&] { return random() % 16 == 0 ? 0.0f : value(random); };
+        e.scale = {scale(), scale(), scale(), 1.0f};
+        e.scaleMode = mode;
+    };
+    vgMatrix44 root;
+    for (int i = 0; i < 4; ++i) {
+        for (int j = 0; j < 4; ++j) root.m[i][j] = value(random);
+    }
+    for (uint32_t round = 0; round < 600; ++round) {
+        const uint32_t mode = round % 4;  // 3 acts as none
+        kvAnimation::PoseEntry* entries = output.getEntries();
+        for (uint32_t b = 0; b < 3; ++b) randomEntry(entries[b], mode);
+        std::vector<vgMatrix44> matrices(3);
+        ASSERT_EQ(output.updateGroup0(matrices.data(), &root), status::kOk);
+        ASSERT_TRUE(sameBytes(matrices[0], placedByElements(entries[0], root, {}, false))) << round;
+        for (uint32_t b = 1; b < 3; ++b) {
+            const vgMatrix44 expected =
+                placedByElements(entries[b], matrices[b - 1], entries[b - 1].scale, true);
+            ASSERT_TRUE(sameBytes(matrices[b], expected)) << round << " bone " << b;
+        }
+    }
+}
+
+TEST_F(PoseOutput, MarksLeftBeforeAnUpdateNeitherSkipBonesNorOutliveIt) {
+    const BuiltBoneData data(body());
+    CPoseOutput output;
+    ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
+    std::vector<vgMatrix44> placed(9);
+    ASSERT_EQ(output.updateGroup0(placed.data(), nullptr), status::kOk);
+    for (uint32_t b = 0; b < 9; ++b) output.setComputed(b, true);
+    std::vector<vgMatrix44> matrices = markedMatrices(9, 7.0f);
+    ASSERT_EQ(output.updateGroup0(matrices.data(), nullptr), status::kOk);
+    for (uint32_t b = 0; b < 7; ++b) EXPECT_TRUE(sameBytes(matrices[b], placed[b])) << b;
+    for (uint32_t b = 0; b < 9; ++b) EXPECT_FALSE(output.isComputed(b)) << b;
+}
 
 TEST_F(PoseOutput, GroupUpdatesWriteOnlyTheirGroup) {
     // body(): group 0 bones 0-6, group 1 empty, group 2 bone 7, group 3 bone 8.
