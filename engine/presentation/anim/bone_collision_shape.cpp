@@ -13,8 +13,6 @@ using namespace pose_math;
 
 constexpr uint32_t kNoBone = 0x0FFFFFFF;
 constexpr float kThird = 0.33333334f;
-// A capsule shorter than this (squared) is a sphere around its first end.
-constexpr float kPointCapsule = 1e-12f;
 
 const vgVector kAxisY{0.0f, 1.0f, 0.0f, 1.0f};
 
@@ -87,79 +85,13 @@ void CBoneCollisionShape::rebuildLocal() {
 void CBoneCollisionShape::update(vgMatrix44* matrices) {
     if (parent_ == kNoBone || !matrices) return;
     world_ = multiplyMatrix44(&local_, &matrices[parent_]);
-    inverseWorld_ = inverseMatrix44(&world_);
+    inverseStale_ = 1;
     if (bone_ != kNoBone) matrices[bone_] = world_;
 }
 
-// Inline: each is asked for from pushPoint alone, several times per swing bone and frame.
-inline uint32_t CBoneCollisionShape::pushEllipsoid(vgVector* d, const vgVector& p, float r) const {
-    const float e[3] = {size_[0] + r, size_[1] + r, size_[2] + r};
-    if (!(e[0] > 0.0f && e[1] > 0.0f && e[2] > 0.0f)) return 0;
-    const vgVector u{p.x / e[0], p.y / e[1], p.z / e[2], 1.0f};
-    const float u2 = lengthSquared(u);
-    if (!(u2 < 1.0f)) return 0;
-    // At the centre there is no nearest surface point: leave along local Y.
-    const vgVector surface = normalizeOr(u, kAxisY);
-    *d = {(surface.x - u.x) * e[0], (surface.y - u.y) * e[1], (surface.z - u.z) * e[2], 1.0f};
-    return 1;
-}
-
-inline uint32_t CBoneCollisionShape::pushPlane(vgVector* d, const vgVector& p, float r) const {
-    const vgVector n{size_[0], size_[1], size_[2], 1.0f};
-    const float s = dot(p, n);
-    if (!(s < r)) return 0;
-    *d = scale(n, r - s);
-    return 1;
-}
-
-inline uint32_t CBoneCollisionShape::pushCapsule(vgVector* d, const vgVector& p, float r) const {
-    const float l = size_[0];
-    const float reach = size_[1] + r;
-    const float q = l * (p.x + l * 0.5f);
-    vgVector closest{p.x, 0.0f, 0.0f, 1.0f};
-    bool interior = true;
-    if (l * l < kPointCapsule || q < 0.0f) {
-        closest.x = -l * 0.5f;
-        interior = false;
-    } else if (q >= l * l) {
-        closest.x = l * 0.5f;
-        interior = false;
-    }
-    const vgVector v = sub(p, closest);
-    const float v2 = lengthSquared(v);
-    if (v2 < kEpsilon) {
-        // On the axis (or exactly at an end): out along local Y by the whole reach.
-        if (!interior && reach * reach < v2) return 0;
-        *d = {0.0f, reach, 0.0f, 1.0f};
-        return 1;
-    }
-    if (reach * reach < v2) return 0;
-    const float distance = std::sqrt(v2);
-    *d = scale(v, (reach - distance) / distance);
-    return 1;
-}
-
-uint32_t CBoneCollisionShape::pushPoint(vgVector* out, const vgVector& point, float r) const {
-    if (!out) return 0;
-    const vgVector p = transformPoint(point, inverseWorld_);
-    vgVector d;
-    uint32_t hit = 0;
-    switch (type_) {
-        case kEllipsoid:
-            hit = pushEllipsoid(&d, p, r);
-            break;
-        case kPlane:
-            hit = pushPlane(&d, p, r);
-            break;
-        case kCapsule:
-            hit = pushCapsule(&d, p, r);
-            break;
-        default:
-            return 0;
-    }
-    if (!hit) return 0;
-    *out = transformDirection(d, world_);
-    return 1;
+void CBoneCollisionShape::refreshInverse() const {
+    inverseWorld_ = inverseMatrix44(&world_);
+    inverseStale_ = 0;
 }
 
 uint32_t CBoneCollisionShape::pushLink(vgVector* out, const vgVector& a, const vgVector& b) const {

@@ -3,9 +3,11 @@
 // "__shit" is an ellipsoid, "__phit" a plane, "__chit" a capsule; triangles and quads are given by
 // their vertices. The shape follows its bone's parent each frame and pushes a point (a joint with a
 // radius) or a link (two joints) out of itself.
+#include <cmath>
 #include <cstdint>
 
 #include "presentation/anim/anim_math.h"
+#include "presentation/anim/pose_math.h"
 
 namespace kvAnimation {
 
@@ -44,11 +46,12 @@ public:
     void setupFromBone(uint32_t bone, const CModelBoneData* boneData, float k);
     void setShape(const Descriptor& descriptor);
     // Follows the parent's matrix and writes the shape's world matrix as its bone's. Nothing for a
-    // shape without parent.
+    // shape without parent. The inverse is made when first asked for: most shapes push nothing.
     void update(vgMatrix44* matrices);
 
     // 1 when the point of radius r touches the shape (ellipsoid, plane, capsule): out is the model-space
-    // displacement that moves it out. 0 otherwise (out untouched).
+    // displacement that moves it out. 0 otherwise (out untouched). Inline: the swing step asks several
+    // times per bone and frame.
     uint32_t pushPoint(vgVector* out, const vgVector& point, float r) const;
     // 1 when the link a-b crosses the shape (triangle, quad) and b must move: out is b's displacement.
     uint32_t pushLink(vgVector* out, const vgVector& a, const vgVector& b) const;
@@ -65,15 +68,24 @@ public:
     const Descriptor& getDescriptor() const { return descriptor_; }
     const vgMatrix44& getLocal() const { return local_; }
     const vgMatrix44& getWorld() const { return world_; }
-    const vgMatrix44& getInverseWorld() const { return inverseWorld_; }
+    const vgMatrix44& getInverseWorld() const {
+        if (inverseStale_) refreshInverse();
+        return inverseWorld_;
+    }
 
 private:
+    // A capsule shorter than this (squared) is a sphere around its first end.
+    static constexpr float kPointCapsule = 1e-12f;
+
     void rebuildLocal();
+    void refreshInverse() const;
     uint32_t pushEllipsoid(vgVector* d, const vgVector& p, float r) const;
     uint32_t pushPlane(vgVector* d, const vgVector& p, float r) const;
     uint32_t pushCapsule(vgVector* d, const vgVector& p, float r) const;
 
-    vgMatrix44 inverseWorld_;
+    // Of world_ once inverseStale_ is 0.
+    mutable vgMatrix44 inverseWorld_;
+    mutable uint8_t inverseStale_ = 0;
     uint32_t bone_ = 0x0FFFFFFF;
     uint32_t parent_ = 0x0FFFFFFF;
     int32_t categoryBits_ = -1;
@@ -84,5 +96,74 @@ private:
     Descriptor descriptor_;
     uint8_t enabled_ = 1;
 };
+
+__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushPoint(vgVector* out,
+                                                                              const vgVector& point,
+                                                                              float r) const {
+    if (!out || (type_ != kEllipsoid && type_ != kPlane && type_ != kCapsule)) return 0;
+    const vgVector p = pose_math::transformPoint(point, getInverseWorld());
+    vgVector d;
+    const uint32_t hit = type_ == kEllipsoid ? pushEllipsoid(&d, p, r)
+                         : type_ == kPlane   ? pushPlane(&d, p, r)
+                                             : pushCapsule(&d, p, r);
+    if (!hit) return 0;
+    *out = pose_math::transformDirection(d, world_);
+    return 1;
+}
+
+__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushEllipsoid(vgVector* d,
+                                                                                  const vgVector& p,
+                                                                                  float r) const {
+    using namespace pose_math;
+    const float e[3] = {size_[0] + r, size_[1] + r, size_[2] + r};
+    if (!(e[0] > 0.0f && e[1] > 0.0f && e[2] > 0.0f)) return 0;
+    const vgVector u{p.x / e[0], p.y / e[1], p.z / e[2], 1.0f};
+    const float u2 = lengthSquared(u);
+    if (!(u2 < 1.0f)) return 0;
+    // At the centre there is no nearest surface point: leave along local Y.
+    const vgVector surface = normalizeOr(u, {0.0f, 1.0f, 0.0f, 1.0f});
+    *d = {(surface.x - u.x) * e[0], (surface.y - u.y) * e[1], (surface.z - u.z) * e[2], 1.0f};
+    return 1;
+}
+
+__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushPlane(vgVector* d, const vgVector& p,
+                                                                              float r) const {
+    using namespace pose_math;
+    const vgVector n{size_[0], size_[1], size_[2], 1.0f};
+    const float s = dot(p, n);
+    if (!(s < r)) return 0;
+    *d = scale(n, r - s);
+    return 1;
+}
+
+__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushCapsule(vgVector* d,
+                                                                                const vgVector& p,
+                                                                                float r) const {
+    using namespace pose_math;
+    const float l = size_[0];
+    const float reach = size_[1] + r;
+    const float q = l * (p.x + l * 0.5f);
+    vgVector closest{p.x, 0.0f, 0.0f, 1.0f};
+    bool interior = true;
+    if (l * l < kPointCapsule || q < 0.0f) {
+        closest.x = -l * 0.5f;
+        interior = false;
+    } else if (q >= l * l) {
+        closest.x = l * 0.5f;
+        interior = false;
+    }
+    const vgVector v = sub(p, closest);
+    const float v2 = lengthSquared(v);
+    if (v2 < kEpsilon) {
+        // On the axis (or exactly at an end): out along local Y by the whole reach.
+        if (!interior && reach * reach < v2) return 0;
+        *d = {0.0f, reach, 0.0f, 1.0f};
+        return 1;
+    }
+    if (reach * reach < v2) return 0;
+    const float distance = std::sqrt(v2);
+    *d = scale(v, (reach - distance) / distance);
+    return 1;
+}
 
 }  // namespace kvAnimation
