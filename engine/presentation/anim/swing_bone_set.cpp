@@ -542,21 +542,27 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     }
 
     const vgVector anchor = swing.parentSwing ? swing.parentSwing->position : fixedAnchor;
+    // The direction from the anchor to the point, made again only once a push has moved the point.
+    vgVector toPoint;
+    bool toPointStale = true;
     for (uint32_t c = 0; c < swing.slotCount; ++c) {
         const CBoneCollisionShape& shape = *swing.slots[c].shape;
         if (!passesMask(shape)) continue;
         vgVector push;
-        const vgVector dir = normalizeOr(sub(swing.position, anchor), axisX);
+        if (toPointStale) toPoint = normalizeOr(sub(swing.position, anchor), axisX);
+        toPointStale = false;
+        const vgVector dir = toPoint;
         if (shape.pushPoint(&push, add(anchor, scale(dir, swing.length * 0.5f)), swing.collisionRadius)) {
             const vgVector pushed =
                 add(add(anchor, scale(dir, swing.length)), scale(push, 2.0f * swing.pushScale));
             swing.position = add(anchor, scale(normalizeOr(sub(pushed, anchor), dir), swing.length));
+            toPoint = normalizeOr(sub(swing.position, anchor), axisX);
         }
-        const vgVector tip =
-            add(anchor, scale(normalizeOr(sub(swing.position, anchor), axisX), swing.length));
+        const vgVector tip = add(anchor, scale(toPoint, swing.length));
         if (shape.pushPoint(&push, tip, swing.collisionRadius)) {
             const vgVector pushed = add(tip, scale(push, swing.pushScale));
             swing.position = add(anchor, scale(normalizeOr(sub(pushed, anchor), axisX), swing.length));
+            toPointStale = true;
         }
     }
 
