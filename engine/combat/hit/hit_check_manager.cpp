@@ -1,7 +1,6 @@
 #include "combat/hit/hit_check_manager.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "combat/hit/hit_callback.h"
 #include "combat/hit/hit_group.h"
@@ -10,16 +9,14 @@ namespace {
 
 HitCheckManager* g_hitCheckManager = nullptr;
 
-// Visits the entries in ascending id order. After a visit that removed a group the walk moves on by
-// key, so a callback that removes the entry at hand (or any other) does not leave it on a dead
-// iterator; otherwise the iterator is still good and the next entry is the next key.
+// Visits the entries in ascending id order. The walk moves on by key, so a callback that removes the
+// entry at hand (or any other) does not leave it on a dead iterator.
 template <class Map, class Visit>
-void forEachEntry(Map& map, const uint64_t& removals, Visit visit) {
+void forEachEntry(Map& map, Visit visit) {
     for (auto it = map.begin(); it != map.end();) {
         const uint32_t id = it->first;
-        const uint64_t before = removals;
         visit(id, it->second);
-        it = removals == before ? std::next(it) : map.upper_bound(id);
+        it = map.upper_bound(id);
     }
 }
 
@@ -110,7 +107,6 @@ bool HitCheckManager::removeGroup(uint32_t id) {
     if (found == categories_.end()) return false;
     if (auto node = groups_[found->second.category].extract(id)) spareGroupNodes_.push_back(std::move(node));
     spareCategoryNodes_.push_back(categories_.extract(found));
-    ++removals_;
     return true;
 }
 
@@ -139,7 +135,7 @@ bool HitCheckManager::getCheckFlag(int32_t category) const {
 // Place, resize, tell the callback a pass begins (enabled or not), clear the latest results. Disabled
 // groups are refreshed too: they only take part in no test.
 void HitCheckManager::refresh(Category category, float scale) {
-    forEachEntry(groups_[category], removals_, [scale](uint32_t, Entry& entry) {
+    forEachEntry(groups_[category], [scale](uint32_t, Entry& entry) {
         CHitGroup& group = *entry.group;
         group.updateWorldMatrices();
         group.updateShapes(entry.timeFactor ? scale * *entry.timeFactor : scale);
@@ -150,7 +146,7 @@ void HitCheckManager::refresh(Category category, float scale) {
 
 // The push bodies have moved since the push pass; their sizes have not changed.
 void HitCheckManager::placePushGroups() {
-    forEachEntry(groups_[kPush], removals_, [](uint32_t, Entry& entry) { entry.group->updateWorldMatrices(); });
+    forEachEntry(groups_[kPush], [](uint32_t, Entry& entry) { entry.group->updateWorldMatrices(); });
 }
 
 template <class Condition>
@@ -162,23 +158,20 @@ void HitCheckManager::check(Category first, Category second, bool collect, Condi
     if (firsts.empty() || seconds.empty()) return;
     for (auto at = firsts.lower_bound(startA); at != firsts.end();) {
         const uint32_t idA = at->first;
-        const uint64_t removalsBeforeA = removals_;
         CHitGroup& groupA = *at->second.group;
         auto it = afterB && idA == startA ? seconds.upper_bound(*afterB) : seconds.begin();
         for (; it != seconds.end();) {
             const uint32_t idB = it->first;
-            const uint64_t removalsBeforeB = removals_;
             CHitGroup& groupB = *it->second.group;
             if (condition(groupA, groupB) && groupA.hitTest(&groupB, collect)) {
                 report(groupA, groupB);
                 // A callback took A out: it has nothing more to meet in this check.
-                if (removals_ != removalsBeforeB && !firsts.contains(idA)) break;
+                if (!firsts.contains(idA)) break;
             }
-            it = removals_ == removalsBeforeB ? std::next(it) : seconds.upper_bound(idB);
+            it = seconds.upper_bound(idB);
         }
-        // After a removal it moves on by key, so that a callback that removed A (or any other) leaves
-        // no dead iterator.
-        at = removals_ == removalsBeforeA ? std::next(at) : firsts.upper_bound(idA);
+        // Moves on by key, so that a callback that removed A (or any other) leaves no dead iterator.
+        at = firsts.upper_bound(idA);
     }
 }
 

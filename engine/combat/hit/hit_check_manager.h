@@ -156,8 +156,6 @@ private:
     bool broadPhase_ = true;
     // Counts additions, so that a check sees a callback's new group.
     uint64_t additions_ = 0;
-    // Counts removals, so that walks know when their iterators may have gone.
-    uint64_t removals_ = 0;
     // The additions when the attack pass began: without a later one, every group was refreshed in
     // this pass.
     uint64_t refreshedAt_ = 0;
