@@ -74,22 +74,22 @@ bool ItemModelController::loadItem(int32_t characterId, int32_t costume, const I
         pending_ = true;
         characterId_ = characterId;
         costume_ = costume;
-        record_ = items;
+        setRecord(items);
         return true;
     }
 
     // An item that cannot be found counts as no item, so the fighter does not wait for it.
-    record_ = {};
+    setRecord({});
     connect_.reset();
     if (std::all_of(items.begin(), items.end(), [](int32_t value) { return value == 0; })) return false;
     connect_ = findConnectData(characterId, costume);
-    record_ = items;
+    setRecord(items);
     const CustomizeItemConnectRecord* record = findRecord();
     char name[kNameSize];
     // A name that does not fit would ask the host for another asset: it counts as no item.
     if (!record ||
         std::snprintf(name, sizeof name, "item/%s", record->modelName()) >= static_cast<int>(sizeof name)) {
-        record_ = {};
+        setRecord({});
         connect_.reset();
         return false;
     }
@@ -106,7 +106,7 @@ bool ItemModelController::isItemLoaded() {
         loadItem(characterId_, costume_, remembered);
         return false;
     }
-    return std::all_of(record_.begin(), record_.end(), [](int32_t value) { return value == 0; });
+    return !wanted_;
 }
 
 void ItemModelController::instance(int32_t playerIndex, int32_t /*characterId*/) {
@@ -132,5 +132,10 @@ void ItemModelController::uninstance() {
     queue->push(kUninstanceEvent, instancedPlayer_);
     instancedPlayer_ = -1;
     characterId_ = -1;
-    record_ = {};
+    setRecord({});
+}
+
+void ItemModelController::setRecord(const ItemRecord& items) {
+    record_ = items;
+    wanted_ = std::any_of(items.begin(), items.end(), [](int32_t value) { return value != 0; });
 }

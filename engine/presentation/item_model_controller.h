@@ -53,6 +53,8 @@ private:
     // The loaded connect data for the character and costume, with its fallbacks; empty when none.
     static CIDResourceHandle findConnectData(int32_t characterId, int32_t costume);
     const CustomizeItemConnectRecord* findRecord() const;
+    // Every write of the record goes through here, so the wanted flag always matches it.
+    void setRecord(const ItemRecord& items);
 
     CharaModelResourceHandle model_;
     CIDResourceHandle connect_;
@@ -60,5 +62,7 @@ private:
     int32_t characterId_ = -1;
     int32_t costume_ = 0;
     ItemRecord record_{};
+    // Some value of the record is non-zero (the loaded query asks it every step).
+    bool wanted_ = false;
     bool pending_ = false;
 };

@@ -445,6 +445,20 @@ TEST_F(ItemModelControllerTest, NothingToLoadCountsAsReady) {
     EXPECT_THAT(loader_.calls(), IsEmpty());
 }
 
+TEST_F(ItemModelControllerTest, EachRequestDecidesWhetherTheLoadedQueryWaits) {
+    setConnectList({connectData("CI_005", {record(8, "hat")})});
+    EXPECT_FALSE(item_->loadItem(5, 0, {}));
+    EXPECT_TRUE(item_->isItemLoaded());
+    // Held, so the hat is still loading while the requests change.
+    loader_.hold(true);
+    EXPECT_TRUE(item_->loadItem(5, 0, items(8)));
+    EXPECT_TRUE(loader_.waitForHeldLoad());
+    EXPECT_FALSE(item_->isItemLoaded()) << "the hat is wanted";
+    EXPECT_FALSE(item_->loadItem(5, 0, {}));
+    EXPECT_TRUE(item_->isItemLoaded()) << "no item is wanted any more";
+    loader_.hold(false);
+}
+
 TEST_F(ItemModelControllerTest, ALoadBeforeTheCommonSetHasLoadedWaitsForTheLoadedQuery) {
     common_->complete = false;
     setConnectList({connectData("CI_005", {record(8, "hat")})});

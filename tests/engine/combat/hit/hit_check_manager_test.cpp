@@ -48,7 +48,10 @@ struct Scripted : CHitCallBackBase {
         log.push_back("hit " + nameOf(own) + ">" + nameOf(other));
         if (onHitAlso) onHitAlso(own, other);
     }
-    void onUpdate() override { log.push_back("update " + name); }
+    void onUpdate() override {
+        log.push_back("update " + name);
+        if (onUpdateAlso) onUpdateAlso();
+    }
     static std::string nameOf(const CHitGroup& g) {
         return *static_cast<const std::string*>(g.getOwnerData());
     }
@@ -58,6 +61,7 @@ struct Scripted : CHitCallBackBase {
     CHitGroup group{true};
     ProbeSphere* shape = new ProbeSphere;
     std::function<void(CHitGroup& own, CHitGroup& other)> onHitAlso;
+    std::function<void()> onUpdateAlso;
 };
 
 class HitCheckManagerTest : public ::testing::Test {
@@ -407,6 +411,24 @@ TEST_F(HitCheckManagerTest, CallbacksMayRemoveGroupsWhileAPassRuns) {
     EXPECT_EQ(hits(), (Log{"hit first>b0", "hit b0>first", "hit second>b0", "hit b0>second"}));
     EXPECT_EQ(manager.findGroup(idOf(b0)), &b0.group);
     EXPECT_EQ(manager.findGroup(idOf(second)), nullptr);
+}
+
+TEST_F(HitCheckManagerTest, CallbacksMayRemoveGroupsWhileTheyAreRefreshed) {
+    Scripted& a = make(HitCheckManager::kBody, "a");
+    Scripted& b = make(HitCheckManager::kBody, "b");
+    make(HitCheckManager::kBody, "c");
+    Scripted& d = make(HitCheckManager::kBody, "d");
+    make(HitCheckManager::kBody, "e");
+    const auto idOf = [](const Scripted& s) { return static_cast<uint32_t>(s.group.getRegisteredId()); };
+    // a takes itself and b out; d takes itself out.
+    a.onUpdateAlso = [&] {
+        manager.removeGroup(idOf(a));
+        manager.removeGroup(idOf(b));
+    };
+    d.onUpdateAlso = [&] { manager.removeGroup(idOf(d)); };
+    manager.runAttackPass(1.0f);
+    EXPECT_EQ(log, (Log{"update a", "update c", "update d", "update e"}));
+    EXPECT_EQ(manager.getGroupCount(HitCheckManager::kBody), 2u);
 }
 
 }  // namespace
