@@ -240,7 +240,9 @@ uint32_t CAnimationLine::play(void* block, std::size_t size, const BlendFade& fa
             while (getEntryCount() > 1) dropOldest();
         }
     }
-    sampler.setFrameTime(start);
+    // The root reference mostly stood at the start already; the key frames follow from the time alone.
+    if (std::bit_cast<uint32_t>(sampler.getTime()) != std::bit_cast<uint32_t>(start))
+        sampler.setFrameTime(start);
     previousTime_ = start - lastFrameDelta_ * frameSpeed_;
     return status;
 }

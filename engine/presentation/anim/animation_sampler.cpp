@@ -75,6 +75,7 @@ uint32_t CAnimationSampler::copyFrom(const CAnimationSampler& other) {
     mapLength_ = other.mapLength_;
     mapBoundEnd_ = other.mapBoundEnd_;
     mapResolvedFor_ = other.mapResolvedFor_;
+    lowTracksBuilt_ = false;
     animation_ = other.animation_;
     data_ = other.data_ ? &animation_ : nullptr;
     contentId_ = other.contentId_;
@@ -99,6 +100,7 @@ uint32_t CAnimationSampler::setMapLength(uint32_t count) {
     mapLength_ = count;
     mapBoundEnd_ = 0;
     mapResolvedFor_ = nullptr;
+    lowTracksBuilt_ = false;
     return kOk;
 }
 
@@ -107,6 +109,7 @@ uint32_t CAnimationSampler::setMapEntry(uint32_t track, uint32_t bone) {
     map_[track] = bone;
     if (bone != kNoBone) mapBoundEnd_ = std::max(mapBoundEnd_, track + 1);
     mapResolvedFor_ = nullptr;
+    lowTracksBuilt_ = false;
     return kOk;
 }
 
@@ -114,6 +117,7 @@ uint32_t CAnimationSampler::attach(void* block, std::size_t size, bool keepTrack
     const bool same = contentId != 0 && data_ && contentId == contentId_ && size == attachedSize_ &&
                       animation_.getData() == static_cast<const uint8_t*>(block);
     if (!same) {
+        lowTracksBuilt_ = false;
         const uint32_t status = animation_.attach(block, size);
         if (failed(status)) {
             data_ = nullptr;
@@ -129,10 +133,35 @@ uint32_t CAnimationSampler::attach(void* block, std::size_t size, bool keepTrack
     const uint32_t kept = keepTrackEntries ? std::min(animation_.getTrackCount(), mapLength_) : 0;
     // Past mapBoundEnd_ every entry is kNoBone already.
     if (kept < mapBoundEnd_) {
+        lowTracksBuilt_ = false;
         std::fill(map_ + kept, map_ + mapBoundEnd_, kNoBone);
         mapBoundEnd_ = kept;
     }
     return kOk;
+}
+
+const CAnimationSampler::LowTracks* CAnimationSampler::getLowTracks() const {
+    if (!lowTracksBuilt_) {
+        LowTracks low;
+        bool fit = true;
+        const uint32_t trackCount = getTrackCount();
+        for (uint32_t track = 0; track < trackCount; ++track) {
+            const uint32_t bone = getMapEntry(track);
+            if (bone == kNoBone) {
+                low.anyUnbound = true;
+            } else if (bone < kLowBones) {
+                if (low.count == kMaxLowTracks) {
+                    fit = false;
+                    break;
+                }
+                low.track[low.count++] = track;
+            }
+        }
+        lowTracks_ = low;
+        lowTracksFit_ = fit;
+        lowTracksBuilt_ = true;
+    }
+    return lowTracksFit_ ? &lowTracks_ : nullptr;
 }
 
 void CAnimationSampler::setFrameTime(float time) {

@@ -46,6 +46,19 @@ public:
     void setMapResolved(const void* boneData) { mapResolvedFor_ = boneData; }
     bool isMapResolvedFor(const void* boneData) const { return boneData && mapResolvedFor_ == boneData; }
 
+    // The tracks of the attached block bound to a bone below kLowBones, in track order, and whether
+    // some track of the block is bound to no bone: a pose of the first bones only (the root) is read
+    // without walking every track. Null with more than kMaxLowTracks of them. Kept until the map or
+    // the block changes.
+    static constexpr uint32_t kLowBones = 4;
+    static constexpr uint32_t kMaxLowTracks = 8;
+    struct LowTracks {
+        uint32_t count = 0;
+        uint32_t track[kMaxLowTracks] = {};
+        bool anyUnbound = false;
+    };
+    const LowTracks* getLowTracks() const;
+
     // Attaches the block to the embedded animation data (see CAnimationDataVer::attach). A failure
     // leaves nothing attached here and is returned; success resets every map entry to kNoBone, or
     // with keepTrackEntries those past the block's tracks only (the caller checks the others).
@@ -141,6 +154,10 @@ private:
     const void* mapResolvedFor_ = nullptr;
     // mapLength_ bone indices on the library heap.
     uint32_t* map_ = nullptr;
+    // Built on demand from the map and the track count; cleared with every change of either.
+    mutable LowTracks lowTracks_;
+    mutable bool lowTracksBuilt_ = false;
+    mutable bool lowTracksFit_ = false;
 };
 
 }  // namespace kvAnimation

@@ -4,6 +4,7 @@
 #include <new>
 #include <utility>
 
+#include "presentation/anim/animation_sampler.h"
 #include "presentation/anim/blend_math.h"
 #include "presentation/anim/blend_track_source.h"
 #include "presentation/anim/blender_animation.h"
@@ -213,6 +214,16 @@ uint32_t CPose::applyAnimation(const CBlenderAnimation& blender, const CModelBon
         }
         return bone;
     };
+    // For the first bones only (the root) the few tracks bound to them are walked; every other track
+    // would be skipped, only a track bound to no bone would count as a failure.
+    const CAnimationSampler::LowTracks* low = n <= CAnimationSampler::kLowBones && blender.samplesOwnTracks()
+                                                  ? blender.getSampler().getLowTracks()
+                                                  : nullptr;
+    const uint32_t walked = low ? low->count : trackCount;
+    const auto trackAt = [low](uint32_t i) { return low ? low->track[i] : i; };
+    const auto countUnbound = [&] {
+        if (low && low->anyUnbound) status = kOutOfRange;
+    };
 
     if (weight > blend_math::kWeightEpsilon) {
         // A full override by the sampler overwrites every value of a bone the bone data has: what it
@@ -221,7 +232,9 @@ uint32_t CPose::applyAnimation(const CBlenderAnimation& blender, const CModelBon
         const bool kept = memo && mask && full && !blender.isAdditive() && blender.samplesOwnTracks() &&
                           memo->begin(blender.getSampler(), boneData);
         const uint32_t boundBones = kept ? boneData->getBoneCount() : 0;
-        for (uint32_t track = 0; track < trackCount; ++track) {
+        countUnbound();
+        for (uint32_t i = 0; i < walked; ++i) {
+            const uint32_t track = trackAt(i);
             const uint32_t bone = boneOf(track);
             if (bone == CModelBoneData::kNoBone) continue;
             PoseEntry& entry = entries_[bone];
@@ -247,7 +260,9 @@ uint32_t CPose::applyAnimation(const CBlenderAnimation& blender, const CModelBon
     }
     if (!blender.isAdditive() && full) return status;
 
-    for (uint32_t track = 0; track < trackCount; ++track) {
+    countUnbound();
+    for (uint32_t i = 0; i < walked; ++i) {
+        const uint32_t track = trackAt(i);
         const uint32_t bone = boneOf(track);
         if (bone == CModelBoneData::kNoBone) continue;
         PoseEntry& entry = entries_[bone];

@@ -357,6 +357,52 @@ TEST_F(AnimationSampler, AttachClearsTheMapPastTheTracksAndForgetsTheResolvedMar
     EXPECT_FALSE(sampler_.isMapResolvedFor(boneData));
 }
 
+TEST_F(AnimationSampler, LowTracksFollowTheMapAndTheBlock) {
+    OmoSource one = exactSource(2);
+    one.tracks.resize(1);
+    OmoSource nine = exactSource(2);
+    nine.tracks.assign(9, nine.tracks[1]);
+    std::vector<uint8_t> three = datatool::writeOmo(exactSource(2));
+    std::vector<uint8_t> single = datatool::writeOmo(one);
+    std::vector<uint8_t> many = datatool::writeOmo(nine);
+    const uint32_t none = CAnimationSampler::kNoBone;
+    const auto expectLow = [&](const CAnimationSampler& sampler, std::vector<uint32_t> tracks, bool unbound,
+                               const char* what) {
+        const CAnimationSampler::LowTracks* low = sampler.getLowTracks();
+        ASSERT_NE(low, nullptr) << what;
+        EXPECT_EQ(std::vector<uint32_t>(low->track, low->track + low->count), tracks) << what;
+        EXPECT_EQ(low->anyUnbound, unbound) << what;
+    };
+    ASSERT_EQ(sampler_.setMapLength(10), status::kOk);
+    ASSERT_EQ(sampler_.attach(three.data(), three.size(), true, 3), status::kOk);
+    expectLow(sampler_, {}, true, "nothing bound");
+    sampler_.setMapEntry(0, 2);
+    sampler_.setMapEntry(1, CAnimationSampler::kLowBones);
+    sampler_.setMapEntry(2, 0);
+    expectLow(sampler_, {0, 2}, false, "a bone past the low ones");
+    sampler_.setMapEntry(1, 3);
+    expectLow(sampler_, {0, 1, 2}, false, "an entry changed");
+    sampler_.setMapEntry(2, none);
+    expectLow(sampler_, {0, 1}, true, "an entry unbound");
+    ASSERT_EQ(sampler_.attach(single.data(), single.size(), true, 4), status::kOk);
+    expectLow(sampler_, {0}, false, "a shorter block clears the rest");
+    ASSERT_EQ(sampler_.attach(three.data(), three.size(), true, 3), status::kOk);
+    expectLow(sampler_, {0}, true, "a longer block");
+
+    CAnimationSampler copy;
+    ASSERT_EQ(copy.copyFrom(sampler_), status::kOk);
+    expectLow(copy, {0}, true, "a copy");
+    ASSERT_EQ(sampler_.attach(many.data(), many.size(), true, 9), status::kOk);
+    for (uint32_t track = 0; track < 9; ++track) sampler_.setMapEntry(track, track % 2);
+    EXPECT_EQ(sampler_.getLowTracks(), nullptr) << "more low tracks than are listed";
+    sampler_.setMapEntry(8, none);
+    expectLow(sampler_, {0, 1, 2, 3, 4, 5, 6, 7}, true, "the list full");
+    ASSERT_EQ(copy.copyFrom(sampler_), status::kOk);
+    expectLow(copy, {0, 1, 2, 3, 4, 5, 6, 7}, true, "a copy taken over a built list");
+    ASSERT_EQ(sampler_.setMapLength(2), status::kOk);
+    expectLow(sampler_, {}, true, "a new map");
+}
+
 TEST_F(AnimationSampler, SampleKeyNamesTheBytesTheTimeAndTheKeys) {
     block_ = datatool::writeOmo(exactSource(4));
     CAnimationSampler::SampleKey key, other;

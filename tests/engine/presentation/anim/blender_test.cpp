@@ -421,6 +421,65 @@ TEST_F(Blender, PlaysAnAnimationThroughItsSampler) {
     expectVector(result(0).translation, 50, 0, 0, "root untouched");
 }
 
+TEST_F(Blender, TheFirstBonesAloneGiveWhatTheWholePoseGivesThem) {
+    // Four tracks: the spine, the hand, the root and one without a bone; the first bones alone walk
+    // only the tracks bound to them.
+    datatool::OmoSource animation;
+    animation.frameCount = 2;
+    datatool::OmoTrack track;
+    track.components[datatool::kOmoTranslation] = datatool::OmoChannel{0, {{0, 1, 0, 1}, {4, 1, 3, 1}}};
+    track.components[datatool::kOmoRotation] =
+        datatool::OmoChannel{0, {{0, 0, 0, 1}, {0, 0, std::sin(0.5f), std::cos(0.5f)}}};
+    animation.tracks.assign(4, track);
+    std::vector<uint8_t> block = datatool::writeOmo(animation);
+    const uint32_t bones[] = {kSpine, kHand, 0, CModelBoneData::kNoBone};
+
+    struct Case {
+        float weight;
+        uint32_t additive;
+        uint32_t unbound;  // the bone of the last track
+        uint32_t status;
+    };
+    const Case cases[] = {{1.0f, 0, CModelBoneData::kNoBone, status::kOutOfRange},
+                          {0.5f, 0, CModelBoneData::kNoBone, status::kOutOfRange},
+                          {0.5f, 1, CModelBoneData::kNoBone, status::kOutOfRange},
+                          {1.0f, 0, kHelper, status::kOk},
+                          {0.5f, 0, 2, status::kOk}};
+    for (const Case& c : cases) {
+        CBlenderAnimation blender;
+        ASSERT_EQ(blender.setup(kBones, data_->get()), status::kOk);
+        fill(blender.getPose(), 1.0f);
+        blender.getFade() = fixedWeight(c.weight);
+        blender.setAdditive(c.additive);
+        kvAnimation::CAnimationSampler& sampler = blender.getSampler();
+        ASSERT_EQ(sampler.attach(block.data(), block.size()), 0u);
+        for (uint32_t t = 0; t < 3; ++t) sampler.setMapEntry(t, bones[t]);
+        sampler.setMapEntry(3, c.unbound);
+        sampler.setFrameTime(0.25f);
+        CPose whole;
+        ASSERT_EQ(whole.setup(kBones, data_->get()), status::kOk);
+        fill(whole, 50.0f);
+        fill(target_, 50.0f);
+        EXPECT_EQ(whole.applyAnimation(blender, data_->get(), 0, kBones), c.status) << c.weight;
+        EXPECT_EQ(target_.applyAnimation(blender, data_->get(), 0, kvAnimation::CAnimationSampler::kLowBones),
+                  c.status)
+            << c.weight;
+        for (uint32_t bone = 0; bone < kBones; ++bone) {
+            const PoseEntry& got = result(bone);
+            if (bone >= kvAnimation::CAnimationSampler::kLowBones) {
+                EXPECT_EQ(got.translation.x, 50.0f + static_cast<float>(bone)) << bone << " kept";
+                continue;
+            }
+            const PoseEntry& expected = whole.getEntries()[bone];
+            EXPECT_EQ(std::memcmp(&got.translation, &expected.translation, sizeof(got.translation)), 0)
+                << bone;
+            EXPECT_EQ(std::memcmp(&got.rotation, &expected.rotation, sizeof(got.rotation)), 0) << bone;
+            EXPECT_EQ(std::memcmp(&got.scale, &expected.scale, sizeof(got.scale)), 0) << bone;
+        }
+        whole.release();
+    }
+}
+
 // ---- pose blending
 
 class PoseBlender : public Blender {
