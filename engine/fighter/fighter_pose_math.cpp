@@ -131,25 +131,25 @@ Matrix yawMatrix(float yawTurns, float k, const Vector& t) {
 }
 
 Matrix affineInverse(const Matrix& m) {
-    const float a = m.m[0][0], b = m.m[0][1], c = m.m[0][2];
-    const float d = m.m[1][0], e = m.m[1][1], f = m.m[1][2];
-    const float g = m.m[2][0], h = m.m[2][1], i = m.m[2][2];
-    const float det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
+    // Adjugate over determinant in lanes: the adjugate's columns are the crosses D×G, G×A and A×D of
+    // the rows A, D, G, each element the same difference of products as written out; the determinant
+    // a(ei - fh) - b(di - fg) + c(dh - eg) is A·(D×G) to the bit whenever it is not zero.
+    using kvAnimation::lanes::shuffle;
+    const LaneRow a = load(m, 0), d = load(m, 1), g = load(m, 2);
+    const LaneRow x = crossLanes(d, g), y = crossLanes(g, a), z = crossLanes(a, d);
+    const float det = sum3(a * x);
     if (!(std::fabs(det) > 0.0f) || !std::isfinite(det)) return Matrix{};
     const float r = 1.0f / det;
+    const LaneRow xr = x * r, yr = y * r, zr = z * r, zero = {};
+    const LaneRow low = shuffle<0, 4, 1, 5>(xr, yr), lowZ = shuffle<0, 4, 1, 5>(zr, zero);
+    const LaneRow high = shuffle<2, 6, 3, 7>(xr, yr), highZ = shuffle<2, 6, 3, 7>(zr, zero);
+    const LaneRow rows[3] = {shuffle<0, 1, 4, 5>(low, lowZ), shuffle<2, 3, 6, 7>(low, lowZ),
+                             shuffle<0, 1, 4, 5>(high, highZ)};
+    const float* t = m.m[3];
+    const LaneRow translation = -(t[0] * rows[0] + t[1] * rows[1] + t[2] * rows[2]);
     Matrix out;
-    out.m[0][0] = (e * i - f * h) * r;
-    out.m[0][1] = (c * h - b * i) * r;
-    out.m[0][2] = (b * f - c * e) * r;
-    out.m[1][0] = (f * g - d * i) * r;
-    out.m[1][1] = (a * i - c * g) * r;
-    out.m[1][2] = (c * d - a * f) * r;
-    out.m[2][0] = (d * h - e * g) * r;
-    out.m[2][1] = (b * g - a * h) * r;
-    out.m[2][2] = (a * e - b * d) * r;
-    for (int col = 0; col < 3; ++col) {
-        out.m[3][col] = -(m.m[3][0] * out.m[0][col] + m.m[3][1] * out.m[1][col] + m.m[3][2] * out.m[2][col]);
-    }
+    for (int i = 0; i < 3; ++i) store(out, i, rows[i]);
+    store(out, 3, withLast(translation, 1.0f));
     return out;
 }
 

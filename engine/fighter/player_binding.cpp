@@ -100,7 +100,8 @@ bool PlayerCharacter::bindResources(const CharacterResourceSet& set) {
     const auto poseBones = static_cast<size_t>(animationBoneCount());
     previousPose.reserve(poseBones);
     poseSnapshot_.reserve(poseBones);
-    blendScratch_.reserve(poseBones);
+    blendParentInverse_.reserve(poseBones);
+    blendInverseKept_.reserve(poseBones);
     blendLocalPrevious_.reserve(poseBones);
     blendLocalSource_.reserve(poseBones);
     blendLocalParents_.reserve(poseBones);

@@ -553,7 +553,9 @@ private:
     int32_t animationBoneCount() const;
     // Kept between updates so that a running round allocates nothing.
     std::vector<Matrix> poseSnapshot_;
-    std::vector<Matrix> blendScratch_;
+    // The pose blend's inverses of the current parents, each kept until its bone is rewritten.
+    std::vector<Matrix> blendParentInverse_;
+    std::vector<uint8_t> blendInverseKept_;
     // The previous pose's bones relative to their parents (the pose blend's first pass), and the
     // pose and parents they were taken from: they are kept while both stay the same to the bit.
     std::vector<Matrix> blendLocalPrevious_;

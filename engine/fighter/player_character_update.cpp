@@ -499,15 +499,23 @@ void PlayerCharacter::blendPose() {
     // Taken before the current root is blended; the unlinked bones' previous matrices follow it.
     const Matrix toCurrentRoot =
         fighter_pose::multiply(fighter_pose::affineInverse(previousPose[root]), current[root]);
+    // A parent's inverse serves all its children until the parent itself is rewritten.
+    blendParentInverse_.resize(count);
+    blendInverseKept_.assign(count, 0);
     for (size_t i = count; i-- > 0;) {
         const uint32_t parent = boneParents[i];
         if (linksToParent(parent, count)) {
-            current[i] = fighter_pose::multiply(current[i], fighter_pose::affineInverse(current[parent]));
+            if (!blendInverseKept_[parent]) {
+                blendParentInverse_[parent] = fighter_pose::affineInverse(current[parent]);
+                blendInverseKept_[parent] = 1;
+            }
+            current[i] = fighter_pose::multiply(current[i], blendParentInverse_[parent]);
             current[i] = fighter_pose::blendBone(current[i], blendLocalPrevious_[i], w);
         } else {
             current[i] = fighter_pose::blendBone(current[i],
                                                  fighter_pose::multiply(previousPose[i], toCurrentRoot), w);
         }
+        blendInverseKept_[i] = 0;
     }
     for (size_t i = 0; i < count; ++i) {
         const uint32_t parent = boneParents[i];

@@ -75,12 +75,26 @@ inline vgVector transformDirection(const vgVector& d, const vgMatrix44& m) {
     return out;
 }
 
-// The rotation rows of q (last lane 0), as the upper rows of rotationMatrix.
+// The rotation rows of q (last lane 0), as the upper rows of rotationMatrix. In lanes, each element
+// as the scalar form computes it: row 0 (1 - 2(yy + zz), 2(xy + wz), 2(xz - wy)), row 1 (2(xy - wz),
+// 1 - 2(xx + zz), 2(yz + wx)), row 2 (2(xz + wy), 2(yz - wx), 1 - 2(xx + yy)).
 inline void rotationRows(const vgQuaternion& q, lanes::Row (&rows)[3]) {
-    const float x = q.x, y = q.y, z = q.z, w = q.w;
-    rows[0] = lanes::Row{1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y + w * z), 2.0f * (x * z - w * y), 0.0f};
-    rows[1] = lanes::Row{2.0f * (x * y - w * z), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z + w * x), 0.0f};
-    rows[2] = lanes::Row{2.0f * (x * z + w * y), 2.0f * (y * z - w * x), 1.0f - 2.0f * (x * x + y * y), 0.0f};
+    using lanes::Row;
+    using lanes::shuffle;
+    const Row v = lanes::load(&q.x);
+    const Row squares = v * v;                                                // xx yy zz
+    const Row mixed = shuffle<0, 0, 1, 3>(v, v) * shuffle<1, 2, 2, 3>(v, v);  // xy xz yz
+    const Row withW = shuffle<3, 3, 3, 3>(v, v) * shuffle<2, 1, 0, 3>(v, v);  // wz wy wx
+    const Row two = {2.0f, 2.0f, 2.0f, 2.0f}, one = {1.0f, 1.0f, 1.0f, 1.0f}, zero = {};
+    const Row plus = two * (mixed + withW);   // 2(xy + wz) 2(xz + wy) 2(yz + wx)
+    const Row minus = two * (mixed - withW);  // 2(xy - wz) 2(xz - wy) 2(yz - wx)
+    const Row diagonal =
+        one - two * (shuffle<1, 0, 0, 3>(squares, squares) + shuffle<2, 2, 1, 3>(squares, squares));
+    const Row p = shuffle<0, 1, 2, 4>(plus, zero), m = shuffle<0, 1, 2, 4>(minus, zero),
+              d = shuffle<0, 1, 2, 4>(diagonal, zero);
+    rows[0] = shuffle<0, 1, 5, 7>(shuffle<0, 4, 1, 5>(d, p), m);
+    rows[1] = shuffle<0, 5, 6, 7>(m, shuffle<0, 1, 6, 7>(d, p));
+    rows[2] = shuffle<0, 1, 6, 7>(shuffle<1, 6, 1, 6>(p, m), d);
 }
 
 // The row-vector rotation matrix of q (translation row 0, 0, 0, 1).

@@ -64,13 +64,13 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
 }
 
 // Inline into the placement loops: the call itself cost a tenth of the bone.
-[[gnu::always_inline]] inline void CPoseOutput::composeBone(vgMatrix44* matrices, const vgMatrix44* root,
+[[gnu::always_inline]] inline void CPoseOutput::composeBone(PoseEntry* entries, uint32_t count,
+                                                            vgMatrix44* matrices, const vgMatrix44* root,
                                                             uint32_t bone, uint32_t parent) {
     // The local matrix Rot·diag(1/B), each row i < 3 scaled by Bi·Si (Si alone without a parent), then
     // times the parent's matrix; in lanes, each element computed in the scalar order. Unrolled by hand:
     // this runs for every bone several times a frame.
     using lanes::Row;
-    PoseEntry* entries = getEntries();
     PoseEntry& entry = entries[bone];
     Row local[3];
     pose_math::rotationRows(entry.rotation, local);
@@ -78,7 +78,7 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
     Row rowScale = s;
     const vgMatrix44* parentMatrix = root;
 
-    if (parent < getCount()) {
+    if (parent < count) {
         parentMatrix = &matrices[parent];
         const uint32_t mode = entry.scaleMode;
         Row b = {1.0f, 1.0f, 1.0f, 1.0f};
@@ -130,6 +130,7 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
 void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint32_t first, uint32_t end) {
     const uint32_t count = getCount();
     const CModelBoneData* boneData = getBoneData();
+    PoseEntry* const entries = getEntries();
     uint32_t i = first;
     if (end <= count) {
         // Mostly every parent comes before its bone or lies outside the range: then each bone composes
@@ -137,7 +138,7 @@ void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint
         for (; i < end; ++i) {
             const uint32_t parent = boneData->getParent(i);
             if (parent >= i && parent < end) break;
-            composeBone(matrices, root, i, parent);
+            composeBone(entries, count, matrices, root, i, parent);
         }
         if (i == end) {
             clearComputed();
@@ -150,13 +151,12 @@ void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint
     setComputedRange(0, placed, true);
     setComputedRange(placed, to, false);
     setComputedRange(to, count, true);
-    const PoseEntry* entries = getEntries();
     for (; i < end; ++i) {
         if (i < count && entries[i].computed) continue;
         // Mostly the parent comes first and is placed already: no climb, no call.
         const uint32_t parent = boneData->getParent(i);
         if (i < count && (parent >= count || entries[parent].computed)) {
-            composeBone(matrices, root, i, parent);
+            composeBone(entries, count, matrices, root, i, parent);
         } else {
             computeBone(matrices, root, i);
         }
@@ -218,7 +218,7 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
     if (isComputed(bone)) return;
     if (const uint32_t parent = boneData->getParent(bone); parent >= getCount() || isComputed(parent)) {
         // Mostly so: the bones come after their parents.
-        composeBone(matrices, root, bone, parent);
+        composeBone(getEntries(), getCount(), matrices, root, bone, parent);
         return;
     }
     while (!isComputed(bone)) {
@@ -227,7 +227,7 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
              parent = boneData->getParent(top)) {
             top = parent;
         }
-        composeBone(matrices, root, top, boneData->getParent(top));
+        composeBone(getEntries(), getCount(), matrices, root, top, boneData->getParent(top));
     }
 }
 

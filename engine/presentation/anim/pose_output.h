@@ -81,8 +81,10 @@ protected:
     static const vgMatrix44* groupRoot(const vgMatrix44* matrices) { return &matrices[0]; }
 
 private:
-    // The one-bone step with the parent's matrix already final (parent: the bone data's).
-    void composeBone(vgMatrix44* matrices, const vgMatrix44* root, uint32_t bone, uint32_t parent);
+    // The one-bone step with the parent's matrix already final (parent: the bone data's). The entries
+    // and their count come from the caller, which holds them across the matrix stores.
+    static void composeBone(PoseEntry* entries, uint32_t count, vgMatrix44* matrices, const vgMatrix44* root,
+                            uint32_t bone, uint32_t parent);
 
     uint32_t counts_[kGroupCount] = {};
     uint8_t animated_ = 0;
