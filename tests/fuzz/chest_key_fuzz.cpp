@@ -13,6 +13,7 @@
 #include "game/backend/playfab/i_store_service.h"
 #include "game/backend/services/user_data_store.h"
 #include "platform/core/runtime.h"
+#include "tests/fuzz/inventory_fuzz_catalog.h"
 #include "tests/fuzz/scripted_transport.h"
 
 namespace {
@@ -31,12 +32,6 @@ public:
     }
 };
 
-std::shared_ptr<CatalogItemDef> Definition(const char* itemId) {
-    auto definition = std::make_shared<CatalogItemDef>();
-    definition->ItemId = itemId;
-    return definition;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -44,11 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ScriptedTransport transport;
     static CountingStore store;
     static ApiService api;
-    static const auto chest = std::make_shared<InventoryItem>("chest-1", Definition("chest_wood"));
+    static const auto chest = std::make_shared<InventoryItem>("chest-1", FuzzDefinition("chest_wood"));
     if (!api.UserData) {
         api.UserData = std::make_unique<UserDataStore>();
         api.UserData->StoreItems = std::make_shared<std::vector<StoreItem>>(
-            std::vector<StoreItem>{StoreItem(Definition("key_chest"), PriceTable({{"HC", 10}}))});
+            std::vector<StoreItem>{StoreItem(FuzzDefinition("key_chest"), PriceTable({{"HC", 10}}))});
         api.Transport = &transport;
         api.StoreApi = &store;
         api.set_ProcessGrantedItemsHandler([](const auto&, auto, auto, const std::string&) { ++outcomes; });

@@ -18,18 +18,8 @@
 #include "game/backend/reward_summary.h"
 #include "game/backend/services/user_data_store.h"
 #include "platform/core/runtime.h"
+#include "tests/fuzz/inventory_fuzz_catalog.h"
 #include "tests/fuzz/scripted_transport.h"
-
-namespace {
-
-template <class T>
-std::shared_ptr<T> Definition(const char* itemId) {
-    auto definition = std::make_shared<T>();
-    definition->ItemId = itemId;
-    return definition;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static platform::Runtime runtime;
@@ -37,11 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ApiService api;
     if (!api.UserData) {
         api.UserData = std::make_unique<UserDataStore>();
-        auto card = Definition<CardItemDef>("card");
+        auto card = FuzzDefinition<CardItemDef>("card");
         card->MetadataId = "x";
         api.UserData->Catalog = std::make_shared<ItemCatalog>(IItemCatalog::Definitions{
-            Definition<CurrencyItemDef>("gems"), card, Definition<UnitItemDef>("fighter"),
-            Definition<ChestItemDef>("chest"), Definition<BundleItemDef>("bundle")});
+            FuzzDefinition<CurrencyItemDef>("gems"), card, FuzzDefinition<UnitItemDef>("fighter"),
+            FuzzDefinition<ChestItemDef>("chest"), FuzzDefinition<BundleItemDef>("bundle")});
         api.Transport = &transport;
         ServiceLocator::Register(api);
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/backend/inventory_item_factory.h"
+#include "game/backend/playfab/catalog_item_def.h"
 #include "game/backend/playfab/catalog_item_factory.h"
 #include "game/backend/playfab/inventory_service.h"
 #include "game/backend/playfab/item_catalog.h"
@@ -17,6 +18,14 @@ inline constexpr const char* kFuzzCatalog = R"({"defaultVersion":"main","version
  {"itemId":"eq.gloves","itemClass":"Gear","customData":"{\"metadataId\":\"1\"}"},
  {"itemId":"potion_health","itemClass":"Consumable"},
  {"itemId":"gems.small","itemClass":"CurrencyPack","bundle":{"currencies":{"HC":10}}}]}})";
+
+// A bare definition of the given kind with only its item id, for targets that build their own.
+template <class T = CatalogItemDef>
+std::shared_ptr<T> FuzzDefinition(const char* itemId) {
+    auto definition = std::make_shared<T>();
+    definition->ItemId = itemId;
+    return definition;
+}
 
 inline std::shared_ptr<ItemCatalog> FuzzCatalog() {
     static const std::shared_ptr<ItemCatalog> catalog = [] {
