@@ -237,23 +237,24 @@ void BattleCameraManager::applySideParameters() {
     const float dz = p1.z - p0.z;
     const float x = std::sqrt(dx * dx + dz * dz);
 
-    float distance = param.sideDistance(x) + param.slotCurve(1, x, kCharacterKey);
-    float yaw = param.sideYaw(x) + param.slotCurve(2, x, kCharacterKey);
-    float pitch = param.sidePitch(x) + param.slotCurve(3, x, kCharacterKey);
+    const BattleCameraParam::Point at = param.pointAt(x);
+    float distance = param.sideDistance(at) + param.slotCurve(1, at, kCharacterKey);
+    float yaw = param.sideYaw(at) + param.slotCurve(2, at, kCharacterKey);
+    float pitch = param.sidePitch(at) + param.slotCurve(3, at, kCharacterKey);
     float offset[3];
     for (int axis = 0; axis < 3; ++axis)
-        offset[axis] = param.lookOffset(x, axis) + param.slotCurve(4 + axis, x, kCharacterKey);
+        offset[axis] = param.lookOffset(at, axis) + param.slotCurve(4 + axis, at, kCharacterKey);
     if (pattern_ >= 0) {
-        distance += param.patternCurve(1, x, pattern_);
-        yaw += param.patternCurve(2, x, pattern_);
-        pitch += param.patternCurve(3, x, pattern_);
-        for (int axis = 0; axis < 3; ++axis) offset[axis] += param.patternCurve(4 + axis, x, pattern_);
+        distance += param.patternCurve(1, at, pattern_);
+        yaw += param.patternCurve(2, at, pattern_);
+        pitch += param.patternCurve(3, at, pattern_);
+        for (int axis = 0; axis < 3; ++axis) offset[axis] += param.patternCurve(4 + axis, at, pattern_);
     }
     const float hp = smoothed_[static_cast<size_t>(primary_)].y;
     const float ho = smoothed_[static_cast<size_t>(other_)].y;
-    pitch += param.heightResponse(x, hp, 1) + param.heightResponse(x, ho, 4);
-    offset[1] += param.heightResponse(x, hp, 2) + param.heightResponse(x, ho, 5);
-    distance += std::max({0.0f, param.heightResponse(x, hp, 3), param.heightResponse(x, ho, 6)});
+    pitch += param.heightResponse(at, hp, 1) + param.heightResponse(at, ho, 4);
+    offset[1] += param.heightResponse(at, hp, 2) + param.heightResponse(at, ho, 5);
+    distance += std::max({0.0f, param.heightResponse(at, hp, 3), param.heightResponse(at, ho, 6)});
 
     CameraSide& side = component.get<CameraSide>();
     side.setFov(radians(param.sideFieldOfView()));

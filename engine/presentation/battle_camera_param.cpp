@@ -1,6 +1,7 @@
 #include "presentation/battle_camera_param.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
@@ -45,9 +46,14 @@ BattleCameraParam& BattleCameraParam::instance() {
 }
 
 float BattleCameraParam::f32(size_t offset) const {
-    uint32_t bits = static_cast<uint32_t>(block_[offset]) | static_cast<uint32_t>(block_[offset + 1]) << 8 |
-                    static_cast<uint32_t>(block_[offset + 2]) << 16 |
-                    static_cast<uint32_t>(block_[offset + 3]) << 24;
+    uint32_t bits;
+    if constexpr (std::endian::native == std::endian::little) {
+        // One load: the block is little-endian, like the host. The camera reads some thirty a step.
+        std::memcpy(&bits, &block_[offset], sizeof bits);
+    } else {
+        bits = static_cast<uint32_t>(block_[offset]) | static_cast<uint32_t>(block_[offset + 1]) << 8 |
+               static_cast<uint32_t>(block_[offset + 2]) << 16 | static_cast<uint32_t>(block_[offset + 3]) << 24;
+    }
     float value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
@@ -107,51 +113,56 @@ bool BattleCameraParam::load(const uint8_t* bytes, size_t size) {
     return true;
 }
 
-float BattleCameraParam::weight(float x, int& segment) const {
+BattleCameraParam::Point BattleCameraParam::pointAt(float x) const {
     const float d[3] = {f32(kKeyDistances), f32(kKeyDistances + 4), f32(kKeyDistances + 8)};
     const auto ratio = [](float part, float span) { return span > 0.0f ? part / span : 0.0f; };
-    if (x <= d[0]) {
-        segment = 0;
-        return ratio(x, d[0]);
-    }
-    if (x <= d[1]) {
-        segment = 1;
-        return ratio(x - d[0], d[1] - d[0]);
-    }
-    if (x <= d[2]) {
-        segment = 2;
-        return ratio(x - d[1], d[2] - d[1]);
-    }
-    segment = 3;
-    return 0.0f;
+    if (x <= d[0]) return {0, ratio(x, d[0])};
+    if (x <= d[1]) return {1, ratio(x - d[0], d[1] - d[0])};
+    if (x <= d[2]) return {2, ratio(x - d[1], d[2] - d[1])};
+    return {3, 0.0f};
 }
 
-float BattleCameraParam::curve(size_t c0Offset, size_t keyOffset, size_t keyStride, float x) const {
-    int segment = 0;
-    const float t = weight(x, segment);
-    const float values[4] = {f32(c0Offset), f32(keyOffset), f32(keyOffset + keyStride),
-                             f32(keyOffset + 2 * keyStride)};
-    if (segment == 3) return values[3];
-    const float a = values[segment];
-    return a + (values[segment + 1] - a) * t;
+float BattleCameraParam::curve(size_t c0Offset, size_t keyOffset, size_t keyStride, Point at) const {
+    // Only the two values around x are read: c0, k1, k2, k3 for segments 0 to 3.
+    const auto s = static_cast<size_t>(at.segment);
+    if (s == 3) return f32(keyOffset + 2 * keyStride);
+    const float a = s == 0 ? f32(c0Offset) : f32(keyOffset + (s - 1) * keyStride);
+    const float b = f32(keyOffset + s * keyStride);
+    return a + (b - a) * at.t;
+}
+
+float BattleCameraParam::sideDistance(Point at) const {
+    return curve(kSideDistance, kSideDistance + 4, 4, at);
+}
+
+float BattleCameraParam::sidePitch(Point at) const {
+    return curve(kSidePitch, kSidePitch + 4, 4, at);
+}
+
+float BattleCameraParam::sideYaw(Point at) const {
+    return curve(kSideYaw, kSideYaw + 4, 4, at);
+}
+
+float BattleCameraParam::lookOffset(Point at, int axis) const {
+    if (axis < 0 || axis > 2) return 0.0f;
+    const auto a = static_cast<size_t>(axis);
+    return curve(kLookOffsetC0 + 4 * a, kLookOffsetKeys + 12 * a, 4, at);
 }
 
 float BattleCameraParam::sideDistance(float x) const {
-    return curve(kSideDistance, kSideDistance + 4, 4, x);
+    return sideDistance(pointAt(x));
 }
 
 float BattleCameraParam::sidePitch(float x) const {
-    return curve(kSidePitch, kSidePitch + 4, 4, x);
+    return sidePitch(pointAt(x));
 }
 
 float BattleCameraParam::sideYaw(float x) const {
-    return curve(kSideYaw, kSideYaw + 4, 4, x);
+    return sideYaw(pointAt(x));
 }
 
 float BattleCameraParam::lookOffset(float x, int axis) const {
-    if (axis < 0 || axis > 2) return 0.0f;
-    const auto a = static_cast<size_t>(axis);
-    return curve(kLookOffsetC0 + 4 * a, kLookOffsetKeys + 12 * a, 4, x);
+    return lookOffset(pointAt(x), axis);
 }
 
 namespace {
@@ -169,10 +180,9 @@ int32_t integerStep(int32_t a, int32_t b, float t) {
 }  // namespace
 
 int32_t BattleCameraParam::integerCurve(size_t offset, float x) const {
-    int segment = 0;
-    const float t = weight(x, segment);
+    const Point at = pointAt(x);
     const int32_t values[4] = {i32(offset), i32(offset + 4), i32(offset + 8), i32(offset + 12)};
-    return segment == 3 ? values[3] : integerStep(values[segment], values[segment + 1], t);
+    return at.segment == 3 ? values[3] : integerStep(values[at.segment], values[at.segment + 1], at.t);
 }
 
 int32_t BattleCameraParam::positionWindow(float x) const {
@@ -191,39 +201,51 @@ int32_t BattleCameraParam::largestWindow() const {
     return largest;
 }
 
-float BattleCameraParam::heightResponse(float x, float h, int n) const {
+float BattleCameraParam::heightResponse(Point at, float h, int n) const {
     if (n < 1 || n > kCurveCount) return 0.0f;
     const auto k = static_cast<size_t>(n - 1);
-    const float bottom = curve(kBandBottomC0, kBandBottomKeys, 4, x);
-    const float top = curve(kBandTopC0, kBandTopKeys, 4, x);
-    const float r = curve(kHeightResponseC0 + 4 * k, kHeightResponseKeys + 12 * k, 4, x);
+    const float bottom = curve(kBandBottomC0, kBandBottomKeys, 4, at);
     if (bottom > h) return 0.0f;
+    const float top = curve(kBandTopC0, kBandTopKeys, 4, at);
+    const float r = curve(kHeightResponseC0 + 4 * k, kHeightResponseKeys + 12 * k, 4, at);
     if (top < h) return r;
     if (top - bottom <= 0.0f) return 0.0f;
     return r * (h - bottom) / (top - bottom);
+}
+
+float BattleCameraParam::heightResponse(float x, float h, int n) const {
+    return heightResponse(pointAt(x), h, n);
 }
 
 int BattleCameraParam::slotOf(int32_t characterKey) {
     return characterKey == 202 ? 1 : characterKey == 203 ? 2 : 0;
 }
 
-float BattleCameraParam::slotCurve(int n, float x, int32_t characterKey) const {
+float BattleCameraParam::slotCurve(int n, Point at, int32_t characterKey) const {
     if (n < 1 || n > kCurveCount) return 0.0f;
     const auto slot = static_cast<size_t>(slotOf(characterKey));
     if (n <= 3) {
         const size_t base = kSlotCurves + 48 * static_cast<size_t>(n - 1);
-        return curve(base + 4 * slot, base + 12 + 4 * slot, 12, x);
+        return curve(base + 4 * slot, base + 12 + 4 * slot, 12, at);
     }
     const auto k = static_cast<size_t>(n - 4);
-    return curve(kSlotOffsetC0 + 12 * k + 4 * slot, kSlotOffsetKeys + 36 * k + 4 * slot, 12, x);
+    return curve(kSlotOffsetC0 + 12 * k + 4 * slot, kSlotOffsetKeys + 36 * k + 4 * slot, 12, at);
 }
 
-float BattleCameraParam::patternCurve(int n, float x, int pattern) const {
+float BattleCameraParam::slotCurve(int n, float x, int32_t characterKey) const {
+    return slotCurve(n, pointAt(x), characterKey);
+}
+
+float BattleCameraParam::patternCurve(int n, Point at, int pattern) const {
     if (n < 1 || n > kCurveCount || pattern < 0 || pattern >= kPatternCount) return 0.0f;
     const auto k = static_cast<size_t>(n - 1);
     const auto p = static_cast<size_t>(pattern);
     return curve(kPatternC0 + kPatternC0Table * k + 4 * p, kPatternKeys + kPatternKeyTable * k + 12 * p, 4,
-                 x);
+                 at);
+}
+
+float BattleCameraParam::patternCurve(int n, float x, int pattern) const {
+    return patternCurve(n, pointAt(x), pattern);
 }
 
 float BattleCameraParam::focusRadius(int32_t characterKey) const {

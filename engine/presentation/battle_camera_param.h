@@ -26,11 +26,23 @@ public:
     // nothing, so the block never takes bytes from past the data given.
     bool load(const uint8_t* bytes, size_t size);
 
+    // Where x lies among the key distances: the segment (3 past d3) and the weight in it. Every curve
+    // of one x shares it, so a caller reading many curves at one x works it out once.
+    struct Point {
+        int segment = 0;
+        float t = 0.0f;
+    };
+    Point pointAt(float x) const;
+
     float sideDistance(float x) const;
     float sidePitch(float x) const;
     float sideYaw(float x) const;
+    float sideDistance(Point at) const;
+    float sidePitch(Point at) const;
+    float sideYaw(Point at) const;
     // The look-target offset along axis 0, 1 or 2 (0 for another axis).
     float lookOffset(float x, int axis) const;
+    float lookOffset(Point at, int axis) const;
     // Smoothing windows in frames.
     int32_t positionWindow(float x) const;
     int32_t heightWindow(float x) const;
@@ -39,10 +51,13 @@ public:
     // Rn(x) for a fighter at height h, ramped in between the band-bottom and band-top curves; n is
     // 1 to 6 (0 for another).
     float heightResponse(float x, float h, int n) const;
+    float heightResponse(Point at, float h, int n) const;
     // Sn(x) of the slot the character key picks (201, 202, 203: slots 0, 1, 2; any other: slot 0).
     float slotCurve(int n, float x, int32_t characterKey) const;
+    float slotCurve(int n, Point at, int32_t characterKey) const;
     // Tn(x) of pattern 0-9 (0 for another pattern or n).
     float patternCurve(int n, float x, int pattern) const;
+    float patternCurve(int n, Point at, int pattern) const;
 
     float sideFieldOfView() const { return f32(0x0FC); }
     float airborneThreshold() const { return f32(0x014); }
@@ -62,8 +77,7 @@ private:
     void putF32(size_t offset, float value);
     void putU32(size_t offset, uint32_t value);
     // The curve whose c0 is at c0Offset and whose keys follow keyStride bytes apart from keyOffset.
-    float curve(size_t c0Offset, size_t keyOffset, size_t keyStride, float x) const;
-    float weight(float x, int& segment) const;
+    float curve(size_t c0Offset, size_t keyOffset, size_t keyStride, Point at) const;
     // The integer curve of four words at offset (c0, k1, k2, k3).
     int32_t integerCurve(size_t offset, float x) const;
 
