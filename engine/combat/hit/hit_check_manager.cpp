@@ -223,7 +223,12 @@ void HitCheckManager::checkMeeting(Category first, Category second, FirstMay fir
             if (!bounds.isEmpty()) out.push_back({bounds, id});
         }
     };
-    // Either side without a group to meet leaves nothing to test.
+    // Either side without a group to meet leaves nothing to test. Most steps have no attack that may
+    // meet anything, so the masks are asked before any bounds are measured.
+    const auto anyMay = [](const GroupMap& map, auto may) {
+        return std::any_of(map.begin(), map.end(), [&may](const auto& item) { return may(*item.second.group); });
+    };
+    if (!anyMay(firsts, firstMay) || !anyMay(seconds, secondMay)) return;
     list(seconds, sweepSeconds_, secondMay);
     if (sweepSeconds_.empty()) return;
     list(firsts, sweepFirsts_, firstMay);
