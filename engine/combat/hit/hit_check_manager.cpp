@@ -229,10 +229,11 @@ void HitCheckManager::checkMeeting(Category first, Category second, FirstMay fir
         return std::any_of(map.begin(), map.end(), [&may](const auto& item) { return may(*item.second.group); });
     };
     if (!anyMay(firsts, firstMay) || !anyMay(seconds, secondMay)) return;
-    list(seconds, sweepSeconds_, secondMay);
-    if (sweepSeconds_.empty()) return;
+    // The attacks first: they are fewer, and often not yet out.
     list(firsts, sweepFirsts_, firstMay);
     if (sweepFirsts_.empty()) return;
+    list(seconds, sweepSeconds_, secondMay);
+    if (sweepSeconds_.empty()) return;
     findMeetingPairs();
     for (const auto& [idA, idB] : meetingPairs_) {
         // Groups a callback took out are not met any more, as in the walk over every pair.
