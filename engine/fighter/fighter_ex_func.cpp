@@ -406,13 +406,19 @@ void matchButtons(PlayerCharacter& f, Info& info) {
         info.pushBool(false);
         return;
     }
+    // No key down meets no mask: the arguments need no reading (most calls of a step).
+    const uint32_t keys = (input->*Keys)();
+    if (keys == 0) {
+        info.pushBool(false);
+        return;
+    }
     uint32_t mask = 0;
     for (int i = 0; i < count; ++i) {
         const char* text = nullptr;
         if (info.getString(i, &text)) mask |= FighterExFunc::parseButtonMask(text);
     }
     mask = f.availableButtons(mask);
-    info.pushBool(((input->*Keys)() & mask) != 0);
+    info.pushBool((keys & mask) != 0);
 }
 
 // ---- Event sequences and voices ----

@@ -9,9 +9,10 @@ namespace {
 
 using Data = ResourceListData;
 
-uint32_t resolveState(Data& list) {
-    const uint32_t state = list.getState();
-    if (state != Data::kCombined) return state;
+uint32_t resolveState(Data& list);
+
+// A combined list's state from its parts; settled parts settle the list.
+uint32_t resolveParts(Data& list) {
     for (const std::shared_ptr<ResourceData>& resource : list.resources) {
         if (!resource) continue;
         const uint32_t part = resource->getState();
@@ -32,6 +33,11 @@ uint32_t resolveState(Data& list) {
     }
     list.setState(Data::kLoaded);
     return Data::kLoaded;
+}
+
+uint32_t resolveState(Data& list) {
+    const uint32_t state = list.getState();
+    return state != Data::kCombined ? state : resolveParts(list);
 }
 
 unsigned countResources(const Data& list) {
@@ -95,8 +101,8 @@ void ResourceList::Release() {
     data_.reset();
 }
 
-uint32_t ResourceList::GetState() const {
-    return data_ ? resolveState(*data_) : kNone;
+uint32_t ResourceList::resolveCombined() const {
+    return resolveParts(*data_);
 }
 
 unsigned ResourceList::GetResourceNum() const {

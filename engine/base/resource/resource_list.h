@@ -57,7 +57,12 @@ public:
     int Load(const char* path, int flags, int priority);
     void Release();
     // 0 for an empty handle. A combined list resolves from its parts until they settle at 3 or 4.
-    uint32_t GetState() const;
+    // Inline: fighters poll their lists several times a step.
+    uint32_t GetState() const {
+        if (!data_) return kNone;
+        const uint32_t state = data_->getState();
+        return state != kCombined ? state : resolveCombined();
+    }
 
     // Resources in depth-first order: own resources, then each nested list's. A list that its loader
     // still fills counts as empty.
@@ -70,6 +75,9 @@ public:
     void setData(std::shared_ptr<Data> data) { data_ = std::move(data); }
 
 private:
+    // The state of a combined list, from its parts.
+    uint32_t resolveCombined() const;
+
     std::shared_ptr<Data> data_;
 };
 

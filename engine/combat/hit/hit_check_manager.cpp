@@ -223,11 +223,17 @@ void HitCheckManager::checkMeeting(Category first, Category second, FirstMay fir
             if (!bounds.isEmpty()) out.push_back({bounds, id});
         }
     };
-    // Either side without a group to meet leaves nothing to test.
-    list(seconds, sweepSeconds_, secondMay);
-    if (sweepSeconds_.empty()) return;
+    // Either side without a group to meet leaves nothing to test. Most steps have no attack that may
+    // meet anything, so the masks are asked before any bounds are measured.
+    const auto anyMay = [](const GroupMap& map, auto may) {
+        return std::any_of(map.begin(), map.end(), [&may](const auto& item) { return may(*item.second.group); });
+    };
+    if (!anyMay(firsts, firstMay) || !anyMay(seconds, secondMay)) return;
+    // The attacks first: they are fewer, and often not yet out.
     list(firsts, sweepFirsts_, firstMay);
     if (sweepFirsts_.empty()) return;
+    list(seconds, sweepSeconds_, secondMay);
+    if (sweepSeconds_.empty()) return;
     findMeetingPairs();
     for (const auto& [idA, idB] : meetingPairs_) {
         // Groups a callback took out are not met any more, as in the walk over every pair.

@@ -472,6 +472,10 @@ TEST_F(ExFuncTest, InputQueries) {
     fighter.hand[0].skill = SkillInfo(7, 1);
     fighter.hand[0].charge = fighter.hand[0].skill.cost;
     EXPECT_EQ(call({int64_t{0x1002}, "S1"}), (Values{true}));
+    input.trigger = 0;  // nothing pressed meets no button, a ready one neither
+    EXPECT_EQ(call({int64_t{0x1002}, "S1", "RT"}), (Values{false}));
+    input.trigger = 0x10000;
+    EXPECT_EQ(call({int64_t{0x1002}, "S1", "RT"}), (Values{true}));
 
     fighter.inputEnabled = 0;
     EXPECT_EQ(call({int64_t{0x1004}, "RT"}), (Values{false}));

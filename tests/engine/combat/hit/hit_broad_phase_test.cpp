@@ -159,7 +159,8 @@ using Log = std::vector<std::string>;
 struct Scene : CHitCallBackBase {
     enum class Mutation { kNone, kRemoveOnHit, kAddOnHit, kMasksOnHit };
 
-    Scene(uint32_t seed, bool broad, Mutation mutation) : mutation(mutation) {
+    // With attacksClashOnly, every attack group starts without the bits that reach a body.
+    Scene(uint32_t seed, bool broad, Mutation mutation, bool attacksClashOnly = false) : mutation(mutation) {
         manager.setBroadPhase(broad);
         std::mt19937 random(seed);
         std::uniform_int_distribution<int> count(1, 3);
@@ -189,7 +190,10 @@ struct Scene : CHitCallBackBase {
             if (rare(random) == 0) group.setEnabled(false);
             names.push_back("g" + std::to_string(g));
             group.setOwnerData(&names.back());
-            manager.addGroup(categories[category(random)], &group);
+            const HitCheckManager::Category placed = categories[category(random)];
+            if (attacksClashOnly && placed == HitCheckManager::kAttack)
+                group.setCheckMask(group.getCheckMask() & ~HitCheckManager::kBodySideBits);
+            manager.addGroup(placed, &group);
             if (g > 0 && rare(random) < 4) group.addIgnoreId(static_cast<uint32_t>(g - 1));
         }
     }
@@ -258,6 +262,22 @@ TEST_P(BroadPhase, ReportsTheSameContactsInTheSameOrderAsTestingEveryPair) {
     }
     // Enough contacts that the comparison means something.
     EXPECT_GT(contacts, 200);
+}
+
+// No attack may reach a body until a clash's callback widens the masks: the body check must
+// notice the widened masks of that same pass.
+TEST(BroadPhaseMasks, AttacksThatReachNoBodyMeetBodiesOnceTheirMasksDo) {
+    int contacts = 0;
+    for (uint32_t seed = 1; seed <= 25; ++seed) {
+        for (const Scene::Mutation mutation : {Scene::Mutation::kNone, Scene::Mutation::kMasksOnHit}) {
+            Scene everyPair(seed, false, mutation, true);
+            Scene broad(seed, true, mutation, true);
+            const Log expected = everyPair.run();
+            ASSERT_EQ(broad.run(), expected) << "seed " << seed;
+            if (mutation == Scene::Mutation::kMasksOnHit) contacts += static_cast<int>(expected.size());
+        }
+    }
+    EXPECT_GT(contacts, 100);
 }
 
 INSTANTIATE_TEST_SUITE_P(HitCheckManager, BroadPhase,

@@ -431,4 +431,20 @@ TEST_F(HitCheckManagerTest, CallbacksMayRemoveGroupsWhileTheyAreRefreshed) {
     EXPECT_EQ(manager.getGroupCount(HitCheckManager::kBody), 2u);
 }
 
+TEST_F(HitCheckManagerTest, GroupsAddedWhileTheOthersAreRefreshedAreRefreshedLast) {
+    Scripted& a = make(HitCheckManager::kBody, "a");
+    Scripted& b = make(HitCheckManager::kBody, "b");
+    Scripted& c = make(HitCheckManager::kBody, "c");
+    make(HitCheckManager::kBody, "d");
+    const auto idOf = [](const Scripted& s) { return static_cast<uint32_t>(s.group.getRegisteredId()); };
+    // a adds one group before anything is removed, b takes c out, d's turn comes after that.
+    a.onUpdateAlso = [&] {
+        a.onUpdateAlso = nullptr;
+        make(HitCheckManager::kBody, "late");
+    };
+    b.onUpdateAlso = [&] { manager.removeGroup(idOf(c)); };
+    manager.runAttackPass(1.0f);
+    EXPECT_EQ(log, (Log{"update a", "update b", "update d", "update late"}));
+}
+
 }  // namespace
