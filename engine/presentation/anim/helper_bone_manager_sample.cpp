@@ -68,6 +68,86 @@ void CHelperBoneManagerSample::registerCalculators() {
     addCalculator(&interp_);
 }
 
+// The hot path of a bone read: what changed since the bone was last read goes out of line.
+inline uint32_t CHelperBoneManagerSample::resolveBone(uint32_t k) {
+    if (!recording_ && lookupCount_ < recordedCount_) return lookups_[lookupCount_++];
+    return searchBone(k);
+}
+
+uint32_t CHelperBoneManagerSample::searchBone(uint32_t k) {
+    ++searchCount_;
+    const uint32_t bone = boneData_->findBoneById(getId(k));
+    if (lookupCount_ < kMaxLookups) lookups_[lookupCount_++] = bone;
+    return bone;
+}
+
+void CHelperBoneManagerSample::takeRows(RowDecomposition& rows, const vgMatrix44& m) {
+    std::memcpy(rows.rows, m.m, sizeof rows.rows);
+    rows.scale = {rowLength(m, 0), rowLength(m, 1), rowLength(m, 2), 1.0f};
+    rows.state = kTouched;
+}
+
+inline void CHelperBoneManagerSample::touch(uint32_t bone) {
+    BoneValue& value = values_[bone];
+    RowDecomposition& rows = decompositions_[bone];
+    const vgMatrix44& m = matrices_[bone];
+    value.translation = row(m, 3);
+    if (!rows.state || !sameBits(rows.rows, m.m, sizeof rows.rows)) takeRows(rows, m);
+    value.scale = rows.scale;
+    value.decomposed = kTouched;
+}
+
+void CHelperBoneManagerSample::rotationOfRows(RowDecomposition& rows) {
+    vgMatrix44 m;
+    std::memcpy(m.m, rows.rows, sizeof rows.rows);
+    const float s[3] = {rows.scale.x, rows.scale.y, rows.scale.z};
+    const float product = s[0] * s[1] * s[2];
+    if (!(-kEpsilon < product && product < kEpsilon)) {
+        for (int i = 0; i < 3; ++i) scaleRow(m, i, 1.0f / s[i]);
+    }
+    rows.rotation = toVector(quaternionFromRows(m));
+    rows.state |= kRotationCurrent;
+}
+
+inline void CHelperBoneManagerSample::decomposeRotation(uint32_t bone) {
+    RowDecomposition& rows = decompositions_[bone];
+    if (!(rows.state & kRotationCurrent)) rotationOfRows(rows);
+    values_[bone].rotation = rows.rotation;
+    values_[bone].decomposed |= kRotationCurrent;
+}
+
+inline vgVector* CHelperBoneManagerSample::boneValue(uint32_t k, uint32_t component, bool toWrite) {
+    // Matrices come only with bone data and values (see beginFrame).
+    if (!matrices_ || k >= getIdCount()) return nullptr;
+    const uint32_t bone = resolveBone(k);
+    if (bone >= valueCount_) return nullptr;
+    BoneValue& value = values_[bone];
+    if (!value.decomposed) touch(bone);
+    switch (component) {
+        case kTranslation:
+            return &value.translation;
+        case kRotation:
+            if (toWrite) {
+                value.decomposed |= kRotationCurrent;  // whatever the rows say is overwritten
+            } else if (!(value.decomposed & kRotationCurrent)) {
+                decomposeRotation(bone);
+            }
+            return &value.rotation;
+        case kScale:
+            return &value.scale;
+        default:
+            return nullptr;
+    }
+}
+
+vgVector* CHelperBoneManagerSample::getBoneValue(uint32_t k, uint32_t component) {
+    return boneValue(k, component, false);
+}
+
+vgVector* CHelperBoneManagerSample::getBoneValueToWrite(uint32_t k, uint32_t component) {
+    return boneValue(k, component, true);
+}
+
 uint32_t CHelperBoneManagerSample::evaluate() {
     return runNodes(*this);
 }
@@ -93,81 +173,6 @@ uint32_t CHelperBoneManagerSample::beginFrame(vgMatrix44* matrices) {
     lookupCount_ = 0;
     matrices_ = matrices;
     return kOk;
-}
-
-uint32_t CHelperBoneManagerSample::resolveBone(uint32_t k) {
-    if (!recording_ && lookupCount_ < recordedCount_) return lookups_[lookupCount_++];
-    return searchBone(k);
-}
-
-uint32_t CHelperBoneManagerSample::searchBone(uint32_t k) {
-    ++searchCount_;
-    const uint32_t bone = boneData_->findBoneById(getId(k));
-    if (lookupCount_ < kMaxLookups) lookups_[lookupCount_++] = bone;
-    return bone;
-}
-
-vgVector* CHelperBoneManagerSample::valueOf(uint32_t k, uint32_t component, bool toWrite) {
-    // Matrices come only with bone data and values (see beginFrame).
-    if (!matrices_ || k >= getIdCount()) return nullptr;
-    const uint32_t bone = resolveBone(k);
-    if (bone >= valueCount_) return nullptr;
-    BoneValue& value = values_[bone];
-    if (!value.decomposed) touch(bone);
-    switch (component) {
-        case kTranslation:
-            return &value.translation;
-        case kRotation:
-            if (toWrite) {
-                value.decomposed |= kRotationCurrent;  // whatever the rows say is overwritten
-            } else if (!(value.decomposed & kRotationCurrent)) {
-                decomposeRotation(bone);
-            }
-            return &value.rotation;
-        case kScale:
-            return &value.scale;
-        default:
-            return nullptr;
-    }
-}
-
-vgVector* CHelperBoneManagerSample::getBoneValue(uint32_t k, uint32_t component) {
-    return valueOf(k, component, false);
-}
-
-vgVector* CHelperBoneManagerSample::getBoneValueToWrite(uint32_t k, uint32_t component) {
-    return valueOf(k, component, true);
-}
-
-void CHelperBoneManagerSample::touch(uint32_t bone) {
-    BoneValue& value = values_[bone];
-    RowDecomposition& rows = decompositions_[bone];
-    const vgMatrix44& m = matrices_[bone];
-    value.translation = row(m, 3);
-    if (!rows.state || !sameBits(rows.rows, m.m, sizeof rows.rows)) {
-        std::memcpy(rows.rows, m.m, sizeof rows.rows);
-        rows.scale = {rowLength(m, 0), rowLength(m, 1), rowLength(m, 2), 1.0f};
-        rows.state = kTouched;
-    }
-    value.scale = rows.scale;
-    value.decomposed = kTouched;
-}
-
-void CHelperBoneManagerSample::decomposeRotation(uint32_t bone) {
-    RowDecomposition& rows = decompositions_[bone];
-    if (!(rows.state & kRotationCurrent)) {
-        vgMatrix44 m;
-        std::memcpy(m.m, rows.rows, sizeof rows.rows);
-        const float s[3] = {rows.scale.x, rows.scale.y, rows.scale.z};
-        const float product = s[0] * s[1] * s[2];
-        if (!(-kEpsilon < product && product < kEpsilon)) {
-            for (int i = 0; i < 3; ++i) scaleRow(m, i, 1.0f / s[i]);
-        }
-        rows.rotation = toVector(quaternionFromRows(m));
-        rows.state |= kRotationCurrent;
-    }
-    values_[bone].rotation = rows.rotation;
-    values_[bone].decomposed |= kRotationCurrent;
 }
 
 void CHelperBoneManagerSample::writeBack() {

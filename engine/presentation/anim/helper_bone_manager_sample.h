@@ -47,6 +47,9 @@ public:
     uint32_t evaluate() override;
     vgVector* getBoneValue(uint32_t k, uint32_t component) override;
     vgVector* getBoneValueToWrite(uint32_t k, uint32_t component) override;
+    // What the node loop reads and writes bones through: the same as getBoneValue (or
+    // getBoneValueToWrite when toWrite), bound and inlined.
+    [[gnu::always_inline]] inline vgVector* boneValue(uint32_t k, uint32_t component, bool toWrite);
     vgVector* getRegisters() override { return registerStorage_; }
     vgVector* getSecondRegisters() override { return registerStorage_ + kRegisterCount; }
 
@@ -86,14 +89,16 @@ private:
         bool hasBuilt = false;
     };
 
-    uint32_t resolveBone(uint32_t k);
+    [[gnu::always_inline]] inline uint32_t resolveBone(uint32_t k);
     uint32_t searchBone(uint32_t k);
-    // getBoneValue, or getBoneValueToWrite when toWrite.
-    vgVector* valueOf(uint32_t k, uint32_t component, bool toWrite);
     // Translation and scale from the bone's matrix, once a frame.
-    void touch(uint32_t bone);
+    [[gnu::always_inline]] inline void touch(uint32_t bone);
+    // The rows of m differ from the ones kept (or none are): keeps them with their scale.
+    static void takeRows(RowDecomposition& rows, const vgMatrix44& m);
     // The rotation of the rows the frame's touch read.
-    void decomposeRotation(uint32_t bone);
+    [[gnu::always_inline]] inline void decomposeRotation(uint32_t bone);
+    // Works out the rotation of the kept rows.
+    static void rotationOfRows(RowDecomposition& rows);
 
     CMaincalcRotateAim aim_;
     CMaincalcRotateOffset offset_;
