@@ -95,6 +95,7 @@ inline void CHelperBoneManagerSample::touch(uint32_t bone) {
     if (!rows.state || !sameBits(rows.rows, m.m, sizeof rows.rows)) takeRows(rows, m);
     value.scale = rows.scale;
     value.decomposed = kTouched;
+    value.frame = frame_;
 }
 
 void CHelperBoneManagerSample::rotationOfRows(RowDecomposition& rows) {
@@ -122,7 +123,7 @@ inline vgVector* CHelperBoneManagerSample::boneValue(uint32_t k, uint32_t compon
     const uint32_t bone = resolveBone(k);
     if (bone >= valueCount_) return nullptr;
     BoneValue& value = values_[bone];
-    if (!value.decomposed) touch(bone);
+    if (value.frame != frame_) touch(bone);
     switch (component) {
         case kTranslation:
             return &value.translation;
@@ -156,20 +157,20 @@ void CHelperBoneManagerSample::onLoaded() {
     // Another node list looks up other bones: record again.
     recording_ = 1;
     lookupCount_ = recordedCount_ = 0;
-    for (uint32_t i = 0; i < valueCount_; ++i) values_[i].decomposed = 0;
+    nextFrame();
+}
+
+void CHelperBoneManagerSample::nextFrame() {
+    if (++frame_ != 0) return;
+    // Wrapped: no value may keep a frame that comes again.
+    for (uint32_t i = 0; i < valueCount_; ++i) values_[i].frame = 0;
+    frame_ = 1;
 }
 
 uint32_t CHelperBoneManagerSample::beginFrame(vgMatrix44* matrices) {
     if (!matrices) return kBadArgument;
     if (!boneData_ || !values_) return kNotSetUp;
-    if (lookupCount_ >= kMaxLookups) {
-        // The list may have overflowed: bones past it were read without being listed.
-        for (uint32_t i = 0; i < valueCount_; ++i) values_[i].decomposed = 0;
-    } else {
-        for (uint32_t i = 0; i < lookupCount_; ++i) {
-            if (lookups_[i] < valueCount_) values_[lookups_[i]].decomposed = 0;
-        }
-    }
+    nextFrame();
     lookupCount_ = 0;
     matrices_ = matrices;
     return kOk;
@@ -182,7 +183,7 @@ void CHelperBoneManagerSample::writeBack() {
     for (uint32_t bone = helperFirst_; bone < helperEnd_ && bone < valueCount_; ++bone) {
         const BoneValue& value = values_[bone];
         // A helper bone no node touched this frame keeps the matrix the group update gave it.
-        if (!value.decomposed) continue;
+        if (value.frame != frame_) continue;
         if (!(value.decomposed & kRotationCurrent)) decomposeRotation(bone);
         RowDecomposition& rows = decompositions_[bone];
         if (!rows.hasBuilt || !sameBits(&rows.builtFrom[0], &value.rotation, sizeof(vgVector)) ||
