@@ -55,6 +55,11 @@ public:
     virtual vgVector* getBoneValueToWrite(uint32_t k, uint32_t component) {
         return getBoneValue(k, component);
     }
+    // getBoneValue, or getBoneValueToWrite when forWrite. A final subclass may hide it with one the
+    // node loop can inline.
+    vgVector* boneValue(uint32_t k, uint32_t component, bool forWrite) {
+        return forWrite ? getBoneValueToWrite(k, component) : getBoneValue(k, component);
+    }
     virtual vgVector* getRegisters() = 0;
     virtual vgVector* getSecondRegisters() = 0;
 
@@ -133,7 +138,8 @@ private:
     uint32_t runPlanned(Manager& manager, const NodePlan& plan, NodeMemory* memory);
     // A descriptor's value of the given component (one the caller overwrites when forWrite), or null.
     template <class Manager>
-    vgVector* resolve(Manager& manager, uint32_t descriptor, int32_t component, bool forWrite);
+    [[gnu::always_inline]] inline vgVector* resolve(Manager& manager, uint32_t descriptor, int32_t component,
+                                                    bool forWrite);
 
     uint8_t* block_ = nullptr;
     std::size_t blockSize_ = 0;
@@ -170,15 +176,14 @@ uint32_t CHelperBoneManagerAbstract::runNodes(Manager& manager) {
 }
 
 template <class Manager>
-vgVector* CHelperBoneManagerAbstract::resolve(Manager& manager, uint32_t descriptor, int32_t component,
-                                              bool forWrite) {
+inline vgVector* CHelperBoneManagerAbstract::resolve(Manager& manager, uint32_t descriptor, int32_t component,
+                                                     bool forWrite) {
     const uint32_t index = descriptor & 0xFFFFu;
     switch (descriptor >> 16) {
         case kDescriptorRegister:
             return &registers_[index];
         case kDescriptorBone:
-            return forWrite ? manager.getBoneValueToWrite(index, static_cast<uint32_t>(component))
-                            : manager.getBoneValue(index, static_cast<uint32_t>(component));
+            return manager.boneValue(index, static_cast<uint32_t>(component), forWrite);
         default:
             return nullptr;
     }

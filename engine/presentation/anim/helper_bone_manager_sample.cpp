@@ -68,34 +68,8 @@ void CHelperBoneManagerSample::registerCalculators() {
     addCalculator(&interp_);
 }
 
-uint32_t CHelperBoneManagerSample::evaluate() {
-    return runNodes(*this);
-}
-
-void CHelperBoneManagerSample::onLoaded() {
-    // Another node list looks up other bones: record again.
-    recording_ = 1;
-    lookupCount_ = recordedCount_ = 0;
-    for (uint32_t i = 0; i < valueCount_; ++i) values_[i].decomposed = 0;
-}
-
-uint32_t CHelperBoneManagerSample::beginFrame(vgMatrix44* matrices) {
-    if (!matrices) return kBadArgument;
-    if (!boneData_ || !values_) return kNotSetUp;
-    if (lookupCount_ >= kMaxLookups) {
-        // The list may have overflowed: bones past it were read without being listed.
-        for (uint32_t i = 0; i < valueCount_; ++i) values_[i].decomposed = 0;
-    } else {
-        for (uint32_t i = 0; i < lookupCount_; ++i) {
-            if (lookups_[i] < valueCount_) values_[lookups_[i]].decomposed = 0;
-        }
-    }
-    lookupCount_ = 0;
-    matrices_ = matrices;
-    return kOk;
-}
-
-uint32_t CHelperBoneManagerSample::resolveBone(uint32_t k) {
+// The hot path of a bone read: what changed since the bone was last read goes out of line.
+inline uint32_t CHelperBoneManagerSample::resolveBone(uint32_t k) {
     if (!recording_ && lookupCount_ < recordedCount_) return lookups_[lookupCount_++];
     return searchBone(k);
 }
@@ -107,13 +81,49 @@ uint32_t CHelperBoneManagerSample::searchBone(uint32_t k) {
     return bone;
 }
 
-vgVector* CHelperBoneManagerSample::valueOf(uint32_t k, uint32_t component, bool toWrite) {
+void CHelperBoneManagerSample::takeRows(RowDecomposition& rows, const vgMatrix44& m) {
+    std::memcpy(rows.rows, m.m, sizeof rows.rows);
+    rows.scale = {rowLength(m, 0), rowLength(m, 1), rowLength(m, 2), 1.0f};
+    rows.state = kTouched;
+}
+
+inline void CHelperBoneManagerSample::touch(uint32_t bone) {
+    BoneValue& value = values_[bone];
+    RowDecomposition& rows = decompositions_[bone];
+    const vgMatrix44& m = matrices_[bone];
+    value.translation = row(m, 3);
+    if (!rows.state || !sameBits(rows.rows, m.m, sizeof rows.rows)) takeRows(rows, m);
+    value.scale = rows.scale;
+    value.decomposed = kTouched;
+    value.frame = frame_;
+}
+
+void CHelperBoneManagerSample::rotationOfRows(RowDecomposition& rows) {
+    vgMatrix44 m;
+    std::memcpy(m.m, rows.rows, sizeof rows.rows);
+    const float s[3] = {rows.scale.x, rows.scale.y, rows.scale.z};
+    const float product = s[0] * s[1] * s[2];
+    if (!(-kEpsilon < product && product < kEpsilon)) {
+        for (int i = 0; i < 3; ++i) scaleRow(m, i, 1.0f / s[i]);
+    }
+    rows.rotation = toVector(quaternionFromRows(m));
+    rows.state |= kRotationCurrent;
+}
+
+inline void CHelperBoneManagerSample::decomposeRotation(uint32_t bone) {
+    RowDecomposition& rows = decompositions_[bone];
+    if (!(rows.state & kRotationCurrent)) rotationOfRows(rows);
+    values_[bone].rotation = rows.rotation;
+    values_[bone].decomposed |= kRotationCurrent;
+}
+
+inline vgVector* CHelperBoneManagerSample::boneValue(uint32_t k, uint32_t component, bool toWrite) {
     // Matrices come only with bone data and values (see beginFrame).
     if (!matrices_ || k >= getIdCount()) return nullptr;
     const uint32_t bone = resolveBone(k);
     if (bone >= valueCount_) return nullptr;
     BoneValue& value = values_[bone];
-    if (!value.decomposed) touch(bone);
+    if (value.frame != frame_) touch(bone);
     switch (component) {
         case kTranslation:
             return &value.translation;
@@ -132,42 +142,38 @@ vgVector* CHelperBoneManagerSample::valueOf(uint32_t k, uint32_t component, bool
 }
 
 vgVector* CHelperBoneManagerSample::getBoneValue(uint32_t k, uint32_t component) {
-    return valueOf(k, component, false);
+    return boneValue(k, component, false);
 }
 
 vgVector* CHelperBoneManagerSample::getBoneValueToWrite(uint32_t k, uint32_t component) {
-    return valueOf(k, component, true);
+    return boneValue(k, component, true);
 }
 
-void CHelperBoneManagerSample::touch(uint32_t bone) {
-    BoneValue& value = values_[bone];
-    RowDecomposition& rows = decompositions_[bone];
-    const vgMatrix44& m = matrices_[bone];
-    value.translation = row(m, 3);
-    if (!rows.state || !sameBits(rows.rows, m.m, sizeof rows.rows)) {
-        std::memcpy(rows.rows, m.m, sizeof rows.rows);
-        rows.scale = {rowLength(m, 0), rowLength(m, 1), rowLength(m, 2), 1.0f};
-        rows.state = kTouched;
-    }
-    value.scale = rows.scale;
-    value.decomposed = kTouched;
+uint32_t CHelperBoneManagerSample::evaluate() {
+    return runNodes(*this);
 }
 
-void CHelperBoneManagerSample::decomposeRotation(uint32_t bone) {
-    RowDecomposition& rows = decompositions_[bone];
-    if (!(rows.state & kRotationCurrent)) {
-        vgMatrix44 m;
-        std::memcpy(m.m, rows.rows, sizeof rows.rows);
-        const float s[3] = {rows.scale.x, rows.scale.y, rows.scale.z};
-        const float product = s[0] * s[1] * s[2];
-        if (!(-kEpsilon < product && product < kEpsilon)) {
-            for (int i = 0; i < 3; ++i) scaleRow(m, i, 1.0f / s[i]);
-        }
-        rows.rotation = toVector(quaternionFromRows(m));
-        rows.state |= kRotationCurrent;
-    }
-    values_[bone].rotation = rows.rotation;
-    values_[bone].decomposed |= kRotationCurrent;
+void CHelperBoneManagerSample::onLoaded() {
+    // Another node list looks up other bones: record again.
+    recording_ = 1;
+    lookupCount_ = recordedCount_ = 0;
+    nextFrame();
+}
+
+void CHelperBoneManagerSample::nextFrame() {
+    if (++frame_ != 0) return;
+    // Wrapped: no value may keep a frame that comes again.
+    for (uint32_t i = 0; i < valueCount_; ++i) values_[i].frame = 0;
+    frame_ = 1;
+}
+
+uint32_t CHelperBoneManagerSample::beginFrame(vgMatrix44* matrices) {
+    if (!matrices) return kBadArgument;
+    if (!boneData_ || !values_) return kNotSetUp;
+    nextFrame();
+    lookupCount_ = 0;
+    matrices_ = matrices;
+    return kOk;
 }
 
 void CHelperBoneManagerSample::writeBack() {
@@ -177,7 +183,7 @@ void CHelperBoneManagerSample::writeBack() {
     for (uint32_t bone = helperFirst_; bone < helperEnd_ && bone < valueCount_; ++bone) {
         const BoneValue& value = values_[bone];
         // A helper bone no node touched this frame keeps the matrix the group update gave it.
-        if (!value.decomposed) continue;
+        if (value.frame != frame_) continue;
         if (!(value.decomposed & kRotationCurrent)) decomposeRotation(bone);
         RowDecomposition& rows = decompositions_[bone];
         if (!rows.hasBuilt || !sameBits(&rows.builtFrom[0], &value.rotation, sizeof(vgVector)) ||

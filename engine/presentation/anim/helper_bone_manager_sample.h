@@ -25,10 +25,11 @@ public:
         vgVector translation{0.0f, 0.0f, 0.0f, 1.0f};
         vgVector rotation{0.0f, 0.0f, 0.0f, 1.0f};
         vgVector scale{1.0f, 1.0f, 1.0f, 1.0f};
-        // Nonzero once the frame touched the bone: translation and scale come from its matrix, the
-        // rotation too once something read or wrote it (kRotationCurrent).
+        // Once the frame touched the bone (frame is the manager's frame): translation and scale come
+        // from its matrix, the rotation too once something read or wrote it (kRotationCurrent).
         uint32_t decomposed = 0;
-        uint32_t reserved[3] = {};
+        uint32_t frame = 0;
+        uint32_t reserved[2] = {};
     };
     static_assert(sizeof(BoneValue) == 64);
 
@@ -47,6 +48,9 @@ public:
     uint32_t evaluate() override;
     vgVector* getBoneValue(uint32_t k, uint32_t component) override;
     vgVector* getBoneValueToWrite(uint32_t k, uint32_t component) override;
+    // What the node loop reads and writes bones through: the same as getBoneValue (or
+    // getBoneValueToWrite when toWrite), bound and inlined.
+    [[gnu::always_inline]] inline vgVector* boneValue(uint32_t k, uint32_t component, bool toWrite);
     vgVector* getRegisters() override { return registerStorage_; }
     vgVector* getSecondRegisters() override { return registerStorage_ + kRegisterCount; }
 
@@ -60,7 +64,8 @@ public:
     // larger of k2, k3.
     void placeBoneAtScaledDistance(uint32_t k1, uint32_t k2, uint32_t k3);
 
-    // A value's rotation is this frame's only once something read or wrote it.
+    // A value is this frame's once its frame is the manager's, its rotation once something read or
+    // wrote it.
     const BoneValue* getValues() const { return values_; }
     bool isRecording() const { return recording_ != 0; }
     uint32_t getLookupCount() const { return lookupCount_; }
@@ -86,14 +91,18 @@ private:
         bool hasBuilt = false;
     };
 
-    uint32_t resolveBone(uint32_t k);
+    [[gnu::always_inline]] inline uint32_t resolveBone(uint32_t k);
     uint32_t searchBone(uint32_t k);
-    // getBoneValue, or getBoneValueToWrite when toWrite.
-    vgVector* valueOf(uint32_t k, uint32_t component, bool toWrite);
+    // A new frame: every value counts as stale without visiting it.
+    void nextFrame();
     // Translation and scale from the bone's matrix, once a frame.
-    void touch(uint32_t bone);
+    [[gnu::always_inline]] inline void touch(uint32_t bone);
+    // The rows of m differ from the ones kept (or none are): keeps them with their scale.
+    static void takeRows(RowDecomposition& rows, const vgMatrix44& m);
     // The rotation of the rows the frame's touch read.
-    void decomposeRotation(uint32_t bone);
+    [[gnu::always_inline]] inline void decomposeRotation(uint32_t bone);
+    // Works out the rotation of the kept rows.
+    static void rotationOfRows(RowDecomposition& rows);
 
     CMaincalcRotateAim aim_;
     CMaincalcRotateOffset offset_;
@@ -106,6 +115,7 @@ private:
     uint32_t helperFirst_ = 0;  // group 2, from the bone data
     uint32_t helperEnd_ = 0;
     vgMatrix44* matrices_ = nullptr;
+    uint32_t frame_ = 1;  // values of another frame are stale
     uint8_t recording_ = 1;
     uint32_t lookupCount_ = 0;
     uint32_t recordedCount_ = 0;
