@@ -1,6 +1,7 @@
 #include "presentation/anim/pose_output.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "presentation/anim/anim_status.h"
 #include "presentation/anim/kv_animation.h"
@@ -38,22 +39,12 @@ uint32_t CPoseOutput::getGroupFirst(uint32_t g) const {
 }
 
 void CPoseOutput::clearComputed() {
-    setComputedRange(0, getCount(), false);
+    if (getEntries()) std::memset(marks(), 0, getCount());
 }
 
 void CPoseOutput::setComputedRange(uint32_t first, uint32_t end, bool value) {
-    PoseEntry* entries = getEntries();
     const uint32_t to = std::min(end, getCount());
-    const uint32_t flag = value ? 1 : 0;
-    // Four at a time: this runs over the whole skeleton several times a frame.
-    uint32_t i = first;
-    for (; i + 4 <= to; i += 4) {
-        entries[i].computed = flag;
-        entries[i + 1].computed = flag;
-        entries[i + 2].computed = flag;
-        entries[i + 3].computed = flag;
-    }
-    for (; i < to; ++i) entries[i].computed = flag;
+    if (first < to) std::memset(marks() + first, value ? 1 : 0, to - first);
 }
 
 uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
@@ -124,7 +115,6 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
     lanes::store(out.m[1], out1);
     lanes::store(out.m[2], out2);
     lanes::store(out.m[3], out3);
-    entry.computed = 1;
 }
 
 void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint32_t first, uint32_t end) {
@@ -151,12 +141,14 @@ void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint
     setComputedRange(0, placed, true);
     setComputedRange(placed, to, false);
     setComputedRange(to, count, true);
+    uint8_t* const marks = this->marks();
     for (; i < end; ++i) {
-        if (i < count && entries[i].computed) continue;
+        if (i < count && marks[i]) continue;
         // Mostly the parent comes first and is placed already: no climb, no call.
         const uint32_t parent = boneData->getParent(i);
-        if (i < count && (parent >= count || entries[parent].computed)) {
+        if (i < count && (parent >= count || marks[parent])) {
             composeBone(entries, count, matrices, root, i, parent);
+            marks[i] = 1;
         } else {
             computeBone(matrices, root, i);
         }
@@ -219,6 +211,7 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
     if (const uint32_t parent = boneData->getParent(bone); parent >= getCount() || isComputed(parent)) {
         // Mostly so: the bones come after their parents.
         composeBone(getEntries(), getCount(), matrices, root, bone, parent);
+        setComputed(bone, true);
         return;
     }
     while (!isComputed(bone)) {
@@ -228,6 +221,7 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
             top = parent;
         }
         composeBone(getEntries(), getCount(), matrices, root, top, boneData->getParent(top));
+        setComputed(top, true);
     }
 }
 
