@@ -55,6 +55,7 @@ bool SkeletonAnimation::bindBones(const kvAnimation::CModelBoneData* boneData, f
     lastPositions_.assign(swingCount_, kvAnimation::vgVector{0.0f, 0.0f, 0.0f, 1.0f});
     decay_.assign(swingCount_, kDefaultSwingDecay);
     playingLayers_.assign(static_cast<std::size_t>(layerCount_), PlayingLayer{});
+    swingOf_.assign(swingCount_, nullptr);
     return true;
 }
 
@@ -151,6 +152,14 @@ void SkeletonAnimation::handOverSwingBones() {
                                      blender->getMaskEnd()};
     }
     kvAnimation::CSwingBoneSet& swings = poseOutput_->getSwingBones();
+    // What findByBone would give for each bone, without its search over the set for the bones that
+    // have no swing bone.
+    std::fill(swingOf_.begin(), swingOf_.end(), nullptr);
+    for (uint32_t j = 0; j < swings.getSwingCount(); ++j) {
+        kvAnimation::CSwingBone* swing = swings.getSwingBone(j);
+        const uint32_t k = swing->bone - swingFirst_;
+        if (swing->bone >= swingFirst_ && k < swingCount_ && !swingOf_[k]) swingOf_[k] = swing;
+    }
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const uint32_t bone = swingFirst_ + k;
         bool driven = false;
@@ -161,7 +170,7 @@ void SkeletonAnimation::handOverSwingBones() {
                 break;
             }
         }
-        kvAnimation::CSwingBone* swing = swings.findByBone(bone);
+        kvAnimation::CSwingBone* swing = swingOf_[k];
         if (driven) {
             if (swing && swing->followsAnimation) {
                 swing->previousPosition = lastPositions_[k];
