@@ -142,14 +142,17 @@ void SkeletonAnimation::handOverSwingBones() {
     if (!lines_ || !poseOutput_) return;
     poseOutput_->setSwingEnabled(1);
     // The layers that play and have a bone range, lowest first: of those covering a swing bone, the
-    // highest decides.
+    // highest decides. A range that misses every swing bone decides none: it is left out.
     std::size_t playing = 0;
+    const uint32_t swingEnd = swingFirst_ + swingCount_;
     for (int layer = 0; layer < layerCount_; ++layer) {
         const auto l = static_cast<uint32_t>(layer);
         const kvAnimation::CBlenderPose* blender = lines_->getLineBlender(l);
         if (lines_->getLine(l)->isEmpty() || blender->getMaskFirst() < 0) continue;
-        playingLayers_[playing++] = {layer, static_cast<uint32_t>(blender->getMaskFirst()),
-                                     blender->getMaskEnd()};
+        const auto first = static_cast<uint32_t>(blender->getMaskFirst());
+        const uint32_t end = blender->getMaskEnd();
+        if (first >= swingEnd || end <= swingFirst_) continue;
+        playingLayers_[playing++] = {layer, first, end};
     }
     kvAnimation::CSwingBoneSet& swings = poseOutput_->getSwingBones();
     // What findByBone would give for each bone, without its search over the set for the bones that

@@ -55,14 +55,14 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
 }
 
 // Inline into the placement loops: the call itself cost a tenth of the bone.
-[[gnu::always_inline]] inline void CPoseOutput::composeBone(PoseEntry* entries, uint32_t count,
+[[gnu::always_inline]] inline void CPoseOutput::composeBone(const PoseEntry* entries, uint32_t count,
                                                             vgMatrix44* matrices, const vgMatrix44* root,
                                                             uint32_t bone, uint32_t parent) {
     // The local matrix Rot·diag(1/B), each row i < 3 scaled by Bi·Si (Si alone without a parent), then
     // times the parent's matrix; in lanes, each element computed in the scalar order. Unrolled by hand:
     // this runs for every bone several times a frame.
     using lanes::Row;
-    PoseEntry& entry = entries[bone];
+    const PoseEntry& entry = entries[bone];
     Row local[3];
     pose_math::rotationRows(entry.rotation, local);
     const Row s = lanes::load(&entry.scale.x);

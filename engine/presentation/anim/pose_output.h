@@ -82,8 +82,8 @@ private:
     // The one-bone step with the parent's matrix already final (parent: the bone data's); marks
     // nothing. The entries and their count come from the caller, which holds them across the matrix
     // stores.
-    static void composeBone(PoseEntry* entries, uint32_t count, vgMatrix44* matrices, const vgMatrix44* root,
-                            uint32_t bone, uint32_t parent);
+    static void composeBone(const PoseEntry* entries, uint32_t count, vgMatrix44* matrices,
+                            const vgMatrix44* root, uint32_t bone, uint32_t parent);
 
     uint32_t counts_[kGroupCount] = {};
     uint8_t animated_ = 0;
