@@ -105,11 +105,13 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
     const vgMatrix44& p = parentMatrix ? *parentMatrix : identity;
     const Row parentRows[4] = {lanes::load(p.m[0]), lanes::load(p.m[1]), lanes::load(p.m[2]),
                                lanes::load(p.m[3])};
-    const Row translation = {entry.translation.x, entry.translation.y, entry.translation.z, 1.0f};
-    const Row out0 = lanes::productRow(local[0] * rowScale[0], parentRows);
-    const Row out1 = lanes::productRow(local[1] * rowScale[1], parentRows);
-    const Row out2 = lanes::productRow(local[2] * rowScale[2], parentRows);
-    const Row out3 = lanes::productRow(translation, parentRows);
+    const Row out0 = lanes::productRow(local[0] * lanes::broadcast<0>(rowScale), parentRows);
+    const Row out1 = lanes::productRow(local[1] * lanes::broadcast<1>(rowScale), parentRows);
+    const Row out2 = lanes::productRow(local[2] * lanes::broadcast<2>(rowScale), parentRows);
+    // The translation row (x, y, z, 1): its last product 1·r[3] is r[3] to the bit (a NaN comes out
+    // quiet from the sum either way).
+    const vgVector& t = entry.translation;
+    const Row out3 = t.x * parentRows[0] + t.y * parentRows[1] + t.z * parentRows[2] + parentRows[3];
     vgMatrix44& out = matrices[bone];
     lanes::store(out.m[0], out0);
     lanes::store(out.m[1], out1);
