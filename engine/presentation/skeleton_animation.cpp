@@ -55,6 +55,7 @@ bool SkeletonAnimation::bindBones(const kvAnimation::CModelBoneData* boneData, f
     lastPositions_.assign(swingCount_, kvAnimation::vgVector{0.0f, 0.0f, 0.0f, 1.0f});
     decay_.assign(swingCount_, kDefaultSwingDecay);
     playingLayers_.assign(static_cast<std::size_t>(layerCount_), PlayingLayer{});
+    swingOf_.assign(swingCount_, nullptr);
     return true;
 }
 
@@ -141,16 +142,27 @@ void SkeletonAnimation::handOverSwingBones() {
     if (!lines_ || !poseOutput_) return;
     poseOutput_->setSwingEnabled(1);
     // The layers that play and have a bone range, lowest first: of those covering a swing bone, the
-    // highest decides.
+    // highest decides. A range that misses every swing bone decides none: it is left out.
     std::size_t playing = 0;
+    const uint32_t swingEnd = swingFirst_ + swingCount_;
     for (int layer = 0; layer < layerCount_; ++layer) {
         const auto l = static_cast<uint32_t>(layer);
         const kvAnimation::CBlenderPose* blender = lines_->getLineBlender(l);
         if (lines_->getLine(l)->isEmpty() || blender->getMaskFirst() < 0) continue;
-        playingLayers_[playing++] = {layer, static_cast<uint32_t>(blender->getMaskFirst()),
-                                     blender->getMaskEnd()};
+        const auto first = static_cast<uint32_t>(blender->getMaskFirst());
+        const uint32_t end = blender->getMaskEnd();
+        if (first >= swingEnd || end <= swingFirst_) continue;
+        playingLayers_[playing++] = {layer, first, end};
     }
     kvAnimation::CSwingBoneSet& swings = poseOutput_->getSwingBones();
+    // What findByBone would give for each bone, without its search over the set for the bones that
+    // have no swing bone.
+    std::fill(swingOf_.begin(), swingOf_.end(), nullptr);
+    for (uint32_t j = 0; j < swings.getSwingCount(); ++j) {
+        kvAnimation::CSwingBone* swing = swings.getSwingBone(j);
+        const uint32_t k = swing->bone - swingFirst_;
+        if (swing->bone >= swingFirst_ && k < swingCount_ && !swingOf_[k]) swingOf_[k] = swing;
+    }
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const uint32_t bone = swingFirst_ + k;
         bool driven = false;
@@ -161,7 +173,7 @@ void SkeletonAnimation::handOverSwingBones() {
                 break;
             }
         }
-        kvAnimation::CSwingBone* swing = swings.findByBone(bone);
+        kvAnimation::CSwingBone* swing = swingOf_[k];
         if (driven) {
             if (swing && swing->followsAnimation) {
                 swing->previousPosition = lastPositions_[k];

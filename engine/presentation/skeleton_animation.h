@@ -15,6 +15,7 @@
 
 namespace kvAnimation {
 class CModelBoneData;
+struct CSwingBone;
 }
 
 namespace external_component {
@@ -126,6 +127,9 @@ private:
         uint32_t end = 0;
     };
     std::vector<PlayingLayer> playingLayers_;
+    // Per bone of group 3, the first swing bone on it (null: none), filled by each hand-over in one
+    // pass over the swing bones.
+    std::vector<kvAnimation::CSwingBone*> swingOf_;
 };
 
 }  // namespace external_component

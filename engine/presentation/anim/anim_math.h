@@ -7,6 +7,9 @@
 #if defined(__SSE__)
 #include <xmmintrin.h>
 #endif
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace kvAnimation {
 
@@ -85,12 +88,29 @@ inline Row withLast(const Row& a, float last) {
     return out;
 }
 
-// Row e of a left matrix times the right matrix's rows: e[0]·r[0] + … + e[3]·r[3], left to right.
-inline Row productRow(const float* e, const Row (&r)[4]) {
-    return e[0] * r[0] + e[1] * r[1] + e[2] * r[2] + e[3] * r[3];
+// Lanes of a alone, picked as by shuffle(a, a). With SSE2 one non-destructive shuffle: a float shuffle
+// would first copy the register, and the per-bone products pick lanes of one row all the time.
+template <int I0, int I1, int I2, int I3>
+inline Row permute(const Row& a) {
+    static_assert(I0 >= 0 && I0 < 4 && I1 >= 0 && I1 < 4 && I2 >= 0 && I2 < 4 && I3 >= 0 && I3 < 4);
+#if defined(__SSE2__)
+    return _mm_castsi128_ps(_mm_shuffle_epi32(_mm_castps_si128(a), I0 | I1 << 2 | I2 << 4 | I3 << 6));
+#else
+    return shuffle<I0, I1, I2, I3>(a, a);
+#endif
 }
+// Lane I of a in every lane.
+template <int I>
+inline Row broadcast(const Row& a) {
+    return permute<I, I, I, I>(a);
+}
+
+// Row e of a left matrix times the right matrix's rows: e[0]·r[0] + … + e[3]·r[3], left to right.
 inline Row productRow(const Row& e, const Row (&r)[4]) {
-    return e[0] * r[0] + e[1] * r[1] + e[2] * r[2] + e[3] * r[3];
+    return broadcast<0>(e) * r[0] + broadcast<1>(e) * r[1] + broadcast<2>(e) * r[2] + broadcast<3>(e) * r[3];
+}
+inline Row productRow(const float* e, const Row (&r)[4]) {
+    return productRow(load(e), r);
 }
 
 }  // namespace lanes

@@ -1,6 +1,7 @@
 #include "presentation/anim/pose.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <utility>
 
@@ -20,12 +21,15 @@ namespace {
 
 using namespace pose_status;
 
-// count identity entries from the library heap; null when it has no room.
+// count identity entries from the library heap, followed by their count marks (all clear); null when
+// it has no room.
 PoseEntry* allocateEntries(uint32_t count) {
-    void* block = allocate(std::size_t{count} * sizeof(PoseEntry), kAllocationAlignment);
+    const std::size_t size = std::size_t{count} * sizeof(PoseEntry);
+    void* block = allocate(size + count, kAllocationAlignment);
     if (!block) return nullptr;
     auto* entries = static_cast<PoseEntry*>(block);
     for (uint32_t i = 0; i < count; ++i) new (&entries[i]) PoseEntry();
+    std::memset(static_cast<unsigned char*>(block) + size, 0, count);
     return entries;
 }
 
@@ -76,7 +80,6 @@ uint32_t CPose::copyFrom(const CPose& other) {
             to.translation = from.translation;
             to.rotation = from.rotation;
             to.scale = from.scale;
-            to.computed = from.computed;
             to.scaleMode = from.scaleMode;
         }
     }
@@ -87,6 +90,7 @@ uint32_t CPose::copyFrom(const CPose& other) {
     }
     copy.boneData_ = other.boneData_;
     copy.count_ = other.count_;
+    if (other.entries_) std::memcpy(copy.marks(), other.marks(), other.count_);
     copy.mirror_ = other.mirror_;
     swap(copy);
     return kOk;

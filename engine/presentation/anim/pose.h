@@ -1,7 +1,7 @@
 #pragma once
 // The animation library's pose: one local transform (translation, rotation, scale) per bone of a
-// model, plus two words for the pose output. Translations are stored multiplied by the bone's bind
-// scale. Entries live in the library heap; an attached mirror table is owned by the pose.
+// model, plus a word and a mark per bone for the pose output. Translations are stored multiplied by the
+// bone's bind scale. Entries live in the library heap; an attached mirror table is owned by the pose.
 #include <cstdint>
 
 #include "presentation/anim/anim_math.h"
@@ -20,9 +20,8 @@ struct alignas(16) PoseEntry {
     vgVector translation{0.0f, 0.0f, 0.0f, 1.0f};
     vgQuaternion rotation{};
     vgVector scale{1.0f, 1.0f, 1.0f, 1.0f};
-    uint32_t computed = 0;   // set by the pose output once the bone's matrix is known
     uint32_t scaleMode = 0;  // the bone's scale compensation, from the animation
-    uint32_t reserved[2] = {0, 0};
+    uint32_t reserved[3] = {0, 0, 0};
 };
 static_assert(sizeof(PoseEntry) == 64);
 
@@ -61,6 +60,11 @@ public:
     PoseEntry* getEntries() { return entries_; }
     const PoseEntry* getEntries() const { return entries_; }
 
+    // One byte per bone, set by the pose output once the bone's matrix is known. Kept in one row after
+    // the entries (and going with them) so that clearing them all is a short fill.
+    bool isComputed(uint32_t bone) const { return marks()[bone] != 0; }
+    void setComputed(uint32_t bone, bool value) { marks()[bone] = value ? 1 : 0; }
+
     // kNotSetUp without entries, kOutOfRange past them. Null outputs are skipped.
     uint32_t getBoneTransform(uint32_t index, vgVector* translation, vgQuaternion* rotation,
                               vgVector* scale) const;
@@ -80,6 +84,10 @@ public:
                             uint32_t end, CTrackSampleMemo* memo = nullptr);
     // Evaluates one pose blender into the bones [first, end).
     uint32_t applyPoseBlender(const CBlenderPose& blender, uint32_t first, uint32_t end);
+
+protected:
+    uint8_t* marks() { return reinterpret_cast<uint8_t*>(entries_ + count_); }
+    const uint8_t* marks() const { return reinterpret_cast<const uint8_t*>(entries_ + count_); }
 
 private:
     const CModelBoneData* boneData_ = nullptr;

@@ -80,16 +80,16 @@ inline vgVector transformDirection(const vgVector& d, const vgMatrix44& m) {
 // 1 - 2(xx + zz), 2(yz + wx)), row 2 (2(xz + wy), 2(yz - wx), 1 - 2(xx + yy)).
 inline void rotationRows(const vgQuaternion& q, lanes::Row (&rows)[3]) {
     using lanes::Row;
+    using lanes::permute;
     using lanes::shuffle;
     const Row v = lanes::load(&q.x);
-    const Row squares = v * v;                                                // xx yy zz
-    const Row mixed = shuffle<0, 0, 1, 3>(v, v) * shuffle<1, 2, 2, 3>(v, v);  // xy xz yz
-    const Row withW = shuffle<3, 3, 3, 3>(v, v) * shuffle<2, 1, 0, 3>(v, v);  // wz wy wx
+    const Row squares = v * v;                                            // xx yy zz
+    const Row mixed = permute<0, 0, 1, 3>(v) * permute<1, 2, 2, 3>(v);    // xy xz yz
+    const Row withW = permute<3, 3, 3, 3>(v) * permute<2, 1, 0, 3>(v);    // wz wy wx
     const Row two = {2.0f, 2.0f, 2.0f, 2.0f}, one = {1.0f, 1.0f, 1.0f, 1.0f}, zero = {};
     const Row plus = two * (mixed + withW);   // 2(xy + wz) 2(xz + wy) 2(yz + wx)
     const Row minus = two * (mixed - withW);  // 2(xy - wz) 2(xz - wy) 2(yz - wx)
-    const Row diagonal =
-        one - two * (shuffle<1, 0, 0, 3>(squares, squares) + shuffle<2, 2, 1, 3>(squares, squares));
+    const Row diagonal = one - two * (permute<1, 0, 0, 3>(squares) + permute<2, 2, 1, 3>(squares));
     const Row p = shuffle<0, 1, 2, 4>(plus, zero), m = shuffle<0, 1, 2, 4>(minus, zero),
               d = shuffle<0, 1, 2, 4>(diagonal, zero);
     rows[0] = shuffle<0, 1, 5, 7>(shuffle<0, 4, 1, 5>(d, p), m);

@@ -1,6 +1,7 @@
 #include "presentation/anim/pose_output.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "presentation/anim/anim_status.h"
 #include "presentation/anim/kv_animation.h"
@@ -38,22 +39,12 @@ uint32_t CPoseOutput::getGroupFirst(uint32_t g) const {
 }
 
 void CPoseOutput::clearComputed() {
-    setComputedRange(0, getCount(), false);
+    if (getEntries()) std::memset(marks(), 0, getCount());
 }
 
 void CPoseOutput::setComputedRange(uint32_t first, uint32_t end, bool value) {
-    PoseEntry* entries = getEntries();
     const uint32_t to = std::min(end, getCount());
-    const uint32_t flag = value ? 1 : 0;
-    // Four at a time: this runs over the whole skeleton several times a frame.
-    uint32_t i = first;
-    for (; i + 4 <= to; i += 4) {
-        entries[i].computed = flag;
-        entries[i + 1].computed = flag;
-        entries[i + 2].computed = flag;
-        entries[i + 3].computed = flag;
-    }
-    for (; i < to; ++i) entries[i].computed = flag;
+    if (first < to) std::memset(marks() + first, value ? 1 : 0, to - first);
 }
 
 uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
@@ -64,14 +55,14 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
 }
 
 // Inline into the placement loops: the call itself cost a tenth of the bone.
-[[gnu::always_inline]] inline void CPoseOutput::composeBone(PoseEntry* entries, uint32_t count,
+[[gnu::always_inline]] inline void CPoseOutput::composeBone(const PoseEntry* entries, uint32_t count,
                                                             vgMatrix44* matrices, const vgMatrix44* root,
                                                             uint32_t bone, uint32_t parent) {
     // The local matrix Rot·diag(1/B), each row i < 3 scaled by Bi·Si (Si alone without a parent), then
     // times the parent's matrix; in lanes, each element computed in the scalar order. Unrolled by hand:
     // this runs for every bone several times a frame.
     using lanes::Row;
-    PoseEntry& entry = entries[bone];
+    const PoseEntry& entry = entries[bone];
     Row local[3];
     pose_math::rotationRows(entry.rotation, local);
     const Row s = lanes::load(&entry.scale.x);
@@ -114,17 +105,18 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
     const vgMatrix44& p = parentMatrix ? *parentMatrix : identity;
     const Row parentRows[4] = {lanes::load(p.m[0]), lanes::load(p.m[1]), lanes::load(p.m[2]),
                                lanes::load(p.m[3])};
-    const Row translation = {entry.translation.x, entry.translation.y, entry.translation.z, 1.0f};
-    const Row out0 = lanes::productRow(local[0] * rowScale[0], parentRows);
-    const Row out1 = lanes::productRow(local[1] * rowScale[1], parentRows);
-    const Row out2 = lanes::productRow(local[2] * rowScale[2], parentRows);
-    const Row out3 = lanes::productRow(translation, parentRows);
+    const Row out0 = lanes::productRow(local[0] * lanes::broadcast<0>(rowScale), parentRows);
+    const Row out1 = lanes::productRow(local[1] * lanes::broadcast<1>(rowScale), parentRows);
+    const Row out2 = lanes::productRow(local[2] * lanes::broadcast<2>(rowScale), parentRows);
+    // The translation row (x, y, z, 1): its last product 1·r[3] is r[3] to the bit (a NaN comes out
+    // quiet from the sum either way).
+    const vgVector& t = entry.translation;
+    const Row out3 = t.x * parentRows[0] + t.y * parentRows[1] + t.z * parentRows[2] + parentRows[3];
     vgMatrix44& out = matrices[bone];
     lanes::store(out.m[0], out0);
     lanes::store(out.m[1], out1);
     lanes::store(out.m[2], out2);
     lanes::store(out.m[3], out3);
-    entry.computed = 1;
 }
 
 void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint32_t first, uint32_t end) {
@@ -151,12 +143,14 @@ void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint
     setComputedRange(0, placed, true);
     setComputedRange(placed, to, false);
     setComputedRange(to, count, true);
+    uint8_t* const marks = this->marks();
     for (; i < end; ++i) {
-        if (i < count && entries[i].computed) continue;
+        if (i < count && marks[i]) continue;
         // Mostly the parent comes first and is placed already: no climb, no call.
         const uint32_t parent = boneData->getParent(i);
-        if (i < count && (parent >= count || entries[parent].computed)) {
+        if (i < count && (parent >= count || marks[parent])) {
             composeBone(entries, count, matrices, root, i, parent);
+            marks[i] = 1;
         } else {
             computeBone(matrices, root, i);
         }
@@ -219,6 +213,7 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
     if (const uint32_t parent = boneData->getParent(bone); parent >= getCount() || isComputed(parent)) {
         // Mostly so: the bones come after their parents.
         composeBone(getEntries(), getCount(), matrices, root, bone, parent);
+        setComputed(bone, true);
         return;
     }
     while (!isComputed(bone)) {
@@ -228,6 +223,7 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
             top = parent;
         }
         composeBone(getEntries(), getCount(), matrices, root, top, boneData->getParent(top));
+        setComputed(top, true);
     }
 }
 

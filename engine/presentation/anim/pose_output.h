@@ -64,8 +64,6 @@ public:
     // The matrix of one bone from its entry and its parent's matrix, climbing first to every ancestor
     // that is not computed yet; marks the bone computed. A computed bone is left as it stands.
     void computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint32_t bone);
-    bool isComputed(uint32_t bone) const { return getEntries()[bone].computed != 0; }
-    void setComputed(uint32_t bone, bool value) { getEntries()[bone].computed = value ? 1 : 0; }
     void clearComputed();
 
 protected:
@@ -81,10 +79,11 @@ protected:
     static const vgMatrix44* groupRoot(const vgMatrix44* matrices) { return &matrices[0]; }
 
 private:
-    // The one-bone step with the parent's matrix already final (parent: the bone data's). The entries
-    // and their count come from the caller, which holds them across the matrix stores.
-    static void composeBone(PoseEntry* entries, uint32_t count, vgMatrix44* matrices, const vgMatrix44* root,
-                            uint32_t bone, uint32_t parent);
+    // The one-bone step with the parent's matrix already final (parent: the bone data's); marks
+    // nothing. The entries and their count come from the caller, which holds them across the matrix
+    // stores.
+    static void composeBone(const PoseEntry* entries, uint32_t count, vgMatrix44* matrices,
+                            const vgMatrix44* root, uint32_t bone, uint32_t parent);
 
     uint32_t counts_[kGroupCount] = {};
     uint8_t animated_ = 0;

@@ -455,6 +455,19 @@ TEST_F(SwingHandOverTest, AReplayTakesTheLayersNewRangeAndTheNewAnimationsIgnore
     EXPECT_EQ(follow(kHair1), 1.0f);
 }
 
+TEST_F(SwingHandOverTest, AHigherLayerWhoseRangeMissesTheSwingBonesLeavesThemToTheLowerOne) {
+    bind({ignore("run", {static_cast<int32_t>(kHair0)}),
+          animationResource("run", skeleton_test::translationAnimation(8, {0}, {0.0f}))});
+    ASSERT_EQ(component_->setLayerBoneRange(0, 0, kHair1), CAnimationComponent::kOk);
+    ASSERT_EQ(component_->playAnimation("set", "run", 0, 0.0f), CAnimationComponent::kOk);
+    ASSERT_EQ(component_->setLayerBoneRange(1, 0, 10), CAnimationComponent::kOk);
+    ASSERT_EQ(component_->playAnimation("set", "walk", 1, 0.0f), CAnimationComponent::kOk);
+    for (int frame = 0; frame < 2; ++frame) component_->calcSecondaryMotion(1);
+    // Layer 0 decides both: its ignore record keeps the first simulated.
+    EXPECT_EQ(follow(kHair0), 0.0f);
+    EXPECT_EQ(follow(kHair1), 1.0f);
+}
+
 TEST_F(SwingHandOverTest, TheFirstIgnoreRecordOfTheAnimationKeepsItsBonesSimulated) {
     bind({ignore("walk", {static_cast<int32_t>(kHair1), 3, -1}),
           ignore("walk", {static_cast<int32_t>(kHair0)})});

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 #include <random>
@@ -84,6 +86,33 @@ void expectSameRotation(const vgQuaternion& actual, const vgQuaternion& expected
 
 const vgMatrix44 kGeneral = matrix({2, 0, 1, 0, 1, 3, 0, 0, 0, 1, 4, 0, 5, -2, 7, 1});
 const vgMatrix44 kIdentity{};
+
+// Lane picks move bits only: a signalling NaN's payload, a negative zero and a denormal come through.
+TEST(Lanes, PermuteAndBroadcastPickLanesBitForBit) {
+    using kvAnimation::lanes::Row;
+    const uint32_t bits[4] = {0x7F800001u, 0x80000000u, 0x00000001u, 0x3F800000u};
+    Row a;
+    std::memcpy(&a, bits, sizeof a);
+    const auto expectLanes = [&](const Row& r, std::array<int, 4> picks) {
+        uint32_t got[4];
+        std::memcpy(got, &r, sizeof got);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(got[i], bits[picks[i]]) << "lane " << i;
+    };
+    expectLanes(kvAnimation::lanes::permute<0, 1, 2, 3>(a), {0, 1, 2, 3});
+    expectLanes(kvAnimation::lanes::permute<3, 0, 2, 1>(a), {3, 0, 2, 1});
+    expectLanes(kvAnimation::lanes::permute<2, 2, 1, 3>(a), {2, 2, 1, 3});
+    expectLanes(kvAnimation::lanes::broadcast<0>(a), {0, 0, 0, 0});
+    expectLanes(kvAnimation::lanes::broadcast<3>(a), {3, 3, 3, 3});
+}
+
+TEST(Lanes, ProductRowSumsLeftToRight) {
+    using kvAnimation::lanes::Row;
+    // 1e8 + 1 - 1e8 + 0.5 is 0.5 only when the first two products are added first.
+    const Row r[4] = {{1e8f, 0, 0, 0}, {1, 0, 0, 0}, {-1e8f, 0, 0, 0}, {0.5f, 0, 0, 0}};
+    const float e[4] = {1, 1, 1, 1};
+    EXPECT_EQ(kvAnimation::lanes::productRow(e, r)[0], 0.5f);
+    EXPECT_EQ(kvAnimation::lanes::productRow(Row{1, 1, 1, 1}, r)[0], 0.5f);
+}
 
 TEST(MultiplyMatrix44, IdentityOnEitherSideKeepsTheMatrix) {
     expectMatrixEq(kvAnimation::multiplyMatrix44(&kIdentity, &kGeneral), kGeneral);

@@ -35,12 +35,13 @@ void expectVector(const vgVector& v, float x, float y, float z, float w) {
     EXPECT_FLOAT_EQ(v.w, w);
 }
 
-void expectIdentity(const PoseEntry& e) {
+void expectIdentity(const CPose& pose, uint32_t i) {
+    const PoseEntry& e = pose.getEntries()[i];
     expectVector(e.translation, 0, 0, 0, 1);
     EXPECT_EQ(e.rotation.x, 0.0f);
     EXPECT_EQ(e.rotation.w, 1.0f);
     expectVector(e.scale, 1, 1, 1, 1);
-    EXPECT_EQ(e.computed, 0u);
+    EXPECT_FALSE(pose.isComputed(i));
     EXPECT_EQ(e.scaleMode, 0u);
 }
 
@@ -51,14 +52,19 @@ void mark(CPose& pose, float value) {
         e.translation = {value, value, value, 1};
         e.rotation = {value, 0, 0, 1};
         e.scale = {value, value, value, 1};
-        e.computed = 1;
+        pose.setComputed(i, true);
         e.scaleMode = 2;
     }
 }
 
 bool sameEntries(const CPose& a, const CPose& b) {
-    return a.getCount() == b.getCount() &&
-           std::memcmp(a.getEntries(), b.getEntries(), a.getCount() * sizeof(PoseEntry)) == 0;
+    if (a.getCount() != b.getCount() ||
+        std::memcmp(a.getEntries(), b.getEntries(), a.getCount() * sizeof(PoseEntry)) != 0)
+        return false;
+    for (uint32_t i = 0; i < a.getCount(); ++i) {
+        if (a.isComputed(i) != b.isComputed(i)) return false;
+    }
+    return true;
 }
 
 TEST_F(Pose, SetupGivesIdentityEntriesAndDropsTheMirrorTable) {
@@ -68,7 +74,7 @@ TEST_F(Pose, SetupGivesIdentityEntriesAndDropsTheMirrorTable) {
     EXPECT_EQ(pose.getBoneData(), data.get());
     ASSERT_EQ(pose.getCount(), 9u);
     EXPECT_EQ(reinterpret_cast<uintptr_t>(pose.getEntries()) % 16, 0u);
-    for (uint32_t i = 0; i < 9; ++i) expectIdentity(pose.getEntries()[i]);
+    for (uint32_t i = 0; i < 9; ++i) expectIdentity(pose, i);
 
     pose.attachMirrorTable(kvAnimation::createMirrorTable(nullptr, 0, nullptr, 0));
     EXPECT_TRUE(pose.getMirrorFlag());
@@ -77,7 +83,7 @@ TEST_F(Pose, SetupGivesIdentityEntriesAndDropsTheMirrorTable) {
     EXPECT_EQ(pose.getCount(), 4u);
     EXPECT_FALSE(pose.getMirrorFlag());
     EXPECT_EQ(pose.getMirrorTable(), nullptr);
-    for (uint32_t i = 0; i < 4; ++i) expectIdentity(pose.getEntries()[i]);
+    for (uint32_t i = 0; i < 4; ++i) expectIdentity(pose, i);
 }
 
 TEST_F(Pose, FailedSetupLeavesThePoseAsItWas) {
@@ -135,8 +141,8 @@ TEST_F(Pose, SetFromBindWritesBindValuesWithTheTranslationScaled) {
     vgQuaternion bind;
     kvAnimation::eulerToQuaternion(&bind, 0, 0, 1.2f);
     EXPECT_EQ(std::memcmp(&pose.getEntries()[1].rotation, &bind, sizeof bind), 0);
-    // The two words belong to the pose output.
-    EXPECT_EQ(pose.getEntries()[1].computed, 1u);
+    // The mark and the word belong to the pose output.
+    EXPECT_TRUE(pose.isComputed(1));
     EXPECT_EQ(pose.getEntries()[1].scaleMode, 2u);
 }
 
