@@ -419,8 +419,11 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
     for (uint32_t i = 0; i < chainCount_; ++i) {
         for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor) constrain(*s, matrices);
     }
+    // Link points are kept per link: a bone without links has none.
     for (uint32_t i = 0; i < chainCount_; ++i) {
-        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor) refreshLinkPoints(*s);
+        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor) {
+            if (s->linkCount > 0) refreshLinkPoints(*s);
+        }
     }
 
     for (uint32_t k = 0; k < swingCount_; ++k) {
@@ -570,7 +573,7 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         }
     }
 
-    for (uint32_t c = 0; c < swing.slotCount; ++c) {
+    for (uint32_t c = 0; swing.linkCount > 0 && c < swing.slotCount; ++c) {
         const CBoneCollisionShape& shape = *swing.slots[c].shape;
         if (!passesMask(shape)) continue;
         for (uint32_t l = 0; l < swing.linkCount; ++l) {
