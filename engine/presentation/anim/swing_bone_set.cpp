@@ -51,6 +51,10 @@ const vgVector kZero{0.0f, 0.0f, 0.0f, 1.0f};
 // Above pi/4 and pi/2 by more than any rounding of atan2.
 constexpr float kQuarterTurnBound = 0.8f;
 constexpr float kHalfTurnBound = 1.6f;
+// Above atan(5) (1.3734) and pi - atan(1/4) (2.8966) by more than any rounding of atan2 and of the
+// tests that bound the angles there.
+constexpr float kSteepPitchBound = 1.38f;
+constexpr float kBackYawBound = 2.92f;
 
 float loadFloat(const uint8_t* p) {
     return std::bit_cast<float>(block_words::load(p));
@@ -415,8 +419,11 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
     for (uint32_t i = 0; i < chainCount_; ++i) {
         for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor) constrain(*s, matrices);
     }
+    // Link points are kept per link: a bone without links has none.
     for (uint32_t i = 0; i < chainCount_; ++i) {
-        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor) refreshLinkPoints(*s);
+        for (CSwingBone* s = chains_[i].first; s; s = s->chainSuccessor) {
+            if (s->linkCount > 0) refreshLinkPoints(*s);
+        }
     }
 
     for (uint32_t k = 0; k < swingCount_; ++k) {
@@ -566,7 +573,7 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         }
     }
 
-    for (uint32_t c = 0; c < swing.slotCount; ++c) {
+    for (uint32_t c = 0; swing.linkCount > 0 && c < swing.slotCount; ++c) {
         const CBoneCollisionShape& shape = *swing.slots[c].shape;
         if (!passesMask(shape)) continue;
         for (uint32_t l = 0; l < swing.linkCount; ++l) {
@@ -602,10 +609,17 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         const float yawHigh = std::max(swing.angleLimits[2], swing.angleLimits[3]);
         // A point ahead of the bone (x > 0: |yaw| <= pi/2) no farther off its plane than along it
         // (|z| <= r: |pitch| <= pi/4) is within limits that take in those angles: no limit applies,
-        // whatever the last bit of the angles, so they are not computed. Comparisons fail for NaN.
-        const bool within = x > 0.0f && std::fabs(z) <= r && pitchLow < -kQuarterTurnBound &&
-                            pitchHigh > kQuarterTurnBound && yawLow < -kHalfTurnBound &&
-                            yawHigh > kHalfTurnBound;
+        // whatever the last bit of the angles, so they are not computed. So is one with |z| <= 5r
+        // (|pitch| <= atan 5) and, if behind (x <= 0), |y| > |x| / 4 (|yaw| < pi - atan 1/4: the
+        // strict test keeps out x = -0, y = 0, whose yaw is pi), for limits that wide.
+        // Comparisons fail for NaN.
+        const bool pitchWithin =
+            (std::fabs(z) <= r && pitchLow < -kQuarterTurnBound && pitchHigh > kQuarterTurnBound) ||
+            (std::fabs(z) <= r * 5.0f && pitchLow < -kSteepPitchBound && pitchHigh > kSteepPitchBound);
+        const bool yawWithin =
+            (x > 0.0f && yawLow < -kHalfTurnBound && yawHigh > kHalfTurnBound) ||
+            ((x > 0.0f || std::fabs(y) > -x * 0.25f) && yawLow < -kBackYawBound && yawHigh > kBackYawBound);
+        const bool within = pitchWithin && yawWithin;
         const float pitch = within ? 0.0f : std::atan2(-z, r);
         const float yaw = within ? 0.0f : std::atan2(y, x);
         const float limitedPitch = std::clamp(pitch, pitchLow, pitchHigh);

@@ -213,6 +213,60 @@ TEST_F(SwingBones, PointBeyondTheMaximumPitchReturnsOntoItAtTheSameDistance) {
     EXPECT_NEAR(matrices_[2].m[0][2], -std::sin(limit), 1e-5f);
 }
 
+struct AngleCase {
+    const char* name;
+    float pitch, yaw;                  // where the point is put, degrees in the bind frame
+    float expectedPitch, expectedYaw;  // where it is after the step
+};
+
+class SwingAngleLimits : public SwingBones, public ::testing::WithParamInterface<AngleCase> {};
+
+// Limits as wide as the game's (pitch within 80 degrees, yaw within 170): points steep off the bone's
+// plane or behind it stay where they are up to the limits and are brought back onto them past.
+TEST_P(SwingAngleLimits, PointKeepsItsAnglesUpToTheLimitsAndReturnsOntoThemPast) {
+    const AngleCase& c = GetParam();
+    build(skeleton({bone("root", kRoot), bone("head", 0, {0, 1, 0}),
+                    bone("stick", 1, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, 3)}));
+    SwbSource source;
+    SwbRecord r;
+    r.boneId = 102;
+    r.retention = 0.0f;
+    r.pitch = {-80.0f, 80.0f};
+    r.yaw = {-170.0f, 170.0f};
+    r.length = 0.5f;
+    source.records = {r};
+    ASSERT_EQ(load(source), status::kOk);
+    step();
+    auto at = [](float pitch, float yaw) {
+        const float p = pitch * std::numbers::pi_v<float> / 180.0f, w = yaw * std::numbers::pi_v<float> / 180.0f;
+        return vgVector{0.5f * std::cos(p) * std::cos(w), 1.0f + 0.5f * std::cos(p) * std::sin(w),
+                        -0.5f * std::sin(p), 1.0f};
+    };
+    output_->setSwingBonePosition(2, at(c.pitch, c.yaw));
+    output_->setSwingBoneVelocity(2, {0, 0, 0, 1});
+    step();
+    const vgVector p = output_->getSwingBones().getSwingBone(0)->position;
+    const vgVector expected = at(c.expectedPitch, c.expectedYaw);
+    EXPECT_NEAR(p.x, expected.x, 1e-5f);
+    EXPECT_NEAR(p.y, expected.y, 1e-5f);
+    EXPECT_NEAR(p.z, expected.z, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameLimits, SwingAngleLimits,
+    ::testing::Values(AngleCase{"ahead", 10.0f, 20.0f, 10.0f, 20.0f},
+                      AngleCase{"steepUp", 75.0f, 30.0f, 75.0f, 30.0f},
+                      AngleCase{"steepDown", -78.0f, -40.0f, -78.0f, -40.0f},
+                      AngleCase{"pastThePitch", 85.0f, 10.0f, 80.0f, 10.0f},
+                      AngleCase{"pastThePitchBelow", -84.0f, -10.0f, -80.0f, -10.0f},
+                      AngleCase{"behind", 20.0f, 160.0f, 20.0f, 160.0f},
+                      AngleCase{"behindOtherSide", -30.0f, -165.0f, -30.0f, -165.0f},
+                      AngleCase{"pastTheYaw", 0.0f, 175.0f, 0.0f, 170.0f},
+                      AngleCase{"pastTheYawOtherSide", 10.0f, -176.0f, 10.0f, -170.0f},
+                      AngleCase{"steepAndBehind", 70.0f, 150.0f, 70.0f, 150.0f},
+                      AngleCase{"steepPastBothBehind", 83.0f, 174.0f, 80.0f, 170.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct FollowCase {
     const char* name;
     uint8_t follows;
