@@ -241,6 +241,51 @@ uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translatio
     return kOk;
 }
 
+// Inlined into its one caller: the lookup costs less than a call.
+[[gnu::always_inline]] inline void CAnimationSampler::readKey(uint32_t key, uint32_t track, vgVector* translation,
+                                                              vgQuaternion* rotation, vgVector* scale,
+                                                              KeptFrames& kept, uint64_t pass) const {
+    uint32_t start[4];
+    std::memcpy(start, translation, sizeof start);
+    for (uint32_t i = 0; i < 2; ++i) {
+        const KeptFrames::Frame& frame = kept.frames[i];
+        if (frame.frame == key && frame.pass == pass && std::memcmp(frame.startBits, start, sizeof start) == 0) {
+            *translation = frame.translation;
+            *rotation = frame.rotation;
+            *scale = frame.scale;
+            kept.lastUsed = i;
+            return;
+        }
+    }
+    // A key frame out of range decodes nothing and is not kept.
+    if (animation_.getTransform(key, track, translation, rotation, scale) != kOk) return;
+    const uint32_t i = 1 - kept.lastUsed;
+    KeptFrames::Frame& frame = kept.frames[i];
+    frame.pass = pass;
+    frame.frame = key;
+    std::memcpy(frame.startBits, start, sizeof start);
+    frame.translation = *translation;
+    frame.rotation = *rotation;
+    frame.scale = *scale;
+    kept.lastUsed = i;
+}
+
+uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translation, vgQuaternion* rotation,
+                                            vgVector* scale, KeptFrames& kept, uint64_t pass) const {
+    if (!data_) return kNoData;
+    if (track >= animation_.getTrackCount()) return kTrackOutOfRange;
+    if (!translation || !rotation || !scale) return kNullArgument;
+    // As sampleTransform above, each key frame from the same starting values.
+    vgVector translations[2] = {*translation, *translation};
+    vgQuaternion rotations[2];
+    vgVector scales[2] = {kUnitScale, kUnitScale};
+    readKey(keyA_, track, &translations[0], &rotations[0], &scales[0], kept, pass);
+    const float t = weightAt(time_, keyA_);
+    if (t > 0.0f) readKey(keyB_, track, &translations[1], &rotations[1], &scales[1], kept, pass);
+    interpolate(t, translations, rotations, scales, translation, rotation, scale);
+    return kOk;
+}
+
 uint32_t CAnimationSampler::sampleTrack(vgVector* translation, vgQuaternion* rotation, vgVector* scale,
                                         const uint8_t* header, uint32_t keyA, const uint8_t* frameDataA,
                                         uint32_t keyB, const uint8_t* frameDataB, float time,
