@@ -155,11 +155,14 @@ private:
     // The interpolation weight at time between key A and key B: time - key A, kept within [0, 1] (both
     // keys are the same frame whenever it would leave that range); not a number gives 0.
     static float weightAt(float time, uint32_t keyA);
-    // getTransform of the key frame, or the values kept for it from the same start.
-    void readKey(uint32_t key, uint32_t track, vgVector* translation, vgQuaternion* rotation, vgVector* scale,
-                 KeptFrames& kept, uint64_t pass) const;
-    void interpolate(float t, const vgVector (&translation)[2], const vgQuaternion (&rotation)[2],
-                     const vgVector (&scale)[2], vgVector* outTranslation, vgQuaternion* outRotation,
+    // The values getTransform gives for the key frame from start (and the rest as a plain sample
+    // starts), kept or decoded into the slot not read last.
+    const KeptFrames::Frame& readKey(uint32_t key, uint32_t track, const vgVector& start, KeptFrames& kept,
+                                     uint64_t pass) const;
+    // Key B takes no part on a key frame (t 0).
+    void interpolate(float t, const vgVector& translationA, const vgVector& translationB,
+                     const vgQuaternion& rotationA, const vgQuaternion& rotationB, const vgVector& scaleA,
+                     const vgVector& scaleB, vgVector* outTranslation, vgQuaternion* outRotation,
                      vgVector* outScale) const;
 
     // Points at animation_ once an attach succeeded; null otherwise.
