@@ -447,7 +447,15 @@ void CAnimationLine::sampleRoot(const CBlenderAnimation& newest) {
     vgVector translation = kOrigin;
     vgQuaternion rotation = kIdentity;
     vgVector scale{1.0f, 1.0f, 1.0f, 1.0f};
-    sampler.sampleTransform(rootTrack_, &translation, &rotation, &scale);
+    // The root's key frames are the ones the pose reads for the root bone when they start alike.
+    CAnimationSampler::KeptFrames* frames =
+        newest.samplesOwnTracks() && samples_.beginFrames(sampler) ? samples_.getFrames(rootTrack_) : nullptr;
+    if (frames) {
+        sampler.sampleTransform(rootTrack_, &translation, &rotation, &scale, *frames,
+                                samples_.getFramePass());
+    } else {
+        sampler.sampleTransform(rootTrack_, &translation, &rotation, &scale);
+    }
     const float time = sampler.getTime();
     if (time + 1.0f < 1.0f) {
         scaleBy(translation, time + 1.0f);

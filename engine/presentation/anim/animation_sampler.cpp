@@ -205,17 +205,17 @@ vgQuaternion CAnimationSampler::slerp(const vgQuaternion& a, const vgQuaternion&
     return {a.x * ka + c.x * kc, a.y * ka + c.y * kc, a.z * ka + c.z * kc, a.w * ka + c.w * kc};
 }
 
-void CAnimationSampler::interpolate(float t, const vgVector (&translation)[2],
-                                    const vgQuaternion (&rotation)[2], const vgVector (&scale)[2],
-                                    vgVector* outTranslation, vgQuaternion* outRotation,
-                                    vgVector* outScale) const {
+void CAnimationSampler::interpolate(float t, const vgVector& translationA, const vgVector& translationB,
+                                    const vgQuaternion& rotationA, const vgQuaternion& rotationB,
+                                    const vgVector& scaleA, const vgVector& scaleB, vgVector* outTranslation,
+                                    vgQuaternion* outRotation, vgVector* outScale) const {
     const vgVector bindScale = *outScale;
     // On a key frame the second key takes no part (and was not decoded).
     const bool onKey = !(t > 0.0f);
-    const vgVector moved = onKey ? vgVector{translation[0].x, translation[0].y, translation[0].z, 1.0f}
-                                 : lerp(translation[0], translation[1], t);
-    const vgQuaternion turned = onKey ? rotation[0] : slerp(rotation[0], rotation[1], t);
-    vgVector scaled = onKey ? scale[0] : lerp(scale[0], scale[1], t);
+    const vgVector moved = onKey ? vgVector{translationA.x, translationA.y, translationA.z, 1.0f}
+                                 : lerp(translationA, translationB, t);
+    const vgQuaternion turned = onKey ? rotationA : slerp(rotationA, rotationB, t);
+    vgVector scaled = onKey ? scaleA : lerp(scaleA, scaleB, t);
     scaled.x *= bindScale.x;
     scaled.y *= bindScale.y;
     scaled.z *= bindScale.z;
@@ -237,7 +237,52 @@ uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translatio
     animation_.getTransform(keyA_, track, &translations[0], &rotations[0], &scales[0]);
     const float t = weightAt(time_, keyA_);
     if (t > 0.0f) animation_.getTransform(keyB_, track, &translations[1], &rotations[1], &scales[1]);
-    interpolate(t, translations, rotations, scales, translation, rotation, scale);
+    interpolate(t, translations[0], translations[1], rotations[0], rotations[1], scales[0], scales[1],
+                translation, rotation, scale);
+    return kOk;
+}
+
+// Inlined into its one caller: the lookup costs less than a call.
+[[gnu::always_inline]] inline const CAnimationSampler::KeptFrames::Frame& CAnimationSampler::readKey(
+    uint32_t key, uint32_t track, const vgVector& start, KeptFrames& kept, uint64_t pass) const {
+    uint32_t startBits[4];
+    std::memcpy(startBits, &start, sizeof startBits);
+    for (uint32_t i = 0; i < 2; ++i) {
+        const KeptFrames::Frame& frame = kept.frames[i];
+        if (frame.frame == key && frame.pass == pass &&
+            std::memcmp(frame.startBits, startBits, sizeof startBits) == 0) {
+            kept.lastUsed = i;
+            return frame;
+        }
+    }
+    // Decoded in place from the starting values of a plain sample.
+    const uint32_t i = 1 - kept.lastUsed;
+    KeptFrames::Frame& frame = kept.frames[i];
+    frame.translation = start;
+    frame.rotation = vgQuaternion{};
+    frame.scale = kUnitScale;
+    // A key frame out of range decodes nothing (the starting values stand) and is not kept.
+    const bool decoded =
+        animation_.getTransform(key, track, &frame.translation, &frame.rotation, &frame.scale) == kOk;
+    frame.pass = decoded ? pass : 0;
+    frame.frame = key;
+    std::memcpy(frame.startBits, startBits, sizeof startBits);
+    kept.lastUsed = i;
+    return frame;
+}
+
+uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translation, vgQuaternion* rotation,
+                                            vgVector* scale, KeptFrames& kept, uint64_t pass) const {
+    if (!data_) return kNoData;
+    if (track >= animation_.getTrackCount()) return kTrackOutOfRange;
+    if (!translation || !rotation || !scale) return kNullArgument;
+    // As sampleTransform above, each key frame from the same starting values; key B is read by a
+    // second lookup, which never takes the slot key A was just read from.
+    const KeptFrames::Frame& a = readKey(keyA_, track, *translation, kept, pass);
+    const float t = weightAt(time_, keyA_);
+    const KeptFrames::Frame& b = t > 0.0f ? readKey(keyB_, track, *translation, kept, pass) : a;
+    interpolate(t, a.translation, b.translation, a.rotation, b.rotation, a.scale, b.scale, translation,
+                rotation, scale);
     return kOk;
 }
 
@@ -263,7 +308,8 @@ uint32_t CAnimationSampler::sampleTrack(vgVector* translation, vgQuaternion* rot
             return status;
         }
     }
-    interpolate(t, translations, rotations, scales, translation, rotation, scale);
+    interpolate(t, translations[0], translations[1], rotations[0], rotations[1], scales[0], scales[1],
+                translation, rotation, scale);
     return kOk;
 }
 

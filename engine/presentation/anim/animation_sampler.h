@@ -112,6 +112,27 @@ public:
     // kTrackOutOfRange or kNullArgument with nothing written.
     uint32_t sampleTransform(uint32_t track, vgVector* translation, vgQuaternion* rotation,
                              vgVector* scale) const;
+
+    // The decoded key frames of one track, kept by an owner across samples of one block: a frame's
+    // values depend on the bytes, the track, the frame and the starting translation only. A sampler
+    // advanced by whole frames reads the frame that was key B before as key A now.
+    struct KeptFrames {
+        struct Frame {
+            // Frames of another pass are stale; pass 0 is never current.
+            uint64_t pass = 0;
+            uint32_t frame = 0;
+            uint32_t startBits[4] = {};
+            vgVector translation;
+            vgQuaternion rotation;
+            vgVector scale;
+        };
+        Frame frames[2];
+        // The frame read last; the other one is replaced first.
+        uint32_t lastUsed = 0;
+    };
+    // sampleTransform reading its key frames through kept (current in pass).
+    uint32_t sampleTransform(uint32_t track, vgVector* translation, vgQuaternion* rotation, vgVector* scale,
+                             KeptFrames& kept, uint64_t pass) const;
     uint32_t sampleTranslation(vgVector* translation, uint32_t track) const;
     uint32_t sampleRotation(vgQuaternion* rotation, uint32_t track) const;
     // Linear; an absent extra gives CAnimationDataVer::kNoExtraValue; w is 1.
@@ -134,8 +155,14 @@ private:
     // The interpolation weight at time between key A and key B: time - key A, kept within [0, 1] (both
     // keys are the same frame whenever it would leave that range); not a number gives 0.
     static float weightAt(float time, uint32_t keyA);
-    void interpolate(float t, const vgVector (&translation)[2], const vgQuaternion (&rotation)[2],
-                     const vgVector (&scale)[2], vgVector* outTranslation, vgQuaternion* outRotation,
+    // The values getTransform gives for the key frame from start (and the rest as a plain sample
+    // starts), kept or decoded into the slot not read last.
+    const KeptFrames::Frame& readKey(uint32_t key, uint32_t track, const vgVector& start, KeptFrames& kept,
+                                     uint64_t pass) const;
+    // Key B takes no part on a key frame (t 0).
+    void interpolate(float t, const vgVector& translationA, const vgVector& translationB,
+                     const vgQuaternion& rotationA, const vgQuaternion& rotationB, const vgVector& scaleA,
+                     const vgVector& scaleB, vgVector* outTranslation, vgQuaternion* outRotation,
                      vgVector* outScale) const;
 
     // Points at animation_ once an attach succeeded; null otherwise.

@@ -41,7 +41,8 @@ uint32_t CBlenderAnimation::setup(uint32_t count, const CModelBoneData* boneData
 
 uint32_t CBlenderAnimation::sampleBone(uint32_t bone, uint32_t track, vgVector* translation,
                                        vgQuaternion* rotation, vgVector* scale,
-                                       const CModelBoneData* boneData, const uint32_t* mask) const {
+                                       const CModelBoneData* boneData, const uint32_t* mask,
+                                       CAnimationSampler::KeptFrames* frames, uint64_t pass) const {
     if (!mask) return kNotSetUp;
     if (track >= getTrackCount() || bone >= pose_.getCount()) return kOutOfRange;
     BoneBindValues bind;
@@ -51,8 +52,9 @@ uint32_t CBlenderAnimation::sampleBone(uint32_t bone, uint32_t track, vgVector* 
         *scale = {bind.scale[0], bind.scale[1], bind.scale[2], 1.0f};
     }
     if (mask[bone]) {
-        return source_ ? source_->sampleTrack(track, translation, rotation, scale)
-                       : sampler_.sampleTransform(track, translation, rotation, scale);
+        if (source_) return source_->sampleTrack(track, translation, rotation, scale);
+        return frames ? sampler_.sampleTransform(track, translation, rotation, scale, *frames, pass)
+                      : sampler_.sampleTransform(track, translation, rotation, scale);
     }
     eulerToQuaternion(rotation, bind.rotation[0], bind.rotation[1], bind.rotation[2]);
     return kOk;

@@ -50,8 +50,10 @@ public:
 
     // One track's values for a bone (below this blender's pose count): starting from the bind
     // translation and scale, the track for a bone in the mask, the bind rotation otherwise.
+    // With frames (the sampler being the source) its key frames are read through them, current in pass.
     uint32_t sampleBone(uint32_t bone, uint32_t track, vgVector* translation, vgQuaternion* rotation,
-                        vgVector* scale, const CModelBoneData* boneData, const uint32_t* mask) const;
+                        vgVector* scale, const CModelBoneData* boneData, const uint32_t* mask,
+                        CAnimationSampler::KeptFrames* frames = nullptr, uint64_t pass = 0) const;
     // Blends the sampled values in entry with the bone of below by the weight and the mode.
     // kOutOfRange for a bone past below or past the mask.
     uint32_t blendBone(PoseEntry& entry, const CPose& below, const uint32_t* mask, uint32_t bone) const;

@@ -236,6 +236,10 @@ uint32_t CPose::applyAnimation(const CBlenderAnimation& blender, const CModelBon
         const bool kept = memo && mask && full && !blender.isAdditive() && blender.samplesOwnTracks() &&
                           memo->begin(blender.getSampler(), boneData);
         const uint32_t boundBones = kept ? boneData->getBoneCount() : 0;
+        // The newest entry of a line reads its key frames through the line's kept ones.
+        const bool framesKept = memo && blender.samplesOwnTracks() && memo->beginFrames(blender.getSampler());
+        const uint64_t framePass = framesKept ? memo->getFramePass() : 0;
+        const auto framesOf = [&](uint32_t track) { return framesKept ? memo->getFrames(track) : nullptr; };
         countUnbound();
         for (uint32_t i = 0; i < walked; ++i) {
             const uint32_t track = trackAt(i);
@@ -251,13 +255,13 @@ uint32_t CPose::applyAnimation(const CBlenderAnimation& blender, const CModelBon
                     continue;
                 }
                 blender.sampleBone(bone, track, &entry.translation, &entry.rotation, &entry.scale, boneData,
-                                   mask);
+                                   mask, framesOf(track), framePass);
                 multiplyByBindScale(entry.translation, boneData, bone);
                 memo->keep(track, bone, inMask, entry);
                 continue;
             }
             blender.sampleBone(bone, track, &entry.translation, &entry.rotation, &entry.scale, boneData,
-                               blender.getMask());
+                               blender.getMask(), framesOf(track), framePass);
             if (full) multiplyByBindScale(entry.translation, boneData, bone);
         }
         if (below.getMirrorTable()) applyMirrorTable(*this, below.getMirrorTable(), first, n);

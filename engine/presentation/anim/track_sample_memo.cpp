@@ -33,11 +33,15 @@ void CTrackSampleMemo::swap(CTrackSampleMemo& other) noexcept {
     std::swap(pass_, other.pass_);
     std::swap(key_, other.key_);
     std::swap(boneData_, other.boneData_);
+    std::swap(framePass_, other.framePass_);
+    std::swap(frameBlock_, other.frameBlock_);
 }
 
 void CTrackSampleMemo::clear() {
     ++pass_;
     boneData_ = nullptr;
+    ++framePass_;
+    frameBlock_ = {};
 }
 
 bool CTrackSampleMemo::begin(const CAnimationSampler& sampler, const CModelBoneData* boneData) {
@@ -47,6 +51,18 @@ bool CTrackSampleMemo::begin(const CAnimationSampler& sampler, const CModelBoneD
         ++pass_;
         key_ = key;
         boneData_ = boneData;
+    }
+    return true;
+}
+
+bool CTrackSampleMemo::beginFrames(const CAnimationSampler& sampler) {
+    CAnimationSampler::SampleKey key;
+    if (!slots_ || !sampler.getSampleKey(&key)) return false;
+    // Only the bytes count: the time and the key frames are what the kept frames are looked up by.
+    key.timeBits = key.keyA = key.keyB = 0;
+    if (!(key == frameBlock_)) {
+        ++framePass_;
+        frameBlock_ = key;
     }
     return true;
 }

@@ -48,12 +48,22 @@ public:
         slot.values.scale = values.scale;
     }
 
+    // Starts using the key frames kept for the sampler's block (those of another block are
+    // forgotten); false, as for begin, when its bytes have no content id.
+    bool beginFrames(const CAnimationSampler& sampler);
+    // The kept key frames of a track, current in getFramePass; null past the tracks.
+    CAnimationSampler::KeptFrames* getFrames(uint32_t track) {
+        return track < count_ ? &slots_[track].frames : nullptr;
+    }
+    uint64_t getFramePass() const { return framePass_; }
+
 private:
     struct Slot {
         uint64_t pass = 0;
         uint32_t bone = 0;
         uint32_t inMask = 0;
         PoseEntry values;
+        CAnimationSampler::KeptFrames frames;
     };
 
     Slot* slots_ = nullptr;
@@ -62,6 +72,9 @@ private:
     uint64_t pass_ = 1;
     CAnimationSampler::SampleKey key_;
     const CModelBoneData* boneData_ = nullptr;
+    // The block the kept key frames are of; frames of an earlier pass are stale.
+    uint64_t framePass_ = 1;
+    CAnimationSampler::SampleKey frameBlock_;
 };
 
 }  // namespace kvAnimation

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <memory>
@@ -814,6 +815,60 @@ TEST_F(Line, KeptSamplesFollowEveryChangeOfTheirInputs) {
         expectVector(result(kSpine).translation, c.spine, 1, 0, c.what);
         EXPECT_NEAR(rootMotionX(), c.motion, 1e-5f) << c.what;
     }
+}
+
+// Kept samples and key frames give the bits a line that keeps nothing (bytes without a content id)
+// computes, frame by frame, replayed or advanced by whole and partial frames.
+TEST_F(Line, KeptValuesGiveTheBitsOfALineThatKeepsNothing) {
+    std::vector<OmoValue> turning;
+    for (uint32_t f = 0; f < 12; ++f) turning.push_back(aboutZ(0.3f * static_cast<float>(f)));
+    const Block block = keep(animation(12, {{idOf(kRootBone), movingX(12, 1, 3), turning},
+                                            {idOf(kSpine), movingX(12, 4, 2, 1), turning},
+                                            {idOf(kHand), {}, turning}}));
+    CAnimationLine plain;
+    ASSERT_EQ(plain.setup(bones(), 2, kBones), status::kOk);
+    CPose plainPose;
+    ASSERT_EQ(plainPose.setup(kBones, bones()), status::kOk);
+    struct Step {
+        bool replay;  // played again at the time reached, else advanced
+        float delta;
+    };
+    const Step steps[] = {{true, 0.5f}, {true, 1.0f}, {true, 1.0f}, {false, 0.25f}, {false, 1.0f},
+                          {true, 0.0f}, {true, 2.5f}, {false, 1.0f}, {true, 1.0f}, {false, 20.0f}};
+    float time = 0.5f;
+    ASSERT_EQ(line_->play(block.data, block.size, {}, true, 0, 0, time, 7), status::kOk);
+    ASSERT_EQ(plain.play(block.data, block.size, {}, true, 0, 0, time, 0), status::kOk);
+    for (const Step& step : steps) {
+        time += step.delta;
+        for (CAnimationLine* line : {&*line_, &plain}) {
+            if (step.replay) {
+                line->advance(CAnimationLine::kAllEntries, step.delta);
+                ASSERT_EQ(line->play(block.data, block.size, {}, true, 0, 0, time, line == &plain ? 0 : 7),
+                          status::kOk);
+            } else {
+                line->advance(CAnimationLine::kAllEntries, step.delta);
+            }
+            CPose& pose = line == &plain ? plainPose : pose_;
+            ASSERT_EQ(line->evaluateRange(pose, 0, 2), status::kOk);
+            ASSERT_EQ(line->evaluate(pose), status::kOk);
+        }
+        for (uint32_t bone = 0; bone < kBones; ++bone) {
+            const PoseEntry& kept = result(bone);
+            const PoseEntry& fresh = plainPose.getEntries()[bone];
+            EXPECT_EQ(std::memcmp(&kept.translation, &fresh.translation, sizeof kept.translation), 0)
+                << "time " << time << ", bone " << bone;
+            EXPECT_EQ(std::memcmp(&kept.rotation, &fresh.rotation, sizeof kept.rotation), 0)
+                << "time " << time << ", bone " << bone;
+            EXPECT_EQ(std::memcmp(&kept.scale, &fresh.scale, sizeof kept.scale), 0)
+                << "time " << time << ", bone " << bone;
+        }
+        const vgMatrix44 kept = line_->getRootTransform();
+        const vgMatrix44 fresh = plain.getRootTransform();
+        EXPECT_EQ(std::memcmp(&kept, &fresh, sizeof kept), 0) << "time " << time;
+    }
+    // Past the last frame the spine stays at frame 11: 4 + 2 * 11.
+    expectVector(result(kSpine).translation, 26, 1, 0, "spine past the end");
+    plainPose.release();
 }
 
 TEST_F(Line, KeptSamplesFollowTheMaskOfTheEntry) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -203,6 +204,66 @@ TEST_F(AnimationSampler, SampleTrackMatchesSampleTransform) {
                                   header + data.getFrameOffset(4), 3.7f, 0),
               status::kNullArgument);
     EXPECT_EQ(std::memcmp(&t2, &before, sizeof before), 0);
+}
+
+// Key frames read through kept ones give the bits of a plain sample whatever changed since they were
+// kept: the time, the key frames, the starting translation; a new pass reads the bytes again.
+TEST_F(AnimationSampler, KeptKeyFramesGiveThePlainSampleForEveryInput) {
+    CAnimationSampler& sampler = attached(exactSource(6));
+    CAnimationSampler::KeptFrames kept[2];
+    struct Step {
+        const char* what;
+        float time;
+        vgVector start;
+        uint64_t pass;
+    };
+    const vgVector a{1.0f, 2.0f, 3.0f, 1.0f};
+    const vgVector b{-1.0f, 0.5f, 4.0f, 1.0f};
+    const Step steps[] = {
+        {"between 1 and 2", 1.5f, a, 1},
+        {"key B becomes key A", 2.5f, a, 1},
+        {"the same keys at another time", 2.25f, a, 1},
+        {"another starting translation", 2.25f, b, 1},
+        {"on a key frame", 4.0f, b, 1},
+        {"back to an earlier frame", 0.5f, a, 1},
+        {"a new pass", 0.5f, a, 2},
+    };
+    for (const Step& step : steps) {
+        sampler.setFrameTime(step.time);
+        for (uint32_t track = 0; track < 2; ++track) {
+            vgVector t1 = step.start, s1{2.0f, 2.0f, 2.0f, 1.0f}, t2 = t1, s2 = s1;
+            vgQuaternion r1, r2;
+            ASSERT_EQ(sampler.sampleTransform(track, &t1, &r1, &s1), status::kOk);
+            ASSERT_EQ(sampler.sampleTransform(track, &t2, &r2, &s2, kept[track], step.pass), status::kOk);
+            EXPECT_EQ(std::memcmp(&t1, &t2, sizeof t1), 0) << step.what << ", track " << track;
+            EXPECT_EQ(std::memcmp(&r1, &r2, sizeof r1), 0) << step.what << ", track " << track;
+            EXPECT_EQ(std::memcmp(&s1, &s2, sizeof s1), 0) << step.what << ", track " << track;
+        }
+        // The rotation-only track stands where it starts, the moving one at (k, 2k, -k).
+        vgVector t{step.start}, s{1.0f, 1.0f, 1.0f, 1.0f};
+        vgQuaternion r;
+        ASSERT_EQ(sampler.sampleTransform(1, &t, &r, &s, kept[1], step.pass), status::kOk);
+        expectNear(t, step.start.x, step.start.y, step.start.z, 1.0f);
+        t = step.start;
+        ASSERT_EQ(sampler.sampleTransform(0, &t, &r, &s, kept[0], step.pass), status::kOk);
+        expectNear(t, step.time, 2.0f * step.time, -step.time, 1.0f);
+    }
+
+    // Other bytes in the same place: the kept frames stand for the old ones until the pass changes.
+    OmoSource shifted = exactSource(6);
+    for (OmoValue& value : shifted.tracks[0].components[0]->frames) value[0] += 10.0f;
+    const std::vector<uint8_t> moved = datatool::writeOmo(shifted);
+    ASSERT_EQ(moved.size(), block_.size());
+    std::copy(moved.begin(), moved.end(), block_.begin());
+    ASSERT_EQ(sampler.attach(block_.data(), block_.size()), status::kOk);
+    sampler.setFrameTime(0.5f);
+    vgVector t{a}, s{1.0f, 1.0f, 1.0f, 1.0f};
+    vgQuaternion r;
+    ASSERT_EQ(sampler.sampleTransform(0, &t, &r, &s, kept[0], 2), status::kOk);
+    expectNear(t, 0.5f, 1.0f, -0.5f, 1.0f);
+    t = a;
+    ASSERT_EQ(sampler.sampleTransform(0, &t, &r, &s, kept[0], 3), status::kOk);
+    expectNear(t, 10.5f, 1.0f, -0.5f, 1.0f);
 }
 
 TEST_F(AnimationSampler, FailedAttachLeavesNothingToSample) {
