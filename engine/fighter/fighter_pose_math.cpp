@@ -50,9 +50,8 @@ LaneRow rowLengths(const LaneRow& q0, const LaneRow& q1, const LaneRow& q2) {
     return kvAnimation::lanes::sqrt(xs + ys + zs);
 }
 LaneRow crossLanes(const LaneRow& a, const LaneRow& b) {
-    using kvAnimation::lanes::shuffle;
-    return shuffle<1, 2, 0, 3>(a, a) * shuffle<2, 0, 1, 3>(b, b) -
-           shuffle<2, 0, 1, 3>(a, a) * shuffle<1, 2, 0, 3>(b, b);
+    using kvAnimation::lanes::permute;
+    return permute<1, 2, 0, 3>(a) * permute<2, 0, 1, 3>(b) - permute<2, 0, 1, 3>(a) * permute<1, 2, 0, 3>(b);
 }
 // As normalised, from the row's squared length.
 LaneRow normalisedLanes(const LaneRow& r, float length2) {
