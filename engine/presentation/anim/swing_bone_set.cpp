@@ -526,8 +526,11 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     const vgVector axisX = normalizeOr(row(frame, 0), {1.0f, 0.0f, 0.0f, 1.0f});
     const vgVector origin = row(frame, 3);
     const float sign = swing.signedLength < 0.0f ? -1.0f : 1.0f;
-    // Without a swing parent the anchor hangs from a matrix nothing here moves.
-    const vgVector fixedAnchor = swing.parentSwing ? kZero : anchorOf(swing, matrices);
+    // Without a swing parent the anchor hangs from a matrix nothing here moves. It is the origin when
+    // the bind's last element is 1: the same sums, the last term 1·t instead of t.
+    const vgVector fixedAnchor = swing.parentSwing                 ? kZero
+                                 : swing.localBind.m[3][3] == 1.0f ? origin
+                                                                   : anchorOf(swing, matrices);
 
     auto keepLength = [&](CSwingBone& s) {
         const vgVector anchor = &s == &swing && !swing.parentSwing ? fixedAnchor : anchorOf(s, matrices);
