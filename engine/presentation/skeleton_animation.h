@@ -86,9 +86,11 @@ private:
     // Names longer than this are looked up every time rather than kept (keeping them would allocate).
     static constexpr std::size_t kKeptNameLength = 63;
     struct FoundAnimation {
+        bool valid = false;
         uint64_t generation = 0;
         std::string set;
         std::string name;
+        // Null: the sets had no such animation.
         const AnimationResourceHandle* handle = nullptr;
     };
     // The inputs of a layer's swing mask, kept while every ignore record source was loaded.

@@ -45,18 +45,20 @@ uint32_t CBlenderAnimation::sampleBone(uint32_t bone, uint32_t track, vgVector* 
                                        CAnimationSampler::KeptFrames* frames, uint64_t pass) const {
     if (!mask) return kNotSetUp;
     if (track >= getTrackCount() || bone >= pose_.getCount()) return kOutOfRange;
-    BoneBindValues bind;
-    const bool hasBind = boneData && boneData->getBindValues(bone, &bind);
-    if (hasBind) {
-        *translation = {bind.translation[0], bind.translation[1], bind.translation[2], 1.0f};
-        *scale = {bind.scale[0], bind.scale[1], bind.scale[2], 1.0f};
+    const BoneBindValues* bind = boneData ? boneData->findBindValues(bone) : nullptr;
+    if (bind) {
+        *translation = {bind->translation[0], bind->translation[1], bind->translation[2], 1.0f};
+        *scale = {bind->scale[0], bind->scale[1], bind->scale[2], 1.0f};
     }
     if (mask[bone]) {
         if (source_) return source_->sampleTrack(track, translation, rotation, scale);
         return frames ? sampler_.sampleTransform(track, translation, rotation, scale, *frames, pass)
                       : sampler_.sampleTransform(track, translation, rotation, scale);
     }
-    eulerToQuaternion(rotation, bind.rotation[0], bind.rotation[1], bind.rotation[2]);
+    // Without a record the bone rests at the identity rotation, as an identity bind gives it.
+    static constexpr BoneBindValues kIdentityBind{};
+    if (!bind) bind = &kIdentityBind;
+    eulerToQuaternion(rotation, bind->rotation[0], bind->rotation[1], bind->rotation[2]);
     return kOk;
 }
 

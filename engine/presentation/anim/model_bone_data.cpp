@@ -336,20 +336,21 @@ const uint8_t* CModelBoneData::getBoneDataBlock(uint32_t bone, uint32_t* size) c
 }
 
 vgQuaternion CModelBoneData::getBindRotation(uint32_t bone) const {
-    BoneBindValues bind;
+    static constexpr BoneBindValues kIdentityBind{};
+    const BoneBindValues* bind = findBindValues(bone);
+    if (!bind) bind = &kIdentityBind;
     vgQuaternion out;
-    getBindValues(bone, &bind);
-    eulerToQuaternion(&out, bind.rotation[0], bind.rotation[1], bind.rotation[2]);
+    eulerToQuaternion(&out, bind->rotation[0], bind->rotation[1], bind->rotation[2]);
     return out;
 }
 
 uint32_t CModelBoneData::getLocalMatrix(uint32_t bone, vgMatrix44* out) const {
-    BoneBindValues bind;
-    if (!out || !getBindValues(bone, &bind)) return kStatusOutOfRange;
-    const float s1 = std::sin(bind.rotation[0]), c1 = std::cos(bind.rotation[0]);
-    const float s2 = std::sin(bind.rotation[1]), c2 = std::cos(bind.rotation[1]);
-    const float s3 = std::sin(bind.rotation[2]), c3 = std::cos(bind.rotation[2]);
-    const float* s = bind.scale;
+    const BoneBindValues* bind = findBindValues(bone);
+    if (!out || !bind) return kStatusOutOfRange;
+    const float s1 = std::sin(bind->rotation[0]), c1 = std::cos(bind->rotation[0]);
+    const float s2 = std::sin(bind->rotation[1]), c2 = std::cos(bind->rotation[1]);
+    const float s3 = std::sin(bind->rotation[2]), c3 = std::cos(bind->rotation[2]);
+    const float* s = bind->scale;
     auto& m = out->m;
     m[0][0] = s[0] * (c2 * c3);
     m[0][1] = s[0] * (c2 * s3);
@@ -363,9 +364,9 @@ uint32_t CModelBoneData::getLocalMatrix(uint32_t bone, vgMatrix44* out) const {
     m[2][1] = s[2] * (c1 * s2 * s3 - s1 * c3);
     m[2][2] = s[2] * (c1 * c2);
     m[2][3] = 0.0f;
-    m[3][0] = bind.translation[0];
-    m[3][1] = bind.translation[1];
-    m[3][2] = bind.translation[2];
+    m[3][0] = bind->translation[0];
+    m[3][1] = bind->translation[1];
+    m[3][2] = bind->translation[2];
     m[3][3] = 1.0f;
     return kStatusOk;
 }

@@ -67,6 +67,11 @@ public:
         *out = bind_[bone];
         return true;
     }
+    // The same record in place, for readers of every frame that need no copy; null out of range. It
+    // lives as long as the bone data.
+    const BoneBindValues* findBindValues(uint32_t bone) const {
+        return bone < boneCount_ ? &bind_[bone] : nullptr;
+    }
     // The bind rotation as a quaternion; the identity out of range.
     vgQuaternion getBindRotation(uint32_t bone) const;
     // Scale, then the rotation, then the translation (row vectors). kStatusOutOfRange out of range.

@@ -271,6 +271,62 @@ TEST_F(AnimationComponentTest, ALayerReplayedFollowsItsSetsAndItsFrame) {
     EXPECT_EQ(component_->playAnimation("000", "walk", 0, 0.0f), CAnimationComponent::kMissing);
 }
 
+TEST_F(AnimationComponentTest, ALayerAskingAgainSeesEveryChangeOfItsRequestAndOfTheSets) {
+    const std::vector<uint8_t> still = translationAnimation(4, 1.0f, 0.5f);
+    const char* const names[] = {"a", "ab", "abc", "abcdefg", "stand_01", "walk_forward_01",
+                                 "walk_forward_fast_01"};
+    std::vector<std::shared_ptr<vesk::ResourceData>> animations;
+    for (const char* name : names) animations.push_back(animation(name, still));
+    bindWith(animations);
+    enum Change { kNone, kAddSet, kRemoveSet };
+    // One layer asks in this order; each request differs from the one before in one input (names by
+    // one byte, at the start, the middle or the end of names of every length), or the sets change.
+    const struct {
+        Change change;
+        const char* set;
+        const char* name;
+        int expected;
+    } steps[] = {
+        {kNone, "set", "abc", CAnimationComponent::kOk},
+        {kNone, "set", "abd", CAnimationComponent::kMissing},
+        {kNone, "set", "abd", CAnimationComponent::kMissing},
+        {kNone, "set", "abc", CAnimationComponent::kOk},
+        {kNone, "set", "xbc", CAnimationComponent::kMissing},
+        {kNone, "set", "ab", CAnimationComponent::kOk},
+        {kNone, "set", "ac", CAnimationComponent::kMissing},
+        {kNone, "set", "a", CAnimationComponent::kOk},
+        {kNone, "set", "b", CAnimationComponent::kMissing},
+        {kNone, "set", "", CAnimationComponent::kMissing},
+        {kNone, "set", "abcdefg", CAnimationComponent::kOk},
+        {kNone, "set", "abcdxfg", CAnimationComponent::kMissing},
+        {kNone, "set", "stand_01", CAnimationComponent::kOk},
+        {kNone, "set", "stand_02", CAnimationComponent::kMissing},
+        {kNone, "set", "walk_forward_01", CAnimationComponent::kOk},
+        {kNone, "set", "walk_foxward_01", CAnimationComponent::kMissing},
+        {kNone, "set", "walk_forward_01", CAnimationComponent::kOk},
+        {kNone, "set", "walk_forwerd_01", CAnimationComponent::kMissing},
+        {kNone, "set", "walk_forward_fast_01", CAnimationComponent::kOk},
+        {kNone, "set", "walk_forwxrd_fast_01", CAnimationComponent::kMissing},
+        {kNone, "set", "walk_forward_fast_01", CAnimationComponent::kOk},
+        {kNone, "sat", "walk_forward_fast_01", CAnimationComponent::kMissing},
+        {kNone, "000", "ab", CAnimationComponent::kMissing},
+        {kAddSet, "000", "ab", CAnimationComponent::kOk},
+        {kNone, "000", "abc", CAnimationComponent::kMissing},
+        {kRemoveSet, "000", "ab", CAnimationComponent::kMissing},
+        {kAddSet, "000", "abc", CAnimationComponent::kMissing},
+        {kNone, "000", "ab", CAnimationComponent::kOk},
+    };
+    for (const auto& step : steps) {
+        if (step.change == kAddSet) {
+            ASSERT_EQ(component_->addAnimationSet(listOf({animation("ab", still)}), "000"), 0);
+        } else if (step.change == kRemoveSet) {
+            ASSERT_EQ(component_->removeAnimationSet("000"), CAnimationComponent::kOk);
+        }
+        EXPECT_EQ(component_->playAnimation(step.set, step.name, 0, 0.0f), step.expected)
+            << step.set << " / " << step.name;
+    }
+}
+
 TEST_F(AnimationComponentTest, ARootTranslationThatDecodesToNoNumberOverridesWithTheOrigin) {
     // The root's stored translation is not a number: it counts as absent, and the override takes the
     // origin for it rather than whatever lay in memory.

@@ -90,6 +90,7 @@ void expectUnusable(const CModelBoneData& data) {
     EXPECT_EQ(data.getLocalMatrix(0, &local), CModelBoneData::kStatusOutOfRange);
     BoneBindValues bind;
     EXPECT_FALSE(data.getBindValues(0, &bind));
+    EXPECT_EQ(data.findBindValues(0), nullptr);
 }
 
 TEST_F(ModelBoneData, IndexesBonesGroupsNamesAndIds) {
@@ -114,12 +115,18 @@ TEST_F(ModelBoneData, IndexesBonesGroupsNamesAndIds) {
         EXPECT_EQ(data->findBoneById(100 + b), b);
         BoneBindValues bind;
         ASSERT_TRUE(data->getBindValues(b, &bind));
+        const BoneBindValues* inPlace = data->findBindValues(b);
+        ASSERT_NE(inPlace, nullptr);
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(bind.translation[i], source.bones[b].translation[i]);
             EXPECT_EQ(bind.rotation[i], source.bones[b].rotation[i]);
             EXPECT_EQ(bind.scale[i], source.bones[b].scale[i]);
+            EXPECT_EQ(inPlace->translation[i], source.bones[b].translation[i]);
+            EXPECT_EQ(inPlace->rotation[i], source.bones[b].rotation[i]);
+            EXPECT_EQ(inPlace->scale[i], source.bones[b].scale[i]);
         }
     }
+    EXPECT_EQ(data->findBindValues(9), nullptr);
     EXPECT_EQ(data->findGroup3BoneById(108), 8u);
     EXPECT_EQ(data->findGroup3BoneById(104), kNone);  // bone 4 lies before group 3
 
