@@ -2,6 +2,7 @@
 // (the blend with the animation, the bind pose when switched off, the floor and the angle limits).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -79,6 +80,21 @@ protected:
     uint32_t load(const SwbSource& source) {
         bytes_ = datatool::writeSwingBoneData(source);
         return output_->loadSwingBoneData(bytes_.data(), bytes_.size());
+    }
+    // A stick of length 0.5 swinging from a head one unit above the root, no retention, within the
+    // angle limits given (degrees), reset to its bind pose by the first step.
+    uint32_t loadStick(std::array<float, 2> pitch, std::array<float, 2> yaw = {-180.0f, 180.0f}) {
+        build(skeleton({bone("root", kRoot), bone("head", 0, {0, 1, 0}),
+                        bone("stick", 1, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, 3)}));
+        SwbSource source;
+        SwbRecord r;
+        r.boneId = 102;
+        r.retention = 0.0f;
+        r.pitch = pitch;
+        r.yaw = yaw;
+        r.length = 0.5f;
+        source.records = {r};
+        return load(source);
     }
     void step(int count = 1) {
         for (int i = 0; i < count; ++i) {
@@ -189,16 +205,7 @@ TEST_F(SwingBones, GravityNeverTakesAPointBelowTheFloor) {
 }
 
 TEST_F(SwingBones, PointBeyondTheMaximumPitchReturnsOntoItAtTheSameDistance) {
-    build(skeleton({bone("root", kRoot), bone("head", 0, {0, 1, 0}),
-                    bone("stick", 1, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, 3)}));
-    SwbSource source;
-    SwbRecord r;
-    r.boneId = 102;
-    r.retention = 0.0f;
-    r.pitch = {-30.0f, 30.0f};
-    r.length = 0.5f;
-    source.records = {r};
-    ASSERT_EQ(load(source), status::kOk);
+    ASSERT_EQ(loadStick({-30.0f, 30.0f}), status::kOk);
     step();  // the first step resets the bone to its bind pose
     const float pitch = 60.0f * std::numbers::pi_v<float> / 180.0f;
     output_->setSwingBonePosition(2, {0.5f * std::cos(pitch), 1.0f, -0.5f * std::sin(pitch), 1.0f});
@@ -225,17 +232,7 @@ class SwingAngleLimits : public SwingBones, public ::testing::WithParamInterface
 // plane or behind it stay where they are up to the limits and are brought back onto them past.
 TEST_P(SwingAngleLimits, PointKeepsItsAnglesUpToTheLimitsAndReturnsOntoThemPast) {
     const AngleCase& c = GetParam();
-    build(skeleton({bone("root", kRoot), bone("head", 0, {0, 1, 0}),
-                    bone("stick", 1, {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, 3)}));
-    SwbSource source;
-    SwbRecord r;
-    r.boneId = 102;
-    r.retention = 0.0f;
-    r.pitch = {-80.0f, 80.0f};
-    r.yaw = {-170.0f, 170.0f};
-    r.length = 0.5f;
-    source.records = {r};
-    ASSERT_EQ(load(source), status::kOk);
+    ASSERT_EQ(loadStick({-80.0f, 80.0f}, {-170.0f, 170.0f}), status::kOk);
     step();
     auto at = [](float pitch, float yaw) {
         const float p = pitch * std::numbers::pi_v<float> / 180.0f, w = yaw * std::numbers::pi_v<float> / 180.0f;
