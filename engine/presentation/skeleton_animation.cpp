@@ -1,7 +1,6 @@
 #include "presentation/skeleton_animation.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "presentation/anim/animation_line.h"
 #include "presentation/anim/model_bone_data.h"
@@ -10,33 +9,6 @@
 #include "presentation/swing_decay_table.h"
 
 namespace external_component {
-namespace {
-
-template <class Word>
-Word wordAt(const char* p) {
-    Word w;
-    std::memcpy(&w, p, sizeof w);
-    return w;
-}
-
-// The same answer as std::string's ==, without a library call for the short names the layers replay
-// every frame. Windows may overlap and may take in the terminating zero both strings have at [n].
-bool sameText(const std::string& a, const std::string& b) {
-    const std::size_t n = a.size();
-    if (n != b.size()) return false;
-    const char* p = a.data();
-    const char* q = b.data();
-    if (n > 16) {
-        for (std::size_t i = 0; i + 8 < n; i += 8)
-            if (wordAt<uint64_t>(p + i) != wordAt<uint64_t>(q + i)) return false;
-    }
-    if (n >= 8) return wordAt<uint64_t>(p) == wordAt<uint64_t>(q) && wordAt<uint64_t>(p + n - 8) == wordAt<uint64_t>(q + n - 8);
-    if (n >= 3) return wordAt<uint32_t>(p) == wordAt<uint32_t>(q) && wordAt<uint32_t>(p + n - 3) == wordAt<uint32_t>(q + n - 3);
-    return n == 0 || wordAt<uint16_t>(p) == wordAt<uint16_t>(q);
-}
-
-}  // namespace
-
 SkeletonAnimation::SkeletonAnimation(int animationsPerLayer, int layerCount)
     : animationsPerLayer_(animationsPerLayer), layerCount_(layerCount) {
     sets_.max_load_factor(1.0f);
@@ -121,7 +93,7 @@ void SkeletonAnimation::rebuildSwingMask(int layer, uint32_t first, uint32_t end
     BuiltSwingMask& built = builtMasks_[static_cast<std::size_t>(layer)];
     const bool settled = swingIgnoreSettled();
     if (built.valid && settled && built.first == first && built.end == end &&
-        built.ignoreGeneration == swingIgnoreGeneration_ && sameText(built.name, animationName))
+        built.ignoreGeneration == swingIgnoreGeneration_ && built.name == animationName)
         return;
     built.valid = settled && animationName.size() <= built.name.capacity();
     if (built.valid) {
@@ -251,8 +223,8 @@ const AnimationResourceHandle* SkeletonAnimation::findPlayable(const std::string
     FoundAnimation* found = layer >= 0 && layer < layerCount_ ? &found_[static_cast<std::size_t>(layer)] : nullptr;
     // The map's elements stay where they are, and a missing animation stays missing, until the sets
     // change.
-    if (found && found->valid && found->generation == setsGeneration_ && sameText(found->set, setName) &&
-        sameText(found->name, name))
+    if (found && found->valid && found->generation == setsGeneration_ && found->set == setName &&
+        found->name == name)
         return found->handle ? playable(*found->handle) : nullptr;
     if (found) found->valid = false;
     const AnimationResourceHandle* handle = nullptr;
