@@ -3,13 +3,14 @@ BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
 TSAN_BUILD ?= build-tsan
 FUZZ_BUILD ?= build-fuzz
+PGO_BUILD  ?= build-pgo
 # make fuzz: seconds per target, and how many run at once (0: all of them).
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS  ?= 0
 JOBS       ?= $(shell nproc)
 GENERATOR  := -G Ninja
 
-.PHONY: all deps configure build run test bench sanitize tsan fuzz clean
+.PHONY: all deps configure build run test bench sanitize tsan fuzz pgo bench-pgo clean
 
 all: build
 
@@ -56,5 +57,20 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	@FUZZ_TARGETS="$(FUZZ_TARGETS)" scripts/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(FUZZ_JOBS)
 
+# The engine built with a profile of its own battles (gcc): an instrumented build, training battles
+# (scripts/pgo-train), then the optimised build, whose battles must give the golden digests. Not CI.
+PGO_TARGETS := battle_runner battle_scene_demo battlecore battlecore_module versus_one_process bench_cpu_battle bench_anim_component
+pgo: deps
+	@cmake -S . -B $(PGO_BUILD) $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBATTLE_PGO=GENERATE -DBATTLE_PGO_DIR=$(abspath $(PGO_BUILD))/pgo-profile >/dev/null
+	@cmake --build $(PGO_BUILD) -j $(JOBS) --target battle_runner
+	@scripts/pgo-train $(PGO_BUILD) $(abspath $(PGO_BUILD))/pgo-profile
+	@cmake -S . -B $(PGO_BUILD) -DBATTLE_PGO=USE -DBATTLE_PGO_DIR=$(abspath $(PGO_BUILD))/pgo-profile >/dev/null
+	@cmake --build $(PGO_BUILD) -j $(JOBS) --target $(PGO_TARGETS)
+	@ctest --test-dir $(PGO_BUILD) -R "golden_digest|versus_one_process|versus_pair" --output-on-failure
+
+# The fight step's figure on the profile-guided engine, pinned to one core.
+bench-pgo: pgo
+	@taskset -c 1 $(PGO_BUILD)/bench/bench_cpu_battle --benchmark_filter=BM_CpuBattle
+
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD) $(PGO_BUILD)
