@@ -64,8 +64,9 @@ LaneRow normalisedLanes(const LaneRow& r, float length2) {
     return len > 0.0f ? r * (1.0f / len) : LaneRow{0.0f, 0.0f, 0.0f, 0.0f};
 }
 
-// Scale, rotation and translation blended separately.
-Matrix blendDecomposed(const Matrix& c, const Matrix& p, float w) {
+// Scale, rotation and translation blended separately. Rare: kept out of blendBone, whose common path
+// then needs no stack frame of its own.
+[[gnu::noinline]] Matrix blendDecomposed(const Matrix& c, const Matrix& p, float w) {
     Matrix out;
     kvAnimation::vgQuaternion qc, qp;
     Matrix unitC = c, unitP = p;
