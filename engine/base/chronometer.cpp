@@ -93,10 +93,16 @@ void Chronometer::setSpeed(float localSpeed) {
 void Chronometer::updateSpeed() {
     std::shared_ptr<Chronometer> parent = parent_.lock();
     speed_ = parent ? parent->speed_ * localSpeed_ : localSpeed_;
+    updateChildren();
+}
+
+void Chronometer::updateChildren() {
     for (size_t i = 0; i < children_.size();) {
         std::shared_ptr<Chronometer> child = children_[i].lock();
         if (child && child->isParent(this)) {
-            child->updateSpeed();
+            // A child naming this living chronometer as parent would lock its link to find this one.
+            child->speed_ = speed_ * child->localSpeed_;
+            child->updateChildren();
             ++i;
         } else {
             children_.erase(children_.begin() + static_cast<std::ptrdiff_t>(i));

@@ -43,6 +43,8 @@ private:
     void storeLocalSpeed(float localSpeed) { localSpeed_ = localSpeed; }
     bool isParent(const Chronometer* chronometer) const;
     void removeChild(const Chronometer* child);
+    // Recomputes the subtree below this chronometer, whose own speed is current.
+    void updateChildren();
 
     float localSpeed_;
     float speed_;

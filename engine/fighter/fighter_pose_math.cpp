@@ -43,10 +43,15 @@ LaneRow load(const Matrix& m, int i) {
 void store(Matrix& m, int i, const LaneRow& r) {
     kvAnimation::lanes::store(m.m[i], r);
 }
-// Lane i: the length of row i from its squares (x·x + y·y + z·z, left to right).
+// Lane i: the length of row i from its squares (x·x + y·y + z·z, left to right). The squares are
+// transposed by shuffles: element by element it gathers one lane at a time would spill them.
 LaneRow rowLengths(const LaneRow& q0, const LaneRow& q1, const LaneRow& q2) {
-    const LaneRow xs = {q0[0], q1[0], q2[0], 0.0f}, ys = {q0[1], q1[1], q2[1], 0.0f},
-                  zs = {q0[2], q1[2], q2[2], 0.0f};
+    using kvAnimation::lanes::shuffle;
+    const LaneRow zero = {};
+    const LaneRow low = shuffle<0, 4, 1, 5>(q0, q1), high = shuffle<2, 6, 3, 7>(q0, q1);
+    const LaneRow lowLast = shuffle<0, 4, 1, 5>(q2, zero), highLast = shuffle<2, 6, 3, 7>(q2, zero);
+    const LaneRow xs = shuffle<0, 1, 4, 5>(low, lowLast), ys = shuffle<2, 3, 6, 7>(low, lowLast),
+                  zs = shuffle<0, 1, 4, 5>(high, highLast);
     return kvAnimation::lanes::sqrt(xs + ys + zs);
 }
 LaneRow crossLanes(const LaneRow& a, const LaneRow& b) {
@@ -59,8 +64,9 @@ LaneRow normalisedLanes(const LaneRow& r, float length2) {
     return len > 0.0f ? r * (1.0f / len) : LaneRow{0.0f, 0.0f, 0.0f, 0.0f};
 }
 
-// Scale, rotation and translation blended separately.
-Matrix blendDecomposed(const Matrix& c, const Matrix& p, float w) {
+// Scale, rotation and translation blended separately. Rare: kept out of blendBone, whose common path
+// then needs no stack frame of its own.
+[[gnu::noinline]] Matrix blendDecomposed(const Matrix& c, const Matrix& p, float w) {
     Matrix out;
     kvAnimation::vgQuaternion qc, qp;
     Matrix unitC = c, unitP = p;

@@ -83,7 +83,17 @@ uint32_t CHelperBoneManagerSample::searchBone(uint32_t k) {
 
 void CHelperBoneManagerSample::takeRows(RowDecomposition& rows, const vgMatrix44& m) {
     std::memcpy(rows.rows, m.m, sizeof rows.rows);
-    rows.scale = {rowLength(m, 0), rowLength(m, 1), rowLength(m, 2), 1.0f};
+    // The three row lengths in lanes: the squares transposed, each lane x·x + y·y + z·z + w·w left to
+    // right and one correctly rounded root, as rowLength gives them one by one.
+    using lanes::shuffle;
+    const lanes::Row r0 = lanes::load(m.m[0]), r1 = lanes::load(m.m[1]), r2 = lanes::load(m.m[2]), zero = {};
+    const lanes::Row q0 = r0 * r0, q1 = r1 * r1, q2 = r2 * r2;
+    const lanes::Row low = shuffle<0, 4, 1, 5>(q0, q1), high = shuffle<2, 6, 3, 7>(q0, q1);
+    const lanes::Row lowLast = shuffle<0, 4, 1, 5>(q2, zero), highLast = shuffle<2, 6, 3, 7>(q2, zero);
+    const lanes::Row sums = shuffle<0, 1, 4, 5>(low, lowLast) + shuffle<2, 3, 6, 7>(low, lowLast) +
+                            shuffle<0, 1, 4, 5>(high, highLast) + shuffle<2, 3, 6, 7>(high, highLast);
+    const lanes::Row scale = lanes::sqrt(sums);
+    rows.scale = {scale[0], scale[1], scale[2], 1.0f};
     rows.state = kTouched;
 }
 
@@ -104,7 +114,12 @@ void CHelperBoneManagerSample::rotationOfRows(RowDecomposition& rows) {
     const float s[3] = {rows.scale.x, rows.scale.y, rows.scale.z};
     const float product = s[0] * s[1] * s[2];
     if (!(-kEpsilon < product && product < kEpsilon)) {
-        for (int i = 0; i < 3; ++i) scaleRow(m, i, 1.0f / s[i]);
+        // Each row times the reciprocal of its scale, the three reciprocals in one division.
+        const lanes::Row ones = {1.0f, 1.0f, 1.0f, 1.0f};
+        const lanes::Row inverse = ones / lanes::Row{s[0], s[1], s[2], 1.0f};
+        lanes::store(m.m[0], lanes::load(m.m[0]) * lanes::broadcast<0>(inverse));
+        lanes::store(m.m[1], lanes::load(m.m[1]) * lanes::broadcast<1>(inverse));
+        lanes::store(m.m[2], lanes::load(m.m[2]) * lanes::broadcast<2>(inverse));
     }
     rows.rotation = toVector(quaternionFromRows(m));
     rows.state |= kRotationCurrent;

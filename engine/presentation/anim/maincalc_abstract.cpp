@@ -98,17 +98,4 @@ void rotateVectors(const vgQuaternion& q, const vgVector* in, vgVector* out, int
     }
 }
 
-uint32_t readParameterWord(const uint8_t* at) {
-    return block_words::load(at);
-}
-
-float readParameterFloat(const uint8_t* at) {
-    return std::bit_cast<float>(block_words::load(at));
-}
-
-vgVector readParameterVector(const uint8_t* at) {
-    return {readParameterFloat(at), readParameterFloat(at + 4), readParameterFloat(at + 8),
-            readParameterFloat(at + 12)};
-}
-
 }  // namespace kvAnimation

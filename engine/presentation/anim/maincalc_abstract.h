@@ -2,9 +2,11 @@
 // A rotate calculator of the helper bones: up to eight input values (bone translations, rotations or
 // registers), a parameter block from the helper-bone data and up to two output rotations. The
 // declarations tell the helper bone manager which component of a bone each input and output means.
+#include <bit>
 #include <cstdint>
 
 #include "presentation/anim/anim_math.h"
+#include "presentation/anim/block_words.h"
 
 namespace kvAnimation {
 
@@ -62,9 +64,17 @@ vgQuaternion quaternionFromRows(const vgMatrix44& m);
 vgVector rotateVector(const vgQuaternion& q, const vgVector& v);
 // The count vectors of in rotated by q into out, as rotateVector does each, q^-1 taken once.
 void rotateVectors(const vgQuaternion& q, const vgVector* in, vgVector* out, int count);
-// A quaternion parameter read from a block that may be unaligned.
-vgVector readParameterVector(const uint8_t* at);
-uint32_t readParameterWord(const uint8_t* at);
-float readParameterFloat(const uint8_t* at);
+// Parameters read from a block that may be unaligned. Inline: calculators read several per run.
+inline uint32_t readParameterWord(const uint8_t* at) {
+    return block_words::load(at);
+}
+inline float readParameterFloat(const uint8_t* at) {
+    return std::bit_cast<float>(block_words::load(at));
+}
+// A quaternion parameter.
+inline vgVector readParameterVector(const uint8_t* at) {
+    return {readParameterFloat(at), readParameterFloat(at + 4), readParameterFloat(at + 8),
+            readParameterFloat(at + 12)};
+}
 
 }  // namespace kvAnimation

@@ -243,6 +243,41 @@ TEST_F(HelperBones, HelperReadOnlyForItsTranslationIsRebuiltFromItsCurrentMatrix
     }
 }
 
+TEST_F(HelperBones, BoneValueScaleIsEachRowsLengthAndRotationThatOfTheUnitRows) {
+    // The hand's rows as rotations scaled row by row; the lengths are exact in floats. Frames in a row
+    // on the same bone, so the rows kept from the frame before must give way to the new ones.
+    struct Case {
+        const char* name;
+        float rows[3][4];
+        float scale[3];
+        float rotation[4];
+    };
+    const float half = std::sqrt(0.5f);
+    const Case cases[] = {
+        {"quarter turn about z, 2 4 0.5", {{0, 2, 0, 0}, {-4, 0, 0, 0}, {0, 0, 0.5f, 0}}, {2, 4, 0.5f}, {0, 0, half, half}},
+        {"cos 0.6 about z, 5 10 1", {{3, 4, 0, 0}, {-8, 6, 0, 0}, {0, 0, 1, 0}}, {5, 10, 1},
+         {0, 0, std::sqrt(0.2f), std::sqrt(0.8f)}},
+        {"quarter turn about x, 1 2 3", {{1, 0, 0, 0}, {0, 0, 2, 0}, {0, -3, 0, 0}}, {1, 2, 3}, {half, 0, 0, half}},
+        {"quarter turn about z again", {{0, 2, 0, 0}, {-4, 0, 0, 0}, {0, 0, 0.5f, 0}}, {2, 4, 0.5f}, {0, 0, half, half}},
+    };
+    std::vector<uint8_t> bytes =
+        datatool::writeHelperBoneData(helperSource({offsetNode(nhbBone(2), {nhbRegister(0)})}));
+    ASSERT_EQ(manager_.load(bytes.data(), bytes.size()), status::kOk);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < 3; ++i) {
+            for (int j = 0; j < 4; ++j) matrices_[2].m[i][j] = c.rows[i][j];
+        }
+        frame();
+        const CHelperBoneManagerSample::BoneValue& hand = manager_.getValues()[2];
+        EXPECT_EQ(hand.scale.x, c.scale[0]);
+        EXPECT_EQ(hand.scale.y, c.scale[1]);
+        EXPECT_EQ(hand.scale.z, c.scale[2]);
+        const float* q = &hand.rotation.x;
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(q[k], c.rotation[k], 1e-6f) << k;
+    }
+}
+
 TEST_F(HelperBones, NewNodeListReplacesThePlannedOne) {
     std::vector<uint8_t> first =
         datatool::writeHelperBoneData(helperSource({offsetNode(nhbBone(2), {nhbBone(3)})}));
