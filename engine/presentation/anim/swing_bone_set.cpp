@@ -521,46 +521,47 @@ void CSwingBoneSet::integrate(CSwingBone& swing, vgMatrix44* matrices) {
     }
     if (swing.frozen) return;
 
-    vgVector external = kZero;
-    if (lengthSquared(swing.externalForce) < kEpsilon) {
+    const Row externalForce = lanesOf(swing.externalForce);
+    Row external = kZeroRow;
+    if (dot3(externalForce, externalForce) < kEpsilon) {
         swing.externalForce = kZero;
     } else if (settings_.wind && swing.windResponse) {
-        external = scale(swing.externalForce, swing.windScale);
+        external = externalForce * splat(swing.windScale);
     }
     const vgMatrix44& parent = parentMatrix(swing, matrices);
-    vgVector force = external;
+    Row force = external;
     for (int c = 0; c < 2; ++c) {
         const float m = swing.baseForce * swing.forceScales[c];
         switch (swing.forceKinds[c]) {
             case CSwingBone::kForceDown:
-                force = add(force, {0.0f, -m, 0.0f, 1.0f});
+                force = force + Row{0.0f, -m, 0.0f, 1.0f};
                 break;
             case CSwingBone::kForceUp:
-                force = add(force, {0.0f, m, 0.0f, 1.0f});
+                force = force + Row{0.0f, m, 0.0f, 1.0f};
                 break;
             case CSwingBone::kForceParentAxis:
-                force = add(force, scale(row(parent, 0), m));
+                force = force + rowOf(parent, 0) * splat(m);
                 break;
             case CSwingBone::kForceBindAxis: {
                 const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
-                force = add(force, scale(row(frame, 0), m));
+                force = force + rowOf(frame, 0) * splat(m);
                 break;
             }
             case CSwingBone::kForceSpring: {
                 const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
-                vgVector pull = sub(transformPoint({swing.signedLength, 0.0f, 0.0f, 1.0f}, frame),
-                                    swing.previousPosition);
-                const float l = length(pull);
-                if (l > m && l > 0.0f) pull = scale(pull, m / l);
-                force = add(force, pull);
+                Row pull = throughPoint(Row{swing.signedLength, 0.0f, 0.0f, 1.0f}, frame) -
+                           lanesOf(swing.previousPosition);
+                const float l = length3(pull);
+                if (l > m && l > 0.0f) pull = pull * splat(m / l);
+                force = force + pull;
                 break;
             }
             default:
                 break;
         }
     }
-    const vgVector motion = add(scale(swing.velocity, swing.inertia * swing.velocityRetention), force);
-    swing.position = add(swing.previousPosition, scale(motion, swing.timeScale));
+    const Row motion = lanesOf(swing.velocity) * splat(swing.inertia * swing.velocityRetention) + force;
+    swing.position = stored(lanesOf(swing.previousPosition) + motion * splat(swing.timeScale));
 }
 
 void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
@@ -726,19 +727,21 @@ void CSwingBoneSet::blend(CPoseOutput& pose, vgMatrix44* matrices, uint32_t k) {
     // Not following the animation the animated local is the identity: its rows are of length 1 and
     // its quaternion is (0, 0, 0, 1), as computed.
     const bool identity = !swing.followsAnimation;
-    float scaleA[3] = {1.0f, 1.0f, 1.0f}, scaleS[3];
+    const Row scaleA = identity ? Row{1.0f, 1.0f, 1.0f, 1.0f} : rowLengths(a);
+    const Row scaleS = rowLengths(s);
     for (int i = 0; i < 3; ++i) {
-        if (!identity) scaleA[i] = rowLength(a, i);
-        scaleS[i] = rowLength(s, i);
-        if (!identity && scaleA[i] > 0.0f) scaleRow(a, i, 1.0f / scaleA[i]);
-        if (scaleS[i] > 0.0f) scaleRow(s, i, 1.0f / scaleS[i]);
+        if (!identity && scaleA[i] > 0.0f) lanes::store(a.m[i], rowOf(a, i) * splat(1.0f / scaleA[i]));
+        if (scaleS[i] > 0.0f) lanes::store(s.m[i], rowOf(s, i) * splat(1.0f / scaleS[i]));
     }
     vgQuaternion qa, qs;
     if (!identity) matrixToQuaternion(&qa, &a);
     matrixToQuaternion(&qs, &s);
-    float d = qa.x * qs.x + qa.y * qs.y + qa.z * qs.z + qa.w * qs.w;
+    const Row la = lanes::load(&qa.x);
+    Row ls = lanes::load(&qs.x);
+    const Row products = la * ls;
+    float d = ((products[0] + products[1]) + products[2]) + products[3];
     if (d < 0.0f) {
-        qs = {-qs.x, -qs.y, -qs.z, -qs.w};
+        ls = -ls;
         d = -d;
     }
     float fa = w, fs = 1.0f - w;
@@ -751,12 +754,16 @@ void CSwingBoneSet::blend(CPoseOutput& pose, vgMatrix44* matrices, uint32_t k) {
         fa = std::sin(w * theta) / sinTheta;
         fs = std::sin((1.0f - w) * theta) / sinTheta;
     }
-    const vgQuaternion q{fa * qa.x + fs * qs.x, fa * qa.y + fs * qs.y, fa * qa.z + fs * qs.z,
-                         fa * qa.w + fs * qs.w};
-    vgMatrix44 local = rotationMatrix(q);
-    for (int i = 0; i < 3; ++i) scaleRow(local, i, w * scaleA[i] + (1.0f - w) * scaleS[i]);
-    const vgVector ta = row(a, 3), ts = row(s, 3);
-    setRow(local, 3, add(scale(ta, w), scale(ts, 1.0f - w)), 1.0f);
+    vgQuaternion q;
+    lanes::store(&q.x, splat(fa) * la + splat(fs) * ls);
+    lanes::Row rows[3];
+    rotationRows(q, rows);
+    const Row scales = splat(w) * scaleA + splat(1.0f - w) * scaleS;
+    vgMatrix44 local;
+    lanes::store(local.m[0], rows[0] * lanes::broadcast<0>(scales));
+    lanes::store(local.m[1], rows[1] * lanes::broadcast<1>(scales));
+    lanes::store(local.m[2], rows[2] * lanes::broadcast<2>(scales));
+    lanes::store(local.m[3], lanes::withLast(rowOf(a, 3) * splat(w) + rowOf(s, 3) * splat(1.0f - w), 1.0f));
 
     const bool parentReady = swing.parentBone >= entryCount_ || pose.isComputed(swing.parentBone);
     if (parentReady) {
