@@ -165,7 +165,8 @@ Row rowLengths(const vgMatrix44& m) {
     const Row low01 = lanes::shuffle<0, 4, 1, 5>(s0, s1), low23 = lanes::shuffle<0, 4, 1, 5>(s2, s2);
     const Row high01 = lanes::shuffle<2, 6, 3, 7>(s0, s1), high23 = lanes::shuffle<2, 6, 3, 7>(s2, s2);
     const Row c0 = lanes::shuffle<0, 1, 4, 5>(low01, low23), c1 = lanes::shuffle<2, 3, 6, 7>(low01, low23);
-    const Row c2 = lanes::shuffle<0, 1, 4, 5>(high01, high23), c3 = lanes::shuffle<2, 3, 6, 7>(high01, high23);
+    const Row c2 = lanes::shuffle<0, 1, 4, 5>(high01, high23),
+              c3 = lanes::shuffle<2, 3, 6, 7>(high01, high23);
     return lanes::sqrt(c0 + c1 + c2 + c3);
 }
 const Row kZeroRow{0.0f, 0.0f, 0.0f, 1.0f};
@@ -608,7 +609,8 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         if (toPointStale) toPoint = normalizedOr(lanesOf(swing.position) - anchor, axisX);
         toPointStale = false;
         const Row dir = toPoint;
-        if (shape.pushPoint(&push, stored(anchor + dir * splat(swing.length * 0.5f)), swing.collisionRadius)) {
+        if (shape.pushPoint(&push, stored(anchor + dir * splat(swing.length * 0.5f)),
+                            swing.collisionRadius)) {
             const Row pushed = (anchor + dir * boneLength) + lanesOf(push) * splat(2.0f * swing.pushScale);
             const Row moved = anchor + normalizedOr(pushed - anchor, dir) * boneLength;
             swing.position = stored(moved);
@@ -632,7 +634,8 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
             const Row test = (kept + mid) * splat(0.5f);
             vgVector push;
             if (!shape.pushPoint(&push, stored(test), swing.collisionRadius)) continue;
-            swing.position = stored(lanesOf(swing.position) + ((test + lanesOf(push)) - mid) * splat(swing.pushScale));
+            swing.position =
+                stored(lanesOf(swing.position) + ((test + lanesOf(push)) - mid) * splat(swing.pushScale));
             keepLength(swing);
             keepLength(other);
         }
@@ -677,9 +680,9 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         if (!within && (limitedPitch != pitch || limitedYaw != yaw)) {
             const float h = sign * length3(position - origin);
             const float cp = std::cos(limitedPitch);
-            const Row direction = (axes[0] * splat(cp * std::cos(limitedYaw)) +
-                                   axes[1] * splat(cp * std::sin(limitedYaw))) -
-                                  axes[2] * splat(std::sin(limitedPitch));
+            const Row direction =
+                (axes[0] * splat(cp * std::cos(limitedYaw)) + axes[1] * splat(cp * std::sin(limitedYaw))) -
+                axes[2] * splat(std::sin(limitedPitch));
             position = origin + direction * splat(h);
         }
     }
@@ -691,7 +694,8 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     shortestArcQuaternion(&turn, &from, &target);
     Row turned[3];
     rotateAxes(turn, axes, turned);
-    const Row scales = rowLengths(parent) * Row{swing.bindScale[0], swing.bindScale[1], swing.bindScale[2], 0.0f};
+    const Row scales =
+        rowLengths(parent) * Row{swing.bindScale[0], swing.bindScale[1], swing.bindScale[2], 0.0f};
     const Row m[4] = {lanes::select(kXyz, turned[0] * lanes::broadcast<0>(scales), Row{}),
                       lanes::select(kXyz, turned[1] * lanes::broadcast<1>(scales), Row{}),
                       lanes::select(kXyz, turned[2] * lanes::broadcast<2>(scales), Row{}),
@@ -702,9 +706,10 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     if (swing.floorClamp && position[1] < settings_.floorHeight) position[1] = settings_.floorHeight;
     swing.position = stored(position);
 
-    swing.velocity = swing.timeScale > kEpsilon
-                         ? stored((position - lanesOf(swing.previousPosition)) * splat(1.0f / swing.timeScale))
-                         : kZero;
+    swing.velocity =
+        swing.timeScale > kEpsilon
+            ? stored((position - lanesOf(swing.previousPosition)) * splat(1.0f / swing.timeScale))
+            : kZero;
     swing.previousPosition = swing.position;
 }
 
