@@ -605,20 +605,19 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     for (uint32_t c = 0; c < swing.slotCount; ++c) {
         const CBoneCollisionShape& shape = *swing.slots[c].shape;
         if (!passesMask(shape)) continue;
-        vgVector push;
+        Row push;
         if (toPointStale) toPoint = normalizedOr(lanesOf(swing.position) - anchor, axisX);
         toPointStale = false;
         const Row dir = toPoint;
-        if (shape.pushPoint(&push, stored(anchor + dir * splat(swing.length * 0.5f)),
-                            swing.collisionRadius)) {
-            const Row pushed = (anchor + dir * boneLength) + lanesOf(push) * splat(2.0f * swing.pushScale);
+        if (shape.pushPoint(&push, anchor + dir * splat(swing.length * 0.5f), swing.collisionRadius)) {
+            const Row pushed = (anchor + dir * boneLength) + push * splat(2.0f * swing.pushScale);
             const Row moved = anchor + normalizedOr(pushed - anchor, dir) * boneLength;
             swing.position = stored(moved);
             toPoint = normalizedOr(moved - anchor, axisX);
         }
         const Row tip = anchor + toPoint * boneLength;
-        if (shape.pushPoint(&push, stored(tip), swing.collisionRadius)) {
-            const Row pushed = tip + lanesOf(push) * splat(swing.pushScale);
+        if (shape.pushPoint(&push, tip, swing.collisionRadius)) {
+            const Row pushed = tip + push * splat(swing.pushScale);
             swing.position = stored(anchor + normalizedOr(pushed - anchor, axisX) * boneLength);
             toPointStale = true;
         }
@@ -632,10 +631,9 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
             const Row kept = throughPoint(lanesOf(swing.slots[c].points[l]), shape.getWorld());
             const Row mid = (lanesOf(swing.position) + lanesOf(other.position)) * splat(0.5f);
             const Row test = (kept + mid) * splat(0.5f);
-            vgVector push;
-            if (!shape.pushPoint(&push, stored(test), swing.collisionRadius)) continue;
-            swing.position =
-                stored(lanesOf(swing.position) + ((test + lanesOf(push)) - mid) * splat(swing.pushScale));
+            Row push;
+            if (!shape.pushPoint(&push, test, swing.collisionRadius)) continue;
+            swing.position = stored(lanesOf(swing.position) + ((test + push) - mid) * splat(swing.pushScale));
             keepLength(swing);
             keepLength(other);
         }
