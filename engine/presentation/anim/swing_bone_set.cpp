@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <utility>
 
@@ -105,7 +106,11 @@ struct ParentInverses {
     static constexpr uint32_t kCapacity = 4;
     uint32_t count = 0;
     uint32_t parents[kCapacity];
-    vgMatrix44 matrices[kCapacity];
+    // Filled as they are made, not set up first.
+    union Slots {
+        Slots() {}
+        vgMatrix44 matrices[kCapacity];
+    } slots;
 };
 
 // The factors of a ⊗ b (x, y, z, w) that come from b, in the order of their terms:
@@ -151,7 +156,8 @@ float length3(const Row& v) {
 }
 Row normalizedOr(const Row& v, const Row& fallback) {
     const float l = length3(v);
-    if (!(l > kEpsilon) || !std::isfinite(l)) return fallback;
+    // l is a square root: above kEpsilon it is finite when at most the largest float.
+    if (!(l > kEpsilon && l <= std::numeric_limits<float>::max())) return fallback;
     return v * splat(1.0f / l);
 }
 // p (w = 1) through m, as transformPoint.
@@ -431,29 +437,33 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
     // The step writes the matrices of its valid swing bones alone: the inverse of any other parent
     // holds for the whole step, and the bones hanging from one parent share it.
     ParentInverses inverses;
-    auto parentInverse = [&](const CSwingBone& swing, vgMatrix44& scratch) -> const vgMatrix44& {
+    // The bone's matrix under its parent's inverse.
+    auto localOf = [&](const CSwingBone& swing) -> vgMatrix44 {
         const uint32_t parent = swing.parentBone < entryCount_ ? swing.parentBone : 0;
         const bool moves = parent - firstSwingBone_ < swingCount_ &&
                            swings_[parent - firstSwingBone_].valid &&
                            swings_[parent - firstSwingBone_].bone == parent;
         if (!moves) {
             for (uint32_t i = 0; i < inverses.count; ++i) {
-                if (inverses.parents[i] == parent) return inverses.matrices[i];
+                if (inverses.parents[i] == parent)
+                    return multiplyMatrix44(&matrices[swing.bone], &inverses.slots.matrices[i]);
+            }
+            if (inverses.count < ParentInverses::kCapacity) {
+                vgMatrix44& inverse = inverses.slots.matrices[inverses.count];
+                inverses.parents[inverses.count++] = parent;
+                inverse = inverseMatrix44(&matrices[parent]);
+                return multiplyMatrix44(&matrices[swing.bone], &inverse);
             }
         }
-        scratch = inverseMatrix44(&matrices[parent]);
-        if (moves || inverses.count == ParentInverses::kCapacity) return scratch;
-        inverses.parents[inverses.count] = parent;
-        inverses.matrices[inverses.count] = scratch;
-        return inverses.matrices[inverses.count++];
+        const vgMatrix44 inverse = inverseMatrix44(&matrices[parent]);
+        return multiplyMatrix44(&matrices[swing.bone], &inverse);
     };
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const CSwingBone& swing = swings_[k];
         animatedLocal_[k] = vgMatrix44{};
         if (!swing.valid || !swing.followsAnimation) continue;
         animated_[k] = matrices[swing.bone];
-        vgMatrix44 scratch;
-        animatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &parentInverse(swing, scratch));
+        animatedLocal_[k] = localOf(swing);
     }
     masks_[0] = masks[0];
     masks_[1] = masks[1];
@@ -474,8 +484,7 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const CSwingBone& swing = swings_[k];
         if (!swing.valid) continue;
-        vgMatrix44 scratch;
-        simulatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &parentInverse(swing, scratch));
+        simulatedLocal_[k] = localOf(swing);
         pose.setComputed(swing.bone, false);
     }
     pendingCount_ = 0;
