@@ -93,7 +93,7 @@ using LaneBits = int32_t __attribute__((vector_size(16)));
 
 template <int X, int Y, int Z, int W>
 Lanes lanes(Lanes v) {
-    return __builtin_shufflevector(v, v, X, Y, Z, W);
+    return lanes::permute<X, Y, Z, W>(v);
 }
 // v with the sign of the lanes flagged in signs flipped.
 Lanes flipped(Lanes v, LaneBits signs) {
@@ -587,7 +587,7 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
                             : swing.localBind.m[3][3] == 1.0f ? origin
                                                               : lanesOf(anchorOf(swing, matrices));
 
-    auto keepLength = [&](CSwingBone& s) {
+    auto keepLength = [&](CSwingBone& s) __attribute__((always_inline)) {
         const Row anchor = &s == &swing && !swing.parentSwing ? fixedAnchor : lanesOf(anchorOf(s, matrices));
         s.position = stored(anchor + normalizedOr(lanesOf(s.position) - anchor, axisX) * splat(s.length));
     };
@@ -741,10 +741,15 @@ void CSwingBoneSet::blend(CPoseOutput& pose, vgMatrix44* matrices, uint32_t k) {
     const bool identity = !swing.followsAnimation;
     const Row scaleA = identity ? Row{1.0f, 1.0f, 1.0f, 1.0f} : rowLengths(a);
     const Row scaleS = rowLengths(s);
-    for (int i = 0; i < 3; ++i) {
-        if (!identity && scaleA[i] > 0.0f) lanes::store(a.m[i], rowOf(a, i) * splat(1.0f / scaleA[i]));
-        if (scaleS[i] > 0.0f) lanes::store(s.m[i], rowOf(s, i) * splat(1.0f / scaleS[i]));
-    }
+    // Rows of a positive length to unit length, the reciprocals taken lane by lane.
+    const auto toUnitRows = [](vgMatrix44& m, const Row& lengths) {
+        const Row reciprocals = Row{1.0f, 1.0f, 1.0f, 1.0f} / lengths;
+        if (lengths[0] > 0.0f) lanes::store(m.m[0], rowOf(m, 0) * lanes::broadcast<0>(reciprocals));
+        if (lengths[1] > 0.0f) lanes::store(m.m[1], rowOf(m, 1) * lanes::broadcast<1>(reciprocals));
+        if (lengths[2] > 0.0f) lanes::store(m.m[2], rowOf(m, 2) * lanes::broadcast<2>(reciprocals));
+    };
+    if (!identity) toUnitRows(a, scaleA);
+    toUnitRows(s, scaleS);
     vgQuaternion qa, qs;
     if (!identity) matrixToQuaternion(&qa, &a);
     matrixToQuaternion(&qs, &s);
