@@ -127,26 +127,33 @@ vgQuaternion* shortestArcQuaternion(vgQuaternion* out, const vgVector* a, const 
     if (!out || !a || !b) {
         return out;
     }
-    const float cx = a->y * b->z - a->z * b->y;
-    const float cy = a->z * b->x - a->x * b->z;
-    const float cz = a->x * b->y - a->y * b->x;
-    if (cx * cx + cy * cy + cz * cz <= kParallelCrossLengthSquared) {
-        const float dot = a->x * b->x + a->y * b->y + a->z * b->z;
+    // In lanes: each lane takes the scalar operations of its element, x·x + y·y + z·z summed left to
+    // right, so the results are the same to the bit.
+    using lanes::permute;
+    using lanes::Row;
+    using lanes::sum3;
+    const auto cross = [](const Row& p, const Row& q) {
+        return permute<1, 2, 0, 3>(p) * permute<2, 0, 1, 3>(q) -
+               permute<2, 0, 1, 3>(p) * permute<1, 2, 0, 3>(q);
+    };
+    const Row va = lanes::load(&a->x), vb = lanes::load(&b->x);
+    const Row c = cross(va, vb);
+    if (sum3(c * c) <= kParallelCrossLengthSquared) {
+        const float dot = sum3(va * vb);
         *out = dot > 0.0f ? vgQuaternion{0.0f, 0.0f, 0.0f, 1.0f} : vgQuaternion{0.0f, 0.0f, 1.0f, 0.0f};
         return out;
     }
-    const float la = 1.0f / std::sqrt(a->x * a->x + a->y * a->y + a->z * a->z);
-    const float lb = 1.0f / std::sqrt(b->x * b->x + b->y * b->y + b->z * b->z);
-    const float ax = a->x * la, ay = a->y * la, az = a->z * la;
-    const float bx = b->x * lb, by = b->y * lb, bz = b->z * lb;
-    const float twiceOnePlusCos = 2.0f * (ax * bx + ay * by + az * bz) + 2.0f;
+    const float la = 1.0f / std::sqrt(sum3(va * va));
+    const float lb = 1.0f / std::sqrt(sum3(vb * vb));
+    const Row ua = va * Row{la, la, la, la}, ub = vb * Row{lb, lb, lb, lb};
+    const float twiceOnePlusCos = 2.0f * sum3(ua * ub) + 2.0f;
     // Long, nearly opposite directions pass the parallel test but leave no arc to halve.
     if (!(twiceOnePlusCos > 0.0f)) {
         *out = {0.0f, 0.0f, 1.0f, 0.0f};
         return out;
     }
     const float u = 1.0f / std::sqrt(twiceOnePlusCos);
-    *out = {u * (ay * bz - az * by), u * (az * bx - ax * bz), u * (ax * by - ay * bx), 0.5f / u};
+    lanes::store(&out->x, lanes::withLast(Row{u, u, u, u} * cross(ua, ub), 0.5f / u));
     return out;
 }
 

@@ -53,6 +53,8 @@ public:
     // displacement that moves it out. 0 otherwise (out untouched). Inline: the swing step asks several
     // times per bone and frame.
     uint32_t pushPoint(vgVector* out, const vgVector& point, float r) const;
+    // The same with the point and the displacement in lanes (the last lane is neither read nor kept).
+    uint32_t pushPoint(lanes::Row* out, const lanes::Row& point, float r) const;
     // 1 when the link a-b crosses the shape (triangle, quad) and b must move: out is b's displacement.
     uint32_t pushLink(vgVector* out, const vgVector& a, const vgVector& b) const;
     // pushPoint of b for the round shapes, pushLink for the flat ones, 0 for none.
@@ -79,9 +81,9 @@ private:
 
     void rebuildLocal();
     void refreshInverse() const;
-    uint32_t pushEllipsoid(vgVector* d, const vgVector& p, float r) const;
-    uint32_t pushPlane(vgVector* d, const vgVector& p, float r) const;
-    uint32_t pushCapsule(vgVector* d, const vgVector& p, float r) const;
+    uint32_t pushEllipsoid(lanes::Row* d, const lanes::Row& p, float r) const;
+    uint32_t pushPlane(lanes::Row* d, const lanes::Row& p, float r) const;
+    uint32_t pushCapsule(lanes::Row* d, const lanes::Row& p, float r) const;
 
     // Of world_ once inverseStale_ is 0.
     mutable vgMatrix44 inverseWorld_;
@@ -97,72 +99,95 @@ private:
     uint8_t enabled_ = 1;
 };
 
-__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushPoint(vgVector* out,
-                                                                              const vgVector& point,
+inline uint32_t CBoneCollisionShape::pushPoint(vgVector* out, const vgVector& point, float r) const {
+    if (!out) return 0;
+    lanes::Row d;
+    if (!pushPoint(&d, lanes::load(&point.x), r)) return 0;
+    lanes::store(&out->x, d);
+    out->w = 1.0f;
+    return 1;
+}
+
+// In lanes, each lane takes the operation the scalar form takes for its element (dots sum x, y, z
+// left to right), so the results are the same to the bit.
+__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushPoint(lanes::Row* out,
+                                                                              const lanes::Row& point,
                                                                               float r) const {
-    if (!out || (type_ != kEllipsoid && type_ != kPlane && type_ != kCapsule)) return 0;
-    const vgVector p = pose_math::transformPoint(point, getInverseWorld());
-    vgVector d;
+    using lanes::broadcast;
+    using lanes::load;
+    if (type_ != kEllipsoid && type_ != kPlane && type_ != kCapsule) return 0;
+    const auto& inverse = getInverseWorld().m;
+    const lanes::Row p = broadcast<0>(point) * load(inverse[0]) + broadcast<1>(point) * load(inverse[1]) +
+                         broadcast<2>(point) * load(inverse[2]) + load(inverse[3]);
+    lanes::Row d;
     const uint32_t hit = type_ == kEllipsoid ? pushEllipsoid(&d, p, r)
                          : type_ == kPlane   ? pushPlane(&d, p, r)
                                              : pushCapsule(&d, p, r);
     if (!hit) return 0;
-    *out = pose_math::transformDirection(d, world_);
+    *out = broadcast<0>(d) * load(world_.m[0]) + broadcast<1>(d) * load(world_.m[1]) +
+           broadcast<2>(d) * load(world_.m[2]);
     return 1;
 }
 
-__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushEllipsoid(vgVector* d,
-                                                                                  const vgVector& p,
+__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushEllipsoid(lanes::Row* d,
+                                                                                  const lanes::Row& p,
                                                                                   float r) const {
-    using namespace pose_math;
-    const float e[3] = {size_[0] + r, size_[1] + r, size_[2] + r};
+    using lanes::Row;
+    const Row e = Row{size_[0], size_[1], size_[2], 1.0f} + Row{r, r, r, r};
     if (!(e[0] > 0.0f && e[1] > 0.0f && e[2] > 0.0f)) return 0;
-    const vgVector u{p.x / e[0], p.y / e[1], p.z / e[2], 1.0f};
-    const float u2 = lengthSquared(u);
+    const Row u = p / e;
+    const float u2 = lanes::sum3(u * u);
     if (!(u2 < 1.0f)) return 0;
     // At the centre there is no nearest surface point: leave along local Y.
-    const vgVector surface = normalizeOr(u, {0.0f, 1.0f, 0.0f, 1.0f});
-    *d = {(surface.x - u.x) * e[0], (surface.y - u.y) * e[1], (surface.z - u.z) * e[2], 1.0f};
+    const float l = std::sqrt(u2);
+    const float inverse = 1.0f / l;
+    const Row surface = !(l > pose_math::kEpsilon) || !std::isfinite(l)
+                            ? Row{0.0f, 1.0f, 0.0f, 1.0f}
+                            : u * Row{inverse, inverse, inverse, inverse};
+    *d = (surface - u) * e;
     return 1;
 }
 
-__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushPlane(vgVector* d, const vgVector& p,
+__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushPlane(lanes::Row* d,
+                                                                              const lanes::Row& p,
                                                                               float r) const {
-    using namespace pose_math;
-    const vgVector n{size_[0], size_[1], size_[2], 1.0f};
-    const float s = dot(p, n);
+    using lanes::Row;
+    const Row n{size_[0], size_[1], size_[2], 1.0f};
+    const float s = lanes::sum3(p * n);
     if (!(s < r)) return 0;
-    *d = scale(n, r - s);
+    const float k = r - s;
+    *d = n * Row{k, k, k, k};
     return 1;
 }
 
-__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushCapsule(vgVector* d,
-                                                                                const vgVector& p,
+__attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushCapsule(lanes::Row* d,
+                                                                                const lanes::Row& p,
                                                                                 float r) const {
-    using namespace pose_math;
+    using lanes::Row;
     const float l = size_[0];
     const float reach = size_[1] + r;
-    const float q = l * (p.x + l * 0.5f);
-    vgVector closest{p.x, 0.0f, 0.0f, 1.0f};
+    const float q = l * (p[0] + l * 0.5f);
+    float closest = p[0];
     bool interior = true;
     if (l * l < kPointCapsule || q < 0.0f) {
-        closest.x = -l * 0.5f;
+        closest = -l * 0.5f;
         interior = false;
     } else if (q >= l * l) {
-        closest.x = l * 0.5f;
+        closest = l * 0.5f;
         interior = false;
     }
-    const vgVector v = sub(p, closest);
-    const float v2 = lengthSquared(v);
-    if (v2 < kEpsilon) {
+    const Row v = p - Row{closest, 0.0f, 0.0f, 1.0f};
+    const float v2 = lanes::sum3(v * v);
+    if (v2 < pose_math::kEpsilon) {
         // On the axis (or exactly at an end): out along local Y by the whole reach.
         if (!interior && reach * reach < v2) return 0;
-        *d = {0.0f, reach, 0.0f, 1.0f};
+        *d = Row{0.0f, reach, 0.0f, 1.0f};
         return 1;
     }
     if (reach * reach < v2) return 0;
     const float distance = std::sqrt(v2);
-    *d = scale(v, (reach - distance) / distance);
+    const float k = (reach - distance) / distance;
+    *d = v * Row{k, k, k, k};
     return 1;
 }
 

@@ -56,21 +56,26 @@ inline void scaleRow(vgMatrix44& m, int i, float s) {
     for (float& e : m.m[i]) e *= s;
 }
 
-// p (w = 1) through m.
+// p (w = 1) through m. In lanes: each element is p.x·m0j + p.y·m1j + p.z·m2j + m3j summed left to
+// right, as written out element by element.
 inline vgVector transformPoint(const vgVector& p, const vgMatrix44& m) {
+    const lanes::Row v = lanes::load(&p.x);
+    const lanes::Row r = lanes::broadcast<0>(v) * lanes::load(m.m[0]) +
+                         lanes::broadcast<1>(v) * lanes::load(m.m[1]) +
+                         lanes::broadcast<2>(v) * lanes::load(m.m[2]) + lanes::load(m.m[3]);
     vgVector out;
-    out.x = p.x * m.m[0][0] + p.y * m.m[1][0] + p.z * m.m[2][0] + m.m[3][0];
-    out.y = p.x * m.m[0][1] + p.y * m.m[1][1] + p.z * m.m[2][1] + m.m[3][1];
-    out.z = p.x * m.m[0][2] + p.y * m.m[1][2] + p.z * m.m[2][2] + m.m[3][2];
+    lanes::store(&out.x, r);
     out.w = 1.0f;
     return out;
 }
 // d (w = 0) through m: no translation.
 inline vgVector transformDirection(const vgVector& d, const vgMatrix44& m) {
+    const lanes::Row v = lanes::load(&d.x);
+    const lanes::Row r = lanes::broadcast<0>(v) * lanes::load(m.m[0]) +
+                         lanes::broadcast<1>(v) * lanes::load(m.m[1]) +
+                         lanes::broadcast<2>(v) * lanes::load(m.m[2]);
     vgVector out;
-    out.x = d.x * m.m[0][0] + d.y * m.m[1][0] + d.z * m.m[2][0];
-    out.y = d.x * m.m[0][1] + d.y * m.m[1][1] + d.z * m.m[2][1];
-    out.z = d.x * m.m[0][2] + d.y * m.m[1][2] + d.z * m.m[2][2];
+    lanes::store(&out.x, r);
     out.w = 1.0f;
     return out;
 }
@@ -79,13 +84,13 @@ inline vgVector transformDirection(const vgVector& d, const vgMatrix44& m) {
 // as the scalar form computes it: row 0 (1 - 2(yy + zz), 2(xy + wz), 2(xz - wy)), row 1 (2(xy - wz),
 // 1 - 2(xx + zz), 2(yz + wx)), row 2 (2(xz + wy), 2(yz - wx), 1 - 2(xx + yy)).
 inline void rotationRows(const vgQuaternion& q, lanes::Row (&rows)[3]) {
-    using lanes::Row;
     using lanes::permute;
+    using lanes::Row;
     using lanes::shuffle;
     const Row v = lanes::load(&q.x);
-    const Row squares = v * v;                                            // xx yy zz
-    const Row mixed = permute<0, 0, 1, 3>(v) * permute<1, 2, 2, 3>(v);    // xy xz yz
-    const Row withW = permute<3, 3, 3, 3>(v) * permute<2, 1, 0, 3>(v);    // wz wy wx
+    const Row squares = v * v;                                          // xx yy zz
+    const Row mixed = permute<0, 0, 1, 3>(v) * permute<1, 2, 2, 3>(v);  // xy xz yz
+    const Row withW = permute<3, 3, 3, 3>(v) * permute<2, 1, 0, 3>(v);  // wz wy wx
     const Row two = {2.0f, 2.0f, 2.0f, 2.0f}, one = {1.0f, 1.0f, 1.0f, 1.0f}, zero = {};
     const Row plus = two * (mixed + withW);   // 2(xy + wz) 2(xz + wy) 2(yz + wx)
     const Row minus = two * (mixed - withW);  // 2(xy - wz) 2(xz - wy) 2(yz - wx)

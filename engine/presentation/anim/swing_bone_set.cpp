@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <new>
 #include <utility>
 
@@ -92,7 +93,7 @@ using LaneBits = int32_t __attribute__((vector_size(16)));
 
 template <int X, int Y, int Z, int W>
 Lanes lanes(Lanes v) {
-    return __builtin_shufflevector(v, v, X, Y, Z, W);
+    return lanes::permute<X, Y, Z, W>(v);
 }
 // v with the sign of the lanes flagged in signs flipped.
 Lanes flipped(Lanes v, LaneBits signs) {
@@ -105,7 +106,11 @@ struct ParentInverses {
     static constexpr uint32_t kCapacity = 4;
     uint32_t count = 0;
     uint32_t parents[kCapacity];
-    vgMatrix44 matrices[kCapacity];
+    // Filled as they are made, not set up first.
+    union Slots {
+        Slots() {}
+        vgMatrix44 matrices[kCapacity];
+    } slots;
 };
 
 // The factors of a ⊗ b (x, y, z, w) that come from b, in the order of their terms:
@@ -124,8 +129,57 @@ Lanes product(Lanes a, const ProductFactors& b) {
            lanes<2, 2, 2, 2>(a) * b.b4;
 }
 
+// Vectors of the swing step in lanes: every lane takes the scalar form's operation (pose_math), dots
+// sum x, y, z left to right, and the last lane is never read, so the results are the same to the bit.
+using lanes::Row;
+
+Row lanesOf(const vgVector& v) {
+    return lanes::load(&v.x);
+}
+vgVector stored(const Row& r) {
+    vgVector v;
+    lanes::store(&v.x, r);
+    v.w = 1.0f;
+    return v;
+}
+Row splat(float s) {
+    return Row{s, s, s, s};
+}
+Row rowOf(const vgMatrix44& m, int i) {
+    return lanes::load(m.m[i]);
+}
+float dot3(const Row& a, const Row& b) {
+    return lanes::sum3(a * b);
+}
+float length3(const Row& v) {
+    return std::sqrt(dot3(v, v));
+}
+Row normalizedOr(const Row& v, const Row& fallback) {
+    const float l = length3(v);
+    // l is a square root: above kEpsilon it is finite when at most the largest float.
+    if (!(l > kEpsilon && l <= std::numeric_limits<float>::max())) return fallback;
+    return v * splat(1.0f / l);
+}
+// p (w = 1) through m, as transformPoint.
+Row throughPoint(const Row& p, const vgMatrix44& m) {
+    return lanes::broadcast<0>(p) * rowOf(m, 0) + lanes::broadcast<1>(p) * rowOf(m, 1) +
+           lanes::broadcast<2>(p) * rowOf(m, 2) + rowOf(m, 3);
+}
+// rowLength of rows 0-2 in lanes 0-2: the squares of the four columns summed left to right.
+Row rowLengths(const vgMatrix44& m) {
+    const Row s0 = rowOf(m, 0) * rowOf(m, 0), s1 = rowOf(m, 1) * rowOf(m, 1), s2 = rowOf(m, 2) * rowOf(m, 2);
+    const Row low01 = lanes::shuffle<0, 4, 1, 5>(s0, s1), low23 = lanes::shuffle<0, 4, 1, 5>(s2, s2);
+    const Row high01 = lanes::shuffle<2, 6, 3, 7>(s0, s1), high23 = lanes::shuffle<2, 6, 3, 7>(s2, s2);
+    const Row c0 = lanes::shuffle<0, 1, 4, 5>(low01, low23), c1 = lanes::shuffle<2, 3, 6, 7>(low01, low23);
+    const Row c2 = lanes::shuffle<0, 1, 4, 5>(high01, high23),
+              c3 = lanes::shuffle<2, 3, 6, 7>(high01, high23);
+    return lanes::sqrt(c0 + c1 + c2 + c3);
+}
+const Row kZeroRow{0.0f, 0.0f, 0.0f, 1.0f};
+constexpr lanes::Bits kXyz{-1, -1, -1, 0};
+
 // The three axes turned by q, as rotateVectors turns them (q ⊗ v ⊗ q⁻¹), in lanes.
-void rotateAxes(const vgQuaternion& q, const vgVector (&in)[3], vgVector (&out)[3]) {
+void rotateAxes(const vgQuaternion& q, const Row (&in)[3], Row (&out)[3]) {
     const float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
     if (!(n > 0.0f)) {
         for (int i = 0; i < 3; ++i) out[i] = in[i];
@@ -135,11 +189,8 @@ void rotateAxes(const vgQuaternion& q, const vgVector (&in)[3], vgVector (&out)[
     std::memcpy(&lq, &q, sizeof lq);
     const ProductFactors inverse = productFactors(flipped(lq, LaneBits{kSign, kSign, kSign, 0}) / n);
     for (int i = 0; i < 3; ++i) {
-        Lanes p;
-        std::memcpy(&p, &in[i], sizeof p);
-        p = reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(p) & LaneBits{-1, -1, -1, 0});  // w = +0
-        const Lanes r = product(product(lq, productFactors(p)), inverse);
-        out[i] = {r[0], r[1], r[2], 1.0f};
+        const Lanes p = lanes::select(kXyz, in[i], Row{});  // w = +0
+        out[i] = product(product(lq, productFactors(p)), inverse);
     }
 }
 
@@ -386,29 +437,33 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
     // The step writes the matrices of its valid swing bones alone: the inverse of any other parent
     // holds for the whole step, and the bones hanging from one parent share it.
     ParentInverses inverses;
-    auto parentInverse = [&](const CSwingBone& swing, vgMatrix44& scratch) -> const vgMatrix44& {
+    // The bone's matrix under its parent's inverse.
+    auto localOf = [&](const CSwingBone& swing) -> vgMatrix44 {
         const uint32_t parent = swing.parentBone < entryCount_ ? swing.parentBone : 0;
         const bool moves = parent - firstSwingBone_ < swingCount_ &&
                            swings_[parent - firstSwingBone_].valid &&
                            swings_[parent - firstSwingBone_].bone == parent;
         if (!moves) {
             for (uint32_t i = 0; i < inverses.count; ++i) {
-                if (inverses.parents[i] == parent) return inverses.matrices[i];
+                if (inverses.parents[i] == parent)
+                    return multiplyMatrix44(&matrices[swing.bone], &inverses.slots.matrices[i]);
+            }
+            if (inverses.count < ParentInverses::kCapacity) {
+                vgMatrix44& inverse = inverses.slots.matrices[inverses.count];
+                inverses.parents[inverses.count++] = parent;
+                inverse = inverseMatrix44(&matrices[parent]);
+                return multiplyMatrix44(&matrices[swing.bone], &inverse);
             }
         }
-        scratch = inverseMatrix44(&matrices[parent]);
-        if (moves || inverses.count == ParentInverses::kCapacity) return scratch;
-        inverses.parents[inverses.count] = parent;
-        inverses.matrices[inverses.count] = scratch;
-        return inverses.matrices[inverses.count++];
+        const vgMatrix44 inverse = inverseMatrix44(&matrices[parent]);
+        return multiplyMatrix44(&matrices[swing.bone], &inverse);
     };
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const CSwingBone& swing = swings_[k];
         animatedLocal_[k] = vgMatrix44{};
         if (!swing.valid || !swing.followsAnimation) continue;
         animated_[k] = matrices[swing.bone];
-        vgMatrix44 scratch;
-        animatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &parentInverse(swing, scratch));
+        animatedLocal_[k] = localOf(swing);
     }
     masks_[0] = masks[0];
     masks_[1] = masks[1];
@@ -429,8 +484,7 @@ void CSwingBoneSet::step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t 
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const CSwingBone& swing = swings_[k];
         if (!swing.valid) continue;
-        vgMatrix44 scratch;
-        simulatedLocal_[k] = multiplyMatrix44(&matrices[swing.bone], &parentInverse(swing, scratch));
+        simulatedLocal_[k] = localOf(swing);
         pose.setComputed(swing.bone, false);
     }
     pendingCount_ = 0;
@@ -477,101 +531,103 @@ void CSwingBoneSet::integrate(CSwingBone& swing, vgMatrix44* matrices) {
     }
     if (swing.frozen) return;
 
-    vgVector external = kZero;
-    if (lengthSquared(swing.externalForce) < kEpsilon) {
+    const Row externalForce = lanesOf(swing.externalForce);
+    Row external = kZeroRow;
+    if (dot3(externalForce, externalForce) < kEpsilon) {
         swing.externalForce = kZero;
     } else if (settings_.wind && swing.windResponse) {
-        external = scale(swing.externalForce, swing.windScale);
+        external = externalForce * splat(swing.windScale);
     }
     const vgMatrix44& parent = parentMatrix(swing, matrices);
-    vgVector force = external;
+    Row force = external;
     for (int c = 0; c < 2; ++c) {
         const float m = swing.baseForce * swing.forceScales[c];
         switch (swing.forceKinds[c]) {
             case CSwingBone::kForceDown:
-                force = add(force, {0.0f, -m, 0.0f, 1.0f});
+                force = force + Row{0.0f, -m, 0.0f, 1.0f};
                 break;
             case CSwingBone::kForceUp:
-                force = add(force, {0.0f, m, 0.0f, 1.0f});
+                force = force + Row{0.0f, m, 0.0f, 1.0f};
                 break;
             case CSwingBone::kForceParentAxis:
-                force = add(force, scale(row(parent, 0), m));
+                force = force + rowOf(parent, 0) * splat(m);
                 break;
             case CSwingBone::kForceBindAxis: {
                 const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
-                force = add(force, scale(row(frame, 0), m));
+                force = force + rowOf(frame, 0) * splat(m);
                 break;
             }
             case CSwingBone::kForceSpring: {
                 const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
-                vgVector pull = sub(transformPoint({swing.signedLength, 0.0f, 0.0f, 1.0f}, frame),
-                                    swing.previousPosition);
-                const float l = length(pull);
-                if (l > m && l > 0.0f) pull = scale(pull, m / l);
-                force = add(force, pull);
+                Row pull = throughPoint(Row{swing.signedLength, 0.0f, 0.0f, 1.0f}, frame) -
+                           lanesOf(swing.previousPosition);
+                const float l = length3(pull);
+                if (l > m && l > 0.0f) pull = pull * splat(m / l);
+                force = force + pull;
                 break;
             }
             default:
                 break;
         }
     }
-    const vgVector motion = add(scale(swing.velocity, swing.inertia * swing.velocityRetention), force);
-    swing.position = add(swing.previousPosition, scale(motion, swing.timeScale));
+    const Row motion = lanesOf(swing.velocity) * splat(swing.inertia * swing.velocityRetention) + force;
+    swing.position = stored(lanesOf(swing.previousPosition) + motion * splat(swing.timeScale));
 }
 
 void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     if (swing.stepCount == 1 || !swing.simulationEnabled || swing.frozen) return;
     const vgMatrix44& parent = parentMatrix(swing, matrices);
     const vgMatrix44 frame = multiplyMatrix44(&swing.localBind, &parent);
-    const vgVector axisX = normalizeOr(row(frame, 0), {1.0f, 0.0f, 0.0f, 1.0f});
-    const vgVector origin = row(frame, 3);
+    const Row axisX = normalizedOr(rowOf(frame, 0), Row{1.0f, 0.0f, 0.0f, 1.0f});
+    const Row origin = rowOf(frame, 3);
     const float sign = swing.signedLength < 0.0f ? -1.0f : 1.0f;
     // Without a swing parent the anchor hangs from a matrix nothing here moves. It is the origin when
     // the bind's last element is 1: the same sums, the last term 1·t instead of t.
-    const vgVector fixedAnchor = swing.parentSwing                 ? kZero
-                                 : swing.localBind.m[3][3] == 1.0f ? origin
-                                                                   : anchorOf(swing, matrices);
+    const Row fixedAnchor = swing.parentSwing                 ? kZeroRow
+                            : swing.localBind.m[3][3] == 1.0f ? origin
+                                                              : lanesOf(anchorOf(swing, matrices));
 
-    auto keepLength = [&](CSwingBone& s) {
-        const vgVector anchor = &s == &swing && !swing.parentSwing ? fixedAnchor : anchorOf(s, matrices);
-        s.position = add(anchor, scale(normalizeOr(sub(s.position, anchor), axisX), s.length));
+    auto keepLength = [&](CSwingBone& s) __attribute__((always_inline)) {
+        const Row anchor = &s == &swing && !swing.parentSwing ? fixedAnchor : lanesOf(anchorOf(s, matrices));
+        s.position = stored(anchor + normalizedOr(lanesOf(s.position) - anchor, axisX) * splat(s.length));
     };
     keepLength(swing);
 
     for (uint32_t l = 0; l < swing.linkCount; ++l) {
         CSwingBone& other = *swing.links[l].swing;
-        const vgVector difference = sub(swing.position, other.position);
-        const float d = length(difference);
+        const Row difference = lanesOf(swing.position) - lanesOf(other.position);
+        const float d = length3(difference);
         const float limit = swing.links[l].restDistance * swing.links[l].stretch;
         if (!(d > kEpsilon) || !(d > limit)) continue;
-        const vgVector half = scale(difference, (d - limit) / d * 0.5f);
-        swing.position = sub(swing.position, half);
-        other.position = add(other.position, half);
+        const Row half = difference * splat((d - limit) / d * 0.5f);
+        swing.position = stored(lanesOf(swing.position) - half);
+        other.position = stored(lanesOf(other.position) + half);
         keepLength(swing);
         keepLength(other);
     }
 
-    const vgVector anchor = swing.parentSwing ? swing.parentSwing->position : fixedAnchor;
+    const Row anchor = swing.parentSwing ? lanesOf(swing.parentSwing->position) : fixedAnchor;
+    const Row boneLength = splat(swing.length);
     // The direction from the anchor to the point, made again only once a push has moved the point.
-    vgVector toPoint;
+    Row toPoint;
     bool toPointStale = true;
     for (uint32_t c = 0; c < swing.slotCount; ++c) {
         const CBoneCollisionShape& shape = *swing.slots[c].shape;
         if (!passesMask(shape)) continue;
-        vgVector push;
-        if (toPointStale) toPoint = normalizeOr(sub(swing.position, anchor), axisX);
+        Row push;
+        if (toPointStale) toPoint = normalizedOr(lanesOf(swing.position) - anchor, axisX);
         toPointStale = false;
-        const vgVector dir = toPoint;
-        if (shape.pushPoint(&push, add(anchor, scale(dir, swing.length * 0.5f)), swing.collisionRadius)) {
-            const vgVector pushed =
-                add(add(anchor, scale(dir, swing.length)), scale(push, 2.0f * swing.pushScale));
-            swing.position = add(anchor, scale(normalizeOr(sub(pushed, anchor), dir), swing.length));
-            toPoint = normalizeOr(sub(swing.position, anchor), axisX);
+        const Row dir = toPoint;
+        if (shape.pushPoint(&push, anchor + dir * splat(swing.length * 0.5f), swing.collisionRadius)) {
+            const Row pushed = (anchor + dir * boneLength) + push * splat(2.0f * swing.pushScale);
+            const Row moved = anchor + normalizedOr(pushed - anchor, dir) * boneLength;
+            swing.position = stored(moved);
+            toPoint = normalizedOr(moved - anchor, axisX);
         }
-        const vgVector tip = add(anchor, scale(toPoint, swing.length));
+        const Row tip = anchor + toPoint * boneLength;
         if (shape.pushPoint(&push, tip, swing.collisionRadius)) {
-            const vgVector pushed = add(tip, scale(push, swing.pushScale));
-            swing.position = add(anchor, scale(normalizeOr(sub(pushed, anchor), axisX), swing.length));
+            const Row pushed = tip + push * splat(swing.pushScale);
+            swing.position = stored(anchor + normalizedOr(pushed - anchor, axisX) * boneLength);
             toPointStale = true;
         }
     }
@@ -581,29 +637,30 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         if (!passesMask(shape)) continue;
         for (uint32_t l = 0; l < swing.linkCount; ++l) {
             CSwingBone& other = *swing.links[l].swing;
-            const vgVector stored = transformPoint(swing.slots[c].points[l], shape.getWorld());
-            const vgVector mid = scale(add(swing.position, other.position), 0.5f);
-            const vgVector test = scale(add(stored, mid), 0.5f);
-            vgVector push;
+            const Row kept = throughPoint(lanesOf(swing.slots[c].points[l]), shape.getWorld());
+            const Row mid = (lanesOf(swing.position) + lanesOf(other.position)) * splat(0.5f);
+            const Row test = (kept + mid) * splat(0.5f);
+            Row push;
             if (!shape.pushPoint(&push, test, swing.collisionRadius)) continue;
-            swing.position = add(swing.position, scale(sub(add(test, push), mid), swing.pushScale));
+            swing.position = stored(lanesOf(swing.position) + ((test + push) - mid) * splat(swing.pushScale));
             keepLength(swing);
             keepLength(other);
         }
     }
 
     // Angle limits in the bind frame.
-    const vgVector axes[3] = {axisX, normalizeOr(row(frame, 1), {0.0f, 1.0f, 0.0f, 1.0f}),
-                              normalizeOr(row(frame, 2), {0.0f, 0.0f, 1.0f, 1.0f})};
+    const Row axes[3] = {axisX, normalizedOr(rowOf(frame, 1), Row{0.0f, 1.0f, 0.0f, 1.0f}),
+                         normalizedOr(rowOf(frame, 2), Row{0.0f, 0.0f, 1.0f, 1.0f})};
+    Row position;
     {
-        const vgVector relative = sub(swing.position, origin);
-        const float x = sign * dot(relative, axes[0]);
-        const float y = sign * dot(relative, axes[1]);
-        const float z = sign * dot(relative, axes[2]);
-        if (lengthSquared(relative) > kEpsilon) {
-            swing.position = add(origin, scale(normalizeOr(relative, axisX), swing.length));
+        const Row relative = lanesOf(swing.position) - origin;
+        const float x = sign * dot3(relative, axes[0]);
+        const float y = sign * dot3(relative, axes[1]);
+        const float z = sign * dot3(relative, axes[2]);
+        if (dot3(relative, relative) > kEpsilon) {
+            position = origin + normalizedOr(relative, axisX) * boneLength;
         } else {
-            swing.position = add(origin, axes[0]);
+            position = origin + axes[0];
         }
         const float r = std::sqrt(x * x + y * y);
         const float pitchLow = std::min(swing.angleLimits[0], swing.angleLimits[1]);
@@ -628,36 +685,38 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         const float limitedPitch = std::clamp(pitch, pitchLow, pitchHigh);
         const float limitedYaw = std::clamp(yaw, yawLow, yawHigh);
         if (!within && (limitedPitch != pitch || limitedYaw != yaw)) {
-            const float h = sign * length(sub(swing.position, origin));
+            const float h = sign * length3(position - origin);
             const float cp = std::cos(limitedPitch);
-            const vgVector direction =
-                sub(add(scale(axes[0], cp * std::cos(limitedYaw)), scale(axes[1], cp * std::sin(limitedYaw))),
-                    scale(axes[2], std::sin(limitedPitch)));
-            swing.position = add(origin, scale(direction, h));
+            const Row direction =
+                (axes[0] * splat(cp * std::cos(limitedYaw)) + axes[1] * splat(cp * std::sin(limitedYaw))) -
+                axes[2] * splat(std::sin(limitedPitch));
+            position = origin + direction * splat(h);
         }
     }
 
     // Orientation: the bone turns from its bind axis onto the point.
-    if (swing.floorClamp && swing.position.y < settings_.floorHeight)
-        swing.position.y = settings_.floorHeight;
+    if (swing.floorClamp && position[1] < settings_.floorHeight) position[1] = settings_.floorHeight;
     vgQuaternion turn;
-    const vgVector target = scale(sub(swing.position, origin), sign);
-    shortestArcQuaternion(&turn, &axisX, &target);
-    vgVector turned[3];
+    const vgVector from = stored(axisX), target = stored((position - origin) * splat(sign));
+    shortestArcQuaternion(&turn, &from, &target);
+    Row turned[3];
     rotateAxes(turn, axes, turned);
-    vgMatrix44 m;
-    for (int i = 0; i < 3; ++i)
-        setRow(m, i, scale(turned[i], rowLength(parent, i) * swing.bindScale[i]), 0.0f);
-    setRow(m, 3, origin, 1.0f);
-    matrices[swing.bone] = m;
-    swing.position = add(origin, scale(row(m, 0), swing.signedLength));
+    const Row scales =
+        rowLengths(parent) * Row{swing.bindScale[0], swing.bindScale[1], swing.bindScale[2], 0.0f};
+    const Row m[4] = {lanes::select(kXyz, turned[0] * lanes::broadcast<0>(scales), Row{}),
+                      lanes::select(kXyz, turned[1] * lanes::broadcast<1>(scales), Row{}),
+                      lanes::select(kXyz, turned[2] * lanes::broadcast<2>(scales), Row{}),
+                      lanes::withLast(origin, 1.0f)};
+    std::memcpy(matrices[swing.bone].m, m, sizeof m);
+    position = origin + m[0] * splat(swing.signedLength);
     // The bone's length may reach past the clamped point: the simulated point stays above the floor.
-    if (swing.floorClamp && swing.position.y < settings_.floorHeight)
-        swing.position.y = settings_.floorHeight;
+    if (swing.floorClamp && position[1] < settings_.floorHeight) position[1] = settings_.floorHeight;
+    swing.position = stored(position);
 
-    swing.velocity = swing.timeScale > kEpsilon
-                         ? scale(sub(swing.position, swing.previousPosition), 1.0f / swing.timeScale)
-                         : kZero;
+    swing.velocity =
+        swing.timeScale > kEpsilon
+            ? stored((position - lanesOf(swing.previousPosition)) * splat(1.0f / swing.timeScale))
+            : kZero;
     swing.previousPosition = swing.position;
 }
 
@@ -680,19 +739,26 @@ void CSwingBoneSet::blend(CPoseOutput& pose, vgMatrix44* matrices, uint32_t k) {
     // Not following the animation the animated local is the identity: its rows are of length 1 and
     // its quaternion is (0, 0, 0, 1), as computed.
     const bool identity = !swing.followsAnimation;
-    float scaleA[3] = {1.0f, 1.0f, 1.0f}, scaleS[3];
-    for (int i = 0; i < 3; ++i) {
-        if (!identity) scaleA[i] = rowLength(a, i);
-        scaleS[i] = rowLength(s, i);
-        if (!identity && scaleA[i] > 0.0f) scaleRow(a, i, 1.0f / scaleA[i]);
-        if (scaleS[i] > 0.0f) scaleRow(s, i, 1.0f / scaleS[i]);
-    }
+    const Row scaleA = identity ? Row{1.0f, 1.0f, 1.0f, 1.0f} : rowLengths(a);
+    const Row scaleS = rowLengths(s);
+    // Rows of a positive length to unit length, the reciprocals taken lane by lane.
+    const auto toUnitRows = [](vgMatrix44& m, const Row& lengths) {
+        const Row reciprocals = Row{1.0f, 1.0f, 1.0f, 1.0f} / lengths;
+        if (lengths[0] > 0.0f) lanes::store(m.m[0], rowOf(m, 0) * lanes::broadcast<0>(reciprocals));
+        if (lengths[1] > 0.0f) lanes::store(m.m[1], rowOf(m, 1) * lanes::broadcast<1>(reciprocals));
+        if (lengths[2] > 0.0f) lanes::store(m.m[2], rowOf(m, 2) * lanes::broadcast<2>(reciprocals));
+    };
+    if (!identity) toUnitRows(a, scaleA);
+    toUnitRows(s, scaleS);
     vgQuaternion qa, qs;
     if (!identity) matrixToQuaternion(&qa, &a);
     matrixToQuaternion(&qs, &s);
-    float d = qa.x * qs.x + qa.y * qs.y + qa.z * qs.z + qa.w * qs.w;
+    const Row la = lanes::load(&qa.x);
+    Row ls = lanes::load(&qs.x);
+    const Row products = la * ls;
+    float d = ((products[0] + products[1]) + products[2]) + products[3];
     if (d < 0.0f) {
-        qs = {-qs.x, -qs.y, -qs.z, -qs.w};
+        ls = -ls;
         d = -d;
     }
     float fa = w, fs = 1.0f - w;
@@ -705,12 +771,16 @@ void CSwingBoneSet::blend(CPoseOutput& pose, vgMatrix44* matrices, uint32_t k) {
         fa = std::sin(w * theta) / sinTheta;
         fs = std::sin((1.0f - w) * theta) / sinTheta;
     }
-    const vgQuaternion q{fa * qa.x + fs * qs.x, fa * qa.y + fs * qs.y, fa * qa.z + fs * qs.z,
-                         fa * qa.w + fs * qs.w};
-    vgMatrix44 local = rotationMatrix(q);
-    for (int i = 0; i < 3; ++i) scaleRow(local, i, w * scaleA[i] + (1.0f - w) * scaleS[i]);
-    const vgVector ta = row(a, 3), ts = row(s, 3);
-    setRow(local, 3, add(scale(ta, w), scale(ts, 1.0f - w)), 1.0f);
+    vgQuaternion q;
+    lanes::store(&q.x, splat(fa) * la + splat(fs) * ls);
+    lanes::Row rows[3];
+    rotationRows(q, rows);
+    const Row scales = splat(w) * scaleA + splat(1.0f - w) * scaleS;
+    vgMatrix44 local;
+    lanes::store(local.m[0], rows[0] * lanes::broadcast<0>(scales));
+    lanes::store(local.m[1], rows[1] * lanes::broadcast<1>(scales));
+    lanes::store(local.m[2], rows[2] * lanes::broadcast<2>(scales));
+    lanes::store(local.m[3], lanes::withLast(rowOf(a, 3) * splat(w) + rowOf(s, 3) * splat(1.0f - w), 1.0f));
 
     const bool parentReady = swing.parentBone >= entryCount_ || pose.isComputed(swing.parentBone);
     if (parentReady) {
