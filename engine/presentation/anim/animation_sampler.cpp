@@ -33,6 +33,18 @@ vgVector lerp(const vgVector& a, const vgVector& b, float t) {
     return {u * a.x + t * b.x, u * a.y + t * b.y, u * a.z + t * b.z, 1.0f};
 }
 
+// Every lane finite (neither infinite nor a NaN): its exponent bits are not all ones.
+inline bool allFinite(const lanes::Row& v) {
+    constexpr lanes::Bits kMagnitude = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF};
+    constexpr lanes::Bits kInfinity = {0x7F800000, 0x7F800000, 0x7F800000, 0x7F800000};
+    const lanes::Bits finite = (reinterpret_cast<lanes::Bits>(v) & kMagnitude) < kInfinity;
+#if defined(__SSE__)
+    return _mm_movemask_ps(reinterpret_cast<lanes::Row>(finite)) == 0xF;
+#else
+    return finite[0] && finite[1] && finite[2] && finite[3];
+#endif
+}
+
 // The caller's value as a point (w = 1), or fallback when it is not finite either.
 vgVector pointOr(const vgVector& value, const vgVector& fallback) {
     return isFinite3(value) ? vgVector{value.x, value.y, value.z, 1.0f} : fallback;
@@ -209,20 +221,38 @@ void CAnimationSampler::interpolate(float t, const vgVector& translationA, const
                                     const vgQuaternion& rotationA, const vgQuaternion& rotationB,
                                     const vgVector& scaleA, const vgVector& scaleB, vgVector* outTranslation,
                                     vgQuaternion* outRotation, vgVector* outScale) const {
+    // In lanes, each lane as the scalar form computes it: (1 - t)·a + t·b, w 1.
+    using lanes::Row;
     const vgVector bindScale = *outScale;
     // On a key frame the second key takes no part (and was not decoded).
     const bool onKey = !(t > 0.0f);
-    const vgVector moved = onKey ? vgVector{translationA.x, translationA.y, translationA.z, 1.0f}
-                                 : lerp(translationA, translationB, t);
-    const vgQuaternion turned = onKey ? rotationA : slerp(rotationA, rotationB, t);
-    vgVector scaled = onKey ? scaleA : lerp(scaleA, scaleB, t);
-    scaled.x *= bindScale.x;
-    scaled.y *= bindScale.y;
-    scaled.z *= bindScale.z;
+    Row moved, scaled;
+    vgQuaternion turned;
+    if (onKey) {
+        moved = lanes::withLast(lanes::load(&translationA.x), 1.0f);
+        turned = rotationA;
+        scaled = lanes::load(&scaleA.x);
+    } else {
+        const float u = 1.0f - t;
+        const Row us = {u, u, u, u}, ts = {t, t, t, t};
+        moved = lanes::withLast(us * lanes::load(&translationA.x) + ts * lanes::load(&translationB.x), 1.0f);
+        turned = slerp(rotationA, rotationB, t);
+        scaled = lanes::withLast(us * lanes::load(&scaleA.x) + ts * lanes::load(&scaleB.x), 1.0f);
+    }
+    // w times 1: the same w when it is finite, and a w that is not finite is not kept below.
+    scaled *= lanes::withLast(lanes::load(&bindScale.x), 1.0f);
     // Each output falls back on its own: the caller's bind value, or the identity rotation.
-    *outTranslation = isFinite(moved) ? moved : pointOr(*outTranslation, kOrigin);
-    *outRotation = isFinite(turned) ? turned : kIdentity;
-    *outScale = isFinite(scaled) ? scaled : pointOr(bindScale, kUnitScale);
+    if (allFinite(moved)) {
+        lanes::store(&outTranslation->x, moved);
+    } else {
+        *outTranslation = pointOr(*outTranslation, kOrigin);
+    }
+    *outRotation = allFinite(lanes::load(&turned.x)) ? turned : kIdentity;
+    if (allFinite(scaled)) {
+        lanes::store(&outScale->x, scaled);
+    } else {
+        *outScale = pointOr(bindScale, kUnitScale);
+    }
 }
 
 uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translation, vgQuaternion* rotation,
