@@ -109,10 +109,6 @@ uint32_t CAnimationMultilineAbstract::reinitialize() {
     return initialize(lines_[0].getBoneData(), output, maxEntries_, lineCount_, bonesPerLine_, 1.0f);
 }
 
-CAnimationLine* CAnimationMultilineAbstract::getLine(uint32_t line) {
-    return lines_ && line < lineCount_ ? &lines_[line] : nullptr;
-}
-
 const CModelBoneData* CAnimationMultilineAbstract::getBoneData() const {
     return lines_ ? lines_[0].getBoneData() : nullptr;
 }
