@@ -367,6 +367,25 @@ uint32_t CAnimationSampler::sampleRotation(vgQuaternion* rotation, uint32_t trac
     return kOk;
 }
 
+uint32_t CAnimationSampler::sampleTranslationAndRotation(vgVector* translation, vgQuaternion* rotation,
+                                                         uint32_t track, KeptFrames& kept,
+                                                         uint64_t pass) const {
+    if (!data_) return kNoData;
+    if (track >= animation_.getTrackCount()) return kTrackOutOfRange;
+    if (!translation || !rotation) return kNullArgument;
+    // A kept frame holds what getTranslation gives from the same start and getRotation from the
+    // identity: the same parts decoded the same way, and none where the frame is out of range. Both
+    // keys take part whatever the weight, as in the two calls.
+    const KeptFrames::Frame& a = readKey(keyA_, track, *translation, kept, pass);
+    const KeptFrames::Frame& b = readKey(keyB_, track, *translation, kept, pass);
+    const float t = weightAt(time_, keyA_);
+    const vgVector moved = lerp(a.translation, b.translation, t);
+    const vgQuaternion turned = slerp(a.rotation, b.rotation, t);
+    *translation = isFinite(moved) ? moved : pointOr(*translation, kOrigin);
+    *rotation = isFinite(turned) ? turned : kIdentity;
+    return kOk;
+}
+
 uint32_t CAnimationSampler::sampleExtra(vgVector* out, uint32_t track) const {
     if (!data_) return kNoData;
     if (track >= animation_.getTrackCount()) return kTrackOutOfRange;

@@ -135,6 +135,10 @@ public:
                              KeptFrames& kept, uint64_t pass) const;
     uint32_t sampleTranslation(vgVector* translation, uint32_t track) const;
     uint32_t sampleRotation(vgQuaternion* rotation, uint32_t track) const;
+    // sampleTranslation and then sampleRotation of one track, reading both key frames through kept
+    // (current in pass).
+    uint32_t sampleTranslationAndRotation(vgVector* translation, vgQuaternion* rotation,
+                                          uint32_t track, KeptFrames& kept, uint64_t pass) const;
     // Linear; an absent extra gives CAnimationDataVer::kNoExtraValue; w is 1.
     uint32_t sampleExtra(vgVector* out, uint32_t track) const;
     uint32_t hasTranslation(uint32_t track) const { return data_ ? data_->hasTranslation(track) : 0; }

@@ -208,9 +208,24 @@ TEST_F(AnimationSampler, SampleTrackMatchesSampleTransform) {
 
 // Key frames read through kept ones give the bits of a plain sample whatever changed since they were
 // kept: the time, the key frames, the starting translation; a new pass reads the bytes again.
+// The root reference's translation and rotation read through kept key frames against the plain
+// sampleTranslation and sampleRotation, track by track (the extra-only track has neither).
+void expectRootSamplesAsPlain(const CAnimationSampler& sampler, CAnimationSampler::KeptFrames (&kept)[3],
+                              const vgVector& start, uint64_t pass, const char* what) {
+    for (uint32_t track = 0; track < 3; ++track) {
+        vgVector t1 = start, t2 = start;
+        vgQuaternion r1{0.5f, 0.5f, 0.5f, 0.5f}, r2 = r1;
+        ASSERT_EQ(sampler.sampleTranslation(&t1, track), status::kOk);
+        ASSERT_EQ(sampler.sampleRotation(&r1, track), status::kOk);
+        ASSERT_EQ(sampler.sampleTranslationAndRotation(&t2, &r2, track, kept[track], pass), status::kOk);
+        EXPECT_EQ(std::memcmp(&t1, &t2, sizeof t1), 0) << what << ", track " << track;
+        EXPECT_EQ(std::memcmp(&r1, &r2, sizeof r1), 0) << what << ", track " << track;
+    }
+}
+
 TEST_F(AnimationSampler, KeptKeyFramesGiveThePlainSampleForEveryInput) {
     CAnimationSampler& sampler = attached(exactSource(6));
-    CAnimationSampler::KeptFrames kept[2];
+    CAnimationSampler::KeptFrames kept[3];
     struct Step {
         const char* what;
         float time;
@@ -239,6 +254,7 @@ TEST_F(AnimationSampler, KeptKeyFramesGiveThePlainSampleForEveryInput) {
             EXPECT_EQ(std::memcmp(&r1, &r2, sizeof r1), 0) << step.what << ", track " << track;
             EXPECT_EQ(std::memcmp(&s1, &s2, sizeof s1), 0) << step.what << ", track " << track;
         }
+        expectRootSamplesAsPlain(sampler, kept, step.start, step.pass, step.what);
         // The rotation-only track stands where it starts, the moving one at (k, 2k, -k).
         vgVector t{step.start}, s{1.0f, 1.0f, 1.0f, 1.0f};
         vgQuaternion r;
@@ -264,6 +280,12 @@ TEST_F(AnimationSampler, KeptKeyFramesGiveThePlainSampleForEveryInput) {
     t = a;
     ASSERT_EQ(sampler.sampleTransform(0, &t, &r, &s, kept[0], 3), status::kOk);
     expectNear(t, 10.5f, 1.0f, -0.5f, 1.0f);
+
+    // Key B past the last frame decodes nothing, kept or not; asked twice, it is decoded twice.
+    sampler.setFrameTime(2.5f);
+    sampler.setKeyFrames(2, 9);
+    expectRootSamplesAsPlain(sampler, kept, a, 3, "key B out of range");
+    expectRootSamplesAsPlain(sampler, kept, a, 3, "key B out of range again");
 }
 
 TEST_F(AnimationSampler, FailedAttachLeavesNothingToSample) {
