@@ -183,8 +183,11 @@ void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint
     if (end <= count) {
         // Mostly every parent comes before its bone or lies outside the range: then each bone composes
         // straight from its final parent and no marks are needed until the first one that does not.
+        // The parents are read from their row, held across the matrix stores.
+        const uint32_t* const parents = boneData->getParents();
+        const uint32_t known = parents ? std::min(end, boneData->getBoneCount()) : 0;
         for (; i < end; ++i) {
-            const uint32_t parent = boneData->getParent(i);
+            const uint32_t parent = i < known ? parents[i] : CModelBoneData::kNoBone;
             if (parent >= i && parent < end) break;
             composeBone(entries, count, kept, matrices, root, i, parent);
         }
