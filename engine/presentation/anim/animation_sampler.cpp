@@ -50,6 +50,31 @@ vgVector pointOr(const vgVector& value, const vgVector& fallback) {
     return isFinite3(value) ? vgVector{value.x, value.y, value.z, 1.0f} : fallback;
 }
 
+// CAnimationSampler::slerp, inline into the interpolation: the linear blend in lanes, each lane as
+// the scalar form; the sign flip of b is exact.
+[[gnu::always_inline]] inline vgQuaternion slerpQuaternion(const vgQuaternion& a, const vgQuaternion& b,
+                                                           float t) {
+    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    vgQuaternion c = b;
+    if (d < 0.0f) {
+        c = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    const float u = 1.0f - t;
+    if (d > CAnimationSampler::kLinearDot) {
+        const lanes::Row blended =
+            lanes::Row{u, u, u, u} * lanes::load(&a.x) + lanes::Row{t, t, t, t} * lanes::load(&c.x);
+        vgQuaternion out;
+        lanes::store(&out.x, blended);
+        return out;
+    }
+    const float s = std::sqrt(1.0f - d * d);
+    const float angle = std::asin(s);
+    const float ka = std::sin(u * angle) / s;
+    const float kc = std::sin(t * angle) / s;
+    return {a.x * ka + c.x * kc, a.y * ka + c.y * kc, a.z * ka + c.z * kc, a.w * ka + c.w * kc};
+}
+
 uint32_t* allocateMap(uint32_t count) {
     return static_cast<uint32_t*>(allocate(std::size_t{count} * sizeof(uint32_t), kAllocationAlignment));
 }
@@ -200,21 +225,7 @@ float CAnimationSampler::weightAt(float time, uint32_t keyA) {
 }
 
 vgQuaternion CAnimationSampler::slerp(const vgQuaternion& a, const vgQuaternion& b, float t) {
-    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    vgQuaternion c = b;
-    if (d < 0.0f) {
-        c = {-b.x, -b.y, -b.z, -b.w};
-        d = -d;
-    }
-    const float u = 1.0f - t;
-    if (d > kLinearDot) {
-        return {u * a.x + t * c.x, u * a.y + t * c.y, u * a.z + t * c.z, u * a.w + t * c.w};
-    }
-    const float s = std::sqrt(1.0f - d * d);
-    const float angle = std::asin(s);
-    const float ka = std::sin(u * angle) / s;
-    const float kc = std::sin(t * angle) / s;
-    return {a.x * ka + c.x * kc, a.y * ka + c.y * kc, a.z * ka + c.z * kc, a.w * ka + c.w * kc};
+    return slerpQuaternion(a, b, t);
 }
 
 void CAnimationSampler::interpolate(float t, const vgVector& translationA, const vgVector& translationB,
@@ -236,7 +247,7 @@ void CAnimationSampler::interpolate(float t, const vgVector& translationA, const
         const float u = 1.0f - t;
         const Row us = {u, u, u, u}, ts = {t, t, t, t};
         moved = lanes::withLast(us * lanes::load(&translationA.x) + ts * lanes::load(&translationB.x), 1.0f);
-        turned = slerp(rotationA, rotationB, t);
+        turned = slerpQuaternion(rotationA, rotationB, t);
         scaled = lanes::withLast(us * lanes::load(&scaleA.x) + ts * lanes::load(&scaleB.x), 1.0f);
     }
     // w times 1: the same w when it is finite, and a w that is not finite is not kept below.
@@ -380,7 +391,7 @@ uint32_t CAnimationSampler::sampleTranslationAndRotation(vgVector* translation, 
     const KeptFrames::Frame& b = readKey(keyB_, track, *translation, kept, pass);
     const float t = weightAt(time_, keyA_);
     const vgVector moved = lerp(a.translation, b.translation, t);
-    const vgQuaternion turned = slerp(a.rotation, b.rotation, t);
+    const vgQuaternion turned = slerpQuaternion(a.rotation, b.rotation, t);
     *translation = isFinite(moved) ? moved : pointOr(*translation, kOrigin);
     *rotation = isFinite(turned) ? turned : kIdentity;
     return kOk;

@@ -86,9 +86,10 @@ public:
     }
     // Null while nothing is attached.
     const CAnimationData* getAnimation() const { return data_; }
-    const uint8_t* getData() const { return data_ ? data_->getData() : nullptr; }
-    uint32_t getFrameCount() const { return data_ ? data_->getFrameCount() : 0; }
-    uint32_t getTrackCount() const { return data_ ? data_->getTrackCount() : 0; }
+    // Read from the embedded data directly (data_ is null or points at it): no virtual call per sample.
+    const uint8_t* getData() const { return data_ ? animation_.getData() : nullptr; }
+    uint32_t getFrameCount() const { return data_ ? animation_.getFrameCount() : 0; }
+    uint32_t getTrackCount() const { return data_ ? animation_.getTrackCount() : 0; }
 
     float getTime() const { return time_; }
     void setTime(float time) { time_ = time; }
