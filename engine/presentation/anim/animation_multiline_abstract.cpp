@@ -336,11 +336,13 @@ uint32_t CAnimationMultilineAbstract::play(uint32_t line, void* block, std::size
     if (l.getEntryCount() == 1) {
         const CAnimationSampler& sampler = l.getNewestEntry()->getSampler();
         PoseEntry* entries = poseOutput_->getEntries();
-        const uint32_t trackCount = sampler.getTrackCount();
+        // Tracks past the map are bound to no bone: the map's own row is walked.
+        const uint32_t* const map = sampler.getMap();
+        const uint32_t trackCount = std::min(sampler.getTrackCount(), sampler.getMapLength());
         const uint32_t boneCount = poseOutput_->getCount();
         const uint32_t scaleMode = l.getScaleMode();
         for (uint32_t track = 0; track < trackCount; ++track) {
-            const uint32_t bone = sampler.getMapEntry(track);
+            const uint32_t bone = map[track];
             if (bone < boneCount) entries[bone].scaleMode = scaleMode;
         }
     }
