@@ -71,8 +71,9 @@ float quantised16(float minimum, float range, uint16_t q) {
 }
 
 // The three stored values go to the components other than the omitted one, in x, y, z, w order.
+// Inline into the decoding, as expand is.
 template <class T>
-void placeAround(uint32_t omitted, float a, float b, float c, T* out) {
+[[gnu::always_inline]] inline void placeAround(uint32_t omitted, float a, float b, float c, T* out) {
     const float r = omittedComponent(a, b, c);
     switch (omitted) {
         case 0:

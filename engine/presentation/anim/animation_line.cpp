@@ -416,9 +416,17 @@ void CAnimationLine::takeRootReference(CBlenderAnimation& entry, float time, flo
         rootStartRotation_ = kept.rotation;
         return;
     }
-    // A root track the animation does not have leaves the reference at the origin.
-    sampler.sampleTranslation(&rootStartTranslation_, rootTrack_);
-    sampler.sampleRotation(&rootStartRotation_, rootTrack_);
+    // A root track the animation does not have leaves the reference at the origin. The root's key
+    // frames are the ones the root motion reads when they start alike.
+    CAnimationSampler::KeptFrames* frames =
+        samples_.beginFrames(sampler) ? samples_.getFrames(rootTrack_) : nullptr;
+    if (frames) {
+        sampler.sampleTranslationAndRotation(&rootStartTranslation_, &rootStartRotation_, rootTrack_, *frames,
+                                             samples_.getFramePass());
+    } else {
+        sampler.sampleTranslation(&rootStartTranslation_, rootTrack_);
+        sampler.sampleRotation(&rootStartRotation_, rootTrack_);
+    }
     if (u < 0.0f) {
         // Before its first frame the root moves in from the origin.
         scaleBy(rootStartTranslation_, u + 1.0f);

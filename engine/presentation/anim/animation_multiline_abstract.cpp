@@ -109,10 +109,6 @@ uint32_t CAnimationMultilineAbstract::reinitialize() {
     return initialize(lines_[0].getBoneData(), output, maxEntries_, lineCount_, bonesPerLine_, 1.0f);
 }
 
-CAnimationLine* CAnimationMultilineAbstract::getLine(uint32_t line) {
-    return lines_ && line < lineCount_ ? &lines_[line] : nullptr;
-}
-
 const CModelBoneData* CAnimationMultilineAbstract::getBoneData() const {
     return lines_ ? lines_[0].getBoneData() : nullptr;
 }
@@ -340,11 +336,13 @@ uint32_t CAnimationMultilineAbstract::play(uint32_t line, void* block, std::size
     if (l.getEntryCount() == 1) {
         const CAnimationSampler& sampler = l.getNewestEntry()->getSampler();
         PoseEntry* entries = poseOutput_->getEntries();
-        const uint32_t trackCount = sampler.getTrackCount();
+        // Tracks past the map are bound to no bone: the map's own row is walked.
+        const uint32_t* const map = sampler.getMap();
+        const uint32_t trackCount = std::min(sampler.getTrackCount(), sampler.getMapLength());
         const uint32_t boneCount = poseOutput_->getCount();
         const uint32_t scaleMode = l.getScaleMode();
         for (uint32_t track = 0; track < trackCount; ++track) {
-            const uint32_t bone = sampler.getMapEntry(track);
+            const uint32_t bone = map[track];
             if (bone < boneCount) entries[bone].scaleMode = scaleMode;
         }
     }

@@ -6,12 +6,11 @@
 #include <cstdint>
 
 #include "presentation/anim/animation_interface.h"
+#include "presentation/anim/animation_line.h"
 #include "presentation/anim/blender_pose.h"
 #include "presentation/anim/pose_output.h"
 
 namespace kvAnimation {
-
-class CAnimationLine;
 
 class CAnimationMultilineAbstract : public CAnimationInterface {
 public:
@@ -85,7 +84,8 @@ public:
     void advanceFades(int32_t line, int32_t entry, float delta) override;
 
     uint32_t getLineCount() const { return lineCount_; }
-    CAnimationLine* getLine(uint32_t line);
+    // Inline: the layer calls of a frame ask for lines many times.
+    CAnimationLine* getLine(uint32_t line) { return lines_ && line < lineCount_ ? &lines_[line] : nullptr; }
     CBlenderPose* getLineBlender(uint32_t line) {
         return blenders_ && line < lineCount_ ? &blenders_[line] : nullptr;
     }

@@ -33,9 +33,46 @@ vgVector lerp(const vgVector& a, const vgVector& b, float t) {
     return {u * a.x + t * b.x, u * a.y + t * b.y, u * a.z + t * b.z, 1.0f};
 }
 
+// Every lane finite (neither infinite nor a NaN): its exponent bits are not all ones.
+inline bool allFinite(const lanes::Row& v) {
+    constexpr lanes::Bits kMagnitude = {0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF, 0x7FFFFFFF};
+    constexpr lanes::Bits kInfinity = {0x7F800000, 0x7F800000, 0x7F800000, 0x7F800000};
+    const lanes::Bits finite = (reinterpret_cast<lanes::Bits>(v) & kMagnitude) < kInfinity;
+#if defined(__SSE__)
+    return _mm_movemask_ps(reinterpret_cast<lanes::Row>(finite)) == 0xF;
+#else
+    return finite[0] && finite[1] && finite[2] && finite[3];
+#endif
+}
+
 // The caller's value as a point (w = 1), or fallback when it is not finite either.
 vgVector pointOr(const vgVector& value, const vgVector& fallback) {
     return isFinite3(value) ? vgVector{value.x, value.y, value.z, 1.0f} : fallback;
+}
+
+// CAnimationSampler::slerp, inline into the interpolation: the linear blend in lanes, each lane as
+// the scalar form; the sign flip of b is exact.
+[[gnu::always_inline]] inline vgQuaternion slerpQuaternion(const vgQuaternion& a, const vgQuaternion& b,
+                                                           float t) {
+    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    vgQuaternion c = b;
+    if (d < 0.0f) {
+        c = {-b.x, -b.y, -b.z, -b.w};
+        d = -d;
+    }
+    const float u = 1.0f - t;
+    if (d > CAnimationSampler::kLinearDot) {
+        const lanes::Row blended =
+            lanes::Row{u, u, u, u} * lanes::load(&a.x) + lanes::Row{t, t, t, t} * lanes::load(&c.x);
+        vgQuaternion out;
+        lanes::store(&out.x, blended);
+        return out;
+    }
+    const float s = std::sqrt(1.0f - d * d);
+    const float angle = std::asin(s);
+    const float ka = std::sin(u * angle) / s;
+    const float kc = std::sin(t * angle) / s;
+    return {a.x * ka + c.x * kc, a.y * ka + c.y * kc, a.z * ka + c.z * kc, a.w * ka + c.w * kc};
 }
 
 uint32_t* allocateMap(uint32_t count) {
@@ -188,41 +225,45 @@ float CAnimationSampler::weightAt(float time, uint32_t keyA) {
 }
 
 vgQuaternion CAnimationSampler::slerp(const vgQuaternion& a, const vgQuaternion& b, float t) {
-    float d = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
-    vgQuaternion c = b;
-    if (d < 0.0f) {
-        c = {-b.x, -b.y, -b.z, -b.w};
-        d = -d;
-    }
-    const float u = 1.0f - t;
-    if (d > kLinearDot) {
-        return {u * a.x + t * c.x, u * a.y + t * c.y, u * a.z + t * c.z, u * a.w + t * c.w};
-    }
-    const float s = std::sqrt(1.0f - d * d);
-    const float angle = std::asin(s);
-    const float ka = std::sin(u * angle) / s;
-    const float kc = std::sin(t * angle) / s;
-    return {a.x * ka + c.x * kc, a.y * ka + c.y * kc, a.z * ka + c.z * kc, a.w * ka + c.w * kc};
+    return slerpQuaternion(a, b, t);
 }
 
 void CAnimationSampler::interpolate(float t, const vgVector& translationA, const vgVector& translationB,
                                     const vgQuaternion& rotationA, const vgQuaternion& rotationB,
                                     const vgVector& scaleA, const vgVector& scaleB, vgVector* outTranslation,
                                     vgQuaternion* outRotation, vgVector* outScale) const {
+    // In lanes, each lane as the scalar form computes it: (1 - t)·a + t·b, w 1.
+    using lanes::Row;
     const vgVector bindScale = *outScale;
     // On a key frame the second key takes no part (and was not decoded).
     const bool onKey = !(t > 0.0f);
-    const vgVector moved = onKey ? vgVector{translationA.x, translationA.y, translationA.z, 1.0f}
-                                 : lerp(translationA, translationB, t);
-    const vgQuaternion turned = onKey ? rotationA : slerp(rotationA, rotationB, t);
-    vgVector scaled = onKey ? scaleA : lerp(scaleA, scaleB, t);
-    scaled.x *= bindScale.x;
-    scaled.y *= bindScale.y;
-    scaled.z *= bindScale.z;
+    Row moved, scaled;
+    vgQuaternion turned;
+    if (onKey) {
+        moved = lanes::withLast(lanes::load(&translationA.x), 1.0f);
+        turned = rotationA;
+        scaled = lanes::load(&scaleA.x);
+    } else {
+        const float u = 1.0f - t;
+        const Row us = {u, u, u, u}, ts = {t, t, t, t};
+        moved = lanes::withLast(us * lanes::load(&translationA.x) + ts * lanes::load(&translationB.x), 1.0f);
+        turned = slerpQuaternion(rotationA, rotationB, t);
+        scaled = lanes::withLast(us * lanes::load(&scaleA.x) + ts * lanes::load(&scaleB.x), 1.0f);
+    }
+    // w times 1: the same w when it is finite, and a w that is not finite is not kept below.
+    scaled *= lanes::withLast(lanes::load(&bindScale.x), 1.0f);
     // Each output falls back on its own: the caller's bind value, or the identity rotation.
-    *outTranslation = isFinite(moved) ? moved : pointOr(*outTranslation, kOrigin);
-    *outRotation = isFinite(turned) ? turned : kIdentity;
-    *outScale = isFinite(scaled) ? scaled : pointOr(bindScale, kUnitScale);
+    if (allFinite(moved)) {
+        lanes::store(&outTranslation->x, moved);
+    } else {
+        *outTranslation = pointOr(*outTranslation, kOrigin);
+    }
+    *outRotation = allFinite(lanes::load(&turned.x)) ? turned : kIdentity;
+    if (allFinite(scaled)) {
+        lanes::store(&outScale->x, scaled);
+    } else {
+        *outScale = pointOr(bindScale, kUnitScale);
+    }
 }
 
 uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translation, vgQuaternion* rotation,
@@ -333,6 +374,25 @@ uint32_t CAnimationSampler::sampleRotation(vgQuaternion* rotation, uint32_t trac
     animation_.getRotation(keyA_, track, &rotations[0]);
     animation_.getRotation(keyB_, track, &rotations[1]);
     const vgQuaternion turned = slerp(rotations[0], rotations[1], weightAt(time_, keyA_));
+    *rotation = isFinite(turned) ? turned : kIdentity;
+    return kOk;
+}
+
+uint32_t CAnimationSampler::sampleTranslationAndRotation(vgVector* translation, vgQuaternion* rotation,
+                                                         uint32_t track, KeptFrames& kept,
+                                                         uint64_t pass) const {
+    if (!data_) return kNoData;
+    if (track >= animation_.getTrackCount()) return kTrackOutOfRange;
+    if (!translation || !rotation) return kNullArgument;
+    // A kept frame holds what getTranslation gives from the same start and getRotation from the
+    // identity: the same parts decoded the same way, and none where the frame is out of range. Both
+    // keys take part whatever the weight, as in the two calls.
+    const KeptFrames::Frame& a = readKey(keyA_, track, *translation, kept, pass);
+    const KeptFrames::Frame& b = readKey(keyB_, track, *translation, kept, pass);
+    const float t = weightAt(time_, keyA_);
+    const vgVector moved = lerp(a.translation, b.translation, t);
+    const vgQuaternion turned = slerpQuaternion(a.rotation, b.rotation, t);
+    *translation = isFinite(moved) ? moved : pointOr(*translation, kOrigin);
     *rotation = isFinite(turned) ? turned : kIdentity;
     return kOk;
 }

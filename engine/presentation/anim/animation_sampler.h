@@ -86,9 +86,10 @@ public:
     }
     // Null while nothing is attached.
     const CAnimationData* getAnimation() const { return data_; }
-    const uint8_t* getData() const { return data_ ? data_->getData() : nullptr; }
-    uint32_t getFrameCount() const { return data_ ? data_->getFrameCount() : 0; }
-    uint32_t getTrackCount() const { return data_ ? data_->getTrackCount() : 0; }
+    // Read from the embedded data directly (data_ is null or points at it): no virtual call per sample.
+    const uint8_t* getData() const { return data_ ? animation_.getData() : nullptr; }
+    uint32_t getFrameCount() const { return data_ ? animation_.getFrameCount() : 0; }
+    uint32_t getTrackCount() const { return data_ ? animation_.getTrackCount() : 0; }
 
     float getTime() const { return time_; }
     void setTime(float time) { time_ = time; }
@@ -135,6 +136,10 @@ public:
                              KeptFrames& kept, uint64_t pass) const;
     uint32_t sampleTranslation(vgVector* translation, uint32_t track) const;
     uint32_t sampleRotation(vgQuaternion* rotation, uint32_t track) const;
+    // sampleTranslation and then sampleRotation of one track, reading both key frames through kept
+    // (current in pass).
+    uint32_t sampleTranslationAndRotation(vgVector* translation, vgQuaternion* rotation,
+                                          uint32_t track, KeptFrames& kept, uint64_t pass) const;
     // Linear; an absent extra gives CAnimationDataVer::kNoExtraValue; w is 1.
     uint32_t sampleExtra(vgVector* out, uint32_t track) const;
     uint32_t hasTranslation(uint32_t track) const { return data_ ? data_->hasTranslation(track) : 0; }

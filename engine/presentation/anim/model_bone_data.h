@@ -51,6 +51,8 @@ public:
     uint32_t getGroupFirstBone(uint32_t group) const;
 
     uint32_t getParent(uint32_t bone) const { return bone < boneCount_ ? parents_[bone] : kNoBone; }
+    // getParent of every bone below the bone count, in bone order; null when unusable.
+    const uint32_t* getParents() const { return boneCount_ != 0 ? parents_ : nullptr; }
     // The zero-terminated name in the record; null out of range.
     const char* getBoneName(uint32_t bone) const;
     uint32_t getBoneId(uint32_t bone) const;

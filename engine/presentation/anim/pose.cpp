@@ -46,11 +46,11 @@ bool bindTranslationAndScale(const CModelBoneData* boneData, uint32_t bone, vgVe
 }
 
 void multiplyByBindScale(vgVector& translation, const CModelBoneData* boneData, uint32_t bone) {
-    BoneBindValues bind;
-    if (!boneData || !boneData->getBindValues(bone, &bind)) return;
-    translation.x *= bind.scale[0];
-    translation.y *= bind.scale[1];
-    translation.z *= bind.scale[2];
+    const BoneBindValues* bind = boneData ? boneData->findBindValues(bone) : nullptr;
+    if (!bind) return;
+    translation.x *= bind->scale[0];
+    translation.y *= bind->scale[1];
+    translation.z *= bind->scale[2];
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <new>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "presentation/anim/anim_status.h"
 #include "presentation/anim/kv_animation.h"
@@ -14,7 +18,22 @@ namespace {
 using namespace anim_status;
 using pose_math::kEpsilon;
 
+// Both pairs equal in every bit of every lane (-0 and 0 differ, a NaN equals its own bits only).
+inline bool sameBits(const lanes::Row& a, const lanes::Row& b, const lanes::Row& c, const lanes::Row& d) {
+#if defined(__SSE2__)
+    const __m128i ab = _mm_cmpeq_epi32(_mm_castps_si128(a), _mm_castps_si128(b));
+    const __m128i cd = _mm_cmpeq_epi32(_mm_castps_si128(c), _mm_castps_si128(d));
+    return _mm_movemask_epi8(_mm_and_si128(ab, cd)) == 0xFFFF;
+#else
+    return std::memcmp(&a, &b, sizeof a) == 0 && std::memcmp(&c, &d, sizeof c) == 0;
+#endif
+}
+
 }  // namespace
+
+CPoseOutput::~CPoseOutput() {
+    kvAnimation::free(kept_);
+}
 
 void* CPoseOutput::operator new(std::size_t size) noexcept {
     return allocate(size, kAllocationAlignment);
@@ -27,7 +46,19 @@ void CPoseOutput::operator delete(void* pointer) noexcept {
 uint32_t CPoseOutput::setup(const CModelBoneData* boneData, float) {
     if (!isUsableBoneData(boneData)) return kBadArgument;
     const uint32_t count = boneData->getBoneCount();
-    if (const uint32_t status = CPose::setup(count, boneData); status != kOk) return status;
+    if (count == 0) return kBadArgument;
+    // The kept rows first, so that a lack of room leaves everything as it was.
+    void* block = allocate(std::size_t{count} * sizeof(KeptLocalRows), kAllocationAlignment);
+    if (!block) return kNoMemory;
+    if (const uint32_t status = CPose::setup(count, boneData); status != kOk) {
+        kvAnimation::free(block);
+        return status;
+    }
+    auto* kept = static_cast<KeptLocalRows*>(block);
+    for (uint32_t i = 0; i < count; ++i) new (&kept[i]) KeptLocalRows();
+    kvAnimation::free(kept_);
+    kept_ = kept;
+    keptCount_ = count;
     for (uint32_t g = 0; g < kGroupCount; ++g) counts_[g] = boneData->getGroupBoneCount(g);
     return setFromBind(boneData, 0, count);
 }
@@ -56,58 +87,82 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
 
 // Inline into the placement loops: the call itself cost a tenth of the bone.
 [[gnu::always_inline]] inline void CPoseOutput::composeBone(const PoseEntry* entries, uint32_t count,
-                                                            vgMatrix44* matrices, const vgMatrix44* root,
-                                                            uint32_t bone, uint32_t parent) {
+                                                            KeptLocalRows* kept, vgMatrix44* matrices,
+                                                            const vgMatrix44* root, uint32_t bone,
+                                                            uint32_t parent) {
     // The local matrix Rot·diag(1/B), each row i < 3 scaled by Bi·Si (Si alone without a parent), then
     // times the parent's matrix; in lanes, each element computed in the scalar order. Unrolled by hand:
     // this runs for every bone several times a frame.
     using lanes::Row;
     const PoseEntry& entry = entries[bone];
-    Row local[3];
-    pose_math::rotationRows(entry.rotation, local);
+    const Row q = lanes::load(&entry.rotation.x);
     const Row s = lanes::load(&entry.scale.x);
-    Row rowScale = s;
-    const vgMatrix44* parentMatrix = root;
-
-    if (parent < count) {
-        parentMatrix = &matrices[parent];
-        const uint32_t mode = entry.scaleMode;
-        Row b = {1.0f, 1.0f, 1.0f, 1.0f};
-        if (mode == kScaleParentMatrix || mode == kScaleParentLocal) {
-            if (mode == kScaleParentMatrix) {
-                // Lane i: the length of the parent's row i over all four of its elements.
-                const auto& m = parentMatrix->m;
-                const Row q0 = lanes::load(m[0]) * lanes::load(m[0]);
-                const Row q1 = lanes::load(m[1]) * lanes::load(m[1]);
-                const Row q2 = lanes::load(m[2]) * lanes::load(m[2]);
-                // Lane 3 sums to 1: its root 1 leaves the last lane alone below.
-                const Row squares = Row{q0[0], q1[0], q2[0], 1.0f} + Row{q0[1], q1[1], q2[1], 0.0f} +
-                                    Row{q0[2], q1[2], q2[2], 0.0f} + Row{q0[3], q1[3], q2[3], 0.0f};
-                b = lanes::sqrt(squares);
-            } else {
-                const vgVector& ps = entries[parent].scale;
-                b = Row{ps.x, ps.y, ps.z, 1.0f};
+    const bool hasParent = parent < count;
+    const vgMatrix44* parentMatrix = hasParent ? &matrices[parent] : root;
+    const uint32_t mode = hasParent ? entry.scaleMode : kScaleNone;
+    const bool compensates = mode == kScaleParentMatrix || mode == kScaleParentLocal;
+    // Without compensation the scaled rows follow from the rotation, the scale and whether there is a
+    // parent alone: rows made from the same bits are those bits' rows.
+    KeptLocalRows* const keep = kept && !compensates ? &kept[bone] : nullptr;
+    const uint32_t kind = hasParent ? kKeptUnderParent : kKeptWithoutParent;
+    Row scaled[3];
+    if (keep && keep->kind == kind && sameBits(q, keep->rotation, s, keep->scale)) {
+        scaled[0] = keep->rows[0];
+        scaled[1] = keep->rows[1];
+        scaled[2] = keep->rows[2];
+    } else {
+        Row local[3];
+        pose_math::rotationRows(entry.rotation, local);
+        Row rowScale = s;
+        if (hasParent) {
+            Row b = {1.0f, 1.0f, 1.0f, 1.0f};
+            if (compensates) {
+                if (mode == kScaleParentMatrix) {
+                    // Lane i: the length of the parent's row i over all four of its elements.
+                    const auto& m = parentMatrix->m;
+                    const Row q0 = lanes::load(m[0]) * lanes::load(m[0]);
+                    const Row q1 = lanes::load(m[1]) * lanes::load(m[1]);
+                    const Row q2 = lanes::load(m[2]) * lanes::load(m[2]);
+                    // Lane 3 sums to 1: its root 1 leaves the last lane alone below.
+                    const Row squares = Row{q0[0], q1[0], q2[0], 1.0f} + Row{q0[1], q1[1], q2[1], 0.0f} +
+                                        Row{q0[2], q1[2], q2[2], 0.0f} + Row{q0[3], q1[3], q2[3], 0.0f};
+                    b = lanes::sqrt(squares);
+                } else {
+                    const vgVector& ps = entries[parent].scale;
+                    b = Row{ps.x, ps.y, ps.z, 1.0f};
+                }
+                const float product = b[0] * b[1] * b[2];
+                if (-kEpsilon < product && product < kEpsilon) {
+                    b = Row{1.0f, 1.0f, 1.0f, 1.0f};
+                } else {
+                    // Each column j of the rotation divided by Bj; the last lane (0) by 1.
+                    local[0] /= b;
+                    local[1] /= b;
+                    local[2] /= b;
+                    if (mode == kScaleParentLocal) b = Row{1.0f, 1.0f, 1.0f, 1.0f};
+                }
             }
-            const float product = b[0] * b[1] * b[2];
-            if (-kEpsilon < product && product < kEpsilon) {
-                b = Row{1.0f, 1.0f, 1.0f, 1.0f};
-            } else {
-                // Each column j of the rotation divided by Bj; the last lane (0) by 1.
-                local[0] /= b;
-                local[1] /= b;
-                local[2] /= b;
-                if (mode == kScaleParentLocal) b = Row{1.0f, 1.0f, 1.0f, 1.0f};
-            }
+            rowScale = b * s;
         }
-        rowScale = b * s;
+        scaled[0] = local[0] * lanes::broadcast<0>(rowScale);
+        scaled[1] = local[1] * lanes::broadcast<1>(rowScale);
+        scaled[2] = local[2] * lanes::broadcast<2>(rowScale);
+        if (keep) {
+            keep->rotation = q;
+            keep->scale = s;
+            keep->rows[0] = scaled[0];
+            keep->rows[1] = scaled[1];
+            keep->rows[2] = scaled[2];
+            keep->kind = kind;
+        }
     }
     static constexpr vgMatrix44 identity{};
     const vgMatrix44& p = parentMatrix ? *parentMatrix : identity;
     const Row parentRows[4] = {lanes::load(p.m[0]), lanes::load(p.m[1]), lanes::load(p.m[2]),
                                lanes::load(p.m[3])};
-    const Row out0 = lanes::productRow(local[0] * lanes::broadcast<0>(rowScale), parentRows);
-    const Row out1 = lanes::productRow(local[1] * lanes::broadcast<1>(rowScale), parentRows);
-    const Row out2 = lanes::productRow(local[2] * lanes::broadcast<2>(rowScale), parentRows);
+    const Row out0 = lanes::productRow(scaled[0], parentRows);
+    const Row out1 = lanes::productRow(scaled[1], parentRows);
+    const Row out2 = lanes::productRow(scaled[2], parentRows);
     // The translation row (x, y, z, 1): its last product 1·r[3] is r[3] to the bit (a NaN comes out
     // quiet from the sum either way).
     const vgVector& t = entry.translation;
@@ -123,14 +178,18 @@ void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint
     const uint32_t count = getCount();
     const CModelBoneData* boneData = getBoneData();
     PoseEntry* const entries = getEntries();
+    KeptLocalRows* const kept = keptRows();
     uint32_t i = first;
     if (end <= count) {
         // Mostly every parent comes before its bone or lies outside the range: then each bone composes
         // straight from its final parent and no marks are needed until the first one that does not.
+        // The parents are read from their row, held across the matrix stores.
+        const uint32_t* const parents = boneData->getParents();
+        const uint32_t known = parents ? std::min(end, boneData->getBoneCount()) : 0;
         for (; i < end; ++i) {
-            const uint32_t parent = boneData->getParent(i);
+            const uint32_t parent = i < known ? parents[i] : CModelBoneData::kNoBone;
             if (parent >= i && parent < end) break;
-            composeBone(entries, count, matrices, root, i, parent);
+            composeBone(entries, count, kept, matrices, root, i, parent);
         }
         if (i == end) {
             clearComputed();
@@ -149,7 +208,7 @@ void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint
         // Mostly the parent comes first and is placed already: no climb, no call.
         const uint32_t parent = boneData->getParent(i);
         if (i < count && (parent >= count || marks[parent])) {
-            composeBone(entries, count, matrices, root, i, parent);
+            composeBone(entries, count, kept, matrices, root, i, parent);
             marks[i] = 1;
         } else {
             computeBone(matrices, root, i);
@@ -212,7 +271,7 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
     if (isComputed(bone)) return;
     if (const uint32_t parent = boneData->getParent(bone); parent >= getCount() || isComputed(parent)) {
         // Mostly so: the bones come after their parents.
-        composeBone(getEntries(), getCount(), matrices, root, bone, parent);
+        composeBone(getEntries(), getCount(), keptRows(), matrices, root, bone, parent);
         setComputed(bone, true);
         return;
     }
@@ -222,7 +281,7 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
              parent = boneData->getParent(top)) {
             top = parent;
         }
-        composeBone(getEntries(), getCount(), matrices, root, top, boneData->getParent(top));
+        composeBone(getEntries(), getCount(), keptRows(), matrices, root, top, boneData->getParent(top));
         setComputed(top, true);
     }
 }

@@ -44,27 +44,4 @@ void CTrackSampleMemo::clear() {
     frameBlock_ = {};
 }
 
-bool CTrackSampleMemo::begin(const CAnimationSampler& sampler, const CModelBoneData* boneData) {
-    CAnimationSampler::SampleKey key;
-    if (!slots_ || !boneData || !sampler.getSampleKey(&key)) return false;
-    if (boneData != boneData_ || !(key == key_)) {
-        ++pass_;
-        key_ = key;
-        boneData_ = boneData;
-    }
-    return true;
-}
-
-bool CTrackSampleMemo::beginFrames(const CAnimationSampler& sampler) {
-    CAnimationSampler::SampleKey key;
-    if (!slots_ || !sampler.getSampleKey(&key)) return false;
-    // Only the bytes count: the time and the key frames are what the kept frames are looked up by.
-    key.timeBits = key.keyA = key.keyB = 0;
-    if (!(key == frameBlock_)) {
-        ++framePass_;
-        frameBlock_ = key;
-    }
-    return true;
-}
-
 }  // namespace kvAnimation

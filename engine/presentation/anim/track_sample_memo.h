@@ -27,8 +27,17 @@ public:
 
     // Starts using the values kept for the sampler's current state over the bone data (the ones kept
     // for another state are forgotten). False when the sampler's bytes have no content id: nothing
-    // may be kept or read then.
-    bool begin(const CAnimationSampler& sampler, const CModelBoneData* boneData);
+    // may be kept or read then. Inline, as the look-ups: every evaluation of a line starts so.
+    bool begin(const CAnimationSampler& sampler, const CModelBoneData* boneData) {
+        CAnimationSampler::SampleKey key;
+        if (!slots_ || !boneData || !sampler.getSampleKey(&key)) return false;
+        if (boneData != boneData_ || !(key == key_)) {
+            ++pass_;
+            key_ = key;
+            boneData_ = boneData;
+        }
+        return true;
+    }
     // The values of a full override of the bone by the track, the bone in the mask or not; null when
     // none are kept for the current state.
     const PoseEntry* find(uint32_t track, uint32_t bone, bool inMask) const {
@@ -50,7 +59,17 @@ public:
 
     // Starts using the key frames kept for the sampler's block (those of another block are
     // forgotten); false, as for begin, when its bytes have no content id.
-    bool beginFrames(const CAnimationSampler& sampler);
+    bool beginFrames(const CAnimationSampler& sampler) {
+        CAnimationSampler::SampleKey key;
+        if (!slots_ || !sampler.getSampleKey(&key)) return false;
+        // Only the bytes count: the time and the key frames are what the kept frames are looked up by.
+        key.timeBits = key.keyA = key.keyB = 0;
+        if (!(key == frameBlock_)) {
+            ++framePass_;
+            frameBlock_ = key;
+        }
+        return true;
+    }
     // The kept key frames of a track, current in getFramePass; null past the tracks.
     CAnimationSampler::KeptFrames* getFrames(uint32_t track) {
         return track < count_ ? &slots_[track].frames : nullptr;

@@ -208,9 +208,24 @@ TEST_F(AnimationSampler, SampleTrackMatchesSampleTransform) {
 
 // Key frames read through kept ones give the bits of a plain sample whatever changed since they were
 // kept: the time, the key frames, the starting translation; a new pass reads the bytes again.
+// The root reference's translation and rotation read through kept key frames against the plain
+// sampleTranslation and sampleRotation, track by track (the extra-only track has neither).
+void expectRootSamplesAsPlain(const CAnimationSampler& sampler, CAnimationSampler::KeptFrames (&kept)[3],
+                              const vgVector& start, uint64_t pass, const char* what) {
+    for (uint32_t track = 0; track < 3; ++track) {
+        vgVector t1 = start, t2 = start;
+        vgQuaternion r1{0.5f, 0.5f, 0.5f, 0.5f}, r2 = r1;
+        ASSERT_EQ(sampler.sampleTranslation(&t1, track), status::kOk);
+        ASSERT_EQ(sampler.sampleRotation(&r1, track), status::kOk);
+        ASSERT_EQ(sampler.sampleTranslationAndRotation(&t2, &r2, track, kept[track], pass), status::kOk);
+        EXPECT_EQ(std::memcmp(&t1, &t2, sizeof t1), 0) << what << ", track " << track;
+        EXPECT_EQ(std::memcmp(&r1, &r2, sizeof r1), 0) << what << ", track " << track;
+    }
+}
+
 TEST_F(AnimationSampler, KeptKeyFramesGiveThePlainSampleForEveryInput) {
     CAnimationSampler& sampler = attached(exactSource(6));
-    CAnimationSampler::KeptFrames kept[2];
+    CAnimationSampler::KeptFrames kept[3];
     struct Step {
         const char* what;
         float time;
@@ -239,6 +254,7 @@ TEST_F(AnimationSampler, KeptKeyFramesGiveThePlainSampleForEveryInput) {
             EXPECT_EQ(std::memcmp(&r1, &r2, sizeof r1), 0) << step.what << ", track " << track;
             EXPECT_EQ(std::memcmp(&s1, &s2, sizeof s1), 0) << step.what << ", track " << track;
         }
+        expectRootSamplesAsPlain(sampler, kept, step.start, step.pass, step.what);
         // The rotation-only track stands where it starts, the moving one at (k, 2k, -k).
         vgVector t{step.start}, s{1.0f, 1.0f, 1.0f, 1.0f};
         vgQuaternion r;
@@ -264,6 +280,12 @@ TEST_F(AnimationSampler, KeptKeyFramesGiveThePlainSampleForEveryInput) {
     t = a;
     ASSERT_EQ(sampler.sampleTransform(0, &t, &r, &s, kept[0], 3), status::kOk);
     expectNear(t, 10.5f, 1.0f, -0.5f, 1.0f);
+
+    // Key B past the last frame decodes nothing, kept or not; asked twice, it is decoded twice.
+    sampler.setFrameTime(2.5f);
+    sampler.setKeyFrames(2, 9);
+    expectRootSamplesAsPlain(sampler, kept, a, 3, "key B out of range");
+    expectRootSamplesAsPlain(sampler, kept, a, 3, "key B out of range again");
 }
 
 TEST_F(AnimationSampler, FailedAttachLeavesNothingToSample) {
@@ -353,6 +375,55 @@ TEST_F(AnimationSampler, DegenerateInputGivesFixedFallbacks) {
     vgQuaternion r;
     ASSERT_EQ(exact.sampleTransform(0, &t, &r, &s), status::kOk);
     expectNear(t, 1.0f, 2.0f, -1.0f, 1.0f);
+}
+
+// Each output falls back on its own, on a key frame and between two: a scale that overflows by the
+// bind scale (or a bind scale that is not a number) gives the bind scale or the unit scale, a start
+// translation that is not finite under a track without translation gives the origin; the other
+// outputs are sampled as ever.
+TEST_F(AnimationSampler, EachOutputFallsBackOnItsOwn) {
+    const float big = std::numeric_limits<float>::max();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::nanf("");
+    OmoSource source;
+    source.frameCount = 2;
+    OmoTrack full, scaleOnly;
+    full.components[0] = OmoChannel{0, {{1.0f, 2.0f, 3.0f, 1.0f}, {3.0f, 4.0f, 5.0f, 1.0f}}};
+    full.components[1] = OmoChannel{0, {aboutZ(0.0f), aboutZ(0.5f)}};
+    full.components[2] = OmoChannel{0, {{2.0f, 1.0f, 1.0f, 1.0f}, {4.0f, 1.0f, 1.0f, 1.0f}}};
+    scaleOnly.components[2] = OmoChannel{0, {{2.0f, 1.0f, 1.0f, 1.0f}, {4.0f, 1.0f, 1.0f, 1.0f}}};
+    source.tracks = {full, scaleOnly};
+    struct Case {
+        const char* name;
+        uint32_t track;
+        float time;
+        vgVector start, bindScale;
+        vgVector translation, scale;
+    };
+    const Case cases[] = {
+        {"scale overflows between keys", 0, 0.5f, {9, 9, 9, 1}, {big, 1, 1, 0}, {2, 3, 4, 1}, {big, 1, 1, 1}},
+        {"scale overflows on a key", 0, 1.0f, {9, 9, 9, 1}, {big, 1, 1, 0}, {3, 4, 5, 1}, {big, 1, 1, 1}},
+        {"bind scale not a number", 0, 0.5f, {9, 9, 9, 1}, {1, nan, 1, 1}, {2, 3, 4, 1}, {1, 1, 1, 1}},
+        {"infinite bind scale", 0, 0.0f, {9, 9, 9, 1}, {1, 1, inf, 1}, {1, 2, 3, 1}, {1, 1, 1, 1}},
+        {"start not a number", 1, 0.5f, {nan, 0, 0, 1}, {1, 2, 1, 1}, {0, 0, 0, 1}, {3, 2, 1, 1}},
+        {"infinite start on a key", 1, 1.0f, {0, -inf, 0, 0}, {1, 2, 1, 1}, {0, 0, 0, 1}, {4, 2, 1, 1}},
+        {"finite start stands", 1, 0.5f, {5, 6, 7, 0}, {1, 1, 1, 1}, {5, 6, 7, 1}, {3, 1, 1, 1}},
+    };
+    CAnimationSampler& sampler = attached(source);
+    for (const Case& c : cases) {
+        sampler.setFrameTime(c.time);
+        vgVector translation = c.start, scale = c.bindScale;
+        vgQuaternion rotation{0.5f, 0.5f, 0.5f, 0.5f};
+        ASSERT_EQ(sampler.sampleTransform(c.track, &translation, &rotation, &scale), status::kOk) << c.name;
+        EXPECT_EQ(std::memcmp(&translation, &c.translation, sizeof translation), 0) << c.name;
+        EXPECT_EQ(std::memcmp(&scale, &c.scale, sizeof scale), 0) << c.name;
+        if (c.track == 0) {
+            expectRotationNear(rotation, aboutZ(0.5f * c.time));
+        } else {
+            const vgQuaternion identity{};
+            EXPECT_EQ(std::memcmp(&rotation, &identity, sizeof rotation), 0) << c.name;
+        }
+    }
 }
 
 TEST_F(AnimationSampler, MapIsResetByAttachAndKeptWhenTheHeapRunsOut) {

@@ -156,6 +156,76 @@ TEST_F(PoseOutput, PlacementIsTheElementWiseFormulaToTheBit) {
     }
 }
 
+TEST_F(PoseOutput, KeptLocalRowsFollowEveryChangeOfTheirInputs) {
+    // A bone's scaled rotation rows are kept from one update to the next; whatever changes between
+    // them, each bone still comes out as the element-wise formula gives it, to the bit.
+    using kvAnimation::PoseEntry;
+    struct Case {
+        const char* name;
+        void (*before)(PoseEntry* e);
+        void (*after)(PoseEntry* e, vgMatrix44& root);
+    };
+    const auto none = [](PoseEntry*) {};
+    const Case cases[] = {
+        {"root moves", none, [](PoseEntry*, vgMatrix44& root) { root.m[3][0] += 0.5f; }},
+        {"root turns", none, [](PoseEntry*, vgMatrix44& root) { root.m[0][1] = 0.25f; }},
+        {"rotation by one unit", none,
+         [](PoseEntry* e, vgMatrix44&) { e[1].rotation.x = std::nextafter(e[1].rotation.x, 1.0f); }},
+        {"rotation w by one unit", none,
+         [](PoseEntry* e, vgMatrix44&) { e[2].rotation.w = std::nextafter(e[2].rotation.w, 0.0f); }},
+        {"rotation zero turns negative", none, [](PoseEntry* e, vgMatrix44&) { e[0].rotation.x = -0.0f; }},
+        {"scale by one unit", none,
+         [](PoseEntry* e, vgMatrix44&) { e[2].scale.z = std::nextafter(e[2].scale.z, 10.0f); }},
+        {"scale negated", none, [](PoseEntry* e, vgMatrix44&) { e[1].scale.x = -e[1].scale.x; }},
+        {"translation only", none, [](PoseEntry* e, vgMatrix44&) { e[2].translation.y += 1.0f; }},
+        {"parent-local mode", none, [](PoseEntry* e, vgMatrix44&) { e[2].scaleMode = 2; }},
+        {"parent-matrix mode", none, [](PoseEntry* e, vgMatrix44&) { e[1].scaleMode = 1; }},
+        {"unknown mode acts as none", none, [](PoseEntry* e, vgMatrix44&) { e[2].scaleMode = 3; }},
+        {"back to no compensation", [](PoseEntry* e) { e[2].scaleMode = 2; },
+         [](PoseEntry* e, vgMatrix44&) { e[2].scaleMode = 0; }},
+        {"parent's scale under parent-local mode", [](PoseEntry* e) { e[2].scaleMode = 2; },
+         [](PoseEntry* e, vgMatrix44&) { e[1].scale.y = 3.0f; }},
+        {"parent's matrix under parent-matrix mode", [](PoseEntry* e) { e[1].scaleMode = 1; },
+         [](PoseEntry*, vgMatrix44& root) { root.m[1][1] = 4.0f; }},
+    };
+    const BuiltBoneData data(skeleton({bone("root", kRoot), bone("parent", 0), bone("child", 1)}));
+    CPoseOutput output;
+    ASSERT_EQ(output.setup(data.get(), 1.0f), status::kOk);
+    const PoseEntry base[3] = {
+        // The identity turn: the sign of its x reaches row 0 (2(xz - wy)) and, through the root's
+        // column 1 below (-0, -1, 1, -1), the sign of a zero of the matrix.
+        {{0.5f, -1.0f, 2.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 2.0f, 0.5f, 1.0f}},
+        {{1.0f, 0.0f, 0.25f, 1.0f}, {-0.6f, 0.0f, 0.0f, 0.8f}, {2.0f, 2.0f, 2.0f, 1.0f}},
+        {{0.0f, 1.5f, 0.0f, 1.0f}, {0.1f, 0.2f, -0.3f, 0.927362f}, {0.75f, 1.0f, 1.25f, 1.0f}},
+    };
+    for (const Case& c : cases) {
+        PoseEntry* const entries = output.getEntries();
+        for (uint32_t b = 0; b < 3; ++b) entries[b] = base[b];
+        c.before(entries);
+        vgMatrix44 root;
+        root.m[0][1] = -0.0f;
+        root.m[1][1] = -1.0f;
+        root.m[2][1] = 1.0f;
+        root.m[3][1] = -1.0f;
+        std::vector<vgMatrix44> matrices(3);
+        const auto expectFormula = [&](const char* when) {
+            EXPECT_TRUE(sameBytes(matrices[0], placedByElements(entries[0], root, {}, false))) << c.name << when;
+            for (uint32_t b = 1; b < 3; ++b) {
+                const vgMatrix44 expected =
+                    placedByElements(entries[b], matrices[b - 1], entries[b - 1].scale, true);
+                EXPECT_TRUE(sameBytes(matrices[b], expected)) << c.name << when << " bone " << b;
+            }
+        };
+        ASSERT_EQ(output.updateGroup0(matrices.data(), &root), status::kOk);
+        expectFormula(", before");
+        c.after(entries, root);
+        ASSERT_EQ(output.updateGroup0(matrices.data(), &root), status::kOk);
+        expectFormula(", after");
+        ASSERT_EQ(output.updateGroup0(matrices.data(), &root), status::kOk);
+        expectFormula(", again");
+    }
+}
+
 TEST_F(PoseOutput, MarksLeftBeforeAnUpdateNeitherSkipBonesNorOutliveIt) {
     const BuiltBoneData data(body());
     CPoseOutput output;
