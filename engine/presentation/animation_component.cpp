@@ -392,10 +392,12 @@ void CAnimationComponent::overrideRootTranslation() {
     bool valid[kOverriddenBones] = {true, true};
     for (uint32_t j = 0; j < k; ++j) sum[j] = {0.0f, 0.0f, 0.0f, 1.0f};
     float remaining = 1.0f;
+    // One blender a line, in one array: the layers without weight are passed over by index.
+    const kvAnimation::CBlenderPose* blenders = lines.getLineBlender(0);
     for (int layer = skeleton_->layerCount() - 1; layer >= 0 && std::fabs(remaining) >= kWeightEpsilon;
          --layer) {
         const auto l = static_cast<uint32_t>(layer);
-        const kvAnimation::CBlenderPose* blender = lines.getLineBlender(l);
+        const kvAnimation::CBlenderPose* blender = blenders + l;
         const float w = blender->getWeight();
         if (!(w > 0.0f) || blender->getMaskFirst() > 1) continue;
         const kvAnimation::CBlenderAnimation* front = lines.getLine(l)->getOldestEntry();
