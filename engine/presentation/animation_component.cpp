@@ -196,8 +196,9 @@ int CAnimationComponent::play(const std::string& setName, const std::string& ani
     if (!validLayer(layer)) return kBadLayer;
     const auto line = static_cast<uint32_t>(layer);
     lines->play(line, data->getData(), data->getSize(), fade, true, 0, 0, startFrame, data->getContentId());
+    kvAnimation::CAnimationLine* animationLine = lines->getLine(line);
     // Once queued (it is then the line's only entry) the line reads this animation's bytes alone.
-    const kvAnimation::CBlenderAnimation* newest = lines->getLine(line)->getNewestEntry();
+    const kvAnimation::CBlenderAnimation* newest = animationLine->getNewestEntry();
     AnimationResourceHandle& playing = playing_[line];
     if (newest && newest->getSampler().getData() == data->getData() && playing.get() != data)
         playing = *animation;
@@ -205,8 +206,8 @@ int CAnimationComponent::play(const std::string& setName, const std::string& ani
     if (fadeLayer) {
         blender->getFade() = fade;
     } else {
-        lines->getLine(line)->setFrameSpeed(1.0f);
-        lines->getLine(line)->setBlendSpeed(1.0f);
+        animationLine->setFrameSpeed(1.0f);
+        animationLine->setBlendSpeed(1.0f);
     }
     const int32_t first = blender->getMaskFirst();
     skeleton_->rebuildSwingMask(layer, first < 0 ? 0u : static_cast<uint32_t>(first),
