@@ -395,8 +395,8 @@ void CAnimationComponent::overrideRootTranslation() {
     float remaining = 1.0f;
     // One blender a line, in one array: the layers without weight are passed over by index.
     const kvAnimation::CBlenderPose* blenders = lines.getLineBlender(0);
-    for (int layer = skeleton_->layerCount() - 1; layer >= 0 && std::fabs(remaining) >= kWeightEpsilon;
-         --layer) {
+    // The weight left is tested where it changes: a layer passed over leaves it as it was (1 at first).
+    for (int layer = skeleton_->layerCount() - 1; layer >= 0; --layer) {
         const auto l = static_cast<uint32_t>(layer);
         const kvAnimation::CBlenderPose* blender = blenders + l;
         const float w = blender->getWeight();
@@ -416,6 +416,7 @@ void CAnimationComponent::overrideRootTranslation() {
             sum[j].z += m * t.z;
         }
         remaining -= w;
+        if (!(std::fabs(remaining) >= kWeightEpsilon)) break;
     }
     if (remaining >= kWeightEpsilon) return;
     for (uint32_t j = 0; j < k; ++j) {
