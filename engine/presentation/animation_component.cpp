@@ -196,8 +196,9 @@ int CAnimationComponent::play(const std::string& setName, const std::string& ani
     if (!validLayer(layer)) return kBadLayer;
     const auto line = static_cast<uint32_t>(layer);
     lines->play(line, data->getData(), data->getSize(), fade, true, 0, 0, startFrame, data->getContentId());
+    kvAnimation::CAnimationLine* animationLine = lines->getLine(line);
     // Once queued (it is then the line's only entry) the line reads this animation's bytes alone.
-    const kvAnimation::CBlenderAnimation* newest = lines->getLine(line)->getNewestEntry();
+    const kvAnimation::CBlenderAnimation* newest = animationLine->getNewestEntry();
     AnimationResourceHandle& playing = playing_[line];
     if (newest && newest->getSampler().getData() == data->getData() && playing.get() != data)
         playing = *animation;
@@ -205,8 +206,8 @@ int CAnimationComponent::play(const std::string& setName, const std::string& ani
     if (fadeLayer) {
         blender->getFade() = fade;
     } else {
-        lines->getLine(line)->setFrameSpeed(1.0f);
-        lines->getLine(line)->setBlendSpeed(1.0f);
+        animationLine->setFrameSpeed(1.0f);
+        animationLine->setBlendSpeed(1.0f);
     }
     const int32_t first = blender->getMaskFirst();
     skeleton_->rebuildSwingMask(layer, first < 0 ? 0u : static_cast<uint32_t>(first),
@@ -392,10 +393,12 @@ void CAnimationComponent::overrideRootTranslation() {
     bool valid[kOverriddenBones] = {true, true};
     for (uint32_t j = 0; j < k; ++j) sum[j] = {0.0f, 0.0f, 0.0f, 1.0f};
     float remaining = 1.0f;
-    for (int layer = skeleton_->layerCount() - 1; layer >= 0 && std::fabs(remaining) >= kWeightEpsilon;
-         --layer) {
+    // One blender a line, in one array: the layers without weight are passed over by index.
+    const kvAnimation::CBlenderPose* blenders = lines.getLineBlender(0);
+    // The weight left is tested where it changes: a layer passed over leaves it as it was (1 at first).
+    for (int layer = skeleton_->layerCount() - 1; layer >= 0; --layer) {
         const auto l = static_cast<uint32_t>(layer);
-        const kvAnimation::CBlenderPose* blender = lines.getLineBlender(l);
+        const kvAnimation::CBlenderPose* blender = blenders + l;
         const float w = blender->getWeight();
         if (!(w > 0.0f) || blender->getMaskFirst() > 1) continue;
         const kvAnimation::CBlenderAnimation* front = lines.getLine(l)->getOldestEntry();
@@ -413,6 +416,7 @@ void CAnimationComponent::overrideRootTranslation() {
             sum[j].z += m * t.z;
         }
         remaining -= w;
+        if (!(std::fabs(remaining) >= kWeightEpsilon)) break;
     }
     if (remaining >= kWeightEpsilon) return;
     for (uint32_t j = 0; j < k; ++j) {

@@ -144,10 +144,13 @@ void SkeletonAnimation::handOverSwingBones() {
     // highest decides. A range that misses every swing bone decides none: it is left out.
     std::size_t playing = 0;
     const uint32_t swingEnd = swingFirst_ + swingCount_;
+    // A line and a blender a layer, each in one array: read by index.
+    const kvAnimation::CAnimationLine* lines = lines_->getLine(0);
+    const kvAnimation::CBlenderPose* blenders = lines_->getLineBlender(0);
     for (int layer = 0; layer < layerCount_; ++layer) {
         const auto l = static_cast<uint32_t>(layer);
-        const kvAnimation::CBlenderPose* blender = lines_->getLineBlender(l);
-        if (lines_->getLine(l)->isEmpty() || blender->getMaskFirst() < 0) continue;
+        const kvAnimation::CBlenderPose* blender = blenders + l;
+        if (lines[l].isEmpty() || blender->getMaskFirst() < 0) continue;
         const auto first = static_cast<uint32_t>(blender->getMaskFirst());
         const uint32_t end = blender->getMaskEnd();
         if (first >= swingEnd || end <= swingFirst_) continue;

@@ -19,31 +19,36 @@ float roundToThousandths(float value) {
     return std::floor(value * 1000.0f + 0.5f) * 0.001f;
 }
 
-// v' = Rz(2π r.z) · Ry(2π r.y) · Rx(2π r.x) · v, x applied first.
-kvAnimation::vgVector toWorld(const kvAnimation::vgVector& v, const float* rotation) {
-    kvAnimation::vgVector out{v.x, v.y, v.z, 1.0f};
-    if (!rotation) return out;
-    const float ax = rotation[0] * kTurn, ay = rotation[1] * kTurn, az = rotation[2] * kTurn;
-    float x = out.x, y = out.y, z = out.z;
-    float c = std::cos(ax), s = std::sin(ax);
-    float ny = y * c - z * s, nz = y * s + z * c;
-    y = ny;
-    z = nz;
-    c = std::cos(ay);
-    s = std::sin(ay);
-    float nx = x * c + z * s;
-    nz = -x * s + z * c;
-    x = nx;
-    z = nz;
-    c = std::cos(az);
-    s = std::sin(az);
-    nx = x * c - y * s;
-    ny = x * s + y * c;
-    out.x = nx;
-    out.y = ny;
-    out.z = z;
-    return out;
-}
+// v' = Rz(2π r.z) · Ry(2π r.y) · Rx(2π r.x) · v, x applied first. The factors are taken once for
+// the two vectors of a step.
+struct WorldTurn {
+    float cx, sx, cy, sy, cz, sz;
+    explicit WorldTurn(const float* rotation)
+        : cx(std::cos(rotation[0] * kTurn)),
+          sx(std::sin(rotation[0] * kTurn)),
+          cy(std::cos(rotation[1] * kTurn)),
+          sy(std::sin(rotation[1] * kTurn)),
+          cz(std::cos(rotation[2] * kTurn)),
+          sz(std::sin(rotation[2] * kTurn)) {}
+
+    kvAnimation::vgVector operator()(const kvAnimation::vgVector& v) const {
+        kvAnimation::vgVector out{v.x, v.y, v.z, 1.0f};
+        float x = out.x, y = out.y, z = out.z;
+        float ny = y * cx - z * sx, nz = y * sx + z * cx;
+        y = ny;
+        z = nz;
+        float nx = x * cy + z * sy;
+        nz = -x * sy + z * cy;
+        x = nx;
+        z = nz;
+        nx = x * cz - y * sz;
+        ny = x * sz + y * cz;
+        out.x = nx;
+        out.y = ny;
+        out.z = z;
+        return out;
+    }
+};
 
 }  // namespace
 
@@ -211,8 +216,14 @@ void CharacterMotHead::update(const UpdateArgs& args, UpdateResult* result, floa
 
     UpdateResult mix;
     mixRootMotion(*root, mix);
-    mix.rootPosition = toWorld(mix.rootPosition, args.rotation);
-    mix.rootDelta = toWorld(mix.rootDelta, args.rotation);
+    if (args.rotation) {
+        const WorldTurn toWorld(args.rotation);
+        mix.rootPosition = toWorld(mix.rootPosition);
+        mix.rootDelta = toWorld(mix.rootDelta);
+    } else {
+        mix.rootPosition.w = 1.0f;
+        mix.rootDelta.w = 1.0f;
+    }
     if (result) *result = mix;
 }
 

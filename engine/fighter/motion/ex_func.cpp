@@ -77,7 +77,7 @@ bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getString(int index, const 
         *out = lua_tolstring(L_, slot, nullptr);
         return true;
     }
-    if (type != LUA_TNUMBER || !lua_checkstack(L_, 2)) {
+    if (type != LUA_TNUMBER || !reserve(2)) {
         return false;
     }
     // The number becomes its text in the argument's own slot, which keeps the text alive.
@@ -100,32 +100,39 @@ bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::getBool(int index, bool* ou
     return true;
 }
 
-bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::roomForResult() const {
-    return lua_checkstack(L_, 1) != 0;
+bool CharacterMotHead::ScriptEngine::ExFuncInfoImpl::reserve(int n) const {
+    if (room_ >= n) return true;
+    if (!lua_checkstack(L_, n)) return false;
+    room_ = n;
+    return true;
 }
 
 void CharacterMotHead::ScriptEngine::ExFuncInfoImpl::pushInt(int value) {
-    if (!roomForResult()) return;
+    if (!reserve(1)) return;
     lua_pushinteger(L_, value);
+    --room_;
     ++results_;
 }
 
 void CharacterMotHead::ScriptEngine::ExFuncInfoImpl::pushUInt(unsigned value) {
-    if (!roomForResult()) return;
+    if (!reserve(1)) return;
     lua_pushinteger(L_, static_cast<lua_Integer>(value));
+    --room_;
     ++results_;
 }
 
 void CharacterMotHead::ScriptEngine::ExFuncInfoImpl::pushFloat(float value) {
-    if (!roomForResult()) return;
+    if (!reserve(1)) return;
     lua_pushnumber(L_, value);
+    --room_;
     ++results_;
 }
 
 void CharacterMotHead::ScriptEngine::ExFuncInfoImpl::pushString(const char* text) {
-    if (!lua_checkstack(L_, 3)) return;
+    if (!reserve(3)) return;
     if (text == nullptr) {
         lua_pushnil(L_);
+        --room_;
         ++results_;
         return;
     }
@@ -135,12 +142,14 @@ void CharacterMotHead::ScriptEngine::ExFuncInfoImpl::pushString(const char* text
         lua_pop(L_, 1);
         return;
     }
+    --room_;
     ++results_;
 }
 
 void CharacterMotHead::ScriptEngine::ExFuncInfoImpl::pushBool(bool value) {
-    if (!roomForResult()) return;
+    if (!reserve(1)) return;
     lua_pushboolean(L_, value ? 1 : 0);
+    --room_;
     ++results_;
 }
 
@@ -155,7 +164,7 @@ int callExFunc(lua_State* L, CharacterMotHead::CallContext* context) {
         return 0;
     }
     const int base = lua_gettop(L);
-    CharacterMotHead::ScriptEngine::ExFuncInfoImpl info(L, context, context->state);
+    CharacterMotHead::ScriptEngine::ExFuncInfoImpl info(L, context, context->state, base);
     handler(info, context->engine->exFuncContext());
     // Only what the handler pushed through the view counts; anything else it left is dropped.
     const int results = info.resultCount();

@@ -42,8 +42,9 @@ public:
 class CharacterMotHead::ScriptEngine::ExFuncInfoImpl : public CharacterMotHead::ExFuncInfo {
 public:
     // The state is the context's, held by it for the call: the view copies it only when asked.
-    ExFuncInfoImpl(lua_State* L, CallContext* context, const std::shared_ptr<State>& state)
-        : L_(L), context_(context), state_(state), argumentCount_(lua_gettop(L)) {}
+    // Made on entry to the C function, whose arguments are the whole stack (argumentCount of them).
+    ExFuncInfoImpl(lua_State* L, CallContext* context, const std::shared_ptr<State>& state, int argumentCount)
+        : L_(L), context_(context), state_(state), argumentCount_(argumentCount) {}
 
     int argumentCount() const override { return argumentCount_; }
     bool getInt(int index, int* out) const override;
@@ -68,14 +69,17 @@ private:
     // The argument as Lua converts it to an integer: a number or numeric text, 0 when it has a
     // fraction; false for anything else.
     bool getInteger(int index, lua_Integer* out) const;
-    // Room for one more result on the stack; a result that does not fit is dropped.
-    bool roomForResult() const;
+    // Room for n more values on the stack; a result that does not fit is dropped.
+    bool reserve(int n) const;
 
     lua_State* L_;
     CallContext* context_;
     const std::shared_ptr<State>& state_;
     int32_t results_ = 0;
     int argumentCount_;
+    // Slots above the top that are known to be there: a C function is entered with LUA_MINSTACK of
+    // them, so lua_checkstack is asked only once they are spent (it changes nothing before that).
+    mutable int room_ = LUA_MINSTACK;
 };
 
 namespace MotionScriptApi {

@@ -1148,13 +1148,36 @@ void Engine::invokeHandler(CallContext& context) {
     stopIfRunaway(op.scriptName, context.handlerName);
 }
 
+bool Engine::hasKeyedFrameEntry(int scriptKey) {
+    // Held as a call scope holds it: the worker may be stepping the state.
+    const bool locked = isBusy();
+    if (locked) mutex_.lock();
+    lua_State* L = luaState();
+    const int base = lua_gettop(L);
+    const int table = pushKeyedField(scriptKey, globalvarRef_);
+    int type = LUA_TNIL;
+    if (table != 0 && lua_type(L, -1) == LUA_TTABLE) {
+        lua_rawgeti(L, -1, 1);
+        type = lua_type(L, -1);
+    }
+    lua_settop(L, base);
+    if (locked) mutex_.unlock();
+    return type == LUA_TFUNCTION || type == LUA_TSTRING || type == LUA_TNUMBER;
+}
+
 void Engine::invokeFrameFunction(CallContext& context, float speed) {
     if (!luaState()) return;
     FrameOp op{&context, scriptNameOf(context), globalvarRef_, speed, LUA_NOREF};
     if (isHandlerStopped(op.scriptName, kFrameFuncHandler)) return;
+    const int scriptKey = nameKey(op.scriptName);
+    // Scripts mostly register no frame function. Finding none on the keyed path runs no Lua and
+    // raises nothing, so outside any call it needs no call scope: the budget, the hook count and the
+    // running context the scope would set are set again by the next call before anything reads them.
+    if (callDepth_ == 0 && scriptSlots_[0] != LUA_NOREF && scriptKey != LUA_NOREF && globalvarRef_ >= 0 &&
+        !hasKeyedFrameEntry(scriptKey))
+        return;
     CallScope scope(*this, &context, true);
     op.slot = scriptSlot();
-    const int scriptKey = nameKey(op.scriptName);
     if (op.slot == LUA_NOREF || scriptKey == LUA_NOREF || globalvarRef_ < 0 ||
         !callKeyedFrameFunction(context, scriptKey, op.slot, speed)) {
         run(&frameFunctionBody, &op, kFrameFuncHandler);

@@ -243,6 +243,9 @@ private:
     // The same for the frame function; false when the registered entry is a subroutine name that
     // still has to be resolved (the protected body does that).
     bool callKeyedFrameFunction(CallContext& context, int scriptKey, int slot, float speed);
+    // True when the script table of scriptKey has a frame-function entry to call or resolve; read
+    // raw with kept keys, outside any call scope.
+    bool hasKeyedFrameEntry(int scriptKey);
     // Calls the function below nargs arguments at the top, protected; an error is recorded under
     // what, as run() records one. The stack goes back to base.
     void callRecorded(int base, int nargs, const char* what);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -165,6 +166,76 @@ void floodingHandler(Info& info, void*) {
 TEST_F(ExFuncTest, ManyResultsGrowTheStack) {
     head.engine().setExFuncHandler(&floodingHandler, nullptr);
     EXPECT_EQ(run("return select('#', ExFunc())"), "5000");
+}
+
+// Results of each kind around the C function's own stack slots (LUA_MINSTACK of them): every one
+// arrives in order however many came before, also while number arguments are read as text between
+// the pushes (a conversion takes two slots for a moment). Arguments: count, kind, then numbers.
+// The handler notes how much the state's memory grew over its pushes.
+void countingHandler(Info& info, void* user) {
+    const CharacterMotHead::ScriptEngine& engine = *info.getCallContext()->engine;
+    const std::size_t before = engine.memoryInUse();
+    int count = 0;
+    int kind = 0;
+    info.getInt(0, &count);
+    info.getInt(1, &kind);
+    const int numbers = info.argumentCount() - 2;
+    for (int i = 0; i < count; ++i) {
+        const char* text = nullptr;
+        if (numbers > 0) info.getString(2 + i % numbers, &text);
+        const std::string name = std::to_string(i);
+        switch (kind) {
+            case 0: info.pushInt(i); break;
+            case 1: info.pushUInt(static_cast<unsigned>(i)); break;
+            case 2: info.pushFloat(static_cast<float>(i) + 0.5f); break;
+            case 3: info.pushString(name.c_str()); break;
+            default: info.pushBool(i % 2 == 0); break;
+        }
+    }
+    *static_cast<std::ptrdiff_t*>(user) =
+        static_cast<std::ptrdiff_t>(engine.memoryInUse()) - static_cast<std::ptrdiff_t>(before);
+}
+
+TEST_F(ExFuncTest, ResultsAroundTheOwnStackSlotsAllArrive) {
+    std::ptrdiff_t grown = 0;
+    head.engine().setExFuncHandler(&countingHandler, &grown);
+    struct Case {
+        int count;
+        int kind;
+        const char* expected;  // count, first result, last result
+    };
+    const Case cases[] = {
+        {19, 0, "19,0,18"},     {20, 0, "20,0,19"},    {21, 0, "21,0,20"},      {45, 0, "45,0,44"},
+        {20, 1, "20,0,19"},     {21, 1, "21,0,20"},    {20, 2, "20,0.5,19.5"},  {21, 2, "21,0.5,20.5"},
+        {18, 3, "18,0,17"},     {19, 3, "19,0,18"},    {20, 3, "20,0,19"},      {21, 3, "21,0,20"},
+        {45, 3, "45,0,44"},     {20, 4, "20,true,false"}, {21, 4, "21,true,true"},
+        {3000, 3, "3000,0,2999"},
+    };
+    for (const Case& c : cases) {
+        const std::string call = "ExFunc(" + std::to_string(c.count) + ", " + std::to_string(c.kind) +
+                                 ", 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26)";
+        EXPECT_EQ(run("local r = {" + call + "} return #r .. ',' .. tostring(r[1]) .. ',' .. tostring(r[#r])"),
+                  c.expected)
+            << c.count << " of kind " << c.kind;
+    }
+}
+
+// Pushes that allocate nothing themselves still get the stack grown under them: 3000 results need
+// the state to hold at least that many more 16-byte values than the few dozen it had.
+TEST_F(ExFuncTest, ManyPlainResultsGrowTheStackUnderThem) {
+    std::ptrdiff_t grown = 0;
+    head.engine().setExFuncHandler(&countingHandler, &grown);
+    const char* expected[] = {"3000,0,2999", "3000,0,2999", "3000,0.5,2999.5", "", "3000,true,false"};
+    for (int kind : {0, 1, 2, 4}) {
+        grown = 0;
+        // A full collection gives back what the stack grew to in the call before.
+        lua_gc(L, LUA_GCCOLLECT, 0);
+        EXPECT_EQ(run("local r = {ExFunc(3000, " + std::to_string(kind) +
+                      ")} return #r .. ',' .. tostring(r[1]) .. ',' .. tostring(r[#r])"),
+                  expected[kind])
+            << kind;
+        EXPECT_GE(grown, (3000 - 64) * 16) << kind;
+    }
 }
 
 // The fighter's handler may throw; the call then fails as a Lua error instead of unwinding

@@ -543,6 +543,26 @@ TEST_F(ScriptEngineTest, AHandlerThatRanOutOfItsBudgetIsNoLongerCalled) {
     EXPECT_EQ(eval("return other_ran"), "true");
 }
 
+// A frame function still absent after a handler ran out of its budget is no runaway of its own:
+// registered later, it runs.
+TEST_F(ScriptEngineTest, AnAbsentFrameFunctionAfterARunawayHandlerStillRunsOnceRegistered) {
+    ASSERT_TRUE(load("main", R"(script = {}
+        function script.hdrOnTick_loop() while true do end end
+        function script.frame(speed) main.framed = speed end)"));
+    Context frame = frameContext("main");
+    callHandler("main", "hdrOnTick_loop");
+    ASSERT_TRUE(engine().isHandlerStopped("main", "hdrOnTick_loop"));
+    for (const char* absent : {"main.globalvar = nil", "main.globalvar = {}", "main.globalvar = { false }"}) {
+        EXPECT_EQ(eval(absent), "nil");
+        engine().invokeFrameFunction(frame, 1.0f);
+        EXPECT_FALSE(engine().isHandlerStopped("main", Engine::kFrameFuncHandler)) << absent;
+    }
+    EXPECT_EQ(eval("main.globalvar = { main.frame }"), "nil");
+    engine().invokeFrameFunction(frame, 2.0f);
+    EXPECT_EQ(eval("return main.framed"), "2.0");
+    EXPECT_EQ(lua_gettop(L), 0);
+}
+
 // Loading runs on a larger budget than a step: a chunk may do more work once than a handler may do
 // every step.
 TEST_F(ScriptEngineTest, LoadingMayRunLongerThanAStepCall) {
