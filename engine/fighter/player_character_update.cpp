@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "fighter/fighter_pose_math.h"
 #include "fighter/motion/character_mot_head.h"
@@ -581,6 +582,11 @@ void PlayerCharacter::outputPose() {
     }
     animation->calcSecondaryMotion(poseReset ? kSettleAfterReset : 1);
     poseReset = 0;
-    if (resources.model)
-        resources.model->setBoneMatrices(animation->getBoneCount(), animation->getSecondaryMatrices());
+    if (resources.model) {
+        // The model holds the component's buffer rather than a copy of it when the component has one.
+        if (auto shared = animation->shareSecondaryMatrices())
+            resources.model->shareBoneMatrices(animation->getBoneCount(), std::move(shared));
+        else
+            resources.model->setBoneMatrices(animation->getBoneCount(), animation->getSecondaryMatrices());
+    }
 }

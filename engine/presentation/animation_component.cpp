@@ -148,7 +148,9 @@ int CAnimationComponent::bindSkeleton(const vesk::ResourceList& list,
 
     const std::size_t boneCount = boneData->getBoneCount();
     pose_.assign(boneCount, kvAnimation::vgMatrix44{});
-    secondary_.assign(boneCount, kvAnimation::vgMatrix44{});
+    // New buffers: those handed out before keep what they hold.
+    secondary_ = std::make_shared<std::vector<kvAnimation::vgMatrix44>>(boneCount);
+    spareSecondary_ = std::make_shared<std::vector<kvAnimation::vgMatrix44>>(boneCount);
     bound_ = true;
     return 1;
 }
@@ -451,7 +453,13 @@ void CAnimationComponent::calcSecondaryMotion(int count) {
     skeleton_->handOverSwingBones();
     for (int i = 0; i < count; ++i) lines->updateGroup3();
     skeleton_->takeLastAnimatedPositions();
-    std::memcpy(secondary_.data(), lines->getMatrices(), secondary_.size() * sizeof(kvAnimation::vgMatrix44));
+    // A buffer someone holds stays as it is: the spare one takes the matrices (a new one when both are held).
+    if (secondary_.use_count() > 1) {
+        if (spareSecondary_.use_count() > 1)
+            spareSecondary_ = std::make_shared<std::vector<kvAnimation::vgMatrix44>>(secondary_->size());
+        secondary_.swap(spareSecondary_);
+    }
+    std::memcpy(secondary_->data(), lines->getMatrices(), secondary_->size() * sizeof(kvAnimation::vgMatrix44));
 }
 
 void CAnimationComponent::resetPoseRange(int first, int end) {
@@ -465,7 +473,12 @@ const kvAnimation::vgMatrix44* CAnimationComponent::getOutputMatrices() const {
 }
 
 const kvAnimation::vgMatrix44* CAnimationComponent::getSecondaryMatrices() const {
-    return bound_ && !secondary_.empty() ? secondary_.data() : nullptr;
+    return bound_ && secondary_ && !secondary_->empty() ? secondary_->data() : nullptr;
+}
+
+std::shared_ptr<const std::vector<kvAnimation::vgMatrix44>> CAnimationComponent::shareSecondaryMatrices() const {
+    if (!bound_ || !secondary_ || secondary_->empty()) return nullptr;
+    return secondary_;
 }
 
 const kvAnimation::vgMatrix44* CAnimationComponent::getAnimationMatrices() const {

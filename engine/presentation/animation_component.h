@@ -117,6 +117,10 @@ public:
     // The evaluated pose, 64 bytes per bone; null without a skeleton.
     virtual const kvAnimation::vgMatrix44* getOutputMatrices() const;
     virtual const kvAnimation::vgMatrix44* getSecondaryMatrices() const;
+    // The buffer getSecondaryMatrices points into, to be held instead of copied: while anyone else
+    // holds it the component writes the next secondary matrices elsewhere, so it keeps its values.
+    // Null when getSecondaryMatrices is.
+    virtual std::shared_ptr<const std::vector<kvAnimation::vgMatrix44>> shareSecondaryMatrices() const;
     // The bound lines' matrices; null while no animation is bound.
     virtual const kvAnimation::vgMatrix44* getAnimationMatrices() const;
     // The same buffer for in-place pose blending; null while no animation is bound.
@@ -157,7 +161,9 @@ private:
     std::vector<vesk::ResourceHandleBase<vesk::ResourceData>> kept_;
     kvAnimation::vgMatrix44 world_;
     std::vector<kvAnimation::vgMatrix44> pose_;
-    std::vector<kvAnimation::vgMatrix44> secondary_;
+    // The secondary matrices and a second buffer of the same size, taken when the first is held.
+    std::shared_ptr<std::vector<kvAnimation::vgMatrix44>> secondary_;
+    std::shared_ptr<std::vector<kvAnimation::vgMatrix44>> spareSecondary_;
     std::vector<RootTranslations> rootTranslations_;
     // Per layer, the animation its line plays: its bytes stay while the line reads them, even when
     // its set goes.

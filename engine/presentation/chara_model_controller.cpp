@@ -71,10 +71,19 @@ void CharaModelController::setBoneMatrices(int count, const kvAnimation::vgMatri
     if (matrices_.size() < static_cast<size_t>(count)) matrices_.resize(static_cast<size_t>(count));
     std::copy(matrices, matrices + count, matrices_.begin());
     matrixCount_ = count;
+    shared_.reset();
+}
+
+void CharaModelController::shareBoneMatrices(int count,
+                                             std::shared_ptr<const std::vector<kvAnimation::vgMatrix44>> matrices) {
+    if (count <= 0 || !matrices || matrices->size() < static_cast<size_t>(count)) return;
+    shared_ = std::move(matrices);
+    matrixCount_ = count;
 }
 
 const kvAnimation::vgMatrix44* CharaModelController::getBoneMatrices(int* count) const {
     if (count) *count = matrixCount_;
+    if (shared_) return shared_->data();
     return matrices_.empty() ? nullptr : matrices_.data();
 }
 

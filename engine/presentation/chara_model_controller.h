@@ -4,6 +4,7 @@
 // what the host reads every frame: bone matrices, bone hierarchy and names, scale, display flags.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ public:
     // Copies count matrices; the buffer grows when needed and never shrinks. Nothing for a count of 0
     // or less or no matrices.
     void setBoneMatrices(int count, const kvAnimation::vgMatrix44* matrices);
+    // The first count matrices of a buffer that keeps its values while held, held instead of copied
+    // until the next set or share. Nothing for a count of 0 or less, a buffer shorter than count or none.
+    void shareBoneMatrices(int count, std::shared_ptr<const std::vector<kvAnimation::vgMatrix44>> matrices);
     // The matrices set last; count gets their number when given.
     const kvAnimation::vgMatrix44* getBoneMatrices(int* count) const;
 
@@ -73,6 +77,8 @@ private:
     CharaModelResourceHandle model_;
     vesk::ResourceList packList_;
     std::vector<kvAnimation::vgMatrix44> matrices_;
+    // When set, the matrices answered instead of matrices_.
+    std::shared_ptr<const std::vector<kvAnimation::vgMatrix44>> shared_;
     int32_t matrixCount_ = 0;
     std::vector<int32_t> boneMap_;
     std::vector<std::string> boneNames_;

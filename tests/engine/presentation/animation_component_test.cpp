@@ -371,6 +371,48 @@ TEST_F(AnimationComponentTest, LayerSettingsCheckTheIndexAndTheUpToPoseCoversThe
     EXPECT_EQ(component_->getLayerFrameCount(0), 0.0f);
 }
 
+TEST_F(AnimationComponentTest, AHeldSecondaryBufferKeepsItsFrameWhileLaterFramesGoElsewhere) {
+    // The root walks 1 a frame from x 0 (frame 0 at x 0, frame f at x f).
+    const std::vector<uint8_t> walk = translationAnimation(8, 0.0f, 0.0f, 1.0f);
+    bindWith({animation("walk", walk)});
+    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
+    component_->setLayerTargetWeight(0, 1.0f);
+    const auto frame = [&] {
+        component_->calcPose();
+        component_->calcSecondaryMotion(1);
+        component_->advanceTime(-1, 1.0f);
+    };
+    const auto rootX = [](const std::shared_ptr<const std::vector<vgMatrix44>>& held) {
+        return (*held)[0].m[3][0];
+    };
+    frame();
+    const std::shared_ptr<const std::vector<vgMatrix44>> first = component_->shareSecondaryMatrices();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->data(), component_->getSecondaryMatrices());
+    frame();
+    std::shared_ptr<const std::vector<vgMatrix44>> second = component_->shareSecondaryMatrices();
+    frame();  // both held: a third buffer
+    const std::shared_ptr<const std::vector<vgMatrix44>> third = component_->shareSecondaryMatrices();
+    EXPECT_NEAR(rootX(first), 0.0f, 1e-4f);
+    EXPECT_NEAR(rootX(second), 1.0f, 1e-4f);
+    EXPECT_NEAR(rootX(third), 2.0f, 1e-4f);
+    EXPECT_EQ(third->data(), component_->getSecondaryMatrices());
+
+    // A buffer nobody holds any more takes a later frame again.
+    const vgMatrix44* released = second->data();
+    second.reset();
+    frame();
+    EXPECT_EQ(component_->getSecondaryMatrices(), released);
+    EXPECT_NEAR(component_->getSecondaryMatrices()[0].m[3][0], 3.0f, 1e-4f);
+    EXPECT_NEAR(rootX(first), 0.0f, 1e-4f);
+    EXPECT_NEAR(rootX(third), 2.0f, 1e-4f);
+
+    // A new bind gives new buffers: the held one keeps its frame.
+    bindWith({animation("walk", walk)});
+    EXPECT_NE(component_->shareSecondaryMatrices(), third);
+    EXPECT_NEAR(rootX(third), 2.0f, 1e-4f);
+}
+
 TEST_F(AnimationComponentTest, PlayingAndPosingAllocateNothingAfterTheBind) {
     const std::vector<uint8_t> walk = translationAnimation(8, 1.0f, 0.5f, 0.1f);
     bindWith({animation("walk", walk)});

@@ -264,6 +264,42 @@ TEST_F(CharaModelControllerTest, BoneMatricesGrowAndNeverShrink) {
     EXPECT_EQ(count, 80);
 }
 
+TEST_F(CharaModelControllerTest, SharedBoneMatricesAreAnsweredUntilTheNextSetOrShare) {
+    auto shared = std::make_shared<std::vector<kvAnimation::vgMatrix44>>(10);
+    (*shared)[3].m[3][0] = 3.0f;
+    model_->shareBoneMatrices(8, shared);
+    int count = 0;
+    EXPECT_EQ(model_->getBoneMatrices(&count), shared->data());
+    EXPECT_EQ(count, 8);
+
+    // Refused shares leave the held buffer in place.
+    const struct {
+        const char* what;
+        int count;
+        std::shared_ptr<const std::vector<kvAnimation::vgMatrix44>> matrices;
+    } refused[] = {
+        {"no count", 0, shared},
+        {"negative count", -1, shared},
+        {"shorter than the count", 11, shared},
+        {"no buffer", 4, nullptr},
+    };
+    for (const auto& c : refused) {
+        model_->shareBoneMatrices(c.count, c.matrices);
+        EXPECT_EQ(model_->getBoneMatrices(&count), shared->data()) << c.what;
+        EXPECT_EQ(count, 8) << c.what;
+    }
+
+    // A set copies again: the buffer shared before is no longer read.
+    std::vector<kvAnimation::vgMatrix44> copied(5);
+    copied[4].m[3][1] = 4.0f;
+    model_->setBoneMatrices(5, copied.data());
+    (*shared)[4].m[3][1] = -1.0f;
+    const kvAnimation::vgMatrix44* matrices = model_->getBoneMatrices(&count);
+    EXPECT_NE(matrices, shared->data());
+    EXPECT_EQ(count, 5);
+    EXPECT_EQ(matrices[4].m[3][1], 4.0f);
+}
+
 TEST_F(CharaModelControllerTest, BoneMapKeepsRootsAsMinusOneAndCopiesWithinTheCapacity) {
     std::vector<uint32_t> parents(120, 0);
     parents[0] = CharaModelController::kNoParent;
