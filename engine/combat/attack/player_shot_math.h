@@ -73,25 +73,11 @@ inline vgMatrix44 rotationMatrix(float rx, float ry, float rz) {
     const float cx = std::cos(rx), sx = std::sin(rx);
     const float cy = std::cos(ry), sy = std::sin(ry);
     const float cz = std::cos(rz), sz = std::sin(rz);
-    vgMatrix44 m;
-    auto turn = [&](float x, float y, float z, float* out) {
-        float ny = y * cx - z * sx, nz = y * sx + z * cx;
-        y = ny;
-        z = nz;
-        float nx = x * cy + z * sy;
-        nz = -x * sy + z * cy;
-        x = nx;
-        z = nz;
-        nx = x * cz - y * sz;
-        ny = x * sz + y * cz;
-        out[0] = nx;
-        out[1] = ny;
-        out[2] = z;
-        out[3] = 0.0f;
-    };
-    turn(1.0f, 0.0f, 0.0f, m.m[0]);
-    turn(0.0f, 1.0f, 0.0f, m.m[1]);
-    turn(0.0f, 0.0f, 1.0f, m.m[2]);
+    const kvAnimation::FixedAxesTurn turn{cx, sx, cy, sy, cz, sz};
+    vgMatrix44 m;  // the identity: row 3 and the rows' last elements stay as they are
+    turn.apply(1.0f, 0.0f, 0.0f, m.m[0]);
+    turn.apply(0.0f, 1.0f, 0.0f, m.m[1]);
+    turn.apply(0.0f, 0.0f, 1.0f, m.m[2]);
     return m;
 }
 // The same from angles in turns.

@@ -22,31 +22,15 @@ float roundToThousandths(float value) {
 // v' = Rz(2π r.z) · Ry(2π r.y) · Rx(2π r.x) · v, x applied first. The factors are taken once for
 // the two vectors of a step.
 struct WorldTurn {
-    float cx, sx, cy, sy, cz, sz;
+    kvAnimation::FixedAxesTurn turn;
     explicit WorldTurn(const float* rotation)
-        : cx(std::cos(rotation[0] * kTurn)),
-          sx(std::sin(rotation[0] * kTurn)),
-          cy(std::cos(rotation[1] * kTurn)),
-          sy(std::sin(rotation[1] * kTurn)),
-          cz(std::cos(rotation[2] * kTurn)),
-          sz(std::sin(rotation[2] * kTurn)) {}
+        : turn{std::cos(rotation[0] * kTurn), std::sin(rotation[0] * kTurn), std::cos(rotation[1] * kTurn),
+               std::sin(rotation[1] * kTurn), std::cos(rotation[2] * kTurn), std::sin(rotation[2] * kTurn)} {}
 
     kvAnimation::vgVector operator()(const kvAnimation::vgVector& v) const {
-        kvAnimation::vgVector out{v.x, v.y, v.z, 1.0f};
-        float x = out.x, y = out.y, z = out.z;
-        float ny = y * cx - z * sx, nz = y * sx + z * cx;
-        y = ny;
-        z = nz;
-        float nx = x * cy + z * sy;
-        nz = -x * sy + z * cy;
-        x = nx;
-        z = nz;
-        nx = x * cz - y * sz;
-        ny = x * sz + y * cz;
-        out.x = nx;
-        out.y = ny;
-        out.z = z;
-        return out;
+        float out[3];
+        turn.apply(v.x, v.y, v.z, out);
+        return {out[0], out[1], out[2], 1.0f};
     }
 };
 

@@ -1052,15 +1052,19 @@ void Engine::callKeyedHandler(CallContext& context, int scriptKey, int handlerKe
     lua_settop(L, base);
 }
 
+int Engine::pushKeyedFrameEntry(int scriptKey, int* table) {
+    lua_State* L = luaState();
+    *table = pushKeyedField(scriptKey, globalvarRef_);
+    if (*table == 0 || lua_type(L, -1) != LUA_TTABLE) return LUA_TNIL;
+    lua_rawgeti(L, -1, 1);
+    return lua_type(L, -1);
+}
+
 bool Engine::callKeyedFrameFunction(CallContext& context, int scriptKey, int slot, float speed) {
     lua_State* L = luaState();
     const int base = lua_gettop(L);
-    const int table = pushKeyedField(scriptKey, globalvarRef_);
-    int type = LUA_TNIL;
-    if (table != 0 && lua_type(L, -1) == LUA_TTABLE) {
-        lua_rawgeti(L, -1, 1);
-        type = lua_type(L, -1);
-    }
+    int table = 0;
+    const int type = pushKeyedFrameEntry(scriptKey, &table);
     if (type != LUA_TFUNCTION) {
         lua_settop(L, base);
         return type != LUA_TSTRING && type != LUA_TNUMBER;
@@ -1154,12 +1158,8 @@ bool Engine::hasKeyedFrameEntry(int scriptKey) {
     if (locked) mutex_.lock();
     lua_State* L = luaState();
     const int base = lua_gettop(L);
-    const int table = pushKeyedField(scriptKey, globalvarRef_);
-    int type = LUA_TNIL;
-    if (table != 0 && lua_type(L, -1) == LUA_TTABLE) {
-        lua_rawgeti(L, -1, 1);
-        type = lua_type(L, -1);
-    }
+    int table = 0;
+    const int type = pushKeyedFrameEntry(scriptKey, &table);
     lua_settop(L, base);
     if (locked) mutex_.unlock();
     return type == LUA_TFUNCTION || type == LUA_TSTRING || type == LUA_TNUMBER;

@@ -236,6 +236,9 @@ private:
     // Pushes the globals, the script table of scriptKey and, when that is a table, its field of
     // fieldKey (both raw); the table's stack index, or 0 when it is no table.
     int pushKeyedField(int scriptKey, int fieldKey);
+    // pushKeyedField of the frame-function field, then its first entry when that field is a table;
+    // the entry's type (LUA_TNIL without one). *table is pushKeyedField's answer.
+    int pushKeyedFrameEntry(int scriptKey, int* table);
     // Puts the table at that index in the script slot, for the context's call.
     void fillScriptSlot(int table, CallContext& context, int slot);
     // Calls the handler of a script table whose names have keys, protected; its error is recorded.

@@ -115,6 +115,25 @@ inline Row productRow(const float* e, const Row (&r)[4]) {
 
 }  // namespace lanes
 
+// (x, y, z) turned about X, then Y, then Z (fixed axes), from each angle's cosine and sine.
+struct FixedAxesTurn {
+    float cx, sx, cy, sy, cz, sz;
+    void apply(float x, float y, float z, float* out) const {
+        float ny = y * cx - z * sx, nz = y * sx + z * cx;
+        y = ny;
+        z = nz;
+        float nx = x * cy + z * sy;
+        nz = -x * sy + z * cy;
+        x = nx;
+        z = nz;
+        nx = x * cz - y * sz;
+        ny = x * sz + y * cz;
+        out[0] = nx;
+        out[1] = ny;
+        out[2] = z;
+    }
+};
+
 // a·b: applies a first, then b. A null argument counts as the identity.
 inline vgMatrix44 multiplyMatrix44(const vgMatrix44* a, const vgMatrix44* b) {
     // Four lanes per row of the result: each element is still l[i][0]·r[0][j] + … + l[i][3]·r[3][j]
