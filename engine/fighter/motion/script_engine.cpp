@@ -1154,14 +1154,13 @@ void Engine::invokeHandler(CallContext& context) {
 
 bool Engine::hasKeyedFrameEntry(int scriptKey) {
     // Held as a call scope holds it: the worker may be stepping the state.
-    const bool locked = isBusy();
-    if (locked) mutex_.lock();
+    std::unique_lock hold(mutex_, std::defer_lock);
+    if (isBusy()) hold.lock();
     lua_State* L = luaState();
     const int base = lua_gettop(L);
     int table = 0;
     const int type = pushKeyedFrameEntry(scriptKey, &table);
     lua_settop(L, base);
-    if (locked) mutex_.unlock();
     return type == LUA_TFUNCTION || type == LUA_TSTRING || type == LUA_TNUMBER;
 }
 
