@@ -230,10 +230,11 @@ vgQuaternion CAnimationSampler::slerp(const vgQuaternion& a, const vgQuaternion&
 }
 
 // Inline into each sampling path: its ten operands would otherwise pass through memory.
-[[gnu::always_inline]] inline void CAnimationSampler::interpolate(float t, const vgVector& translationA, const vgVector& translationB,
-                                    const vgQuaternion& rotationA, const vgQuaternion& rotationB,
-                                    const vgVector& scaleA, const vgVector& scaleB, vgVector* outTranslation,
-                                    vgQuaternion* outRotation, vgVector* outScale) const {
+[[gnu::always_inline]] inline void
+CAnimationSampler::interpolate(float t, const vgVector& translationA, const vgVector& translationB,
+                               const vgQuaternion& rotationA, const vgQuaternion& rotationB,
+                               const vgVector& scaleA, const vgVector& scaleB, vgVector* outTranslation,
+                               vgQuaternion* outRotation, vgVector* outScale) const {
     // In lanes, each lane as the scalar form computes it: (1 - t)·a + t·b, w 1.
     using lanes::Row;
     const vgVector bindScale = *outScale;

@@ -258,11 +258,12 @@ uint32_t CPose::applyAnimation(const CBlenderAnimation& blender, const CModelBon
                 // directly, as sampleBone and the bind scale would.
                 CAnimationSampler::KeptFrames* frames = framesOf(track);
                 if (inMask && frames) {
-                    blender.getSampler().sampleBound(track, *boneData->findBindValues(bone), &entry.translation,
-                                                     &entry.rotation, &entry.scale, *frames, framePass);
+                    blender.getSampler().sampleBound(track, *boneData->findBindValues(bone),
+                                                     &entry.translation, &entry.rotation, &entry.scale,
+                                                     *frames, framePass);
                 } else {
-                    blender.sampleBone(bone, track, &entry.translation, &entry.rotation, &entry.scale, boneData,
-                                       mask, frames, framePass);
+                    blender.sampleBone(bone, track, &entry.translation, &entry.rotation, &entry.scale,
+                                       boneData, mask, frames, framePass);
                     multiplyByBindScale(entry.translation, boneData, bone);
                 }
                 memo->keep(track, bone, inMask, entry);
