@@ -212,7 +212,6 @@ uint32_t CAnimationLine::play(void* block, std::size_t size, const BlendFade& fa
     float start = finiteOr(startTime, 0.0f);
     if (carried) start += carriedTime(previous->getSampler());
     const float u = start - lastFrameDelta_ * frameSpeed_;
-    takeRootReference(entry, carried ? 0.0f : std::max(u, 0.0f), u);
 
     uint32_t status = kOk;
     if (!previous) {
@@ -234,12 +233,17 @@ uint32_t CAnimationLine::play(void* block, std::size_t size, const BlendFade& fa
         // it is read again.
         if (!(covered && dropOlder && entry.getPose().swapEntries(previous->getPose()))) {
             copyTransforms(previous->getPose(), entry.getPose());
-            if (!covered) status = entry.getPose().applyAnimation(*previous, boneData_, 0, boneCount_);
+            // The previous animation was the newest: the line's samples mostly stand at its state still.
+            if (!covered)
+                status = entry.getPose().applyAnimation(*previous, boneData_, 0, boneCount_, &samples_);
         }
         if (dropOlder) {
             while (getEntryCount() > 1) dropOldest();
         }
     }
+    // After the pose below it: the samples then read the previous animation's key frames first and
+    // keep the ones of this animation for its root motion and its evaluation.
+    takeRootReference(entry, carried ? 0.0f : std::max(u, 0.0f), u);
     // The root reference mostly stood at the start already; the key frames follow from the time alone.
     if (std::bit_cast<uint32_t>(sampler.getTime()) != std::bit_cast<uint32_t>(start))
         sampler.setFrameTime(start);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "presentation/anim/kv_animation.h"
+#include "presentation/anim/model_bone_data.h"
 
 namespace kvAnimation {
 namespace {
@@ -228,10 +229,12 @@ vgQuaternion CAnimationSampler::slerp(const vgQuaternion& a, const vgQuaternion&
     return slerpQuaternion(a, b, t);
 }
 
-void CAnimationSampler::interpolate(float t, const vgVector& translationA, const vgVector& translationB,
-                                    const vgQuaternion& rotationA, const vgQuaternion& rotationB,
-                                    const vgVector& scaleA, const vgVector& scaleB, vgVector* outTranslation,
-                                    vgQuaternion* outRotation, vgVector* outScale) const {
+// Inline into each sampling path: its ten operands would otherwise pass through memory.
+[[gnu::always_inline]] inline void
+CAnimationSampler::interpolate(float t, const vgVector& translationA, const vgVector& translationB,
+                               const vgQuaternion& rotationA, const vgQuaternion& rotationB,
+                               const vgVector& scaleA, const vgVector& scaleB, vgVector* outTranslation,
+                               vgQuaternion* outRotation, vgVector* outScale) const {
     // In lanes, each lane as the scalar form computes it: (1 - t)·a + t·b, w 1.
     using lanes::Row;
     const vgVector bindScale = *outScale;
@@ -325,6 +328,21 @@ uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translatio
     interpolate(t, a.translation, b.translation, a.rotation, b.rotation, a.scale, b.scale, translation,
                 rotation, scale);
     return kOk;
+}
+
+void CAnimationSampler::sampleBound(uint32_t track, const BoneBindValues& bind, vgVector* translation,
+                                    vgQuaternion* rotation, vgVector* scale, KeptFrames& kept,
+                                    uint64_t pass) const {
+    *translation = {bind.translation[0], bind.translation[1], bind.translation[2], 1.0f};
+    *scale = {bind.scale[0], bind.scale[1], bind.scale[2], 1.0f};
+    const KeptFrames::Frame& a = readKey(keyA_, track, *translation, kept, pass);
+    const float t = weightAt(time_, keyA_);
+    const KeptFrames::Frame& b = t > 0.0f ? readKey(keyB_, track, *translation, kept, pass) : a;
+    interpolate(t, a.translation, b.translation, a.rotation, b.rotation, a.scale, b.scale, translation,
+                rotation, scale);
+    translation->x *= bind.scale[0];
+    translation->y *= bind.scale[1];
+    translation->z *= bind.scale[2];
 }
 
 uint32_t CAnimationSampler::sampleTrack(vgVector* translation, vgQuaternion* rotation, vgVector* scale,

@@ -11,6 +11,8 @@
 
 namespace kvAnimation {
 
+struct BoneBindValues;
+
 class CAnimationSampler {
 public:
     // A track bound to no bone.
@@ -134,6 +136,11 @@ public:
     // sampleTransform reading its key frames through kept (current in pass).
     uint32_t sampleTransform(uint32_t track, vgVector* translation, vgQuaternion* rotation, vgVector* scale,
                              KeptFrames& kept, uint64_t pass) const;
+    // The kept sampleTransform of a track (below the track count) from the bind translation and scale
+    // of its bone, the translation then multiplied by the bind scale: a pose's full override of a bone
+    // in the mask, without the checks its caller made once for every bone.
+    void sampleBound(uint32_t track, const BoneBindValues& bind, vgVector* translation,
+                     vgQuaternion* rotation, vgVector* scale, KeptFrames& kept, uint64_t pass) const;
     uint32_t sampleTranslation(vgVector* translation, uint32_t track) const;
     uint32_t sampleRotation(vgQuaternion* rotation, uint32_t track) const;
     // sampleTranslation and then sampleRotation of one track, reading both key frames through kept

@@ -254,9 +254,18 @@ uint32_t CPose::applyAnimation(const CBlenderAnimation& blender, const CModelBon
                     entry.scale = values->scale;
                     continue;
                 }
-                blender.sampleBone(bone, track, &entry.translation, &entry.rotation, &entry.scale, boneData,
-                                   mask, framesOf(track), framePass);
-                multiplyByBindScale(entry.translation, boneData, bone);
+                // The sampler is the source and the bone has its bind record: its track is sampled
+                // directly, as sampleBone and the bind scale would.
+                CAnimationSampler::KeptFrames* frames = framesOf(track);
+                if (inMask && frames) {
+                    blender.getSampler().sampleBound(track, *boneData->findBindValues(bone),
+                                                     &entry.translation, &entry.rotation, &entry.scale,
+                                                     *frames, framePass);
+                } else {
+                    blender.sampleBone(bone, track, &entry.translation, &entry.rotation, &entry.scale,
+                                       boneData, mask, frames, framePass);
+                    multiplyByBindScale(entry.translation, boneData, bone);
+                }
                 memo->keep(track, bone, inMask, entry);
                 continue;
             }

@@ -907,6 +907,51 @@ TEST_F(Line, AReplayedBlockKeepsWhatLayBelowItsFirstPlay) {
     EXPECT_EQ(line_->getEntryCount(), 1u);
 }
 
+// A new block that does not cover the previous one sits over what the previous one shows at its own
+// state, whatever the line kept from an earlier evaluation of it.
+TEST_F(Line, ANewBlockSitsOverThePreviousOneAtItsCurrentState) {
+    const std::vector<uint8_t> spineBytes = animation(10, {{idOf(kSpine), movingX(10, 4, 2, 1), {}}});
+    struct Case {
+        const char* what;
+        void (*before)(CAnimationLine& line, CPose& pose);
+        float spine;  // spine x below the new block
+    };
+    // The spine at (4 + 2f, 1, 0), played at frame 2.
+    const Case cases[] = {
+        {"evaluated at its frame", [](CAnimationLine& line, CPose& pose) { line.evaluate(pose); }, 8},
+        {"never evaluated", [](CAnimationLine&, CPose&) {}, 8},
+        {"moved after its evaluation",
+         [](CAnimationLine& line, CPose& pose) {
+             line.evaluate(pose);
+             line.getNewestEntry()->getSampler().setFrameTime(5);
+         },
+         14},
+        {"advanced after its evaluation",
+         [](CAnimationLine& line, CPose& pose) {
+             line.evaluate(pose);
+             line.advance(CAnimationLine::kAllEntries, 1);
+         },
+         10},
+        {"out of the mask after its evaluation",
+         [](CAnimationLine& line, CPose& pose) {
+             line.evaluate(pose);
+             line.setMaskAllEntries(kArm);
+         },
+         0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(line_->setup(bones(), 2, kBones), status::kOk);
+        const Block spine = keep(spineBytes);
+        const Block root = rootMoving(0, 1);
+        ASSERT_EQ(line_->play(spine.data, spine.size, {}, true, 0, 0, 2, 7), status::kOk);
+        c.before(*line_, pose_);
+        ASSERT_EQ(line_->play(root.data, root.size, {}, true, 0, 0, 1, 9), status::kOk);
+        ASSERT_EQ(line_->getEntryCount(), 1u) << c.what;
+        const CPose& below = line_->getNewestEntry()->getPose();
+        expectVector(below.getEntries()[kSpine].translation, c.spine, 1, 0, c.what);
+    }
+}
+
 TEST_F(Line, DegenerateInputGivesFiniteResults) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();
