@@ -1,5 +1,6 @@
 #include "presentation/anim/bone_collision_shape.h"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -107,6 +108,9 @@ void CBoneCollisionShape::refreshBound() const {
     using lanes::Row;
     boundStale_ = 0;
     reachScale_ = std::numeric_limits<float>::quiet_NaN();
+    // Reset to a NaN radius, whose reach is NaN under any bound.
+    reachRadius_ = std::bit_cast<uint32_t>(std::numeric_limits<float>::quiet_NaN());
+    reachSquared_ = std::numeric_limits<float>::quiet_NaN();
     const auto& m = world_.m;
     if ((type_ != kEllipsoid && type_ != kCapsule) || m[0][3] != 0.0f || m[1][3] != 0.0f || m[2][3] != 0.0f ||
         m[3][3] != 1.0f) {

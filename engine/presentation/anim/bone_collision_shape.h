@@ -4,6 +4,7 @@
 // their vertices. The shape follows its bone's parent each frame and pushes a point (a joint with a
 // radius) or a link (two joints) out of itself.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -110,6 +111,9 @@ private:
     mutable float reachHalf_ = 0.0f;
     mutable float reachBase_ = 0.0f;
     mutable uint8_t boundStale_ = 1;
+    // The squared reach of the last radius asked for (its bits) under the bound made last.
+    mutable uint32_t reachRadius_ = 0x7FC00000;
+    mutable float reachSquared_ = std::numeric_limits<float>::quiet_NaN();
     vgMatrix44 local_;
     vgMatrix44 world_;
     float size_[3] = {};
@@ -151,12 +155,16 @@ __attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushPoint(la
 __attribute__((always_inline)) inline bool CBoneCollisionShape::outOfReach(const lanes::Row& point,
                                                                            float r) const {
     if (boundStale_) refreshBound();
+    if (std::bit_cast<uint32_t>(r) != reachRadius_) {
+        const float reach =
+            reachScale_ * (reachHalf_ + std::max(std::fabs(reachBase_ + r), kAxisReach)) + reachSlack_;
+        reachSquared_ = reach * reach;
+        reachRadius_ = std::bit_cast<uint32_t>(r);
+    }
     const lanes::Row v = point - lanes::load(world_.m[3]);
     const float d2 = lanes::sum3(v * v);
     // A NaN reach or distance turns nothing away.
-    const float reach =
-        reachScale_ * (reachHalf_ + std::max(std::fabs(reachBase_ + r), kAxisReach)) + reachSlack_;
-    return d2 > reach * reach && d2 <= kFarthest;
+    return d2 > reachSquared_ && d2 <= kFarthest;
 }
 
 __attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushEllipsoid(lanes::Row* d,

@@ -120,6 +120,19 @@ TEST_F(CollisionShape, PushesFollowTheParentAfterItMoves) {
     EXPECT_TRUE(matricesNear(identity, vgMatrix44{}, 1e-5f));
 }
 
+// The reach of a radius is kept for the next push: one asked for after another must reach as far as
+// its own, in either order.
+TEST_F(CollisionShape, EachRadiusReachesAsFarAsItsOwnAfterAnother) {
+    const Shape shape = makeShape("ball__shit", {0.3f, 0.2f, 0.1f});
+    const vgVector point = kvAnimation::pose_math::transformPoint({0.345f, 0, 0, 1}, shape.getWorld());
+    const std::pair<float, uint32_t> pushes[] = {{0.01f, 0u}, {0.05f, 1u}, {0.05f, 1u},
+                                                 {0.01f, 0u}, {0.06f, 1u}, {0.04f, 0u}};
+    for (const auto& [r, hit] : pushes) {
+        vgVector push;
+        EXPECT_EQ(shape.pushPoint(&push, point, r), hit) << r;
+    }
+}
+
 TEST_F(CollisionShape, CapsuleAxisPointIsPushedAlongLocalYByTheWholeReach) {
     // Length 0.4 and radius 0.1; the shape sits at its bind translation times its scale.
     const Shape shape = makeShape("limb__chit", {0.4f, 0.1f, 1.0f}, {0.5f, 0, 0});
