@@ -3,8 +3,11 @@
 // "__shit" is an ellipsoid, "__phit" a plane, "__chit" a capsule; triangles and quads are given by
 // their vertices. The shape follows its bone's parent each frame and pushes a point (a joint with a
 // radius) or a link (two joints) out of itself.
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "presentation/anim/anim_math.h"
 #include "presentation/anim/pose_math.h"
@@ -46,7 +49,8 @@ public:
     void setupFromBone(uint32_t bone, const CModelBoneData* boneData, float k);
     void setShape(const Descriptor& descriptor);
     // Follows the parent's matrix and writes the shape's world matrix as its bone's. Nothing for a
-    // shape without parent. The inverse is made when first asked for: most shapes push nothing.
+    // shape without parent. The inverse is made when first asked for: most shapes push nothing, and
+    // most points are turned away by a bound around the origin before it is needed.
     void update(vgMatrix44* matrices);
 
     // 1 when the point of radius r touches the shape (ellipsoid, plane, capsule): out is the model-space
@@ -78,9 +82,16 @@ public:
 private:
     // A capsule shorter than this (squared) is a sphere around its first end.
     static constexpr float kPointCapsule = 1e-12f;
+    // The reach of the on-axis push of a capsule: the square root of kEpsilon.
+    static constexpr float kAxisReach = 1e-3f;
+    // Farther points (squared distance) go to the exact test: no overflow in it to account for.
+    static constexpr float kFarthest = 0x1p100f;
 
     void rebuildLocal();
     void refreshInverse() const;
+    void refreshBound() const;
+    // True only when the exact test of the point pushes nothing: beyond the bound of refreshBound.
+    bool outOfReach(const lanes::Row& point, float r) const;
     uint32_t pushEllipsoid(lanes::Row* d, const lanes::Row& p, float r) const;
     uint32_t pushPlane(lanes::Row* d, const lanes::Row& p, float r) const;
     uint32_t pushCapsule(lanes::Row* d, const lanes::Row& p, float r) const;
@@ -92,6 +103,17 @@ private:
     uint32_t parent_ = 0x0FFFFFFF;
     int32_t categoryBits_ = -1;
     Type type_ = kNone;
+    // The bound of the round shapes, made when first asked for: reach = scale · (half + max(|base + r|,
+    // kAxisReach)) + slack from the origin row. A NaN scale (planes, unbounded; matrices the bound does
+    // not hold for) bounds nothing.
+    mutable float reachScale_ = std::numeric_limits<float>::quiet_NaN();
+    mutable float reachSlack_ = 0.0f;
+    mutable float reachHalf_ = 0.0f;
+    mutable float reachBase_ = 0.0f;
+    mutable uint8_t boundStale_ = 1;
+    // The squared reach of the last radius asked for (its bits) under the bound made last.
+    mutable uint32_t reachRadius_ = 0x7FC00000;
+    mutable float reachSquared_ = std::numeric_limits<float>::quiet_NaN();
     vgMatrix44 local_;
     vgMatrix44 world_;
     float size_[3] = {};
@@ -116,6 +138,7 @@ __attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushPoint(la
     using lanes::broadcast;
     using lanes::load;
     if (type_ != kEllipsoid && type_ != kPlane && type_ != kCapsule) return 0;
+    if (outOfReach(point, r)) return 0;
     const auto& inverse = getInverseWorld().m;
     const lanes::Row p = broadcast<0>(point) * load(inverse[0]) + broadcast<1>(point) * load(inverse[1]) +
                          broadcast<2>(point) * load(inverse[2]) + load(inverse[3]);
@@ -127,6 +150,21 @@ __attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushPoint(la
     *out = broadcast<0>(d) * load(world_.m[0]) + broadcast<1>(d) * load(world_.m[1]) +
            broadcast<2>(d) * load(world_.m[2]);
     return 1;
+}
+
+__attribute__((always_inline)) inline bool CBoneCollisionShape::outOfReach(const lanes::Row& point,
+                                                                           float r) const {
+    if (boundStale_) refreshBound();
+    if (std::bit_cast<uint32_t>(r) != reachRadius_) {
+        const float reach =
+            reachScale_ * (reachHalf_ + std::max(std::fabs(reachBase_ + r), kAxisReach)) + reachSlack_;
+        reachSquared_ = reach * reach;
+        reachRadius_ = std::bit_cast<uint32_t>(r);
+    }
+    const lanes::Row v = point - lanes::load(world_.m[3]);
+    const float d2 = lanes::sum3(v * v);
+    // A NaN reach or distance turns nothing away.
+    return d2 > reachSquared_ && d2 <= kFarthest;
 }
 
 __attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushEllipsoid(lanes::Row* d,

@@ -3,8 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "model_bone_data_fixture.h"
@@ -117,6 +120,19 @@ TEST_F(CollisionShape, PushesFollowTheParentAfterItMoves) {
     EXPECT_TRUE(matricesNear(identity, vgMatrix44{}, 1e-5f));
 }
 
+// The reach of a radius is kept for the next push: one asked for after another must reach as far as
+// its own, in either order.
+TEST_F(CollisionShape, EachRadiusReachesAsFarAsItsOwnAfterAnother) {
+    const Shape shape = makeShape("ball__shit", {0.3f, 0.2f, 0.1f});
+    const vgVector point = kvAnimation::pose_math::transformPoint({0.345f, 0, 0, 1}, shape.getWorld());
+    const std::pair<float, uint32_t> pushes[] = {{0.01f, 0u}, {0.05f, 1u}, {0.05f, 1u},
+                                                 {0.01f, 0u}, {0.06f, 1u}, {0.04f, 0u}};
+    for (const auto& [r, hit] : pushes) {
+        vgVector push;
+        EXPECT_EQ(shape.pushPoint(&push, point, r), hit) << r;
+    }
+}
+
 TEST_F(CollisionShape, CapsuleAxisPointIsPushedAlongLocalYByTheWholeReach) {
     // Length 0.4 and radius 0.1; the shape sits at its bind translation times its scale.
     const Shape shape = makeShape("limb__chit", {0.4f, 0.1f, 1.0f}, {0.5f, 0, 0});
@@ -188,5 +204,107 @@ TEST_F(CollisionShape, LinkCrossingATriangleEndsInItsPlaneAtItsLength) {
     EXPECT_EQ(shape.collide(&push, {3, 0.3f, 0, 1}, {3, -0.2f, 0, 1}, 0.0f), 0u);
     EXPECT_EQ(shape.collide(&push, {0, 0.3f, 0, 1}, {0, 0.1f, 0, 1}, 0.0f), 0u);
 }
+
+// Points just inside and just outside the surface (grown by r) under the frames a parent may give the
+// shape: stretched, turned, sheared, mirrored, small, far from the origin. Each must be pushed exactly
+// when inside, wherever the shape sits and whatever frame it had before.
+struct FrameCase {
+    const char* name;
+    std::array<float, 3> turn;
+    std::array<float, 3> scale;
+    float shear;  // of row 1 along row 0
+    vgVector origin;
+};
+
+vgMatrix44 frameOf(const FrameCase& c) {
+    using namespace kvAnimation::pose_math;
+    vgMatrix44 m = eulerMatrix(c.turn[0], c.turn[1], c.turn[2], c.origin);
+    for (int i = 0; i < 3; ++i) scaleRow(m, i, c.scale[i]);
+    for (int j = 0; j < 3; ++j) m.m[1][j] += c.shear * m.m[0][j];
+    return m;
+}
+
+class SurfaceUnderFrames : public CollisionShape, public ::testing::WithParamInterface<FrameCase> {
+protected:
+    // The shape under the case's frame, after an update and a query under another one.
+    Shape placed(const Shape::Descriptor& descriptor) {
+        Shape shape = makeShape("shape__shit", {1, 1, 1});
+        shape.setShape(descriptor);
+        matrices_[1] = kvAnimation::pose_math::eulerMatrix(0, 0, 0, {-4, 2, 9, 1});
+        for (int i = 0; i < 3; ++i) kvAnimation::pose_math::scaleRow(matrices_[1], i, 0.01f);
+        shape.update(matrices_.data());
+        vgVector push;
+        shape.pushPoint(&push, {0, 0, 0, 1}, 0.0f);
+        matrices_[1] = frameOf(GetParam());
+        shape.update(matrices_.data());
+        return shape;
+    }
+    // 1 when the local point, taken to the world, is pushed.
+    uint32_t pushes(const Shape& shape, const vgVector& local, float r) {
+        vgVector push;
+        return shape.pushPoint(&push, kvAnimation::pose_math::transformPoint(local, shape.getWorld()), r);
+    }
+};
+
+constexpr float kNear = 2e-3f;  // relative distance of the points from the surface
+
+TEST_P(SurfaceUnderFrames, EllipsoidPushesPointsJustInside) {
+    using namespace kvAnimation::pose_math;
+    Shape::Descriptor descriptor;
+    descriptor.type = Shape::kEllipsoid;
+    const float values[9] = {0.1f, -0.05f, 0.2f, 0.4f, 0.2f, -0.7f, 0.3f, 0.12f, 0.2f};
+    std::copy(values, values + 9, descriptor.values);
+    const Shape shape = placed(descriptor);
+    const float r = 0.02f;
+    const float e[3] = {0.3f + r, 0.12f + r, 0.2f + r};
+    const vgVector directions[] = {{1, 0, 0, 1}, {-1, 0, 0, 1}, {0, 1, 0, 1},     {0, -1, 0, 1},
+                                   {0, 0, 1, 1}, {1, 1, 1, 1},  {-1, 2, 0.5f, 1}, {0.2f, -1, -3, 1}};
+    for (const vgVector& d : directions) {
+        const float k = 1.0f / std::sqrt((d.x / e[0]) * (d.x / e[0]) + (d.y / e[1]) * (d.y / e[1]) +
+                                         (d.z / e[2]) * (d.z / e[2]));
+        const vgVector surface = scale(d, k);
+        EXPECT_EQ(pushes(shape, scale(surface, 1.0f - kNear), r), 1u) << d.x << " " << d.y << " " << d.z;
+        EXPECT_EQ(pushes(shape, scale(surface, 1.0f + kNear), r), 0u) << d.x << " " << d.y << " " << d.z;
+    }
+}
+
+TEST_P(SurfaceUnderFrames, CapsulePushesPointsJustInside) {
+    using namespace kvAnimation::pose_math;
+    Shape::Descriptor descriptor;
+    descriptor.type = Shape::kCapsule;
+    const float values[8] = {-0.2f, 0.1f, 0.05f, -0.3f, 1.2f, 0.5f, 0.5f, 0.08f};
+    std::copy(values, values + 8, descriptor.values);
+    const Shape shape = placed(descriptor);
+    const float r = 0.03f, reach = 0.08f + r;
+    // A point of the axis and a unit direction out of it: across the side, or out of an end.
+    struct Surface {
+        float along;
+        vgVector out;
+    };
+    const float s = std::sqrt(0.5f);
+    const Surface surfaces[] = {{0.0f, {0, 1, 0, 1}},   {0.1f, {0, 0, -1, 1}},   {-0.2f, {0, s, s, 1}},
+                                {0.25f, {1, 0, 0, 1}},  {-0.25f, {-1, 0, 0, 1}}, {0.25f, {s, -s, 0, 1}},
+                                {-0.25f, {-s, 0, s, 1}}};
+    for (const Surface& f : surfaces) {
+        for (const auto& [offset, hit] : {std::pair{-kNear, 1u}, std::pair{kNear, 0u}}) {
+            const vgVector local = add({f.along, 0, 0, 1}, scale(f.out, reach * (1.0f + offset)));
+            EXPECT_EQ(pushes(shape, local, r), hit) << f.along << " " << offset;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frames, SurfaceUnderFrames,
+    ::testing::Values(FrameCase{"turned", {0.3f, -1.1f, 2.0f}, {1, 1, 1}, 0, {0.5f, 1, -0.2f, 1}},
+                      FrameCase{"stretched", {0.3f, -1.1f, 2.0f}, {2.5f, 0.7f, 1.3f}, 0, {0.5f, 1, -0.2f, 1}},
+                      FrameCase{"sheared", {-0.6f, 0.2f, 1.0f}, {1, 1, 1}, 0.5f, {0, 0, 0, 1}},
+                      FrameCase{
+                          "stretchedAndSheared", {1.2f, 0.4f, -2.2f}, {0.4f, 1.5f, 1.0f}, 0.8f, {1, 2, 3, 1}},
+                      FrameCase{"steeplySheared", {0.1f, 0.2f, 0.3f}, {1, 1, 1}, 4.0f, {0, 1, 0, 1}},
+                      FrameCase{"mirrored", {0.5f, 0, 0.2f}, {-1, 1, 1}, 0, {0.3f, 0, 0, 1}},
+                      FrameCase{"small", {0, 0.9f, 0}, {0.01f, 0.01f, 0.01f}, 0, {0.02f, 0, 0, 1}},
+                      FrameCase{"farAway", {2.0f, 0.1f, -0.4f}, {1.2f, 1.2f, 1.2f}, 0, {40, -25, 60, 1}},
+                      FrameCase{"veryFarAway", {0.7f, 0, 0}, {1, 1, 1}, 0, {1500, -800, 300, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
