@@ -256,6 +256,7 @@ void PlayerCharacter::releaseResources() {
     moveBone = -1;
     centreBone = -1;
     previousPose.clear();
+    heldPreviousPose_.reset();
     boneParents.clear();
 
     if (attackManager) {

@@ -375,6 +375,7 @@ public:
     Vector velocity{0.0f, 0.0f, 0.0f, 1.0f};
     float facing = 0.0f;
     std::array<float, 3> extraRotation{};
+    // The blend source. Taken by an output, it may stay held (heldPreviousPose_) until a blend reads it.
     std::vector<Matrix> previousPose;
     uint8_t inputEnabled = 1;
     uint8_t active = 1;
@@ -553,6 +554,12 @@ private:
     int32_t animationBoneCount() const;
     // Kept between updates so that a running round allocates nothing.
     std::vector<Matrix> poseSnapshot_;
+    // What previousPose stands for after an output that took it: the component's held secondary
+    // buffer, whose first heldPreviousCount_ matrices are the animation matrices from before the
+    // secondary motion (it moves no bone of group 0). Copied in only when a blend reads it.
+    std::shared_ptr<const std::vector<Matrix>> heldPreviousPose_;
+    size_t heldPreviousCount_ = 0;
+    void takeHeldPreviousPose();
     // The pose blend's inverses of the current parents, each kept until its bone is rewritten.
     std::vector<Matrix> blendParentInverse_;
     std::vector<uint8_t> blendInverseKept_;

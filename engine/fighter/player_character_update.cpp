@@ -361,7 +361,11 @@ void PlayerCharacter::update(float s) {
         }
         if (opponent) opponent->advantageMeasured = 1;
     }
-    if (snapshotBones > 0 && oldBlend < result.blendWeight) previousPose.swap(poseSnapshot_);
+    if (snapshotBones > 0 && oldBlend < result.blendWeight) {
+        // The snapshot takes the place of whatever the source was.
+        heldPreviousPose_.reset();
+        previousPose.swap(poseSnapshot_);
+    }
     if (changed) queueMotionChange(endedName);
 
     if (autoTurn && !status->checkStatus(PlayerStatus::kHolding) &&
@@ -470,8 +474,17 @@ void PlayerCharacter::placeFromRoot(const Matrix& world, float rootYaw, bool cha
     animation->setWorldMatrix(placed);
 }
 
+void PlayerCharacter::takeHeldPreviousPose() {
+    if (!heldPreviousPose_) return;
+    const auto n = static_cast<std::ptrdiff_t>(heldPreviousCount_);
+    previousPose.assign(heldPreviousPose_->begin(), heldPreviousPose_->begin() + n);
+    heldPreviousPose_.reset();
+}
+
 void PlayerCharacter::blendPose() {
-    if (previousPose.empty() || !(blendWeight > 0.0f)) return;
+    if (!(blendWeight > 0.0f)) return;
+    takeHeldPreviousPose();
+    if (previousPose.empty()) return;
     Matrix* current = animation->editAnimationMatrices();
     const size_t count =
         std::min({static_cast<size_t>(animationBoneCount()), previousPose.size(), boneParents.size()});
@@ -576,16 +589,35 @@ void PlayerCharacter::postStateEvents(bool changed) {
 void PlayerCharacter::outputPose() {
     if (!isLoadedAndActive()) return;
     const int32_t bones = animationBoneCount();
-    if (bones > 0 && (previousPose.empty() || blendWeight <= 0.0f)) {
+    const bool takeSource =
+        bones > 0 && ((previousPose.empty() && !heldPreviousPose_) || blendWeight <= 0.0f);
+    // A component with a secondary buffer has one after the secondary motion too: the source is then
+    // held in it rather than copied, until a blend reads it.
+    const auto holdable = [&](const std::shared_ptr<const std::vector<Matrix>>& held) {
+        return held && held->size() >= static_cast<size_t>(bones);
+    };
+    const bool holdSource = takeSource && holdable(animation->shareSecondaryMatrices());
+    if (takeSource && !holdSource) {
+        heldPreviousPose_.reset();
         const Matrix* current = animation->getAnimationMatrices();
         previousPose.assign(current, current + bones);
     }
     animation->calcSecondaryMotion(poseReset ? kSettleAfterReset : 1);
     poseReset = 0;
+    std::shared_ptr<const std::vector<Matrix>> secondary = animation->shareSecondaryMatrices();
+    if (holdSource && holdable(secondary)) {
+        heldPreviousPose_ = secondary;
+        heldPreviousCount_ = static_cast<size_t>(bones);
+    } else if (holdSource) {
+        // The secondary motion moves no bone of group 0: these are still the matrices from before it.
+        heldPreviousPose_.reset();
+        const Matrix* current = animation->getAnimationMatrices();
+        previousPose.assign(current, current + bones);
+    }
     if (resources.model) {
         // The model holds the component's buffer rather than a copy of it when the component has one.
-        if (auto shared = animation->shareSecondaryMatrices())
-            resources.model->shareBoneMatrices(animation->getBoneCount(), std::move(shared));
+        if (secondary)
+            resources.model->shareBoneMatrices(animation->getBoneCount(), std::move(secondary));
         else
             resources.model->setBoneMatrices(animation->getBoneCount(), animation->getSecondaryMatrices());
     }

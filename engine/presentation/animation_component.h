@@ -119,7 +119,8 @@ public:
     virtual const kvAnimation::vgMatrix44* getSecondaryMatrices() const;
     // The buffer getSecondaryMatrices points into, to be held instead of copied: while anyone else
     // holds it the component writes the next secondary matrices elsewhere, so it keeps its values.
-    // Null when getSecondaryMatrices is.
+    // Null when getSecondaryMatrices is. The secondary motion moves no bone of group 0: the buffer's
+    // first getRootBoneIndex() matrices are also the animation matrices from before it.
     virtual std::shared_ptr<const std::vector<kvAnimation::vgMatrix44>> shareSecondaryMatrices() const;
     // The bound lines' matrices; null while no animation is bound.
     virtual const kvAnimation::vgMatrix44* getAnimationMatrices() const;

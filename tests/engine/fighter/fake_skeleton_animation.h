@@ -5,6 +5,7 @@
 // the calls the fighter makes beyond posing are logged.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     std::vector<int> settleCounts;
     std::vector<float> advanceScales;
     std::pair<int, int> weaponBones{-1, -1};
+    // When set, each frame's secondary matrices come in a buffer of their own, handed out to be held
+    // as the component does.
+    bool shareSecondary = false;
 
     void bindSkeletonFromList(const vesk::ResourceList&, const char* name, const char*, const char*,
                               const char*, const char*, float) override {
@@ -89,6 +93,10 @@ public:
     void calcSecondaryMotion(int count) override {
         settleCounts.push_back(count);
         output_ = lines_;
+        if (shareSecondary) held_ = std::make_shared<const std::vector<Matrix>>(lines_);
+    }
+    std::shared_ptr<const std::vector<Matrix>> shareSecondaryMatrices() const override {
+        return shareSecondary ? held_ : nullptr;
     }
     void setWeaponBones(int a, int b) override { weaponBones = {a, b}; }
     float setSwingTimeScale(float scale) override {
@@ -138,6 +146,7 @@ private:
     int layers_;
     std::map<std::pair<std::string, std::string>, float> lengths_;
     std::map<int, Playing> playing_;
+    std::shared_ptr<const std::vector<Matrix>> held_;
     int fullLayer_ = -1;
     PoseFunction pose_;
     std::vector<Matrix> output_;

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "battle/battle_statistics.h"
 #include "fighter/motion/player_status.h"
@@ -496,12 +498,14 @@ TEST_F(FighterUpdateTest, ThePoseGoesToTheModelAndSettlesAfterAReset) {
     EXPECT_EQ(skeleton_->weaponBones, std::make_pair(3, 4));
 }
 
-// A blend source of the pose before the switch, taken from this frame while the weight rises.
-class FighterBlendTest : public ScriptedFighterTest {
+// A blend source of the pose before the switch, taken from this frame while the weight rises; the
+// component copies its matrices out (false) or hands out a held secondary buffer (true).
+class FighterBlendTest : public ScriptedFighterTest, public ::testing::WithParamInterface<bool> {
 protected:
     void SetUp() override {
         blend_ = 10;
         ScriptedFighterTest::SetUp();
+        skeleton_->shareSecondary = GetParam();
         // The child bones sit 1 above the root while walking, 2 while standing.
         skeleton_->setPose([](const std::string&, const std::string& motion, float frame, int bone) {
             kvAnimation::vgMatrix44 m;
@@ -514,13 +518,19 @@ protected:
     float childHeight() const { return skeleton_->lines()[1].m[3][1] - skeleton_->lines()[0].m[3][1]; }
 };
 
-TEST_F(FighterBlendTest, ARisingWeightTakesThisFramesPoseAsTheSource) {
+TEST_P(FighterBlendTest, ARisingWeightTakesThisFramesPoseAsTheSource) {
     step(1.0f, 20);
     ASSERT_EQ(fighter_->blendWeight, 0.0f);
+    // The pose the last output before the switch gave.
+    const std::vector<kvAnimation::vgMatrix44> lastWalk = skeleton_->lines();
     fighter_->changeMotHead("stand");
     step(1.0f, 1);
     ASSERT_GT(fighter_->blendWeight, 0.0f);
     // The stand pose blends from the walking one: the root lies between the two.
+    ASSERT_EQ(fighter_->previousPose.size(), lastWalk.size());
+    for (size_t bone = 0; bone < lastWalk.size(); ++bone)
+        EXPECT_EQ(std::memcmp(&fighter_->previousPose[bone], &lastWalk[bone], sizeof lastWalk[bone]), 0)
+            << bone;
     const float walked = fighter_->previousPose[0].m[3][2];
     EXPECT_GT(walked, 0.0f);
     step(1.0f, 1);
@@ -537,7 +547,7 @@ TEST_F(FighterBlendTest, ARisingWeightTakesThisFramesPoseAsTheSource) {
 
 // The source's bones relative to their parents are kept between frames only while the source stays
 // the same: one written during the blend is blended from as it now stands.
-TEST_F(FighterBlendTest, ASourceWrittenDuringTheBlendIsTakenAsItStands) {
+TEST_P(FighterBlendTest, ASourceWrittenDuringTheBlendIsTakenAsItStands) {
     step(1.0f, 20);
     fighter_->changeMotHead("stand");
     step(1.0f, 2);
@@ -551,6 +561,11 @@ TEST_F(FighterBlendTest, ASourceWrittenDuringTheBlendIsTakenAsItStands) {
     ASSERT_GT(weight, 0.0f);
     EXPECT_NEAR(lines()[3].m[3][1] - lines()[1].m[3][1], 4.0f * weight, 1e-4f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Source, FighterBlendTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Held" : "Copied";
+                         });
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -411,6 +412,33 @@ TEST_F(AnimationComponentTest, AHeldSecondaryBufferKeepsItsFrameWhileLaterFrames
     bindWith({animation("walk", walk)});
     EXPECT_NE(component_->shareSecondaryMatrices(), third);
     EXPECT_NEAR(rootX(third), 2.0f, 1e-4f);
+}
+
+// The fighter takes its blend source from the held buffer instead of the animation matrices before
+// the secondary motion: the bones of group 0 are the same to the bit.
+TEST_F(AnimationComponentTest, TheSecondaryMotionLeavesTheBonesOfGroup0AsTheyWere) {
+    const std::vector<uint8_t> walk = translationAnimation(8, 1.0f, 0.5f, 0.25f);
+    bindWith({animation("walk", walk)});
+    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
+    component_->setLayerTargetWeight(0, 1.0f);
+    const auto group0 = static_cast<std::size_t>(component_->getRootBoneIndex());
+    ASSERT_GT(group0, 0u);
+    ASSERT_LT(group0, static_cast<std::size_t>(component_->getBoneCount()));
+    for (int frame = 0; frame < 4; ++frame) {
+        vgMatrix44 world;
+        world.m[3][2] = static_cast<float>(frame);
+        component_->setWorldMatrix(world);
+        component_->calcPose();
+        const vgMatrix44* animated = component_->getAnimationMatrices();
+        const std::vector<vgMatrix44> before(animated, animated + group0);
+        component_->calcSecondaryMotion(frame == 0 ? 60 : 1);
+        const std::shared_ptr<const std::vector<vgMatrix44>> held = component_->shareSecondaryMatrices();
+        ASSERT_NE(held, nullptr);
+        for (std::size_t bone = 0; bone < group0; ++bone)
+            EXPECT_EQ(std::memcmp(&(*held)[bone], &before[bone], sizeof before[bone]), 0)
+                << frame << " " << bone;
+        component_->advanceTime(-1, 1.0f);
+    }
 }
 
 TEST_F(AnimationComponentTest, PlayingAndPosingAllocateNothingAfterTheBind) {
