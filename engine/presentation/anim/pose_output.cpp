@@ -29,13 +29,6 @@ inline bool sameBits(const lanes::Row& a, const lanes::Row& b, const lanes::Row&
 #endif
 }
 
-constexpr vgMatrix44 kIdentity{};
-
-// What a parentless bone hangs from: a null root counts as the identity.
-inline const vgMatrix44* rootOrIdentity(const vgMatrix44* root) {
-    return root ? root : &kIdentity;
-}
-
 }  // namespace
 
 CPoseOutput::~CPoseOutput() {
@@ -112,10 +105,11 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
     // parent alone: rows made from the same bits are those bits' rows.
     KeptLocalRows* const keep = kept && !compensates ? &kept[bone] : nullptr;
     const uint32_t kind = hasParent ? kKeptUnderParent : kKeptWithoutParent;
-    Row own[3][4];
-    const Row(*spread)[4] = own;
+    Row scaled[3];
     if (keep && keep->kind == kind && sameBits(q, keep->rotation, s, keep->scale)) {
-        spread = keep->spread;
+        scaled[0] = keep->rows[0];
+        scaled[1] = keep->rows[1];
+        scaled[2] = keep->rows[2];
     } else {
         Row local[3];
         pose_math::rotationRows(entry.rotation, local);
@@ -150,39 +144,29 @@ uint32_t CPoseOutput::checkGroup(uint32_t g, const vgMatrix44* matrices) const {
             }
             rowScale = b * s;
         }
-        const Row scaled[3] = {local[0] * lanes::broadcast<0>(rowScale),
-                               local[1] * lanes::broadcast<1>(rowScale),
-                               local[2] * lanes::broadcast<2>(rowScale)};
-        Row(*const to)[4] = keep ? keep->spread : own;
-        for (int r = 0; r < 3; ++r) {
-            to[r][0] = lanes::broadcast<0>(scaled[r]);
-            to[r][1] = lanes::broadcast<1>(scaled[r]);
-            to[r][2] = lanes::broadcast<2>(scaled[r]);
-            to[r][3] = lanes::broadcast<3>(scaled[r]);
-        }
+        scaled[0] = local[0] * lanes::broadcast<0>(rowScale);
+        scaled[1] = local[1] * lanes::broadcast<1>(rowScale);
+        scaled[2] = local[2] * lanes::broadcast<2>(rowScale);
         if (keep) {
             keep->rotation = q;
             keep->scale = s;
+            keep->rows[0] = scaled[0];
+            keep->rows[1] = scaled[1];
+            keep->rows[2] = scaled[2];
             keep->kind = kind;
         }
-        spread = to;
     }
-    const vgMatrix44& p = *parentMatrix;
+    static constexpr vgMatrix44 identity{};
+    const vgMatrix44& p = parentMatrix ? *parentMatrix : identity;
     const Row parentRows[4] = {lanes::load(p.m[0]), lanes::load(p.m[1]), lanes::load(p.m[2]),
                                lanes::load(p.m[3])};
-    // Row i: e[i][0]·r[0] + … + e[i][3]·r[3], left to right, as lanes::productRow.
-    const auto product = [&](int i) {
-        return spread[i][0] * parentRows[0] + spread[i][1] * parentRows[1] + spread[i][2] * parentRows[2] +
-               spread[i][3] * parentRows[3];
-    };
-    const Row out0 = product(0);
-    const Row out1 = product(1);
-    const Row out2 = product(2);
+    const Row out0 = lanes::productRow(scaled[0], parentRows);
+    const Row out1 = lanes::productRow(scaled[1], parentRows);
+    const Row out2 = lanes::productRow(scaled[2], parentRows);
     // The translation row (x, y, z, 1): its last product 1·r[3] is r[3] to the bit (a NaN comes out
     // quiet from the sum either way).
-    const Row t = lanes::load(&entry.translation.x);
-    const Row out3 = lanes::broadcast<0>(t) * parentRows[0] + lanes::broadcast<1>(t) * parentRows[1] +
-                     lanes::broadcast<2>(t) * parentRows[2] + parentRows[3];
+    const vgVector& t = entry.translation;
+    const Row out3 = t.x * parentRows[0] + t.y * parentRows[1] + t.z * parentRows[2] + parentRows[3];
     vgMatrix44& out = matrices[bone];
     lanes::store(out.m[0], out0);
     lanes::store(out.m[1], out1);
@@ -195,27 +179,17 @@ void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint
     const CModelBoneData* boneData = getBoneData();
     PoseEntry* const entries = getEntries();
     KeptLocalRows* const kept = keptRows();
-    const vgMatrix44* const top = rootOrIdentity(root);
     uint32_t i = first;
     if (end <= count) {
         // Mostly every parent comes before its bone or lies outside the range: then each bone composes
         // straight from its final parent and no marks are needed until the first one that does not.
-        // The parents are read from their row, held across the matrix stores; past the row's end every
-        // bone is parentless.
+        // The parents are read from their row, held across the matrix stores.
         const uint32_t* const parents = boneData->getParents();
         const uint32_t known = parents ? std::min(end, boneData->getBoneCount()) : 0;
-        for (; i < known; ++i) {
-            const uint32_t parent = parents[i];
-            // Unsigned: the parent lies in [i, end).
-            if (parent - i < end - i) break;
-            composeBone(entries, count, kept, matrices, top, i, parent);
-        }
-        if (i >= known) {
-            constexpr uint32_t none = CModelBoneData::kNoBone;
-            for (; i < end; ++i) {
-                if (none - i < end - i) break;
-                composeBone(entries, count, kept, matrices, top, i, none);
-            }
+        for (; i < end; ++i) {
+            const uint32_t parent = i < known ? parents[i] : CModelBoneData::kNoBone;
+            if (parent >= i && parent < end) break;
+            composeBone(entries, count, kept, matrices, root, i, parent);
         }
         if (i == end) {
             clearComputed();
@@ -234,7 +208,7 @@ void CPoseOutput::updateRange(vgMatrix44* matrices, const vgMatrix44* root, uint
         // Mostly the parent comes first and is placed already: no climb, no call.
         const uint32_t parent = boneData->getParent(i);
         if (i < count && (parent >= count || marks[parent])) {
-            composeBone(entries, count, kept, matrices, top, i, parent);
+            composeBone(entries, count, kept, matrices, root, i, parent);
             marks[i] = 1;
         } else {
             computeBone(matrices, root, i);
@@ -297,7 +271,7 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
     if (isComputed(bone)) return;
     if (const uint32_t parent = boneData->getParent(bone); parent >= getCount() || isComputed(parent)) {
         // Mostly so: the bones come after their parents.
-        composeBone(getEntries(), getCount(), keptRows(), matrices, rootOrIdentity(root), bone, parent);
+        composeBone(getEntries(), getCount(), keptRows(), matrices, root, bone, parent);
         setComputed(bone, true);
         return;
     }
@@ -307,8 +281,7 @@ void CPoseOutput::computeBone(vgMatrix44* matrices, const vgMatrix44* root, uint
              parent = boneData->getParent(top)) {
             top = parent;
         }
-        composeBone(getEntries(), getCount(), keptRows(), matrices, rootOrIdentity(root), top,
-                    boneData->getParent(top));
+        composeBone(getEntries(), getCount(), keptRows(), matrices, root, top, boneData->getParent(top));
         setComputed(top, true);
     }
 }

@@ -82,21 +82,20 @@ private:
     // A bone's rotation rows times its row scales, with the rotation, scale and kind of bone (with or
     // without a parent) they were made from. They stand for every scale mode that does not read the
     // parent, which is what nearly every bone has; most bones keep their rotation and scale from one
-    // update to the next. The rows are kept spread, each element in all four lanes as the product
-    // with the parent's rows takes it, so that a kept bone does not spread them again.
+    // update to the next.
     struct KeptLocalRows {
         lanes::Row rotation;
         lanes::Row scale;
-        lanes::Row spread[3][4];
+        lanes::Row rows[3];
         uint32_t kind = 0;  // 0: nothing kept
         uint32_t reserved[3] = {};
     };
     static constexpr uint32_t kKeptWithoutParent = 1;
     static constexpr uint32_t kKeptUnderParent = 2;
 
-    // The one-bone step with the parent's matrix already final (parent: the bone data's; root: not
-    // null); marks nothing. The entries and their count come from the caller, which holds them across
-    // the matrix stores; so do the kept rows (null: none), one for each of the count bones.
+    // The one-bone step with the parent's matrix already final (parent: the bone data's); marks
+    // nothing. The entries and their count come from the caller, which holds them across the matrix
+    // stores; so do the kept rows (null: none), one for each of the count bones.
     static void composeBone(const PoseEntry* entries, uint32_t count, KeptLocalRows* kept,
                             vgMatrix44* matrices, const vgMatrix44* root, uint32_t bone, uint32_t parent);
     // The kept rows when there is one for each of the pose's bones, else null.
