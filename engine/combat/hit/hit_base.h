@@ -97,11 +97,4 @@ protected:
     BattleCore::Vector contactVector_{0.0f, 0.0f, 0.0f, 1.0f};
     BattleCore::Vector contactPoint_{0.0f, 0.0f, 0.0f, 1.0f};
     CHitGroup* group_ = nullptr;
-
-private:
-    // The latest local x group product with the two matrices it came from: a group's matrix and a
-    // shape's placement mostly stay from one refresh to the next.
-    kvAnimation::vgMatrix44 placed_;
-    kvAnimation::vgMatrix44 placedFrom_[2];
-    uint8_t hasPlaced_ = 0;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <random>
 #include <vector>
 #include <numbers>
@@ -188,48 +187,6 @@ TEST_F(WorldMatrixTest, BoneIndexPastTheBoneCountIsNeverReadAndKeepsTheShapeOutO
     EXPECT_TRUE(shape.isEnabled());
     shape.setEnabled(false);
     EXPECT_FALSE(shape.isEnabled());
-}
-
-TEST_F(WorldMatrixTest, RepeatedRefreshesFollowEveryChangeOfPlacementAndGroupToTheBit) {
-    // The local x group product is kept between refreshes; after any change each refresh still gives
-    // local x group x bone as the matrix products give it, every bit of it.
-    struct Case {
-        const char* name;
-        void (*change)(vgMatrix44& local, vgMatrix44& group, vgMatrix44& bone);
-    };
-    const Case cases[] = {
-        {"nothing", [](vgMatrix44&, vgMatrix44&, vgMatrix44&) {}},
-        {"group moves by one unit",
-         [](vgMatrix44&, vgMatrix44& g, vgMatrix44&) { g.m[3][1] = std::nextafter(g.m[3][1], 10.0f); }},
-        {"group zero turns negative", [](vgMatrix44&, vgMatrix44& g, vgMatrix44&) { g.m[0][1] = -0.0f; }},
-        {"group turns", [](vgMatrix44&, vgMatrix44& g, vgMatrix44&) { g = turnedY(kPi / 3, 0.0f, 2.0f, 0.0f); }},
-        {"group row 3 last element", [](vgMatrix44&, vgMatrix44& g, vgMatrix44&) { g.m[3][3] = 2.0f; }},
-        {"placement by one unit",
-         [](vgMatrix44& l, vgMatrix44&, vgMatrix44&) { l.m[3][0] = std::nextafter(l.m[3][0], 0.0f); }},
-        {"placement zero turns negative", [](vgMatrix44& l, vgMatrix44&, vgMatrix44&) { l.m[2][0] = -0.0f; }},
-        {"placement scaled", [](vgMatrix44& l, vgMatrix44&, vgMatrix44&) { l = scaled(l, 2.0f, 1.0f, 1.0f); }},
-        {"bone moves", [](vgMatrix44&, vgMatrix44&, vgMatrix44& b) { b.m[3][2] += 1.0f; }},
-    };
-    for (const bool withBone : {false, true}) {
-        for (const Case& c : cases) {
-            vgMatrix44 local = translation(1.0f, 0.0f, 0.0f);
-            vgMatrix44 g = group;
-            shape.setLocalMatrix(local);
-            shape.setBone(withBone ? bones : nullptr, 1);
-            shape.updateWorldMatrix(g, false);
-            shape.updateWorldMatrix(g, false);
-            c.change(local, g, bones[1]);
-            shape.setLocalMatrix(local);
-            const vgMatrix44 placed = kvAnimation::multiplyMatrix44(&local, &g);
-            const vgMatrix44 expected = withBone ? kvAnimation::multiplyMatrix44(&placed, &bones[1]) : placed;
-            for (int refresh = 0; refresh < 2; ++refresh) {
-                shape.updateWorldMatrix(g, false);
-                EXPECT_EQ(std::memcmp(&shape.getWorldMatrix(), &expected, sizeof expected), 0)
-                    << c.name << (withBone ? ", with a bone" : "") << ", refresh " << refresh;
-            }
-            bones[1] = turnedY(kPi / 2, 10.0f, 20.0f, 30.0f);
-        }
-    }
 }
 
 TEST(HitShapeTest, CopiesKeepGroupBoneLinkAndContactResultsButBoxesDrawAfresh) {
