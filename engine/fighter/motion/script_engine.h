@@ -164,6 +164,11 @@ public:
     // Waits for the worker, then closes the Lua state; later calls find no state and do nothing.
     void close();
 
+    // Text chunks whose compile the process keeps (a load of the same text and chunk name loads
+    // the kept compile), and dropping them.
+    static std::size_t compiledChunkCount();
+    static void forgetCompiledChunks();
+
     // The context of the call running on L, the engine's own state; null when no call is running
     // (top-level chunk code while a chunk loads, a call from outside the engine) and for any other L.
     static CallContext* currentContext(lua_State* L);
