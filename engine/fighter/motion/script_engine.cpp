@@ -1132,15 +1132,14 @@ void Engine::callRecorded(int base, int nargs, const char* what) {
 // Every call below is raw access with kept keys and stores into existing registry slots: none of it
 // allocates or raises, so it runs outside a protected call; only the script's function runs protected.
 
-int Engine::pushKeyedField(int scriptKey, int fieldKey) {
+int Engine::pushKeyedField(int scriptKey, int fieldKey, int* fieldType) {
     lua_State* L = luaState();
     pushGlobals(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, scriptKey);
-    lua_rawget(L, -2);
+    if (lua_rawget(L, -2) != LUA_TTABLE) return 0;
     const int table = lua_gettop(L);
-    if (lua_type(L, table) != LUA_TTABLE) return 0;
     lua_rawgeti(L, LUA_REGISTRYINDEX, fieldKey);
-    lua_rawget(L, table);
+    *fieldType = lua_rawget(L, table);
     return table;
 }
 
@@ -1154,8 +1153,9 @@ void Engine::fillScriptSlot(int table, CallContext& context, int slot) {
 void Engine::callKeyedHandler(CallContext& context, int scriptKey, int handlerKey, int slot) {
     lua_State* L = luaState();
     const int base = lua_gettop(L);
-    const int table = pushKeyedField(scriptKey, handlerKey);
-    if (table != 0 && lua_type(L, -1) == LUA_TFUNCTION) {
+    int type = LUA_TNIL;
+    const int table = pushKeyedField(scriptKey, handlerKey, &type);
+    if (table != 0 && type == LUA_TFUNCTION) {
         fillScriptSlot(table, context, slot);
         callRecorded(base, 0, context.handlerName.data());
         return;
@@ -1165,10 +1165,51 @@ void Engine::callKeyedHandler(CallContext& context, int scriptKey, int handlerKe
 
 int Engine::pushKeyedFrameEntry(int scriptKey, int* table) {
     lua_State* L = luaState();
-    *table = pushKeyedField(scriptKey, globalvarRef_);
-    if (*table == 0 || lua_type(L, -1) != LUA_TTABLE) return LUA_TNIL;
-    lua_rawgeti(L, -1, 1);
-    return lua_type(L, -1);
+    int type = LUA_TNIL;
+    *table = pushKeyedField(scriptKey, globalvarRef_, &type);
+    if (*table == 0 || type != LUA_TTABLE) return LUA_TNIL;
+    return lua_rawgeti(L, -1, 1);
+}
+
+bool Engine::invokeHandlerWithoutFrameEntry(CallContext& context) {
+    if (!luaState() || callDepth_ != 0 || scriptSlots_[0] == LUA_NOREF || globalvarRef_ < 0) return false;
+    const char* scriptName = scriptNameOf(context);
+    const int scriptKey = nameKey(scriptName);
+    const int handlerKey = nameKey(context.handlerName);
+    if (scriptKey == LUA_NOREF || handlerKey == LUA_NOREF || isHandlerStopped(scriptName, context.handlerName))
+        return false;
+    const bool frameStopped = isHandlerStopped(scriptName, kFrameFuncHandler);
+    CallScope scope(*this, &context, true);
+    const int slot = scriptSlot();
+    lua_State* L = luaState();
+    const int base = lua_gettop(L);
+    // Up to the handler's call everything is raw access with kept keys, as in the two calls apart.
+    pushGlobals(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, scriptKey);
+    if (lua_rawget(L, -2) == LUA_TTABLE) {
+        const int table = lua_gettop(L);
+        if (!frameStopped) {
+            lua_rawgeti(L, LUA_REGISTRYINDEX, globalvarRef_);
+            if (lua_rawget(L, table) == LUA_TTABLE) {
+                const int entry = lua_rawgeti(L, -1, 1);
+                if (entry == LUA_TFUNCTION || entry == LUA_TSTRING || entry == LUA_TNUMBER) {
+                    lua_settop(L, base);
+                    return false;
+                }
+            }
+            lua_settop(L, table);
+        }
+        lua_rawgeti(L, LUA_REGISTRYINDEX, handlerKey);
+        if (lua_rawget(L, table) == LUA_TFUNCTION) {
+            fillScriptSlot(table, context, slot);
+            callRecorded(base, 0, context.handlerName.data());
+        }
+    }
+    lua_settop(L, base);
+    emptyScriptSlot(context, slot);
+    context.scriptRef = LUA_NOREF;
+    stopIfRunaway(scriptName, context.handlerName);
+    return true;
 }
 
 bool Engine::callKeyedFrameFunction(CallContext& context, int scriptKey, int slot, float speed) {

@@ -150,6 +150,12 @@ public:
     void invokeHandler(CallContext& context);
     // Calls the frame function registered in the state's script table with speed.
     void invokeFrameFunction(CallContext& context, float speed);
+    // When the context's script table holds no frame-function entry to call or resolve (or its frame
+    // function no longer runs), calls the context's handler as invokeHandler does and answers true:
+    // what a frame-function call followed at once by the handler's call does. False, having done
+    // nothing, when there is an entry or outside the keyed path (nested, names without keys, a
+    // stopped handler).
+    bool invokeHandlerWithoutFrameEntry(CallContext& context);
     // Drops the state's `localvar` entry.
     void clearLocals(const State& state);
     // Counts one collection step; every kStepsPerHandOff of them are queued for the worker as one
@@ -239,8 +245,9 @@ private:
     // the engine's: pushing a kept string cannot allocate, so nothing before the call can fail.
     int nameKey(std::string_view name) const;
     // Pushes the globals, the script table of scriptKey and, when that is a table, its field of
-    // fieldKey (both raw); the table's stack index, or 0 when it is no table.
-    int pushKeyedField(int scriptKey, int fieldKey);
+    // fieldKey (both raw), whose type goes to *fieldType; the table's stack index, or 0 when it is
+    // no table.
+    int pushKeyedField(int scriptKey, int fieldKey, int* fieldType);
     // pushKeyedField of the frame-function field, then its first entry when that field is a table;
     // the entry's type (LUA_TNIL without one). *table is pushKeyedField's answer.
     int pushKeyedFrameEntry(int scriptKey, int* table);
