@@ -1337,7 +1337,7 @@ void Engine::invokeFrameFunction(CallContext& context, float speed) {
     stopIfRunaway(op.scriptName, kFrameFuncHandler);
 }
 
-bool Engine::isHandlerStopped(std::string_view script, std::string_view handler) const {
+bool Engine::isStoppedAmongOthers(std::string_view script, std::string_view handler) const {
     for (const StoppedHandler& stopped : stoppedHandlers_) {
         if (stopped.script == script && stopped.handler == handler) return true;
     }

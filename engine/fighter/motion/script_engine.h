@@ -212,7 +212,9 @@ public:
     // Records a script error of the motion head's own (a runaway shift chain, for one).
     void reportError(const char* what, const char* message);
     // True once the handler of that script ran out of its instruction budget: it is no longer called.
-    bool isHandlerStopped(std::string_view script, std::string_view handler) const;
+    bool isHandlerStopped(std::string_view script, std::string_view handler) const {
+        return !stoppedHandlers_.empty() && isStoppedAmongOthers(script, handler);
+    }
     // The last script error ("<handler>: <message>") and how many there were.
     const std::string& lastError() const { return lastError_; }
     uint32_t errorCount() const { return errorCount_; }
@@ -272,6 +274,8 @@ private:
     void emptyScriptSlot(CallContext& context, int slot);
     // After a call whose budget ran out: notes the handler as stopped and traces it once.
     void stopIfRunaway(std::string_view script, std::string_view handler);
+    // isHandlerStopped once some handler is stopped.
+    bool isStoppedAmongOthers(std::string_view script, std::string_view handler) const;
 
     struct StoppedHandler {
         std::string script;
