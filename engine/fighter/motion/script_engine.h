@@ -3,10 +3,12 @@
 // base, math, string and table libraries and the motion-script API as globals.
 //
 // Scripts are data and may come from downloaded packs, so the state is hardened: chunks load as
-// text only (`load` is text-only, `dofile` and `loadfile` are gone), scripts cannot install
-// finalizers, every call runs protected under an instruction budget, pattern matches take bounded
-// input, the state has a memory limit, and the engine reads script tables with raw access. A failing
-// script never stops the fighter: the error is kept (lastError) and the call ends.
+// text only (`load` is text-only, `dofile` and `loadfile` are gone; the one binary form loaded is
+// the engine's own dump of a text it compiled, kept for the next load of that text), scripts
+// cannot install finalizers, every call runs protected under an instruction budget, pattern
+// matches take bounded input, the state has a memory limit, and the engine reads script tables
+// with raw access. A failing script never stops the fighter: the error is kept (lastError) and the
+// call ends.
 //
 // Collection steps run on the shared "LUA GC" worker. Requests are batched: every kStepsPerHandOff
 // of them go to the worker as one work item, so a step costs the main thread a counter increment and
