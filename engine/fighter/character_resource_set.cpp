@@ -59,8 +59,10 @@ bool CharacterResourceSet::isLoaded() {
         !items->isItemLoaded()) {
         return false;
     }
-    if (bodyHitData) return true;
+    return bodyHitData || buildBodyHitData();
+}
 
+[[gnu::noinline]] bool CharacterResourceSet::buildBodyHitData() {
     HumanHitDataResourceHandle hitData;
     hitData.bind(commonList->GetResource(vesk::kTypeHumanHit, characterIdString(characterId)));
     if (hitData.getStatus() != vesk::ResourceData::kLoaded) return false;

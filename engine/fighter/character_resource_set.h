@@ -47,4 +47,9 @@ public:
     int32_t characterId = -1;
     int32_t costume = -1;
     ItemSelection itemSelection{};
+
+private:
+    // The body hit data from the character's "HHD", once everything else has loaded; kept out of
+    // the check that fighters make several times a step.
+    bool buildBodyHitData();
 };

@@ -260,19 +260,29 @@ bool CharacterMotHead::tickState(const std::shared_ptr<State>& pointer, const Up
     state.changed = 0;
     bool linesChanged = false;
 
+    // The first tick handler already ran (with the frame function found absent in the same look
+    // at the script table): nothing runs between the two when no shift falls due.
+    bool ticked = false;
     if (rootCall) {
-        CallContext context;
-        context.setArgs(args);
-        context.motHead = this;
-        context.state = pointer;
-        context.handlerName = ScriptEngine::kFrameFuncHandler;
-        context.engine = engine_.get();
-        engine_->invokeFrameFunction(context, currentSpeed_);
+        if (!state.shiftRequest.isDue(state.frame) && state.id != kKilledId && state.headerIndex >= 0 &&
+            state.header) {
+            CallContext context = tickContext(args, pointer);
+            ticked = engine_->invokeHandlerWithoutFrameEntry(context);
+        }
+        if (!ticked) {
+            CallContext context;
+            context.setArgs(args);
+            context.motHead = this;
+            context.state = pointer;
+            context.handlerName = ScriptEngine::kFrameFuncHandler;
+            context.engine = engine_.get();
+            engine_->invokeFrameFunction(context, currentSpeed_);
+        }
     }
 
     for (int shifts = 0;; ++shifts) {
         bool chain = false;
-        if (state.shiftRequest.isDue(state.frame)) {
+        if (!ticked && state.shiftRequest.isDue(state.frame)) {
             SnapshotScope scope{*this, state.headerIndex >= 0 ? takeSnapshot(state) : nullptr};
             const std::shared_ptr<State>& snapshot = scope.copy;
             const int outcome = executeShift(state, args.animation, state.shiftRequest);
@@ -306,7 +316,8 @@ bool CharacterMotHead::tickState(const std::shared_ptr<State>& pointer, const Up
             }
         }
         if (!chain) {
-            if (state.id != kKilledId && state.headerIndex >= 0) callTickHandler(args, pointer);
+            if (!ticked && state.id != kKilledId && state.headerIndex >= 0) callTickHandler(args, pointer);
+            ticked = false;
             speedRampStep(state);
         }
         if (!state.shiftRequest.isImmediate()) break;
@@ -436,8 +447,10 @@ int CharacterMotHead::executeShift(State& state, external_component::CAnimationC
     return same ? 0 : 1;
 }
 
-void CharacterMotHead::callHandler(const UpdateArgs& args, const std::shared_ptr<State>& state,
-                                   std::string_view handlerName, const char* headerName, uint8_t exitFlag) {
+CharacterMotHead::CallContext CharacterMotHead::handlerContext(const UpdateArgs& args,
+                                                               const std::shared_ptr<State>& state,
+                                                               std::string_view handlerName,
+                                                               const char* headerName, uint8_t exitFlag) {
     CallContext context;
     context.setArgs(args);
     context.motHead = this;
@@ -446,6 +459,18 @@ void CharacterMotHead::callHandler(const UpdateArgs& args, const std::shared_ptr
     context.headerName = headerName;
     context.engine = engine_.get();
     context.exitFlag = exitFlag;
+    return context;
+}
+
+CharacterMotHead::CallContext CharacterMotHead::tickContext(const UpdateArgs& args,
+                                                            const std::shared_ptr<State>& state) {
+    const char* headerName = state->header->name ? state->header->name : "";
+    return handlerContext(args, state, state->header->tickHandler, headerName, 0);
+}
+
+void CharacterMotHead::callHandler(const UpdateArgs& args, const std::shared_ptr<State>& state,
+                                   std::string_view handlerName, const char* headerName, uint8_t exitFlag) {
+    CallContext context = handlerContext(args, state, handlerName, headerName, exitFlag);
     engine_->invokeHandler(context);
 }
 
@@ -458,8 +483,8 @@ void CharacterMotHead::callEnterHandler(const UpdateArgs& args, const std::share
 
 void CharacterMotHead::callTickHandler(const UpdateArgs& args, const std::shared_ptr<State>& state) {
     if (!state || state->isKilled() || !state->hasHeader() || !state->header) return;
-    const char* headerName = state->header->name ? state->header->name : "";
-    callHandler(args, state, state->header->tickHandler, headerName, 0);
+    CallContext context = tickContext(args, state);
+    engine_->invokeHandler(context);
 }
 
 void CharacterMotHead::callExitHandler(const UpdateArgs& args, const std::shared_ptr<State>& snapshot) {

@@ -279,6 +279,10 @@ private:
     void callExitHandler(const UpdateArgs& args, const std::shared_ptr<State>& snapshot);
     void callHandler(const UpdateArgs& args, const std::shared_ptr<State>& state,
                      std::string_view handlerName, const char* headerName, uint8_t exitFlag);
+    CallContext handlerContext(const UpdateArgs& args, const std::shared_ptr<State>& state,
+                               std::string_view handlerName, const char* headerName, uint8_t exitFlag);
+    // The context of the state's tick handler; the state has a header.
+    CallContext tickContext(const UpdateArgs& args, const std::shared_ptr<State>& state);
     void releaseLines(State& state, external_component::CAnimationComponent* animation);
     void advanceLines(State& state);
     void poseLines(State& state, const UpdateArgs& args, bool linesChanged);

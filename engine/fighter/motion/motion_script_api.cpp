@@ -1004,7 +1004,8 @@ template <int (*Body)(lua_State*, Error&)>
 int withFiniteNumbers(lua_State* L, Error& error) {
     const int count = lua_gettop(L);
     for (int i = 1; i <= count; ++i) {
-        if (lua_type(L, i) != LUA_TNUMBER && !(lua_type(L, i) == LUA_TSTRING && lua_isnumber(L, i))) continue;
+        const int type = lua_type(L, i);
+        if (type != LUA_TNUMBER && !(type == LUA_TSTRING && lua_isnumber(L, i))) continue;
         if (!std::isfinite(static_cast<float>(lua_tonumberx(L, i, nullptr)))) {
             error.format("argument %d is not a finite number", i);
             return 0;

@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -441,11 +444,77 @@ int setupBody(lua_State* L) {
     return 0;
 }
 
+// The compiled form of a text chunk, dumped from our own compile with its debug information, so
+// that loading it gives the function the text gives: the same code, constants, lines and source.
+struct CompiledChunk {
+    std::string text;
+    std::string chunkName;
+    std::string dump;
+};
+
+// Text chunks compiled in this process: every fighter of a character loads the same script, and
+// compiling it costs about a million instructions. An entry is found by its whole text and chunk
+// name, never by an address or a digest alone.
+class CompiledChunks {
+public:
+    static constexpr std::size_t kEntries = 8;
+
+    static CompiledChunks& instance() {
+        static CompiledChunks chunks;
+        return chunks;
+    }
+
+    std::shared_ptr<const CompiledChunk> find(std::string_view text, std::string_view chunkName) const {
+        std::lock_guard lock(mutex_);
+        for (const auto& entry : entries_) {
+            if (entry->text == text && entry->chunkName == chunkName) return entry;
+        }
+        return nullptr;
+    }
+
+    void add(std::shared_ptr<const CompiledChunk> entry) {
+        std::lock_guard lock(mutex_);
+        for (const auto& held : entries_) {
+            if (held->text == entry->text && held->chunkName == entry->chunkName) return;
+        }
+        if (entries_.size() >= kEntries) entries_.erase(entries_.begin());
+        entries_.push_back(std::move(entry));
+    }
+
+    void clear() {
+        std::lock_guard lock(mutex_);
+        entries_.clear();
+    }
+
+    std::size_t size() const {
+        std::lock_guard lock(mutex_);
+        return entries_.size();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::shared_ptr<const CompiledChunk>> entries_;
+};
+
 struct ChunkOp {
     const CharacterMotHeadDataFileHandle* file;
     const char* chunkName;
     const char* mode;
+    // Loaded instead of the text when set (the text's own compile, dumped).
+    const std::string* compiled = nullptr;
+    // The text's compile is dumped here when set; cleared when the dump fails.
+    std::string* dump = nullptr;
 };
+
+// lua_dump's writer into a string; no exception leaves it, as Lua's frames are below it.
+int appendDump(lua_State*, const void* data, std::size_t size, void* out) {
+    try {
+        static_cast<std::string*>(out)->append(static_cast<const char*>(data), size);
+        return 0;
+    } catch (...) {
+        return 1;
+    }
+}
 
 // Loads and runs the chunk of a data file, leaving its first result on the stack.
 void runChunkBody(lua_State* L, const ChunkOp& op) {
@@ -454,8 +523,15 @@ void runChunkBody(lua_State* L, const ChunkOp& op) {
         op.file->pushTable(L);
         return;
     }
-    const std::string_view text = op.file->chunk();
-    if (luaL_loadbufferx(L, text.data(), text.size(), op.chunkName, op.mode) != LUA_OK) lua_error(L);
+    if (op.compiled) {
+        if (luaL_loadbufferx(L, op.compiled->data(), op.compiled->size(), op.chunkName, "b") != LUA_OK)
+            lua_error(L);
+    } else {
+        const std::string_view text = op.file->chunk();
+        if (luaL_loadbufferx(L, text.data(), text.size(), op.chunkName, op.mode) != LUA_OK) lua_error(L);
+        // Without stripping: a run of the dump reports the lines and source a run of the text does.
+        if (op.dump && lua_dump(L, &appendDump, op.dump, 0) != 0) op.dump->clear();
+    }
     lua_call(L, 0, 1);
 }
 
@@ -949,8 +1025,43 @@ void Engine::waitForGarbageStep() const {
 
 bool Engine::runChunk(const CharacterMotHeadDataFileHandle& file, const char* chunkName) {
     ChunkOp op{&file, chunkName, chunkMode(file)};
+    // Only text is compiled here and kept: a precompiled file loads as it is.
+    const bool text = !file.isConverted() && std::strcmp(op.mode, "t") == 0;
+    std::shared_ptr<const CompiledChunk> compiled;
+    std::shared_ptr<CompiledChunk> fresh;
+    if (text) {
+        try {
+            compiled = CompiledChunks::instance().find(file.chunk(), chunkName);
+            if (compiled) {
+                op.compiled = &compiled->dump;
+            } else {
+                fresh = std::make_shared<CompiledChunk>();
+                op.dump = &fresh->dump;
+            }
+        } catch (...) {
+            // Without memory for the entry the text compiles as ever.
+        }
+    }
     CallScope scope(*this, nullptr);
-    return run(&chunkBody, &op, chunkName) == LUA_OK;
+    const bool ran = run(&chunkBody, &op, chunkName) == LUA_OK;
+    // A text that compiled is kept, whether or not its run failed: the compile is all the entry holds.
+    if (fresh && !fresh->dump.empty()) {
+        try {
+            fresh->text.assign(file.chunk());
+            fresh->chunkName.assign(chunkName);
+            CompiledChunks::instance().add(std::move(fresh));
+        } catch (...) {
+        }
+    }
+    return ran;
+}
+
+std::size_t Engine::compiledChunkCount() {
+    return CompiledChunks::instance().size();
+}
+
+void Engine::forgetCompiledChunks() {
+    CompiledChunks::instance().clear();
 }
 
 int Engine::initialisationCall(PlayerStatus* status, CharacterMotHead* motHead) {
@@ -1021,15 +1132,14 @@ void Engine::callRecorded(int base, int nargs, const char* what) {
 // Every call below is raw access with kept keys and stores into existing registry slots: none of it
 // allocates or raises, so it runs outside a protected call; only the script's function runs protected.
 
-int Engine::pushKeyedField(int scriptKey, int fieldKey) {
+int Engine::pushKeyedField(int scriptKey, int fieldKey, int* fieldType) {
     lua_State* L = luaState();
     pushGlobals(L);
     lua_rawgeti(L, LUA_REGISTRYINDEX, scriptKey);
-    lua_rawget(L, -2);
+    if (lua_rawget(L, -2) != LUA_TTABLE) return 0;
     const int table = lua_gettop(L);
-    if (lua_type(L, table) != LUA_TTABLE) return 0;
     lua_rawgeti(L, LUA_REGISTRYINDEX, fieldKey);
-    lua_rawget(L, table);
+    *fieldType = lua_rawget(L, table);
     return table;
 }
 
@@ -1043,8 +1153,9 @@ void Engine::fillScriptSlot(int table, CallContext& context, int slot) {
 void Engine::callKeyedHandler(CallContext& context, int scriptKey, int handlerKey, int slot) {
     lua_State* L = luaState();
     const int base = lua_gettop(L);
-    const int table = pushKeyedField(scriptKey, handlerKey);
-    if (table != 0 && lua_type(L, -1) == LUA_TFUNCTION) {
+    int type = LUA_TNIL;
+    const int table = pushKeyedField(scriptKey, handlerKey, &type);
+    if (table != 0 && type == LUA_TFUNCTION) {
         fillScriptSlot(table, context, slot);
         callRecorded(base, 0, context.handlerName.data());
         return;
@@ -1054,10 +1165,51 @@ void Engine::callKeyedHandler(CallContext& context, int scriptKey, int handlerKe
 
 int Engine::pushKeyedFrameEntry(int scriptKey, int* table) {
     lua_State* L = luaState();
-    *table = pushKeyedField(scriptKey, globalvarRef_);
-    if (*table == 0 || lua_type(L, -1) != LUA_TTABLE) return LUA_TNIL;
-    lua_rawgeti(L, -1, 1);
-    return lua_type(L, -1);
+    int type = LUA_TNIL;
+    *table = pushKeyedField(scriptKey, globalvarRef_, &type);
+    if (*table == 0 || type != LUA_TTABLE) return LUA_TNIL;
+    return lua_rawgeti(L, -1, 1);
+}
+
+bool Engine::invokeHandlerWithoutFrameEntry(CallContext& context) {
+    if (!luaState() || callDepth_ != 0 || scriptSlots_[0] == LUA_NOREF || globalvarRef_ < 0) return false;
+    const char* scriptName = scriptNameOf(context);
+    const int scriptKey = nameKey(scriptName);
+    const int handlerKey = nameKey(context.handlerName);
+    if (scriptKey == LUA_NOREF || handlerKey == LUA_NOREF || isHandlerStopped(scriptName, context.handlerName))
+        return false;
+    const bool frameStopped = isHandlerStopped(scriptName, kFrameFuncHandler);
+    CallScope scope(*this, &context, true);
+    const int slot = scriptSlot();
+    lua_State* L = luaState();
+    const int base = lua_gettop(L);
+    // Up to the handler's call everything is raw access with kept keys, as in the two calls apart.
+    pushGlobals(L);
+    lua_rawgeti(L, LUA_REGISTRYINDEX, scriptKey);
+    if (lua_rawget(L, -2) == LUA_TTABLE) {
+        const int table = lua_gettop(L);
+        if (!frameStopped) {
+            lua_rawgeti(L, LUA_REGISTRYINDEX, globalvarRef_);
+            if (lua_rawget(L, table) == LUA_TTABLE) {
+                const int entry = lua_rawgeti(L, -1, 1);
+                if (entry == LUA_TFUNCTION || entry == LUA_TSTRING || entry == LUA_TNUMBER) {
+                    lua_settop(L, base);
+                    return false;
+                }
+            }
+            lua_settop(L, table);
+        }
+        lua_rawgeti(L, LUA_REGISTRYINDEX, handlerKey);
+        if (lua_rawget(L, table) == LUA_TFUNCTION) {
+            fillScriptSlot(table, context, slot);
+            callRecorded(base, 0, context.handlerName.data());
+        }
+    }
+    lua_settop(L, base);
+    emptyScriptSlot(context, slot);
+    context.scriptRef = LUA_NOREF;
+    stopIfRunaway(scriptName, context.handlerName);
+    return true;
 }
 
 bool Engine::callKeyedFrameFunction(CallContext& context, int scriptKey, int slot, float speed) {
@@ -1185,7 +1337,7 @@ void Engine::invokeFrameFunction(CallContext& context, float speed) {
     stopIfRunaway(op.scriptName, kFrameFuncHandler);
 }
 
-bool Engine::isHandlerStopped(std::string_view script, std::string_view handler) const {
+bool Engine::isStoppedAmongOthers(std::string_view script, std::string_view handler) const {
     for (const StoppedHandler& stopped : stoppedHandlers_) {
         if (stopped.script == script && stopped.handler == handler) return true;
     }

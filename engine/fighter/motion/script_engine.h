@@ -3,10 +3,12 @@
 // base, math, string and table libraries and the motion-script API as globals.
 //
 // Scripts are data and may come from downloaded packs, so the state is hardened: chunks load as
-// text only (`load` is text-only, `dofile` and `loadfile` are gone), scripts cannot install
-// finalizers, every call runs protected under an instruction budget, pattern matches take bounded
-// input, the state has a memory limit, and the engine reads script tables with raw access. A failing
-// script never stops the fighter: the error is kept (lastError) and the call ends.
+// text only (`load` is text-only, `dofile` and `loadfile` are gone; the one binary form loaded is
+// the engine's own dump of a text it compiled, kept for the next load of that text), scripts
+// cannot install finalizers, every call runs protected under an instruction budget, pattern
+// matches take bounded input, the state has a memory limit, and the engine reads script tables
+// with raw access. A failing script never stops the fighter: the error is kept (lastError) and the
+// call ends.
 //
 // Collection steps run on the shared "LUA GC" worker. Requests are batched: every kStepsPerHandOff
 // of them go to the worker as one work item, so a step costs the main thread a counter increment and
@@ -150,6 +152,12 @@ public:
     void invokeHandler(CallContext& context);
     // Calls the frame function registered in the state's script table with speed.
     void invokeFrameFunction(CallContext& context, float speed);
+    // When the context's script table holds no frame-function entry to call or resolve (or its frame
+    // function no longer runs), calls the context's handler as invokeHandler does and answers true:
+    // what a frame-function call followed at once by the handler's call does. False, having done
+    // nothing, when there is an entry or outside the keyed path (nested, names without keys, a
+    // stopped handler).
+    bool invokeHandlerWithoutFrameEntry(CallContext& context);
     // Drops the state's `localvar` entry.
     void clearLocals(const State& state);
     // Counts one collection step; every kStepsPerHandOff of them are queued for the worker as one
@@ -163,6 +171,11 @@ public:
     uint32_t pendingGarbageSteps() const { return pendingSteps_; }
     // Waits for the worker, then closes the Lua state; later calls find no state and do nothing.
     void close();
+
+    // Text chunks whose compile the process keeps (a load of the same text and chunk name loads
+    // the kept compile), and dropping them.
+    static std::size_t compiledChunkCount();
+    static void forgetCompiledChunks();
 
     // The context of the call running on L, the engine's own state; null when no call is running
     // (top-level chunk code while a chunk loads, a call from outside the engine) and for any other L.
@@ -201,7 +214,9 @@ public:
     // Records a script error of the motion head's own (a runaway shift chain, for one).
     void reportError(const char* what, const char* message);
     // True once the handler of that script ran out of its instruction budget: it is no longer called.
-    bool isHandlerStopped(std::string_view script, std::string_view handler) const;
+    bool isHandlerStopped(std::string_view script, std::string_view handler) const {
+        return !stoppedHandlers_.empty() && isStoppedAmongOthers(script, handler);
+    }
     // The last script error ("<handler>: <message>") and how many there were.
     const std::string& lastError() const { return lastError_; }
     uint32_t errorCount() const { return errorCount_; }
@@ -234,8 +249,9 @@ private:
     // the engine's: pushing a kept string cannot allocate, so nothing before the call can fail.
     int nameKey(std::string_view name) const;
     // Pushes the globals, the script table of scriptKey and, when that is a table, its field of
-    // fieldKey (both raw); the table's stack index, or 0 when it is no table.
-    int pushKeyedField(int scriptKey, int fieldKey);
+    // fieldKey (both raw), whose type goes to *fieldType; the table's stack index, or 0 when it is
+    // no table.
+    int pushKeyedField(int scriptKey, int fieldKey, int* fieldType);
     // pushKeyedField of the frame-function field, then its first entry when that field is a table;
     // the entry's type (LUA_TNIL without one). *table is pushKeyedField's answer.
     int pushKeyedFrameEntry(int scriptKey, int* table);
@@ -260,6 +276,8 @@ private:
     void emptyScriptSlot(CallContext& context, int slot);
     // After a call whose budget ran out: notes the handler as stopped and traces it once.
     void stopIfRunaway(std::string_view script, std::string_view handler);
+    // isHandlerStopped once some handler is stopped.
+    bool isStoppedAmongOthers(std::string_view script, std::string_view handler) const;
 
     struct StoppedHandler {
         std::string script;

@@ -299,6 +299,32 @@ TEST_F(CharacterMotHeadTest, TheFrameFunctionRunsBeforeTheHandlersOfTheRoot) {
     EXPECT_EQ(root()->frame, 0.5f);
 }
 
+TEST_F(CharacterMotHeadTest, AFrameFunctionRegisteredOrDroppedByAHandlerIsSeenAtTheNextStep) {
+    step();
+    takeLog();
+    struct Case {
+        const char* code;
+        const char* log;
+    };
+    for (const Case& c : {
+             Case{"", "tick idle"},
+             Case{"NEXT.idle = function() RegisterFrameFunc(function() log('frame') end) end", "tick idle"},
+             Case{"", "frame, tick idle"},
+             Case{"NEXT.idle = function() main.globalvar = nil end", "frame, tick idle"},
+             Case{"", "tick idle"},
+             // A shift due at the step: the frame function, then the shift, then the new header's tick.
+             Case{"NEXT.idle = function() RegisterFrameFunc(function() log('frame') end) Shift('walk') end",
+                  "tick idle"},
+             Case{"", "frame, exit idle, enter walk, tick walk"},
+             // The frame function's own shift comes before the tick, which is the new header's.
+             Case{"main.globalvar = { function() log('frame') Shift('a') end }", "frame, exit walk, enter a, tick a"},
+         }) {
+        lua(c.code);
+        step();
+        EXPECT_EQ(takeLog(), c.log) << c.code;
+    }
+}
+
 TEST_F(CharacterMotHeadTest, NewDataUnderTheNameLeavesThePlayingHeaderValid) {
     step();
     const char* before = root()->headerName;

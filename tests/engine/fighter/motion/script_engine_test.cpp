@@ -153,6 +153,52 @@ TEST_F(ScriptEngineTest, LoadMovesTheScriptTableUnderItsNameAndFillsTheCommonHan
     EXPECT_EQ(lua_gettop(L), 0);
 }
 
+// A value of a state's globals as text, or the error of reading it.
+std::string evalIn(lua_State* L, const std::string& code) {
+    std::string out;
+    if (luaL_loadbufferx(L, code.data(), code.size(), "=test", "t") != LUA_OK || lua_pcall(L, 0, 1, 0) != LUA_OK) {
+        out = std::string("error: ") + (lua_isstring(L, -1) ? lua_tostring(L, -1) : "?");
+    } else {
+        out = luaL_tolstring(L, -1, nullptr);
+    }
+    lua_settop(L, 0);
+    return out;
+}
+
+TEST_F(ScriptEngineTest, AScriptTextCompiledOnceRunsTheSameFromItsKeptCompile) {
+    Engine::forgetCompiledChunks();
+    const auto script = [](const char* value) {
+        return std::string("script = { value = ") + value + " }\n" +
+               "function script.hdrOnTick_fail() local n = 1\n error('failed at ' .. n) end\n";
+    };
+    struct Case {
+        const char* value;
+        const char* loaded;
+        std::size_t kept;
+    };
+    // The same text again loads the kept compile; a text changed in one place (same length) is
+    // compiled again, and a text that does not compile keeps nothing.
+    for (const Case& c : {Case{"6 * 7", "42", 1}, Case{"6 * 7", "42", 1}, Case{"6 * 8", "48", 2},
+                          Case{"6 * 8", "48", 2}}) {
+        CharacterMotHead other(4);
+        ASSERT_TRUE(other.engine().load("main", scriptHandle(script(c.value)), nullptr, &other)) << c.value;
+        EXPECT_EQ(evalIn(other.engine().luaState(), "return main.value"), c.loaded);
+        EXPECT_EQ(Engine::compiledChunkCount(), c.kept);
+        // The source and the lines of the run are the text's.
+        Context context;
+        context.motHead = &other;
+        context.engine = &other.engine();
+        context.state = std::make_shared<CharacterMotHead::State>();
+        context.state->scriptName = "main";
+        context.handlerName = "hdrOnTick_fail";
+        other.engine().invokeHandler(context);
+        EXPECT_EQ(other.engine().lastError(), "hdrOnTick_fail: [string \"mothead_script\"]:3: failed at 1");
+    }
+    EXPECT_FALSE(load("broken", "script = { value = "));
+    EXPECT_EQ(Engine::compiledChunkCount(), 2u);
+    Engine::forgetCompiledChunks();
+}
+
 TEST_F(ScriptEngineTest, AChunkThatFailsChangesNothingAndIsReported) {
     ASSERT_TRUE(load("main", "script = { value = 1 }"));
     const uint32_t errors = engine().errorCount();
