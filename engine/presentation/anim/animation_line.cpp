@@ -181,6 +181,10 @@ uint32_t CAnimationLine::play(void* block, std::size_t size, const BlendFade& fa
     CAnimationSampler& sampler = entry.getSampler();
     entry.setAdditive(additive);
     entry.getFade() = finiteFade(fade);
+    // A slot that does not hold the block takes its parse and resolved map from the newest entry
+    // when that one holds it: a replayed block moves round the ring parsed and searched once.
+    if (!isEmpty() && !(sampler.getContentId() == contentId && sampler.isMapResolvedFor(boneData_)))
+        sampler.takeAttachment(getNewestEntry()->getSampler(), block, size, contentId, boneData_);
     if (const uint32_t status = sampler.attach(block, size, true, contentId); animstatus::failed(status))
         return status;
     const uint32_t trackCount = sampler.getTrackCount();

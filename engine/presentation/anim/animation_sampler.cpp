@@ -178,6 +178,23 @@ uint32_t CAnimationSampler::attach(void* block, std::size_t size, bool keepTrack
     return kOk;
 }
 
+bool CAnimationSampler::takeAttachment(const CAnimationSampler& other, const void* block, std::size_t size,
+                                       uint64_t contentId, const void* boneData) {
+    if (&other == this || contentId == 0 || !other.data_ || other.contentId_ != contentId ||
+        other.attachedSize_ != size || other.animation_.getData() != static_cast<const uint8_t*>(block) ||
+        !other.isMapResolvedFor(boneData) || other.mapLength_ != mapLength_)
+        return false;
+    animation_ = other.animation_;
+    data_ = &animation_;
+    contentId_ = contentId;
+    attachedSize_ = size;
+    if (mapLength_ > 0) std::memcpy(map_, other.map_, std::size_t{mapLength_} * sizeof(uint32_t));
+    mapBoundEnd_ = other.mapBoundEnd_;
+    mapResolvedFor_ = other.mapResolvedFor_;
+    lowTracksBuilt_ = false;
+    return true;
+}
+
 const CAnimationSampler::LowTracks* CAnimationSampler::getLowTracks() const {
     if (!lowTracksBuilt_) {
         LowTracks low;

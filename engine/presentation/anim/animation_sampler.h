@@ -68,6 +68,12 @@ public:
     // attached again under the same id is not read and checked again.
     uint32_t attach(void* block, std::size_t size, bool keepTrackEntries = false, uint64_t contentId = 0);
     uint64_t getContentId() const { return data_ ? contentId_ : 0; }
+    // What attach (keeping track entries) and a resolution of the map over boneData would leave,
+    // taken from other when it holds the same block under the same content id (not 0) with a map of
+    // the same length resolved over boneData; false, with nothing changed, otherwise. The time, the
+    // key frames and the root bone stay.
+    bool takeAttachment(const CAnimationSampler& other, const void* block, std::size_t size, uint64_t contentId,
+                        const void* boneData);
 
     // What a sample of this sampler depends on: the bytes (by content id), the time and the key frames.
     // Two equal keys give bit-equal samples of every track for the same inputs.

@@ -243,6 +243,29 @@ TEST_F(AnimationComponentTest, TheRootTranslationComesFromTheCoveringLayers) {
     EXPECT_LT(pose(0).m[3][0], 10.0f - 1e-3f);
 }
 
+TEST_F(AnimationComponentTest, TheRootOverrideSamplesTheBlockPlayedNowAtTheSameFrame) {
+    // Between the same key frames of three blocks: the root at 2 + f, at 10 + 2f, and at 2 + f again.
+    const std::vector<uint8_t> walk = translationAnimation(8, 2.0f, 4.0f, 1.0f);
+    const std::vector<uint8_t> run = translationAnimation(8, 10.0f, 4.0f, 2.0f);
+    bindWith({animation("walk", walk), animation("run", run), animation("again", walk)});
+    component_->setLayerTargetWeight(0, 1.0f);
+    const struct {
+        const char* name;
+        float frame;
+        float root;
+    } steps[] = {
+        {"walk", 1.5f, 3.5f}, {"walk", 2.5f, 4.5f}, {"run", 2.5f, 15.0f},
+        {"again", 2.5f, 4.5f}, {"run", 2.75f, 15.5f}, {"walk", 2.75f, 4.75f},
+    };
+    for (const auto& step : steps) {
+        ASSERT_EQ(component_->playAnimation("set", step.name, 0, step.frame), CAnimationComponent::kOk);
+        component_->calcPoseUpTo(1);
+        EXPECT_NEAR(pose(0).m[3][0], step.root, 1e-5f) << step.name << " at " << step.frame;
+        component_->calcPose();
+        EXPECT_NEAR(pose(0).m[3][0], step.root, 1e-5f) << step.name << " at " << step.frame;
+    }
+}
+
 TEST_F(AnimationComponentTest, ALayerReplayedFollowsItsSetsAndItsFrame) {
     // The root at 2 + f and the hips 4 + f above it; the other walk at 10.
     const std::vector<uint8_t> walk = translationAnimation(8, 2.0f, 4.0f, 1.0f);

@@ -489,6 +489,75 @@ TEST_F(AnimationSampler, AttachClearsTheMapPastTheTracksAndForgetsTheResolvedMar
     EXPECT_FALSE(sampler_.isMapResolvedFor(boneData));
 }
 
+TEST_F(AnimationSampler, TakesTheAttachmentOfTheSameBlockUnderAResolvedMapOnly) {
+    std::vector<uint8_t> three = datatool::writeOmo(exactSource(2));
+    std::vector<uint8_t> copy = three;
+    int bones = 0, otherBones = 0;
+    const void* boneData = &bones;
+    // The held sampler as a play leaves it: the block under id 3, tracks 0-2 bound, resolved.
+    const auto hold = [&](CAnimationSampler& held) {
+        ASSERT_EQ(held.setMapLength(5), status::kOk);
+        ASSERT_EQ(held.attach(three.data(), three.size(), true, 3), status::kOk);
+        for (uint32_t track = 0; track < 3; ++track) held.setMapEntry(track, 10 + track);
+        held.setMapResolved(boneData);
+    };
+    enum Change { kNone, kMapEntrySet, kShorterMap };
+    struct Case {
+        const char* what;
+        std::vector<uint8_t>* block;
+        std::size_t size;
+        uint64_t contentId;
+        const void* boneData;
+        Change change;
+        bool taken;
+    };
+    const Case cases[] = {
+        {"the same block, id and bone data", &three, three.size(), 3, boneData, kNone, true},
+        {"another content id", &three, three.size(), 4, boneData, kNone, false},
+        {"no content id", &three, three.size(), 0, boneData, kNone, false},
+        {"another size", &three, three.size() - 4, 3, boneData, kNone, false},
+        {"the same bytes elsewhere", &copy, copy.size(), 3, boneData, kNone, false},
+        {"other bone data", &three, three.size(), 3, &otherBones, kNone, false},
+        {"a map entry set since the resolution", &three, three.size(), 3, boneData, kMapEntrySet, false},
+        {"a map of another length", &three, three.size(), 3, boneData, kShorterMap, false},
+    };
+    for (const Case& c : cases) {
+        CAnimationSampler held;
+        hold(held);
+        if (c.change == kMapEntrySet) held.setMapEntry(1, 20);
+        CAnimationSampler sampler;
+        ASSERT_EQ(sampler.setMapLength(c.change == kShorterMap ? 4 : 5), status::kOk);
+        sampler.setRootBone(7);
+        sampler.setFrameTime(0.5f);
+        EXPECT_EQ(sampler.takeAttachment(held, c.block->data(), c.size, c.contentId, c.boneData), c.taken)
+            << c.what;
+        EXPECT_EQ(sampler.getData(), c.taken ? three.data() : nullptr) << c.what;
+        EXPECT_EQ(sampler.getContentId(), c.taken ? 3u : 0u) << c.what;
+        EXPECT_EQ(sampler.isMapResolvedFor(boneData), c.taken) << c.what;
+        for (uint32_t track = 0; track < 5; ++track) {
+            const uint32_t bound = c.taken && track < 3 ? 10 + track : CAnimationSampler::kNoBone;
+            EXPECT_EQ(sampler.getMapEntry(track), bound) << c.what << " " << track;
+        }
+        EXPECT_EQ(sampler.getRootBone(), 7u) << c.what;
+        EXPECT_EQ(sampler.getTime(), 0.5f) << c.what;
+    }
+
+    // What was taken samples as the held block does, and a later attach of it is the same block.
+    CAnimationSampler held, sampler;
+    hold(held);
+    ASSERT_EQ(sampler.setMapLength(5), status::kOk);
+    ASSERT_TRUE(sampler.takeAttachment(held, three.data(), three.size(), 3, boneData));
+    ASSERT_EQ(sampler.attach(three.data(), three.size(), true, 3), status::kOk);
+    EXPECT_TRUE(sampler.isMapResolvedFor(boneData));
+    EXPECT_EQ(sampler.getTrackCount(), 3u);
+    held.setFrameTime(1.25f);
+    sampler.setFrameTime(1.25f);
+    vgVector a{0.0f, 0.0f, 0.0f, 1.0f}, b = a;
+    ASSERT_EQ(held.sampleTranslation(&a, 0), status::kOk);
+    ASSERT_EQ(sampler.sampleTranslation(&b, 0), status::kOk);
+    EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0);
+}
+
 TEST_F(AnimationSampler, LowTracksFollowTheMapAndTheBlock) {
     OmoSource one = exactSource(2);
     one.tracks.resize(1);
