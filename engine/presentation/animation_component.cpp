@@ -8,6 +8,7 @@
 #include "base/resource/resource_list.h"
 #include "base/resource/type_codes.h"
 #include "presentation/anim/animation_data.h"
+#include "presentation/anim/anim_status.h"
 #include "presentation/anim/animation_line.h"
 #include "presentation/anim/blender_animation.h"
 #include "presentation/anim/bone_resource_data.h"
@@ -151,6 +152,9 @@ int CAnimationComponent::bindSkeleton(const vesk::ResourceList& list,
     // New buffers: those handed out before keep what they hold.
     secondary_ = std::make_shared<std::vector<kvAnimation::vgMatrix44>>(boneCount);
     spareSecondary_ = std::make_shared<std::vector<kvAnimation::vgMatrix44>>(boneCount);
+    working_.reset();
+    staleFirst_ = staleEnd_ = 0;
+    if (kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines()) lines->redirectMatrices(nullptr);
     bound_ = true;
     return 1;
 }
@@ -426,10 +430,51 @@ void CAnimationComponent::overrideRootTranslation() {
     }
 }
 
+bool CAnimationComponent::writesWorking(const kvAnimation::CAnimationMultilineAbstract& lines) const {
+    return working_ && working_ != secondary_ && lines.getMatrices() == working_->data();
+}
+
+bool CAnimationComponent::takeWorking(kvAnimation::CAnimationMultilineAbstract& lines, uint32_t skipFirst,
+                                      uint32_t skipEnd) {
+    if (writesWorking(lines)) return true;
+    const uint32_t n = lines.getBoneCount();
+    const kvAnimation::vgMatrix44* source = lines.getMatrices();
+    if (!source || !secondary_ || secondary_->size() != n) return false;
+    // Neither the secondary buffer nor one someone else holds: those stay as they are.
+    if (!spareSecondary_ || spareSecondary_.use_count() > 1 || spareSecondary_->size() != n)
+        spareSecondary_ = std::make_shared<std::vector<kvAnimation::vgMatrix44>>(n);
+    working_ = std::move(spareSecondary_);
+    kvAnimation::vgMatrix44* target = working_->data();
+    skipEnd = std::min(skipEnd, n);
+    skipFirst = std::min(skipFirst, skipEnd);
+    std::memcpy(target, source, std::size_t{skipFirst} * sizeof(kvAnimation::vgMatrix44));
+    std::memcpy(target + skipEnd, source + skipEnd, std::size_t{n - skipEnd} * sizeof(kvAnimation::vgMatrix44));
+    staleSource_ = source;
+    staleFirst_ = skipFirst;
+    staleEnd_ = skipEnd;
+    lines.redirectMatrices(target);
+    return true;
+}
+
+void CAnimationComponent::settleStale(uint32_t end) const {
+    kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
+    const uint32_t settled = std::min(end, staleEnd_);
+    if (staleFirst_ < settled && lines && writesWorking(*lines))
+        std::memcpy(lines->getMatrices() + staleFirst_, staleSource_ + staleFirst_,
+                    std::size_t{settled - staleFirst_} * sizeof(kvAnimation::vgMatrix44));
+    if (settled >= staleEnd_) staleFirst_ = staleEnd_ = 0;
+    else staleFirst_ = std::max(staleFirst_, settled);
+}
+
 void CAnimationComponent::calcPoseUpTo(int bone) {
     kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
     if (!bound_ || !lines || bone < 0 || static_cast<std::size_t>(bone) >= pose_.size()) return;
     const auto n = static_cast<uint32_t>(bone);
+    // The bones past it up to the end of group 0 are left to the group 0 update that follows.
+    settleStale(n + 1);
+    const uint32_t group0 = lines->getGroup0Count();
+    if (n + 1 < group0) takeWorking(*lines, n + 1, group0);
+    else takeWorking(*lines, 0, 0);
     lines->evaluateRange(0, n + 1);
     overrideRootTranslation();
     lines->updateBoneAndAncestors(&world_, n);
@@ -439,20 +484,33 @@ void CAnimationComponent::calcPoseUpTo(int bone) {
 void CAnimationComponent::calcPose() {
     kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
     if (!bound_ || !lines) return;
+    const uint32_t group0 = lines->getGroup0Count();
+    if (!writesWorking(*lines)) takeWorking(*lines, 0, group0);
     lines->evaluate();
     overrideRootTranslation();
-    lines->updateGroup0(&world_);
+    // The group 0 update rewrites every bone of the group whatever it held.
+    if (lines->updateGroup0(&world_) == kvAnimation::anim_status::kOk && staleEnd_ <= group0)
+        staleFirst_ = staleEnd_ = 0;
+    settleStale();
     std::memcpy(pose_.data(), lines->getMatrices(), pose_.size() * sizeof(kvAnimation::vgMatrix44));
 }
 
 void CAnimationComponent::calcSecondaryMotion(int count) {
     kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
     if (!bound_ || !lines) return;
+    settleStale();
+    const bool working = takeWorking(*lines, 0, 0);
     lines->updateGroup1();
     lines->updateGroup2();
     skeleton_->handOverSwingBones();
     for (int i = 0; i < count; ++i) lines->updateGroup3();
     skeleton_->takeLastAnimatedPositions();
+    if (working) {
+        // The buffer the lines wrote becomes the secondary one and the lines go on reading it.
+        spareSecondary_ = std::move(secondary_);
+        secondary_ = working_;
+        return;
+    }
     // A buffer someone holds stays as it is: the spare one takes the matrices (a new one when both are held).
     if (secondary_.use_count() > 1) {
         if (spareSecondary_.use_count() > 1)
@@ -482,12 +540,15 @@ std::shared_ptr<const std::vector<kvAnimation::vgMatrix44>> CAnimationComponent:
 }
 
 const kvAnimation::vgMatrix44* CAnimationComponent::getAnimationMatrices() const {
+    settleStale();
     const kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
     return lines ? lines->getMatrices() : nullptr;
 }
 
 kvAnimation::vgMatrix44* CAnimationComponent::editAnimationMatrices() {
+    settleStale();
     kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
+    if (lines && bound_) takeWorking(*lines, 0, 0);
     return lines ? lines->getMatrices() : nullptr;
 }
 

@@ -165,6 +165,20 @@ private:
     // The secondary matrices and a second buffer of the same size, taken when the first is held.
     std::shared_ptr<std::vector<kvAnimation::vgMatrix44>> secondary_;
     std::shared_ptr<std::vector<kvAnimation::vgMatrix44>> spareSecondary_;
+    // The lines write into working_ from the first pose write after an output until the next output
+    // makes it the secondary buffer: the output needs no copy. Its bones [staleFirst_, staleEnd_)
+    // are still to come from staleSource_ (the matrices the lines had before), unless the group 0
+    // update rewrites them first.
+    std::shared_ptr<std::vector<kvAnimation::vgMatrix44>> working_;
+    mutable const kvAnimation::vgMatrix44* staleSource_ = nullptr;
+    mutable uint32_t staleFirst_ = 0;
+    mutable uint32_t staleEnd_ = 0;
+    bool writesWorking(const kvAnimation::CAnimationMultilineAbstract& lines) const;
+    // Has the lines write into working_, holding every matrix they hold now but [skipFirst, skipEnd),
+    // which become stale; false when the buffers do not fit the lines (they keep their own then).
+    bool takeWorking(kvAnimation::CAnimationMultilineAbstract& lines, uint32_t skipFirst, uint32_t skipEnd);
+    // Takes the stale bones below end from their source (all of them by default).
+    void settleStale(uint32_t end = UINT32_MAX) const;
     std::vector<RootTranslations> rootTranslations_;
     // Per layer, the animation its line plays: its bytes stay while the line reads them, even when
     // its set goes.

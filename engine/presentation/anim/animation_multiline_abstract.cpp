@@ -46,7 +46,7 @@ void CAnimationMultilineAbstract::operator delete(void* pointer) noexcept {
 CAnimationMultilineAbstract::~CAnimationMultilineAbstract() {
     destroyArray(lines_, lineCount_);
     destroyArray(blenders_, lineCount_);
-    kvAnimation::free(matrices_);
+    kvAnimation::free(ownMatrices_);
 }
 
 uint32_t CAnimationMultilineAbstract::initialize(const CModelBoneData* boneData, CPoseOutput* poseOutput,
@@ -86,10 +86,10 @@ uint32_t CAnimationMultilineAbstract::initialize(const CModelBoneData* boneData,
 
     destroyArray(lines_, lineCount_);
     destroyArray(blenders_, lineCount_);
-    kvAnimation::free(matrices_);
+    kvAnimation::free(ownMatrices_);
     lines_ = lines;
     blenders_ = blenders;
-    matrices_ = matrices;
+    matrices_ = ownMatrices_ = matrices;
     lineCount_ = lineCount;
     boneCount_ = boneCount;
     maxEntries_ = maxEntries;

@@ -45,6 +45,9 @@ public:
                                       uint32_t end) override;
     vgMatrix44* getMatrices() override { return matrices_; }
     const vgMatrix44* getMatrices() const override { return matrices_; }
+    // The matrices the lines read and write from now on: target's (getBoneCount() of them, kept
+    // alive by the caller while they are in use), or the lines' own for null. Nothing is copied.
+    void redirectMatrices(vgMatrix44* target) { matrices_ = target ? target : ownMatrices_; }
     void setRootTrack(uint32_t track) override;
     void getRootMotion(vgMatrix44* out) const override;
     uint32_t setBoneMatrix(const vgMatrix44& matrix, uint32_t bone) override;
@@ -109,6 +112,7 @@ private:
     CPoseOutput* poseOutput_ = nullptr;
     CPoseOutput embeddedOutput_;
     vgMatrix44* matrices_ = nullptr;
+    vgMatrix44* ownMatrices_ = nullptr;
     uint32_t boneCount_ = 0;
     uint32_t lineCount_ = kDefaultLineCount;
     uint32_t maxEntries_ = 0;

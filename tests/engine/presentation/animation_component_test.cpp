@@ -464,6 +464,58 @@ TEST_F(AnimationComponentTest, TheSecondaryMotionLeavesTheBonesOfGroup0AsTheyWer
     }
 }
 
+// Every pose write of a frame leaves the held buffer as it was; the animation matrices past the
+// root chain stand at the frame before until the full pose, and the output's bones past group 0 at
+// the frame before's secondary motion.
+TEST_F(AnimationComponentTest, APoseWriteLeavesTheHeldBufferAndShowsTheFrameBeforeWhereItHasNotReached) {
+    const std::vector<uint8_t> walk = translationAnimation(8, 1.0f, 0.5f, 0.25f);
+    bindWith({animation("walk", walk)});
+    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
+    component_->setLayerTargetWeight(0, 1.0f);
+    const auto n = static_cast<std::size_t>(component_->getBoneCount());
+    const auto group0 = static_cast<std::size_t>(component_->getRootBoneIndex());
+    ASSERT_GT(group0, 1u);
+    ASSERT_LT(group0, n);
+    const auto sameBits = [](const vgMatrix44& a, const vgMatrix44& b) {
+        return std::memcmp(&a, &b, sizeof a) == 0;
+    };
+    const auto placeAt = [&](float z) {
+        vgMatrix44 world;
+        world.m[3][2] = z;
+        component_->setWorldMatrix(world);
+    };
+    for (int frame = 0; frame < 3; ++frame) {
+        placeAt(static_cast<float>(frame));
+        component_->calcPoseUpTo(0);
+        component_->calcPose();
+        component_->calcSecondaryMotion(frame == 0 ? 60 : 1);
+        component_->advanceTime(-1, 1.0f);
+    }
+    const std::shared_ptr<const std::vector<vgMatrix44>> held = component_->shareSecondaryMatrices();
+    ASSERT_NE(held, nullptr);
+    const std::vector<vgMatrix44> heldBefore = *held;
+    const vgMatrix44* animated = component_->getAnimationMatrices();
+    const std::vector<vgMatrix44> before(animated, animated + n);
+
+    placeAt(10.0f);
+    component_->calcPoseUpTo(0);
+    animated = component_->getAnimationMatrices();
+    EXPECT_FALSE(sameBits(animated[0], before[0]));
+    for (std::size_t bone = 1; bone < n; ++bone) EXPECT_TRUE(sameBits(animated[bone], before[bone])) << bone;
+
+    component_->calcPose();
+    const vgMatrix44* output = component_->getOutputMatrices();
+    for (std::size_t bone = group0; bone < n; ++bone) EXPECT_TRUE(sameBits(output[bone], heldBefore[bone])) << bone;
+    vgMatrix44* edited = component_->editAnimationMatrices();
+    ASSERT_NE(edited, nullptr);
+    edited[1].m[3][1] = 123.0f;
+    EXPECT_EQ(component_->getSecondaryMatrices(), held->data());
+    component_->calcSecondaryMotion(1);
+    EXPECT_NE(component_->getSecondaryMatrices(), held->data());
+    EXPECT_EQ(component_->getSecondaryMatrices()[1].m[3][1], 123.0f);
+    for (std::size_t bone = 0; bone < n; ++bone) EXPECT_TRUE(sameBits((*held)[bone], heldBefore[bone])) << bone;
+}
+
 TEST_F(AnimationComponentTest, PlayingAndPosingAllocateNothingAfterTheBind) {
     const std::vector<uint8_t> walk = translationAnimation(8, 1.0f, 0.5f, 0.1f);
     bindWith({animation("walk", walk)});
