@@ -54,7 +54,8 @@ void CameraSide::update() {
     const float dx = b.x - a.x;
     const float dz = b.z - a.z;
     if (std::sqrt(dx * dx + dz * dz) >= 0.1f * scale) {
-        angle = std::atan2(-dz, dx);
+        // atan2(±0, x > 0) is that zero: fighters on one depth skip the library.
+        angle = dz == 0.0f && dx > 0.0f ? -dz : std::atan2(-dz, dx);
         if (!side_) angle += kPi;
     }
     const bool flipped = !side_;

@@ -61,6 +61,13 @@ TEST_F(CameraSideTest, TheGroundAngleStaysOnOneSpotAndTurnsWhenTheFightersSwap) 
     place({1.0f, 0.0f, -1.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
     camera_.update();
     EXPECT_NEAR(camera_.groundAngle(), kPi / 4.0f - kPi, 1e-6f);
+    // On one depth: no turn from left to right, half a turn from right to left.
+    place({-1.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    camera_.update();
+    EXPECT_EQ(camera_.groundAngle(), 0.0f);
+    place({1.0f, 0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f, 1.0f});
+    camera_.update();
+    EXPECT_NEAR(std::fabs(camera_.groundAngle()), kPi, 1e-6f);
 }
 
 TEST_F(CameraSideTest, TheYawStepsByItsLimitAndSnapsOnceClose) {
