@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "presentation/anim/blend_math.h"
 #include "presentation/anim/pose_math.h"
@@ -42,9 +43,40 @@ float CameraParameterDriven::shaped(const Track& track) {
     return track.ease ? 1.0f - (std::cos(kPi * g) + 1.0f) * 0.5f : g;
 }
 
+CameraParameterDriven::Inputs CameraParameterDriven::inputsOf(const Track& track) {
+    Inputs in;
+    const Orbit& o = track.current;
+    in.orbit = {o.angles[0], o.angles[1], o.angles[2], o.distance, o.fov,
+                o.target.x,  o.target.y,  o.target.z,  o.target.w};
+    in.blend = track.blend;
+    if (track.blend == 1) {
+        in.progress = track.progress;
+        in.ease = track.ease;
+        in.saved = track.savedPose;
+    }
+    return in;
+}
+
 void CameraParameterDriven::update() {
     if (!isEnabled()) return;
     const Track& track = tracks_[static_cast<size_t>(active_)];
+    // Bit for bit: a NaN or a signed zero in the inputs must match too.
+    const Inputs in = inputsOf(track);
+    if (made_ && std::memcmp(&in, &madeFrom_, sizeof in) == 0) {
+        setMatrix(madePose_);
+        setFov(madeFov_);
+        setDistance(madeDistance_);
+        return;
+    }
+    make(track);
+    made_ = true;
+    madeFrom_ = in;
+    madePose_ = getMatrix();
+    madeFov_ = getFov();
+    madeDistance_ = getDistance();
+}
+
+void CameraParameterDriven::make(const Track& track) {
     const Orbit& orbit = track.current;
     const Vector side = rotated(orbit.angles, {1.0f, 0.0f, 0.0f, 0.0f});
     const Vector& t = orbit.target;

@@ -52,8 +52,28 @@ public:
 private:
     static void advanceTrack(Track& track, float time);
 
+    // Everything the pose is made from: the active track's orbit, its blend flag and, while it
+    // blends, its progress, ease flag and saved pose.
+    struct Inputs {
+        std::array<float, 9> orbit{};
+        int32_t blend = 0;
+        float progress = 0.0f;
+        int32_t ease = 0;
+        Matrix saved{};
+    };
+    // Compared as bytes, so no padding.
+    static_assert(sizeof(Inputs) == sizeof(float) * (9 + 3 + 16));
+    static Inputs inputsOf(const Track& track);
+    void make(const Track& track);
+
     std::array<Track, kTracks> tracks_{};
     int active_ = 0;
+    // The last pose made and what it was made from: the same inputs give the same pose.
+    bool made_ = false;
+    Inputs madeFrom_;
+    Matrix madePose_{};
+    float madeFov_ = 0.0f;
+    float madeDistance_ = 0.0f;
 };
 
 }  // namespace zl::draw

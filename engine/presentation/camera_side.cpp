@@ -1,7 +1,9 @@
 #include "presentation/camera_side.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "presentation/battle_camera_param.h"
 
@@ -29,6 +31,15 @@ float approach(float value, float wanted, float share, float limit, bool snap) {
 
 }  // namespace
 
+void CameraSide::SinCos::of(float a) {
+    // Bit for bit, so -0 and +0 (and any NaN) each get their own.
+    if (made && std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(angle)) return;
+    cos = std::cos(a);
+    sin = std::sin(a);
+    angle = a;
+    made = true;
+}
+
 CameraSide::CameraSide(const CameraEnvironment* environment)
     : Camera(environment), heightOffset_(0.5f * (environment ? environment->scale : 1.0f)) {}
 
@@ -43,7 +54,8 @@ void CameraSide::update() {
     const float dx = b.x - a.x;
     const float dz = b.z - a.z;
     if (std::sqrt(dx * dx + dz * dz) >= 0.1f * scale) {
-        angle = std::atan2(-dz, dx);
+        // atan2(±0, x > 0) is that zero: fighters on one depth skip the library.
+        angle = dz == 0.0f && dx > 0.0f ? -dz : std::atan2(-dz, dx);
         if (!side_) angle += kPi;
     }
     const bool flipped = !side_;
@@ -68,15 +80,17 @@ void CameraSide::update() {
         offset_ = {wanted.x, wanted.y, wanted.z, 1.0f};
     }
 
-    const float c = std::cos(angle);
-    const float s = std::sin(angle);
+    ground_.of(angle);
+    const float c = ground_.cos;
+    const float s = ground_.sin;
     Vector target{offset_.x * c + offset_.z * s + (a.x + b.x) * 0.5f, offset_.y + (a.y + b.y) * 0.5f,
                   -offset_.x * s + offset_.z * c + (a.z + b.z) * 0.5f, 1.0f};
     target.y += heightOffset_;
     const float d = getDistance();
-    const Vector eye{target.x + std::sin(angle + yaw_) * std::cos(pitch_) * d,
-                     target.y + std::sin(pitch_) * d,
-                     target.z + std::cos(angle + yaw_) * std::cos(pitch_) * d, 1.0f};
+    eyeTurn_.of(angle + yaw_);
+    pitchTurn_.of(pitch_);
+    const Vector eye{target.x + eyeTurn_.sin * pitchTurn_.cos * d, target.y + pitchTurn_.sin * d,
+                     target.z + eyeTurn_.cos * pitchTurn_.cos * d, 1.0f};
     lookAt(eye, target, {0.0f, 1.0f, 0.0f, 0.0f});
     setDistance(d);
     groundAngle_ = angle;

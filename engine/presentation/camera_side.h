@@ -31,6 +31,16 @@ public:
     void update() override;
 
 private:
+    // The sine and cosine of the angle last asked for: the ground angle, the pitch and the turn
+    // seldom move between updates.
+    struct SinCos {
+        float angle = 0.0f;
+        float sin = 0.0f;
+        float cos = 1.0f;
+        bool made = false;
+        void of(float a);
+    };
+
     BattleCore::Vector offsetTarget_{0.0f, 0.0f, 0.0f, 0.0f};
     float groundAngle_ = 0.0f;
     float heightOffset_;
@@ -43,6 +53,9 @@ private:
     float speedScale_ = 1.0f;
     bool snap_ = false;
     bool mirror_ = false;
+    SinCos ground_;
+    SinCos pitchTurn_;
+    SinCos eyeTurn_;
 };
 
 }  // namespace zl::draw

@@ -27,11 +27,21 @@ struct Euler {
     float x, y, z;
 };
 
+// atan2(±0, x > 0) and asin(±0) are that zero to the bit: a bone turned about one axis skips the
+// library for the other two.
+float angleOf(float y, float x) {
+    return y == 0.0f && x > 0.0f ? y : std::atan2(y, x);
+}
+
+float arcsine(float s) {
+    return s == 0.0f ? s : std::asin(s);
+}
+
 Euler eulerOf(const vgQuaternion& q) {
     const float x = q.x, y = q.y, z = q.z, w = q.w;
     const float sinY = std::clamp(2.0f * (w * y - x * z), -1.0f, 1.0f);
-    return {std::atan2(2.0f * (w * x + y * z), 1.0f - 2.0f * (x * x + y * y)), std::asin(sinY),
-            std::atan2(2.0f * (x * y + w * z), 1.0f - 2.0f * (y * y + z * z))};
+    return {angleOf(2.0f * (w * x + y * z), 1.0f - 2.0f * (x * x + y * y)), arcsine(sinY),
+            angleOf(2.0f * (x * y + w * z), 1.0f - 2.0f * (y * y + z * z))};
 }
 
 float interpolateAngle(float a, float b, float weight) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "presentation/battle_camera_param.h"
 
@@ -232,6 +233,80 @@ TEST(CameraParameterDriven, TheCosineEaseBendsTheProgress) {
     track.ease = 1;
     track.progress = 0.25f;
     EXPECT_NEAR(CameraParameterDriven::shaped(track), 0.14644662f, 1e-6f);
+}
+
+// The camera keeps the pose it made while its inputs stay: a camera that made a pose from one set of
+// inputs must, once any one of them changes, give what a fresh camera gives for the new set.
+struct OrbitChange {
+    const char* name;
+    void (*change)(CameraParameterDriven::Track&);
+};
+
+void blendingHalfway(CameraParameterDriven::Track& track) {
+    track.current.angles = {0.3f, -0.7f, 0.2f};
+    track.current.distance = 3.0f;
+    track.current.fov = 0.8f;
+    track.current.target = {1.0f, 0.5f, -2.0f, 1.0f};
+    track.blend = 1;
+    // Off the middle, where the cosine ease would leave the progress as it is.
+    track.progress = 0.25f;
+    track.savedPose = {{{0, 0, -1, 0}, {0, 1, 0, 0}, {1, 0, 0, 0}, {2, 1, 0, 1}}};
+}
+
+class CameraParameterDrivenKept : public testing::TestWithParam<OrbitChange> {};
+
+TEST_P(CameraParameterDrivenKept, AChangedInputMakesTheFreshPose) {
+    CameraParameterDriven kept;
+    kept.setEnabled(true);
+    blendingHalfway(kept.track(0));
+    kept.update();
+    const Camera::Matrix before = kept.getMatrix();
+    GetParam().change(kept.track(0));
+    kept.update();
+
+    CameraParameterDriven fresh;
+    fresh.setEnabled(true);
+    blendingHalfway(fresh.track(0));
+    GetParam().change(fresh.track(0));
+    fresh.update();
+    EXPECT_NE(fresh.getMatrix(), before) << "the change moves the camera";
+    EXPECT_EQ(kept.getMatrix(), fresh.getMatrix());
+    EXPECT_EQ(kept.getFov(), fresh.getFov());
+    EXPECT_EQ(kept.getDistance(), fresh.getDistance());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, CameraParameterDrivenKept,
+    testing::Values(
+        OrbitChange{"angle", [](CameraParameterDriven::Track& t) { t.current.angles[1] = 0.4f; }},
+        OrbitChange{"distance", [](CameraParameterDriven::Track& t) { t.current.distance = 5.0f; }},
+        OrbitChange{"target", [](CameraParameterDriven::Track& t) { t.current.target.z = 1.0f; }},
+        OrbitChange{"blend", [](CameraParameterDriven::Track& t) { t.blend = 0; }},
+        OrbitChange{"progress", [](CameraParameterDriven::Track& t) { t.progress = 0.75f; }},
+        OrbitChange{"ease", [](CameraParameterDriven::Track& t) { t.ease = 1; }},
+        OrbitChange{"saved", [](CameraParameterDriven::Track& t) { t.savedPose[3][2] = 4.0f; }}),
+    [](const testing::TestParamInfo<OrbitChange>& info) { return std::string(info.param.name); });
+
+TEST(CameraParameterDriven, KeptPoseOutlastsAPoseSetFromOutside) {
+    CameraParameterDriven camera;
+    camera.setEnabled(true);
+    blendingHalfway(camera.track(0));
+    camera.update();
+    const Camera::Matrix made = camera.getMatrix();
+    const float fov = camera.getFov();
+    const float distance = camera.getDistance();
+    camera.setMatrix({{{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {9, 9, 9, 1}}});
+    camera.setFov(0.1f);
+    camera.setDistance(7.0f);
+    camera.update();
+    EXPECT_EQ(camera.getMatrix(), made);
+    EXPECT_EQ(camera.getFov(), fov);
+    EXPECT_EQ(camera.getDistance(), distance);
+
+    // The other track is its own input set.
+    camera.setActiveTrack(1);
+    camera.update();
+    EXPECT_NE(camera.getMatrix(), made);
 }
 
 TEST(CameraDebug, KeepsItsDistanceAtTheNearClip) {

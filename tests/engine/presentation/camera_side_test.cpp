@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "presentation/battle_camera_param.h"
 
@@ -60,6 +61,13 @@ TEST_F(CameraSideTest, TheGroundAngleStaysOnOneSpotAndTurnsWhenTheFightersSwap) 
     place({1.0f, 0.0f, -1.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f});
     camera_.update();
     EXPECT_NEAR(camera_.groundAngle(), kPi / 4.0f - kPi, 1e-6f);
+    // On one depth: no turn from left to right, half a turn from right to left.
+    place({-1.0f, 0.0f, 0.0f, 1.0f}, {1.0f, 0.0f, 0.0f, 1.0f});
+    camera_.update();
+    EXPECT_EQ(camera_.groundAngle(), 0.0f);
+    place({1.0f, 0.0f, 0.0f, 1.0f}, {-1.0f, 0.0f, 0.0f, 1.0f});
+    camera_.update();
+    EXPECT_NEAR(std::fabs(camera_.groundAngle()), kPi, 1e-6f);
 }
 
 TEST_F(CameraSideTest, TheYawStepsByItsLimitAndSnapsOnceClose) {
@@ -98,6 +106,57 @@ TEST_F(CameraSideTest, TheOffsetSlidesByItsLimit) {
     camera_.update();
     EXPECT_FLOAT_EQ(camera_.currentOffset().x, -1.0f);
 }
+
+// Snapping, the camera's pose depends on its settings only, so a camera that updated with other
+// settings must, after one change, stand where a fresh camera with the new settings stands.
+struct SideChange {
+    const char* name;
+    void (*change)(CameraEnvironment&, CameraSide&);
+};
+
+class CameraSideChange : public testing::TestWithParam<SideChange> {};
+
+TEST_P(CameraSideChange, OneUpdateLaterTheCameraStandsWhereAFreshOneDoes) {
+    BattleCameraParam::instance().setDefaults();
+    const auto settle = [](CameraEnvironment& environment, CameraSide& camera) {
+        environment.focusA = {-1.0f, 0.0f, 0.0f, 1.0f};
+        environment.focusB = {1.0f, 0.0f, 0.0f, 1.0f};
+        camera.setEnabled(true);
+        camera.setSnap(true);
+        camera.setYawTarget(0.2f);
+        camera.setPitch(0.3f);
+    };
+    CameraEnvironment keptEnvironment;
+    CameraSide kept(&keptEnvironment);
+    settle(keptEnvironment, kept);
+    kept.update();
+    const auto before = kept.getMatrix();
+    GetParam().change(keptEnvironment, kept);
+    kept.update();
+
+    CameraEnvironment freshEnvironment;
+    CameraSide fresh(&freshEnvironment);
+    settle(freshEnvironment, fresh);
+    GetParam().change(freshEnvironment, fresh);
+    fresh.update();
+    EXPECT_NE(fresh.getMatrix(), before) << "the change moves the camera";
+    EXPECT_EQ(kept.getMatrix(), fresh.getMatrix());
+    EXPECT_EQ(kept.getDistance(), fresh.getDistance());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, CameraSideChange,
+    testing::Values(SideChange{"swap",
+                               [](CameraEnvironment& e, CameraSide&) {
+                                   e.focusA = {1.0f, 0.0f, 0.0f, 1.0f};
+                                   e.focusB = {-1.0f, 0.0f, 0.0f, 1.0f};
+                               }},
+                    SideChange{"diagonal",
+                               [](CameraEnvironment& e, CameraSide&) { e.focusB = {1.0f, 0.0f, -2.0f, 1.0f}; }},
+                    SideChange{"pitch", [](CameraEnvironment&, CameraSide& c) { c.setPitch(-0.4f); }},
+                    SideChange{"yaw", [](CameraEnvironment&, CameraSide& c) { c.setYawTarget(-0.6f); }},
+                    SideChange{"side", [](CameraEnvironment&, CameraSide& c) { c.setSide(false); }}),
+    [](const testing::TestParamInfo<SideChange>& info) { return std::string(info.param.name); });
 
 TEST_F(CameraSideTest, ADisabledCameraStaysWhereItWas) {
     camera_.setEnabled(false);

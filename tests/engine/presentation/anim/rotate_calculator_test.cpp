@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "presentation/anim/anim_status.h"
@@ -94,6 +95,49 @@ TEST(RotateInterp, EulerModeTakesTheShorterWayAcross180Degrees) {
     // The identity axis rotation: output 1 is the reference itself.
     EXPECT_NEAR(out.values[1].w, 1.0f, 1e-6f);
 }
+
+// Euler mode from the identity: each angle of the target is scaled by its axis weight. The turns
+// about one axis leave the other angles at zero; the half turns have a zero angle term against a
+// negative cosine term, which is a half turn and not zero.
+struct EulerCase {
+    const char* name;
+    vgVector target;
+    std::array<float, 3> weights;
+    vgVector expected;
+};
+
+class RotateInterpEuler : public ::testing::TestWithParam<EulerCase> {};
+
+TEST_P(RotateInterpEuler, ScalesEachAngleFromTheIdentity) {
+    kvAnimation::CMaincalcRotateInterp calculator;
+    calculator.declare();
+    const std::array<float, 3>& w = GetParam().weights;
+    const auto params = parameterBytes(datatool::nhbInterpolateParameters(0, {w[0], w[1], w[2]}));
+    const vgVector a{0, 0, 0, 1};
+    const vgVector c{0, 0, 0, 1};
+    const vgVector* inputs[8] = {&a, &GetParam().target, &c};
+    Outputs out;
+    ASSERT_EQ(calculator.compute(params.data(), inputs, out.pointers), status::kOk);
+    const vgVector& q = out.values[0];
+    const vgVector& e = GetParam().expected;
+    // q and -q are one rotation.
+    EXPECT_NEAR(std::fabs(q.x * e.x + q.y * e.y + q.z * e.z + q.w * e.w), 1.0f, 1e-5f)
+        << q.x << " " << q.y << " " << q.z << " " << q.w;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, RotateInterpEuler,
+    ::testing::Values(
+        EulerCase{"halfAboutX", aboutAxis(1, 0, 0, 60 * kDegree), {0.5f, 0.5f, 0.5f}, aboutAxis(1, 0, 0, 30 * kDegree)},
+        EulerCase{"halfAboutY", aboutAxis(0, 1, 0, 60 * kDegree), {0.5f, 0.5f, 0.5f}, aboutAxis(0, 1, 0, 30 * kDegree)},
+        EulerCase{"quarterAboutZ", aboutAxis(0, 0, 1, -80 * kDegree), {1, 1, 0.25f}, aboutAxis(0, 0, 1, -20 * kDegree)},
+        EulerCase{"wholeOfAnyTurn", aboutAxis(0.26726124f, 0.5345225f, 0.8017837f, 50 * kDegree), {1, 1, 1},
+                  aboutAxis(0.26726124f, 0.5345225f, 0.8017837f, 50 * kDegree)},
+        EulerCase{"halfTurnAboutX", {1, 0, 0, 0}, {1, 1, 1}, {1, 0, 0, 0}},
+        EulerCase{"halfTurnAboutY", {0, 1, 0, 0}, {1, 1, 1}, {0, 1, 0, 0}},
+        EulerCase{"halfTurnAboutZ", {0, 0, 1, 0}, {1, 1, 1}, {0, 0, 1, 0}},
+        EulerCase{"identity", {0, 0, 0, 1}, {0.5f, 0.5f, 0.5f}, {0, 0, 0, 1}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RotateInterp, AxisWeightedModeAboutYUsesTheYWeight) {
     kvAnimation::CMaincalcRotateInterp calculator;
