@@ -157,9 +157,9 @@ inline vgMatrix44 multiplyMatrix44(const vgMatrix44* a, const vgMatrix44* b) {
 vgMatrix44 inverseMatrix44(const vgMatrix44* m);
 
 // The unit quaternion of the upper 3x3 of a rotation matrix, by the largest-component method; the
-// component chosen is positive. Null writes nothing. Returns out. Inline: the swing blend takes
-// one a bone and frame and reads the result back in lanes.
-inline vgQuaternion* matrixToQuaternion(vgQuaternion* out, const vgMatrix44* matrix) {
+// component chosen is positive. Null writes nothing. Returns out. Always inline: the swing blend
+// takes one a bone and frame and reads the result back in lanes.
+[[gnu::always_inline]] inline vgQuaternion* matrixToQuaternion(vgQuaternion* out, const vgMatrix44* matrix) {
     if (!out || !matrix) {
         return out;
     }
