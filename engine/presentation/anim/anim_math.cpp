@@ -15,21 +15,23 @@ const vgMatrix44 kIdentity{};
 vgMatrix44 inverseMatrix44(const vgMatrix44* m) {
     // The adjugate in lanes: every element takes the same products, sums and signs in the same order as
     // written out element by element, (±x·k1 ∓ y·k2 ± z·k3)·r, so the results are the same to the bit.
+    using lanes::permute;
     using lanes::Row;
     using lanes::shuffle;
     const auto& a = (m ? *m : kIdentity).m;
     const Row r0 = lanes::load(a[0]), r1 = lanes::load(a[1]), r2 = lanes::load(a[2]), r3 = lanes::load(a[3]);
     // 2x2 minors of the upper two rows (s) and the lower two rows (c):
     // low = {s0, s1, s2, s3}, high = {c0, c1, c2, c3}, mixed = {s4, s5, c4, c5}.
-    const Row low = shuffle<0, 0, 0, 1>(r0, r0) * shuffle<1, 2, 3, 2>(r1, r1) -
-                    shuffle<0, 0, 0, 1>(r1, r1) * shuffle<1, 2, 3, 2>(r0, r0);
-    const Row high = shuffle<0, 0, 0, 1>(r2, r2) * shuffle<1, 2, 3, 2>(r3, r3) -
-                     shuffle<0, 0, 0, 1>(r3, r3) * shuffle<1, 2, 3, 2>(r2, r2);
+    // Lanes of one row are picked by permute: a float shuffle of a register with itself copies it first.
+    const Row low =
+        permute<0, 0, 0, 1>(r0) * permute<1, 2, 3, 2>(r1) - permute<0, 0, 0, 1>(r1) * permute<1, 2, 3, 2>(r0);
+    const Row high =
+        permute<0, 0, 0, 1>(r2) * permute<1, 2, 3, 2>(r3) - permute<0, 0, 0, 1>(r3) * permute<1, 2, 3, 2>(r2);
     const Row mixed = shuffle<1, 2, 5, 6>(r0, r2) * shuffle<3, 3, 7, 7>(r1, r3) -
                       shuffle<1, 2, 5, 6>(r1, r3) * shuffle<3, 3, 7, 7>(r0, r2);
-    const float s0 = low[0], s1 = low[1], s2 = low[2], s3 = low[3], s4 = mixed[0], s5 = mixed[1];
-    const float c0 = high[0], c1 = high[1], c2 = high[2], c3 = high[3], c4 = mixed[2], c5 = mixed[3];
-    const float determinant = s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0;
+    // s0·c5 - s1·c4 + s2·c3 + s3·c2 - s4·c1 + s5·c0, the products taken in lanes.
+    const Row p = low * shuffle<3, 2, 7, 6>(mixed, high), q = mixed * permute<1, 0, 1, 0>(high);
+    const float determinant = p[0] - p[1] + p[2] + p[3] - q[0] + q[1];
     const float r = 1.0f / determinant;
 
     vgMatrix44 out;
@@ -47,59 +49,26 @@ vgMatrix44 inverseMatrix44(const vgMatrix44* m) {
     // k[n] = {cn, cn, sn, sn}.
     const Row k0 = shuffle<0, 0, 4, 4>(high, low), k1 = shuffle<1, 1, 5, 5>(high, low);
     const Row k2 = shuffle<2, 2, 6, 6>(high, low), k3 = shuffle<3, 3, 7, 7>(high, low);
-    const Row k4 = shuffle<2, 2, 0, 0>(mixed, mixed), k5 = shuffle<3, 3, 1, 1>(mixed, mixed);
+    const Row k4 = permute<2, 2, 0, 0>(mixed), k5 = permute<3, 3, 1, 1>(mixed);
     constexpr int kSign = static_cast<int>(0x80000000u);
-    const lanes::Bits even = {-1, 0, -1, 0}, oddSigns = {0, kSign, 0, kSign},
-                      evenSigns = {kSign, 0, kSign, 0};
+    const lanes::Bits oddSigns = {0, kSign, 0, kSign}, evenSigns = {kSign, 0, kSign, 0};
+    // The even lanes of e and the odd ones of o, by two shuffles rather than three bitwise operations.
+    const auto interleave = [](const Row& e, const Row& o) {
+        return permute<0, 2, 1, 3>(shuffle<0, 2, 5, 7>(e, o));
+    };
     const Row rr = {r, r, r, r};
     // Row of the result from its three terms: the even lanes x - y + z, the odd ones x + y - z
     // (evenFirst), or the other way round.
     const auto combine = [&](const Row& x, const Row& y, const Row& z, bool evenFirst) {
         const Row sum = x + y, difference = x - y;
-        const Row partial =
-            evenFirst ? lanes::select(even, difference, sum) : lanes::select(even, sum, difference);
+        const Row partial = evenFirst ? interleave(difference, sum) : interleave(sum, difference);
         const Row up = partial + z, down = partial - z;
-        return (evenFirst ? lanes::select(even, up, down) : lanes::select(even, down, up)) * rr;
+        return (evenFirst ? interleave(up, down) : interleave(down, up)) * rr;
     };
     lanes::store(out.m[0], combine(lanes::negate(oddSigns, t1) * k5, t2 * k4, t3 * k3, true));
     lanes::store(out.m[1], combine(lanes::negate(evenSigns, t0) * k5, t2 * k2, t3 * k1, false));
     lanes::store(out.m[2], combine(lanes::negate(oddSigns, t0) * k4, t1 * k2, t3 * k0, true));
     lanes::store(out.m[3], combine(lanes::negate(evenSigns, t0) * k3, t1 * k1, t2 * k0, false));
-    return out;
-}
-
-vgQuaternion* matrixToQuaternion(vgQuaternion* out, const vgMatrix44* matrix) {
-    if (!out || !matrix) {
-        return out;
-    }
-    const auto& m = matrix->m;
-    // Each term is 4c² - 1 for its component c; the largest gives the best-conditioned division.
-    const float terms[4] = {
-        m[0][0] + m[1][1] + m[2][2],  // w
-        m[0][0] - m[1][1] - m[2][2],  // x
-        m[1][1] - m[0][0] - m[2][2],  // y
-        m[2][2] - m[0][0] - m[1][1],  // z
-    };
-    int largest = 0;
-    for (int i = 1; i < 4; ++i) {
-        if (terms[i] > terms[largest]) largest = i;
-    }
-    const float c = 0.5f * std::sqrt(terms[largest] + 1.0f);
-    const float f = 0.25f / c;
-    switch (largest) {
-        case 0:
-            *out = {(m[1][2] - m[2][1]) * f, (m[2][0] - m[0][2]) * f, (m[0][1] - m[1][0]) * f, c};
-            break;
-        case 1:
-            *out = {c, (m[0][1] + m[1][0]) * f, (m[0][2] + m[2][0]) * f, (m[1][2] - m[2][1]) * f};
-            break;
-        case 2:
-            *out = {(m[0][1] + m[1][0]) * f, c, (m[1][2] + m[2][1]) * f, (m[2][0] - m[0][2]) * f};
-            break;
-        default:
-            *out = {(m[0][2] + m[2][0]) * f, (m[1][2] + m[2][1]) * f, c, (m[0][1] - m[1][0]) * f};
-            break;
-    }
     return out;
 }
 

@@ -157,8 +157,42 @@ inline vgMatrix44 multiplyMatrix44(const vgMatrix44* a, const vgMatrix44* b) {
 vgMatrix44 inverseMatrix44(const vgMatrix44* m);
 
 // The unit quaternion of the upper 3x3 of a rotation matrix, by the largest-component method; the
-// component chosen is positive. Null writes nothing. Returns out.
-vgQuaternion* matrixToQuaternion(vgQuaternion* out, const vgMatrix44* m);
+// component chosen is positive. Null writes nothing. Returns out. Always inline: the swing blend
+// takes one a bone and frame and reads the result back in lanes.
+[[gnu::always_inline]] inline vgQuaternion* matrixToQuaternion(vgQuaternion* out, const vgMatrix44* matrix) {
+    if (!out || !matrix) {
+        return out;
+    }
+    const auto& m = matrix->m;
+    // Each term is 4c² - 1 for its component c; the largest gives the best-conditioned division.
+    const float terms[4] = {
+        m[0][0] + m[1][1] + m[2][2],  // w
+        m[0][0] - m[1][1] - m[2][2],  // x
+        m[1][1] - m[0][0] - m[2][2],  // y
+        m[2][2] - m[0][0] - m[1][1],  // z
+    };
+    int largest = 0;
+    for (int i = 1; i < 4; ++i) {
+        if (terms[i] > terms[largest]) largest = i;
+    }
+    const float c = 0.5f * std::sqrt(terms[largest] + 1.0f);
+    const float f = 0.25f / c;
+    switch (largest) {
+        case 0:
+            *out = {(m[1][2] - m[2][1]) * f, (m[2][0] - m[0][2]) * f, (m[0][1] - m[1][0]) * f, c};
+            break;
+        case 1:
+            *out = {c, (m[0][1] + m[1][0]) * f, (m[0][2] + m[2][0]) * f, (m[1][2] - m[2][1]) * f};
+            break;
+        case 2:
+            *out = {(m[0][1] + m[1][0]) * f, c, (m[1][2] + m[2][1]) * f, (m[2][0] - m[0][2]) * f};
+            break;
+        default:
+            *out = {(m[0][2] + m[2][0]) * f, (m[1][2] + m[2][1]) * f, c, (m[0][1] - m[1][0]) * f};
+            break;
+    }
+    return out;
+}
 
 // The rotation about X by x, then Y by y, then Z by z. Returns out (null writes nothing).
 vgQuaternion* eulerToQuaternion(vgQuaternion* out, float x, float y, float z);

@@ -168,8 +168,8 @@ Row throughPoint(const Row& p, const vgMatrix44& m) {
 // rowLength of rows 0-2 in lanes 0-2: the squares of the four columns summed left to right.
 Row rowLengths(const vgMatrix44& m) {
     const Row s0 = rowOf(m, 0) * rowOf(m, 0), s1 = rowOf(m, 1) * rowOf(m, 1), s2 = rowOf(m, 2) * rowOf(m, 2);
-    const Row low01 = lanes::shuffle<0, 4, 1, 5>(s0, s1), low23 = lanes::shuffle<0, 4, 1, 5>(s2, s2);
-    const Row high01 = lanes::shuffle<2, 6, 3, 7>(s0, s1), high23 = lanes::shuffle<2, 6, 3, 7>(s2, s2);
+    const Row low01 = lanes::shuffle<0, 4, 1, 5>(s0, s1), low23 = lanes::permute<0, 0, 1, 1>(s2);
+    const Row high01 = lanes::shuffle<2, 6, 3, 7>(s0, s1), high23 = lanes::permute<2, 2, 3, 3>(s2);
     const Row c0 = lanes::shuffle<0, 1, 4, 5>(low01, low23), c1 = lanes::shuffle<2, 3, 6, 7>(low01, low23);
     const Row c2 = lanes::shuffle<0, 1, 4, 5>(high01, high23),
               c3 = lanes::shuffle<2, 3, 6, 7>(high01, high23);

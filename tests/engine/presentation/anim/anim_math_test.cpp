@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <random>
 
@@ -216,6 +218,45 @@ TEST(InverseMatrix44, IsTheElementWiseAdjugateToTheBit) {
                 if (std::isnan(actual.m[i][j]) && std::isnan(expected.m[i][j])) continue;
                 ASSERT_EQ(std::memcmp(&actual.m[i][j], &expected.m[i][j], sizeof(float)), 0)
                     << round << ": " << i << "," << j;
+            }
+        }
+    }
+}
+
+TEST(InverseMatrix44, ExtremeElementsMatchTheElementWiseAdjugate) {
+    // Signed zeros in the frame, infinite and NaN elements, and magnitudes whose minors overflow or
+    // fall to subnormals or zero: each element takes the bits of the adjugate written out by element.
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::nanf(""), big = 0x1p60f,
+                tiny = 0x1p-70f, sub = 0x1p-140f;
+    struct Case {
+        const char* name;
+        vgMatrix44 m;
+    };
+    const Case cases[] = {
+        {"negative zeros", matrix({-0.0f, 1, -0.0f, 0, -1, -0.0f, 0, 0, 0, -0.0f, 1, 0, -0.0f, 0, -0.0f, 1})},
+        {"negative zero column", matrix({0, -1, 0, -0.0f, 1, 0, 0, -0.0f, 0, 0, -1, -0.0f, 2, -0.0f, 3, 1})},
+        {"cancelling minors", matrix({1, 1, 0, 0, 1, 1, 1, 0, -0.0f, 1, 1, 0, 1, -1, 1, 1})},
+        {"infinite translation", matrix({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, inf, 2, -inf, 1})},
+        {"infinite in the frame", matrix({inf, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1})},
+        {"nan translation", matrix({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, nan, 3, 1})},
+        {"overflowing minors", matrix({big, big, 0, 0, -big, big, 0, 0, 0, 0, big, 0, big, 1, -big, 1})},
+        {"huge and tiny", matrix({big, 0, 0, 0, 0, tiny, 0, 0, 0, 0, 1, 0, -big, tiny, 1, 1})},
+        {"subnormal frame", matrix({sub, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 1, 1, 1, 1})},
+        {"tiny frame", matrix({tiny, tiny, 0, 0, -tiny, tiny, 0, 0, 0, 0, tiny, 0, 1, -1, 2, 1})},
+        {"tiny full", matrix({tiny, 0, 1, tiny, 0, 1, tiny, -0.0f, 1, tiny, 0, 0, tiny, -tiny, 0, 1})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const vgMatrix44 actual = kvAnimation::inverseMatrix44(&c.m), expected = inverseByElements(c.m);
+        for (int i = 0; i < 4; ++i) {
+            for (int j = 0; j < 4; ++j) {
+                if (std::isnan(expected.m[i][j])) {
+                    EXPECT_TRUE(std::isnan(actual.m[i][j])) << i << "," << j;
+                } else {
+                    EXPECT_EQ(std::bit_cast<uint32_t>(actual.m[i][j]),
+                              std::bit_cast<uint32_t>(expected.m[i][j]))
+                        << i << "," << j;
+                }
             }
         }
     }
