@@ -59,6 +59,12 @@ protected:
         ASSERT_TRUE(component_->isBound());
     }
     vgMatrix44 pose(int bone) const { return component_->getOutputMatrices()[bone]; }
+    // Binds a walk that moves bones 0 and 1 every frame and plays it on layer 0 at weight 1.
+    void bindWalkingAtFullWeight() {
+        bindWith({animation("walk", translationAnimation(8, 1.0f, 0.5f, 0.25f))});
+        ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
+        component_->setLayerTargetWeight(0, 1.0f);
+    }
 
     std::vector<uint8_t> skeleton_;
     std::unique_ptr<CAnimationComponent> component_;
@@ -440,10 +446,8 @@ TEST_F(AnimationComponentTest, AHeldSecondaryBufferKeepsItsFrameWhileLaterFrames
 // The fighter takes its blend source from the held buffer instead of the animation matrices before
 // the secondary motion: the bones of group 0 are the same to the bit.
 TEST_F(AnimationComponentTest, TheSecondaryMotionLeavesTheBonesOfGroup0AsTheyWere) {
-    const std::vector<uint8_t> walk = translationAnimation(8, 1.0f, 0.5f, 0.25f);
-    bindWith({animation("walk", walk)});
-    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
-    component_->setLayerTargetWeight(0, 1.0f);
+    bindWalkingAtFullWeight();
+    ASSERT_FALSE(HasFatalFailure());
     const auto group0 = static_cast<std::size_t>(component_->getRootBoneIndex());
     ASSERT_GT(group0, 0u);
     ASSERT_LT(group0, static_cast<std::size_t>(component_->getBoneCount()));
@@ -468,10 +472,8 @@ TEST_F(AnimationComponentTest, TheSecondaryMotionLeavesTheBonesOfGroup0AsTheyWer
 // root chain stand at the frame before until the full pose, and the output's bones past group 0 at
 // the frame before's secondary motion.
 TEST_F(AnimationComponentTest, APoseWriteLeavesTheHeldBufferAndShowsTheFrameBeforeWhereItHasNotReached) {
-    const std::vector<uint8_t> walk = translationAnimation(8, 1.0f, 0.5f, 0.25f);
-    bindWith({animation("walk", walk)});
-    ASSERT_EQ(component_->playAnimation("set", "walk", 0, 0.0f), CAnimationComponent::kOk);
-    component_->setLayerTargetWeight(0, 1.0f);
+    bindWalkingAtFullWeight();
+    ASSERT_FALSE(HasFatalFailure());
     const auto n = static_cast<std::size_t>(component_->getBoneCount());
     const auto group0 = static_cast<std::size_t>(component_->getRootBoneIndex());
     ASSERT_GT(group0, 1u);
