@@ -485,7 +485,7 @@ void CAnimationComponent::calcPose() {
     kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
     if (!bound_ || !lines) return;
     const uint32_t group0 = lines->getGroup0Count();
-    if (!writesWorking(*lines)) takeWorking(*lines, 0, group0);
+    takeWorking(*lines, 0, group0);
     lines->evaluate();
     overrideRootTranslation();
     // The group 0 update rewrites every bone of the group whatever it held.

@@ -33,11 +33,10 @@ float approach(float value, float wanted, float share, float limit, bool snap) {
 
 void CameraSide::SinCos::of(float a) {
     // Bit for bit, so -0 and +0 (and any NaN) each get their own.
-    if (made && std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(angle)) return;
+    if (std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(angle)) return;
     cos = std::cos(a);
     sin = std::sin(a);
     angle = a;
-    made = true;
 }
 
 CameraSide::CameraSide(const CameraEnvironment* environment)

@@ -32,12 +32,11 @@ public:
 
 private:
     // The sine and cosine of the angle last asked for: the ground angle, the pitch and the turn
-    // seldom move between updates.
+    // seldom move between updates. The start holds those of +0, which the functions give exactly.
     struct SinCos {
         float angle = 0.0f;
         float sin = 0.0f;
         float cos = 1.0f;
-        bool made = false;
         void of(float a);
     };
 

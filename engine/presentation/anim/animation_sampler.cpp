@@ -332,18 +332,25 @@ uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translatio
     return frame;
 }
 
-uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translation, vgQuaternion* rotation,
-                                            vgVector* scale, KeptFrames& kept, uint64_t pass) const {
-    if (!data_) return kNoData;
-    if (track >= animation_.getTrackCount()) return kTrackOutOfRange;
-    if (!translation || !rotation || !scale) return kNullArgument;
-    // As sampleTransform above, each key frame from the same starting values; key B is read by a
-    // second lookup, which never takes the slot key A was just read from.
+// Each key frame from the same starting values; key B is read by a second lookup, which never takes
+// the slot key A was just read from.
+[[gnu::always_inline]] inline void CAnimationSampler::sampleKept(uint32_t track, vgVector* translation,
+                                                                 vgQuaternion* rotation, vgVector* scale,
+                                                                 KeptFrames& kept, uint64_t pass) const {
     const KeptFrames::Frame& a = readKey(keyA_, track, *translation, kept, pass);
     const float t = weightAt(time_, keyA_);
     const KeptFrames::Frame& b = t > 0.0f ? readKey(keyB_, track, *translation, kept, pass) : a;
     interpolate(t, a.translation, b.translation, a.rotation, b.rotation, a.scale, b.scale, translation,
                 rotation, scale);
+}
+
+uint32_t CAnimationSampler::sampleTransform(uint32_t track, vgVector* translation, vgQuaternion* rotation,
+                                            vgVector* scale, KeptFrames& kept, uint64_t pass) const {
+    if (!data_) return kNoData;
+    if (track >= animation_.getTrackCount()) return kTrackOutOfRange;
+    if (!translation || !rotation || !scale) return kNullArgument;
+    // As sampleTransform above, through the kept key frames.
+    sampleKept(track, translation, rotation, scale, kept, pass);
     return kOk;
 }
 
@@ -352,11 +359,7 @@ void CAnimationSampler::sampleBound(uint32_t track, const BoneBindValues& bind, 
                                     uint64_t pass) const {
     *translation = {bind.translation[0], bind.translation[1], bind.translation[2], 1.0f};
     *scale = {bind.scale[0], bind.scale[1], bind.scale[2], 1.0f};
-    const KeptFrames::Frame& a = readKey(keyA_, track, *translation, kept, pass);
-    const float t = weightAt(time_, keyA_);
-    const KeptFrames::Frame& b = t > 0.0f ? readKey(keyB_, track, *translation, kept, pass) : a;
-    interpolate(t, a.translation, b.translation, a.rotation, b.rotation, a.scale, b.scale, translation,
-                rotation, scale);
+    sampleKept(track, translation, rotation, scale, kept, pass);
     translation->x *= bind.scale[0];
     translation->y *= bind.scale[1];
     translation->z *= bind.scale[2];

@@ -155,7 +155,7 @@ public:
                                           uint32_t track, KeptFrames& kept, uint64_t pass) const;
     // Linear; an absent extra gives CAnimationDataVer::kNoExtraValue; w is 1.
     uint32_t sampleExtra(vgVector* out, uint32_t track) const;
-    uint32_t hasTranslation(uint32_t track) const { return data_ ? data_->hasTranslation(track) : 0; }
+    uint32_t hasTranslation(uint32_t track) const { return data_ ? animation_.hasTranslation(track) : 0; }
 
     // sampleTransform for callers that already hold the block (getData) and the key data of both
     // frames (block + getFrameOffset of each key) and give the time themselves.
@@ -177,6 +177,9 @@ private:
     // starts), kept or decoded into the slot not read last.
     const KeptFrames::Frame& readKey(uint32_t key, uint32_t track, const vgVector& start, KeptFrames& kept,
                                      uint64_t pass) const;
+    // Both key frames through kept, from the values the outputs hold, then the interpolation.
+    void sampleKept(uint32_t track, vgVector* translation, vgQuaternion* rotation, vgVector* scale,
+                    KeptFrames& kept, uint64_t pass) const;
     // Key B takes no part on a key frame (t 0).
     void interpolate(float t, const vgVector& translationA, const vgVector& translationB,
                      const vgQuaternion& rotationA, const vgQuaternion& rotationB, const vgVector& scaleA,
