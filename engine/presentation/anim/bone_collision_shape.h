@@ -54,10 +54,10 @@ public:
     void update(vgMatrix44* matrices);
 
     // 1 when the point of radius r touches the shape (ellipsoid, plane, capsule): out is the model-space
-    // displacement that moves it out. 0 otherwise (out untouched). Inline: the swing step asks several
-    // times per bone and frame.
+    // displacement that moves it out. 0 otherwise (out untouched).
     uint32_t pushPoint(vgVector* out, const vgVector& point, float r) const;
     // The same with the point and the displacement in lanes (the last lane is neither read nor kept).
+    // Inline: the swing step asks several times per bone and frame.
     uint32_t pushPoint(lanes::Row* out, const lanes::Row& point, float r) const;
     // 1 when the link a-b crosses the shape (triangle, quad) and b must move: out is b's displacement.
     uint32_t pushLink(vgVector* out, const vgVector& a, const vgVector& b) const;
@@ -135,20 +135,15 @@ inline uint32_t CBoneCollisionShape::pushPoint(vgVector* out, const vgVector& po
 __attribute__((always_inline)) inline uint32_t CBoneCollisionShape::pushPoint(lanes::Row* out,
                                                                               const lanes::Row& point,
                                                                               float r) const {
-    using lanes::broadcast;
-    using lanes::load;
     if (type_ != kEllipsoid && type_ != kPlane && type_ != kCapsule) return 0;
     if (outOfReach(point, r)) return 0;
-    const auto& inverse = getInverseWorld().m;
-    const lanes::Row p = broadcast<0>(point) * load(inverse[0]) + broadcast<1>(point) * load(inverse[1]) +
-                         broadcast<2>(point) * load(inverse[2]) + load(inverse[3]);
+    const lanes::Row p = pose_math::throughPoint(point, getInverseWorld());
     lanes::Row d;
     const uint32_t hit = type_ == kEllipsoid ? pushEllipsoid(&d, p, r)
                          : type_ == kPlane   ? pushPlane(&d, p, r)
                                              : pushCapsule(&d, p, r);
     if (!hit) return 0;
-    *out = broadcast<0>(d) * load(world_.m[0]) + broadcast<1>(d) * load(world_.m[1]) +
-           broadcast<2>(d) * load(world_.m[2]);
+    *out = pose_math::throughDirection(d, world_);
     return 1;
 }
 

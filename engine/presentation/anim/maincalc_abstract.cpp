@@ -1,10 +1,8 @@
 #include "presentation/anim/maincalc_abstract.h"
 
-#include <bit>
 #include <cmath>
 
 #include "presentation/anim/blend_math.h"
-#include "presentation/anim/block_words.h"
 #include "presentation/anim/pose_math.h"
 
 namespace kvAnimation {

@@ -56,26 +56,26 @@ inline void scaleRow(vgMatrix44& m, int i, float s) {
     for (float& e : m.m[i]) e *= s;
 }
 
-// p (w = 1) through m. In lanes: each element is p.x·m0j + p.y·m1j + p.z·m2j + m3j summed left to
-// right, as written out element by element.
+// p (w = 1) through m, in lanes: each element is p.x·m0j + p.y·m1j + p.z·m2j + m3j summed left to
+// right, as written out element by element. Lane 3 of p is not read.
+inline lanes::Row throughPoint(const lanes::Row& p, const vgMatrix44& m) {
+    return lanes::broadcast<0>(p) * lanes::load(m.m[0]) + lanes::broadcast<1>(p) * lanes::load(m.m[1]) +
+           lanes::broadcast<2>(p) * lanes::load(m.m[2]) + lanes::load(m.m[3]);
+}
+// d (w = 0) through m: no translation.
+inline lanes::Row throughDirection(const lanes::Row& d, const vgMatrix44& m) {
+    return lanes::broadcast<0>(d) * lanes::load(m.m[0]) + lanes::broadcast<1>(d) * lanes::load(m.m[1]) +
+           lanes::broadcast<2>(d) * lanes::load(m.m[2]);
+}
 inline vgVector transformPoint(const vgVector& p, const vgMatrix44& m) {
-    const lanes::Row v = lanes::load(&p.x);
-    const lanes::Row r = lanes::broadcast<0>(v) * lanes::load(m.m[0]) +
-                         lanes::broadcast<1>(v) * lanes::load(m.m[1]) +
-                         lanes::broadcast<2>(v) * lanes::load(m.m[2]) + lanes::load(m.m[3]);
     vgVector out;
-    lanes::store(&out.x, r);
+    lanes::store(&out.x, throughPoint(lanes::load(&p.x), m));
     out.w = 1.0f;
     return out;
 }
-// d (w = 0) through m: no translation.
 inline vgVector transformDirection(const vgVector& d, const vgMatrix44& m) {
-    const lanes::Row v = lanes::load(&d.x);
-    const lanes::Row r = lanes::broadcast<0>(v) * lanes::load(m.m[0]) +
-                         lanes::broadcast<1>(v) * lanes::load(m.m[1]) +
-                         lanes::broadcast<2>(v) * lanes::load(m.m[2]);
     vgVector out;
-    lanes::store(&out.x, r);
+    lanes::store(&out.x, throughDirection(lanes::load(&d.x), m));
     out.w = 1.0f;
     return out;
 }

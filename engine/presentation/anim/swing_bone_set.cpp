@@ -91,10 +91,6 @@ float degrees(float value) {
 using Lanes = float __attribute__((vector_size(16)));
 using LaneBits = int32_t __attribute__((vector_size(16)));
 
-template <int X, int Y, int Z, int W>
-Lanes lanes(Lanes v) {
-    return lanes::permute<X, Y, Z, W>(v);
-}
 // v with the sign of the lanes flagged in signs flipped.
 Lanes flipped(Lanes v, LaneBits signs) {
     return reinterpret_cast<Lanes>(reinterpret_cast<LaneBits>(v) ^ signs);
@@ -120,13 +116,13 @@ struct ProductFactors {
     Lanes b1, b2, b3, b4;
 };
 ProductFactors productFactors(Lanes b) {
-    return {b, flipped(lanes<3, 2, 1, 0>(b), LaneBits{0, kSign, 0, kSign}),
-            flipped(lanes<2, 3, 0, 1>(b), LaneBits{0, 0, kSign, kSign}),
-            flipped(lanes<1, 0, 3, 2>(b), LaneBits{kSign, 0, 0, kSign})};
+    return {b, flipped(lanes::permute<3, 2, 1, 0>(b), LaneBits{0, kSign, 0, kSign}),
+            flipped(lanes::permute<2, 3, 0, 1>(b), LaneBits{0, 0, kSign, kSign}),
+            flipped(lanes::permute<1, 0, 3, 2>(b), LaneBits{kSign, 0, 0, kSign})};
 }
 Lanes product(Lanes a, const ProductFactors& b) {
-    return lanes<3, 3, 3, 3>(a) * b.b1 + lanes<0, 0, 0, 0>(a) * b.b2 + lanes<1, 1, 1, 1>(a) * b.b3 +
-           lanes<2, 2, 2, 2>(a) * b.b4;
+    return lanes::permute<3, 3, 3, 3>(a) * b.b1 + lanes::permute<0, 0, 0, 0>(a) * b.b2 +
+           lanes::permute<1, 1, 1, 1>(a) * b.b3 + lanes::permute<2, 2, 2, 2>(a) * b.b4;
 }
 
 // Vectors of the swing step in lanes: every lane takes the scalar form's operation (pose_math), dots
@@ -159,11 +155,6 @@ Row normalizedOr(const Row& v, const Row& fallback) {
     // l is a square root: above kEpsilon it is finite when at most the largest float.
     if (!(l > kEpsilon && l <= std::numeric_limits<float>::max())) return fallback;
     return v * splat(1.0f / l);
-}
-// p (w = 1) through m, as transformPoint.
-Row throughPoint(const Row& p, const vgMatrix44& m) {
-    return lanes::broadcast<0>(p) * rowOf(m, 0) + lanes::broadcast<1>(p) * rowOf(m, 1) +
-           lanes::broadcast<2>(p) * rowOf(m, 2) + rowOf(m, 3);
 }
 // rowLength of rows 0-2 in lanes 0-2: the squares of the four columns summed left to right.
 Row rowLengths(const vgMatrix44& m) {
