@@ -264,18 +264,12 @@ bool CharacterMotHead::tickState(const std::shared_ptr<State>& pointer, const Up
     // at the script table): nothing runs between the two when no shift falls due.
     bool ticked = false;
     if (rootCall) {
-        if (!state.shiftRequest.isDue(state.frame) && state.id != kKilledId && state.headerIndex >= 0 &&
-            state.header) {
+        if (!state.shiftRequest.isDue(state.frame) && !state.isKilled() && state.hasHeader() && state.header) {
             CallContext context = tickContext(args, pointer);
             ticked = engine_->invokeHandlerWithoutFrameEntry(context);
         }
         if (!ticked) {
-            CallContext context;
-            context.setArgs(args);
-            context.motHead = this;
-            context.state = pointer;
-            context.handlerName = ScriptEngine::kFrameFuncHandler;
-            context.engine = engine_.get();
+            CallContext context = handlerContext(args, pointer, ScriptEngine::kFrameFuncHandler, nullptr, 0);
             engine_->invokeFrameFunction(context, currentSpeed_);
         }
     }

@@ -467,7 +467,10 @@ public:
     std::shared_ptr<const CompiledChunk> find(std::string_view text, std::string_view chunkName) const {
         std::lock_guard lock(mutex_);
         for (const auto& entry : entries_) {
-            if (entry->text == text && entry->chunkName == chunkName) return entry;
+            if (entry->text == text && entry->chunkName == chunkName) {
+                ++finds_;
+                return entry;
+            }
         }
         return nullptr;
     }
@@ -484,6 +487,12 @@ public:
     void clear() {
         std::lock_guard lock(mutex_);
         entries_.clear();
+        finds_ = 0;
+    }
+
+    std::size_t finds() const {
+        std::lock_guard lock(mutex_);
+        return finds_;
     }
 
     std::size_t size() const {
@@ -494,6 +503,7 @@ public:
 private:
     mutable std::mutex mutex_;
     std::vector<std::shared_ptr<const CompiledChunk>> entries_;
+    mutable std::size_t finds_ = 0;
 };
 
 struct ChunkOp {
@@ -1060,6 +1070,10 @@ std::size_t Engine::compiledChunkCount() {
     return CompiledChunks::instance().size();
 }
 
+std::size_t Engine::compiledChunkFinds() {
+    return CompiledChunks::instance().finds();
+}
+
 void Engine::forgetCompiledChunks() {
     CompiledChunks::instance().clear();
 }
@@ -1163,6 +1177,11 @@ void Engine::callKeyedHandler(CallContext& context, int scriptKey, int handlerKe
     lua_settop(L, base);
 }
 
+// A frame entry is a function to call, or a name or number that stands for one.
+static bool isFrameEntry(int type) {
+    return type == LUA_TFUNCTION || type == LUA_TSTRING || type == LUA_TNUMBER;
+}
+
 int Engine::pushKeyedFrameEntry(int scriptKey, int* table) {
     lua_State* L = luaState();
     int type = LUA_TNIL;
@@ -1192,7 +1211,7 @@ bool Engine::invokeHandlerWithoutFrameEntry(CallContext& context) {
             lua_rawgeti(L, LUA_REGISTRYINDEX, globalvarRef_);
             if (lua_rawget(L, table) == LUA_TTABLE) {
                 const int entry = lua_rawgeti(L, -1, 1);
-                if (entry == LUA_TFUNCTION || entry == LUA_TSTRING || entry == LUA_TNUMBER) {
+                if (isFrameEntry(entry)) {
                     lua_settop(L, base);
                     return false;
                 }
@@ -1219,7 +1238,7 @@ bool Engine::callKeyedFrameFunction(CallContext& context, int scriptKey, int slo
     const int type = pushKeyedFrameEntry(scriptKey, &table);
     if (type != LUA_TFUNCTION) {
         lua_settop(L, base);
-        return type != LUA_TSTRING && type != LUA_TNUMBER;
+        return !isFrameEntry(type);
     }
     lua_pushnumber(L, static_cast<lua_Number>(speed));
     if (context.state != nullptr) fillScriptSlot(table, context, slot);
@@ -1313,7 +1332,7 @@ bool Engine::hasKeyedFrameEntry(int scriptKey) {
     int table = 0;
     const int type = pushKeyedFrameEntry(scriptKey, &table);
     lua_settop(L, base);
-    return type == LUA_TFUNCTION || type == LUA_TSTRING || type == LUA_TNUMBER;
+    return isFrameEntry(type);
 }
 
 void Engine::invokeFrameFunction(CallContext& context, float speed) {

@@ -173,8 +173,9 @@ public:
     void close();
 
     // Text chunks whose compile the process keeps (a load of the same text and chunk name loads
-    // the kept compile), and dropping them.
+    // the kept compile), the loads that found one, and dropping them (the count of finds too).
     static std::size_t compiledChunkCount();
+    static std::size_t compiledChunkFinds();
     static void forgetCompiledChunks();
 
     // The context of the call running on L, the engine's own state; null when no call is running

@@ -192,13 +192,14 @@ void countingHandler(Info& info, void* user) {
             default: info.pushBool(i % 2 == 0); break;
         }
     }
-    *static_cast<std::ptrdiff_t*>(user) =
-        static_cast<std::ptrdiff_t>(engine.memoryInUse()) - static_cast<std::ptrdiff_t>(before);
+    // The growth of the state's memory over the call, when asked for.
+    if (user)
+        *static_cast<std::ptrdiff_t*>(user) =
+            static_cast<std::ptrdiff_t>(engine.memoryInUse()) - static_cast<std::ptrdiff_t>(before);
 }
 
 TEST_F(ExFuncTest, ResultsAroundTheOwnStackSlotsAllArrive) {
-    std::ptrdiff_t grown = 0;
-    head.engine().setExFuncHandler(&countingHandler, &grown);
+    head.engine().setExFuncHandler(&countingHandler, nullptr);
     struct Case {
         int count;
         int kind;

@@ -175,15 +175,17 @@ TEST_F(ScriptEngineTest, AScriptTextCompiledOnceRunsTheSameFromItsKeptCompile) {
         const char* value;
         const char* loaded;
         std::size_t kept;
+        std::size_t finds;
     };
     // The same text again loads the kept compile; a text changed in one place (same length) is
     // compiled again, and a text that does not compile keeps nothing.
-    for (const Case& c : {Case{"6 * 7", "42", 1}, Case{"6 * 7", "42", 1}, Case{"6 * 8", "48", 2},
-                          Case{"6 * 8", "48", 2}}) {
+    for (const Case& c : {Case{"6 * 7", "42", 1, 0}, Case{"6 * 7", "42", 1, 1}, Case{"6 * 8", "48", 2, 1},
+                          Case{"6 * 8", "48", 2, 2}}) {
         CharacterMotHead other(4);
         ASSERT_TRUE(other.engine().load("main", scriptHandle(script(c.value)), nullptr, &other)) << c.value;
         EXPECT_EQ(evalIn(other.engine().luaState(), "return main.value"), c.loaded);
         EXPECT_EQ(Engine::compiledChunkCount(), c.kept);
+        EXPECT_EQ(Engine::compiledChunkFinds(), c.finds) << c.value;
         // The source and the lines of the run are the text's.
         Context context;
         context.motHead = &other;
