@@ -51,6 +51,24 @@ float coordinateOf(std::string_view text, int line) {
     return value;
 }
 
+std::string pathOf(std::string_view text, int line) {
+    if (text.size() > InputScript::kMaxPathLength)
+        throw InputScriptError(
+            line, "a path longer than " + std::to_string(InputScript::kMaxPathLength) + " characters");
+    return std::string(text);
+}
+
+float secondsOf(std::string_view text, int line) {
+    float value = -1.0f;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value >= 0.0f) ||
+        value > InputScript::kMaxPressSeconds)
+        throw InputScriptError(line, "\"" + std::string(text) + "\" is not a press length (0 to " +
+                                         std::to_string(static_cast<int>(InputScript::kMaxPressSeconds)) +
+                                         " seconds)");
+    return value;
+}
+
 InputScriptEntry parseLine(const std::vector<std::string_view>& w, int line) {
     InputScriptEntry entry;
     entry.line = line;
@@ -78,6 +96,19 @@ InputScriptEntry parseLine(const std::vector<std::string_view>& w, int line) {
             throw InputScriptError(line, "expected \"key down NAME\" or \"key up NAME\"");
         entry.kind = w[2] == "down" ? InputScriptEntry::Kind::KeyDown : InputScriptEntry::Kind::KeyUp;
         entry.key = std::string(w[3]);
+        return entry;
+    }
+    if (action == "tap") {
+        if (w.size() != 3) throw InputScriptError(line, "\"tap\" needs a path");
+        entry.kind = InputScriptEntry::Kind::Tap;
+        entry.path = pathOf(w[2], line);
+        return entry;
+    }
+    if (action == "long-press") {
+        if (w.size() != 4) throw InputScriptError(line, "\"long-press\" needs a path and SECONDS");
+        entry.kind = InputScriptEntry::Kind::LongPress;
+        entry.path = pathOf(w[2], line);
+        entry.seconds = secondsOf(w[3], line);
         return entry;
     }
     if (action == "down" || action == "move") {
@@ -154,6 +185,10 @@ void InputScriptPlayer::Step() {
                 break;
             case InputScriptEntry::Kind::KeyUp:
                 InputInjection::KeyUp(entry.key);
+                break;
+            case InputScriptEntry::Kind::Tap:
+            case InputScriptEntry::Kind::LongPress:
+                if (uiHandler_) uiHandler_(entry);
                 break;
             case InputScriptEntry::Kind::Drag: {
                 // A drag starts where its finger is; a finger that is not down is not dragged.
