@@ -1,10 +1,33 @@
 #include "game/ui/match_wait_dialog.h"
 
+#include <cstdint>
+
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/ui/view_part_texts.h"
 #include "game/ui/view_stack_manager.h"
+#include "platform/core/application.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
+
+struct MatchWaitDialog::Shared {
+    std::uint64_t run = 0;
+    platform::Ref<MatchWaitDialog> dialog;
+    std::function<bool()> step;
+    int mode = kBeforeBattle;
+};
+
+MatchWaitDialog::Shared& MatchWaitDialog::shared() {
+    static Shared state;
+    if (const std::uint64_t run = platform::Application::runId(); state.run != run) {
+        state = Shared{};
+        state.run = run;
+    }
+    return state;
+}
+
+platform::Ref<MatchWaitDialog>& MatchWaitDialog::current() { return shared().dialog; }
+std::function<bool()>& MatchWaitDialog::beforeBattleStep() { return shared().step; }
+int& MatchWaitDialog::mode() { return shared().mode; }
 
 MatchWaitDialog::MatchWaitDialog() : baseText_(ViewPartTexts::kWaitBaseText) {}
 

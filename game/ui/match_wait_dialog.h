@@ -50,18 +50,12 @@ protected:
     void OnDestroy() override;
 
 private:
-    static platform::Ref<MatchWaitDialog>& current() {
-        static platform::Ref<MatchWaitDialog> dialog;
-        return dialog;
-    }
-    static std::function<bool()>& beforeBattleStep() {
-        static std::function<bool()> step;
-        return step;
-    }
-    static int& mode() {
-        static int current = kBeforeBattle;
-        return current;
-    }
+    // Process-wide, but each runtime starts with none of an earlier one's: no dialog, no step, mode 0.
+    struct Shared;
+    static Shared& shared();
+    static platform::Ref<MatchWaitDialog>& current();
+    static std::function<bool()>& beforeBattleStep();
+    static int& mode();
 
     std::string baseText_;
     int countdown_ = 0;

@@ -140,6 +140,22 @@ TEST_F(MatchWaitDialogTest, WithoutALinkTheDialogGoes) {
     EXPECT_FALSE(dialog);
 }
 
+TEST_F(MatchWaitDialogTest, ANewRuntimeStartsWithoutTheDialogStepAndModeOfTheOneBefore) {
+    GameObject::Create("Wait")->AddComponent<MatchWaitDialog>();
+    MatchWaitDialog::set_Mode(MatchWaitDialog::kAfterBattle);
+    bool asked = false;
+    MatchWaitDialog::set_BeforeBattleStep([&asked] { return asked = true; });
+    ASSERT_TRUE(MatchWaitDialog::get_Current());
+    restart();
+    EXPECT_FALSE(MatchWaitDialog::get_Current());
+    EXPECT_EQ(MatchWaitDialog::get_Mode(), MatchWaitDialog::kBeforeBattle);
+    // Before a battle the new run's dialog waits: the earlier run's step is not asked.
+    const Ref<MatchWaitDialog> dialog = GameObject::Create("Wait")->AddComponent<MatchWaitDialog>();
+    tick();
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(dialog);
+}
+
 TEST_F(MatchWaitDialogTest, MessagePanelText) {
     const Ref<GameObject> object = GameObject::Create("Message");
     const Ref<MatchMessagePanel> panel = object->AddComponent<MatchMessagePanel>();

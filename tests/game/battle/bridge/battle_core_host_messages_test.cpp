@@ -195,6 +195,10 @@ TEST(BattleResourceCodes, PacksTheCodeTextFirstCharacterHighest) {
 
 // Through the real engine: the posted record is what the engine answers for its players.
 TEST(HostMessagesEngine, ThePlayersAnswerThePostedMaxHpAndGrade) {
+    // The library's own engine, made afresh: neither a stand-in table nor an engine (its mode, its
+    // players) that an earlier test left behind answers here.
+    BattleCoreNative::Restore();
+    BattleCoreNative::EngineDestroy();
     BattleCoreInterfaceHost host;
     host.Register(false);
     BattleCoreNative::EngineRequestMode(5);
