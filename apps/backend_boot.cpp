@@ -20,6 +20,7 @@
 #include <string>
 #include <string_view>
 
+#include "apps/master_data_boot.h"
 #include "game/backend/api_service.h"
 #include "game/backend/playfab/backend_config.h"
 #include "game/backend/playfab/backend_installer.h"
@@ -99,15 +100,6 @@ void RegisterOfflineBackend() {
     ServiceLocator::Add(std::make_shared<PurchaseManager>());
 }
 
-bool LoadMasterData(platform::Runtime& runtime) {
-    ServiceLocator::Register(std::make_shared<LanguageFileLoader>());
-    const auto loader = platform::GameObject::Create("MasterData")->AddComponent<MasterDataLoader>();
-    ServiceLocator::Register(loader.get());
-    loader->Load(DataLoader::kBuiltInMode);
-    for (int frame = 0; frame < 100 && !loader->get_IsDone(); ++frame) runtime.tick(kFrame);
-    return loader->get_IsDone();
-}
-
 void PrintCalls(const platform::backend::LocalBackend& backend) {
     for (const auto& entry : backend.CallLog()) {
         std::printf("request %s %s\n",
@@ -143,7 +135,7 @@ int main(int argc, char** argv) {
         // Frames advance the clock: the rate limiters' waits pass in frames, not in wall time.
         runtimeOptions.clock = std::make_shared<platform::ManualClock>();
         platform::Runtime runtime(runtimeOptions);
-        if (!LoadMasterData(runtime)) {
+        if (!LoadBuiltInMasterData([&runtime] { runtime.tick(kFrame); })) {
             std::printf("error: the master data did not load\n");
             return 1;
         }

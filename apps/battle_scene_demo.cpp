@@ -5,8 +5,8 @@
 // auto-play controller records; player 1 is the engine's CPU, replaying an auto-play record between the
 // CPU's moves when given one (--replay). It prints every state change, the round-end code, the engine's
 // winner, the handed-over result, the clip count of player 0's committed recording and the tear-down
-// steps, what the battle HUD (loaded from its panel document through the view stack) shows as it
-// changes, with --digest the battle runner's event digest of the battle and with --timing its wall-clock
+// steps, what the battle HUD (a panel of the UI root, both loaded from their documents through the view
+// stack) shows as it changes, with --digest the battle runner's event digest of the battle and with --timing its wall-clock
 // time. With --versus host|join PORT it plays one online battle with another demo over TCP on 127.0.0.1
 // instead (see battle_scene_versus.h). Exit status: 0 the result was handed over and the scene closed,
 // 1 the frame limit, 2 bad input.
@@ -22,49 +22,34 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
+#include <vector>
 
 #include "apps/battle_scene_versus.h"
+#include "apps/scene_demo_boot.h"
 #include "apps/scene_event_digest.h"
 #include "apps/scene_hud_report.h"
 #include "battle_core.h"
-#include "game/backend/analytics/analytics_types.h"
+#include "battle_core_messages.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_resource_locations.h"
 #include "game/battle/battle_scene_controller.h"
-#include "game/battle/battle_scene_names.h"
-#include "game/battle/battle_types.h"
 #include "game/battle/bridge/battle_core_native.h"
-#include "game/battle/bridge/battle_player_proxy.h"
-#include "game/battle/cpu_ai_data_loader.h"
 #include "game/battle/fighter_auto_controller.h"
 #include "game/battle/game_manager.h"
-#include "game/data/asset_bundle_loader.h"
-#include "game/data/bundle_loader.h"
-#include "game/data/card_deck.h"
-#include "game/data/master_data_store.h"
-#include "game/data/owned_unit_model.h"
-#include "game/framework/service_locator.h"
-#include "game/ui/ui_names.h"
-#include "game/ui/ui_types.h"
-#include "game/ui/view_stack_manager.h"
-#include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
-#include "platform/core/scene_manager.h"
-#include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
-#include "platform/render/camera.h"
+#include "platform/ui/ui_driver.h"
+#include "platform/ui/ui_dump.h"
+#include "platform/ui/ui_rasterizer.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kExitDone = 0;
-constexpr int kExitLimit = 1;
-constexpr int kExitBadInput = 2;
-constexpr std::chrono::seconds kLoadLimit{30};
+constexpr int kExitLimit = SceneDemoBoot::kExitLimit;
+constexpr int kExitBadInput = SceneDemoBoot::kExitBadInput;
 
 struct Options {
     std::string dataDir = BATTLE_DATA_DIR;
@@ -77,6 +62,8 @@ struct Options {
     std::string inputFile;
     std::string replayFile;
     std::string saveRecordFile;
+    std::string captureDir;
+    bool uiDump = false;
     BattleSceneVersus::Options versus;
 };
 
@@ -110,6 +97,10 @@ std::optional<Options> parse(int argc, char** argv) {
             options.replayFile = argv[++i];
         } else if (arg == "--save-record" && hasValue) {
             options.saveRecordFile = argv[++i];
+        } else if (arg == "--capture" && hasValue) {
+            options.captureDir = argv[++i];
+        } else if (arg == "--ui-dump") {
+            options.uiDump = true;
         } else if (arg == "--digest") {
             options.digest = true;
         } else if (arg == "--timing") {
@@ -127,20 +118,12 @@ std::optional<Options> parse(int argc, char** argv) {
                          "[--round-time S]\n"
                          "                         [--input FILE] [--replay RECORD] [--save-record FILE] "
                          "[--digest] [--timing]\n"
+                         "                         [--capture DIR] [--ui-dump]\n"
                          "                         [--versus host|join PORT]\n");
             return std::nullopt;
         }
     }
     return options;
-}
-
-std::shared_ptr<BattlePlayerEntry> entryFor(int index, int characterId) {
-    auto entry = std::make_shared<BattlePlayerEntry>();
-    entry->set_PlayerIndex(index);
-    auto unit = BattleSceneController::CreateUnitModel(characterId, 1000, 1, 0);
-    entry->set_Unit(unit);
-    entry->set_Deck(BattleSceneController::BuildFighterDeck(characterId));
-    return entry;
 }
 
 // Player 0's touches by battle frame; none without a file. A file too large for a script, unreadable
@@ -187,53 +170,52 @@ std::optional<std::shared_ptr<FighterAutoController>> readReplay(const std::stri
     return record;
 }
 
-bool loading(const BattleSceneController& scene) {
-    const std::string_view state = scene.get_StateName();
-    return state == "Setup" || state == "InitWait" || state == "WaitPlayers" || state == "WaitLoad";
+// The host messages a HUD button posts (auto play on or off, giving up), printed as the engine gets
+// them: the demo's table is the library's with the message entry point wrapped.
+BattleCoreEntryPoints& messageTable() {
+    static BattleCoreEntryPoints table;
+    return table;
 }
 
-// The engine's loader threads work in real time: loading frames give them the processor and are not
-// counted, so the same seed stops at the same battle frame on every run.
-template <class Frame>
-bool waitWhileLoading(const platform::Ref<BattleSceneController>& scene, const Frame& frame) {
-    const auto start = std::chrono::steady_clock::now();
-    while (scene && loading(*scene)) {
-        if (std::chrono::steady_clock::now() - start > kLoadLimit) return false;
-        frame();
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
+void sendEventPrinting(int id, const void* data, int size) {
+    // The scene posts the auto-play flag every frame: only a change is news.
+    static int autoPlay = -1;
+    if (id == BATTLE_MESSAGE_SET_AUTO_PLAY) {
+        const int on = data ? 1 : 0;
+        if (on != autoPlay) std::printf("host message %d: auto play %s\n", id, on ? "on" : "off");
+        autoPlay = on;
+    } else if (id == BATTLE_MESSAGE_REQUEST_RETIRE) {
+        std::printf("host message %d: retire\n", id);
     }
-    return true;
+    BattleCoreNative::Library().EngineSendEvent(id, data, size);
 }
 
-// The battle scene (controller, camera, view root) and its stage from their documents, loaded beside
-// the objects the demo made itself; the controller wakes and starts on that frame.
-template <class Frame>
-platform::Ref<BattleSceneController> loadBattleScene(const Frame& frame) {
-    platform::SceneManager::LoadScene(BattleSceneNames::kBattleScene, platform::LoadSceneMode::Additive);
-    platform::SceneManager::LoadScene(BattleSceneNames::kStageScene, platform::LoadSceneMode::Additive);
-    frame();
-    return BattleSceneController::get_Instance();
-}
+// What the screen shows at a moment named "<frame>-<event>": a PNG in the capture folder and the UI
+// dump on the standard output, as asked.
+class UiRecorder {
+public:
+    explicit UiRecorder(const Options& options) : folder_(options.captureDir), dump_(options.uiDump) {}
+    bool ready() const {
+        if (folder_.empty()) return true;
+        std::error_code error;
+        std::filesystem::create_directories(folder_, error);
+        return std::filesystem::is_directory(folder_);
+    }
+    void record(int64_t frame, const std::string& event) {
+        if (folder_.empty() && !dump_) return;
+        const std::string name = std::to_string(frame) + "-" + event;
+        if (!folder_.empty()) {
+            std::string error;
+            if (!platform::UiRasterizer::CapturePng(folder_ / (name + ".png"), &error))
+                std::fprintf(stderr, "battle_scene_demo: capture %s: %s\n", name.c_str(), error.c_str());
+        }
+        if (dump_) std::printf("ui dump %s:\n%s", name.c_str(), platform::UiDump::Text().c_str());
+    }
 
-// The game's UI root (camera and dialog parent) and its view stack, which loads the HUD panel from its
-// document, hidden, for the battle scene to find and show.
-template <class Frame>
-bool loadHudPanel(const Frame& frame) {
-    const platform::Ref<platform::GameObject> root = platform::GameObject::Create(UiNames::kUiRootName);
-    const platform::Ref<platform::GameObject> camera =
-        platform::GameObject::Create(UiNames::kCameraObjectName);
-    camera->AddComponent<platform::Camera>();
-    camera->transform().SetParent(&root->transform(), false);
-    platform::GameObject::Create(UiNames::kDialogParentName)
-        ->transform()
-        .SetParent(&root->transform(), false);
-    const platform::Ref<ViewStackManager> views =
-        platform::GameObject::Create("ViewStackManager")->AddComponent<ViewStackManager>();
-    bool done = false;
-    views->PreloadPanels({BattleSceneNames::kHudPanel}, false, [&done](bool) { done = true; });
-    for (int i = 0; i < 600 && !done; ++i) frame();
-    return done && views->FindPanel(BattleSceneNames::kHudPanel);
-}
+private:
+    std::filesystem::path folder_;
+    bool dump_;
+};
 
 // The battle's wall-clock time, from its first frame after loading to the scene's close: one engine
 // step per 1/60 s frame, on the demo's one thread (the loader threads are idle by then).
@@ -268,6 +250,12 @@ int main(int argc, char** argv) {
     }
     std::optional<platform::InputScript> input = readInput(options.inputFile);
     if (!input) return kExitBadInput;
+    UiRecorder screens(options);
+    if (!screens.ready()) {
+        std::fprintf(stderr, "battle_scene_demo: cannot make the capture folder \"%s\"\n",
+                     options.captureDir.c_str());
+        return kExitBadInput;
+    }
     const std::optional<std::shared_ptr<FighterAutoController>> replay = readReplay(options.replayFile);
     if (!replay) return kExitBadInput;
     // A data folder of its own for each run: nothing cached by an earlier run changes this one.
@@ -284,67 +272,31 @@ int main(int argc, char** argv) {
             std::filesystem::remove_all(path, ignored);
         }
     } cleanup{dataDir};
-    platform::RuntimeOptions runtimeOptions;
-    runtimeOptions.dataDirectory = dataDir;
-    auto clock = std::make_shared<platform::ManualClock>();
-    runtimeOptions.clock = clock;
-    runtimeOptions.sceneDirectory = BATTLE_SCENE_DIR;
-    runtimeOptions.resourceRoot = BATTLE_RESOURCES_DIR;
-    runtimeOptions.resourceMounts.push_back(
-        {std::string(BattleResourceLocations::kResourceMount), std::filesystem::path(options.dataDir)});
+    const SceneDemoBoot::Folders folders{options.dataDir, BATTLE_RESOURCES_DIR, BATTLE_SCENE_DIR, options.cpuTables,
+                                         dataDir};
+    const auto failed = [](const SceneDemoBoot::Failure& failure) {
+        std::fprintf(stderr, "battle_scene_demo: %s\n", failure.message.c_str());
+        return failure.status;
+    };
     int status = kExitLimit;
     bool handedOver = false;
     {
-        platform::Runtime runtime(runtimeOptions);
+        platform::Runtime runtime(SceneDemoBoot::RuntimeOptionsFor(folders));
         const auto frame = [&] { runtime.tick(kFrame); };
-        RegisterUiTypes(platform::TypeRegistry::instance());
-        RegisterBattleTypes(platform::TypeRegistry::instance());
-        RegisterAnalyticsTypes(platform::TypeRegistry::instance());
-        AssetBundleLoader::SetStreamingAssetsPath(options.dataDir);
-        AssetBundleLoader::SetCacheRoot(dataDir / "bundles");
-        BattleCoreNative::EngineSetRandomSeed(true, options.seed);
-
-        const platform::Ref<BundleLoader> loader =
-            platform::GameObject::Create("BundleLoader")->AddComponent<BundleLoader>();
-        ServiceLocator::Register(loader.get());
-        bool ready = false;
-        loader->Initialize([&] { ready = true; }, [] {}, [](const std::string&) {}, nullptr, nullptr);
-        for (int i = 0; i < 20000 && !ready; ++i) {
-            frame();
-            std::this_thread::sleep_for(std::chrono::microseconds(500));
-        }
-        if (!ready) {
-            std::fprintf(stderr, "battle_scene_demo: the bundle loader did not start\n");
-            return kExitBadInput;
-        }
-
-        if (!loadHudPanel(frame)) {
-            std::fprintf(stderr, "battle_scene_demo: no HUD panel \"%s\" in \"%s\"\n",
-                         BattleSceneNames::kHudPanel, runtimeOptions.resourceRoot.c_str());
-            return kExitBadInput;
-        }
-
-        const platform::Ref<GameManager> manager =
-            platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
-        ServiceLocator::Register(manager.get());
+        messageTable() = BattleCoreNative::Library();
+        messageTable().EngineSendEvent = &sendEventPrinting;
+        BattleCoreNative::Install(messageTable());
+        struct RestoreTable {
+            ~RestoreTable() { BattleCoreNative::Restore(); }
+        } restoreTable;
         BattleSceneController::set_Trace([](std::string_view step) {
             std::printf("scene: %.*s\n", static_cast<int>(step.size()), step.data());
         });
-        const platform::Ref<BattleSceneController> scene = loadBattleScene(frame);
-        if (!scene) {
-            std::fprintf(stderr,
-                         "battle_scene_demo: the battle scene documents in \"%s\" hold no scene controller\n",
-                         runtimeOptions.sceneDirectory.c_str());
-            return kExitBadInput;
-        }
-        manager->set_BattleScene(scene);
-
-        // The initialisation run loads the common battle data, then closes.
-        manager->Boot();
-        if (!waitWhileLoading(scene, frame)) {
-            std::fprintf(stderr, "battle_scene_demo: the common battle data did not load\n");
-            return kExitLimit;
-        }
+        SceneDemoBoot::Failure failure;
+        const std::optional<SceneDemoBoot::Scene> booted = SceneDemoBoot::Boot(folders, options.seed, frame, failure);
+        if (!booted) return failed(failure);
+        const platform::Ref<GameManager>& manager = booted->manager;
+        const platform::Ref<BattleSceneController>& scene = booted->scene;
 
         if (options.versus.role != BattleSceneVersus::Role::None) {
             BattleSceneVersus::Options versus = options.versus;
@@ -355,51 +307,46 @@ int main(int argc, char** argv) {
             return versusStatus;
         }
 
-        auto match = std::make_shared<BattlePlayerControllers>();
-        match->set_MatchMode(0);
-        match->set_MatchType(BattlePlayerControllers::kDebugMatch);
-        match->set_StageData("s000");
-        match->set_RoundTime(options.roundTime);
-        match->set_SubmitResult(false);
-        match->Entries = {entryFor(0, 2), entryFor(1, 2)};
-        // Player 0's controller records what it plays; player 1 replays its record, if it has one.
-        const auto recorder = std::make_shared<FighterAutoController>();
-        recorder->set_Key("player0");
-        recorder->set_FighterId(2);
-        recorder->set_Mode(FighterAutoController::kRecord);
-        match->Entries[0]->get_Unit()->get_AutoController().set_Value(recorder);
-        if (*replay) match->Entries[1]->get_Unit()->get_AutoController().set_Value(*replay);
-        match->Entries[0]->set_Opponent(match->Entries[1].get());
-        match->Entries[1]->set_Opponent(match->Entries[0].get());
-        for (const auto& entry : match->Entries) entry->Setup();
-        manager->set_PlayerControllers(match);
-        // The sample CPU tables from the text resources: they stay in force for every later battle.
-        CpuAiDataLoader::SetResourceRoot(options.cpuTables);
-        try {
-            CpuAiDataLoader::LoadFromResources();
-        } catch (const CpuAiDataError& bad) {
-            std::fprintf(stderr, "battle_scene_demo: the CPU tables in \"%s\": %s\n",
-                         options.cpuTables.c_str(), bad.what());
-            return kExitBadInput;
-        }
+        const std::optional<SceneDemoBoot::Match> made =
+            SceneDemoBoot::MakeTestMatch(*manager, options.roundTime, *replay, options.cpuTables, failure);
+        if (!made) return failed(failure);
+        const std::shared_ptr<BattlePlayerControllers>& match = made->players;
+        const std::shared_ptr<FighterAutoController>& recorder = made->recorder;
         int32_t roundEnd = BattleSceneController::kNoRoundEnd;
         // The battle runner's event digest: battle frames count from the first frame after loading.
         SceneEventDigest events;
         SceneHudReport hud;
         if (options.digest) events.observe(true);
         manager->StartBattle(false, false, nullptr);
-        bool loaded = waitWhileLoading(scene, frame);
+        bool loaded = SceneDemoBoot::WaitWhileLoading(scene, frame);
         platform::InputScriptPlayer touches(std::move(*input));
+        // The script's UI lines press the named element through the event system, as a finger would:
+        // the touch goes down on the next frame and the battle's touch input reads it too.
+        platform::UiDriver driver;
+        int64_t i = 0;
+        std::vector<std::string> uiLines;
+        touches.SetUiHandler([&](const platform::InputScriptEntry& line) {
+            const bool tap = line.kind == platform::InputScriptEntry::Kind::Tap;
+            const platform::UiDriverResult answer =
+                tap ? driver.Press(line.path) : driver.PressLong(line.path, line.seconds);
+            std::printf("ui: frame %" PRId64 " %s %s: %s\n", i, tap ? "tap" : "long-press", line.path.c_str(),
+                        answer.ToString().c_str());
+            uiLines.push_back(tap ? "tap" : "long-press");
+        });
         BattleTiming timing;
         timing.start();
-        int64_t i = 0;
         for (; loaded && i < options.frames; ++i) {
             events.event.frame = i;
             // The runtime leaves the input to its host: the script's touches take effect on this frame.
+            uiLines.clear();
+            const bool gestureBefore = driver.busy();
             touches.Step();
+            if (gestureBefore && uiLines.empty()) driver.Step();
             platform::Input::AdvanceFrame(kFrame);
             frame();
-            hud.observe(*scene);
+            hud.observe(*scene, i);
+            for (const std::string& line : uiLines) screens.record(i, line);
+            for (const std::string& part : hud.switches()) screens.record(i, part);
             if (scene->get_RoundEndCode() != roundEnd) {
                 roundEnd = scene->get_RoundEndCode();
                 if (roundEnd != BattleSceneController::kNoRoundEnd)
@@ -429,6 +376,7 @@ int main(int argc, char** argv) {
             }
         }
         timing.stop(status == kExitDone ? i + 1 : i);
+        screens.record(i, "end");
         platform::Object::Destroy(&scene->gameObject());
         frame();
         BattleNativeBridge::set_EventObserver(nullptr);

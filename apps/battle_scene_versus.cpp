@@ -8,6 +8,7 @@
 
 #include "apps/loopback_transport.h"
 #include "apps/scene_event_digest.h"
+#include "apps/scene_hud_report.h"
 #include "battle_core.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_player_controllers.h"
@@ -112,9 +113,13 @@ int Play(const Options& options, GameManager& manager, const platform::Ref<Battl
     bool endSent = false;
     bool peerEnded = false;
     bool finished = false;
+    // What the HUD shows, by this side's frames.
+    SceneHudReport hud;
+    int64_t frames = 0;
     const auto start = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < kBattleLimit) {
         frame();
+        if (scene) hud.observe(*scene, frames++);
         if (!handedOver && manager.get_PendingResult()) {
             handedOver = true;
             std::printf("engine winner: %d\n", BattleCoreNative::GameGetWinner());

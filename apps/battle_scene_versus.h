@@ -25,9 +25,9 @@ struct Options {
 // "host" or "join"; None otherwise.
 Role ParseRole(std::string_view text);
 
-// Plays the side's battle to its end; prints the link's steps, the engine's winner and the handed-over
-// winner, and with the digest the event digest of the battle up to the result, without frames (a
-// side counts the steps it waited).
+// Plays the side's battle to its end; prints the link's steps, what the HUD shows (as the demo's report
+// does), the engine's winner and the handed-over winner, and with the digest the event digest of the
+// battle up to the result, without frames (a side counts the steps it waited).
 // Exit status: 0 the battle ended and the link closed, 1 time ran out or the link was lost, 2 the port
 // could not be used.
 int Play(const Options& options, GameManager& manager, const platform::Ref<BattleSceneController>& scene,

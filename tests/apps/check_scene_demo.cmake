@@ -28,8 +28,8 @@ if(NOT clips OR CMAKE_MATCH_1 EQUAL 0)
   message(FATAL_ERROR "player 0's scripted touches left no recorded clip\n${out}")
 endif()
 foreach(line "hud: BattleHudPanel with 22 parts" "hud: part 7 RoundBanner shown"
-             "hud: side 0 bound: name \"\", Lv.1, portrait \"portrait_2_l\""
-             "hud: side 1 bound: name \"\", Lv.1, portrait \"portrait_2_r\"")
+             "hud: side 0 bound: name \"mira\", Lv.1, portrait \"portrait_2_l\""
+             "hud: side 1 bound: name \"mira\", Lv.1, portrait \"portrait_2_r\"")
   string(FIND "${out}" "${line}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "battle_scene_demo printed no \"${line}\"\n${out}")

@@ -150,9 +150,9 @@ TEST_F(MasterDataLoaderTest, TheBuiltInSetFillsEveryTableAndBothFormulaFields) {
                                                    {"CatalogItems", Store().CatalogItems.size()},
                                                    {"CpuAiActions", Store().CpuAiActions.size()},
                                                    {"AssetBundleGroups", Store().AssetBundleGroups.size()}};
-    const std::map<std::string, std::size_t> expected{{"Fighters", 3},       {"Cards", 4},
+    const std::map<std::string, std::size_t> expected{{"Fighters", 3},       {"Cards", 7},
                                                       {"Masteries", 4},      {"Tips", 3},
-                                                      {"Formulas", 3},       {"GameParameters", 3},
+                                                      {"Formulas", 3},       {"GameParameters", 4},
                                                       {"TextParameters", 1}, {"CatalogItems", 6},
                                                       {"CpuAiActions", 2},   {"AssetBundleGroups", 2}};
     EXPECT_EQ(sizes, expected);
@@ -261,7 +261,7 @@ TEST_F(MasterDataLoaderTest, DownloadedTablesAreReadWhenEveryOneIsThere) {
     // The parameter table is read once for each parameter kind.
     EXPECT_EQ(downloads->reads["Parameters"], 2);
     EXPECT_EQ(Store().TextParameters.size(), 1u);
-    EXPECT_EQ(Store().GameParameters.size(), 3u);
+    EXPECT_EQ(Store().GameParameters.size(), 4u);
 }
 
 struct BrokenDownload {
@@ -292,7 +292,7 @@ TEST_P(BrokenDownloads, RestartTheWholeLoadFromTheBuiltInTexts) {
     EXPECT_EQ(loadedEvents, 1);
     EXPECT_FALSE(Store().Fighters.ContainsKey(77));
     EXPECT_EQ(Store().Fighters.size(), 3u);
-    EXPECT_EQ(Store().Cards.size(), 4u);
+    EXPECT_EQ(Store().Cards.size(), 7u);
     EXPECT_EQ(Store().Stages.size(), 2u);
     EXPECT_EQ(Store().Tips[2]->Text, "tip.2.later");
     EXPECT_TRUE(Store().LevelFormula && Store().RarityFormula);
@@ -314,7 +314,7 @@ TEST_F(MasterDataLoaderTest, AnIncompleteDownloadIsNotReadAtAll) {
     EXPECT_TRUE(loader_->get_IsLocal());
     // Only the term file is asked of the downloads, which the language loader prefers.
     for (const auto& [name, count] : downloads->reads) EXPECT_EQ(name.rfind("Localization/", 0), 0u) << name;
-    EXPECT_EQ(Store().Cards.size(), 4u);
+    EXPECT_EQ(Store().Cards.size(), 7u);
 }
 
 TEST_F(MasterDataLoaderTest, EachStageOfATableLoadIsTimedInItsOwnBlock) {
@@ -349,7 +349,7 @@ TEST_F(MasterDataLoaderTest, TheBootStepReadsTheBuiltInTablesInTheirEnvironment)
     EXPECT_EQ(loader_->GetSourceAddress(), "https://data.example");
     EXPECT_EQ(loader_->GetMetadataAddress(), "https://meta.example/default");
     for (int frame = 0; frame < 20 && !loader_->get_IsDone(); ++frame) tick();
-    EXPECT_EQ(Store().Cards.size(), 4u);
+    EXPECT_EQ(Store().Cards.size(), 7u);
 }
 
 TEST_F(MasterDataLoaderTest, TheBootStepTakesTheSettingsMetadataAddressWhenTheyNameAVersion) {

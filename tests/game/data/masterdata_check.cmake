@@ -15,7 +15,7 @@ execute_process(COMMAND ${PROGRAM} ${RESOURCES} OUTPUT_VARIABLE built_in RESULT_
 if(NOT built_in_rc EQUAL 0)
   message(FATAL_ERROR "the built-in run failed (${built_in_rc}):\n${built_in}")
 endif()
-foreach(line "Cards: 4" "Fighters: 3" "Masteries: 4" "LevelFormula: set" "RarityFormula: set")
+foreach(line "Cards: 7" "Fighters: 3" "Masteries: 4" "LevelFormula: set" "RarityFormula: set")
   string(FIND "${built_in}" "${line}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the built-in run lacks '${line}':\n${built_in}")
