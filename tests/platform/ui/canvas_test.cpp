@@ -192,6 +192,8 @@ struct PassChange {
     std::function<void(struct CanvasPassTest&)> change;
     // Where the third cell starts in the row once the change is laid out.
     float thirdLeft;
+    // Run before the row settles, when the change needs a start of its own.
+    std::function<void(struct CanvasPassTest&)> prepare = nullptr;
 };
 
 struct CanvasPassTest : CanvasTest, ::testing::WithParamInterface<PassChange> {
@@ -217,8 +219,9 @@ struct CanvasPassTest : CanvasTest, ::testing::WithParamInterface<PassChange> {
 TEST_P(CanvasPassTest, APassWithNothingChangedDoesNoLayoutWorkAndAChangeIsLaidOut) {
     Ref<Text> label = cells[0]->gameObject().AddComponent<Text>();
     label->setFontSize(20);
+    if (GetParam().prepare) GetParam().prepare(*this);
     settle();
-    ASSERT_FLOAT_EQ(thirdLeft(), 225.0f);
+    if (!GetParam().prepare) ASSERT_FLOAT_EQ(thirdLeft(), 225.0f);
     std::uint64_t before = LayoutRebuilder::updateCount();
     tick();
     EXPECT_EQ(LayoutRebuilder::updateCount(), before);
@@ -263,12 +266,14 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    185.0f},
         // Three characters of half the font size: 30 wide, not the 40 of its four bytes.
-        PassChange{"Text",
-                   [](CanvasPassTest& t) {
-                       FitFirstCell(t);
-                       t.cells[0]->gameObject().GetComponent<Text>()->setText("Zo\xC3\xAB");
-                   },
-                   155.0f},
+        PassChange{
+            "Text",
+            [](CanvasPassTest& t) { t.cells[0]->gameObject().GetComponent<Text>()->setText("Zo\xC3\xAB"); },
+            155.0f,
+            [](CanvasPassTest& t) {
+                FitFirstCell(t);
+                t.cells[0]->gameObject().GetComponent<Text>()->setText("abcdef");
+            }},
         PassChange{"ScreenSize", [](CanvasPassTest&) { Screen::SetResolution(1920, 1080); }, 225.0f}),
     [](const auto& info) { return std::string(info.param.name); });
 
