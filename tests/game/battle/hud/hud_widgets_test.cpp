@@ -19,8 +19,8 @@
 #include "game/ui/world_point_follower.h"
 #include "platform/anim/animator.h"
 #include "platform/core/game_object.h"
-#include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
+#include "platform/core/transform.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -61,9 +61,8 @@ TEST_F(HudWidgetTest, ComboDamageAppearsCountsUpAndResetsKeepingTheNumberDrawn) 
     counter->Tens = ImageOn("Tens");
     counter->Ones = ImageOn("Ones");
     for (const int value : {1, 3, 5, 0}) counter->SetValue(value);
-    EXPECT_EQ(
-        triggers(*counter->Animator),
-        (std::vector<std::string>{names::kCounterAppear, names::kCounterCountUp, names::kCounterReset}));
+    EXPECT_EQ(triggers(*counter->Animator),
+              (std::vector<std::string>{names::kCounterAppear, names::kCounterCountUp, names::kCounterReset}));
     EXPECT_EQ(counter->get_Shown(), 5);
     EXPECT_EQ(counter->Ones->sprite(), "digit_5");
     EXPECT_FALSE(counter->get_Visible());
@@ -139,8 +138,7 @@ TEST_P(HpRatioTest, IsClampedToTheGauge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, HpRatioTest,
-                         ::testing::Values(RatioCase{1.2f, 1.0f}, RatioCase{-0.5f, 0.0f},
-                                           RatioCase{0.25f, 0.25f},
+                         ::testing::Values(RatioCase{1.2f, 1.0f}, RatioCase{-0.5f, 0.0f}, RatioCase{0.25f, 0.25f},
                                            RatioCase{std::numeric_limits<float>::quiet_NaN(), 0.5f}));
 
 TEST_F(HudWidgetTest, HpTrailWaitsThenFallsByItsStepAndNaNNeverRestartsTheDelay) {
@@ -178,8 +176,7 @@ TEST_F(HudWidgetTest, HpTrailFallsUnderAValuePushedEveryFrame) {
 TEST_F(HudWidgetTest, GaugeLevelsAreClampedToTheirSprites) {
     const auto gauge = Widget<BattleHpGauge>("Gauge");
     gauge->LevelImages = {ImageOn("A"), ImageOn("B")};
-    for (std::size_t i = 0; i < gauge->LevelSprites.size(); ++i)
-        gauge->LevelSprites[i] = "level_" + std::to_string(i);
+    for (std::size_t i = 0; i < gauge->LevelSprites.size(); ++i) gauge->LevelSprites[i] = "level_" + std::to_string(i);
     gauge->SetLevel(3);
     EXPECT_EQ(gauge->LevelImages[1]->sprite(), "level_5");
     gauge->SetLevel(12);
@@ -198,10 +195,8 @@ TEST_F(HudWidgetTest, DamageNumbersPickTheirSizeAndReuseThePool) {
     pool->Prefab = prefab;
     pool->Fill();
     ASSERT_EQ(pool->get_Items().size(), 3u);
-    const std::vector<std::pair<int, const char*>> cases{{29, names::kDamageSmall},
-                                                         {30, names::kDamageMedium},
-                                                         {99, names::kDamageMedium},
-                                                         {100, names::kDamageLarge}};
+    const std::vector<std::pair<int, const char*>> cases{
+        {29, names::kDamageSmall}, {30, names::kDamageMedium}, {99, names::kDamageMedium}, {100, names::kDamageLarge}};
     for (std::size_t i = 0; i < cases.size(); ++i) {
         pool->Show(cases[i].first, {1.0f, 2.0f, 3.0f});
         const Ref<GameObject>& item = pool->get_Items()[i % 3];
@@ -214,8 +209,7 @@ TEST_F(HudWidgetTest, DamageNumbersPickTheirSizeAndReuseThePool) {
 
 TEST_F(HudWidgetTest, RoundMarksLightBelowTheCountAndSpecialForNegative) {
     const auto marks = Widget<RoundMarkView>("Marks");
-    marks->Marks = {GameObject::Create("M0")->AddComponent<Animator>(),
-                    GameObject::Create("M1")->AddComponent<Animator>()};
+    marks->Marks = {GameObject::Create("M0")->AddComponent<Animator>(), GameObject::Create("M1")->AddComponent<Animator>()};
     marks->SetCount(-1);
     EXPECT_EQ(triggers(*marks->Marks[0]), std::vector<std::string>{names::kRoundMarkSpecial});
     EXPECT_EQ(triggers(*marks->Marks[1]), std::vector<std::string>{names::kRoundMarkSpecial});
@@ -237,10 +231,8 @@ TEST_F(HudWidgetTest, WarningsSwitchedOnApartBlinkInPhase) {
     panels[0]->SetBlinking(true);
     clock->advance(0.2);
     panels[1]->SetBlinking(true);
-    const float first =
-        panels[0]->Warning->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime;
-    const float second =
-        panels[1]->Warning->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    const float first = panels[0]->Warning->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    const float second = panels[1]->Warning->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).normalizedTime;
     // 0.2 s later the first warning has run 0.4 of its 0.5 s cycle: the second starts where it is.
     EXPECT_NEAR(second - first, 0.4f, 1e-4f);
     EXPECT_EQ(panels[1]->Warning->GetComponent<Animator>()->calls().back().name, names::kBlinkState);
@@ -266,14 +258,12 @@ TEST_P(BuffTest, ShowsValidBuffsAndHidesTheRest) {
     slot->AddComponent<Image>();
     child->AddComponent<Image>();
     row->Slots[2] = slot;
-    for (std::size_t i = 0; i < row->BuffSprites.size(); ++i)
-        row->BuffSprites[i] = "buff_" + std::to_string(i);
+    for (std::size_t i = 0; i < row->BuffSprites.size(); ++i) row->BuffSprites[i] = "buff_" + std::to_string(i);
     const BattleBuffInfo buff{1, GetParam().value, GetParam().time1, GetParam().time2};
     row->SetBuff(2, &buff);
     EXPECT_EQ(slot->activeSelf(), GetParam().shown);
     if (GetParam().shown) {
-        EXPECT_EQ(slot->GetComponent<Image>()->sprite(),
-                  "buff_" + std::to_string(2 * (GetParam().value - 1)));
+        EXPECT_EQ(slot->GetComponent<Image>()->sprite(), "buff_" + std::to_string(2 * (GetParam().value - 1)));
         EXPECT_FLOAT_EQ(child->GetComponent<Image>()->fillAmount(), GetParam().fill);
     }
     row->SetBuff(7, &buff);  // ignored
