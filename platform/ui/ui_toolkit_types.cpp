@@ -41,7 +41,9 @@ void RegisterUiToolkitTypes(TypeRegistry& registry) {
             "anchoredPosition", [](const RectTransform& t) { return t.anchoredPosition(); },
             [](RectTransform& t, const Vector2& v) { t.setAnchoredPosition(v); });
     registry.add<Button>("Button").base<Behaviour>();
-    registry.add<Graphic>("Graphic").base<Behaviour>();
+    registry.add<Graphic>("Graphic").base<Behaviour>().property<bool>(
+        "raycastTarget", [](const Graphic& g) { return g.raycastTarget(); },
+        [](Graphic& g, bool on) { g.setRaycastTarget(on); });
     registry.add<Text>("Text").base<Graphic>();
     registry.add<Image>("Image").base<Graphic>();
     registry.add<Toggle>("Toggle").base<Behaviour>();

@@ -7,15 +7,19 @@
 #include "platform/core/time.h"
 
 void BattleHpGauge::SetTarget(float ratio) {
-    if (std::isnan(ratio) || ratio == target_) return;
-    target_ = std::clamp(ratio, 0.0f, 1.0f);
+    if (std::isnan(ratio)) return;
+    // Compared after clamping: an out-of-range value pushed every frame must not restart the delay.
+    const float clamped = std::clamp(ratio, 0.0f, 1.0f);
+    if (clamped == target_) return;
+    target_ = clamped;
     countdown_ = Delay;
 }
 
 void BattleHpGauge::SetLevel(int grade) {
     int level = grade < 2 ? 0 : grade - 1;
     if (level >= kLevelCount) {
-        platform::Debug::LogWarning("BattleHpGauge: grade " + std::to_string(grade) + " has no level sprites");
+        platform::Debug::LogWarning("BattleHpGauge: grade " + std::to_string(grade) +
+                                    " has no level sprites");
         level = kLevelCount - 1;
     }
     level_ = level;
@@ -41,4 +45,6 @@ void BattleHpGauge::Tick(float unscaledDelta) {
     if (Back) Back->setFillAmount(trail_);
 }
 
-void BattleHpGauge::Update() { Tick(platform::Time::unscaledDeltaTime()); }
+void BattleHpGauge::Update() {
+    Tick(platform::Time::unscaledDeltaTime());
+}

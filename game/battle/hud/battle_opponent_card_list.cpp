@@ -55,3 +55,9 @@ void BattleOpponentCardList::RemoveCard(int32_t index) {
 platform::Ref<platform::Animator> BattleOpponentCardList::GetView(int index) const {
     return index >= 0 && index < get_Capacity() ? views_[static_cast<std::size_t>(index)] : nullptr;
 }
+
+int BattleOpponentCardList::GetChargeStage(int index) const {
+    if (index < 0 || index >= get_Capacity()) return 0;
+    const auto i = static_cast<std::size_t>(index);
+    return ready_[i] ? 2 : charging_[i] ? 1 : 0;
+}

@@ -22,6 +22,8 @@ public:
     int32_t get_Owner() const { return owner_; }
     int32_t get_Capacity() const { return static_cast<int32_t>(views_.size()); }
     platform::Ref<platform::Animator> GetView(int index) const;
+    // Of a card's charge: 0 none yet, 1 charging, 2 ready; 0 outside the capacity.
+    int GetChargeStage(int index) const;
 
 private:
     int32_t owner_ = 0;

@@ -10,9 +10,12 @@
 #include "game/battle/battle_touch_input.h"
 #include "game/battle/battle_types.h"
 #include "game/battle/hud/battle_card_list.h"
+#include "game/battle/hud/battle_hp_gauge.h"
 #include "game/battle/hud/battle_hud_names.h"
 #include "game/battle/hud/battle_opponent_card_list.h"
+#include "game/battle/hud/battle_timer_view.h"
 #include "game/battle/hud/gauge_skill_button.h"
+#include "game/battle/hud/hud_dump_describers.h"
 #include "game/data/card_deck.h"
 #include "game/framework/service_locator.h"
 #include "game/services/sound_manager.h"
@@ -20,6 +23,7 @@
 #include "platform/core/type_registry.h"
 #include "platform/render/primitive_prefab.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_dump.h"
 #include "tests/game/battle/hud/hud_test_rig.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -197,6 +201,37 @@ TEST_F(HudCardsTest, SkillButtonPressHandsTheSpecialBitToTheHost) {
     button->SetFill(-0.5f);
     EXPECT_EQ(button->GetFill(), 0.0f);
     BattleNativeBridge::Shutdown();
+}
+
+// The dump's lines of the HUD widgets: what each shows, at fixed precision.
+TEST_F(HudCardsTest, TheDumpShowsTheHandsGaugeAndTimer) {
+    RegisterHudDumpDescribers();
+    const auto line = [](const platform::Component& c) { return platform::UiDump::Line(c.gameObject()); };
+    const Ref<BattleCardList> list = hud_rig::Cards();
+    list->Init(2, 3, 0);
+    list->SetCard(0, 10, 0, 0, 0, false, 0.5f);
+    list->SetCard(2, 12, 0, 0, 0, false, 1.0f);
+    EXPECT_NE(line(*list).find(" | BattleCardList cards=[10 - 12] charges=[0.500 - 1.000]"),
+              std::string::npos)
+        << line(*list);
+
+    const Ref<BattleOpponentCardList> opponent = hud_rig::OpponentCards();
+    opponent->Init(3, 3);
+    opponent->UpdateCardCharge(0, 0.5f);
+    opponent->UpdateCardCharge(1, 1.0f);
+    EXPECT_NE(line(*opponent).find(" | BattleOpponentCardList cards=2 charges=[charging ready none]"),
+              std::string::npos)
+        << line(*opponent);
+
+    const Ref<BattleHpGauge> gauge = platform::GameObject::Create("Gauge")->AddComponent<BattleHpGauge>();
+    gauge->SetTarget(0.25f);
+    EXPECT_NE(line(*gauge).find(" | BattleHpGauge target=0.250 trail=1.000"), std::string::npos)
+        << line(*gauge);
+
+    const Ref<BattleTimerView> timer = platform::GameObject::Create("Timer")->AddComponent<BattleTimerView>();
+    timer->SetTime(42.5f);
+    EXPECT_NE(line(*timer).find(" | BattleTimerView time=42.5 alternate=off"), std::string::npos)
+        << line(*timer);
 }
 
 }  // namespace

@@ -158,6 +158,21 @@ TEST_F(HudWidgetTest, HpTrailWaitsThenFallsByItsStepAndNaNNeverRestartsTheDelay)
     EXPECT_FLOAT_EQ(gauge->Back->fillAmount(), 0.4f);
 }
 
+// A value pushed every frame, in range or not, starts the delay once: the trail falls after it.
+TEST_F(HudWidgetTest, HpTrailFallsUnderAValuePushedEveryFrame) {
+    for (const float pushed : {0.0f, -0.5f, -1e9f}) {
+        const auto gauge = Widget<BattleHpGauge>("Gauge");
+        gauge->Delay = 0.5f;
+        gauge->Step = 0.0f;
+        for (int frame = 0; frame < 150; ++frame) {  // 2.5 s at 60 frames a second
+            gauge->SetTarget(pushed);
+            gauge->Tick(1.0f / 60.0f);
+        }
+        EXPECT_EQ(gauge->GetTarget(), 0.0f) << pushed;
+        EXPECT_EQ(gauge->get_Trail(), 0.0f) << pushed;
+    }
+}
+
 TEST_F(HudWidgetTest, GaugeLevelsAreClampedToTheirSprites) {
     const auto gauge = Widget<BattleHpGauge>("Gauge");
     gauge->LevelImages = {ImageOn("A"), ImageOn("B")};
