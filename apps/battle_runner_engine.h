@@ -32,6 +32,7 @@ namespace BattleRunner {
     X(NetworkSetDataCallback)           \
     X(NetworkSetPathKind)               \
     X(NetworkSetStatusCallback)         \
+    X(NetworkSetWaitLimit)              \
     X(PlayerGetBuffInfo)                \
     X(PlayerGetComboDamage)             \
     X(PlayerGetHp)                      \

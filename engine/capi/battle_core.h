@@ -87,7 +87,9 @@ BATTLECORE_API void BattleCoreSetUnusedCallback(BattleCoreUnusedCallback fn);
    whatever the main thread does meanwhile: BattleCoreStopResourceRequests, BattleCoreEngineDestroy
    and BattleCoreUnregisterInterface, in any order, fail the request's load but keep its path. A
    completion after that (even with no interface registered) only releases the path; the path of a
-   polled request that is never completed lasts until the process ends. */
+   polled request that is never completed lasts until the process ends. Request ids are unique in
+   the process, across interfaces (they wrap past INT_MAX, skipping ids still waiting), so a late
+   completion never answers a later interface's request. */
 BATTLECORE_API int BattleCorePollResourceRequest(int* type_code_out, const char** path_out, int* priority_out);
 BATTLECORE_API void BattleCoreCompleteResourceRequest(int request_id, int status, const void* data, int length);
 BATTLECORE_API void BattleCoreStopResourceRequests(void);
@@ -178,6 +180,13 @@ BATTLECORE_API void BattleCoreNetworkDisconnect(void);
 BATTLECORE_API void BattleCoreNetworkSetStatusCallback(BattleCoreNetworkStatusCallback fn);
 BATTLECORE_API void BattleCoreNetworkSetContext(BattleCoreNetworkReceiveCallback fn);
 BATTLECORE_API void BattleCoreNetworkSetDataCallback(BattleCoreNetworkNotifyCallback fn);
+/* Every wait of a versus battle for its peer is bounded in time (the monotonic clock, not engine
+   steps): waiting for the peer's battle record, for its load, for the rematch answer at the match
+   end, for the session's end after a closed link, and in the final state. A wait that runs out
+   ends as a closed link does: the status callback hears 99, the link is dropped and the battle
+   finishes without a result. The bound is 60,000 ms for each wait; this sets it for the waits that
+   follow (a test's short bound, say), and 0 or less restores it. Any time, any manager. */
+BATTLECORE_API void BattleCoreNetworkSetWaitLimit(int milliseconds);
 
 /* CPU AI data. */
 BATTLECORE_API void BattleCoreSetCpuAiTable(const void* records, int count);
