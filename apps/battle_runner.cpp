@@ -536,6 +536,17 @@ void printResourceNotes(Host& host) {
             std::printf("  warning: %s\n", note.reason.c_str());
         }
     }
+    BattleCoreScriptDiagnostic stop;
+    while (host.engine().ScriptPollDiagnostic(&stop)) {
+        if (stop.kind == BATTLECORE_SCRIPT_DROPPED) {
+            std::printf("  warning: more motion-script handlers stopped than could be told\n");
+            continue;
+        }
+        std::printf("  warning: player %d: motion script \"%s\" handler \"%s\" stopped at battle frame %d: "
+                    "one call ran past its budget of %lld instructions\n",
+                    stop.player + 1, printable(stop.script).c_str(), printable(stop.handler).c_str(), stop.frame,
+                    stop.budget);
+    }
 }
 
 // A refused pack ends the run with exit status 2, naming the pack and why.

@@ -45,6 +45,7 @@ namespace BattleRunner {
     X(PollResourceRequest)              \
     X(RegisterInterface)                \
     X(ResourcePollDiagnostic)           \
+    X(ScriptPollDiagnostic)             \
     X(SetEventCallback)                 \
     X(SetFrameBeginCallback)            \
     X(SetFrameEndCallback)              \

@@ -112,6 +112,23 @@ typedef struct BattleCoreResourceDiagnostic {
 } BattleCoreResourceDiagnostic;
 BATTLECORE_API int BattleCoreResourcePollDiagnostic(BattleCoreResourceDiagnostic* out);
 
+/* Script diagnostics: every motion-script handler (or frame function) the battle stopped because
+   one call ran past its instruction budget; it does not run again in that battle. The engine
+   reports these nowhere else. Polled as the resource diagnostics are: oldest first, 1 with the
+   entry in out or 0 when there is none (or out is null), strings valid until the following poll,
+   past 255 unpolled entries one entry of kind BATTLECORE_SCRIPT_DROPPED. */
+#define BATTLECORE_SCRIPT_HANDLER_STOPPED 1
+#define BATTLECORE_SCRIPT_DROPPED 2
+typedef struct BattleCoreScriptDiagnostic {
+    int kind;
+    int player;          /* the fighter's player index */
+    const char* script;  /* the motion script's name */
+    const char* handler; /* the handler's name */
+    long long budget;    /* the instructions the call was allowed */
+    int frame;           /* the battle frame whose step stopped it */
+} BattleCoreScriptDiagnostic;
+BATTLECORE_API int BattleCoreScriptPollDiagnostic(BattleCoreScriptDiagnostic* out);
+
 /* Game queries. */
 BATTLECORE_API float BattleCoreGameGetRoundTime(void);
 BATTLECORE_API float BattleCoreGameGetSpeed(void);
