@@ -536,6 +536,17 @@ void printResourceNotes(Host& host) {
             std::printf("  warning: %s\n", note.reason.c_str());
         }
     }
+    BattleCoreScriptDiagnostic stop;
+    while (host.engine().ScriptPollDiagnostic(&stop)) {
+        if (stop.kind == BATTLECORE_SCRIPT_DROPPED) {
+            std::printf("  warning: more motion-script handlers stopped than could be told\n");
+            continue;
+        }
+        std::printf("  warning: player %d: motion script \"%s\" handler \"%s\" stopped at battle frame %d: "
+                    "one call ran past its budget of %lld instructions\n",
+                    stop.player + 1, printable(stop.script).c_str(), printable(stop.handler).c_str(), stop.frame,
+                    stop.budget);
+    }
 }
 
 // A refused pack ends the run with exit status 2, naming the pack and why.
@@ -681,7 +692,10 @@ int runVersusBattle(Host& host, const Options& options, const KeyScript* keys[2]
     std::printf("versus %s on 127.0.0.1:%u: %s plays character %d\n", own == 1 ? "join" : "host",
                 options.port, playerName(own), options.setup.characterId[own]);
     std::fflush(stdout);
+    const char* ending = nullptr;
     side.start(options.setup, link->transport(), keys[own], [&](const EventRecord& event) {
+        for (const RoundEnding& end : kRoundEndings)
+            if (event.name == end.event) ending = end.text;
         if (!options.quiet) printEvent(event);
     });
     const auto start = std::chrono::steady_clock::now();
@@ -700,11 +714,16 @@ int runVersusBattle(Host& host, const Options& options, const KeyScript* keys[2]
     side.finish();
     digest = side.events();
     if (host.refusedPack()) return reportRefusedPack(host);
-    const GameState& state = host.state();
+    // The match end's reading: by the time the side is over the battle is torn down.
+    const VersusLink::MatchResult& result = side.result();
+    std::string verdict = "the link closed early (status 99)";
+    if (!side.linkClosed()) {
+        verdict = result.known ? winnerText(result.winner) : "no result";
+        if (result.known && ending) verdict += std::string(" by ") + ending;
+    }
     std::printf("versus result: %s; %s, rounds won %d-%d, %" PRId64 " fighting frames stepped\n",
-                timedOut ? "stopped before the battle ended" : "the battle ended",
-                side.linkClosed() ? "the link closed early (status 99)" : winnerText(state.winner).c_str(),
-                state.roundsWon[0], state.roundsWon[1], side.trace().frames());
+                timedOut ? "stopped before the battle ended" : "the battle ended", verdict.c_str(),
+                result.roundsWon[0], result.roundsWon[1], side.trace().frames());
     std::printf("fight trace digest: %s\n", side.trace().text().c_str());
     return timedOut || side.linkClosed() ? kExitUnfinished : kExitFinished;
 }

@@ -32,6 +32,7 @@ namespace BattleRunner {
     X(NetworkSetDataCallback)           \
     X(NetworkSetPathKind)               \
     X(NetworkSetStatusCallback)         \
+    X(NetworkSetWaitLimit)              \
     X(PlayerGetBuffInfo)                \
     X(PlayerGetComboDamage)             \
     X(PlayerGetHp)                      \
@@ -44,6 +45,7 @@ namespace BattleRunner {
     X(PollResourceRequest)              \
     X(RegisterInterface)                \
     X(ResourcePollDiagnostic)           \
+    X(ScriptPollDiagnostic)             \
     X(SetEventCallback)                 \
     X(SetFrameBeginCallback)            \
     X(SetFrameEndCallback)              \

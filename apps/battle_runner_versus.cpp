@@ -24,6 +24,7 @@ void VersusLink::installManager(VersusRole role, const BattleCoreNetworkTranspor
     if (role == VersusRole::Join) engine_.NetworkEndOperation();
     statuses_.clear();
     matchEnded_ = false;
+    result_ = {};
     endSent_ = false;
     closed_ = false;
     engine_.NetworkSetStatusCallback([](int status) {
@@ -37,6 +38,11 @@ void VersusLink::installManager(VersusRole role, const BattleCoreNetworkTranspor
 void VersusLink::afterStep() {
     makeCurrent();
     if (!matchEnded_ || closed_) return;
+    if (!result_.known) {
+        result_.known = true;
+        result_.winner = engine_.GameGetWinner();
+        for (int side = 0; side < 2; ++side) result_.roundsWon[side] = engine_.PlayerGetRoundsWon(side);
+    }
     if (!endSent_) {
         engine_.NetworkSendFreeString(kEndText, static_cast<int>(std::strlen(kEndText)));
         endSent_ = true;

@@ -35,12 +35,22 @@ public:
     bool linkClosed() const;
     const std::vector<int>& statuses() const { return statuses_; }
 
+    // The match's winner (0 or 1, 2 for a draw) and rounds won by side, read at the match end
+    // before anything is torn down; unknown until then.
+    struct MatchResult {
+        bool known = false;
+        int winner = -1;
+        int roundsWon[2] = {0, 0};
+    };
+    const MatchResult& result() const { return result_; }
+
 private:
     static VersusLink*& current();
 
     const EngineEntries& engine_;
     std::vector<int> statuses_;
     bool matchEnded_ = false;
+    MatchResult result_;
     bool endSent_ = false;
     bool closed_ = false;
 };
@@ -81,6 +91,7 @@ public:
     void finish();
 
     bool linkClosed() const { return link_.linkClosed(); }
+    const VersusLink::MatchResult& result() const { return link_.result(); }
     const FightTrace& trace() const { return trace_; }
     // Every event without its frame: a side counts the steps it waited as frames.
     const EventDigest& events() const { return events_; }

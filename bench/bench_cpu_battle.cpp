@@ -12,9 +12,9 @@
 //                     of the process (the collector's worker included) over the same steps
 //   ctx_switches      context switches of the whole process per step, gc_wakeups the collector
 //                     worker's wake-ups per step
-//   handoff_pct       the collector hand-off's share of the main thread's step: the cost of one
-//                     request (BM_GarbageHandOff, measured with the worker running) times the two
-//                     requests of a step, over main_cpu_us
+//   handoff_pct       printed as "n/a" in the label: the collector hand-off is not timed inside the
+//                     battle (timing each request would cost more than the request); BM_GarbageHandOff
+//                     gives one request's main-thread cost, main_ns_per_request, with the worker running
 // Allocations the host makes in its own callbacks are not counted. To see where one comes from,
 // break on onCountedAllocation in a debugger:
 //   gdb -ex 'break onCountedAllocation' -ex run --args build/bench/bench_cpu_battle
@@ -159,9 +159,7 @@ int64_t contextSwitches() {
     return usage.ru_nvcsw + usage.ru_nivcsw;
 }
 
-// Main-thread nanoseconds of one collection request, worker running: filled by BM_GarbageHandOff.
-double g_handOffNanoseconds = 0.0;
-
+// Main-thread nanoseconds of one collection request, worker running.
 void BM_GarbageHandOff(benchmark::State& state) {
     CharacterMotHead head(4);
     const double start = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
@@ -171,8 +169,8 @@ void BM_GarbageHandOff(benchmark::State& state) {
         ++requests;
     }
     const double seconds = cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - start;
-    g_handOffNanoseconds = requests > 0 ? seconds * 1e9 / static_cast<double>(requests) : 0.0;
-    state.counters["main_ns_per_request"] = benchmark::Counter(g_handOffNanoseconds);
+    state.counters["main_ns_per_request"] =
+        benchmark::Counter(requests > 0 ? seconds * 1e9 / static_cast<double>(requests) : 0.0);
 }
 
 BattleSetup playerAgainstCpu() {
@@ -255,17 +253,12 @@ void BM_CpuBattle(benchmark::State& state) {
     state.counters["ctx_switches"] = benchmark::Counter(static_cast<double>(switches) * perStep);
     state.counters["gc_wakeups"] =
         benchmark::Counter(static_cast<double>(worker->wakeUps() - wakeUps) * perStep);
-    // Two fighters request a collection step on every battle step.
-    const double handOffSeconds = 2.0 * g_handOffNanoseconds * 1e-9 * static_cast<double>(steps);
-    state.counters["handoff_pct"] =
-        benchmark::Counter(mainCpu > 0.0 ? 100.0 * handOffSeconds / mainCpu : 0.0);
-    std::string label = "events " + bench.digest.text();
+    std::string label = "events " + bench.digest.text() + ", handoff_pct n/a";
     if (unfinished > 0) label += ", " + std::to_string(unfinished) + " battles hit the step limit";
     state.SetLabel(label);
     bench.host->setAutoPlayer(0, nullptr);
 }
 
-// First, so the battle's figure can give the hand-off's share.
 BENCHMARK(BM_GarbageHandOff);
 BENCHMARK(BM_CpuBattle)->Unit(benchmark::kMillisecond)->Iterations(20);
 

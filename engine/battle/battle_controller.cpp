@@ -11,11 +11,13 @@
 #include "battle/battle_statistics.h"
 #include "base/debug_trace.h"
 #include "battle/game_parameter_manager.h"
+#include "battle/script_diagnostics.h"
 #include "battle_core_messages.h"
 #include "fighter/common_resource_set.h"
 #include "fighter/fighter_pair.h"
 #include "fighter/player_character.h"
 #include "fighter/motion/player_status.h"
+#include "fighter/motion/script_engine.h"
 #include "presentation/battle_camera_manager.h"
 #include "presentation/battle_voice_director.h"
 #include "presentation/event_manager.h"
@@ -164,6 +166,21 @@ float BattleController::soloYaw() const {
     return localIndex == 0 ? 0.0f : kSoloYawSide1;
 }
 
+// A handler the fighter's step stopped as a runaway goes to the host's diagnostics.
+void BattleController::reportStoppedHandlers(PlayerCharacter& fighter) const {
+    if (!fighter.motHead) return;
+    CharacterMotHead::ScriptEngine::StoppedHandler stop;
+    while (fighter.motHead->engine().takeStop(stop)) {
+        ScriptDiagnostic diagnostic;
+        diagnostic.player = fighter.playerIndex;
+        diagnostic.script = std::move(stop.script);
+        diagnostic.handler = std::move(stop.handler);
+        diagnostic.budget = stop.budget;
+        diagnostic.frame = battleFrame;
+        scriptDiagnostics().report(std::move(diagnostic));
+    }
+}
+
 bool BattleController::advanceFrame(bool waitForInput) {
     stalled = 0;
     BattleCore::CharacterInput* l = localInput();
@@ -200,6 +217,9 @@ bool BattleController::advanceFrame(bool waitForInput) {
     if (ChronometerManager* clocks = ChronometerManager::getInstance()) clocks->update();
     roundTimer->tick(chronometerSpeed(ChronometerManager::kRoundClockSlot));
     if (pairStep) pairStep->step(0);
+    for (const std::shared_ptr<PlayerCharacter>& f : fighters) {
+        if (f) reportStoppedHandlers(*f);
+    }
     if (camera) camera->update();
     BattleVoiceDirector::updateVoiceDirector(fighters[0].get(), fighters[1].get());
     if (const BattleStatistics* statistics = BattleStatistics::getInstance())

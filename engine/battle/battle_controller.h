@@ -77,6 +77,7 @@ public:
     // One battle frame. With waitForInput set, a versus peer's missing keys hold the frame (false)
     // and a frame that runs advances battleFrame.
     bool advanceFrame(bool waitForInput);
+    void reportStoppedHandlers(PlayerCharacter& fighter) const;
 
     void getCameraData(float* position, float* rotation, float* fieldOfView) const;
     void playCameraAnimation(const char* name, int a, int b, int c);

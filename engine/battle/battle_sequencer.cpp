@@ -1,5 +1,6 @@
 #include "battle/battle_sequencer.h"
 
+#include <atomic>
 #include <cstring>
 
 #include "base/battle_type.h"
@@ -130,6 +131,41 @@ PlayerBattleInfo* BattleSequencer::recordOfSide(int32_t side) const {
     return side == localIndex_ ? localPlayer_.get() : remotePlayer_.get();
 }
 
+namespace {
+std::atomic<int32_t> gPeerWaitMilliseconds{BattleSequencer::kDefaultPeerWaitMilliseconds};
+}  // namespace
+
+void BattleSequencer::setPeerWaitLimit(int32_t milliseconds) {
+    gPeerWaitMilliseconds.store(milliseconds > 0 ? milliseconds : kDefaultPeerWaitMilliseconds,
+                                std::memory_order_relaxed);
+}
+
+int32_t BattleSequencer::peerWaitLimit() {
+    return gPeerWaitMilliseconds.load(std::memory_order_relaxed);
+}
+
+// In time, not steps: a host may step fast while it waits.
+bool BattleSequencer::waitedTooLong(NetworkGameManager* manager, int (BattleSequencer::*state)()) {
+    if (mode_ != kModeVersus || !versusManager(manager)) return false;
+    const auto now = std::chrono::steady_clock::now();
+    if (waitingState_ != state) {
+        waitingState_ = state;
+        waitStart_ = now;
+        return false;
+    }
+    if (now - waitStart_ < std::chrono::milliseconds(peerWaitLimit())) return false;
+    BattleCore::debugTrace("versus peer wait ran out: the link is dropped");
+    waitingState_ = nullptr;
+    return true;
+}
+
+void BattleSequencer::abortWhenWaitedTooLong(NetworkGameManager* manager, int (BattleSequencer::*state)()) {
+    if (!waitedTooLong(manager, state)) return;
+    if (manager->statusCallback) manager->statusCallback(kStatusLinkClosed);
+    manager->closeSession();
+    changeState(&BattleSequencer::stateAbort);
+}
+
 bool BattleSequencer::abortWhenClosed(NetworkGameManager& manager) {
     if (!manager.IsDisconnected()) return false;
     if (manager.statusCallback) manager.statusCallback(kStatusLinkClosed);
@@ -192,7 +228,10 @@ int BattleSequencer::stateStart() {
 int BattleSequencer::stateWaitPlayers() {
     NetworkGameManager* manager = NetworkGameManager::getInstance();
     if (!manager || abortWhenClosed(*manager)) return kDone;
-    if (!manager->GetRemotePlayerInfo()) return kDone;
+    if (!manager->GetRemotePlayerInfo()) {
+        abortWhenWaitedTooLong(manager, &BattleSequencer::stateWaitPlayers);
+        return kDone;
+    }
     changeState(&BattleSequencer::stateLoad);
     return kContinue;
 }
@@ -234,7 +273,10 @@ int BattleSequencer::stateWaitLoad() {
 int BattleSequencer::stateWaitPeerLoad() {
     NetworkGameManager* manager = NetworkGameManager::getInstance();
     if (!manager || abortWhenClosed(*manager)) return kDone;
-    if (!manager->ConsumeSyncPoint(kSyncLoaded)) return kDone;
+    if (!manager->ConsumeSyncPoint(kSyncLoaded)) {
+        abortWhenWaitedTooLong(manager, &BattleSequencer::stateWaitPeerLoad);
+        return kDone;
+    }
     EventQueue::post("gamesys_load_character_finish", kEventValue);
     changeState(&BattleSequencer::stateLoaded);
     return kDone;
@@ -298,6 +340,7 @@ int BattleSequencer::stateMatchEnd() {
             controller_.reset();
             NetworkGameManager::destroyInstance();
         } else if (!manager->isRematchAgreed()) {
+            abortWhenWaitedTooLong(manager, &BattleSequencer::stateMatchEnd);
             return kDone;
         }
     }
@@ -307,7 +350,10 @@ int BattleSequencer::stateMatchEnd() {
 
 int BattleSequencer::stateAbort() {
     NetworkGameManager* manager = NetworkGameManager::getInstance();
-    if (!sessionEnded(manager)) return kDone;
+    if (!sessionEnded(manager)) {
+        if (!waitedTooLong(manager, &BattleSequencer::stateAbort)) return kDone;
+        manager->closeSession();  // the host has heard status 99 already
+    }
     controller_.reset();
     NetworkGameManager::destroyInstance();
     changeState(&BattleSequencer::stateFinalize);
@@ -317,8 +363,10 @@ int BattleSequencer::stateAbort() {
 int BattleSequencer::stateFinalize() {
     BattleCore::debugTrace("state_finalize");
     NetworkGameManager* manager = NetworkGameManager::getInstance();
-    if (manager && mode_ == kModeVersus && !manager->isRematchAgreed() && !manager->IsDisconnected())
+    if (manager && mode_ == kModeVersus && !manager->isRematchAgreed() && !manager->IsDisconnected()) {
+        abortWhenWaitedTooLong(manager, &BattleSequencer::stateFinalize);
         return kDone;
+    }
     BattleCore::debugTrace("state_finalize_finished");
     changeState(&BattleSequencer::stateDone);
     return kDone;

@@ -3,6 +3,7 @@
 // services, waits for the host's start, takes both player records from the network game manager,
 // loads the stage and both characters, waits for the host's scene, then runs the round controller
 // and finally ends the match. Each step it pumps the match link and flushes the event queue.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -35,6 +36,12 @@ public:
     static constexpr int32_t kSyncLoaded = 1;
     // What the status callback hears when the link closes during a battle.
     static constexpr int kStatusLinkClosed = 99;
+    // How long a versus battle waits for its peer in each waiting state (its record, its load, the
+    // rematch answer, the session's end) before it drops the link as closed.
+    static constexpr int32_t kDefaultPeerWaitMilliseconds = 60'000;
+    // The bound of every later wait; 0 or less restores the default. Process-wide.
+    static void setPeerWaitLimit(int32_t milliseconds);
+    static int32_t peerWaitLimit();
 
     explicit BattleSequencer(Config config);
     ~BattleSequencer() override;
@@ -83,6 +90,12 @@ private:
     PlayerBattleInfo* recordOfSide(int32_t side) const;
     // A closed link ends the battle: the host hears of it, the sequencer aborts. True when closed.
     bool abortWhenClosed(NetworkGameManager& manager);
+    // True once a versus wait in this state has lasted past the bound; the clock starts at the
+    // state's first waiting step.
+    bool waitedTooLong(NetworkGameManager* manager, int (BattleSequencer::*state)());
+    // A wait past the bound ends as a closed link: the host hears status 99, the session closes
+    // and the sequencer aborts.
+    void abortWhenWaitedTooLong(NetworkGameManager* manager, int (BattleSequencer::*state)());
 
     int32_t mode_;
     int32_t localIndex_ = 0;
@@ -95,4 +108,6 @@ private:
     int32_t roundSeconds_ = -1;
     std::deque<uint32_t> handlerHandles_;
     uint8_t sceneReady_ = 0;
+    int (BattleSequencer::*waitingState_)() = nullptr;
+    std::chrono::steady_clock::time_point waitStart_;
 };

@@ -87,7 +87,9 @@ BATTLECORE_API void BattleCoreSetUnusedCallback(BattleCoreUnusedCallback fn);
    whatever the main thread does meanwhile: BattleCoreStopResourceRequests, BattleCoreEngineDestroy
    and BattleCoreUnregisterInterface, in any order, fail the request's load but keep its path. A
    completion after that (even with no interface registered) only releases the path; the path of a
-   polled request that is never completed lasts until the process ends. */
+   polled request that is never completed lasts until the process ends. Request ids are unique in
+   the process, across interfaces (they wrap past INT_MAX, skipping ids still waiting), so a late
+   completion never answers a later interface's request. */
 BATTLECORE_API int BattleCorePollResourceRequest(int* type_code_out, const char** path_out, int* priority_out);
 BATTLECORE_API void BattleCoreCompleteResourceRequest(int request_id, int status, const void* data, int length);
 BATTLECORE_API void BattleCoreStopResourceRequests(void);
@@ -109,6 +111,23 @@ typedef struct BattleCoreResourceDiagnostic {
     const char* reason; /* for example "checksum mismatch" */
 } BattleCoreResourceDiagnostic;
 BATTLECORE_API int BattleCoreResourcePollDiagnostic(BattleCoreResourceDiagnostic* out);
+
+/* Script diagnostics: every motion-script handler (or frame function) the battle stopped because
+   one call ran past its instruction budget; it does not run again in that battle. The engine
+   reports these nowhere else. Polled as the resource diagnostics are: oldest first, 1 with the
+   entry in out or 0 when there is none (or out is null), strings valid until the following poll,
+   past 255 unpolled entries one entry of kind BATTLECORE_SCRIPT_DROPPED. */
+#define BATTLECORE_SCRIPT_HANDLER_STOPPED 1
+#define BATTLECORE_SCRIPT_DROPPED 2
+typedef struct BattleCoreScriptDiagnostic {
+    int kind;
+    int player;          /* the fighter's player index */
+    const char* script;  /* the motion script's name */
+    const char* handler; /* the handler's name */
+    long long budget;    /* the instructions the call was allowed */
+    int frame;           /* the battle frame whose step stopped it */
+} BattleCoreScriptDiagnostic;
+BATTLECORE_API int BattleCoreScriptPollDiagnostic(BattleCoreScriptDiagnostic* out);
 
 /* Game queries. */
 BATTLECORE_API float BattleCoreGameGetRoundTime(void);
@@ -178,6 +197,13 @@ BATTLECORE_API void BattleCoreNetworkDisconnect(void);
 BATTLECORE_API void BattleCoreNetworkSetStatusCallback(BattleCoreNetworkStatusCallback fn);
 BATTLECORE_API void BattleCoreNetworkSetContext(BattleCoreNetworkReceiveCallback fn);
 BATTLECORE_API void BattleCoreNetworkSetDataCallback(BattleCoreNetworkNotifyCallback fn);
+/* Every wait of a versus battle for its peer is bounded in time (the monotonic clock, not engine
+   steps): waiting for the peer's battle record, for its load, for the rematch answer at the match
+   end, for the session's end after a closed link, and in the final state. A wait that runs out
+   ends as a closed link does: the status callback hears 99, the link is dropped and the battle
+   finishes without a result. The bound is 60,000 ms for each wait; this sets it for the waits that
+   follow (a test's short bound, say), and 0 or less restores it. Any time, any manager. */
+BATTLECORE_API void BattleCoreNetworkSetWaitLimit(int milliseconds);
 
 /* CPU AI data. */
 BATTLECORE_API void BattleCoreSetCpuAiTable(const void* records, int count);

@@ -1,6 +1,7 @@
 // The versus-link entry points: thin adapters over the process-wide network game manager, each
 // answering its default when there is no manager (or, for the network-only ones, when the manager
 // is a local one).
+#include "battle/battle_sequencer.h"
 #include "capi/battle_core.h"
 #include "versus/network_game_manager.h"
 #include "versus/network_game_manager_network.h"
@@ -155,6 +156,10 @@ void BattleCoreNetworkSetContext(BattleCoreNetworkReceiveCallback fn) {
 
 void BattleCoreNetworkSetDataCallback(BattleCoreNetworkNotifyCallback fn) {
     if (NetworkGameManager* current = manager()) current->matchEndCallback = fn;
+}
+
+void BattleCoreNetworkSetWaitLimit(int milliseconds) {
+    BattleSequencer::setPeerWaitLimit(milliseconds);
 }
 
 }  // extern "C"

@@ -1,8 +1,10 @@
-// C entry points of the resource diagnostics: what the loader refused or left out.
+// C entry points of the diagnostics: what the loader refused or left out, and the motion-script
+// handlers the battle stopped.
 #include <mutex>
 
 #include "base/resource/resource_diagnostics.h"
 #include "base/resource/resource_manager.h"
+#include "battle/script_diagnostics.h"
 #include "battle_core.h"
 
 namespace {
@@ -15,6 +17,16 @@ struct PolledDiagnostic {
 
 PolledDiagnostic& polledDiagnostic() {
     static PolledDiagnostic polled;
+    return polled;
+}
+
+struct PolledScriptDiagnostic {
+    std::mutex lock;
+    ScriptDiagnostic entry;
+};
+
+PolledScriptDiagnostic& polledScriptDiagnostic() {
+    static PolledScriptDiagnostic polled;
     return polled;
 }
 
@@ -32,6 +44,19 @@ int BattleCoreResourcePollDiagnostic(BattleCoreResourceDiagnostic* out) {
     out->path = polled.entry.path.c_str();
     out->record = polled.entry.record.c_str();
     out->reason = polled.entry.reason.c_str();
+    return 1;
+}
+
+int BattleCoreScriptPollDiagnostic(BattleCoreScriptDiagnostic* out) {
+    PolledScriptDiagnostic& polled = polledScriptDiagnostic();
+    std::lock_guard guard(polled.lock);
+    if (!out || !scriptDiagnostics().take(polled.entry)) return 0;
+    out->kind = polled.entry.kind;
+    out->player = polled.entry.player;
+    out->script = polled.entry.script.c_str();
+    out->handler = polled.entry.handler.c_str();
+    out->budget = static_cast<long long>(polled.entry.budget);
+    out->frame = polled.entry.frame;
     return 1;
 }
 

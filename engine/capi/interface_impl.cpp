@@ -19,6 +19,10 @@ struct GlobalInterface {
     std::shared_ptr<InterfaceImpl> instance;
     std::mutex retiredLock;
     std::vector<RequestNode> retired;
+    // Request ids are unique for the process, so a retired request's late completion can answer
+    // no request of a later interface.
+    std::mutex idLock;
+    int nextRequestId = 0;
 };
 
 // Never destroyed: a host's static objects may still call in while the program exits.
@@ -80,12 +84,39 @@ bool eraseNode(std::vector<RequestNode>& nodes, int id) {
     return true;
 }
 
+bool hasNode(const std::vector<RequestNode>& nodes, int id) {
+    return std::any_of(nodes.begin(), nodes.end(), [id](const RequestNode& n) { return n.key() == id; });
+}
+
 }  // namespace
 
 void InterfaceImpl::completeRetiredRequest(int id) {
     GlobalInterface& global = globalInterface();
     std::lock_guard guard(global.retiredLock);
     eraseNode(global.retired, id);
+}
+
+size_t InterfaceImpl::retiredRequestCount() {
+    GlobalInterface& global = globalInterface();
+    std::lock_guard guard(global.retiredLock);
+    return global.retired.size();
+}
+
+// Called with requestLock_ held. After a wrap the counter may meet ids whose loads are still
+// waiting, here or in an earlier interface; those are skipped.
+int InterfaceImpl::takeRequestId() {
+    GlobalInterface& global = globalInterface();
+    std::lock_guard idGuard(global.idLock);
+    const int id = global.nextRequestId;
+    auto inUse = [&](int candidate) {
+        if (requests_.contains(candidate) || hasNode(abandoned_, candidate)) return true;
+        std::lock_guard retiredGuard(global.retiredLock);
+        return hasNode(global.retired, candidate);
+    };
+    int next = nextId(id);
+    while (next != id && inUse(next)) next = nextId(next);
+    global.nextRequestId = next;
+    return id;
 }
 
 LoadResult InterfaceImpl::LoadResource(int typeCode, const std::string& path, int priority) {
@@ -119,11 +150,8 @@ int InterfaceImpl::nextId(int id) {
 
 LoadResult InterfaceImpl::loadAsynchronous(int typeCode, const std::string& path, int priority) {
     std::unique_lock lock(requestLock_);
-    const int id = idCounter_;
-    idCounter_ = nextId(idCounter_);
+    const int id = takeRequestId();
     if (stopped_.load(std::memory_order_acquire)) return {};
-    // After a wrap the counter may meet ids whose loads are still waiting.
-    while (requests_.contains(idCounter_)) idCounter_ = nextId(idCounter_);
 
     auto [entry, inserted] = requests_.try_emplace(id);
     if (inserted) {
@@ -216,8 +244,9 @@ void InterfaceImpl::abortPendingLoads() {
 }
 
 void InterfaceImpl::setNextRequestId(int id) {
-    std::lock_guard guard(requestLock_);
-    idCounter_ = id;
+    GlobalInterface& global = globalInterface();
+    std::lock_guard guard(global.idLock);
+    global.nextRequestId = id;
 }
 
 std::vector<int> InterfaceImpl::requestIds() {

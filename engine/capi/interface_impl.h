@@ -86,6 +86,8 @@ public:
     // A completion that no live request takes: it releases the storage of a request that was failed
     // by a closed interface, as the host has now finished with its path.
     static void completeRetiredRequest(int id);
+    // Test hook: how many requests of deleted interfaces still wait for their completion.
+    static size_t retiredRequestCount();
     // Later asynchronous loads fail at once; every request the host has not completed fails now
     // and its loader wakes, so no loader is left waiting for an answer that will never come.
     void stopRequests();
@@ -94,8 +96,8 @@ public:
     bool isAsynchronous() const { return asynchronous_; }
     HostCallbacks& callbacks() { return callbacks_; }
 
-    // Test hooks: the id that the following request will take (before skipping ids in use), and
-    // the ids in the table in increasing order.
+    // Test hooks: the id that the following request of the process will take (before skipping ids
+    // in use), and the ids in the table in increasing order.
     void setNextRequestId(int id);
     std::vector<int> requestIds();
 
@@ -103,6 +105,7 @@ private:
     LoadResult loadSynchronous(int typeCode, const std::string& path, int priority);
     LoadResult loadAsynchronous(int typeCode, const std::string& path, int priority);
     static int nextId(int id);
+    int takeRequestId();
 
     const bool asynchronous_;
     HostCallbacks callbacks_;
@@ -110,7 +113,6 @@ private:
     std::mutex requestLock_;
     std::condition_variable requestDone_;
     std::map<int, LoadRequest> requests_;
-    int idCounter_ = 0;
     std::atomic<bool> stopped_{false};
     // Requests failed by stopRequests are kept (unchanged in memory) until the host completes them,
     // as it may still be reading the path it polled; when the interface goes first, they move to a

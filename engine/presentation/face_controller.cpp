@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <utility>
 
 #include "base/sys/random_generator.h"
@@ -17,12 +18,15 @@ struct ExpressionRange {
 };
 
 // Frame ranges of the face sheet, by expression id.
-constexpr ExpressionRange kExpressions[FaceController::kExpressionCount] = {
+constexpr ExpressionRange kExpressions[] = {
     {0, 0, true},      {4, 26, false},   {28, 98, false},  {100, 100, true},  {212, 270, false},
     {272, 365, false}, {367, 437, true}, {439, 500, true}, {502, 530, false}, {532, 532, false},
     {533, 533, true},  {534, 534, true}, {535, 535, true}, {536, 536, true},  {537, 537, true},
     {538, 538, true},  {539, 539, true}, {540, 540, true}, {541, 541, true},
 };
+// A count past the table would give its ids a made-up range instead of the neutral face.
+static_assert(std::size(kExpressions) == FaceController::kExpressionCount,
+              "one frame range per expression id");
 
 const ExpressionRange& rangeOf(int32_t expression) {
     return expression >= 0 && expression < FaceController::kExpressionCount ? kExpressions[expression]

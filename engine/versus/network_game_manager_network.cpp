@@ -101,6 +101,7 @@ int32_t NetworkGameManagerNetwork::GetLocalPlayerIndex() const {
 }
 
 void NetworkGameManagerNetwork::SendBattleInfo() {
+    matchEnded_ = false;
     if (!localPlayer_) {
         BattleCore::debugTrace("Not my info");
         return;
@@ -156,7 +157,7 @@ void NetworkGameManagerNetwork::takeSyncPoints() {
 void NetworkGameManagerNetwork::takeBattleInfo() {
     const auto packet =
         std::static_pointer_cast<BattleInfoPacket>(session_->TakePacket(BattleInfoPacket::kType));
-    if (!packet || remoteRecordTaken_) return;
+    if (!packet || remotePlayer_) return;
     const PlayerBattleInfo::VersusPayload& payload = packet->payload();
     // Only the joining side takes the stage from the record; the host's is its own.
     const bool stageValid = hostFlag_ || (payload.stageId >= 0 && payload.stageId < kStageIdLimit);
@@ -171,7 +172,6 @@ void NetworkGameManagerNetwork::takeBattleInfo() {
     }
     record->inputKind = PlayerBattleInfo::kInputVersusReceiver;
     remotePlayer_ = std::move(record);
-    remoteRecordTaken_ = true;
     if (!hostFlag_) {
         stageId_ = payload.stageId;
         stageParam_ = payload.stageSubId;
@@ -299,13 +299,14 @@ void NetworkGameManagerNetwork::ResetForRematch() {
     keyQueue_.clear();
     syncGroup_ = 0;
     ClearSyncPoints();
-    remoteRecordTaken_ = false;
+    matchEnded_ = true;
 }
 
+// A peer that restarted first may have sent its next record already; that one is the next battle's.
 void NetworkGameManagerNetwork::ReleaseBattle() {
     removeHandlers();
     localPlayer_.reset();
-    remotePlayer_.reset();
+    if (!matchEnded_) remotePlayer_.reset();
 }
 
 // Only this device's player comes from the host; the peer's record arrives over the link. A missing

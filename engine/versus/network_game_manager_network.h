@@ -76,9 +76,11 @@ public:
     void closeSession() override;
 
     // Forgets the finished match but keeps the link: stop flag, session end, rematch request,
-    // records, stage, queued keys and sync points.
+    // records, stage, queued keys and sync points. The peer's next record is taken from here on,
+    // one per battle: a resend is taken only while the battle has none.
     void ResetForRematch();
-    // The battle is over; the manager stays for the host.
+    // The battle is over; the manager stays for the host. A peer record taken after the match end
+    // is kept for the next battle.
     void ReleaseBattle();
 
     void onSetPlayer(const void* data, uint32_t size) override;
@@ -117,8 +119,9 @@ private:
     bool linked_ = false;
     bool rematchAsked_ = false;
     int32_t rematchState_ = 0;
-    // One peer record per battle.
-    bool remoteRecordTaken_ = false;
+    // Set at the match end until the next battle sends its record: a peer record taken meanwhile
+    // belongs to the next battle.
+    bool matchEnded_ = false;
     bool recordRefused_ = false;
     std::vector<uint8_t> freeString_;
     // Sent every frame: one packet whose storage stays.

@@ -2,11 +2,10 @@
 // What the resource loader refused or left out, kept for the host to poll: a pack list that failed
 // (with the reason) and each pack record that was skipped. The load path sends no events and calls
 // no host word, so this queue is the only way the host learns of damaged data.
-#include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <mutex>
 #include <string>
+
+#include "base/diagnostic_queue.h"
 
 namespace vesk {
 
@@ -19,24 +18,16 @@ struct ResourceDiagnostic {
     std::string path;
     std::string record;
     std::string reason;
+
+    static ResourceDiagnostic dropped() {
+        ResourceDiagnostic entry;
+        entry.kind = kDropped;
+        entry.reason = "too many diagnostics: the rest are dropped until these are polled";
+        return entry;
+    }
 };
 
-class ResourceDiagnostics {
-public:
-    // A host that never polls must not make the queue grow without end: past this many entries the
-    // rest are dropped, and one kDropped entry says so.
-    static constexpr size_t kCapacity = 256;
-
-    // Any thread.
-    void report(ResourceDiagnostic diagnostic);
-    // Moves the oldest entry into out; false when there is none.
-    bool take(ResourceDiagnostic& out);
-    size_t size() const;
-
-private:
-    mutable std::mutex lock_;
-    std::deque<ResourceDiagnostic> queue_;
-    bool dropping_ = false;
-};
+// Any thread may report.
+using ResourceDiagnostics = DiagnosticQueue<ResourceDiagnostic>;
 
 }  // namespace vesk

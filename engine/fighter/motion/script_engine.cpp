@@ -1366,7 +1366,7 @@ bool Engine::isStoppedAmongOthers(std::string_view script, std::string_view hand
 void Engine::stopIfRunaway(std::string_view script, std::string_view handler) {
     if (!budgetExhausted_ || isHandlerStopped(script, handler)) return;
     try {
-        stoppedHandlers_.push_back({std::string(script), std::string(handler)});
+        stoppedHandlers_.push_back({std::string(script), std::string(handler), callLimit_});
         const std::string trace = "motion script handler " + std::string(script) + "." + std::string(handler) +
                                   " ran out of its instruction budget: it no longer runs";
         BattleCore::debugTrace(trace.c_str());

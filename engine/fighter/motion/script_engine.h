@@ -218,6 +218,19 @@ public:
     bool isHandlerStopped(std::string_view script, std::string_view handler) const {
         return !stoppedHandlers_.empty() && isStoppedAmongOthers(script, handler);
     }
+    // A handler stopped as a runaway: its script, its handler and the budget it ran past.
+    struct StoppedHandler {
+        std::string script;
+        std::string handler;
+        uint64_t budget = 0;
+    };
+    // The stops nobody has taken yet, oldest first: copies the next into out; false when none is
+    // left. The battle hands them to the host's diagnostics.
+    bool takeStop(StoppedHandler& out) {
+        if (takenStops_ >= stoppedHandlers_.size()) return false;
+        out = stoppedHandlers_[takenStops_++];
+        return true;
+    }
     // The last script error ("<handler>: <message>") and how many there were.
     const std::string& lastError() const { return lastError_; }
     uint32_t errorCount() const { return errorCount_; }
@@ -280,11 +293,6 @@ private:
     // isHandlerStopped once some handler is stopped.
     bool isStoppedAmongOthers(std::string_view script, std::string_view handler) const;
 
-    struct StoppedHandler {
-        std::string script;
-        std::string handler;
-    };
-
     std::unique_ptr<lua_State*> state_;
     std::unique_ptr<Pool> pool_;
     ExFuncHandler exFuncHandler_ = nullptr;
@@ -322,6 +330,7 @@ private:
     uint64_t callLimit_ = kDefaultInstructionLimit;
     bool budgetExhausted_ = false;
     std::vector<StoppedHandler> stoppedHandlers_;
+    size_t takenStops_ = 0;
     int callDepth_ = 0;
     std::string lastError_;
     uint32_t errorCount_ = 0;

@@ -213,4 +213,79 @@ TEST(VersusOneProcess, TwoEngineCopiesPlayTheSameBattleOverAnInMemoryPair) {
     for (auto& host : hosts) host.reset();
 }
 
+// Where the peer stops being stepped: before its first step (side 0 waits for its record), or once
+// it has begun loading (side 0 waits for its load).
+enum class PeerStops { BeforeItsRecord, WhileLoading };
+
+struct SilentPeerCase {
+    const char* name;
+    PeerStops stops;
+};
+
+class SilentPeerTest : public ::testing::TestWithParam<SilentPeerCase> {};
+
+// A peer that goes silent without closing the link: the waiting side's bound (1 s here) runs out,
+// it hears status 99 and finishes without a result, well within 2 s of the peer's last step.
+TEST_P(SilentPeerTest, TheWaitingSideReportsTheClosedLinkAndFinishes) {
+    std::string why;
+    std::unique_ptr<EngineCopy> copies[2];
+    for (auto& copy : copies) {
+        copy = EngineCopy::load(BATTLE_ENGINE_MODULE, why);
+        ASSERT_TRUE(copy) << "loading the engine module: " << why;
+    }
+    copies[0]->entries().NetworkSetWaitLimit(1000);
+
+    BattleSetup setup;
+    setup.roundSeconds = 10;
+    setup.characterId[0] = 2;
+    setup.characterId[1] = 2;
+    const KeyScript keys[2] = {readKeys(BATTLE_RUNNER_DATA "/versus_p1.keys"),
+                               readKeys(BATTLE_RUNNER_DATA "/versus_p2.keys")};
+    DataFolder data[2] = {DataFolder(BATTLE_DATA_DIR), DataFolder(BATTLE_DATA_DIR)};
+    std::optional<Host> hosts[2];
+    for (int side = 0; side < 2; ++side) {
+        hosts[side].emplace(data[side], kSeed, copies[side]->entries());
+        hosts[side]->setPaced(false);
+        ASSERT_TRUE(hosts[side]->initialise(INT64_MAX, kLoadingTimeLimit)) << "side " << side;
+    }
+    MemoryPair pair;
+    std::optional<VersusSide> sides[2];
+    sides[0].emplace(*hosts[0], VersusRole::Host);
+    sides[1].emplace(*hosts[1], VersusRole::Join);
+    bool peerLoading = false;
+    sides[0]->start(setup, pair.end(0).transport(), &keys[0]);
+    sides[1]->start(setup, pair.end(1).transport(), &keys[1], [&](const EventRecord& event) {
+        if (event.name == "gamesys_load_character_start") peerLoading = true;
+    });
+
+    const auto start = std::chrono::steady_clock::now();
+    bool peerStepped = GetParam().stops != PeerStops::BeforeItsRecord;
+    auto lastPeerStep = std::chrono::steady_clock::now();
+    while (!sides[0]->over()) {
+        ASSERT_LT(std::chrono::steady_clock::now() - start, kBattleTimeLimit) << "side 0 did not end";
+        sides[0]->step();
+        if (!peerStepped) continue;
+        if (GetParam().stops == PeerStops::WhileLoading && peerLoading) {
+            peerStepped = false;
+            continue;
+        }
+        sides[1]->step();
+        lastPeerStep = std::chrono::steady_clock::now();
+    }
+    const auto waited = std::chrono::steady_clock::now() - lastPeerStep;
+    EXPECT_TRUE(sides[0]->linkClosed()) << "side 0 finished without hearing status 99";
+    EXPECT_LT(waited, std::chrono::seconds(2));
+    if (GetParam().stops == PeerStops::WhileLoading) {
+        EXPECT_EQ(sides[0]->trace().frames(), 0) << "no fight before the peer has loaded";
+    }
+    sides[0]->finish();
+    sides[1]->finish();
+    copies[0]->entries().NetworkSetWaitLimit(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, SilentPeerTest,
+                         ::testing::Values(SilentPeerCase{"BeforeItsRecord", PeerStops::BeforeItsRecord},
+                                           SilentPeerCase{"WhileLoading", PeerStops::WhileLoading}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -205,7 +205,23 @@ TEST_P(BattleFlowDoubleKnockOut, IsADrawShownAsSideZero) {
 INSTANTIATE_TEST_SUITE_P(BattleFlow, BattleFlowDoubleKnockOut,
                          testing::Values(DoubleKnockOut{0.0f, 0.0f, 0.0f}, DoubleKnockOut{-38.0f, -39.0f, 0.0f},
                                          DoubleKnockOut{-39.0f, -38.0f, 0.0f},
-                                         DoubleKnockOut{-200.0f, -1.0f, 50.0f}));
+                                         DoubleKnockOut{-200.0f, -1.0f, 50.0f},
+                                         // Exactly 0 is down: against a fighter below 0, still a draw.
+                                         DoubleKnockOut{0.0f, -5.0f, 0.0f}, DoubleKnockOut{-5.0f, 0.0f, 0.0f}));
+
+// One hit point left is standing: the knock-out of the other goes to this side.
+TEST_F(BattleFlowEventsTest, AFighterWithOneHitPointLeftWinsTheKnockOut) {
+    setUpBattle(99);
+    startBattle();
+    ASSERT_TRUE(runUntilState(&Controller::stateFight));
+    fighter(0)->hp = 1.0f;
+    fighter(1)->hp = -5.0f;
+    ASSERT_TRUE(runUntilDone());
+    EXPECT_EQ(findEvent("gamesys_ko")->value, 0);
+    EXPECT_EQ(BattleCoreGameGetWinner(), 0);
+    EXPECT_EQ(BattleCorePlayerGetRoundsWon(0), 1);
+    EXPECT_EQ(BattleCorePlayerGetRoundsWon(1), 0);
+}
 
 TEST_F(BattleFlowEventsTest, EqualHitPointsPlusBarrierAtAKnockOutIsADraw) {
     setUpBattle(99);

@@ -262,6 +262,55 @@ INSTANTIATE_TEST_SUITE_P(
                       {TeardownStep::Stop, TeardownStep::DestroyEngine, TeardownStep::Unregister}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The engine's first load request: its id once polled, -1 when none came in time.
+int pollFirstRequest() {
+    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    int id = -1;
+    while ((id = BattleCorePollResourceRequest(nullptr, nullptr, nullptr)) < 0) {
+        if (std::chrono::steady_clock::now() >= deadline) break;
+        std::this_thread::yield();
+    }
+    return id;
+}
+
+// An interface leaves a polled request unanswered; the host completes it late, on its own thread,
+// while the main thread registers the next interface and its engine asks for a load. The late
+// completion must release only its own path: the new engine's request stays pending. Run under
+// ASan and TSan (many rounds, as the race is timing dependent).
+TEST_F(CapiInterfaceTest, ALateCompletionFromAnEarlierInterfaceLeavesTheNewRequestPending) {
+    constexpr int kRounds = 1000;
+    for (int round = 0; round < kRounds && !HasFailure(); ++round) {
+        // Earlier cases may have left requests that nobody completes.
+        const size_t kept = InterfaceImpl::retiredRequestCount();
+        BattleCoreRegisterInterface(1);
+        BattleCoreEngineCreate();
+        BattleCoreEngineRequestMode(4);  // initialisation loads the common packs
+        const int oldId = pollFirstRequest();
+        ASSERT_GE(oldId, 0) << "round " << round;
+        BattleCoreEngineDestroy();
+        BattleCoreUnregisterInterface();
+        ASSERT_EQ(InterfaceImpl::retiredRequestCount(), kept + 1) << "round " << round;
+
+        std::thread late(
+            [oldId] { BattleCoreCompleteResourceRequest(oldId, InterfaceImpl::kStatusFailed, nullptr, 0); });
+        BattleCoreRegisterInterface(1);
+        BattleCoreEngineCreate();
+        BattleCoreEngineRequestMode(4);
+        const int newId = pollFirstRequest();
+        late.join();
+        ASSERT_GE(newId, 0) << "round " << round;
+        EXPECT_EQ(BattleCorePollResourceRequest(nullptr, nullptr, nullptr), newId)
+            << "round " << round << ": the late completion answered the new engine's request";
+        EXPECT_EQ(InterfaceImpl::retiredRequestCount(), kept)
+            << "round " << round << ": the old path was kept";
+
+        BattleCoreEngineDestroy();
+        BattleCoreUnregisterInterface();
+        BattleCoreCompleteResourceRequest(newId, InterfaceImpl::kStatusFailed, nullptr, 0);
+        EXPECT_EQ(InterfaceImpl::retiredRequestCount(), kept) << "round " << round;
+    }
+}
+
 // Concurrency: loaders on several threads while a worker polls and completes; run under TSan.
 TEST_F(CapiInterfaceTest, ConcurrentLoadsServedByAWorker) {
     constexpr int kThreads = 4;

@@ -33,6 +33,9 @@ bool waitForIds(InterfaceImpl& host, const std::vector<int>& ids) {
 
 class AsyncLoadTest : public ::testing::Test {
 protected:
+    // Ids are counted for the whole process; each case starts from 0.
+    AsyncLoadTest() { host_->setNextRequestId(0); }
+
     // A load on its own thread; the result is read once the call has finished.
     struct Load {
         std::shared_ptr<LoadResult> result = std::make_shared<LoadResult>();
@@ -210,6 +213,8 @@ TEST_P(ClosingTest, WakesWaitingLoadersAndFailsLaterLoadsAtOnce) {
     ASSERT_TRUE(later->call->finishedWithin());
     EXPECT_TRUE(later->result->failed);
     EXPECT_TRUE(host_->requestIds().empty());
+    // Ids are counted for the process: an unanswered one would be skipped by the next case.
+    host_->completeRequest(1, 0, &byte, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Closings, ClosingTest, ::testing::Values(Closing::Stop, Closing::Abort),

@@ -80,6 +80,31 @@ TEST_F(CameraInterpolateTest, AStepBlendsTargetDistanceAndFieldOfViewApart) {
     EXPECT_NEAR(e.z, 4.0f * 0.70710677f, 1e-4f);
 }
 
+// A 100 ms blend weighs the target by the time gone: 1/6 of it after the first step, 2/3 after the
+// fourth. Source: distance 4, field of view 0.5; target: distance 8, field of view 1.
+TEST_F(CameraInterpolateTest, EachStepWeighsTheTargetByTheTimeGone) {
+    target_.lookAt({10.0f, 0.0f, 8.0f, 1.0f}, {10.0f, 0.0f, 0.0f, 1.0f}, kUp);
+    blend_.start(&source_, &target_, false, 100.0f);
+    struct Step {
+        int step;
+        float lookX;
+        float distance;
+        float fov;
+    };
+    const Step checked[] = {{1, 1.668f, 4.667f, 0.5834f}, {4, 6.673f, 6.669f, 0.8337f}};
+    int steps = 0;
+    for (const Step& expected : checked) {
+        while (steps < expected.step) {
+            blend_.update();
+            ++steps;
+        }
+        SCOPED_TRACE(expected.step);
+        EXPECT_NEAR(blend_.getLookTarget().x, expected.lookX, 2e-3f);
+        EXPECT_NEAR(blend_.getDistance(), expected.distance, 2e-3f);
+        EXPECT_NEAR(blend_.getFov(), expected.fov, 2e-4f);
+    }
+}
+
 TEST_F(CameraInterpolateTest, OppositeCamerasMeetAtTheTargetHalfway) {
     target_.lookAt({0.0f, 0.0f, -4.0f, 1.0f}, kOrigin, kUp);
     blend_.start(&source_, &target_, false, 2.0f * CameraEnvironment::kFrameTime);

@@ -137,6 +137,25 @@ TEST_F(ControllerTest, AnUnknownExpressionShowsTheNeutralFaceWithoutBlinking) {
     EXPECT_EQ(f->blinkState(), FaceController::kBlinkOff);
 }
 
+// The last known id shows its frame; the first ids past the table and below it show the neutral
+// face but keep the given id, with blinking off.
+TEST_F(ControllerTest, IdsAtTheEdgesOfTheExpressionTable) {
+    struct Case {
+        int32_t id;
+        float frame;
+    };
+    for (const Case& c : {Case{18, 541.0f}, Case{19, 0.0f}, Case{-1, 0.0f}}) {
+        SCOPED_TRACE(c.id);
+        bind();
+        auto f = face();
+        ASSERT_TRUE(f->bindFace());
+        f->setExpression(c.id, 0.0f);
+        EXPECT_EQ(f->expression(), c.id);
+        EXPECT_EQ(component_->getLayerFrame(f->currentLayer()), c.frame);
+        EXPECT_EQ(f->blinkState(), FaceController::kBlinkOff);
+    }
+}
+
 TEST_F(ControllerTest, WithoutFaceBonesBothFaceLayersStayAtZero) {
     bind(false);
     auto f = face();

@@ -177,6 +177,35 @@ TEST_F(ManagerPairTest, OneRecordPerBattleUntilTheRematch) {
     EXPECT_NE(join.GetRemotePlayerInfo(), nullptr);
 }
 
+// The peer restarts first: its battle-2 record arrives before this side's old battle is torn down.
+TEST_F(ManagerPairTest, ARecordTakenAfterTheMatchEndOutlivesTheOldBattlesTeardown) {
+    exchangeRecords();
+    join.ResetForRematch();
+    host.SendBattleInfo();
+    for (int i = 0; i < 200 && !join.GetRemotePlayerInfo(); ++i) join.Update();
+    ASSERT_NE(join.GetRemotePlayerInfo(), nullptr);
+    const auto early = join.GetRemotePlayerInfo();
+    join.ReleaseBattle();
+    EXPECT_EQ(join.GetRemotePlayerInfo(), early) << "the teardown dropped battle 2's record";
+    for (int resend = 0; resend < 10; ++resend) {
+        host.SendBattleInfo();
+        for (int i = 0; i < 20; ++i) join.Update();
+    }
+    EXPECT_EQ(join.GetRemotePlayerInfo(), early) << "still one record per battle";
+}
+
+// A battle whose record is gone takes the peer's resend.
+TEST_F(ManagerPairTest, AResendIsTakenWhileTheBattleHasNoRecord) {
+    exchangeRecords();
+    join.ReleaseBattle();
+    ASSERT_EQ(join.GetRemotePlayerInfo(), nullptr);
+    for (int resend = 0; resend < 10 && !join.GetRemotePlayerInfo(); ++resend) {
+        host.SendBattleInfo();
+        for (int i = 0; i < 20; ++i) join.Update();
+    }
+    EXPECT_NE(join.GetRemotePlayerInfo(), nullptr);
+}
+
 TEST_F(ManagerPairTest, RematchIsAgreedWhenBothAsked) {
     host.SendRematch();
     join.Update();

@@ -691,6 +691,25 @@ TEST_F(ScriptEngineTest, OrdinaryPatternsRunAndCostlyOnesAreRefused) {
     }
 }
 
+// Anchored, two repetitions over a run of n: about n * n attempts against the budget of a million.
+// Just under it the match runs (and finds nothing), just over it is refused; either side is within
+// 1 % of the budget.
+TEST_F(ScriptEngineTest, ThePatternBudgetDividesJustUnderFromJustOver) {
+    struct Case {
+        int run;
+        bool refused;
+    };
+    for (const Case& c : {Case{996, false}, Case{1003, true}}) {
+        const std::string code = "return string.rep('a', " + std::to_string(c.run) + "):match('^a*a*b')";
+        const std::string result = eval(code.c_str());
+        if (c.refused) {
+            EXPECT_EQ(result.substr(0, 42), "error: test:1: pattern too costly for its ") << code;
+        } else {
+            EXPECT_EQ(result, "nil") << code;
+        }
+    }
+}
+
 TEST_F(ScriptEngineTest, TheMemoryLimitFailsTheCallNotTheFighter) {
     ASSERT_TRUE(load("main", R"(script = {}
         function script.hdrOnTick_big() local t = {} for i = 1, 1e9 do t[i] = ('x'):rep(1000) .. i end end
