@@ -1,7 +1,6 @@
 #include "platform/backend/local_web_routes.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -11,6 +10,7 @@
 #include "platform/backend/cloudscript/player_state.h"
 #include "platform/backend/local_backend.h"
 #include "platform/backend/title_contract.h"
+#include "platform/core/random_bytes.h"
 #include "platform/net/local_http_router.h"
 
 namespace platform::backend {
@@ -51,10 +51,10 @@ bool Flag(const nlohmann::ordered_json& state, const char* name) {
 
 void LocalWebRoutes::Install(const std::string& authenticatePath) {
     net::LocalHttpRouter::Instance().Add("POST", authenticatePath, [](const net::HttpRequestSpec& request) {
-        static std::atomic<int> issued{0};
         const auto body = nlohmann::json::parse(request.body.begin(), request.body.end(), nullptr, false);
         if (!body.is_object() || body.empty()) return net::LocalHttpRouter::Reply(400, kBadBody);
-        const std::string key = "local-session-" + std::to_string(++issued);
+        // A key is a credential: from the system's random source, never a count.
+        const std::string key = RandomBytes::Hex(16);
         {
             Sessions& all = sessions();
             const std::lock_guard lock(all.mutex);

@@ -96,7 +96,10 @@ void KeepFreedBlocksTogether() {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
-    : options_(Prepare(std::move(options))), runId_(nextRunId++), prefs_(PrefsFile(options_.dataDirectory)) {
+    : options_(Prepare(std::move(options))),
+      runId_(nextRunId++),
+      directoryLock_(options_.dataDirectory),
+      prefs_(PrefsFile(options_.dataDirectory)) {
     currentRuntime = this;
     KeepFreedBlocksTogether();
     RegisterCoreTypes(TypeRegistry::instance());

@@ -18,6 +18,7 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/coroutine_scheduler.h"
+#include "platform/core/data_directory_lock.h"
 #include "platform/core/object.h"
 #include "platform/core/player_prefs_store.h"
 #include "platform/core/scene_manager.h"
@@ -37,7 +38,8 @@ struct ResourceMount {
 };
 
 struct RuntimeOptions {
-    // Preferences and saved files live here; empty keeps preferences in memory only.
+    // Preferences and saved files live here; empty keeps preferences in memory only. One runtime per
+    // directory: another process's runtime on it is refused (DataDirectoryInUse).
     std::filesystem::path dataDirectory;
     // Real time; a SteadyClock when none is given.
     std::shared_ptr<Clock> clock;
@@ -217,6 +219,8 @@ private:
 
     RuntimeOptions options_;
     std::uint64_t runId_;
+    // Taken before anything in the directory is read or written.
+    DataDirectoryLock directoryLock_;
     TimeState time_;
     PlayerPrefsStore prefs_;
     CoroutineScheduler coroutines_;
