@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/backend/sqlite_statement.h"
 #include "platform/core/debug.h"
@@ -183,7 +184,13 @@ void PlayerDatabase::openOrReplace(const std::filesystem::path& file) {
 std::string PlayerDatabase::quickCheck() {
     // The first line is the reason; the statement ends before the log mode may change.
     SqliteStatement check(db_, "PRAGMA quick_check");
-    return check.step() ? check.text(0) : std::string("ok");
+    if (!check.step()) return "ok";
+    // The first line that says what is wrong, not the heading that names the schema.
+    std::istringstream lines(check.text(0));
+    std::string line;
+    while (std::getline(lines, line))
+        if (!line.empty() && !line.starts_with("***")) return line;
+    return check.text(0);
 }
 
 std::int64_t PlayerDatabase::userVersion() {

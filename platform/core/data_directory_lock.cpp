@@ -14,11 +14,16 @@ namespace platform {
 namespace {
 
 std::string ReadOwner(int fd) {
-    char text[32] = {};
-    const ssize_t n = pread(fd, text, sizeof text - 1, 0);
-    std::string owner = n > 0 ? std::string(text, static_cast<std::size_t>(n)) : std::string();
-    while (!owner.empty() && (owner.back() == '\n' || owner.back() == ' ')) owner.pop_back();
-    return owner.empty() ? "unknown" : owner;
+    // The owner writes its id right after it takes the lock: a refusal in between waits a moment for it.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        char text[32] = {};
+        const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+        std::string owner = n > 0 ? std::string(text, static_cast<std::size_t>(n)) : std::string();
+        if (const auto end = owner.find('\n'); end != std::string::npos && end > 0)
+            return owner.substr(0, end);
+        usleep(2000);
+    }
+    return "unknown";
 }
 
 }  // namespace
@@ -47,7 +52,9 @@ DataDirectoryLock::DataDirectoryLock(const std::filesystem::path& directory) {
         throw std::system_error(error, std::generic_category(), "cannot lock " + file);
     }
     const std::string pid = std::to_string(getpid()) + "\n";
-    if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size())) {
+    // Written over the old id, then cut to length: a reader never sees an empty file.
+    if (pwrite(fd, pid.data(), pid.size(), 0) != static_cast<ssize_t>(pid.size()) ||
+        ftruncate(fd, static_cast<off_t>(pid.size())) != 0) {
         const int error = errno;
         ::close(fd);
         throw std::system_error(error, std::generic_category(), "cannot write " + file);

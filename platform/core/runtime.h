@@ -18,7 +18,6 @@
 
 #include "platform/core/clock.h"
 #include "platform/core/coroutine_scheduler.h"
-#include "platform/core/data_directory_lock.h"
 #include "platform/core/object.h"
 #include "platform/core/player_prefs_store.h"
 #include "platform/core/scene_manager.h"
@@ -38,8 +37,7 @@ struct ResourceMount {
 };
 
 struct RuntimeOptions {
-    // Preferences and saved files live here; empty keeps preferences in memory only. One runtime per
-    // directory: another process's runtime on it is refused (DataDirectoryInUse).
+    // Preferences and saved files live here; empty keeps preferences in memory only.
     std::filesystem::path dataDirectory;
     // Real time; a SteadyClock when none is given.
     std::shared_ptr<Clock> clock;
@@ -219,8 +217,6 @@ private:
 
     RuntimeOptions options_;
     std::uint64_t runId_;
-    // Taken before anything in the directory is read or written.
-    DataDirectoryLock directoryLock_;
     TimeState time_;
     PlayerPrefsStore prefs_;
     CoroutineScheduler coroutines_;
