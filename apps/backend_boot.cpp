@@ -1,14 +1,15 @@
 // The backend part of the start-up, headless: on a data directory it sets the backend up on the local
-// backend (title data from the world directory, the player file under the data directory), logs in, runs
-// the account check and ApiService::Init, and ticks until the player's data has loaded. It prints each
-// request of the call log, then the loaded counts.
+// backend (title data from the world directory, the player file under the data directory), logs in, sets
+// the web clients up on the local routes, runs the account check and ApiService::Init, and ticks until the
+// player's data has loaded. It prints each request of the call log, the player id, the web clients'
+// outcomes, then the loaded counts. One instance per data directory: a second is refused.
 //
 //   backend_boot [--offline] [--world DIR] [--resources DIR] DATA_DIR
 //
 // The world directory holds the title files (catalog, stores, new account, player info, world) and
 // defaults to the sample world; the resource root holds the built-in master data. Offline nothing is
-// sent and the backend is not logged in. Exit status 0 when loaded, 1 after a fatal or quit box or when
-// the data never loads, 2 on a usage error.
+// sent, the backend is not logged in and no player file is made. Exit status 0 when loaded, 1 after a fatal
+// or quit box or when the data never loads, 2 on a usage error.
 
 #include <chrono>
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include <string_view>
 
 #include "apps/master_data_boot.h"
+#include "game/backend/analytics/http_service.h"
 #include "game/backend/api_service.h"
 #include "game/backend/playfab/backend_config.h"
 #include "game/backend/playfab/backend_installer.h"
@@ -34,6 +36,7 @@
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/backend/transport/cloud_script_caller.h"
+#include "game/backend/web_client_setup.h"
 #include "game/data/app_settings.h"
 #include "game/data/language_file_loader.h"
 #include "game/data/master_data_loader.h"
@@ -48,6 +51,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/player_prefs.h"
 #include "platform/core/runtime.h"
+#include "platform/net/local_http_router.h"
 
 namespace {
 
@@ -100,8 +104,9 @@ void RegisterOfflineBackend() {
     ServiceLocator::Add(std::make_shared<PurchaseManager>());
 }
 
-void PrintCalls(const platform::backend::LocalBackend& backend) {
-    for (const auto& entry : backend.CallLog()) {
+void PrintCalls(const platform::backend::LocalBackend* backend) {
+    if (!backend) return;
+    for (const auto& entry : backend->CallLog()) {
         std::printf("request %s %s\n",
                     entry.Function.empty() ? entry.Operation.c_str() : entry.Function.c_str(),
                     entry.Outcome.c_str());
@@ -140,15 +145,10 @@ int main(int argc, char** argv) {
             return 1;
         }
 
-        platform::backend::LocalBackendOptions backendOptions;
-        backendOptions.titleDataDirectory = options->world;
-        backendOptions.databaseFile = platform::backend::LocalBackend::DatabaseFileIn(options->data);
-        platform::backend::LocalBackend backend(backendOptions);
-        platform::backend::BackendClient::SetCurrent(&backend);
-
         int serverErrors = 0;
         int dialogs = 0;  // the fatal boxes: the game would quit when they close
-        ModelDialogs::SetOpenersForTesting(
+        // The app's boxes, headless: every server error of every path comes here.
+        ModelDialogs::SetOpeners(
             [&](const std::string& error, std::function<void()> onClose) {
                 std::printf("server error: %s\n", error.c_str());
                 // Headless: the player closes the box at once, which sends the call again.
@@ -161,15 +161,27 @@ int main(int argc, char** argv) {
         MemorySaveDataStore saveData;
         SaveDataStore::SetInstance(&saveData);
 
+        // Offline no player file is opened, let alone made.
+        std::optional<platform::backend::LocalBackend> backend;
+        if (!options->offline) {
+            platform::backend::LocalBackendOptions backendOptions;
+            backendOptions.titleDataDirectory = options->world;
+            backendOptions.databaseFile = platform::backend::LocalBackend::DatabaseFileIn(options->data);
+            backend.emplace(backendOptions);
+            platform::backend::BackendClient::SetCurrent(&*backend);
+        }
+        platform::backend::LocalBackend* const local = backend ? &*backend : nullptr;
+
         PlayerUpdateEvent updates;
         InventoryUpdateRelay relay;
         BackendConfig config;
         std::optional<bool> installed;
+        platform::Ref<AppSettings> settings;
         if (options->offline) {
             RegisterOfflineBackend();
             installed = true;
         } else {
-            const auto settings = platform::GameObject::Create("Settings")->AddComponent<AppSettings>();
+            settings = platform::GameObject::Create("Settings")->AddComponent<AppSettings>();
             settings->playfabTitleId = "BOOT";
             settings->metadataEnvironment = "dev";
             config.FillFrom(*settings);
@@ -181,12 +193,28 @@ int main(int argc, char** argv) {
         }
         for (int frame = 0; frame < kMaxFrames && !installed && dialogs == 0; ++frame) runtime.tick(kFrame);
         if (!installed || !*installed) {
-            PrintCalls(backend);
+            PrintCalls(local);
             std::printf("error: the backend was not set up\n");
             return 1;
         }
         // The inventory service comes right after the set-up's completion.
         runtime.tick(kFrame);
+
+        WebClientSetup::Outcome web;
+        if (local) {
+            std::printf("player %s\n", local->PlayerId().c_str());
+            WebClientSetup::UseLocalRoutes(*local, *settings);
+            const WebClientSetup::Clients clients = WebClientSetup::Run(
+                *platform::GameObject::Create("WebClients"), *settings, &updates, local->PlayerId(), web);
+            for (int frame = 0; frame < kMaxFrames && (!web.authenticated || !web.calendar ||
+                                                       (clients.analytics && clients.analytics->State != 2));
+                 ++frame)
+                runtime.tick(kFrame);
+            std::printf("web client %s\n",
+                        web.authenticated.value_or(false) ? "authenticated" : "not authenticated");
+            std::printf("analytics handshake state %d\n", clients.analytics ? clients.analytics->State : -1);
+            std::printf("calendar: %s\n", web.calendar.value_or("no answer").c_str());
+        }
 
         const std::shared_ptr<ApiService> api =
             LoadChainServices::Register(*platform::GameObject::Create("Services"));
@@ -198,12 +226,12 @@ int main(int argc, char** argv) {
         for (int frame = 0; frame < kMaxFrames && !accountReady && !accountError; ++frame)
             runtime.tick(kFrame);
         if (!accountReady) {
-            PrintCalls(backend);
+            PrintCalls(local);
             std::printf("error: the account check failed: %s\n", accountError.value_or("no answer").c_str());
             return 1;
         }
 
-        const std::size_t requestsBefore = backend.CallLog().size();
+        const std::size_t requestsBefore = local ? local->CallLog().size() : 0;
         const auto started = std::chrono::steady_clock::now();
         api->Init(options->offline);
         int frames = 0;
@@ -211,11 +239,12 @@ int main(int argc, char** argv) {
             runtime.tick(kFrame);
         const auto elapsed =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started);
-        PrintCalls(backend);
+        PrintCalls(local);
         PrintCounts(*api);
         std::printf("load chain %.1f ms, %zu requests, %d frames\n", elapsed.count(),
-                    backend.CallLog().size() - requestsBefore, frames);
-        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+                    (local ? local->CallLog().size() : 0) - requestsBefore, frames);
+        platform::net::LocalHttpRouter::Instance().Clear();
+        ModelDialogs::SetOpeners(nullptr, nullptr);
         SaveDataStore::SetInstance(nullptr);
         const bool loaded = api->get_UserData()->IsLoaded.get_Value();
         ServiceLocator::Clear();

@@ -1,8 +1,12 @@
 // The backend call path on the local backend with its player file in a temporary directory: a typed
 // cloud-script call through Send<T>, the gate and the backend until its callback runs (calls per
 // second); an inventory read of 500 items; the cost per release of a 1,000-call drain; a key-value read
-// of 100 keys and a wallet refresh of 8 balances, each from the call to its completion.
+// of 100 keys and a wallet refresh of 8 balances, each from the call to its completion. The player
+// file itself: an open (with its quick check) of a file of 10,000 items, a store purchase through the
+// backend, and a purchase's writes under the rollback journal (how files were kept before) and under
+// WAL with full syncs (how they are kept now), in ms.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <climits>
 #include <filesystem>
@@ -17,6 +21,7 @@
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/backend/transport/playfab_request_manager.h"
 #include "platform/backend/local_backend.h"
+#include "platform/backend/sqlite_statement.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 
@@ -185,5 +190,98 @@ void BM_WalletRefresh8(benchmark::State& state) {
 BENCHMARK(BM_WalletRefresh8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// A temporary folder removed with the object.
+struct Folder {
+    Folder() : path(fs::temp_directory_path() / ("bench-db-" + std::to_string(std::random_device()()))) {
+        fs::create_directories(path);
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+    fs::path path;
+};
+
+void BM_OpenWithQuickCheck10000Items(benchmark::State& state) {
+    Folder folder;
+    const fs::path file = folder.path / "players.sqlite3";
+    {
+        platform::backend::PlayerDatabase db(file);
+        const std::string player = db.createPlayer("bench");
+        db.transaction([&] {
+            for (int i = 0; i < 10000; ++i) {
+                platform::backend::ItemInstance item;
+                item.ItemId = "card_" + std::to_string(i % 40);
+                item.ItemClass = "Card";
+                item.DisplayName = "Card";
+                item.RemainingUses = i % 7;
+                item.CustomData = std::map<std::string, std::string>{{"level", std::to_string(i % 9)}};
+                db.addItem(player, std::move(item));
+            }
+        });
+    }
+    for (auto _ : state) {
+        platform::backend::PlayerDatabase db(file);
+        benchmark::DoNotOptimize(db.movedAside());
+    }
+    state.counters["file_kB"] = static_cast<double>(fs::file_size(file)) / 1024.0;
+}
+BENCHMARK(BM_OpenWithQuickCheck10000Items)->Unit(benchmark::kMillisecond);
+
+// A store purchase through the backend, answered: the balance read and set and the item stored, synced.
+void BM_StorePurchase(benchmark::State& state) {
+    Folder folder;
+    platform::backend::LocalBackendOptions options;
+    options.databaseFile = platform::backend::LocalBackend::DatabaseFileIn(folder.path);
+    options.titleDataDirectory = fs::path(BATTLE_SOURCE_DIR) / "data" / "backend_world";
+    platform::backend::LocalBackend backend(options);
+    backend.LoginWithCustomId({"T", "bench", true, false}, nullptr, nullptr);
+    backend.Pump(INT_MAX);
+    backend.Database().setBalance(backend.PlayerId(), "SC", INT_MAX);
+    int answered = 0;
+    for (auto _ : state) {
+        backend.PurchaseItem(
+            {"potion_health", "SC", 40, "", "shop"},
+            [&](const platform::backend::PurchaseItemResult&) { ++answered; }, nullptr);
+        backend.Pump(INT_MAX);
+    }
+    if (answered != static_cast<int>(state.iterations())) state.SkipWithError("a purchase was refused");
+}
+BENCHMARK(BM_StorePurchase)->Unit(benchmark::kMillisecond);
+
+// The same writes as a purchase on a file of the player schema's shape; 0: the rollback journal with
+// SQLite's default syncs, 1: WAL with full syncs.
+void BM_PurchaseWrites(benchmark::State& state) {
+    Folder folder;
+    const fs::path file = folder.path / "players.sqlite3";
+    { platform::backend::PlayerDatabase shaped(file); }
+    sqlite3* db = nullptr;
+    sqlite3_open(file.string().c_str(), &db);
+    sqlite3_exec(db,
+                 state.range(0) ? "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL"
+                                : "PRAGMA journal_mode = DELETE",
+                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "INSERT INTO balances VALUES ('P1', 'SC', 1000000000)", nullptr, nullptr, nullptr);
+    long n = 0;
+    for (auto _ : state) {
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        {
+            platform::backend::SqliteStatement read(db, "SELECT amount FROM balances WHERE player_id = 'P1'");
+            read.step();
+            platform::backend::SqliteStatement write(
+                db, "UPDATE balances SET amount = ?1 WHERE player_id = 'P1'");
+            write.bind(1, read.integer(0) - 40).run();
+            platform::backend::SqliteStatement item(
+                db,
+                "INSERT INTO items (instance_id, owner, item_id, item_class, display_name) VALUES (?1, 'P1',"
+                " 'potion_health', 'Consumable', 'Health potion')");
+            item.bind(1, "I" + std::to_string(++n)).run();
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    sqlite3_close(db);
+}
+BENCHMARK(BM_PurchaseWrites)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -60,7 +60,7 @@ struct WorldHost {
         platform::backend::BackendClient::SetCurrent(backend.get());
         MasterDataStore::ResetInstance();
         AddWorldMasterData();
-        ModelDialogs::SetOpenersForTesting([this](const std::string&, std::function<void()>) { ++dialogs; },
+        ModelDialogs::SetOpeners([this](const std::string&, std::function<void()>) { ++dialogs; },
                                            [this] { ++dialogs; });
         platform::PlayerPrefs::DeleteKey(UserDataStore::kSelectedFighterKey);
         platform::PlayerPrefs::SetString(BackendInstaller::kLoginIdKey, "bench-device");
@@ -79,7 +79,7 @@ struct WorldHost {
         api.reset();
         runtime.reset();
         backend.reset();
-        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        ModelDialogs::SetOpeners(nullptr, nullptr);
         SaveDataStore::SetInstance(nullptr);
         MessageHub::Cleanup();
         ServiceLocator::Clear();

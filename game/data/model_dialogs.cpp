@@ -34,7 +34,7 @@ void ModelDialogs::ShowFatalErrorAndQuit() {
     }
 }
 
-void ModelDialogs::SetOpenersForTesting(ServerErrorOpener serverError, FatalErrorOpener fatalError) {
+void ModelDialogs::SetOpeners(ServerErrorOpener serverError, FatalErrorOpener fatalError) {
     ServerErrorHook() = std::move(serverError);
     FatalErrorHook() = std::move(fatalError);
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-// The dialogs the data models open: the server-error box and the fatal-error box that quits. They open
-// through the system dialog; tests put recorders in their place.
+// The dialogs the data models open: the server-error box and the fatal-error box that quits. Every path
+// opens them here: through the system dialog, or through the openers an app (a headless boot) or a test
+// puts in its place.
 
 #include <functional>
 #include <string>
@@ -23,6 +24,6 @@ public:
     // The same box with a fixed text in place of the error's own message.
     static RetryPolicy ServerErrorPolicy(std::string text);
 
-    // None restores the system dialog.
-    static void SetOpenersForTesting(ServerErrorOpener serverError, FatalErrorOpener fatalError);
+    // The app's own boxes; none restores the system dialog.
+    static void SetOpeners(ServerErrorOpener serverError, FatalErrorOpener fatalError);
 };

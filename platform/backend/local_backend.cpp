@@ -8,6 +8,7 @@
 #include "platform/backend/title_contract.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
+#include "platform/core/random_bytes.h"
 #include "platform/core/runtime.h"
 #include "platform/core/time.h"
 #include "platform/core/utf_text.h"
@@ -110,6 +111,9 @@ void LocalBackend::run(const char* operation, std::string function, int revision
     std::optional<Failure> failure =
         takeScriptedFailure(entry.Function.empty() ? entry.Operation : entry.Function);
     if (!failure && !entry.Function.empty()) failure = takeScriptedFailure(entry.Operation);
+    // A damaged file answers every call with its error and is written no more.
+    if (const auto& damage = database_->damage(); !failure && damage)
+        failure = Failure{kServerError, damage->what()};
     if (!failure && needsLogin && !IsLoggedIn()) failure = Failure{kNotLoggedInCode, kNotLoggedIn};
     std::optional<R> result;
     if (const auto scripted = scriptedAnswers_.find(entry.Operation);
@@ -122,6 +126,9 @@ void LocalBackend::run(const char* operation, std::string function, int revision
             result = work();
         } catch (const Refusal& refusal) {
             failure = Failure{refusal.code, refusal.message};
+        } catch (const DatabaseError& error) {
+            database_->noteDamage(error);
+            failure = Failure{kServerError, error.what()};
         } catch (const std::exception& error) {
             failure = Failure{kServerError, error.what()};
         }
@@ -234,10 +241,10 @@ std::string LocalBackend::subjectOf(const std::string& accessToken) const {
 
 LoginResult LocalBackend::loggedIn(const std::string& player, bool newlyCreated, bool withAccountInfo) {
     database_->countLogin(player);
-    playerId_ = player;
     LoginResult result;
     result.PlayFabId = player;
-    result.SessionTicket = player + "-session";
+    // A ticket is a credential: nothing may guess it from the player id.
+    result.SessionTicket = RandomBytes::Hex(16);
     result.NewlyCreated = newlyCreated;
     if (withAccountInfo) {
         UserAccountInfo info{player, database_->displayName(player), std::nullopt};
@@ -252,13 +259,19 @@ void LocalBackend::LoginWithCustomId(const LoginWithCustomIdRequest& request,
                                      ResultCallback<LoginResult> onResult, ErrorCallback onError, std::any) {
     const std::function<LoginResult()> work = [this, request] {
         if (request.CustomId.empty()) throw Refusal{kBadRequest, "CustomId is empty"};
-        std::optional<std::string> player = database_->playerByCustomId(request.CustomId);
-        const bool created = !player;
-        if (!player) {
-            if (!request.CreateAccount) throw Refusal{kBadRequest, "User not found"};
-            player = createAccount(request.CustomId, std::nullopt);
-        }
-        return loggedIn(*player, created, request.GetUserAccountInfo);
+        LoginResult result;
+        // The lookup and the new account in one transaction: two instances make one account.
+        database_->transaction([&] {
+            std::optional<std::string> player = database_->playerByCustomId(request.CustomId);
+            const bool created = !player;
+            if (!player) {
+                if (!request.CreateAccount) throw Refusal{kBadRequest, "User not found"};
+                player = createAccount(request.CustomId, std::nullopt);
+            }
+            result = loggedIn(*player, created, request.GetUserAccountInfo);
+        });
+        playerId_ = result.PlayFabId;
+        return result;
     };
     run<LoginResult>(kLoginWithCustomId, "", 0, "null", false, work, std::move(onResult), std::move(onError));
 }
@@ -267,13 +280,18 @@ void LocalBackend::LoginWithFacebook(const LoginWithFacebookRequest& request,
                                      ResultCallback<LoginResult> onResult, ErrorCallback onError, std::any) {
     const std::function<LoginResult()> work = [this, request] {
         const std::string subject = subjectOf(request.AccessToken);
-        std::optional<std::string> player = database_->playerByFacebookId(subject);
-        const bool created = !player;
-        if (!player) {
-            if (!request.CreateAccount) throw Refusal{kBadRequest, "User not found"};
-            player = createAccount("", subject);
-        }
-        return loggedIn(*player, created, request.GetUserAccountInfo);
+        LoginResult result;
+        database_->transaction([&] {
+            std::optional<std::string> player = database_->playerByFacebookId(subject);
+            const bool created = !player;
+            if (!player) {
+                if (!request.CreateAccount) throw Refusal{kBadRequest, "User not found"};
+                player = createAccount("", subject);
+            }
+            result = loggedIn(*player, created, request.GetUserAccountInfo);
+        });
+        playerId_ = result.PlayFabId;
+        return result;
     };
     run<LoginResult>(kLoginWithFacebook, "", 0, "null", false, work, std::move(onResult), std::move(onError));
 }
@@ -283,8 +301,8 @@ void LocalBackend::LinkFacebookAccount(const LinkFacebookAccountRequest& request
                                        std::any) {
     const std::function<EmptyResult()> work = [this, request] {
         const std::string subject = subjectOf(request.AccessToken);
-        const auto owner = database_->playerByFacebookId(subject);
         database_->transaction([&] {
+            const auto owner = database_->playerByFacebookId(subject);
             if (owner && *owner != playerId_) {
                 if (!request.ForceLink) throw Refusal{kBadRequest, kLinkedElsewhere};
                 database_->setFacebookId(*owner, std::nullopt);
@@ -301,8 +319,10 @@ void LocalBackend::UnlinkFacebookAccount(const UnlinkFacebookAccountRequest&,
                                          ResultCallback<EmptyResult> onResult, ErrorCallback onError,
                                          std::any) {
     const std::function<EmptyResult()> work = [this] {
-        if (!database_->facebookIdOf(playerId_)) throw Refusal{kBadRequest, "No Facebook account linked"};
-        database_->setFacebookId(playerId_, std::nullopt);
+        database_->transaction([&] {
+            if (!database_->facebookIdOf(playerId_)) throw Refusal{kBadRequest, "No Facebook account linked"};
+            database_->setFacebookId(playerId_, std::nullopt);
+        });
         return EmptyResult{};
     };
     run<EmptyResult>(kUnlinkFacebookAccount, "", 0, "null", true, work, std::move(onResult),
@@ -371,13 +391,15 @@ void LocalBackend::UnlockContainerInstance(const UnlockContainerInstanceRequest&
                                            ResultCallback<UnlockContainerItemResult> onResult,
                                            ErrorCallback onError, std::any) {
     const std::function<UnlockContainerItemResult()> work = [this, request] {
-        const auto container = database_->item(playerId_, request.ContainerItemInstanceId);
-        if (!container) throw Refusal{kNotFound, "Item instance not found"};
-        const CatalogItem* definition = title_.FindItem(title_.DefaultCatalogVersion(), container->ItemId);
-        if (!definition || !definition->Container) throw Refusal{kBadRequest, "Item is not a container"};
         UnlockContainerItemResult result;
-        result.UnlockedItemInstanceId = container->ItemInstanceId;
+        // Read under the write lock: another instance cannot open the same container meanwhile.
         database_->transaction([&] {
+            const auto container = database_->item(playerId_, request.ContainerItemInstanceId);
+            if (!container) throw Refusal{kNotFound, "Item instance not found"};
+            const CatalogItem* definition =
+                title_.FindItem(title_.DefaultCatalogVersion(), container->ItemId);
+            if (!definition || !definition->Container) throw Refusal{kBadRequest, "Item is not a container"};
+            result.UnlockedItemInstanceId = container->ItemInstanceId;
             result.GrantedItems = GrantItems(playerId_, definition->Container->ItemIds);
             database_->removeItem(container->ItemInstanceId);
         });
@@ -391,18 +413,23 @@ void LocalBackend::ConsumeItem(const ConsumeItemRequest& request, ResultCallback
                                ErrorCallback onError, std::any) {
     const std::function<ConsumeItemResult()> work = [this, request] {
         if (request.ConsumeCount <= 0) throw Refusal{kBadRequest, "ConsumeCount must be positive"};
-        const auto item = database_->item(playerId_, request.ItemInstanceId);
-        if (!item) throw Refusal{kNotFound, "Item instance not found"};
-        if (!item->RemainingUses || *item->RemainingUses < request.ConsumeCount) {
-            throw Refusal{kBadRequest, "Not enough uses left"};
-        }
-        const int left = *item->RemainingUses - request.ConsumeCount;
-        if (left == 0) {
-            database_->removeItem(item->ItemInstanceId);
-        } else {
-            database_->setRemainingUses(item->ItemInstanceId, left);
-        }
-        return ConsumeItemResult{item->ItemInstanceId, left};
+        ConsumeItemResult result;
+        // The uses read and written under one lock: two instances never spend the same use.
+        database_->transaction([&] {
+            const auto item = database_->item(playerId_, request.ItemInstanceId);
+            if (!item) throw Refusal{kNotFound, "Item instance not found"};
+            if (!item->RemainingUses || *item->RemainingUses < request.ConsumeCount) {
+                throw Refusal{kBadRequest, "Not enough uses left"};
+            }
+            const int left = *item->RemainingUses - request.ConsumeCount;
+            if (left == 0) {
+                database_->removeItem(item->ItemInstanceId);
+            } else {
+                database_->setRemainingUses(item->ItemInstanceId, left);
+            }
+            result = ConsumeItemResult{item->ItemInstanceId, left};
+        });
+        return result;
     };
     run<ConsumeItemResult>(kConsumeItem, "", 0, "null", true, work, std::move(onResult), std::move(onError));
 }

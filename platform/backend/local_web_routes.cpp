@@ -1,8 +1,8 @@
 #include "platform/backend/local_web_routes.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cctype>
+#include <chrono>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -11,6 +11,8 @@
 #include "platform/backend/cloudscript/player_state.h"
 #include "platform/backend/local_backend.h"
 #include "platform/backend/title_contract.h"
+#include "platform/core/random_bytes.h"
+#include "platform/core/time.h"
 #include "platform/net/local_http_router.h"
 
 namespace platform::backend {
@@ -51,10 +53,10 @@ bool Flag(const nlohmann::ordered_json& state, const char* name) {
 
 void LocalWebRoutes::Install(const std::string& authenticatePath) {
     net::LocalHttpRouter::Instance().Add("POST", authenticatePath, [](const net::HttpRequestSpec& request) {
-        static std::atomic<int> issued{0};
         const auto body = nlohmann::json::parse(request.body.begin(), request.body.end(), nullptr, false);
         if (!body.is_object() || body.empty()) return net::LocalHttpRouter::Reply(400, kBadBody);
-        const std::string key = "local-session-" + std::to_string(++issued);
+        // A key is a credential: from the system's random source, never a count.
+        const std::string key = RandomBytes::Hex(16);
         {
             Sessions& all = sessions();
             const std::lock_guard lock(all.mutex);
@@ -63,6 +65,23 @@ void LocalWebRoutes::Install(const std::string& authenticatePath) {
         const nlohmann::json reply = {{"response", {{"sessionKey", key}}}};
         return net::LocalHttpRouter::Reply(200, reply.dump());
     });
+}
+
+void LocalWebRoutes::InstallAnalytics(const std::string& handshakePath, const std::string& uploadPath) {
+    auto& router = net::LocalHttpRouter::Instance();
+    router.Add("GET", handshakePath, [](const net::HttpRequestSpec&) {
+        const auto now =
+            std::chrono::duration_cast<std::chrono::seconds>(Time::wallClock().time_since_epoch());
+        const nlohmann::json reply = {{"sessionKey", RandomBytes::Hex(16)},
+                                      {"serverTime", now.count()},
+                                      {"uploadInterval", kAnalyticsUploadInterval}};
+        net::HttpResult result = net::LocalHttpRouter::Reply(200, reply.dump());
+        result.headers.emplace("set-cookie",
+                               std::string(kAnalyticsCookie) + "=" + RandomBytes::Hex(8) + "; path=/");
+        return result;
+    });
+    router.Add("POST", uploadPath,
+               [](const net::HttpRequestSpec&) { return net::LocalHttpRouter::Reply(200, "{}"); });
 }
 
 long LocalWebRoutes::StatusOf(const std::string& scriptError) {

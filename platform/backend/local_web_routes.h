@@ -27,6 +27,11 @@ public:
     // The status route, served like the claim route to issued session keys only. It reads the
     // backend's player state: remove it before the backend goes.
     static void InstallAchievementStatus(LocalBackend& backend);
+    // The least analytics server: the handshake (GET) answers a fresh session key, the time and an upload
+    // interval with a session cookie; the upload (POST) takes any body.
+    static constexpr const char* kAnalyticsCookie = "analyticsid";
+    static constexpr int kAnalyticsUploadInterval = 60;
+    static void InstallAnalytics(const std::string& handshakePath, const std::string& uploadPath);
 };
 
 }  // namespace platform::backend

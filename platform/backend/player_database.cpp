@@ -2,8 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "platform/backend/sqlite_statement.h"
 #include "platform/core/debug.h"
@@ -66,68 +68,159 @@ constexpr const char* kItemColumns =
 
 }  // namespace
 
-PlayerDatabase::PlayerDatabase(const std::filesystem::path& file) {
+PlayerDatabase::PlayerDatabase(const std::filesystem::path& file, int busyTimeoutMs)
+    : busyTimeoutMs_(busyTimeoutMs) {
     openOrReplace(file);
 }
 
 PlayerDatabase::~PlayerDatabase() {
-    sqlite3_close(db_);
+    close();
 }
 
-bool PlayerDatabase::open(const std::string& name) {
+void PlayerDatabase::close() {
+    if (!db_) return;
+    // A damaged file is left as it is: its log is not folded into it.
+    if (damaged_) sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+}
+
+sqlite3* PlayerDatabase::handle() {
+    if (damaged_) throw *damaged_;
+    return db_;
+}
+
+void PlayerDatabase::noteDamage(const DatabaseError& error) {
+    if (!error.damaged() || damaged_ || name_ == kInMemory) return;
+    damaged_ = error;
+    // The next start sets the file aside even when its own check finds nothing.
+    std::FILE* mark = std::fopen((name_ + kDamageMarkSuffix).c_str(), "w");
+    if (mark) {
+        std::fputs(error.what(), mark);
+        std::fclose(mark);
+    }
+}
+
+void PlayerDatabase::open(const std::string& name) {
+    name_ = name;
+    damaged_.reset();
     if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
+        const DatabaseError error = db_ ? DatabaseError::Last(db_, "cannot open the player database " + name)
+                                        : DatabaseError("cannot open the player database " + name);
+        close();
+        throw error;
     }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs_);
     try {
-        // Reading the schema is what finds a file that is no database.
+        if (name != kInMemory) {
+            std::FILE* mark = std::fopen((name + kDamageMarkSuffix).c_str(), "r");
+            if (mark) {
+                char reason[512] = {};
+                const std::size_t n = std::fread(reason, 1, sizeof reason - 1, mark);
+                std::fclose(mark);
+                throw DatabaseError(
+                    n ? std::string(reason, n) : DatabaseError::DamagedMessage(name, "marked"),
+                    SQLITE_CORRUPT);
+            }
+        }
+        // Read before anything is written: a newer file is refused untouched.
+        const auto version = userVersion();
+        if (version > kSchemaVersion) {
+            throw DatabaseError("the player database " + name + " has schema version " +
+                                std::to_string(version) + ", newer than this build's " +
+                                std::to_string(kSchemaVersion));
+        }
+        if (const std::string verdict = quickCheck(); verdict != "ok")
+            throw DatabaseError(DatabaseError::DamagedMessage(name, verdict), SQLITE_CORRUPT);
+        exec("PRAGMA journal_mode = WAL");
+        exec("PRAGMA synchronous = FULL");
         exec("PRAGMA foreign_keys = ON");
-        SqliteStatement(db_, "SELECT count(*) FROM sqlite_master").run();
         migrate();
-        return true;
-    } catch (const DatabaseError&) {
-        sqlite3_close(db_);
-        db_ = nullptr;
-        return false;
+    } catch (const DatabaseError& error) {
+        if (error.damaged()) damaged_ = error;
+        close();
+        throw;
     }
 }
 
 void PlayerDatabase::openOrReplace(const std::filesystem::path& file) {
     const std::string name = file.string();
     if (name != kInMemory && file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
-    if (open(name)) return;
-    if (name == kInMemory) throw DatabaseError("cannot create the in-memory player database");
+    std::string reason;
+    try {
+        open(name);
+        return;
+    } catch (const DatabaseError& error) {
+        if (!error.damaged() || name == kInMemory) throw;
+        reason = error.what();
+    }
     std::filesystem::path aside = name + kDamagedSuffix;
     for (int n = 1; std::filesystem::exists(aside); ++n)
         aside = name + kDamagedSuffix + "." + std::to_string(n);
-    Debug::LogError("Player database " + name + " is not a readable database; moved to " + aside.string() +
-                    " and started afresh");
+    // The log files belong to the file: left behind they would be read into the fresh one.
     std::filesystem::rename(file, aside);
+    for (const char* companion : {"-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        if (std::filesystem::exists(name + companion, ec))
+            std::filesystem::rename(name + companion, aside.string() + companion, ec);
+    }
+    std::error_code ec;
+    std::filesystem::remove(name + kDamageMarkSuffix, ec);
+    Debug::LogError(reason + "; moved to " + aside.string() + " and started afresh");
     movedAside_ = aside;
-    if (!open(name)) throw DatabaseError("cannot create the player database " + name);
+    open(name);
+    // Ids the moved file gave out stay unique: the fresh sequence starts past any it could have reached.
+    const auto now = std::chrono::duration_cast<std::chrono::microseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    transaction([&] {
+        SqliteStatement s(handle(), "INSERT OR REPLACE INTO sequences (kind, next) VALUES ('P', ?1)");
+        s.bind(1, static_cast<std::int64_t>(now)).run();
+    });
+}
+
+std::string PlayerDatabase::quickCheck() {
+    // The first line is the reason; the statement ends before the log mode may change.
+    SqliteStatement check(db_, "PRAGMA quick_check");
+    if (!check.step()) return "ok";
+    // The first line that says what is wrong, not the heading that names the schema.
+    std::istringstream lines(check.text(0));
+    std::string line;
+    while (std::getline(lines, line))
+        if (!line.empty() && !line.starts_with("***")) return line;
+    return check.text(0);
+}
+
+std::int64_t PlayerDatabase::userVersion() {
+    SqliteStatement version(db_, "PRAGMA user_version");
+    version.step();
+    return version.integer(0);
 }
 
 void PlayerDatabase::exec(const char* sql) {
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
-        const std::string text = message ? message : "unknown error";
-        sqlite3_free(message);
-        throw DatabaseError(text);
-    }
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw DatabaseError::Last(db_, std::string("cannot run ") + sql);
 }
 
 void PlayerDatabase::migrate() {
-    SqliteStatement version(db_, "PRAGMA user_version");
-    version.step();
-    const auto current = version.integer(0);
-    if (current > kSchemaVersion) throw DatabaseError("player database is newer than this build");
-    for (auto step = current; step < kSchemaVersion; ++step) {
-        transaction([&] {
+    if (userVersion() == kSchemaVersion) return;
+    // Under the write lock: two processes opening a new file at once migrate it once.
+    transaction([&] {
+        for (auto step = userVersion(); step < kSchemaVersion; ++step) {
             exec(kMigrations[step]);
             exec(("PRAGMA user_version = " + std::to_string(step + 1)).c_str());
-        });
+        }
+    });
+}
+
+void PlayerDatabase::begin() {
+    // The busy timeout waits inside each try; a writer that holds the file longer gets a few more.
+    for (int attempt = 1;; ++attempt) {
+        if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+        DatabaseError error = DatabaseError::Last(db_, "cannot begin a transaction");
+        if (!error.busy() || attempt >= kBeginAttempts) throw error;
     }
 }
 
@@ -136,26 +229,37 @@ void PlayerDatabase::transaction(const std::function<void()>& work) {
         work();
         return;
     }
-    exec("BEGIN IMMEDIATE");
+    handle();
+    begin();
     ++transactionDepth_;
     try {
         work();
+        if (beforeCommit_) beforeCommit_();
         --transactionDepth_;
         exec("COMMIT");
+    } catch (const DatabaseError& error) {
+        transactionDepth_ = 0;
+        rollback();
+        noteDamage(error);
+        throw;
     } catch (...) {
-        --transactionDepth_;
-        exec("ROLLBACK");
+        transactionDepth_ = 0;
+        rollback();
         throw;
     }
+}
+
+void PlayerDatabase::rollback() {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::string PlayerDatabase::nextId(const std::string& kind) {
     std::int64_t next = 1;
     transaction([&] {
-        SqliteStatement read(db_, "SELECT next FROM sequences WHERE kind = ?1");
+        SqliteStatement read(handle(), "SELECT next FROM sequences WHERE kind = ?1");
         read.bind(1, kind);
         if (read.step()) next = read.integer(0);
-        SqliteStatement write(db_, "INSERT OR REPLACE INTO sequences (kind, next) VALUES (?1, ?2)");
+        SqliteStatement write(handle(), "INSERT OR REPLACE INTO sequences (kind, next) VALUES (?1, ?2)");
         write.bind(1, kind).bind(2, next + 1).run();
     });
     char text[17];
@@ -164,14 +268,14 @@ std::string PlayerDatabase::nextId(const std::string& kind) {
 }
 
 std::optional<std::string> PlayerDatabase::playerByCustomId(const std::string& customId) {
-    SqliteStatement s(db_, "SELECT player_id FROM players WHERE custom_id = ?1");
+    SqliteStatement s(handle(), "SELECT player_id FROM players WHERE custom_id = ?1");
     s.bind(1, customId);
     if (s.step()) return s.text(0);
     return std::nullopt;
 }
 
 std::optional<std::string> PlayerDatabase::playerByFacebookId(const std::string& facebookId) {
-    SqliteStatement s(db_, "SELECT player_id FROM players WHERE facebook_id = ?1");
+    SqliteStatement s(handle(), "SELECT player_id FROM players WHERE facebook_id = ?1");
     s.bind(1, facebookId);
     if (s.step()) return s.text(0);
     return std::nullopt;
@@ -181,7 +285,7 @@ std::string PlayerDatabase::createPlayer(const std::string& customId) {
     std::string id;
     transaction([&] {
         id = nextId("P");
-        SqliteStatement s(db_, "INSERT INTO players (player_id, custom_id) VALUES (?1, ?2)");
+        SqliteStatement s(handle(), "INSERT INTO players (player_id, custom_id) VALUES (?1, ?2)");
         s.bind(1, id);
         if (customId.empty()) {
             s.bindNull(2);
@@ -194,7 +298,7 @@ std::string PlayerDatabase::createPlayer(const std::string& customId) {
 }
 
 std::optional<std::string> PlayerDatabase::facebookIdOf(const std::string& playerId) {
-    SqliteStatement s(db_, "SELECT facebook_id FROM players WHERE player_id = ?1");
+    SqliteStatement s(handle(), "SELECT facebook_id FROM players WHERE player_id = ?1");
     s.bind(1, playerId);
     if (s.step()) return optionalText(s, 0);
     return std::nullopt;
@@ -203,13 +307,13 @@ std::optional<std::string> PlayerDatabase::facebookIdOf(const std::string& playe
 void PlayerDatabase::setFacebookId(const std::string& playerId,
                                    const std::optional<std::string>& facebookId) {
     transaction([&] {
-        SqliteStatement s(db_, "UPDATE players SET facebook_id = ?2 WHERE player_id = ?1");
+        SqliteStatement s(handle(), "UPDATE players SET facebook_id = ?2 WHERE player_id = ?1");
         s.bind(1, playerId).bind(2, facebookId).run();
     });
 }
 
 std::optional<std::string> PlayerDatabase::customIdOf(const std::string& playerId) {
-    SqliteStatement s(db_, "SELECT custom_id FROM players WHERE player_id = ?1");
+    SqliteStatement s(handle(), "SELECT custom_id FROM players WHERE player_id = ?1");
     s.bind(1, playerId);
     if (s.step()) return optionalText(s, 0);
     return std::nullopt;
@@ -217,33 +321,33 @@ std::optional<std::string> PlayerDatabase::customIdOf(const std::string& playerI
 
 void PlayerDatabase::countLogin(const std::string& playerId) {
     transaction([&] {
-        SqliteStatement s(db_, "UPDATE players SET login_count = login_count + 1 WHERE player_id = ?1");
+        SqliteStatement s(handle(), "UPDATE players SET login_count = login_count + 1 WHERE player_id = ?1");
         s.bind(1, playerId).run();
     });
 }
 
 int PlayerDatabase::loginCount(const std::string& playerId) {
-    SqliteStatement s(db_, "SELECT login_count FROM players WHERE player_id = ?1");
+    SqliteStatement s(handle(), "SELECT login_count FROM players WHERE player_id = ?1");
     s.bind(1, playerId);
     return s.step() ? static_cast<int>(s.integer(0)) : 0;
 }
 
 std::string PlayerDatabase::displayName(const std::string& playerId) {
-    SqliteStatement s(db_, "SELECT display_name FROM players WHERE player_id = ?1");
+    SqliteStatement s(handle(), "SELECT display_name FROM players WHERE player_id = ?1");
     s.bind(1, playerId);
     return s.step() ? s.text(0) : std::string();
 }
 
 void PlayerDatabase::setDisplayName(const std::string& playerId, const std::string& name) {
     transaction([&] {
-        SqliteStatement s(db_, "UPDATE players SET display_name = ?2 WHERE player_id = ?1");
+        SqliteStatement s(handle(), "UPDATE players SET display_name = ?2 WHERE player_id = ?1");
         s.bind(1, playerId).bind(2, name).run();
     });
 }
 
 std::vector<ItemInstance> PlayerDatabase::items(const std::string& owner) {
-    SqliteStatement s(
-        db_, std::string("SELECT ") + kItemColumns + " FROM items WHERE owner = ?1 ORDER BY instance_id");
+    SqliteStatement s(handle(), std::string("SELECT ") + kItemColumns +
+                                    " FROM items WHERE owner = ?1 ORDER BY instance_id");
     s.bind(1, owner);
     std::vector<ItemInstance> found;
     while (s.step()) found.push_back(readItem(s));
@@ -251,8 +355,8 @@ std::vector<ItemInstance> PlayerDatabase::items(const std::string& owner) {
 }
 
 std::optional<ItemInstance> PlayerDatabase::item(const std::string& owner, const std::string& instanceId) {
-    SqliteStatement s(
-        db_, std::string("SELECT ") + kItemColumns + " FROM items WHERE owner = ?1 AND instance_id = ?2");
+    SqliteStatement s(handle(), std::string("SELECT ") + kItemColumns +
+                                    " FROM items WHERE owner = ?1 AND instance_id = ?2");
     s.bind(1, owner).bind(2, instanceId);
     if (s.step()) return readItem(s);
     return std::nullopt;
@@ -262,7 +366,7 @@ ItemInstance PlayerDatabase::addItem(const std::string& owner, ItemInstance item
     transaction([&] {
         item.ItemInstanceId = nextId("I");
         SqliteStatement s(
-            db_,
+            handle(),
             "INSERT INTO items (instance_id, owner, item_id, item_class, purchase_date, remaining_uses,"
             " uses_added, display_name, custom_data) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)");
         s.bind(1, item.ItemInstanceId).bind(2, owner).bind(3, item.ItemId).bind(4, item.ItemClass);
@@ -280,21 +384,22 @@ ItemInstance PlayerDatabase::addItem(const std::string& owner, ItemInstance item
 
 void PlayerDatabase::setRemainingUses(const std::string& instanceId, int uses) {
     transaction([&] {
-        SqliteStatement s(db_, "UPDATE items SET remaining_uses = ?2 WHERE instance_id = ?1");
+        SqliteStatement s(handle(), "UPDATE items SET remaining_uses = ?2 WHERE instance_id = ?1");
         s.bind(1, instanceId).bind(2, uses).run();
     });
 }
 
 void PlayerDatabase::removeItem(const std::string& instanceId) {
     transaction([&] {
-        SqliteStatement s(db_, "DELETE FROM items WHERE instance_id = ?1");
+        SqliteStatement s(handle(), "DELETE FROM items WHERE instance_id = ?1");
         s.bind(1, instanceId).run();
     });
 }
 
 std::vector<CharacterRow> PlayerDatabase::characters(const std::string& playerId) {
     SqliteStatement s(
-        db_, "SELECT character_id, name, type FROM characters WHERE player_id = ?1 ORDER BY character_id");
+        handle(),
+        "SELECT character_id, name, type FROM characters WHERE player_id = ?1 ORDER BY character_id");
     s.bind(1, playerId);
     std::vector<CharacterRow> found;
     while (s.step()) found.push_back({s.text(0), s.text(1), s.text(2)});
@@ -307,7 +412,7 @@ std::string PlayerDatabase::addCharacter(const std::string& playerId, const std:
     transaction([&] {
         id = nextId("C");
         SqliteStatement s(
-            db_, "INSERT INTO characters (character_id, player_id, name, type) VALUES (?1, ?2, ?3, ?4)");
+            handle(), "INSERT INTO characters (character_id, player_id, name, type) VALUES (?1, ?2, ?3, ?4)");
         s.bind(1, id).bind(2, playerId).bind(3, name).bind(4, type).run();
     });
     return id;
@@ -317,7 +422,8 @@ std::map<std::string, std::string> PlayerDatabase::userData(const std::string& p
                                                             const std::vector<std::string>& keys) {
     std::map<std::string, std::string> found;
     if (keys.empty()) {
-        SqliteStatement s(db_, "SELECT key, value FROM user_data WHERE player_id = ?1 AND read_only = ?2");
+        SqliteStatement s(handle(),
+                          "SELECT key, value FROM user_data WHERE player_id = ?1 AND read_only = ?2");
         s.bind(1, playerId).bind(2, readOnly ? 1 : 0);
         while (s.step()) found[s.text(0)] = s.text(1);
         return found;
@@ -325,7 +431,7 @@ std::map<std::string, std::string> PlayerDatabase::userData(const std::string& p
     // One statement and one lock of the file for all the keys.
     transaction([&] {
         SqliteStatement one(
-            db_, "SELECT value FROM user_data WHERE player_id = ?1 AND read_only = ?2 AND key = ?3");
+            handle(), "SELECT value FROM user_data WHERE player_id = ?1 AND read_only = ?2 AND key = ?3");
         for (const std::string& key : keys) {
             one.reset();
             one.bind(1, playerId).bind(2, readOnly ? 1 : 0).bind(3, key);
@@ -339,7 +445,7 @@ void PlayerDatabase::setUserData(const std::string& playerId, bool readOnly, con
                                  const std::string& value) {
     transaction([&] {
         SqliteStatement s(
-            db_,
+            handle(),
             "INSERT OR REPLACE INTO user_data (player_id, read_only, key, value) VALUES (?1, ?2, ?3, ?4)");
         s.bind(1, playerId).bind(2, readOnly ? 1 : 0).bind(3, key).bind(4, value).run();
     });
@@ -347,13 +453,14 @@ void PlayerDatabase::setUserData(const std::string& playerId, bool readOnly, con
 
 void PlayerDatabase::removeUserData(const std::string& playerId, bool readOnly, const std::string& key) {
     transaction([&] {
-        SqliteStatement s(db_, "DELETE FROM user_data WHERE player_id = ?1 AND read_only = ?2 AND key = ?3");
+        SqliteStatement s(handle(),
+                          "DELETE FROM user_data WHERE player_id = ?1 AND read_only = ?2 AND key = ?3");
         s.bind(1, playerId).bind(2, readOnly ? 1 : 0).bind(3, key).run();
     });
 }
 
 std::map<std::string, int> PlayerDatabase::balances(const std::string& playerId) {
-    SqliteStatement s(db_, "SELECT code, amount FROM balances WHERE player_id = ?1");
+    SqliteStatement s(handle(), "SELECT code, amount FROM balances WHERE player_id = ?1");
     s.bind(1, playerId);
     std::map<std::string, int> found;
     while (s.step()) found[s.text(0)] = static_cast<int>(s.integer(1));
@@ -362,7 +469,7 @@ std::map<std::string, int> PlayerDatabase::balances(const std::string& playerId)
 
 void PlayerDatabase::setBalance(const std::string& playerId, const std::string& code, int amount) {
     transaction([&] {
-        SqliteStatement s(db_,
+        SqliteStatement s(handle(),
                           "INSERT OR REPLACE INTO balances (player_id, code, amount) VALUES (?1, ?2, ?3)");
         s.bind(1, playerId).bind(2, code).bind(3, amount).run();
     });
@@ -370,7 +477,7 @@ void PlayerDatabase::setBalance(const std::string& playerId, const std::string& 
 
 std::optional<std::string> PlayerDatabase::state(const std::string& playerId, const std::string& function,
                                                  const std::string& key) {
-    SqliteStatement s(db_,
+    SqliteStatement s(handle(),
                       "SELECT value FROM script_state WHERE player_id = ?1 AND function = ?2 AND key = ?3");
     s.bind(1, playerId).bind(2, function).bind(3, key);
     if (s.step()) return s.text(0);
@@ -381,7 +488,7 @@ void PlayerDatabase::setState(const std::string& playerId, const std::string& fu
                               const std::string& key, const std::string& value) {
     transaction([&] {
         SqliteStatement s(
-            db_,
+            handle(),
             "INSERT OR REPLACE INTO script_state (player_id, function, key, value) VALUES (?1, ?2, ?3, ?4)");
         s.bind(1, playerId).bind(2, function).bind(3, key).bind(4, value).run();
     });

@@ -4,9 +4,38 @@
 
 namespace platform::backend {
 
+bool DatabaseError::damaged() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool DatabaseError::busy() const {
+    const int primary = code_ & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::string DatabaseError::DamagedMessage(const std::string& file, const std::string& reason) {
+    return "the player database " + file + " is damaged: " + reason;
+}
+
+std::string DatabaseError::BusyMessage(const std::string& file, const std::string& reason) {
+    return "the player database " + file + " is busy: " + reason;
+}
+
+DatabaseError DatabaseError::Last(sqlite3* db, const std::string& what) {
+    const int code = sqlite3_extended_errcode(db);
+    const std::string reason = sqlite3_errmsg(db);
+    const char* name = sqlite3_db_filename(db, "main");
+    const std::string file = name && *name ? name : ":memory:";
+    DatabaseError probe("", code);
+    if (probe.damaged()) return DatabaseError(DamagedMessage(file, reason), code);
+    if (probe.busy()) return DatabaseError(BusyMessage(file, reason), code);
+    return DatabaseError(what + ": " + reason, code);
+}
+
 SqliteStatement::SqliteStatement(sqlite3* db, std::string_view sql) : db_(db) {
     if (sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr) != SQLITE_OK) {
-        throw DatabaseError(std::string("cannot prepare statement: ") + sqlite3_errmsg(db));
+        throw DatabaseError::Last(db, "cannot prepare statement");
     }
 }
 
@@ -33,7 +62,7 @@ bool SqliteStatement::step() {
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) return true;
     if (rc == SQLITE_DONE) return false;
-    throw DatabaseError(std::string("statement failed: ") + sqlite3_errmsg(db_));
+    throw DatabaseError::Last(db_, "statement failed");
 }
 
 void SqliteStatement::run() {

@@ -14,7 +14,25 @@ namespace platform::backend {
 
 class DatabaseError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    // `code`: SQLite's extended result code, 0 when the error is not SQLite's.
+    explicit DatabaseError(const std::string& message, int code = 0)
+        : std::runtime_error(message), code_(code) {}
+
+    int code() const { return code_; }
+    // The file's content is damaged (SQLite's CORRUPT or NOTADB), as opposed to busy, locked, full or
+    // unreadable for a while.
+    bool damaged() const;
+    bool busy() const;
+
+    // The error of the connection's last failed call, the file named when the content is damaged or
+    // the file busy.
+    static DatabaseError Last(sqlite3* db, const std::string& what);
+    // The text of a damaged or busy file's error: names the file and the reason.
+    static std::string DamagedMessage(const std::string& file, const std::string& reason);
+    static std::string BusyMessage(const std::string& file, const std::string& reason);
+
+private:
+    int code_;
 };
 
 class SqliteStatement {

@@ -7,16 +7,17 @@
 #include <stdexcept>
 
 #include "platform/core/application_messages.h"
+#include "platform/core/atomic_file.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/core_types.h"
+#include "platform/core/data_directory_lock.h"
 #include "platform/core/debug.h"
-#include "platform/core/native_messages.h"
-#include "platform/core/player_loop_hooks.h"
 #include "platform/core/document_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layer_mask.h"
+#include "platform/core/native_messages.h"
+#include "platform/core/player_loop_hooks.h"
 #include "platform/core/resources.h"
-#include "platform/core/atomic_file.h"
 #include "platform/core/scriptable_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
@@ -43,6 +44,12 @@ void Guarded(F&& call) {
     }
 }
 
+// The running runtime's hold on its data directory (one runtime runs at a time).
+DataDirectoryLock& directoryLock() {
+    static DataDirectoryLock lock;
+    return lock;
+}
+
 RuntimeOptions Prepare(RuntimeOptions options) {
     if (currentRuntime) throw std::logic_error("a runtime is already running");
     if (!options.clock) options.clock = std::make_shared<SteadyClock>();
@@ -53,6 +60,9 @@ RuntimeOptions Prepare(RuntimeOptions options) {
             Debug::LogError("Runtime: cannot create the data directory '" + options.dataDirectory.string() +
                             "': " + ec.message());
     }
+    // Before anything in the directory is read or written: another process's runtime on it refuses this one.
+    directoryLock() = DataDirectoryLock();  // a runtime whose start failed held it last
+    directoryLock() = DataDirectoryLock(options.dataDirectory);
     return options;
 }
 
@@ -117,6 +127,7 @@ Runtime::~Runtime() {
     quit();
     coroutines_.clear();
     currentRuntime = nullptr;
+    directoryLock() = DataDirectoryLock();
 }
 
 const std::map<int, std::string>& Runtime::BuiltInLayerNames() {
@@ -152,9 +163,10 @@ void Runtime::tick(float unscaledDelta) {
     time_.unscaledDeltaTime = unscaledDelta;
     time_.deltaTime = unscaledDelta * time_.timeScale;
     // Follows the scaled delta with a lag; a steady frame rate gives exactly that frame's delta.
-    time_.smoothDeltaTime = time_.frameCount == 1 ? time_.deltaTime
-                                                  : time_.smoothDeltaTime +
-                                                        (time_.deltaTime - time_.smoothDeltaTime) * kSmoothing;
+    time_.smoothDeltaTime =
+        time_.frameCount == 1
+            ? time_.deltaTime
+            : time_.smoothDeltaTime + (time_.deltaTime - time_.smoothDeltaTime) * kSmoothing;
     time_.unscaledTime += unscaledDelta;
     time_.time += time_.deltaTime;
     options_.clock->frameStarted(unscaledDelta);
@@ -401,7 +413,8 @@ bool Runtime::notifyTeardown(GameObject& root, std::vector<Ref<GameObject>>& out
             node.destroying_ = true;
             node.destroyPending_ = true;
             for (const auto& component : node.components_) {
-                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get())) behaviours.emplace_back(*behaviour);
+                if (auto* behaviour = dynamic_cast<Behaviour*>(component.get()))
+                    behaviours.emplace_back(*behaviour);
             }
         }
         if (!fresh || behaviours.empty()) break;  // no game code to call: the subtree is final
@@ -659,8 +672,7 @@ void Runtime::invoke(Behaviour& behaviour, std::string method, float delaySecond
 
 void Runtime::cancelInvoke(const Behaviour& behaviour, std::string_view method) {
     std::erase_if(invokes_, [&](const PendingInvoke& p) {
-        return !p.behaviour ||
-               (p.behaviour.get() == &behaviour && (method.empty() || p.method == method));
+        return !p.behaviour || (p.behaviour.get() == &behaviour && (method.empty() || p.method == method));
     });
 }
 
@@ -684,9 +696,11 @@ void Runtime::runInvokes() {
         if (!behaviour || behaviour->destroying_) continue;
         if (p.repeat > 0.0) invokes_.push_back({p.behaviour, p.method, p.time + p.repeat, p.repeat});
         const TypeInfo* type = TypeRegistry::instance().findFor(*behaviour);
-        const MethodInfo* method = type ? type->findMethod(p.method, kInstance | kPublic | kNonPublic) : nullptr;
+        const MethodInfo* method =
+            type ? type->findMethod(p.method, kInstance | kPublic | kNonPublic) : nullptr;
         if (!method) {
-            Debug::LogError("Invoke: '" + behaviour->gameObject().name() + "' has no method '" + p.method + "'");
+            Debug::LogError("Invoke: '" + behaviour->gameObject().name() + "' has no method '" + p.method +
+                            "'");
             continue;
         }
         Guarded([&] { method->invoke(behaviour, std::any{}); });
@@ -700,9 +714,10 @@ void Runtime::runStarts() {
     for (int round = 0; round < kMaxStartRounds && !startPending_.empty(); ++round) {
         std::vector<Ref<Behaviour>> pending = std::move(startPending_);
         startPending_.clear();
-        std::stable_sort(pending.begin(), pending.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-            return a && b && a->executionOrder_ < b->executionOrder_;
-        });
+        std::stable_sort(pending.begin(), pending.end(),
+                         [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+                             return a && b && a->executionOrder_ < b->executionOrder_;
+                         });
         for (auto& ref : pending) {
             Behaviour* behaviour = ref.get();
             // One that is not live now is queued again when it next becomes live.
@@ -780,7 +795,8 @@ AsyncOperation Runtime::requestLoad(std::string_view name, LoadSceneMode mode) {
 
 AsyncOperation Runtime::requestUnload(std::string_view name) {
     AsyncOperation operation = AsyncOperation::Pending();
-    sceneRequests_.push_back({SceneRequest::Kind::Unload, std::string(name), LoadSceneMode::Single, operation});
+    sceneRequests_.push_back(
+        {SceneRequest::Kind::Unload, std::string(name), LoadSceneMode::Single, operation});
     return operation;
 }
 
@@ -830,7 +846,8 @@ void Runtime::loadSceneDocument(const std::string& name) {
     std::string error;
     const auto text = file.empty() ? std::nullopt : ReadWholeFile(file, &error);
     if (!text) {
-        Debug::LogError("SceneManager: scene '" + name + "' cannot be read" + (error.empty() ? "" : ": " + error));
+        Debug::LogError("SceneManager: scene '" + name + "' cannot be read" +
+                        (error.empty() ? "" : ": " + error));
         return;
     }
     try {
@@ -924,7 +941,9 @@ std::vector<Ref<GameObject>> Runtime::rootObjects(int sceneHandle) const {
             !object->destroying_)
             roots.push_back(object.get());
     }
-    const auto byOrder = [](const GameObject* a, const GameObject* b) { return a->rootOrder_ < b->rootOrder_; };
+    const auto byOrder = [](const GameObject* a, const GameObject* b) {
+        return a->rootOrder_ < b->rootOrder_;
+    };
     if (!std::is_sorted(roots.begin(), roots.end(), byOrder)) std::sort(roots.begin(), roots.end(), byOrder);
     return {roots.begin(), roots.end()};
 }

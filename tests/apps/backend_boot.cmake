@@ -22,12 +22,27 @@ foreach(request GetPlayerCombinedInfo GetPlayerCombinedInfo GetCatalogItems GetS
   math(EXPR at "${at} + ${found} + 1")
 endforeach()
 foreach(line "request setUpAccountProfile ok" "request setUpAccountProgress ok" "loaded true" "fighters 3"
-        "chests 3" "offers 5" "inventory items 10" "level 2")
+        "chests 3" "offers 5" "inventory items 10" "level 2" "web client authenticated"
+        "analytics handshake state 2" "calendar: CalendarEventsClient: no access token is set")
   string(FIND "${out}" "${line}\n" found)
   if(found EQUAL -1)
     message(FATAL_ERROR "the online run lacks '${line}':\n${out}")
   endif()
 endforeach()
+
+foreach(bad "could not be opened" "the achievement status did not load" "database is locked" "server error")
+  string(FIND "${out}" "${bad}" found)
+  if(NOT found EQUAL -1)
+    message(FATAL_ERROR "the online run printed '${bad}':\n${out}")
+  endif()
+endforeach()
+string(REGEX MATCH "player P[0-9A-F]+" first "${out}")
+# The next run on the same directory is the same player.
+execute_process(COMMAND ${PROGRAM} ${online} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+string(REGEX MATCH "player P[0-9A-F]+" again "${out}")
+if(NOT rc EQUAL 0 OR first STREQUAL "" OR NOT first STREQUAL again)
+  message(FATAL_ERROR "the second run is not '${first}' (${rc}):\n${out}")
+endif()
 
 execute_process(COMMAND ${PROGRAM} --offline ${offline} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0)
@@ -42,4 +57,7 @@ foreach(line "loaded true" "fighters 0" "chests 0" "offers 0" "inventory items 0
     message(FATAL_ERROR "the offline run lacks '${line}':\n${out}")
   endif()
 endforeach()
+if(EXISTS ${offline}/backend/players.sqlite3)
+  message(FATAL_ERROR "the offline run made a player file")
+endif()
 file(REMOVE_RECURSE ${WORK_DIR})

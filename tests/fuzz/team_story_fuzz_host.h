@@ -79,7 +79,7 @@ private:
         api.UserData->Catalog = std::make_shared<ItemCatalog>(std::move(definitions));
         api.Transport = &transport;
         // A failed exchange would open the server-error box; none opens here.
-        ModelDialogs::SetOpenersForTesting([](const std::string&, std::function<void()>) {}, [] {});
+        ModelDialogs::SetOpeners([](const std::string&, std::function<void()>) {}, [] {});
         Reset();
     }
 };

@@ -16,6 +16,7 @@
 #include "game/backend/transport/backend_events.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/backend/transport/playfab_request_manager.h"
+#include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
@@ -32,7 +33,7 @@ BackendInstaller::BackendInstaller()
       finishedListener_(this, &BackendInstaller::OnRequestFinished) {}
 
 bool BackendInstaller::ShowServerError(const ApiError& error, std::function<void()> retry) {
-    SystemDialog::ShowServerError(error.get_Message(), std::move(retry));
+    ModelDialogs::ShowServerError(error.get_Message(), std::move(retry));
     return true;
 }
 
@@ -109,7 +110,7 @@ std::string BackendInstaller::GetLoginId() {
 void BackendInstaller::LoginWithDevice() {
     account_->LoginWithCustomId(
         GetLoginId(), [this](bool) { OnLoggedIn(); },
-        [](const ApiError&) { SystemDialog::ShowFatalErrorAndQuit(); }, &BackendInstaller::ShowServerError);
+        [](const ApiError&) { ModelDialogs::ShowFatalErrorAndQuit(); }, &BackendInstaller::ShowServerError);
 }
 
 void BackendInstaller::OnLoggedIn() {

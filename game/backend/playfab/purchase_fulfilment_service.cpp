@@ -1,10 +1,10 @@
 #include "game/backend/playfab/purchase_fulfilment_service.h"
 
 #include "game/backend/transport/api_message.h"
+#include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/file_save_data_store.h"
 #include "game/framework/save_data_store.h"
-#include "game/ui/system_dialog.h"
 #include "platform/backend/title_contract.h"
 
 namespace fulfilment = platform::backend::title_contract::fulfilment;
@@ -57,10 +57,7 @@ void PurchaseFulfilmentService::Send(const PurchaseRecord& purchase) {
             DebugLog::LogError(kRefused + purchase.productId + " (" + purchase.transactionId +
                                "): " + error.get_Message());
         },
-        [](const ApiError& error, std::function<void()> retry) {
-            SystemDialog::ShowServerError(error.get_Message(), std::move(retry));
-            return true;
-        });
+        ModelDialogs::ServerErrorPolicy());
 }
 
 void PurchaseFulfilmentService::OnAnswer(const PurchaseRecord& purchase,

@@ -54,7 +54,7 @@ protected:
         client = platform::GameObject::Create("Web")->AddComponent<WebRequestClient>();
         client->SessionKey = "session";
         ServiceLocator::Register(client);
-        ModelDialogs::SetOpenersForTesting(
+        ModelDialogs::SetOpeners(
             [this](const std::string& error, std::function<void()> onClose) {
                 serverErrors.push_back(error);
                 closeServerError.push_back(std::move(onClose));
@@ -64,7 +64,7 @@ protected:
     }
     ~AchievementServiceTest() override {
         MessageHub::RemoveListener<std::string>(BackendEvents::RequestFinishedEvent, onFinished);
-        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        ModelDialogs::SetOpeners(nullptr, nullptr);
         service.OnDestroy();
         ServiceLocator::Clear();
         MasterDataStore::ResetInstance();

@@ -13,6 +13,7 @@
 #include "game/backend/playfab/purchase_fulfilment_service.h"
 #include "game/backend/playfab/store_service.h"
 #include "game/data/app_settings.h"
+#include "game/data/model_dialogs.h"
 #include "game/framework/memory_save_data_store.h"
 #include "game/framework/player_update_event.h"
 #include "game/services/inventory_update_relay.h"
@@ -169,6 +170,29 @@ TEST_F(BackendInstallerTest, AnotherFacebookFailureOpensTheServerErrorBoxAndClos
     EXPECT_EQ(completions, (std::vector<bool>{true}));
     EXPECT_EQ(Operations(),
               (std::vector<std::string>{"LoginWithFacebook", "LoginWithFacebook", info::kFunction}));
+}
+
+TEST_F(BackendInstallerTest, TheAppsServerErrorOpenerTakesTheLoginFailureAndTheSystemBoxStaysShut) {
+    // A headless app's opener: without it in the path the system box would open (and, headless, fail).
+    std::vector<std::string> opened;
+    std::function<void()> close;
+    ModelDialogs::SetOpeners(
+        [&](const std::string& error, std::function<void()> onClose) {
+            opened.push_back(error);
+            close = std::move(onClose);
+        },
+        nullptr);
+    MakeAccount("fb-account", std::string("subject-1"));
+    backend->FailNext(LocalBackend::kLoginWithFacebook, 503, "unavailable");
+    Install(TokenFor("subject-1"));
+    for (int i = 0; i < 40 && opened.empty(); ++i) tick();
+    EXPECT_EQ(opened, std::vector<std::string>{"unavailable"});
+    EXPECT_TRUE(boxes.empty());
+    ASSERT_TRUE(close);
+    close();
+    for (int i = 0; i < 40 && completions.empty(); ++i) tick();
+    EXPECT_EQ(completions, (std::vector<bool>{true}));
+    ModelDialogs::SetOpeners(nullptr, nullptr);
 }
 
 TEST_F(BackendInstallerTest, AnEmptyCatalogVersionFromThePlayerInfoTakesTheSettingsWhileItsStoreIsUsed) {

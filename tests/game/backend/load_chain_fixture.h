@@ -48,7 +48,7 @@ protected:
         tick();
         MasterDataStore::ResetInstance();
         AddWorldMasterData();
-        ModelDialogs::SetOpenersForTesting(
+        ModelDialogs::SetOpeners(
             [this](const std::string& error, std::function<void()> onClose) {
                 serverErrors.push_back(error);
                 closeServerError.push_back(std::move(onClose));
@@ -66,7 +66,7 @@ protected:
     }
     ~LoadChainTest() override {
         platform::Debug::logMessageReceived().disconnect(logs_);
-        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        ModelDialogs::SetOpeners(nullptr, nullptr);
         SaveDataStore::SetInstance(nullptr);
         ServiceLocator::Clear();
         MasterDataStore::ResetInstance();

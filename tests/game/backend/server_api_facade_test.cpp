@@ -14,8 +14,8 @@
 #include "game/backend/playfab/catalog_item_def.h"
 #include "game/backend/stackable_item.h"
 #include "game/data/wallet.h"
-#include "tests/game/backend/team_story_fixture.h"
 #include "tests/game/backend/analytics_test_services.h"
+#include "tests/game/backend/team_story_fixture.h"
 
 namespace {
 
@@ -150,6 +150,20 @@ TEST_F(ServerApiFacadeTest, FreeSlotsNeverGoBelowZero) {
     facade.AddFriend("a", Results(), Errors());
     facade.AddFriend("b", Results(), Errors());
     EXPECT_EQ(results, (std::vector<bool>{true, false}));
+    EXPECT_EQ(facade.GetFreeSlots(), 0);
+}
+
+TEST_F(ServerApiFacadeTest, TwoAddsInFlightForTheLastSlotLeaveNoFreeSlot) {
+    SetSlotUses(2);  // one free slot
+    ReadFriends();
+    ASSERT_EQ(facade.GetFreeSlots(), 1);
+    // Both adds pass the check before either answer comes back; each answer takes a slot.
+    transport.hold = true;
+    facade.AddFriend("a", Results(), Errors());
+    facade.AddFriend("b", Results(), Errors());
+    ASSERT_EQ(transport.Count(ServerApiFacade::kAddFunction), 2);
+    for (int round = 0; round < 4 && !transport.held.empty(); ++round) transport.ReleaseHeld();
+    EXPECT_EQ(results, (std::vector<bool>{true, true}));
     EXPECT_EQ(facade.GetFreeSlots(), 0);
 }
 

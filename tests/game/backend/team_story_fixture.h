@@ -96,11 +96,11 @@ protected:
         teams.set_Transport(&transport);
         SystemDialog::Reset();
         SystemDialog::SetRecorder([this](const SystemDialog::Box& box) { boxes.push_back(box.title); });
-        ModelDialogs::SetOpenersForTesting(
+        ModelDialogs::SetOpeners(
             [this](const std::string& e, std::function<void()>) { serverErrors.push_back(e); }, [] {});
     }
     ~TeamStoryTest() override {
-        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        ModelDialogs::SetOpeners(nullptr, nullptr);
         SystemDialog::Reset();
         ServiceLocator::Clear();
         MasterDataStore::ResetInstance();

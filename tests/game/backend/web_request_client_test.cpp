@@ -233,7 +233,15 @@ TEST_F(WebRequestClientTest, ALocalBaseUrlAuthenticatesAgainstTheLocalBackend) {
     client->Authenticate(
         "player-1", [&] { done = true; }, [](WebRequestClient::RetryAction) {});
     ASSERT_TRUE(TickUntil([&] { return done; }));
-    EXPECT_TRUE(client->SessionKey.value_or("").starts_with("local-session-"));
+    const std::string first = client->SessionKey.value_or("");
+    // A key is 128 random bits, never a count another client could guess.
+    EXPECT_EQ(first.size(), 32u);
+    EXPECT_EQ(first.find_first_not_of("0123456789abcdef"), std::string::npos) << first;
+    done = false;
+    client->Authenticate(
+        "player-1", [&] { done = true; }, [](WebRequestClient::RetryAction) {});
+    ASSERT_TRUE(TickUntil([&] { return done; }));
+    EXPECT_NE(client->SessionKey.value_or(""), first);
 }
 
 }  // namespace

@@ -40,10 +40,10 @@ protected:
         ServiceLocator::Clear();
         challenges = ServiceLocator::Register(std::make_shared<ChallengeService>());
         teams = ServiceLocator::Register(std::make_shared<CountingTeams>());
-        ModelDialogs::SetOpenersForTesting(nullptr, [this] { ++fatalDialogs; });
+        ModelDialogs::SetOpeners(nullptr, [this] { ++fatalDialogs; });
     }
     ~DojoTest() override {
-        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        ModelDialogs::SetOpeners(nullptr, nullptr);
         ServiceLocator::Clear();
         MasterDataStore::ResetInstance();
     }

@@ -40,7 +40,7 @@ protected:
         wallet->get_Balances().AddListener([this](const auto&) { ++notices; });
     }
     ~WalletTest() override {
-        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        ModelDialogs::SetOpeners(nullptr, nullptr);
         ServiceLocator::Clear();
     }
 
@@ -83,7 +83,7 @@ TEST_F(WalletTest, ARefreshNotifiesOnlyWhenSomethingChanged) {
 TEST_F(WalletTest, AServerErrorOpensTheServerBoxWhoseClosingRetries) {
     std::vector<std::string> shown;
     std::function<void()> close;
-    ModelDialogs::SetOpenersForTesting(
+    ModelDialogs::SetOpeners(
         [&](const std::string& error, std::function<void()> onClose) {
             shown.push_back(error);
             close = std::move(onClose);

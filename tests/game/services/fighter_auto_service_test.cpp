@@ -98,7 +98,7 @@ protected:
         ServiceLocator::Register(service);
     }
     ~FighterAutoServiceTest() override {
-        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        ModelDialogs::SetOpeners(nullptr, nullptr);
         ServiceLocator::Clear();
         MasterDataStore::ResetInstance();
     }
@@ -233,7 +233,7 @@ TEST_F(FighterAutoServiceTest, ALostConnectionShowsTheServiceTextAndClosingTheBo
     client->Configure(server.url(""), nullptr);
     std::vector<std::string> shown;
     std::function<void()> close;
-    ModelDialogs::SetOpenersForTesting(
+    ModelDialogs::SetOpeners(
         [&](const std::string& text, std::function<void()> onClose) {
             shown.push_back(text);
             close = std::move(onClose);
@@ -253,7 +253,7 @@ TEST_F(FighterAutoServiceTest, ALostConnectionShowsTheServiceTextAndClosingTheBo
 TEST_F(FighterAutoServiceTest, TheErrorPolicyAnswersHandledWithItsOwnText) {
     std::string shown;
     int retried = 0;
-    ModelDialogs::SetOpenersForTesting(
+    ModelDialogs::SetOpeners(
         [&](const std::string& text, std::function<void()> onClose) {
             shown = text;
             onClose();

@@ -49,14 +49,14 @@ protected:
         note.id = "note";
         note.kind = "Reward";
         store.InboxMessages.Set("note", std::make_shared<InboxMessageDefinition>(note));
-        ModelDialogs::SetOpenersForTesting([](const std::string&, std::function<void()>) {}, nullptr);
+        ModelDialogs::SetOpeners([](const std::string&, std::function<void()>) {}, nullptr);
         userData = std::make_unique<UserDataStore>();
         menu = GameObject::Create("Footer")->AddComponent<HomeFooterMenu>();
         menu->UserData = userData.get();
         ServiceLocator::Register(menu);
     }
     ~HomeFooterMenuTest() override {
-        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        ModelDialogs::SetOpeners(nullptr, nullptr);
         MasterDataStore::ResetInstance();
     }
 

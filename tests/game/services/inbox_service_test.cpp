@@ -45,7 +45,7 @@ protected:
         MasterDataStore::Instance().InboxMessages.Set("note", std::make_shared<InboxMessageDefinition>(row));
         ServiceLocator::Register(tracker);
         analytics.emplace();
-        ModelDialogs::SetOpenersForTesting([](const std::string&, std::function<void()>) {}, nullptr);
+        ModelDialogs::SetOpeners([](const std::string&, std::function<void()>) {}, nullptr);
         backend->Functions().Add(InboxService::kSyncFunction, [this](auto&, const Json& p) {
             synced.push_back(p);
             return Json();
@@ -53,7 +53,7 @@ protected:
         service = managerObject->AddComponent<InboxService>();
     }
     ~InboxServiceTest() override {
-        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        ModelDialogs::SetOpeners(nullptr, nullptr);
         ApiService::Instance().set_ProcessGrantedItemsHandler(nullptr);
         ApiService::Instance().set_RefreshInventoryThenWalletHandler(nullptr);
         MasterDataStore::ResetInstance();

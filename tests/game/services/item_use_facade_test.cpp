@@ -50,10 +50,10 @@ protected:
         wallet->get_Balances().set_Item(Wallet::kCode3, 10);
         facade.set_Transport(&caller);
         facade.set_Wallet(wallet);
-        ModelDialogs::SetOpenersForTesting(
+        ModelDialogs::SetOpeners(
             [this](const std::string& e, std::function<void()>) { dialogs.push_back(e); }, nullptr);
     }
-    ~ItemUseFacadeTest() override { ModelDialogs::SetOpenersForTesting(nullptr, nullptr); }
+    ~ItemUseFacadeTest() override { ModelDialogs::SetOpeners(nullptr, nullptr); }
 
     // The server's use changes the third currency to `after`.
     void Use(ItemType type, int after) {

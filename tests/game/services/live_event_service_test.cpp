@@ -71,7 +71,7 @@ protected:
         LiveEventService::set_StoreEntryLookup([](const std::string& key) {
             return key == "offer" ? std::make_shared<CatalogItemDefinition>("offer") : nullptr;
         });
-        ModelDialogs::SetOpenersForTesting([](const std::string&, std::function<void()>) {}, nullptr);
+        ModelDialogs::SetOpeners([](const std::string&, std::function<void()>) {}, nullptr);
         ServiceLocator::Register(tracker);
         analytics.emplace();
         service = managerObject->AddComponent<LiveEventService>();
@@ -85,7 +85,7 @@ protected:
     }
     ~LiveEventServiceTest() override {
         LiveEventService::set_StoreEntryLookup(nullptr);
-        ModelDialogs::SetOpenersForTesting(nullptr, nullptr);
+        ModelDialogs::SetOpeners(nullptr, nullptr);
         MasterDataStore::ResetInstance();
     }
     void AnswerEvents(Json events) {

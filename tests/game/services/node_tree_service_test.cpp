@@ -28,11 +28,11 @@ struct Node {
 class NodeTreeServiceTest : public BackendTest {
 protected:
     NodeTreeServiceTest() {
-        ModelDialogs::SetOpenersForTesting(
+        ModelDialogs::SetOpeners(
             [this](const std::string& error, std::function<void()>) { dialogs.push_back(error); }, nullptr);
         service = managerObject->AddComponent<NodeTreeService>();
     }
-    ~NodeTreeServiceTest() override { ModelDialogs::SetOpenersForTesting(nullptr, nullptr); }
+    ~NodeTreeServiceTest() override { ModelDialogs::SetOpeners(nullptr, nullptr); }
 
     void Build(const std::vector<Node>& nodes) {
         for (const Node& n : nodes) {

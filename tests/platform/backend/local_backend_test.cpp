@@ -70,6 +70,10 @@ TEST_F(LocalBackendTest, ACustomIdLoginCreatesAnAccountWithTheNewAccountGrants) 
     const LoginResult again = login(*backend, "device-1");
     EXPECT_FALSE(again.NewlyCreated);
     EXPECT_EQ(again.PlayFabId, first.PlayFabId);
+    // A ticket is a credential: 128 random bits each time, nothing of the player id in it.
+    EXPECT_EQ(first.SessionTicket.size(), 32u);
+    EXPECT_EQ(first.SessionTicket.find(first.PlayFabId), std::string::npos);
+    EXPECT_NE(again.SessionTicket, first.SessionTicket);
 }
 
 TEST_F(LocalBackendTest, ASecondRuntimeOnTheSameDirectoryFindsTheSamePlayerAndInventory) {
