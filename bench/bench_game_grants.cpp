@@ -61,7 +61,7 @@ struct WorldHost {
         MasterDataStore::ResetInstance();
         AddWorldMasterData();
         ModelDialogs::SetOpeners([this](const std::string&, std::function<void()>) { ++dialogs; },
-                                           [this] { ++dialogs; });
+                                 [this] { ++dialogs; });
         platform::PlayerPrefs::DeleteKey(UserDataStore::kSelectedFighterKey);
         platform::PlayerPrefs::SetString(BackendInstaller::kLoginIdKey, "bench-device");
         SaveDataStore::SetInstance(&saveData);

@@ -186,6 +186,8 @@ void LocalBackend::ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
             if (!value.is_null()) result.FunctionResult = value.dump();
         } catch (const CloudScriptFailure& failure) {
             result.Error = ScriptExecutionError{failure.error(), failure.what(), failure.stackTrace()};
+        } catch (const DatabaseError&) {
+            throw;  // the file's trouble, not the script's: the call fails with it
         } catch (const std::exception& error) {
             result.Error =
                 ScriptExecutionError{"JavascriptException", error.what(),
