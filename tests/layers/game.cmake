@@ -16,102 +16,17 @@ set(LAYERS
 set(INCLUDE_DIRS . engine/capi)
 set(OUTSIDE platform engine/capi/battle_core.h engine/capi/battle_core_messages.h)
 
-# Not yet moved down or broken into an interface.
+# Not yet broken: the backend's battle end, story progress and battle reports read the battle's match
+# records, and the catalog and test screens the battle scene's card table and picture caches.
 set(KNOWN_UPWARD
-  backend/analytics/http_service.h>debug/web_request_runner.h
   backend/analytics_reports_battle.cpp>battle/battle_player_controllers.h
   backend/analytics_reports_battle.cpp>battle/battle_player_entry.h
   backend/analytics_reports_battle.cpp>battle/battle_result.h
-  backend/analytics_reports_battle.cpp>services/live_event_service.h
-  backend/api_service.cpp>services/live_event_service.h
   backend/api_service_grants.cpp>battle/battle_player_controllers.h
   backend/api_service_grants.cpp>battle/battle_result.h
-  backend/api_service_grants.cpp>services/live_event_service.h
-  backend/api_service_misc.cpp>ui/system_dialog.h
-  backend/playfab/backend_installer.cpp>ui/system_dialog.h
-  backend/playfab/inventory_service.cpp>services/inventory_update_relay.h
-  backend/playfab/purchase_fulfilment_service.cpp>ui/system_dialog.h
-  backend/services/achievement_service.cpp>ui/request_indicator_view.h
-  backend/services/achievement_service.cpp>ui/view_controller_registry.h
-  backend/services/load_chain_services.cpp>services/live_event_service.h
-  backend/services/server_key_value_store.cpp>ui/system_dialog.h
   backend/services/story_service.cpp>battle/battle_player_controllers.h
   backend/services/story_service.cpp>battle/battle_result.h
-  backend/services/team_service.cpp>ui/system_dialog.h
-  data/achievement_progress.cpp>services/game_center_service.h
-  data/catalog_item_model.h>backend/counted_items.h
-  data/catalog_item_model.h>backend/inventory_index.h
-  data/catalog_item_model.h>backend/playfab/catalog_item_def.h
-  data/catalog_item_row.h>backend/catalog_item_definition.h
-  data/catalog_lookup.cpp>backend/catalog_item_definition.h
-  data/chest_item_model.h>backend/inventory_index.h
-  data/chest_item_model.h>backend/playfab/catalog_item_def.h
-  data/chest_item_model.h>backend/timed_activity.h
-  data/chest_slot_entry.h>backend/stackable_item.h
-  data/chest_slot_rules.cpp>backend/timed_activity.h
-  data/currency_item_model.h>backend/playfab/currency_item_def.h
-  data/currency_item_model.h>backend/playfab/granted_item_entry.h
-  data/dojo_opponent_model.cpp>backend/api_service.h
-  data/dojo_opponent_model.cpp>backend/services/challenge_service.h
-  data/dojo_opponent_model.cpp>backend/services/team_service.h
-  data/dojo_opponent_model.h>backend/playfab/i_item_catalog.h
-  data/dojo_opponent_record.h>backend/services/fighter_record.h
-  data/dojo_state.cpp>backend/services/challenge_service.h
-  data/dojo_state.cpp>backend/transport/bounded_json.h
-  data/equipment_item_model.cpp>backend/inventory_item.h
-  data/equipment_item_model.cpp>backend/item_metadata_id.h
-  data/equipment_item_model.h>backend/playfab/granted_item_entry.h
-  data/fight_result_record.h>backend/transport/granted_item_record.h
-  data/fighter_item_model.h>backend/counted_items.h
-  data/fighter_item_model.h>backend/playfab/catalog_item_def.h
-  data/hash_util.cpp>backend/playfab/i_account_service.h
-  data/inbox_message_model.cpp>backend/transport/bounded_json.h
-  data/item_model.h>backend/inventory_index.h
-  data/item_model.h>backend/inventory_item.h
-  data/item_model.h>backend/stackable_item.h
-  data/live_event_model.h>backend/catalog_item_definition.h
-  data/master_data_store.h>backend/catalog_item_definition.h
-  data/media_item_model_base.h>backend/playfab/catalog_item_def.h
-  data/model_dialogs.cpp>ui/system_dialog.h
-  data/model_dialogs.h>backend/transport/api_error.h
-  data/owned_card_model.h>backend/playfab/granted_item_entry.h
-  data/owned_unit_model.cpp>backend/playfab/catalog_item_def.h
-  data/owned_unit_model.cpp>backend/playfab/i_item_catalog.h
-  data/owned_unit_model.cpp>backend/services/member_list_service.h
-  data/owned_unit_model_decks.cpp>backend/analytics_reports.h
-  data/owned_unit_model_decks.cpp>backend/card_item.h
-  data/owned_unit_model_decks.cpp>backend/inventory_index.h
-  data/owned_unit_model_decks.cpp>backend/services/fighter_record.h
-  data/owned_unit_model_decks.cpp>backend/services/member_list_service.h
-  data/prefab_item_model.cpp>backend/playfab/catalog_item_def.h
-  data/profile_state.cpp>backend/services/main_data_service.h
-  data/special_event_model.h>backend/catalog_item_definition.h
-  data/story_chapter.h>backend/catalog_item_definition.h
-  data/tracked_object.h>services/typed_object_registry.h
-  data/unique_id.cpp>backend/playfab/i_account_service.h
-  data/wallet.h>backend/playfab/i_wallet_balance_source.h
-  data/wallet.h>backend/transport/api_error.h
-  framework/player_update_event.h>backend/transport/i_player_update_handler.h
-  services/fighter_auto_service.cpp>battle/fighter_auto_download.h
-  services/fighter_auto_service.cpp>ui/dialog_base.h
-  services/fighter_auto_service.cpp>ui/view_stack_manager.h
-  services/fighter_auto_service.h>battle/fighter_auto_controller.h
-  services/fighter_auto_service.h>battle/fighter_auto_view.h
   ui/debug/card_selection_screen.cpp>battle/battle_scene_controller.h
   ui/debug/card_slot_view.cpp>battle/battle_scene_controller.h
   ui/debug/id_catalog_item.cpp>battle/battle_scene_controller.h
-  ui/deck_select_popup.cpp>battle/versus/online_match_names.h
-  ui/deck_select_popup.h>battle/versus/online_match_page.h
-  ui/deck_select_popup.h>battle/versus/online_match_screen.h
-  ui/fighter_list_view.h>battle/versus/online_match_screen.h
-  ui/match_setup_screen_base.h>battle/battle_player_controllers.h
-  ui/tasks/popup_task.cpp>battle/battle_player_controllers.h
-  ui/tasks/popup_task.cpp>battle/game_manager.h
-  ui/tutorial/tutorial_card_step_action.cpp>battle/action_kind_table.h
-  ui/tutorial/tutorial_card_step_action.cpp>battle/battle_player_controllers.h
-  ui/tutorial/tutorial_card_step_action.cpp>battle/battle_player_entry.h
-  ui/tutorial/tutorial_card_step_action.cpp>battle/game_manager.h
-  ui/tutorial/tutorial_focus_card_action.cpp>battle/battle_player_controllers.h
-  ui/tutorial/tutorial_focus_card_action.cpp>battle/battle_player_entry.h
-  ui/tutorial/tutorial_focus_card_action.cpp>battle/game_manager.h
 )

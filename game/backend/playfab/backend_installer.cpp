@@ -17,9 +17,9 @@
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/backend/transport/playfab_request_manager.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/i_system_dialog.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
-#include "game/ui/system_dialog.h"
 #include "platform/backend/backend_client.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random_bytes.h"
@@ -32,7 +32,7 @@ BackendInstaller::BackendInstaller()
       finishedListener_(this, &BackendInstaller::OnRequestFinished) {}
 
 bool BackendInstaller::ShowServerError(const ApiError& error, std::function<void()> retry) {
-    SystemDialog::ShowServerError(error.get_Message(), std::move(retry));
+    system_dialog::ShowServerError(error.get_Message(), std::move(retry));
     return true;
 }
 
@@ -109,14 +109,14 @@ std::string BackendInstaller::GetLoginId() {
 void BackendInstaller::LoginWithDevice() {
     account_->LoginWithCustomId(
         GetLoginId(), [this](bool) { OnLoggedIn(); },
-        [](const ApiError&) { SystemDialog::ShowFatalErrorAndQuit(); }, &BackendInstaller::ShowServerError);
+        [](const ApiError&) { system_dialog::ShowFatalErrorAndQuit(); }, &BackendInstaller::ShowServerError);
 }
 
 void BackendInstaller::OnLoggedIn() {
     playerInfo_->Load([this] { FinishSetup(); },
                       [](const ApiError& error) {
                           if (error.IsStatusOk()) {
-                              SystemDialog::ShowQuitNotice();
+                              system_dialog::ShowQuitNotice();
                           } else {
                               DebugLog::LogError(kPlayerInfoFailed + error.get_Message());
                           }

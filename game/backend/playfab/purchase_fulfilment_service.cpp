@@ -3,8 +3,8 @@
 #include "game/backend/transport/api_message.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/file_save_data_store.h"
+#include "game/framework/i_system_dialog.h"
 #include "game/framework/save_data_store.h"
-#include "game/ui/system_dialog.h"
 #include "platform/backend/title_contract.h"
 
 namespace fulfilment = platform::backend::title_contract::fulfilment;
@@ -58,7 +58,7 @@ void PurchaseFulfilmentService::Send(const PurchaseRecord& purchase) {
                                "): " + error.get_Message());
         },
         [](const ApiError& error, std::function<void()> retry) {
-            SystemDialog::ShowServerError(error.get_Message(), std::move(retry));
+            system_dialog::ShowServerError(error.get_Message(), std::move(retry));
             return true;
         });
 }

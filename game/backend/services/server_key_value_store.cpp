@@ -1,8 +1,8 @@
 #include "game/backend/services/server_key_value_store.h"
 
 #include "game/framework/debug_log.h"
+#include "game/framework/i_system_dialog.h"
 #include "game/framework/service_locator.h"
-#include "game/ui/system_dialog.h"
 #include "platform/core/build_info.h"
 
 namespace {
@@ -19,7 +19,7 @@ std::optional<bool>& debugOverride() {
 
 // Both calls are sent again when the player closes the server-error box.
 bool ShowServerError(const ApiError& error, std::function<void()> retry) {
-    SystemDialog::ShowServerError(error.get_Message(), std::move(retry));
+    system_dialog::ShowServerError(error.get_Message(), std::move(retry));
     return true;
 }
 
