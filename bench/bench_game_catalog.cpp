@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/card_item.h"
-#include "game/backend/inventory_index.h"
+#include "game/data/card_item.h"
+#include "game/data/inventory_index.h"
 #include "game/backend/inventory_item_factory.h"
 #include "game/backend/playfab/catalog_item_factory.h"
 #include "game/backend/playfab/item_catalog.h"
-#include "game/backend/playfab/metadata_item_def.h"
+#include "game/data/metadata_item_def.h"
 #include "platform/backend/backend_records.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "game/backend/playfab/backend_installer.h"
 #include "game/backend/playfab/i_inventory_service.h"
 #include "game/backend/playfab/item_catalog.h"
-#include "game/backend/playfab/metadata_item_def.h"
+#include "game/data/metadata_item_def.h"
 #include "game/backend/reward_summary.h"
 #include "game/backend/services/load_chain_services.h"
 #include "game/backend/services/user_data_store.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/services/fighter_auto_service.h"
+#include "game/battle/fighter_auto_service.h"
 #include "game/services/text_bytes.h"
 
 namespace {

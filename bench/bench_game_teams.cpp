@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_item.h"
+#include "game/data/inventory_item.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/services/member_list_service.h"
 #include "game/backend/services/story_service.h"

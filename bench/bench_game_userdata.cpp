@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/backend/services/user_data_store.h"
-#include "game/backend/unit_item.h"
+#include "game/data/unit_item.h"
 #include "game/data/master_data_store.h"
 #include "platform/core/runtime.h"
 

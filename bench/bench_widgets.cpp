@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bench/bench_new_counter.h"
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/framework/service_locator.h"
-#include "game/services/typed_object_registry.h"
+#include "game/data/typed_object_registry.h"
 #include "game/ui/animated_number_text.h"
 #include "game/ui/four_state_button_view.h"
 #include "game/ui/gauge_bar.h"

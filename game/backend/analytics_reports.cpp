@@ -12,7 +12,7 @@
 #include "game/backend/analytics/store_purchase_event.h"
 #include "game/backend/analytics_tracker.h"
 #include "game/backend/api_service.h"
-#include "game/backend/playfab/currency_item_def.h"
+#include "game/data/currency_item_def.h"
 #include "game/backend/playfab/store_item.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/data/card_deck.h"

@@ -18,7 +18,7 @@
 #include "game/backend/analytics/mode_event.h"
 #include "game/backend/analytics/team_member_event.h"
 #include "game/backend/analytics/team_summary_event.h"
-#include "game/backend/transport/reward_record.h"
+#include "game/data/reward_record.h"
 #include "game/data/wallet.h"
 
 class AnalyticsTracker;

@@ -10,10 +10,12 @@
 #include <unordered_set>
 
 #include "game/backend/analytics/http_service.h"
+#include "game/backend/analytics_reports.h"
 #include "game/backend/game_analytics_tracker.h"
 #include "game/backend/playfab/analytics_context_source.h"
-#include "game/backend/playfab/i_account_service.h"
 #include "game/data/app_settings_base.h"
+#include "game/data/deck_save_report.h"
+#include "game/data/i_account_service.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
 #include "platform/backend/record_json.h"
@@ -23,6 +25,10 @@
 #include "platform/core/type_registry.h"
 
 namespace {
+
+// A fighter's saved decks go out as member-list events wherever the tracker is built in.
+[[maybe_unused]] const bool deckReportInstalled =
+    (InstallDeckSaveReporter(&AnalyticsReports::ReportMemberList), true);
 
 std::string PlayerIdOrEmpty() {
     const IAccountService* account = ServiceLocator::Find<IAccountService>();

@@ -9,34 +9,35 @@
 #include <vector>
 
 #include "game/backend/duration_item.h"
-#include "game/backend/gear_item.h"
-#include "game/backend/inventory_index.h"
 #include "game/backend/playfab/i_inventory_service.h"
 #include "game/backend/playfab/i_key_value_service.h"
 #include "game/backend/playfab/i_product_registry.h"
 #include "game/backend/playfab/i_store_service.h"
 #include "game/backend/playfab/item_catalog.h"
-#include "game/backend/playfab/metadata_item_def.h"
 #include "game/backend/services/achievement_service.h"
 #include "game/backend/services/challenge_service.h"
 #include "game/backend/services/fighter_level_service.h"
-#include "game/backend/services/fighter_record.h"
-#include "game/backend/services/fighter_state_record.h"
 #include "game/backend/services/flow_step_ticker.h"
+#include "game/backend/services/live_event_service.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/member_list_service.h"
 #include "game/backend/services/story_service.h"
 #include "game/backend/services/team_service.h"
 #include "game/backend/services/user_data_store.h"
-#include "game/backend/timed_activity.h"
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/i_cloud_script_transport.h"
-#include "game/backend/unit_item.h"
+#include "game/data/fighter_deck_cards.h"
 #include "game/data/fighter_item_model.h"
+#include "game/data/fighter_record.h"
+#include "game/data/fighter_state_record.h"
+#include "game/data/gear_item.h"
+#include "game/data/inventory_index.h"
+#include "game/data/metadata_item_def.h"
 #include "game/data/model_dialogs.h"
 #include "game/data/owned_unit_model.h"
+#include "game/data/timed_activity.h"
+#include "game/data/unit_item.h"
 #include "game/framework/debug_log.h"
-#include "game/services/live_event_service.h"
 #include "platform/backend/record_json.h"
 #include "platform/core/text_format.h"
 
@@ -403,14 +404,7 @@ void ApiService::ReleaseChest(const std::string& instanceId, DoneCallback onDone
 }
 
 void ApiService::AddFighterDeck(OwnedUnitModel& fighter, const FighterDeckRecord& deck) {
-    std::vector<int> ids;
-    for (const std::string& text : deck.cards) {
-        int id = 0;
-        const char* end = text.data() + text.size();
-        const auto [next, error] = std::from_chars(text.data(), end, id);
-        if (error == std::errc() && next == end && !text.empty()) ids.push_back(id);
-    }
-    fighter.AddDeckFromRecord(ids, deck);
+    AddFighterDeckCards(fighter, deck);
 }
 
 std::vector<std::int32_t> ApiService::CatalogIdsToCardIds(const IItemCatalog& catalog,

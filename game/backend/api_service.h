@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "game/backend/playfab/store_item.h"
-#include "game/backend/transport/api_error.h"
-#include "game/backend/transport/reward_record.h"
+#include "game/data/api_error.h"
+#include "game/data/reward_record.h"
 #include "game/framework/service_locator.h"
 #include "platform/backend/title_contract.h"
 

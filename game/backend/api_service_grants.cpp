@@ -7,7 +7,7 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_index.h"
+#include "game/data/inventory_index.h"
 #include "game/backend/playfab/api_results.h"
 #include "game/backend/playfab/i_inventory_service.h"
 #include "game/backend/reward_summary.h"
@@ -28,7 +28,7 @@
 #include "game/data/wallet.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
-#include "game/services/live_event_service.h"
+#include "game/backend/services/live_event_service.h"
 #include "platform/backend/record_json.h"
 
 namespace {

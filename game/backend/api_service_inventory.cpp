@@ -7,9 +7,9 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_index.h"
-#include "game/backend/inventory_item.h"
-#include "game/backend/playfab/granted_item_entry.h"
+#include "game/data/inventory_index.h"
+#include "game/data/inventory_item.h"
+#include "game/data/granted_item_entry.h"
 #include "game/backend/playfab/i_inventory_service.h"
 #include "game/backend/playfab/i_store_service.h"
 #include "game/backend/services/chest_key_reply.h"

@@ -8,19 +8,19 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_index.h"
-#include "game/backend/inventory_item.h"
 #include "game/backend/playfab/api_results.h"
 #include "game/backend/playfab/i_inventory_service.h"
-#include "game/backend/services/fighter_record.h"
 #include "game/backend/services/member_list_service.h"
 #include "game/backend/transport/achievement_reward_reply.h"
 #include "game/backend/transport/web_request_client.h"
+#include "game/data/fighter_record.h"
+#include "game/data/inventory_index.h"
+#include "game/data/inventory_item.h"
 #include "game/data/model_dialogs.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/resource_cache.h"
 #include "game/framework/debug_log.h"
-#include "game/ui/system_dialog.h"
+#include "game/framework/i_system_dialog.h"
 #include "platform/backend/record_json.h"
 
 namespace {
@@ -65,7 +65,7 @@ void ApiService::ClaimAchievementReward(const std::string& achievementId, int ki
                 onError, kAchievementContext);
         },
         // The screen waits for its done only; the box tells the player what the server refused.
-        [](const WebResponse<>& response) { SystemDialog::ShowError(response.Text); }, true);
+        [](const WebResponse<>& response) { system_dialog::ShowError(response.Text); }, true);
 }
 
 void ApiService::UnlockFighter(const std::string& unlockKey, DoneCallback onSuccess, ErrorCallback onError) {

@@ -8,7 +8,7 @@
 #include "game/backend/analytics_reports.h"
 #include "game/backend/api_service.h"
 #include "game/backend/playfab/api_results.h"
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 
 namespace {
 

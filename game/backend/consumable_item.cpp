@@ -3,7 +3,7 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "game/backend/catalog_item_definition.h"
+#include "game/data/catalog_item_definition.h"
 #include "game/data/master_data_store.h"
 #include "game/framework/debug_log.h"
 

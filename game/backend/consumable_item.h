@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "game/backend/stackable_item.h"
+#include "game/data/stackable_item.h"
 
 class ConsumableItem : public StackableItem {
 public:

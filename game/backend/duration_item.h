@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "game/backend/gear_item.h"
-#include "game/backend/playfab/timed_item_def.h"
+#include "game/data/gear_item.h"
+#include "game/data/timed_item_def.h"
 
 class DurationItem : public GearItem {
 public:

@@ -5,18 +5,18 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/backend/card_item.h"
+#include "game/data/card_item.h"
 #include "game/backend/consumable_item.h"
-#include "game/backend/counted_items.h"
+#include "game/data/counted_items.h"
 #include "game/backend/duration_item.h"
-#include "game/backend/gear_item.h"
+#include "game/data/gear_item.h"
 #include "game/backend/handler_registration.h"
 #include "game/backend/item_handler.h"
-#include "game/backend/playfab/chest_item_def.h"
-#include "game/backend/playfab/metadata_item_def.h"
-#include "game/backend/playfab/timed_item_def.h"
-#include "game/backend/timed_activity.h"
-#include "game/backend/unit_item.h"
+#include "game/data/chest_item_def.h"
+#include "game/data/metadata_item_def.h"
+#include "game/data/timed_item_def.h"
+#include "game/data/timed_activity.h"
+#include "game/data/unit_item.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/type_name_key.h"
 

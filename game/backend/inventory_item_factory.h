@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "game/backend/inventory_item.h"
-#include "game/backend/playfab/i_item_catalog.h"
+#include "game/data/inventory_item.h"
+#include "game/data/i_item_catalog.h"
 #include "platform/backend/backend_records.h"
 
 class InventoryItemFactory {

@@ -10,12 +10,12 @@
 #include <stdexcept>
 
 #include "game/backend/api_handler.h"
-#include "game/backend/inventory_item.h"
-#include "game/backend/item_custom_data.h"
-#include "game/backend/playfab/i_item_catalog.h"
-#include "game/backend/playfab/saturating_int.h"
-#include "game/backend/stackable_item.h"
-#include "game/backend/timed_activity.h"
+#include "game/data/inventory_item.h"
+#include "game/data/item_custom_data.h"
+#include "game/data/i_item_catalog.h"
+#include "game/data/saturating_int.h"
+#include "game/data/stackable_item.h"
+#include "game/data/timed_activity.h"
 #include "platform/backend/backend_records.h"
 
 class ItemHandler : public ApiHandler {

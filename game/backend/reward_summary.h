@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/transport/reward_record.h"
+#include "game/data/reward_record.h"
 #include "platform/core/object.h"
 
 class CatalogItemDef;

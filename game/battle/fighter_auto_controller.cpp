@@ -10,7 +10,7 @@
 #include "game/data/owned_card_model.h"
 #include "game/framework/debug_log.h"
 #include "game/services/auto_record_envelope.h"
-#include "game/services/fighter_auto_service.h"
+#include "game/battle/fighter_auto_service.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "game/data/owned_unit_model.h"
-#include "game/services/fighter_auto_service.h"
+#include "game/battle/fighter_auto_service.h"
 
 FighterAutoProvider::~FighterAutoProvider() {
     // The controllers listen to the decks' card-used events.

@@ -13,7 +13,7 @@
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
-#include "game/services/fighter_auto_service.h"
+#include "game/battle/fighter_auto_service.h"
 #include "game/services/fighter_preview_service.h"
 #include "game/services/mode_behaviour_switch.h"
 #include "game/services/scene_transition_service.h"

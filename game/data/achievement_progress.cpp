@@ -1,7 +1,7 @@
 #include "game/data/achievement_progress.h"
 
+#include "game/data/i_achievement_reporter.h"
 #include "game/framework/service_locator.h"
-#include "game/services/game_center_service.h"
 
 const std::string& AchievementProgress::get_Id() const {
     static const std::string none;
@@ -25,7 +25,7 @@ void AchievementProgress::ApplyServerStatus(const AchievementStatusRecord* recor
 
 void AchievementProgress::ReportIfCompleted() const {
     if (!IsCompleted || !Definition) return;
-    GameCenterService* service = ServiceLocator::Find<GameCenterService>();
-    if (!service || !GameCenterService::get_IsAuthenticated()) return;
+    IAchievementReporter* service = ServiceLocator::Find<IAchievementReporter>();
+    if (!service || !service->CanReport()) return;
     service->ReportAchievement(Definition->GameCenterId);
 }

@@ -2,9 +2,9 @@
 // A catalog item offered in the store or granted as a reward, with the player's item of it if any.
 #include <memory>
 
-#include "game/backend/counted_items.h"
-#include "game/backend/inventory_index.h"
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/counted_items.h"
+#include "game/data/inventory_index.h"
+#include "game/data/catalog_item_def.h"
 #include "game/data/catalog_entry_model.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/catalog_item_definition.h"
+#include "game/data/catalog_item_definition.h"
 #include "game/data/master_data_row.h"
 
 struct CatalogItemRow : IMasterDataRow {

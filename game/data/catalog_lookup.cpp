@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/backend/catalog_item_definition.h"
+#include "game/data/catalog_item_definition.h"
 #include "game/data/catalog_link_definition.h"
 #include "game/data/catalog_range_definition.h"
 #include "game/data/master_data_store.h"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/inventory_index.h"
-#include "game/backend/playfab/catalog_item_def.h"
-#include "game/backend/timed_activity.h"
+#include "game/data/inventory_index.h"
+#include "game/data/catalog_item_def.h"
+#include "game/data/timed_activity.h"
 #include "game/data/item_model.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite.h"

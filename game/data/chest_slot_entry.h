@@ -3,7 +3,7 @@
 // the chest it holds (null when none).
 #include <memory>
 
-#include "game/backend/stackable_item.h"
+#include "game/data/stackable_item.h"
 #include "game/data/chest_item_model.h"
 
 struct ChestSlotEntry {

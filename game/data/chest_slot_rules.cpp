@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/backend/timed_activity.h"
+#include "game/data/timed_activity.h"
 #include "game/framework/debug_log.h"
 #include "platform/core/text_format.h"
 

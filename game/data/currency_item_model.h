@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/playfab/currency_item_def.h"
-#include "game/backend/playfab/granted_item_entry.h"
+#include "game/data/currency_item_def.h"
+#include "game/data/granted_item_entry.h"
 #include "game/data/has_origin.h"
 #include "game/data/resource_cache.h"
 #include "platform/core/object.h"

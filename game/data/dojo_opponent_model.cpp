@@ -4,10 +4,10 @@
 #include <exception>
 #include <limits>
 
-#include "game/backend/api_service.h"
-#include "game/backend/services/challenge_service.h"
-#include "game/backend/services/team_service.h"
 #include "game/data/dojo_team.h"
+#include "game/data/fighter_deck_cards.h"
+#include "game/data/i_challenge_team_source.h"
+#include "game/data/i_team_sync.h"
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
@@ -16,9 +16,9 @@
 std::unique_ptr<std::vector<std::shared_ptr<DojoOpponentModel>>> DojoOpponentModel::BuildOpponents(
     const std::vector<DojoOpponentRecord>& records, const IItemCatalog& catalog) {
     auto opponents = std::make_unique<std::vector<std::shared_ptr<DojoOpponentModel>>>();
-    ChallengeService* challenges = ServiceLocator::Find<ChallengeService>();
+    IChallengeTeamSource* challenges = ServiceLocator::Find<IChallengeTeamSource>();
     for (const DojoOpponentRecord& record : records) {
-        const ChallengeService::Team* team = challenges ? challenges->GetTeam() : nullptr;
+        const IChallengeTeamSource::Team* team = challenges ? challenges->GetTeam() : nullptr;
         if (!team) return nullptr;
         if (!record.dojo || !record.resultsAugmented) {
             challenges->ResetTeam(nullptr, nullptr);
@@ -65,7 +65,7 @@ std::shared_ptr<OwnedUnitModel> DojoOpponentModel::BuildFighter(const IItemCatal
                                          [](const auto& deck) { return deck.active; });
         FighterDeckRecord deck = active != record.decks.end() ? *active : record.decks.front();
         deck.active = true;
-        ApiService::AddFighterDeck(*model, deck);
+        AddFighterDeckCards(*model, deck);
     }
     if (record.masteryInfo && !record.masteryInfo->masteryIds.empty())
         model->SetMasteries(record.masteryInfo->masteryIds, record.masteryInfo->guid);
@@ -85,7 +85,7 @@ void DojoOpponentModel::ApplyResults(const FighterList& attackingTeam, const Doj
 void DojoOpponentModel::ApplyResults(const FighterList& attackingTeam,
                                      const std::vector<AttackRecord>& results) {
     if (attackingTeam.size() != results.size()) {
-        if (TeamService* teams = ServiceLocator::Find<TeamService>()) teams->Sync({}, {});
+        if (ITeamSync* teams = ServiceLocator::Find<ITeamSync>()) teams->Sync({}, {});
         DebugLog::LogError(kResultsMismatch, static_cast<int>(attackingTeam.size()),
                            static_cast<int>(results.size()));
         // The box does not block: the index below is still filled in.

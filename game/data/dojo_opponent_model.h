@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/playfab/i_item_catalog.h"
+#include "game/data/i_item_catalog.h"
 #include "game/data/dojo_opponent_record.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/observable_value.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/backend/services/fighter_record.h"
+#include "game/data/fighter_record.h"
 #include "platform/backend/record_json.h"
 
 struct AttackRecord {

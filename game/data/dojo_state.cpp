@@ -1,7 +1,7 @@
 #include "game/data/dojo_state.h"
 
-#include "game/backend/services/challenge_service.h"
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
+#include "game/data/i_challenge_team_source.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/service_locator.h"
 #include "platform/backend/record_json.h"
@@ -46,7 +46,7 @@ std::shared_ptr<DojoTeam> DojoState::LoadDefenceTeam(const std::string& teamJson
         }
     }
     DefenceTeam->FillUp(playerFighters);
-    if (ChallengeService* challenges = ServiceLocator::Find<ChallengeService>())
+    if (IChallengeTeamSource* challenges = ServiceLocator::Find<IChallengeTeamSource>())
         challenges->get_Ready().set_Value(true);
     return DefenceTeam;
 }

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "game/backend/inventory_item.h"
-#include "game/backend/item_metadata_id.h"
+#include "game/data/inventory_item.h"
+#include "game/data/item_metadata_id.h"
 #include "game/data/master_data_store.h"
 #include "game/data/resource_cache.h"
 

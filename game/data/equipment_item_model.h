@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/playfab/granted_item_entry.h"
+#include "game/data/granted_item_entry.h"
 #include "game/data/equipment_definition.h"
 #include "game/data/item_model.h"
 #include "platform/core/object.h"

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/backend/transport/granted_item_record.h"
+#include "game/data/granted_item_record.h"
 #include "game/data/dojo_opponent_record.h"
 #include "platform/backend/record_json.h"
 

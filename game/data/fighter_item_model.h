@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/counted_items.h"
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/counted_items.h"
+#include "game/data/catalog_item_def.h"
 #include "game/data/fighter_definition.h"
 #include "game/data/fighter_unlock_definition.h"
 #include "game/data/item_model.h"

@@ -1,6 +1,6 @@
 #include "game/data/hash_util.h"
 
-#include "game/backend/playfab/i_account_service.h"
+#include "game/data/i_account_service.h"
 #include "game/data/unix_time.h"
 #include "game/framework/load_time_profiler.h"
 #include "platform/core/md5.h"

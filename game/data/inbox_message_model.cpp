@@ -1,6 +1,6 @@
 #include "game/data/inbox_message_model.h"
 
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
 #include "game/data/master_data_store.h"
 #include "game/framework/debug_log.h"
 

@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "game/backend/inventory_index.h"
-#include "game/backend/inventory_item.h"
-#include "game/backend/stackable_item.h"
+#include "game/data/inventory_index.h"
+#include "game/data/inventory_item.h"
+#include "game/data/stackable_item.h"
 #include "game/data/has_origin.h"
 
 class ItemModel : public IHasOrigin {

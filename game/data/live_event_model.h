@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/catalog_item_definition.h"
+#include "game/data/catalog_item_definition.h"
 #include "game/data/live_event_definition.h"
 #include "game/data/live_event_fight.h"
 #include "game/data/live_event_record.h"

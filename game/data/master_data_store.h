@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/catalog_item_definition.h"
+#include "game/data/catalog_item_definition.h"
 #include "game/data/achievement_definition.h"
 #include "game/data/asset_bundle_group_definition.h"
 #include "game/data/asset_entry_definition.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 #include "game/data/master_data_store.h"
 #include "game/framework/debug_log.h"
 

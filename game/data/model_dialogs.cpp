@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "game/ui/system_dialog.h"
+#include "game/framework/i_system_dialog.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ void ModelDialogs::ShowServerError(const std::string& error, std::function<void(
     if (ServerErrorHook()) {
         ServerErrorHook()(error, std::move(onClose));
     } else {
-        SystemDialog::ShowServerError(error, std::move(onClose));
+        system_dialog::ShowServerError(error, std::move(onClose));
     }
 }
 
@@ -30,7 +30,7 @@ void ModelDialogs::ShowFatalErrorAndQuit() {
     if (FatalErrorHook()) {
         FatalErrorHook()();
     } else {
-        SystemDialog::ShowFatalErrorAndQuit();
+        system_dialog::ShowFatalErrorAndQuit();
     }
 }
 

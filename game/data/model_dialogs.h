@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 
 class ModelDialogs {
 public:

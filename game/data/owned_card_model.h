@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/playfab/granted_item_entry.h"
+#include "game/data/granted_item_entry.h"
 #include "game/data/card_definition.h"
 #include "game/data/item_model.h"
 #include "game/data/owned_card.h"

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <system_error>
 
-#include "game/backend/playfab/catalog_item_def.h"
-#include "game/backend/playfab/i_item_catalog.h"
-#include "game/backend/services/member_list_service.h"
+#include "game/data/card_deck_presets.h"
+#include "game/data/catalog_item_def.h"
+#include "game/data/i_item_catalog.h"
 #include "game/data/master_data_store.h"
 #include "game/data/unix_time.h"
 #include "game/framework/debug_log.h"
@@ -116,7 +116,7 @@ std::shared_ptr<OwnedUnitModel> OwnedUnitModel::CreateOpponent(
     unit->set_MaxHp(unit->get_MaxHp() + hpBonus);
     unit->RefreshDefinition();
     if (deckPresetId > 0) {
-        const std::shared_ptr<CardDeck> deck = MemberListService::BuildDeckFromPreset(deckPresetId);
+        const std::shared_ptr<CardDeck> deck = CardDeckFromPreset(deckPresetId);
         deck->set_IsActive(true);
         unit->Decks.push_back(deck);
     }

@@ -7,14 +7,14 @@
 #include <system_error>
 #include <utility>
 
-#include "game/backend/analytics_reports.h"
-#include "game/backend/card_item.h"
-#include "game/backend/inventory_index.h"
-#include "game/backend/services/fighter_record.h"
-#include "game/backend/services/member_list_service.h"
 #include "game/data/asset_load_coroutine.h"
 #include "game/data/bundle_loader.h"
+#include "game/data/card_item.h"
+#include "game/data/deck_save_report.h"
 #include "game/data/fighter_auto_source.h"
+#include "game/data/fighter_record.h"
+#include "game/data/i_member_list_store.h"
+#include "game/data/inventory_index.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
@@ -75,13 +75,13 @@ void OwnedUnitModel::SetCardPool(const std::vector<std::shared_ptr<CardItem>>& i
 }
 
 void OwnedUnitModel::BuildDecks(const InventoryItem& item) {
-    MemberListService* service = ServiceLocator::Find<MemberListService>();
+    IMemberListStore* service = ServiceLocator::Find<IMemberListStore>();
     if (!service) {
         DebugLog::LogWarning(kNoMemberList);
         return;
     }
     const std::string name = item.Definition ? item.Definition->DisplayName : std::string();
-    if (std::optional<MemberListService::DeckList> decks =
+    if (std::optional<IMemberListStore::DeckList> decks =
             service->GetMemberLists(item.InstanceId, name, CardPool))
         Decks = std::move(*decks);
 }
@@ -137,7 +137,7 @@ void OwnedUnitModel::SaveDecks(const Callback& onSuccess, const ErrorCallback& o
         if (onError) onError(kNoInstance);
         return;
     }
-    MemberListService* service = ServiceLocator::Find<MemberListService>();
+    IMemberListStore* service = ServiceLocator::Find<IMemberListStore>();
     if (!service) {
         if (onError) onError(kNoMemberList);
         return;
@@ -149,7 +149,7 @@ void OwnedUnitModel::SaveDecks(const Callback& onSuccess, const ErrorCallback& o
         [self = weak_from_this(), decks = Decks, onSuccess] {
             if (const std::shared_ptr<OwnedUnitModel> fighter = self.lock()) {
                 for (const std::shared_ptr<CardDeck>& deck : decks) {
-                    if (deck) AnalyticsReports::ReportMemberList(*fighter, *deck);
+                    if (deck) ReportDeckSaved(*fighter, *deck);
                 }
             }
             if (onSuccess) onSuccess();

@@ -1,6 +1,6 @@
 #include "game/data/prefab_item_model.h"
 
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 #include "game/data/master_data_store.h"
 #include "game/framework/debug_log.h"
 

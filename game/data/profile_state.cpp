@@ -1,12 +1,12 @@
 #include "game/data/profile_state.h"
 
-#include "game/backend/services/main_data_service.h"
+#include "game/data/i_profile_source.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/player_prefs.h"
 
 std::string ProfileState::ProfileName() const {
-    MainDataService* mainData = ServiceLocator::Find<MainDataService>();
-    return mainData ? mainData->Profile.get_Value() : std::string();
+    IProfileSource* mainData = ServiceLocator::Find<IProfileSource>();
+    return mainData ? mainData->get_Profile().get_Value() : std::string();
 }
 
 std::string ProfileState::GetName() const {

@@ -2,7 +2,7 @@
 // A timed special offer: its master definition, the store entry it sells and the server's time window.
 #include <memory>
 
-#include "game/backend/catalog_item_definition.h"
+#include "game/data/catalog_item_definition.h"
 #include "game/data/live_event_record.h"
 #include "game/data/special_event_definition.h"
 #include "game/data/unix_time.h"

@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "game/backend/catalog_item_definition.h"
+#include "game/data/catalog_item_definition.h"
 #include "game/data/chapter_definition.h"
 #include "game/data/progress_node.h"
 #include "game/data/story_node.h"

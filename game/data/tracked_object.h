@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/services/typed_object_registry.h"
+#include "game/data/typed_object_registry.h"
 
 class TrackedObject {
 public:

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "game/backend/playfab/i_account_service.h"
+#include "game/data/i_account_service.h"
 #include "game/data/hash_util.h"
 #include "game/framework/service_locator.h"
 

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "game/backend/playfab/i_wallet_balance_source.h"
-#include "game/backend/transport/api_error.h"
+#include "game/data/i_wallet_balance_source.h"
+#include "game/data/api_error.h"
 #include "game/framework/observable_dictionary.h"
 
 class Wallet {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "game/data/i_achievement_reporter.h"
 #include "game/framework/base_behaviour.h"
 #include "game/framework/prefs_value.h"
 #include "platform/core/object.h"
@@ -17,7 +18,7 @@ namespace platform {
 class TypeRegistry;
 }
 
-class GameCenterService : public BaseBehaviour {
+class GameCenterService : public BaseBehaviour, public IAchievementReporter {
 public:
     static constexpr const char* kTypeName = "GameCenterService";
     static constexpr const char* kObjectName = "FirstPartyService";
@@ -36,7 +37,8 @@ public:
     static bool get_IsAuthenticated();
     static void Authenticate(std::function<void()> onSuccess, std::function<void()> onFailure);
 
-    void ReportAchievement(const std::string& identifier);
+    bool CanReport() const override { return get_IsAuthenticated(); }
+    void ReportAchievement(const std::string& identifier) override;
     // The standard view, on its achievements page.
     void ShowGameCenter();
     void ResetAllAchievements();

@@ -3,7 +3,7 @@
 #include <exception>
 #include <string>
 
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
 #include "game/framework/debug_log.h"
 #include "platform/backend/record_json.h"
 

@@ -9,11 +9,11 @@
 #include "game/backend/api_service.h"
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/cloud_script_caller.h"
-#include "game/backend/transport/player_update_record.h"
+#include "game/data/player_update_record.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
-#include "game/framework/player_update_event.h"
+#include "game/data/player_update_event.h"
 #include "game/framework/service_locator.h"
 #include "game/services/inbox_record_map.h"
 

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/backend/analytics_reports.h"
-#include "game/backend/inventory_item.h"
+#include "game/data/inventory_item.h"
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/data/model_dialogs.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 
 class CloudScriptCaller;
 class InventoryItem;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <exception>
 
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <utility>
 
-#include "game/backend/inventory_item.h"
+#include "game/data/inventory_item.h"
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/data/master_data_store.h"

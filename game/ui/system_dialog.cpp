@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "game/framework/debug_log.h"
+#include "game/framework/i_system_dialog.h"
 #include "game/ui/localized_dialog_request.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/view_stack_manager.h"
@@ -48,6 +49,23 @@ std::function<void(MessageDialog&)> CloseThen(SystemDialog::Callback callback) {
         if (callback) callback();
     };
 }
+
+// The boxes the layers below the UI open, installed as soon as the system dialog is linked in.
+class InstalledSystemDialog final : public ISystemDialog {
+public:
+    void Show(const std::string& title, const std::string& message, const std::string& buttonLabel) override {
+        SystemDialog::Show(title, message, buttonLabel);
+    }
+    void ShowServerError(const std::string& error, Callback callback) override {
+        SystemDialog::ShowServerError(error, std::move(callback));
+    }
+    void ShowError(const std::string& message) override { SystemDialog::ShowError(message); }
+    void ShowFatalErrorAndQuit() override { SystemDialog::ShowFatalErrorAndQuit(); }
+    void ShowQuitNotice() override { SystemDialog::ShowQuitNotice(); }
+};
+
+InstalledSystemDialog installedDialog;
+[[maybe_unused]] const bool dialogInstalled = (ISystemDialog::Install(&installedDialog), true);
 
 }  // namespace
 

@@ -2,8 +2,24 @@
 
 #include <algorithm>
 
+#include "game/framework/background_request_marker.h"
 #include "game/framework/message_hub.h"
+#include "game/ui/request_indicator_view.h"
 #include "game/ui/ui_names.h"
+
+namespace {
+
+// The backend's background requests reach the registry's request indicator, when there is one.
+[[maybe_unused]] const bool markerInstalled =
+    (InstallBackgroundRequestMarker([](const std::string& name) {
+         if (const platform::Ref<ViewControllerRegistry> registry = ViewControllerRegistry::Instance()) {
+             if (RequestIndicatorView* const indicator = registry->Find<RequestIndicatorView>())
+                 indicator->AddBackgroundRequest(name);
+         }
+     }),
+     true);
+
+}  // namespace
 
 void ViewControllerRegistry::EnsureInitialized() {
     if (!state_.Initialized) state_.Init();

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "game/backend/transport/api_envelope.h"
-#include "game/backend/transport/bounded_json.h"
-#include "game/backend/transport/player_update_record.h"
+#include "game/data/bounded_json.h"
+#include "game/data/player_update_record.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/backend/playfab/catalog_data_error.h"
+#include "game/data/catalog_data_error.h"
 #include "game/backend/playfab/catalog_item_factory.h"
-#include "game/backend/playfab/chest_item_def.h"
+#include "game/data/chest_item_def.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "platform/backend/title_data.h"
 

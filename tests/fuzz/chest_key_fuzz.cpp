@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_item.h"
+#include "game/data/inventory_item.h"
 #include "game/backend/playfab/i_store_service.h"
 #include "game/backend/services/user_data_store.h"
 #include "platform/core/runtime.h"

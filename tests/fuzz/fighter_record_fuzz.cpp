@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
-#include "game/backend/playfab/catalog_item_def.h"
-#include "game/backend/services/fighter_record.h"
+#include "game/data/catalog_item_def.h"
+#include "game/data/fighter_record.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "platform/core/object.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
-#include "game/backend/playfab/timed_item_def.h"
+#include "game/data/timed_item_def.h"
 #include "game/backend/services/user_data_store.h"
-#include "game/backend/unit_item.h"
+#include "game/data/unit_item.h"
 #include "game/data/master_data_store.h"
 #include "platform/core/runtime.h"
 #include "tests/fuzz/scripted_transport.h"

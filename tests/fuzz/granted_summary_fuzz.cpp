@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
-#include "game/backend/playfab/bundle_item_def.h"
-#include "game/backend/playfab/chest_item_def.h"
-#include "game/backend/playfab/currency_item_def.h"
+#include "game/data/bundle_item_def.h"
+#include "game/data/chest_item_def.h"
+#include "game/data/currency_item_def.h"
 #include "game/backend/playfab/item_catalog.h"
-#include "game/backend/playfab/metadata_item_def.h"
+#include "game/data/metadata_item_def.h"
 #include "game/backend/reward_summary.h"
 #include "game/backend/services/user_data_store.h"
 #include "platform/core/runtime.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/backend/inventory_item_factory.h"
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 #include "game/backend/playfab/catalog_item_factory.h"
 #include "game/backend/playfab/inventory_service.h"
 #include "game/backend/playfab/item_catalog.h"

@@ -10,11 +10,11 @@
 #include <string>
 #include <type_traits>
 
-#include "game/backend/inventory_index.h"
+#include "game/data/inventory_index.h"
 #include "game/backend/inventory_item_factory.h"
 #include "game/backend/playfab/catalog_item_factory.h"
 #include "game/backend/playfab/item_catalog.h"
-#include "game/backend/timed_activity.h"
+#include "game/data/timed_activity.h"
 #include "platform/backend/title_data.h"
 
 namespace {

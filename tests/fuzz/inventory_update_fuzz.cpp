@@ -7,7 +7,7 @@
 #include <exception>
 #include <string_view>
 
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "inventory_fuzz_catalog.h"
 #include "platform/backend/record_json.h"

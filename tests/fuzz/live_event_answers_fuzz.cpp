@@ -6,8 +6,8 @@
 #include <string>
 
 #include "game/data/master_data_store.h"
-#include "game/services/live_event_answers.h"
-#include "game/services/live_event_service.h"
+#include "game/backend/services/live_event_answers.h"
+#include "game/backend/services/live_event_service.h"
 
 namespace {
 

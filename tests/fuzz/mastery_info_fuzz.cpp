@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_item.h"
+#include "game/data/inventory_item.h"
 #include "game/backend/playfab/i_inventory_service.h"
 #include "game/data/owned_unit_model.h"
 #include "platform/core/runtime.h"

@@ -10,7 +10,7 @@
 
 #include "game/backend/playfab/wallet_balance_source.h"
 #include "game/backend/services/main_data_service.h"
-#include "game/backend/transport/player_update_record.h"
+#include "game/data/player_update_record.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"

@@ -7,7 +7,7 @@
 #include <exception>
 #include <string_view>
 
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
 #include "game/data/achievement_status_record.h"
 #include "game/data/dojo_opponent_record.h"
 #include "game/data/fight_result_record.h"
@@ -15,7 +15,7 @@
 #include "game/data/inbox_payload.h"
 #include "game/data/leaderboard_record.h"
 #include "game/data/live_event_record.h"
-#include "game/backend/transport/player_update_record.h"
+#include "game/data/player_update_record.h"
 #include "game/data/unix_time.h"
 #include "platform/backend/record_json.h"
 #include "tests/fuzz/record_round_trip.h"

@@ -7,7 +7,7 @@
 #include "game/backend/services/member_lists_response.h"
 #include "game/backend/services/teams_response.h"
 #include "game/backend/transport/encoded_record_reply.h"
-#include "game/backend/transport/reward_record.h"
+#include "game/data/reward_record.h"
 #include "platform/backend/record_json.h"
 #include "tests/fuzz/record_round_trip.h"
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/backend/playfab/item_catalog.h"
-#include "game/backend/playfab/metadata_item_def.h"
+#include "game/data/metadata_item_def.h"
 #include "game/data/card_deck.h"
 #include "game/data/master_data_store.h"
 

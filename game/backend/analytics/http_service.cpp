@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/time.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "game/backend/analytics/analytics_handshake.h"
-#include "game/debug/web_request_runner.h"
+#include "game/framework/web_request_runner.h"
 #include "game/framework/base_behaviour.h"
 #include "platform/core/coroutine.h"
 #include "platform/net/http_web_request.h"

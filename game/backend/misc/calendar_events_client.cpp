@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
 #include "game/backend/transport/http_method.h"
 #include "game/framework/debug_log.h"
 #include "platform/net/web_request.h"

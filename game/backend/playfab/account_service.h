@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "game/backend/playfab/i_account_service.h"
+#include "game/data/i_account_service.h"
 #include "game/backend/transport/playfab_request_manager.h"
 #include "platform/backend/backend_records.h"
 

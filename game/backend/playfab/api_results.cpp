@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
 
 std::vector<RewardRecord> ApiResults::ParseGrantedItems(std::string_view text) {
     const nlohmann::ordered_json json = BoundedJson::Parse(text);

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/backend/transport/reward_record.h"
+#include "game/data/reward_record.h"
 
 class ApiResults {
 public:

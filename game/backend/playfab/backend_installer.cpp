@@ -18,9 +18,9 @@
 #include "game/backend/transport/playfab_request_manager.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/i_system_dialog.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
-#include "game/ui/system_dialog.h"
 #include "platform/backend/backend_client.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random_bytes.h"
@@ -117,7 +117,7 @@ void BackendInstaller::OnLoggedIn() {
     playerInfo_->Load([this] { FinishSetup(); },
                       [](const ApiError& error) {
                           if (error.IsStatusOk()) {
-                              SystemDialog::ShowQuitNotice();
+                              system_dialog::ShowQuitNotice();
                           } else {
                               DebugLog::LogError(kPlayerInfoFailed + error.get_Message());
                           }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "game/backend/playfab/backend_config.h"
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 #include "game/framework/base_behaviour.h"
 #include "game/framework/delegate.h"
 #include "game/framework/prefs_value.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/backend/playfab/bundle_item_def.h"
+#include "game/data/bundle_item_def.h"
 
 void BundleContents::Build(BundleItemDef& definition, const std::map<std::string, int>* currencyAmounts,
                            const std::vector<std::string>* itemIds,

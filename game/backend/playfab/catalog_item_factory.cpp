@@ -5,13 +5,13 @@
 #include <string>
 
 #include "game/backend/handler_registration.h"
-#include "game/backend/playfab/bundle_item_def.h"
-#include "game/backend/playfab/chest_item_def.h"
-#include "game/backend/playfab/currency_item_def.h"
+#include "game/data/bundle_item_def.h"
+#include "game/data/chest_item_def.h"
+#include "game/data/currency_item_def.h"
 #include "game/backend/playfab/item_def_handler.h"
-#include "game/backend/playfab/metadata_item_def.h"
+#include "game/data/metadata_item_def.h"
 #include "game/backend/playfab/plain_item_defs.h"
-#include "game/backend/playfab/timed_item_def.h"
+#include "game/data/timed_item_def.h"
 #include "game/framework/type_name_key.h"
 
 namespace {

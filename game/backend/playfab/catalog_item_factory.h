@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 #include "platform/backend/backend_records.h"
 
 class CatalogItemFactory {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/inventory_index.h"
+#include "game/data/inventory_index.h"
 #include "game/backend/playfab/consume_result.h"
-#include "game/backend/stackable_item.h"
-#include "game/backend/transport/api_error.h"
-#include "game/backend/transport/reward_record.h"
+#include "game/data/stackable_item.h"
+#include "game/data/api_error.h"
+#include "game/data/reward_record.h"
 #include "game/framework/service_locator.h"
 
 class IInventoryService : public virtual Service {

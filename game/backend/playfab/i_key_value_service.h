@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 #include "game/framework/service_locator.h"
 
 class IKeyValueService : public virtual Service {

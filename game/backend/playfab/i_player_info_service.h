@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 #include "game/framework/service_locator.h"
 
 class IPlayerInfoService : public virtual Service {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/playfab/granted_item_entry.h"
+#include "game/data/granted_item_entry.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/playfab/store_item.h"
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 #include "game/framework/service_locator.h"
 
 class IStoreService : public virtual Service {

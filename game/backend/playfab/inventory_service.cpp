@@ -6,13 +6,13 @@
 #include <unordered_set>
 #include <utility>
 
-#include "game/backend/playfab/granted_item_entry.h"
+#include "game/data/granted_item_entry.h"
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/backend_call_names.h"
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
 #include "game/backend/transport/service_call.h"
 #include "game/framework/debug_log.h"
-#include "game/services/inventory_update_relay.h"
+#include "game/backend/playfab/inventory_update_relay.h"
 #include "platform/backend/record_json.h"
 #include "platform/backend/title_contract.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/backend/inventory_item_factory.h"
-#include "game/backend/playfab/i_account_service.h"
+#include "game/data/i_account_service.h"
 #include "game/backend/playfab/i_inventory_service.h"
 #include "game/backend/transport/i_cloud_script_transport.h"
 #include "platform/backend/backend_records.h"

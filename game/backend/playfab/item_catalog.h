@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/playfab/i_item_catalog.h"
+#include "game/data/i_item_catalog.h"
 
 // Shared from itself: the player's data keeps the store service's catalog, not a copy.
 class ItemCatalog : public IItemCatalog, public std::enable_shared_from_this<ItemCatalog> {

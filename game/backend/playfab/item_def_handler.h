@@ -8,10 +8,10 @@
 
 #include "game/backend/api_handler.h"
 #include "game/backend/playfab/bundle_contents.h"
-#include "game/backend/playfab/bundle_item_def.h"
-#include "game/backend/playfab/catalog_data_error.h"
-#include "game/backend/playfab/catalog_item_def.h"
-#include "game/backend/playfab/currency_item_def.h"
+#include "game/data/bundle_item_def.h"
+#include "game/data/catalog_data_error.h"
+#include "game/data/catalog_item_def.h"
+#include "game/data/currency_item_def.h"
 #include "platform/backend/backend_records.h"
 
 class ItemDefHandler : public ApiHandler {

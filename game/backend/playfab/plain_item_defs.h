@@ -2,7 +2,7 @@
 
 // Kinds that hold only the common values.
 
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 
 // The unlock progress of a fighter.
 class FighterItemDef : public CatalogItemDef {};

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 #include "game/backend/playfab/price_table.h"
 
 class StoreItem {

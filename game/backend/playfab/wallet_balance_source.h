@@ -2,7 +2,7 @@
 // Reads the player's virtual-currency balances through the combined player-info read and keeps them in
 // one dictionary for the service's lifetime: a successful refresh replaces its contents, a failed one
 // leaves them as they were.
-#include "game/backend/playfab/i_wallet_balance_source.h"
+#include "game/data/i_wallet_balance_source.h"
 
 class WalletBalanceSource : public IWalletBalanceSource {
 public:

@@ -8,15 +8,14 @@
 #include "game/backend/services/user_data_store.h"
 #include "game/backend/transport/backend_events.h"
 #include "game/backend/transport/http_method.h"
-#include "game/backend/transport/player_update_record.h"
 #include "game/backend/transport/web_request_client.h"
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
+#include "game/data/player_update_event.h"
+#include "game/data/player_update_record.h"
+#include "game/framework/background_request_marker.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
-#include "game/framework/player_update_event.h"
-#include "game/ui/request_indicator_view.h"
-#include "game/ui/view_controller_registry.h"
 #include "platform/backend/record_json.h"
 #include "platform/core/text_format.h"
 
@@ -68,10 +67,7 @@ void AchievementService::Init(UserDataStore& userData) {
 }
 
 void AchievementService::Sync(Callback onSuccess, ErrorCallback onError) {
-    if (const platform::Ref<ViewControllerRegistry> registry = ViewControllerRegistry::Instance()) {
-        if (RequestIndicatorView* const indicator = registry->Find<RequestIndicatorView>())
-            indicator->AddBackgroundRequest(kSyncName);
-    }
+    MarkBackgroundRequest(kSyncName);
     BackendEvents::BroadcastRequestStarted(kSyncName);
     WebRequestClient* const client = ServiceLocator::Find<WebRequestClient>();
     // Without the game's own backend the records stay open, as after a failed answer.

@@ -7,7 +7,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/backend/transport/reward_record.h"
+#include "game/data/reward_record.h"
 #include "platform/backend/record_json.h"
 #include "platform/backend/title_contract.h"
 

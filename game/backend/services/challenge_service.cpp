@@ -8,7 +8,7 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_item.h"
+#include "game/data/inventory_item.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/server_api_facade.h"
 #include "game/backend/services/team_service.h"

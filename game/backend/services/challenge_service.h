@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "game/backend/services/challenge_records.h"
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 #include "game/data/dojo_opponent_record.h"
 #include "game/data/dojo_state.h"
+#include "game/data/i_challenge_team_source.h"
 #include "game/framework/observable_value.h"
 #include "game/framework/service_locator.h"
 #include "platform/backend/title_contract.h"
@@ -23,7 +24,7 @@ class OwnedUnitModel;
 class TeamService;
 struct ChallengeFightResult;
 
-class ChallengeService : public Service {
+class ChallengeService : public Service, public IChallengeTeamSource {
 public:
     using Team = std::vector<std::shared_ptr<OwnedUnitModel>>;
     using DoneCallback = std::function<void()>;
@@ -67,11 +68,11 @@ public:
     DojoState& get_State() { return state_; }
 
     // The attacking team (the team service's team of mode 1); null while it has no member list.
-    const Team* GetTeam() const;
+    const Team* GetTeam() const override;
     void SetTeam(const Team& team);
     // Saves the attacking team, then renews the opponents without paying.
     void SaveTeam(DoneCallback onDone, ErrorCallback onError);
-    void ResetTeam(DoneCallback onDone, ErrorCallback onError);
+    void ResetTeam(DoneCallback onDone, ErrorCallback onError) override;
 
     // Renews the opponents (paid when the flag is set), reads them, replaces the state's list and runs
     // done; a paid renewal then refreshes the wallet. A failure changes nothing.
@@ -106,7 +107,7 @@ public:
     static const RetryPolicy& CountsPolicy();
 
     // Raised once the defending team is loaded.
-    ObservableValue<bool>& get_Ready() { return ready_; }
+    ObservableValue<bool>& get_Ready() override { return ready_; }
 
 private:
     void RefreshWallet();

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "game/backend/api_service.h"
-#include "game/backend/services/fighter_state_record.h"
+#include "game/data/fighter_state_record.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/data/model_dialogs.h"
 #include "game/data/owned_unit_model.h"

@@ -1,6 +1,6 @@
 #include "game/backend/services/friend_entry.h"
 
-#include "game/backend/playfab/i_item_catalog.h"
+#include "game/data/i_item_catalog.h"
 #include "game/data/owned_unit_model.h"
 
 FriendEntry::List FriendEntry::BuildEntries(const std::vector<FriendRecord>& records, int isFriend,

@@ -5,7 +5,7 @@
 #include <string>
 #include <tuple>
 
-#include "game/backend/services/fighter_record.h"
+#include "game/data/fighter_record.h"
 #include "platform/backend/record_json.h"
 
 struct FriendRecord {

@@ -10,7 +10,7 @@
 #include "game/backend/services/story_service.h"
 #include "game/backend/services/team_service.h"
 #include "game/framework/service_locator.h"
-#include "game/services/live_event_service.h"
+#include "game/backend/services/live_event_service.h"
 
 std::shared_ptr<ApiService> LoadChainServices::Register(platform::GameObject& host) {
     ServiceLocator::Register(host.AddComponent<StoryService>());

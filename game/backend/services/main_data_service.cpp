@@ -3,13 +3,13 @@
 #include <optional>
 
 #include "game/backend/playfab/account_service.h"
-#include "game/backend/playfab/i_account_service.h"
-#include "game/backend/transport/player_update_record.h"
+#include "game/data/i_account_service.h"
+#include "game/data/player_update_record.h"
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
-#include "game/framework/player_update_event.h"
+#include "game/data/player_update_event.h"
 #include "game/framework/service_locator.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "game/data/i_profile_source.h"
 #include "game/data/wallet.h"
 #include "game/framework/base_behaviour.h"
 #include "game/framework/observable_value.h"
@@ -18,7 +19,7 @@ class IAccountService;
 class UserDataStore;
 struct PlayerUpdateRecord;
 
-class MainDataService : public BaseBehaviour {
+class MainDataService : public BaseBehaviour, public IProfileSource {
 public:
     using DoneCallback = std::function<void()>;
     using ErrorCallback = std::function<void(const std::string& error)>;
@@ -33,7 +34,7 @@ public:
     // The user-data store is not used. Ends, in this order, with the name set, the balances loaded, the
     // level updated, the unlock table built, then onDone.
     void Init(UserDataStore& userData, DoneCallback onDone, ErrorCallback onError);
-    ObservableValue<std::string>& get_Profile() { return Profile; }
+    ObservableValue<std::string>& get_Profile() override { return Profile; }
     // Null before Init.
     ::Wallet* get_Wallet() const { return Wallet.get(); }
     // The server's wallet changes, code by code; unknown codes change nothing.

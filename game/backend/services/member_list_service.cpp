@@ -3,7 +3,8 @@
 #include <stdexcept>
 
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_item.h"
+#include "game/data/card_deck_presets.h"
+#include "game/data/inventory_item.h"
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
@@ -161,19 +162,11 @@ void MemberListService::UpdateMemberLists(const std::string& instanceId, const D
 }
 
 std::shared_ptr<CardDeck> MemberListService::BuildDeckFromPreset(std::int32_t presetId) {
-    const auto preset = MasterDataStore::Instance().DeckPresets.TryGet(presetId);
-    if (!preset) return std::make_shared<CardDeck>();
-    const std::vector<std::int32_t> ids(preset->CardIds.begin(), preset->CardIds.end());
-    return BuildDeckFromCardIds(&ids);
+    return CardDeckFromPreset(presetId);
 }
 
 std::shared_ptr<CardDeck> MemberListService::BuildDeckFromCardIds(const std::vector<std::int32_t>* cardIds) {
-    auto deck = std::make_shared<CardDeck>();
-    if (!cardIds) return deck;
-    for (const std::int32_t id : *cardIds) {
-        if (platform::Ref<OwnedCardModel> card = OwnedCardModel::Create(id)) deck->AddCard(card);
-    }
-    return deck;
+    return CardDeckFromCardIds(cardIds);
 }
 
 const RetryPolicy& MemberListService::LoadPolicy() {

@@ -12,8 +12,9 @@
 
 #include "game/backend/services/deck_record.h"
 #include "game/backend/services/member_lists_response.h"
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 #include "game/data/card_deck.h"
+#include "game/data/i_member_list_store.h"
 #include "game/data/owned_card_model.h"
 #include "game/framework/service_locator.h"
 #include "platform/backend/title_contract.h"
@@ -22,14 +23,14 @@
 class ICloudScriptTransport;
 class IKeyValueService;
 
-class MemberListService : public Service {
+class MemberListService : public Service, public IMemberListStore {
 public:
-    using DeckList = std::vector<std::shared_ptr<CardDeck>>;
-    using CardPool = std::vector<platform::Ref<OwnedCardModel>>;
+    using DeckList = IMemberListStore::DeckList;
+    using CardPool = IMemberListStore::CardPool;
     using Records = std::map<std::string, std::vector<DeckRecord>>;
-    using SuccessAction = std::function<void()>;
+    using SuccessAction = IMemberListStore::SuccessAction;
     using CreatedAction = std::function<void(std::int32_t deckId)>;
-    using ErrorAction = std::function<void(const std::string& message)>;
+    using ErrorAction = IMemberListStore::ErrorAction;
 
     static constexpr const char* kLoadFunction = platform::backend::title_contract::load_chain::kMemberLists;
     static constexpr const char* kCreateFunction =
@@ -65,8 +66,8 @@ public:
     const std::optional<Records>& get_Records() const { return records_; }
 
     // One deck per record of the fighter, in record order; none (logged) when the fighter has no list.
-    virtual std::optional<DeckList> GetMemberLists(const std::string& instanceId,
-                                                   const std::string& fighterKey, const CardPool& ownedCards);
+    std::optional<DeckList> GetMemberLists(const std::string& instanceId, const std::string& fighterKey,
+                                           const CardPool& ownedCards) override;
     // The deck of the fighter's record of that id, of the owned cards the record lists; null without it.
     std::shared_ptr<CardDeck> BuildCardDeck(const std::string& instanceId, const std::string& fighterKey,
                                             std::int32_t deckId, const CardPool& ownedCards) const;
@@ -77,8 +78,8 @@ public:
     void CreateMemberList(const std::string& instanceId, const CardDeck& deck, CreatedAction onCreated,
                           ErrorAction onError);
     // Updates the fighter's records from the decks of the same id, drops the others, and saves the list.
-    virtual void UpdateMemberLists(const std::string& instanceId, const DeckList& decks,
-                                   SuccessAction onSuccess, ErrorAction onError);
+    void UpdateMemberLists(const std::string& instanceId, const DeckList& decks, SuccessAction onSuccess,
+                           ErrorAction onError) override;
 
     // The preset's cards that the card table knows; an empty deck for an unknown preset.
     static std::shared_ptr<CardDeck> BuildDeckFromPreset(std::int32_t presetId);

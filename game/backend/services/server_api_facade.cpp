@@ -9,10 +9,10 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_index.h"
+#include "game/data/inventory_index.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/user_data_store.h"
-#include "game/backend/stackable_item.h"
+#include "game/data/stackable_item.h"
 #include "game/backend/transport/i_cloud_script_transport.h"
 #include "game/data/model_dialogs.h"
 #include "game/data/owned_unit_model.h"

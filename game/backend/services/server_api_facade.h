@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "game/backend/services/friend_entry.h"
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 #include "game/framework/service_locator.h"
 #include "platform/backend/title_contract.h"
 

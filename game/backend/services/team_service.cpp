@@ -6,7 +6,7 @@
 #include "game/backend/services/user_data_store.h"
 #include "game/backend/transport/i_cloud_script_transport.h"
 #include "game/data/model_dialogs.h"
-#include "game/ui/system_dialog.h"
+#include "game/framework/i_system_dialog.h"
 #include "platform/backend/record_json.h"
 #include "platform/core/debug.h"
 
@@ -221,24 +221,24 @@ bool TeamService::ValidateTeam(const Members& entries) const {
     bool borrowedSeen = false;
     for (const std::shared_ptr<OwnedUnitModel>& entry : entries) {
         if (!entry) {
-            SystemDialog::Show(kEmptySlotTitle, kEmptySlotMessage, kButtonText);
+            system_dialog::Show(kEmptySlotTitle, kEmptySlotMessage, kButtonText);
             return false;
         }
         if (!entry->get_CanFight()) {
-            SystemDialog::Show(kCannotFightTitle, kCannotFightMessage, kButtonText);
+            system_dialog::Show(kCannotFightTitle, kCannotFightMessage, kButtonText);
             return false;
         }
         if (!entry->get_IsOwn() && !entry->get_IsBorrowed()) {
-            SystemDialog::ShowError(kInvalidFighterMessage);
+            system_dialog::ShowError(kInvalidFighterMessage);
             return false;
         }
         if (entry->get_IsLinked()) {
-            SystemDialog::Show(kInTeamTitle, kInTeamMessage, kButtonText);
+            system_dialog::Show(kInTeamTitle, kInTeamMessage, kButtonText);
             return false;
         }
         if (entry->get_IsBorrowed()) {
             if (borrowedSeen) {
-                SystemDialog::Show(kOneBorrowedTitle, kOneBorrowedMessage, kButtonText);
+                system_dialog::Show(kOneBorrowedTitle, kOneBorrowedMessage, kButtonText);
                 return false;
             }
             borrowedSeen = true;

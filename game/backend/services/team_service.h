@@ -13,7 +13,8 @@
 
 #include "game/backend/services/fighter_team_slot.h"
 #include "game/backend/services/teams_response.h"
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
+#include "game/data/i_team_sync.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/service_locator.h"
 #include "platform/backend/title_contract.h"
@@ -28,7 +29,7 @@ struct TeamPayload {
     std::optional<std::string> FriendId;
 };
 
-class TeamService : public Service {
+class TeamService : public Service, public ITeamSync {
 public:
     using Members = FighterTeamSlot::Members;
     using ErrorCallback = std::function<void(const std::string& message)>;
@@ -122,7 +123,7 @@ public:
     static const RetryPolicy& ResetAllPolicy();
 
     // The parameterless server request; counted until the request exists.
-    virtual void Sync(std::function<void()> onSuccess, std::function<void()> onError) {
+    void Sync(std::function<void()> onSuccess, std::function<void()> onError) override {
         (void)onSuccess;
         (void)onError;
         ++syncs_;

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "game/backend/item_metadata_id.h"
-#include "game/backend/playfab/timed_item_def.h"
+#include "game/data/item_metadata_id.h"
+#include "game/data/timed_item_def.h"
 #include "game/data/master_data_store.h"
 #include "platform/core/debug.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/inventory_index.h"
+#include "game/data/inventory_index.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/playfab/store_item.h"
-#include "game/backend/services/fighter_state_record.h"
-#include "game/backend/transport/reward_record.h"
+#include "game/data/fighter_state_record.h"
+#include "game/data/reward_record.h"
 #include "game/data/achievement_progress.h"
 #include "game/data/card_deck.h"
 #include "game/data/chest_item_model.h"

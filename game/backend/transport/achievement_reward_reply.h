@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "game/backend/transport/granted_item_record.h"
+#include "game/data/granted_item_record.h"
 #include "platform/backend/record_json.h"
 #include "platform/backend/title_contract.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-#include "game/backend/transport/player_update_record.h"
+#include "game/data/player_update_record.h"
 #include "platform/backend/record_json.h"
 
 template <class T>

@@ -2,7 +2,7 @@
 
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/backend_events.h"
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
 #include "game/backend/transport/playfab_request_manager.h"
 
 void CloudScriptCaller::Send(const std::any& message, ResultCallback onSuccess, ApiErrorCallback onError,

@@ -11,10 +11,10 @@
 #include <string>
 
 #include "game/backend/transport/api_envelope.h"
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/i_cloud_script_transport.h"
-#include "game/backend/transport/i_player_update_handler.h"
+#include "game/data/i_player_update_handler.h"
 #include "game/framework/service_locator.h"
 
 class CloudScriptCaller : public ICloudScriptTransport, public Service {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <nlohmann/json.hpp>
 
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 
 class ICloudScriptTransport {
 public:

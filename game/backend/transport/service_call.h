@@ -11,7 +11,7 @@
 #include <string>
 #include <utility>
 
-#include "game/backend/transport/api_error.h"
+#include "game/data/api_error.h"
 #include "game/backend/transport/backend_events.h"
 #include "game/backend/transport/playfab_request_manager.h"
 

@@ -14,7 +14,7 @@
 
 #include "game/backend/transport/api_envelope.h"
 #include "game/backend/transport/http_method.h"
-#include "game/backend/transport/i_player_update_handler.h"
+#include "game/data/i_player_update_handler.h"
 #include "game/backend/transport/web_request_routine.h"
 #include "game/backend/transport/web_response.h"
 #include "game/framework/base_behaviour.h"

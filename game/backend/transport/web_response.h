@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/backend/transport/bounded_json.h"
+#include "game/data/bounded_json.h"
 #include "platform/net/web_request.h"
 
 template <class T = void>

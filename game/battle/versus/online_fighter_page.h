@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/battle/versus/online_match_page.h"
-#include "game/ui/fighter_list_view.h"
+#include "game/battle/versus/fighter_list_view.h"
 #include "platform/core/object.h"
 #include "platform/core/type_registry.h"
 

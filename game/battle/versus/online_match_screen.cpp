@@ -1,7 +1,7 @@
 #include "game/battle/versus/online_match_screen.h"
 
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_item.h"
+#include "game/data/inventory_item.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_scene_controller.h"

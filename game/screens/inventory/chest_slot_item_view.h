@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "game/backend/playfab/store_item.h"
-#include "game/backend/stackable_item.h"
+#include "game/data/stackable_item.h"
 #include "game/data/chest_item_model.h"
 #include "game/screens/inventory/inventory_context.h"
 #include "game/ui/list_item_view.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/inventory_item.h"
+#include "game/data/inventory_item.h"
 #include "game/data/item_model.h"
 #include "platform/core/object.h"
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "game/backend/catalog_item_definition.h"
+#include "game/data/catalog_item_definition.h"
 #include "game/data/achievement_progress.h"
 #include "game/ui/gauge_bar.h"
 #include "game/ui/list_item_view.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "game/backend/playfab/item_type.h"
+#include "game/data/item_type.h"
 #include "game/backend/playfab/store_item.h"
 #include "game/ui/equipment/equipment_names.h"
 

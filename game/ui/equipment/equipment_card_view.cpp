@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/backend/playfab/store_item.h"
-#include "game/backend/stackable_item.h"
+#include "game/data/stackable_item.h"
 #include "game/data/master_data_store.h"
 #include "game/ui/equipment/equipment_card_data.h"
 #include "game/ui/equipment/equipment_names.h"

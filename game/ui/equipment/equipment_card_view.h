@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/backend/inventory_index.h"
+#include "game/data/inventory_index.h"
 #include "game/data/equipment_item_model.h"
 #include "game/ui/equipment/equipment_card_source.h"
 #include "game/ui/list_item_view.h"

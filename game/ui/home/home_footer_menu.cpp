@@ -7,7 +7,7 @@
 #include "game/backend/consumable_item.h"
 #include "game/backend/services/achievement_service.h"
 #include "game/backend/services/user_data_store.h"
-#include "game/backend/timed_activity.h"
+#include "game/data/timed_activity.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/game_object_util.h"
 #include "game/framework/service_locator.h"

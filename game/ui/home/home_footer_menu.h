@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/backend/inventory_index.h"
+#include "game/data/inventory_index.h"
 #include "game/data/chest_item_model.h"
 #include "game/data/fighter_item_model.h"
 #include "game/framework/base_behaviour.h"

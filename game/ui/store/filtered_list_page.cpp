@@ -2,7 +2,7 @@
 
 #include "game/backend/api_service.h"
 #include "game/backend/consumable_item.h"
-#include "game/backend/inventory_index.h"
+#include "game/data/inventory_index.h"
 #include "game/backend/playfab/i_product_registry.h"
 #include "game/backend/playfab/store_item.h"
 #include "game/backend/reward_summary.h"

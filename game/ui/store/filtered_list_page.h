@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/playfab/item_type.h"
+#include "game/data/item_type.h"
 #include "game/ui/store/purchase_flow.h"
 #include "game/ui/view_controller.h"
 #include "platform/core/object.h"

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <exception>
 
-#include "game/backend/catalog_item_definition.h"
-#include "game/backend/playfab/currency_item_def.h"
+#include "game/data/catalog_item_definition.h"
+#include "game/data/currency_item_def.h"
 #include "game/backend/playfab/i_product_registry.h"
-#include "game/backend/playfab/item_type.h"
+#include "game/data/item_type.h"
 #include "game/backend/playfab/store_item.h"
 #include "game/data/master_data_store.h"
 #include "game/data/resource_cache.h"

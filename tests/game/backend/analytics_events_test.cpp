@@ -10,7 +10,7 @@
 #include "game/backend/analytics/test_group_reporter.h"
 #include "game/backend/analytics/attribution_starter.h"
 #include "game/backend/analytics_reports.h"
-#include "game/backend/playfab/currency_item_def.h"
+#include "game/data/currency_item_def.h"
 #include "platform/kits/store_purchase_kit.h"
 #include "game/backend/analytics_tracker.h"
 #include "game/framework/message_hub.h"

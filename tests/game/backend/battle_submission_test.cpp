@@ -14,7 +14,7 @@
 #include "game/backend/api_service.h"
 #include "game/backend/reward_summary.h"
 #include "game/backend/services/battle_result_record.h"
-#include "game/backend/timed_activity.h"
+#include "game/data/timed_activity.h"
 #include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_result.h"
 #include "game/data/dojo_opponent_model.h"

@@ -2,7 +2,7 @@
 
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/cloud_script_caller.h"
-#include "game/framework/player_update_event.h"
+#include "game/data/player_update_event.h"
 #include "platform/core/time.h"
 #include "tests/game/backend/backend_test_fixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "game/backend/analytics/defence_unit_event.h"
 #include "game/backend/analytics/mode_event.h"
-#include "game/backend/playfab/i_wallet_balance_source.h"
+#include "game/data/i_wallet_balance_source.h"
 #include "game/backend/services/challenge_records.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/server_api_facade.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "game/backend/playfab/i_account_service.h"
+#include "game/data/i_account_service.h"
 
 class FixedAccountService : public IAccountService {
 public:

@@ -4,16 +4,16 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/card_item.h"
-#include "game/backend/catalog_item_definition.h"
+#include "game/data/card_item.h"
+#include "game/data/catalog_item_definition.h"
 #include "game/backend/consumable_item.h"
-#include "game/backend/counted_items.h"
+#include "game/data/counted_items.h"
 #include "game/backend/duration_item.h"
-#include "game/backend/gear_item.h"
-#include "game/backend/inventory_index.h"
+#include "game/data/gear_item.h"
+#include "game/data/inventory_index.h"
 #include "game/backend/inventory_item_factory.h"
-#include "game/backend/timed_activity.h"
-#include "game/backend/unit_item.h"
+#include "game/data/timed_activity.h"
+#include "game/data/unit_item.h"
 #include "game/data/master_data_store.h"
 #include "platform/backend/title_contract.h"
 #include "tests/game/backend/catalog_fixture.h"

@@ -4,13 +4,13 @@
 
 #include <optional>
 
-#include "game/backend/card_item.h"
+#include "game/data/card_item.h"
 #include "game/backend/playfab/api_results.h"
 #include "game/backend/transport/cloud_script_caller.h"
-#include "game/backend/unit_item.h"
+#include "game/data/unit_item.h"
 #include "game/framework/message_hub.h"
-#include "game/framework/player_update_event.h"
-#include "game/services/inventory_update_relay.h"
+#include "game/data/player_update_event.h"
+#include "game/backend/playfab/inventory_update_relay.h"
 #include "platform/backend/title_contract.h"
 #include "tests/game/backend/fixed_account_service.h"
 #include "tests/game/backend/title_backend_fixture.h"

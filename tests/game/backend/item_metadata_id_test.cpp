@@ -1,13 +1,13 @@
 // The metadata id of an inventory item: a text that is no number is told apart from a number the table
 // lacks, and an empty text stands for id 0.
-#include "game/backend/item_metadata_id.h"
+#include "game/data/item_metadata_id.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "game/backend/gear_item.h"
+#include "game/data/gear_item.h"
 #include "game/data/master_table.h"
 
 namespace {

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/inventory_index.h"
+#include "game/data/inventory_index.h"
 #include "game/backend/playfab/inventory_service.h"
 #include "game/backend/playfab/store_service.h"
 #include "game/backend/playfab/user_data_key_value_service.h"
-#include "game/backend/timed_activity.h"
+#include "game/data/timed_activity.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/backend/transport/i_cloud_script_transport.h"
-#include "game/backend/unit_item.h"
+#include "game/data/unit_item.h"
 #include "platform/backend/title_contract.h"
 #include "tests/game/backend/load_chain_fixture.h"
 

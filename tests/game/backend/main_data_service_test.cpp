@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "game/backend/playfab/wallet_balance_source.h"
-#include "game/backend/transport/player_update_record.h"
+#include "game/data/player_update_record.h"
 #include "game/data/master_data_store.h"
 #include "game/framework/message_hub.h"
-#include "game/framework/player_update_event.h"
+#include "game/data/player_update_event.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "tests/game/backend/load_chain_fixture.h"

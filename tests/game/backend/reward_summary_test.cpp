@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
-#include "game/backend/playfab/bundle_item_def.h"
-#include "game/backend/playfab/chest_item_def.h"
-#include "game/backend/playfab/currency_item_def.h"
+#include "game/data/bundle_item_def.h"
+#include "game/data/chest_item_def.h"
+#include "game/data/currency_item_def.h"
 #include "game/backend/playfab/item_catalog.h"
-#include "game/backend/playfab/metadata_item_def.h"
+#include "game/data/metadata_item_def.h"
 #include "game/backend/services/user_data_store.h"
-#include "game/backend/unit_item.h"
+#include "game/data/unit_item.h"
 #include "game/data/currency_item_model.h"
 #include "game/data/fighter_model_item.h"
 #include "game/data/master_data_store.h"

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "game/backend/analytics/counter_event.h"
-#include "game/backend/inventory_index.h"
-#include "game/backend/playfab/catalog_item_def.h"
-#include "game/backend/stackable_item.h"
+#include "game/data/inventory_index.h"
+#include "game/data/catalog_item_def.h"
+#include "game/data/stackable_item.h"
 #include "game/data/wallet.h"
 #include "tests/game/backend/analytics_test_services.h"
 #include "tests/game/backend/team_story_fixture.h"

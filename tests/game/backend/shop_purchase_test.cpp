@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 #include "tests/game/backend/team_story_fixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_item.h"
+#include "game/data/inventory_item.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/services/team_service.h"
 #include "game/backend/services/user_data_store.h"

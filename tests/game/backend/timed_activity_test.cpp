@@ -1,5 +1,5 @@
 // Timed activities: remaining time from the purchase time and the tier value of the minutes left.
-#include "game/backend/timed_activity.h"
+#include "game/data/timed_activity.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/playfab/chest_item_def.h"
+#include "game/data/chest_item_def.h"
 
 namespace {
 

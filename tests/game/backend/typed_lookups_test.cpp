@@ -5,7 +5,7 @@
 
 #include "game/backend/analytics_tracker.h"
 #include "game/backend/api_handler.h"
-#include "game/backend/inventory_index.h"
+#include "game/data/inventory_index.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "tests/game/backend/fixed_account_service.h"
 

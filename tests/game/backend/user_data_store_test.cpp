@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/counted_items.h"
-#include "game/backend/gear_item.h"
-#include "game/backend/playfab/timed_item_def.h"
-#include "game/backend/unit_item.h"
+#include "game/data/counted_items.h"
+#include "game/data/gear_item.h"
+#include "game/data/timed_item_def.h"
+#include "game/data/unit_item.h"
 #include "platform/core/debug.h"
 #include "platform/core/player_prefs.h"
 #include "tests/game/data/fighter_data_fixture.h"

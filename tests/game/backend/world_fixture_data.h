@@ -13,8 +13,8 @@
 #include "game/backend/playfab/i_product_registry.h"
 #include "game/data/app_settings.h"
 #include "game/data/master_data_store.h"
-#include "game/framework/player_update_event.h"
-#include "game/services/inventory_update_relay.h"
+#include "game/data/player_update_event.h"
+#include "game/backend/playfab/inventory_update_relay.h"
 #include "platform/core/game_object.h"
 
 class RecordingProductRegistry : public IProductRegistry {

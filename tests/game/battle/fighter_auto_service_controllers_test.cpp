@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/inventory_item.h"
+#include "game/data/inventory_item.h"
 #include "game/backend/services/challenge_service.h"
 #include "game/data/dojo_opponent_model.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/service_locator.h"
-#include "game/services/fighter_auto_service.h"
+#include "game/battle/fighter_auto_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text_asset.h"
 #include "tests/game/data/fighter_data_fixture.h"

@@ -14,7 +14,7 @@
 #include "game/backend/analytics/wallet_snapshot_event.h"
 #include "game/backend/analytics_reports.h"
 #include "game/backend/playfab/i_segment_info_source.h"
-#include "game/backend/playfab/i_wallet_balance_source.h"
+#include "game/data/i_wallet_balance_source.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/data/app_settings.h"
 #include "game/data/wallet.h"

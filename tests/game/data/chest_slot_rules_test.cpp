@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/playfab/chest_item_def.h"
-#include "game/backend/timed_activity.h"
+#include "game/data/chest_item_def.h"
+#include "game/data/timed_activity.h"
 #include "tests/platform/core/log_capture.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/data/selection_list_state.h"
 #include "game/framework/service_locator.h"
 #include "game/services/game_center_service.h"
-#include "game/services/typed_object_registry.h"
+#include "game/data/typed_object_registry.h"
 #include "platform/core/game_object.h"
 #include "platform/core/native_messages.h"
 #include "platform/core/player_prefs.h"

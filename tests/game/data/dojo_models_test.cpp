@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/services/challenge_service.h"
 #include "game/backend/services/team_service.h"

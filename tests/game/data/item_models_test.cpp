@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/counted_items.h"
-#include "game/backend/gear_item.h"
-#include "game/backend/inventory_index.h"
-#include "game/backend/playfab/currency_item_def.h"
-#include "game/backend/timed_activity.h"
+#include "game/data/counted_items.h"
+#include "game/data/gear_item.h"
+#include "game/data/inventory_index.h"
+#include "game/data/currency_item_def.h"
+#include "game/data/timed_activity.h"
 #include "game/data/catalog_item_model.h"
 #include "game/data/chest_item_model.h"
 #include "game/data/currency_item_model.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 #include "game/data/master_data_store.h"
 #include "game/data/unix_time.h"
 #include "platform/core/debug.h"

@@ -12,7 +12,7 @@
 #include "game/data/inbox_message_model.h"
 #include "game/data/leaderboard_record.h"
 #include "game/data/live_event_record.h"
-#include "game/backend/transport/player_update_record.h"
+#include "game/data/player_update_record.h"
 #include "platform/backend/record_json.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/data/model_dialogs.h"
-#include "game/backend/transport/player_update_record.h"
+#include "game/data/player_update_record.h"
 #include "game/framework/service_locator.h"
 #include "tests/platform/core/runtime_fixture.h"
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/counted_items.h"
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/counted_items.h"
+#include "game/data/catalog_item_def.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/data/master_data_store.h"

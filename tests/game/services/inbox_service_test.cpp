@@ -15,11 +15,11 @@
 #include "tests/game/backend/analytics_test_services.h"
 #include "game/backend/api_service.h"
 #include "game/backend/transport/cloud_script_caller.h"
-#include "game/backend/transport/player_update_record.h"
+#include "game/data/player_update_record.h"
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/message_hub.h"
-#include "game/framework/player_update_event.h"
+#include "game/data/player_update_event.h"
 #include "tests/game/backend/backend_test_fixture.h"
 #include "tests/platform/core/log_capture.h"
 

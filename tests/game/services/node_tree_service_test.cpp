@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/inventory_item.h"
+#include "game/data/inventory_item.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/data/master_data_store.h"
 #include "game/data/mastery_definition.h"

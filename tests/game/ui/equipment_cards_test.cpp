@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
-#include "game/backend/playfab/catalog_item_def.h"
-#include "game/backend/playfab/item_type.h"
+#include "game/data/catalog_item_def.h"
+#include "game/data/item_type.h"
 #include "game/backend/playfab/store_item.h"
-#include "game/backend/stackable_item.h"
+#include "game/data/stackable_item.h"
 #include "game/data/equipment_definition.h"
 #include "game/ui/equipment/equipment_card_data.h"
 #include "game/ui/equipment/equipment_card_list_view.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/counted_items.h"
+#include "game/data/counted_items.h"
 #include "game/data/catalog_item_model.h"
 #include "game/data/fighter_item_model.h"
 #include "game/data/master_data_store.h"

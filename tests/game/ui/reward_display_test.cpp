@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "game/backend/playfab/currency_item_def.h"
-#include "game/backend/timed_activity.h"
+#include "game/data/currency_item_def.h"
+#include "game/data/timed_activity.h"
 #include "game/data/chest_item_model.h"
 #include "game/data/currency_item_model.h"
 #include "game/data/equipment_item_model.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/framework/service_locator.h"
-#include "game/services/typed_object_registry.h"
+#include "game/data/typed_object_registry.h"
 #include "game/ui/list_screen_model.h"
 #include "game/ui/screen_holders.h"
 #include "game/ui/unit_screen_context.h"

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/catalog_item_def.h"
 #include "game/backend/playfab/i_product_registry.h"
 #include "game/backend/playfab/store_item.h"
 #include "game/framework/service_locator.h"
-#include "game/services/typed_object_registry.h"
+#include "game/data/typed_object_registry.h"
 #include "game/ui/dialog_base.h"
 #include "game/ui/store/store_names.h"
 #include "game/ui/store/store_services.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "game/backend/catalog_item_definition.h"
-#include "game/backend/playfab/currency_item_def.h"
+#include "game/data/catalog_item_definition.h"
+#include "game/data/currency_item_def.h"
 #include "game/data/master_data_store.h"
 #include "game/ui/store/store_item_data.h"
 #include "platform/core/debug.h"

@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
-#include "game/backend/inventory_index.h"
-#include "game/backend/playfab/catalog_item_def.h"
+#include "game/data/inventory_index.h"
+#include "game/data/catalog_item_def.h"
 #include "game/backend/services/server_api_facade.h"
 #include "game/backend/services/user_data_store.h"
-#include "game/backend/stackable_item.h"
+#include "game/data/stackable_item.h"
 #include "game/ui/store/store_item_data.h"
 #include "game/ui/store/store_names.h"
 #include "platform/core/game_object.h"

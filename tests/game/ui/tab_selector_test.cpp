@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/framework/service_locator.h"
-#include "game/services/typed_object_registry.h"
+#include "game/data/typed_object_registry.h"
 #include "platform/core/game_object.h"
 #include "tests/platform/core/runtime_fixture.h"
 

@@ -1,0 +1,83 @@
+#include "game/screens/story/story_battle_setup_screen.h"
+
+#include <algorithm>
+
+#include "game/backend/services/story_service.h"
+#include "game/data/chapter_definition.h"
+#include "game/data/fighter_definition.h"
+#include "game/battle/fighter_auto_service.h"
+#include "game/screens/story/story_node_settings.h"
+
+void StoryBattleSetupScreen::Show() {
+    PlayShowAnimation();
+    if (!NodeView) return;
+    SecondUnit = NodeView->get_Opponent();
+    const std::shared_ptr<StoryNodeDefinition>& definition = NodeView->get_Definition();
+    if (const FighterAutoService* service = FighterAutoService::get_Instance();
+        service && definition && SecondUnit) {
+        const auto& presets = service->get_Presets();
+        const auto preset = presets.find(StoryNodeSettings::PresetName(*definition));
+        if (preset != presets.end()) {
+            SecondUnit->get_AutoController().set_Value(preset->second);
+            ApplyUnitToRecord(SecondUnit, 1);
+        }
+    }
+    if (DetailView) UnitDetailView::SetUnit(*DetailView, SecondUnit);
+    if (!UnitList) return;
+    UnitListView::Members team;
+    if (TeamSource)
+        team = TeamSource();
+    else if (const StoryService* story = StoryService::Instance())
+        team = story->GetTeam();
+    UnitList->Fill(team, [this] { RefreshUnits(); });
+}
+
+void StoryBattleSetupScreen::ApplyStoryDifficulty() {
+    if (MatchSetup->Entries.size() < 2 || !NodeView || !NodeView->get_Definition()) return;
+    const StoryNodeDefinition& node = *NodeView->get_Definition();
+    const float chapterFactor =
+        Chapter && Chapter->get_Definition() ? Chapter->get_Definition()->Factor : 0.0f;
+    BattlePlayerEntry& opponent = *MatchSetup->Entries[1];
+    opponent.set_CpuStrength(std::clamp(chapterFactor * StoryNodeSettings::Strength(node), 0.0f, 1.0f));
+    opponent.set_CpuActionSetOverride(StoryNodeSettings::ActionSet(node));
+    opponent.set_CpuManagementGroupOverride(StoryNodeSettings::ManagementGroup(node));
+}
+
+void StoryBattleSetupScreen::StartMatch(const std::function<void()>& onStarted,
+                                        const std::function<void(const std::string&)>& onError) {
+    if (!FirstUnit && UnitList && !UnitList->Items.empty()) FirstUnit = UnitList->Items.front().Unit;
+    if (NodeView && NodeView->get_Definition())
+        MatchKind = StoryNodeSettings::MatchKind(*NodeView->get_Definition());
+    BuildMatchSetup(
+        [this, onStarted] {
+            MatchSetup->set_StoryNode(NodeView);
+            MatchSetup->set_MatchType(0);
+            if (MatchSetup->Entries.size() >= 2 && SecondUnit && SecondUnit->get_Definition())
+                MatchSetup->Entries[1]->set_DisplayName(SecondUnit->get_Definition()->Key);
+            if (onStarted) onStarted();
+        },
+        onError);
+}
+
+void StoryBattleSetupScreen::OnUnitItemClicked(UnitListView::Entry& entry) {
+    OnUnitSelected(entry);
+    RefreshScreen();
+}
+
+void StoryBattleSetupScreen::RefreshUnits() {
+    if (DetailView) UnitDetailView::SetUnit(*DetailView, nullptr);
+    bool shown = false;
+    if (UnitList) {
+        for (UnitListView::Entry& entry : UnitList->Items) {
+            entry.Selectable = entry.Unit && entry.Unit->get_CanFight();
+            if (entry.Selectable && !shown) {
+                if (DetailView) UnitDetailView::SetUnit(*DetailView, entry.Unit);
+                UnitList->Select(entry);
+                shown = true;
+            }
+            ++entry.Refreshes;
+        }
+    }
+    BroadcastRefresh();
+    RefreshScreen();
+}

@@ -1,0 +1,134 @@
+#include "game/screens/tasks/popup_task.h"
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "game/battle/battle_player_controllers.h"
+#include "game/battle/game_manager.h"
+#include "game/framework/debug_log.h"
+#include "game/framework/game_object_util.h"
+#include "game/services/sound_manager.h"
+#include "game/ui/tasks/task_names.h"
+#include "game/ui/view_stack_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/text_format.h"
+#include "platform/core/time.h"
+#include "platform/tween/tween.h"
+
+void PopupTask::SetAutoPlay(bool on) const {
+    if (!AutoPlayWhileOpen) return;
+    GameManager* manager = GameManager::get_Instance();
+    if (!manager || !manager->get_PlayerControllers()) return;
+    manager->get_PlayerControllers()->set_AutoPlay(on);
+}
+
+void PopupTask::OnExecute() {
+    SetAutoPlay(true);
+    const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
+    const std::string name = std::string(TaskNames::kPopupPrefix) + ViewSuffix;
+    if (!stack) {
+        DebugLog::LogWarning(platform::Format(TaskNames::kPopupMissing, {name}));
+        SetAutoPlay(false);
+        EndAction(false);
+        return;
+    }
+    // The load may answer after the task is gone: the callbacks hold the task only through its token.
+    const std::weak_ptr<PopupTask*> task = alive_;
+    stack->Open(
+        name,
+        [task](DialogBase* dialog) {
+            if (const auto self = task.lock()) (*self)->OnPopupOpened(dialog);
+        },
+        [task, name] {
+            const auto self = task.lock();
+            if (!self) return;
+            // A popup that cannot open fails the task rather than leaving it running for ever.
+            DebugLog::LogWarning(platform::Format(TaskNames::kPopupMissing, {name}));
+            PopupTask& popup = **self;
+            popup.SetAutoPlay(false);
+            if (popup.isRunning() && !popup.dialog_) popup.EndAction(false);
+        });
+}
+
+void PopupTask::OnPopupOpened(DialogBase* dialog) {
+    if (!dialog) {
+        if (isRunning()) EndAction(true);
+        return;
+    }
+    platform::GameObject& object = dialog->gameObject();
+    object.SetActive(true);
+    if (const platform::Ref<PopupTextView> texts = object.GetComponent<PopupTextView>()) {
+        if (texts->Title) texts->Title->setText(Title);
+        if (texts->Message) texts->Message->setText(Message);
+    }
+    dialog_ = object.GetComponent<PopupDialog>();
+    canvasGroup_ = GameObjectUtil::GetOrAddComponent<platform::CanvasGroup>(&object);
+    if (dialog_) {
+        if (dialog_->CloseButton) {
+            dialog_->CloseButton->RemoveAllListeners();
+            dialog_->CloseButton->AddListener([task = std::weak_ptr<PopupTask*>(alive_)] {
+                if (const auto self = task.lock()) (*self)->OnCloseClicked();
+            });
+            dialog_->CloseButton->setInteractable(false);
+        }
+        remainingDelay_ = ButtonDelay;
+        // After the view stack's own callback, which forgets the dialog.
+        dialog_->CloseCallback = [task = std::weak_ptr<PopupTask*>(alive_),
+                                  previous = std::move(dialog_->CloseCallback)](DialogBase& closed) {
+            if (previous) previous(closed);
+            if (const auto self = task.lock()) (*self)->OnPopupClosed(closed);
+        };
+        waiting_ = true;
+    } else if (isRunning()) {
+        EndAction(true);
+    }
+    if (!MusicCue.empty() && MusicCue != TaskNames::kStopMusicCue) SoundManager::PlayBgm(MusicCue);
+}
+
+void PopupTask::OnUpdate() {
+    if (!waiting_ || !dialog_) return;
+    remainingDelay_ -= platform::Time::deltaTime();
+    if (remainingDelay_ >= 0.0f) return;
+    if (dialog_->CloseButton) dialog_->CloseButton->setInteractable(true);
+    waiting_ = false;
+}
+
+void PopupTask::OnCloseClicked() {
+    if (!dialog_) return;
+    if (dialog_->CloseButton) dialog_->CloseButton->RemoveAllListeners();
+    platform::Tween::Value(dialog_->gameObject(), 0.0f, 1.0f, TaskNames::kPopupFadeSeconds)
+        .setEase(TaskNames::kPopupFadeEase)
+        .setOnUpdate([task = std::weak_ptr<PopupTask*>(alive_)](float x) {
+            if (const auto self = task.lock()) (*self)->SetProgress(x);
+        })
+        .setOnComplete([task = std::weak_ptr<PopupTask*>(alive_)] {
+            if (const auto self = task.lock()) (*self)->OnFadeDone();
+        });
+    if (const platform::Ref<SoundManager> sound = SoundManager::get_Instance())
+        sound->PlayCue(TaskNames::kPopupCloseCue);
+}
+
+void PopupTask::SetProgress(float x) {
+    const float t = std::clamp(x, 0.0f, 1.0f);
+    if (canvasGroup_) canvasGroup_->alpha = 1.0f - t;
+    if (dialog_) {
+        const platform::Vector3 one{1.0f, 1.0f, 1.0f};
+        dialog_->transform().setLocalScale(one + (EndScale - one) * t);
+    }
+}
+
+void PopupTask::OnFadeDone() {
+    if (dialog_) dialog_->Close();
+}
+
+void PopupTask::OnPopupClosed(DialogBase&) {
+    SetAutoPlay(false);
+    waiting_ = false;
+    if (isRunning()) EndAction(true);
+}
+
+void PopupTask::OnStop() {
+    GameActionTaskBase::OnStop();
+    if (MusicCue == TaskNames::kStopMusicCue) SoundManager::StopBgm();
+}

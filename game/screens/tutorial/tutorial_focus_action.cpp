@@ -1,0 +1,6 @@
+#include "game/screens/tutorial/tutorial_focus_action.h"
+
+void TutorialFocusAction::OnExecute() {
+    TutorialActionBase::OnExecute();
+    FindTarget();
+}

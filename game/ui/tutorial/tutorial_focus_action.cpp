@@ -1,6 +1,0 @@
-#include "game/ui/tutorial/tutorial_focus_action.h"
-
-void TutorialFocusAction::OnExecute() {
-    TutorialActionBase::OnExecute();
-    FindTarget();
-}

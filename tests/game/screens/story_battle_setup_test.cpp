@@ -1,0 +1,185 @@
+// The story fight set-up and team picker: the CPU strength from the chapter and node factors, the
+// opponent's auto-play preset, which fighters may fight, the power colour, the class counts and a team
+// the team service refuses.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/backend/services/server_api_facade.h"
+#include "game/backend/services/team_service.h"
+#include "game/battle/fighter_auto_controller.h"
+#include "game/data/chapter_definition.h"
+#include "game/data/story_node.h"
+#include "game/data/story_node_definition.h"
+#include "game/framework/service_locator.h"
+#include "game/battle/fighter_auto_service.h"
+#include "game/screens/story/story_battle_setup_screen.h"
+#include "game/screens/story/story_team_picker.h"
+#include "game/ui/system_dialog.h"
+#include "platform/core/game_object.h"
+#include "platform/core/text_asset.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Ref;
+
+std::shared_ptr<StoryChapter> ChapterWith(float factor, int recommendedPower) {
+    ChapterRow row;
+    row.factor = factor;
+    row.recommendedPower = recommendedPower;
+    return std::make_shared<StoryChapter>(std::make_shared<ChapterDefinition>(row));
+}
+
+std::shared_ptr<StoryNode> NodeWith(float strength, const std::string& preset) {
+    StoryNodeRow row;
+    row.nodeValue = strength;
+    row.refA = preset;
+    row.valueA = 7;  // action set
+    row.valueB = 3;  // management group
+    auto node = std::make_shared<StoryNode>(std::make_shared<StoryNodeDefinition>(row));
+    node->Opponent = std::make_shared<OwnedUnitModel>();
+    return node;
+}
+
+std::shared_ptr<OwnedUnitModel> Fighter(bool canFight) {
+    auto unit = std::make_shared<OwnedUnitModel>();
+    unit->set_MaxHp(100);
+    unit->set_Hp(canFight ? 100 : 0);
+    return unit;
+}
+
+class StoryBattleSetupTest : public platform::testing::RuntimeTest {
+protected:
+    StoryBattleSetupTest() {
+        Ref<GameObject> object = GameObject::Create("Setup");
+        screen = object->AddComponent<StoryBattleSetupScreen>();
+        screen->UnitList = object->AddComponent<UnitListView>();
+        screen->DetailView = GameObject::Create("Detail")->AddComponent<UnitDetailView>();
+    }
+    Ref<StoryBattleSetupScreen> screen;
+};
+
+TEST_F(StoryBattleSetupTest, TheCpuStrengthIsTheClampedProductWithBothOverrides) {
+    struct Row {
+        float chapter;
+        float node;
+        float strength;
+    };
+    for (const Row row : {Row{2.0f, 0.8f, 1.0f}, Row{0.5f, 0.5f, 0.25f}}) {
+        screen->Chapter = ChapterWith(row.chapter, 0);
+        screen->NodeView = NodeWith(row.node, "");
+        screen->ApplyUnitToRecord(nullptr, 1);
+        screen->ApplyStoryDifficulty();
+        const BattlePlayerEntry& opponent = *screen->MatchSetup->Entries[1];
+        EXPECT_FLOAT_EQ(opponent.get_CpuStrength(), row.strength);
+        EXPECT_EQ(opponent.get_CpuActionSetOverride(), 7);
+        EXPECT_EQ(opponent.get_CpuManagementGroupOverride(), 3);
+    }
+}
+
+TEST_F(StoryBattleSetupTest, OnlyAPresetOfTheNodesNameReplacesTheOpponentsController) {
+    Ref<FighterAutoService> service = GameObject::Create("Services")->AddComponent<FighterAutoService>();
+    ServiceLocator::Register(service);
+    FighterAutoController preset;
+    preset.set_DeckId(9);
+    platform::TextAsset asset("rival", preset.ToRecordText());
+    service->LoadPresets({&asset});
+
+    screen->NodeView = NodeWith(1.0f, "somebody");
+    const auto own = std::make_shared<FighterAutoController>();
+    screen->NodeView->Opponent->get_AutoController().set_Value(own);
+    screen->Show();
+    EXPECT_EQ(screen->NodeView->Opponent->get_AutoController().get_Value(), own);
+    EXPECT_EQ(screen->get_ApplyCount(), 0);
+
+    screen->NodeView = NodeWith(1.0f, "rival");
+    screen->Show();
+    EXPECT_EQ(screen->NodeView->Opponent->get_AutoController().get_Value(),
+              service->get_Presets().at("rival"));
+    EXPECT_EQ(screen->get_ApplyCount(), 1);
+}
+
+TEST_F(StoryBattleSetupTest, WithNoFighterAbleToFightNothingIsShownOrSelectable) {
+    screen->TeamSource = [] { return UnitListView::Members{Fighter(false), Fighter(false)}; };
+    screen->NodeView = NodeWith(1.0f, "");
+    screen->Show();
+    EXPECT_EQ(screen->DetailView->get_Unit(), nullptr);
+    for (const UnitListView::Entry& entry : screen->UnitList->Items) {
+        EXPECT_FALSE(entry.Selectable);
+        EXPECT_FALSE(entry.Selected);
+    }
+
+    screen->TeamSource = [] { return UnitListView::Members{Fighter(false), Fighter(true), Fighter(true)}; };
+    screen->Show();
+    EXPECT_EQ(screen->DetailView->get_Unit(), screen->UnitList->Items[1].Unit);  // the first that can fight
+    EXPECT_TRUE(screen->UnitList->Items[1].Selected);
+    EXPECT_FALSE(screen->UnitList->Items[2].Selected);
+}
+
+class CountingFacade : public ServerApiFacade {
+public:
+    void FindAndRefresh(const std::vector<std::shared_ptr<OwnedUnitModel>>&, std::function<void(bool)>,
+                        std::function<void(const std::string&)>) override {
+        ++calls;
+    }
+    int calls = 0;
+};
+
+class StoryTeamPickerTest : public platform::testing::RuntimeTest {
+protected:
+    StoryTeamPickerTest() {
+        SystemDialog::Reset();
+        SystemDialog::SetRecorder([](const SystemDialog::Box&) {});
+        Ref<GameObject> object = GameObject::Create("Picker");
+        picker = object->AddComponent<StoryTeamPicker>();
+        picker->MainList = object->AddComponent<UnitListView>();
+        picker->PowerGraphic = object->AddComponent<platform::Graphic>();
+        picker->WeakColor = {1.0f, 0.0f, 0.0f, 1.0f};
+        picker->StrongColor = {0.0f, 1.0f, 0.0f, 1.0f};
+        for (auto& graphic : picker->ClassGraphics)
+            graphic = GameObject::Create("Class")->AddComponent<platform::Graphic>();
+    }
+    ~StoryTeamPickerTest() override { SystemDialog::Reset(); }
+    Ref<StoryTeamPicker> picker;
+};
+
+TEST_F(StoryTeamPickerTest, APowerEqualToTheRecommendedOneTakesTheFirstColour) {
+    picker->MainList->Fill({Fighter(true)}, nullptr);
+    picker->MainList->Items[0].Selected = true;
+    const int team = OwnedUnitModel::GetTeamPower(picker->MainList->SelectedUnits());
+    struct Row {
+        int recommended;
+        bool strong;
+    };
+    for (const Row row : {Row{team, false}, Row{team + 1, false}, Row{team - 1, true}}) {
+        picker->Chapter = ChapterWith(1.0f, row.recommended);
+        picker->RefreshPower();
+        EXPECT_EQ(picker->PowerGraphic->color(), row.strong ? picker->StrongColor : picker->WeakColor)
+            << row.recommended;
+    }
+}
+
+TEST_F(StoryTeamPickerTest, AClassWithoutOpponentsIsGrey) {
+    picker->Chapter = ChapterWith(1.0f, 0);
+    picker->RefreshChapter();
+    for (const auto& graphic : picker->ClassGraphics)
+        EXPECT_EQ(graphic->color(), StoryTeamPicker::kNoOpponentColor);
+}
+
+TEST_F(StoryTeamPickerTest, ATeamTheTeamServiceRefusesSendsNoServerCall) {
+    TeamService teams;
+    ServiceLocator::Register(&teams);
+    CountingFacade facade;
+    ServiceLocator::Register(&facade);
+    picker->MainList->Fill({Fighter(false)}, nullptr);  // cannot fight: refused
+    picker->MainList->Items[0].Selected = true;
+    picker->StartChapter(nullptr, nullptr);
+    EXPECT_EQ(facade.calls, 0);
+    ServiceLocator::Clear();
+}
+
+}  // namespace
