@@ -1,6 +1,7 @@
 // UI framework figures: one frame of a running panel animation (time and heap allocations), a
-// show/hide round of a loaded panel through the view stack, layout passes over nested groups, and
-// pointer events over a thousand graphics.
+// show/hide round of a loaded panel through the view stack, layout passes over nested groups (forced,
+// after a resize, and the canvas pass of a frame in which nothing changed), pointer events over a
+// thousand graphics, and one 1280 x 720 frame of them rasterised.
 
 #include <benchmark/benchmark.h>
 
@@ -21,8 +22,11 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/image.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_rasterizer.h"
 
 namespace {
 
@@ -143,6 +147,30 @@ void BM_CanvasPassAfterResize(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasPassAfterResize)->Unit(benchmark::kMicrosecond);
 
+// The canvas pass of a frame in which nothing changed: no layout, no changed flag, no allocation.
+void BM_CanvasPassNothingChanged(benchmark::State& state) {
+    auto runtime = NewRuntime();
+    int count = 0;
+    Ref<platform::RectTransform> top = NestedGroups(count);
+    platform::Canvas::ForceUpdateCanvases();
+    platform::Canvas::ForceUpdateCanvases();
+    const std::uint64_t updates = platform::LayoutRebuilder::updateCount();
+    long long passes = 0;
+    bench::g_newAllocations = 0;
+    bench::g_newCounting = true;
+    for (auto _ : state) {
+        platform::Canvas::ForceUpdateCanvases();
+        ++passes;
+    }
+    bench::g_newCounting = false;
+    state.counters["rects"] = count;
+    state.counters["layouts_per_pass"] =
+        static_cast<double>(platform::LayoutRebuilder::updateCount() - updates) / static_cast<double>(passes);
+    state.counters["allocs_per_pass"] =
+        static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(passes);
+}
+BENCHMARK(BM_CanvasPassNothingChanged)->Unit(benchmark::kMicrosecond);
+
 // 1,000 raycast-target graphics (a grid of 40 x 25 buttons of 30 x 26 pixels on a 1280 x 720 canvas).
 void AddButtonGrid() {
     platform::Screen::SetResolution(1280, 720);
@@ -194,6 +222,37 @@ void BM_PointerEventFrame(benchmark::State& state) {
     platform::Input::Reset();
 }
 BENCHMARK(BM_PointerEventFrame)->Unit(benchmark::kMicrosecond);
+
+// One capture of a 1280 x 720 screen: a full-screen backdrop, the thousand buttons, a half-transparent
+// panel over a third of the screen, a filled gauge and a label.
+void BM_RasteriseFrame(benchmark::State& state) {
+    auto runtime = NewRuntime();
+    AddButtonGrid();
+    Ref<GameObject> canvas = GameObject::Find("Canvas");
+    const auto add = [&](const char* name, platform::Vector2 at, platform::Vector2 size) {
+        Ref<platform::RectTransform> rect = GameObject::Create(name)->AddComponent<platform::RectTransform>();
+        rect->SetParent(&canvas->transform(), false);
+        rect->setSizeDelta(size);
+        rect->setAnchoredPosition(at);
+        return Ref<GameObject>(&rect->gameObject());
+    };
+    Ref<GameObject> backdrop = add("Backdrop", {0.0f, 0.0f}, {1280.0f, 720.0f});
+    backdrop->AddComponent<platform::Image>()->setColor({0.1f, 0.1f, 0.2f, 1.0f});
+    backdrop->transform().SetAsFirstSibling();
+    add("Panel", {0.0f, 0.0f}, {640.0f, 360.0f})->AddComponent<platform::Image>()->setColor({0, 0, 0, 0.5f});
+    Ref<platform::Image> gauge =
+        add("Gauge", {0.0f, 300.0f}, {600.0f, 30.0f})->AddComponent<platform::Image>();
+    gauge->setType(platform::Image::Type::Filled);
+    gauge->setFillAmount(0.6f);
+    add("Label", {0.0f, -300.0f}, {300.0f, 40.0f})->AddComponent<platform::Text>()->setText("Round 1");
+    platform::Canvas::ForceUpdateCanvases();
+    for (auto _ : state) {
+        std::unique_ptr<platform::RenderTexture> image = platform::UiRasterizer::Capture();
+        benchmark::DoNotOptimize(image->GetPixel(640, 360));
+    }
+    state.counters["graphics"] = static_cast<double>(platform::Graphic::All().size());
+}
+BENCHMARK(BM_RasteriseFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

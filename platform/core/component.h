@@ -1,6 +1,8 @@
 #pragma once
 // A part attached to a game object. The game object owns its components.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -26,7 +28,7 @@ public:
 
     // This component as a T, or null: what dynamic_cast answers, without a cast per call once the
     // component is attached (component lookups run in every layout and event walk). The answer and the
-    // pointer adjustment are kept per pair of attached component type and T, per thread.
+    // pointer adjustment are kept per pair of attached component type and T.
     template <class T>
     T* As();
     template <class T>
@@ -36,8 +38,9 @@ public:
 
 private:
     friend class GameObject;
-    // A small number for each component type attached so far.
+    // A small number for each component type attached so far; lookups past kTypeSlots types cast.
     static int TypeSlot(const std::type_info& type);
+    static constexpr int kTypeSlots = 2048;
 
     GameObject* gameObject_ = nullptr;
     int typeSlot_ = -1;
@@ -45,23 +48,22 @@ private:
 
 template <class T>
 T* Component::As() {
-    if (typeSlot_ < 0) return dynamic_cast<T*>(this);
-    struct Answer {
-        signed char known = 0;  // 0 not asked yet, 1 not a T, 2 a T at that offset
-        std::ptrdiff_t offset = 0;
-    };
-    thread_local std::vector<Answer> answers;
-    const auto slot = static_cast<std::size_t>(typeSlot_);
-    if (slot >= answers.size()) answers.resize(slot + 1);
-    Answer& answer = answers[slot];
-    if (answer.known == 0) {
+    // Per slot: 0 not asked yet, else offset * 4 + 1 (not a T) or + 2 (a T at that offset). Plain
+    // atomics, never destroyed: lookups may run from static destructors at exit.
+    static std::atomic<std::int64_t> answers[kTypeSlots];
+    if (typeSlot_ < 0 || typeSlot_ >= kTypeSlots) return dynamic_cast<T*>(this);
+    std::atomic<std::int64_t>& answer = answers[typeSlot_];
+    std::int64_t known = answer.load(std::memory_order_relaxed);
+    if (known == 0) {
         T* cast = dynamic_cast<T*>(this);
-        answer.known = cast ? 2 : 1;
         // The same for every object of this dynamic type: subobject offsets are fixed per type.
-        if (cast) answer.offset = reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(this);
+        const std::int64_t offset = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(this) : 0;
+        known = offset * 4 + (cast ? 2 : 1);
+        answer.store(known, std::memory_order_relaxed);
     }
-    if (answer.known == 1) return nullptr;
-    return reinterpret_cast<T*>(reinterpret_cast<char*>(this) + answer.offset);
+    const std::int64_t code = known & 3;
+    if (code == 1) return nullptr;
+    return reinterpret_cast<T*>(reinterpret_cast<char*>(this) + (known - code) / 4);
 }
 
 }  // namespace platform

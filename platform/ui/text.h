@@ -6,8 +6,6 @@
 
 #include <string>
 
-#include "platform/core/transform.h"
-#include "platform/core/utf_text.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
@@ -16,26 +14,11 @@ class Text : public Graphic {
 public:
     const std::string& text() const { return text_; }
     // A change is a layout change: the text's preferred size moved.
-    void setText(std::string text) {
-        if (text == text_) return;
-        text_ = std::move(text);
-        Transform::NoteLayoutChange();
-    }
+    void setText(std::string text);
     int fontSize() const { return fontSize_; }
-    void setFontSize(int size) {
-        if (size == fontSize_) return;
-        fontSize_ = size;
-        Transform::NoteLayoutChange();
-    }
+    void setFontSize(int size);
 
-    float preferredWidth() const {
-        std::size_t characters = 0;
-        for (std::size_t at = 0; at < text_.size(); ++characters) {
-            const std::size_t length = Utf8SequenceLength(text_, at);
-            at += length != 0 ? length : 1;
-        }
-        return static_cast<float>(characters) * static_cast<float>(fontSize_) * 0.5f;
-    }
+    float preferredWidth() const;
     float preferredHeight() const { return static_cast<float>(fontSize_) * 1.2f; }
 
 private:

@@ -108,10 +108,11 @@ bool Reaches(GameObject& target, GameObject* hit, bool drag) {
     return false;
 }
 
-int FreeFinger() {
+// The lowest finger that is not down, other than one lifted this frame (its up is still pending).
+int FreeFinger(int lifted) {
     Vector2 ignored;
     for (int finger = 0; finger <= InputScript::kMaxFinger; ++finger)
-        if (!InputInjection::FingerPosition(finger, ignored)) return finger;
+        if (finger != lifted && !InputInjection::FingerPosition(finger, ignored)) return finger;
     return InputScript::kMaxFinger;
 }
 
@@ -249,9 +250,10 @@ UiDriverResult UiDriver::Begin(Kind kind, std::string_view path, Vector2 delta, 
     GameObject* found = nullptr;
     UiDriverResult result = CheckObject(path, kind == Kind::Drag, &found);
     if (!result.done()) return result;
+    const int lifted = gesture_ && !gesture_->released ? gesture_->finger : -1;
     EndNow();
     const Vector2 from = *ScreenCentre(*found);
-    const int finger = FreeFinger();
+    const int finger = FreeFinger(lifted);
     InputInjection::TouchDown(finger, from.x, from.y);
     gesture_ = Gesture{kind, finger, from, delta, std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f};
     return result;

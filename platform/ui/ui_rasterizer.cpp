@@ -51,8 +51,18 @@ void Blend(RenderTexture& image, int x, int screenY, const Color& colour) {
 }
 
 void Fill(RenderTexture& image, const Span& span, const Color& colour) {
-    for (int y = span.y0; y < span.y1; ++y)
-        for (int x = span.x0; x < span.x1; ++x) Blend(image, x, y, colour);
+    // An opaque colour covers what is below: no blend.
+    const bool opaque = colour.a >= 1.0f;
+    for (int y = span.y0; y < span.y1; ++y) {
+        const int row = image.height() - 1 - y;
+        for (int x = span.x0; x < span.x1; ++x) {
+            if (opaque) {
+                image.SetPixel(x, row, colour);
+            } else {
+                Blend(image, x, y, colour);
+            }
+        }
+    }
 }
 
 // The clip of the rect masks above the element, as a pixel span (the whole image without one).

@@ -221,7 +221,9 @@ TEST_P(CanvasPassTest, APassWithNothingChangedDoesNoLayoutWorkAndAChangeIsLaidOu
     label->setFontSize(20);
     if (GetParam().prepare) GetParam().prepare(*this);
     settle();
-    if (!GetParam().prepare) ASSERT_FLOAT_EQ(thirdLeft(), 225.0f);
+    if (!GetParam().prepare) {
+        ASSERT_FLOAT_EQ(thirdLeft(), 225.0f);
+    }
     std::uint64_t before = LayoutRebuilder::updateCount();
     tick();
     EXPECT_EQ(LayoutRebuilder::updateCount(), before);

@@ -19,6 +19,7 @@
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/platform/core/runtime_fixture.h"
+#include "tests/platform/ui/pointer_scene.h"
 
 namespace platform {
 namespace {
@@ -27,14 +28,7 @@ namespace {
 class EventSystemTest : public testing::RuntimeTest {
 protected:
     EventSystemTest() {
-        Input::Reset();
-        Screen::SetResolution(1280, 720);
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        canvas = GameObject::Create("Canvas")->AddComponent<RectTransform>();
-        canvas->setAnchorMin({0.0f, 0.0f});
-        canvas->setAnchorMax({1.0f, 1.0f});
-        canvas->setSizeDelta({0.0f, 0.0f});
-        canvas->setAnchoredPosition({0.0f, 0.0f});
+        canvas = testing::PointerScene();
         below = makeButton("Below", *canvas);
         above = makeButton("Above", *canvas);
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/pointer_handlers.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/platform/core/runtime_fixture.h"
+#include "tests/platform/ui/pointer_scene.h"
 
 namespace platform {
 namespace {
@@ -52,14 +53,7 @@ public:
 class UiDriverTest : public testing::RuntimeTest {
 protected:
     UiDriverTest() {
-        Input::Reset();
-        Screen::SetResolution(1280, 720);
-        GameObject::Create("EventSystem")->AddComponent<EventSystem>();
-        canvas = GameObject::Create("Canvas")->AddComponent<RectTransform>();
-        canvas->setAnchorMin({0.0f, 0.0f});
-        canvas->setAnchorMax({1.0f, 1.0f});
-        canvas->setSizeDelta({0.0f, 0.0f});
-        canvas->setAnchoredPosition({0.0f, 0.0f});
+        canvas = testing::PointerScene();
         below = makeButton("Below", *canvas, {0.0f, 0.0f});
         above = makeButton("Above", *canvas, {0.0f, 0.0f});
         Ref<RectTransform> pad = makeRect("Pad", *canvas, {200.0f, 200.0f}, {-400.0f, 0.0f});
@@ -202,8 +196,11 @@ TEST_F(UiDriverTest, AHostThatTicksItselfStepsTheGesture) {
     tick();
     EXPECT_EQ(driver.Press("Canvas/Above").ToString(), "done");
     tick();
+    EXPECT_TRUE(driver.Step());
     tick();
+    EXPECT_FALSE(driver.Step());
     EXPECT_EQ(recorder->log, "down;up;");
+    EXPECT_EQ(clicks, "Above;Above;");
 }
 
 TEST_F(UiDriverTest, WithoutAnEventSystemNothingIsInjected) {
