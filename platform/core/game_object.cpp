@@ -15,6 +15,7 @@ GameObject::GameObject(std::string name, int sceneHandle)
     : name_(std::move(name)), sceneHandle_(sceneHandle) {
     auto transform = std::make_unique<Transform>();
     transform->gameObject_ = this;
+    transform->typeSlot_ = Component::TypeSlot(typeid(Transform));
     transform_ = transform.get();
     components_.push_back(std::move(transform));
 }
@@ -90,6 +91,10 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
+    bool laysOut = transform_->laysOut();
+    for (int i = 0; !laysOut && i < transform_->childCount(); ++i)
+        laysOut = transform_->GetChild(i).laysOut();
+    if (laysOut) Transform::NoteLayoutChange();
     const bool before = activeInHierarchy();
     activeSelf_ = active;
     if (before == activeInHierarchy()) return;
@@ -104,7 +109,9 @@ Scene GameObject::scene() const {
 void GameObject::attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& attached = *component;
+    component->typeSlot_ = Component::TypeSlot(typeid(attached));
     components_.push_back(std::move(component));
+    if (transform_->laysOut()) Transform::NoteLayoutChange();
     if (Runtime* runtime = Runtime::current()) runtime->attached(attached);
 }
 
@@ -162,7 +169,8 @@ void GameObject::BroadcastMessage(std::string_view method, const std::any& argum
                                   SendMessageOptions options) {
     int taken = 0;
     std::vector<Ref<GameObject>> targets;
-    for (const GameObject* object : hierarchyBelow(false)) targets.emplace_back(const_cast<GameObject*>(object));
+    for (const GameObject* object : hierarchyBelow(false))
+        targets.emplace_back(const_cast<GameObject*>(object));
     for (auto& target : targets) {
         if (target) taken += target->deliver(method, argument);
     }
@@ -173,15 +181,18 @@ void GameObject::BroadcastMessage(std::string_view method, const std::any& argum
 void GameObject::replaceTransform(std::unique_ptr<Transform> replacement) {
     Transform& old = *transform_;
     replacement->gameObject_ = this;
+    const Transform& replacing = *replacement;
+    replacement->typeSlot_ = Component::TypeSlot(typeid(replacing));
     replacement->parent_ = old.parent_;
     replacement->children_ = std::move(old.children_);
     replacement->localPosition_ = old.localPosition_;
     replacement->localRotation_ = old.localRotation_;
     replacement->localScale_ = old.localScale_;
     for (Transform* child : replacement->children_) child->parent_ = replacement.get();
-    if (old.parent_) std::replace(old.parent_->children_.begin(), old.parent_->children_.end(), &old,
-                                  replacement.get());
+    if (old.parent_)
+        std::replace(old.parent_->children_.begin(), old.parent_->children_.end(), &old, replacement.get());
     transform_ = replacement.get();
+    if (transform_->laysOut()) Transform::NoteLayoutChange();
     for (auto& component : components_) {
         if (component.get() == &old) {
             component = std::move(replacement);  // frees the old transform

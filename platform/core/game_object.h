@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <type_traits>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -83,7 +83,7 @@ public:
     template <class T>
     Ref<T> GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) return match;
+            if (auto* match = component->template As<T>()) return match;
         }
         return nullptr;
     }
@@ -92,7 +92,7 @@ public:
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> found;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.emplace_back(match);
+            if (auto* match = component->template As<T>()) found.emplace_back(match);
         }
         return found;
     }
@@ -161,8 +161,8 @@ private:
     bool activeSelf_ = true;
     bool destroying_ = false;
     int sceneHandle_ = 0;
-    std::size_t storeIndex_ = 0;   // slot in the runtime's object store
-    std::int64_t rootOrder_ = 0;   // place among the roots of its scene
+    std::size_t storeIndex_ = 0;  // slot in the runtime's object store
+    std::int64_t rootOrder_ = 0;  // place among the roots of its scene
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };

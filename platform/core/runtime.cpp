@@ -468,6 +468,7 @@ void Runtime::destroyGameObjects(const std::vector<Ref<GameObject>>& roots) {
             parent->pruneChildren_ = true;
             parents.push_back(parent);
         }
+        if (t.laysOut_ || parent->laysOut_) Transform::NoteLayoutChange();
         t.released_ = true;
         t.parent_ = nullptr;
     }
@@ -533,6 +534,7 @@ void Runtime::destroyComponent(Component& component) {
         }
     }
     if (!alive) return;
+    if (component.gameObject().transform().laysOut()) Transform::NoteLayoutChange();
     auto& components = component.gameObject().components_;
     auto owned = std::find_if(components.begin(), components.end(),
                               [&](const auto& c) { return c.get() == &component; });

@@ -59,6 +59,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+    if (laysOut_) NoteLayoutChange();
     if (!parent_) {
         if (Runtime* runtime = Runtime::current()) runtime->setRootSiblingIndex(gameObject(), index);
         return;
@@ -95,6 +96,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const Vector3 worldScale = lossyScale();
 
     Transform* const previous = parent_;
+    if (laysOut_ || (previous && previous->laysOut_) || (parent && parent->laysOut_)) NoteLayoutChange();
     if (parent_) {
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
@@ -116,7 +118,7 @@ Vector3 Transform::position() const {
 }
 
 void Transform::setPosition(const Vector3& world) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    setLocalPosition(parent_ ? parent_->InverseTransformPoint(world) : world);
 }
 
 Quaternion Transform::rotation() const {
@@ -124,7 +126,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::setRotation(const Quaternion& world) {
-    localRotation_ = parent_ ? parent_->rotation().inverse() * world : world;
+    setLocalRotation(parent_ ? parent_->rotation().inverse() * world : world);
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {

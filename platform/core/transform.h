@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale of a game object, and its place in the object hierarchy. A child's world
 // transform is its parent's applied to its local one.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -32,11 +33,20 @@ public:
     Transform* Find(std::string_view nameOrPath) const;
 
     const Vector3& localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vector3& p) {
+        if (laysOut_ && !(p == localPosition_)) NoteLayoutChange();
+        localPosition_ = p;
+    }
     const Quaternion& localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quaternion& r) { localRotation_ = r; }
+    void setLocalRotation(const Quaternion& r) {
+        if (laysOut_ && !(r == localRotation_)) NoteLayoutChange();
+        localRotation_ = r;
+    }
     const Vector3& localScale() const { return localScale_; }
-    void setLocalScale(const Vector3& s) { localScale_ = s; }
+    void setLocalScale(const Vector3& s) {
+        if (laysOut_ && !(s == localScale_)) NoteLayoutChange();
+        localScale_ = s;
+    }
 
     Vector3 position() const;
     void setPosition(const Vector3& world);
@@ -47,7 +57,7 @@ public:
     Vector3 eulerAngles() const { return rotation().eulerAngles(); }
     void setEulerAngles(const Vector3& degrees) { setRotation(Quaternion::Euler(degrees)); }
     Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(const Vector3& degrees) { localRotation_ = Quaternion::Euler(degrees); }
+    void setLocalEulerAngles(const Vector3& degrees) { setLocalRotation(Quaternion::Euler(degrees)); }
 
     // World axes of the object: blue (z), red (x), green (y).
     Vector3 forward() const { return rotation() * Vector3{0.0f, 0.0f, 1.0f}; }
@@ -66,7 +76,17 @@ public:
     Vector3 TransformPoint(const Vector3& local) const;
     Vector3 InverseTransformPoint(const Vector3& world) const;
 
+    // A count of the changes that can move a laid-out rectangle: the values, children, activation and
+    // components of transforms that lay out (rect transforms), and what such a one is parented to. The
+    // canvas pass lays out again only when it moved. Main thread only.
+    static std::uint64_t layoutEpoch() { return layoutEpoch_; }
+    static void NoteLayoutChange() { ++layoutEpoch_; }
+    bool laysOut() const { return laysOut_; }
+
 protected:
+    // Set by a derived transform whose changes count in the layout epoch.
+    bool laysOut_ = false;
+
     // After SetParent has moved this transform, before activation follows: a derived transform keeps
     // what it lays out (a rect transform its anchored position).
     virtual void OnTransformParentChanged(Transform* previous, bool worldPositionStays) {
@@ -85,6 +105,7 @@ private:
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();
+    static inline std::uint64_t layoutEpoch_ = 0;
 };
 
 }  // namespace platform

@@ -44,14 +44,37 @@ void Canvas::OnDisable() {
 
 void Canvas::ForceUpdateCanvases() {
     // A copy: layout may enable or disable canvases. Checked again before each is placed.
-    const std::vector<Ref<Canvas>> canvases(enabledCanvases().begin(), enabledCanvases().end());
+    // One list kept for every pass (a pass runs every frame); a nested pass takes its own.
+    thread_local std::vector<Ref<Canvas>> kept;
+    thread_local bool keptInUse = false;
+    std::vector<Ref<Canvas>> nested;
+    const bool useKept = !keptInUse;
+    std::vector<Ref<Canvas>>& canvases = useKept ? kept : nested;
+    keptInUse = true;
+    canvases.assign(enabledCanvases().begin(), enabledCanvases().end());
+    // Every holder is asked, so that each change is seen once.
+    const bool settingsChanged = LayoutRebuilder::SettingsChanged();
+    static int screenWidth = -1, screenHeight = -1;
+    const bool resized = screenWidth != Screen::width() || screenHeight != Screen::height();
+    screenWidth = Screen::width();
+    screenHeight = Screen::height();
     for (const Ref<Canvas>& canvas : canvases) {
         if (!canvas || !canvas->isActiveAndEnabled() || !canvas->isRootCanvas()) continue;
-        auto* rect = dynamic_cast<RectTransform*>(&canvas->transform());
+        auto* rect = canvas->transform().As<RectTransform>();
         if (!rect) continue;
         canvas->PlaceRoot();
+        const std::array<Vector3, 4> corners = rect->GetWorldCorners();
+        if (!settingsChanged && !resized && canvas->laidOutEpoch_ == Transform::layoutEpoch() &&
+            canvas->laidOutCorners_ == corners)
+            continue;
+        // Taken before the layout: one that changes something runs again at the next pass, until it
+        // settles.
+        canvas->laidOutEpoch_ = Transform::layoutEpoch();
         LayoutRebuilder::ForceUpdate(*rect);
+        canvas->laidOutCorners_ = rect->GetWorldCorners();
     }
+    canvases.clear();
+    if (useKept) keptInUse = false;
 }
 
 void Canvas::PlaceRoot() {

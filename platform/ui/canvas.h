@@ -11,10 +11,13 @@
 // by the scale factor that a canvas scaler on its object sets, centred there and scaled back up; then
 // the layout groups and fitters below are resolved and the rectangles' changed flags set.
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/behaviour.h"
 #include "platform/core/object.h"
+#include "platform/math/vector3.h"
 #include "platform/render/camera.h"
 
 namespace platform {
@@ -57,7 +60,10 @@ public:
     // The active, enabled canvases, in the order they became so.
     static const std::vector<Canvas*>& Live();
 
-    // Runs the canvas pass now.
+    // Runs the canvas pass now. A root canvas lays out only when something that can move a rectangle
+    // changed since its previous pass (see Transform::layoutEpoch, LayoutRebuilder::SettingsChanged),
+    // the screen was resized or the canvas itself moved; else the pass leaves it and its changed
+    // flags alone.
     static void ForceUpdateCanvases();
 
 protected:
@@ -74,6 +80,9 @@ private:
     bool overrideSorting_ = false;
     int sortingOrder_ = 0;
     float scaleFactor_ = 1.0f;
+    // What the previous layout of this root saw: the layout epoch before it ran, and the world corners.
+    std::uint64_t laidOutEpoch_ = UINT64_MAX;
+    std::array<Vector3, 4> laidOutCorners_{};
 };
 
 }  // namespace platform

@@ -29,7 +29,7 @@ std::vector<EventSystem*>& enabledSystems() {
 }
 
 bool Contains(const Transform& transform, const Vector2& point, const Camera* camera) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&transform);
+    const auto* rect = transform.As<RectTransform>();
     if (!rect) return false;
     const std::optional<Vector2> local =
         RectTransformUtility::ScreenPointToLocalPointInRectangle(*rect, point, camera);
@@ -46,10 +46,10 @@ bool FiltersPass(const Graphic& graphic, const Vector2& point, const Camera* cam
         bool sortsOnItsOwn = false;
         for (const Ref<Behaviour>& behaviour : object.GetComponents<Behaviour>()) {
             if (!behaviour->isActiveAndEnabled()) continue;
-            if (const auto* filter = dynamic_cast<const ICanvasRaycastFilter*>(behaviour.get())) {
+            if (const auto* filter = behaviour->As<ICanvasRaycastFilter>()) {
                 if (!filter->IsRaycastLocationValid(point, camera)) return false;
             }
-            if (const auto* canvas = dynamic_cast<const Canvas*>(behaviour.get())) {
+            if (const auto* canvas = behaviour->As<Canvas>()) {
                 sortsOnItsOwn = sortsOnItsOwn || canvas->overrideSorting();
             }
         }

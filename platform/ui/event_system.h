@@ -50,13 +50,13 @@ public:
         if (!target) return false;
         std::vector<Ref<Behaviour>> found;
         for (const Ref<Behaviour>& behaviour : target->GetComponents<Behaviour>()) {
-            if (dynamic_cast<Handler*>(behaviour.get())) found.push_back(behaviour);
+            if (behaviour->template As<Handler>()) found.push_back(behaviour);
         }
         bool ran = false;
         for (const Ref<Behaviour>& behaviour : found) {
             Behaviour* live = behaviour.get();
             if (!live || !live->isActiveAndEnabled()) continue;
-            call(*dynamic_cast<Handler*>(live));
+            call(*live->template As<Handler>());
             ran = true;
         }
         return ran;
@@ -71,7 +71,7 @@ private:
     template <class Handler>
     static bool HasHandler(const GameObject& object) {
         for (const Ref<Behaviour>& behaviour : object.GetComponents<Behaviour>()) {
-            if (dynamic_cast<Handler*>(behaviour.get()) && behaviour->isActiveAndEnabled()) return true;
+            if (behaviour->template As<Handler>() && behaviour->isActiveAndEnabled()) return true;
         }
         return false;
     }

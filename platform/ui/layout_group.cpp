@@ -1,6 +1,7 @@
 #include "platform/ui/layout_group.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -11,10 +12,21 @@ namespace platform {
 
 namespace {
 
+std::unordered_set<LayoutSettings*>& settingsHolders() {
+    static std::unordered_set<LayoutSettings*> holders;
+    return holders;
+}
+
+std::uint64_t updates = 0;
+
+float Flag(bool on) {
+    return on ? 1.0f : 0.0f;
+}
+
 std::vector<RectTransform*> LayoutChildren(const RectTransform& rect) {
     std::vector<RectTransform*> children;
     for (int i = 0; i < rect.childCount(); ++i) {
-        auto* child = dynamic_cast<RectTransform*>(&rect.GetChild(i));
+        auto* child = rect.GetChild(i).As<RectTransform>();
         if (!child || !child->gameObject().activeSelf()) continue;
         const Ref<LayoutElement> element = child->gameObject().GetComponent<LayoutElement>();
         if (element && element->ignoreLayout) continue;
@@ -106,7 +118,52 @@ void Resolve(RectTransform& rect) {
 
 }  // namespace
 
+LayoutSettings::LayoutSettings() {
+    settingsHolders().insert(this);
+}
+
+LayoutSettings::~LayoutSettings() {
+    settingsHolders().erase(this);
+}
+
+LayoutSettings::Values LayoutGroup::values() const {
+    return {static_cast<float>(padding.left),
+            static_cast<float>(padding.right),
+            static_cast<float>(padding.top),
+            static_cast<float>(padding.bottom),
+            spacing,
+            Flag(childControlWidth),
+            Flag(childControlHeight),
+            Flag(childForceExpandWidth),
+            Flag(childForceExpandHeight),
+            Flag(vertical())};
+}
+
+LayoutSettings::Values LayoutElement::values() const {
+    return {preferredWidth, preferredHeight, Flag(ignoreLayout)};
+}
+
+LayoutSettings::Values ContentSizeFitter::values() const {
+    return {static_cast<float>(horizontalFit), static_cast<float>(verticalFit)};
+}
+
+bool LayoutRebuilder::SettingsChanged() {
+    bool changed = false;
+    for (LayoutSettings* holder : settingsHolders()) {
+        const LayoutSettings::Values now = holder->values();
+        if (holder->seen_ == now) continue;
+        holder->seen_ = now;
+        changed = true;
+    }
+    return changed;
+}
+
+std::uint64_t LayoutRebuilder::updateCount() {
+    return updates;
+}
+
 void LayoutRebuilder::ForceUpdate(RectTransform& root) {
+    ++updates;
     Resolve(root);
     root.NoteLayout();
 }

@@ -4,6 +4,10 @@
 // resolves them: preferred sizes bottom-up, then each group places its active children top-down
 // (from the top-left corner, in hierarchy order), nested to any depth.
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "platform/core/behaviour.h"
 #include "platform/ui/rect_offset.h"
 
@@ -11,7 +15,25 @@ namespace platform {
 
 class RectTransform;
 
-class LayoutGroup : public Behaviour {
+// The settings of a layout component are public fields: each lists itself so that the canvas pass
+// can see them change (LayoutRebuilder::SettingsChanged) without walking the hierarchy.
+class LayoutSettings {
+public:
+    using Values = std::array<float, 10>;
+    LayoutSettings(const LayoutSettings&) = delete;
+    LayoutSettings& operator=(const LayoutSettings&) = delete;
+    virtual Values values() const = 0;
+
+protected:
+    LayoutSettings();
+    virtual ~LayoutSettings();
+
+private:
+    friend class LayoutRebuilder;
+    std::optional<Values> seen_;
+};
+
+class LayoutGroup : public Behaviour, public LayoutSettings {
 public:
     RectOffset padding;
     float spacing = 0.0f;
@@ -23,6 +45,7 @@ public:
     bool childForceExpandHeight = false;
 
     virtual bool vertical() const = 0;
+    Values values() const override;
 };
 
 class HorizontalLayoutGroup final : public LayoutGroup {
@@ -36,18 +59,20 @@ public:
 };
 
 // Preferred sizes that override what a rectangle would report (negative: not set).
-class LayoutElement final : public Behaviour {
+class LayoutElement final : public Behaviour, public LayoutSettings {
 public:
     float preferredWidth = -1.0f;
     float preferredHeight = -1.0f;
     bool ignoreLayout = false;
+    Values values() const override;
 };
 
-class ContentSizeFitter final : public Behaviour {
+class ContentSizeFitter final : public Behaviour, public LayoutSettings {
 public:
     enum class FitMode { Unconstrained, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
+    Values values() const override;
 };
 
 class LayoutRebuilder {
@@ -60,6 +85,10 @@ public:
     // else its current size.
     static float PreferredWidth(const RectTransform& rect);
     static float PreferredHeight(const RectTransform& rect);
+    // Whether any layout component's settings differ from when this was last asked (a new one counts).
+    static bool SettingsChanged();
+    // The ForceUpdate calls so far: what a canvas pass that found nothing changed did not add to.
+    static std::uint64_t updateCount();
 };
 
 }  // namespace platform

@@ -5,7 +5,7 @@
 namespace platform {
 
 Rect RectTransform::ParentRect(const Transform* parent) {
-    if (const auto* rectParent = dynamic_cast<const RectTransform*>(parent)) return rectParent->rect();
+    if (const auto* rectParent = parent ? parent->As<RectTransform>() : nullptr) return rectParent->rect();
     return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
 }
 
@@ -47,8 +47,7 @@ void RectTransform::noteLayout(const Rect& area, bool movedAbove) {
     laidOut_ = placement;
     if (moved) hasChanged_ = true;
     for (int i = 0; i < childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i)))
-            child->noteLayout(placement.rect, moved);
+        if (auto* child = GetChild(i).As<RectTransform>()) child->noteLayout(placement.rect, moved);
     }
 }
 
@@ -73,7 +72,7 @@ void RectTransform::collectPlacements(const Rect& area,
     out.emplace_back(this, Vector2(localPosition()) - anchorReference(area));
     const Rect own = rectIn(area);
     for (int i = 0; i < childCount(); ++i) {
-        if (auto* child = dynamic_cast<RectTransform*>(&GetChild(i))) child->collectPlacements(own, out);
+        if (auto* child = GetChild(i).As<RectTransform>()) child->collectPlacements(own, out);
     }
 }
 
@@ -103,24 +102,28 @@ void RectTransform::setAnchorMin(const Vector2& anchor) {
     // Layout passes set every value each frame: an unchanged one costs nothing.
     if (anchor == anchorMin_) return;
     reshape([&] { anchorMin_ = anchor; });
+    NoteLayoutChange();
     hasChanged_ = true;
 }
 
 void RectTransform::setAnchorMax(const Vector2& anchor) {
     if (anchor == anchorMax_) return;
     reshape([&] { anchorMax_ = anchor; });
+    NoteLayoutChange();
     hasChanged_ = true;
 }
 
 void RectTransform::setPivot(const Vector2& pivot) {
     if (pivot == pivot_) return;
     reshape([&] { pivot_ = pivot; });
+    NoteLayoutChange();
     hasChanged_ = true;
 }
 
 void RectTransform::setSizeDelta(const Vector2& sizeDelta) {
     if (sizeDelta == sizeDelta_) return;
     reshape([&] { sizeDelta_ = sizeDelta; });
+    NoteLayoutChange();
     hasChanged_ = true;
 }
 

@@ -29,6 +29,8 @@ namespace platform {
 
 class RectTransform final : public Transform {
 public:
+    RectTransform() { laysOut_ = true; }
+
     const Vector2& anchorMin() const { return anchorMin_; }
     void setAnchorMin(const Vector2& anchor);
     const Vector2& anchorMax() const { return anchorMax_; }

@@ -27,7 +27,7 @@ void Walk(Transform& at, Canvas* canvas, std::vector<int>& key,
     GameObject& object = at.gameObject();
     if (!object.activeInHierarchy()) return;
     if (const auto own = canvasOn.find(&object); own != canvasOn.end()) canvas = own->second;
-    if (auto* rect = dynamic_cast<RectTransform*>(&at)) {
+    if (auto* rect = at.As<RectTransform>()) {
         const bool overlay = canvas->rootCanvas()->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
         out.push_back({overlay, canvas->sortingCanvas()->sortingOrder(), key, {&object, rect, canvas}});
     }
@@ -62,18 +62,16 @@ std::vector<UiElement> UiElementsInDrawOrder() {
 }
 
 std::optional<Rect> UiScreenBounds(const RectTransform& rect, const Camera* camera) {
-    float xMin = INFINITY, yMin = INFINITY, xMax = -INFINITY, yMax = -INFINITY;
-    for (const Vector3& world : rect.GetWorldCorners()) {
-        const Vector3 screen = camera ? camera->WorldToScreenPoint(world) : world;
-        if (!std::isfinite(screen.x) || !std::isfinite(screen.y)) return std::nullopt;
-        xMin = std::min(xMin, screen.x);
-        yMin = std::min(yMin, screen.y);
-        xMax = std::max(xMax, screen.x);
-        yMax = std::max(yMax, screen.y);
-    }
-    const float width = xMax - xMin, height = yMax - yMin;
-    if (!std::isfinite(width) || !std::isfinite(height)) return std::nullopt;
-    return Rect{xMin, yMin, width, height};
+    const std::array<Vector3, 4> corners = rect.GetWorldCorners();
+    const auto onScreen = [camera](const Vector3& world) {
+        return camera ? camera->WorldToScreenPoint(world) : world;
+    };
+    const Vector3 low = onScreen(corners[0]);
+    const Vector3 high = onScreen(corners[2]);
+    const float width = high.x - low.x, height = high.y - low.y;
+    if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(width) || !std::isfinite(height))
+        return std::nullopt;
+    return Rect{low.x, low.y, width, height};
 }
 
 }  // namespace platform

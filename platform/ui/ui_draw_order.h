@@ -26,8 +26,9 @@ struct UiElement {
 
 std::vector<UiElement> UiElementsInDrawOrder();
 
-// The bounds of the rectangle's world corners in screen pixels, seen through the camera (none: world
-// units are pixels); none when a corner is not finite.
+// The rectangle in screen pixels from its bottom-left to its top-right corner, seen through the camera
+// (none: world units are pixels): an inverted rectangle has a negative width or height. None when a
+// corner is not finite.
 std::optional<Rect> UiScreenBounds(const RectTransform& rect, const Camera* camera);
 
 }  // namespace platform

@@ -229,7 +229,7 @@ std::string UiDriver::PathOf(const GameObject& object) {
 }
 
 std::optional<Vector2> UiDriver::ScreenCentre(const GameObject& object) {
-    const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
+    const auto* rect = object.transform().As<RectTransform>();
     if (!rect) return std::nullopt;
     const std::array<Vector3, 4> corners = rect->GetWorldCorners();
     const Vector3 centre = (corners[0] + corners[2]) * 0.5f;

@@ -106,7 +106,7 @@ std::string UiDump::Quoted(std::string_view text) {
 
 std::string UiDump::Line(const GameObject& element) {
     std::string line = UiDriver::PathOf(element);
-    const auto* rect = dynamic_cast<const RectTransform*>(&element.transform());
+    const auto* rect = element.transform().As<RectTransform>();
     Canvas* canvas = Canvas::Of(element.transform());
     const std::optional<Rect> bounds =
         rect ? UiScreenBounds(*rect, canvas ? canvas->eventCamera() : nullptr) : std::nullopt;
@@ -114,7 +114,7 @@ std::string UiDump::Line(const GameObject& element) {
         line += " [" + Number(bounds->x, 1) + " " + Number(bounds->y, 1) + " " + Number(bounds->width, 1) +
                 " " + Number(bounds->height, 1) + "]";
     } else {
-        line += " [no rect]";
+        line += rect ? " [not finite]" : " [no rect]";
     }
     for (const Ref<Component>& component : element.GetComponents<Component>()) {
         if (!component || component.get() == &element.transform()) continue;

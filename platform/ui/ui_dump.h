@@ -3,8 +3,9 @@
 // The visible UI as text, for tests and tools to compare: one line per active element (an object with
 // a rect transform under an active canvas) in draw order, bottom first:
 //   PATH [X Y W H] | Text "..." | Button interactable=on | Image sprite="s" fill=0.500 raycast=on
-// The rectangle is the bounds of the element's world corners in screen pixels (through its canvas's
-// camera, if any), bottom-left origin; numbers have fixed decimals (one for pixels, three for
+// The rectangle runs from the element's bottom-left to its top-right corner in screen pixels (through
+// its canvas's camera, if any; negative sizes for an inverted one, "[not finite]" when it is not), from
+// the screen's bottom-left; numbers have fixed decimals (one for pixels, three for
 // fractions) so that the text can be golden. Strings are quoted with \" \\ \n escaped.
 //
 // The platform's own components are described here; others (the game's) add a part through a
@@ -30,8 +31,7 @@ public:
     template <class T>
     static void Register(std::function<std::string(const T&)> describe) {
         Add(
-            std::type_index(typeid(T)),
-            [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; },
+            std::type_index(typeid(T)), [](const Component& c) { return c.As<T>() != nullptr; },
             [describe = std::move(describe)](const Component& c) {
                 return describe(static_cast<const T&>(c));
             });

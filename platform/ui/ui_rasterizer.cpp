@@ -61,7 +61,7 @@ Span MaskClip(const GameObject& object, const Camera* camera, int width, int hei
     for (const Transform* at = object.transform().parent(); at; at = at->parent()) {
         const Ref<RectMask2D> mask = at->gameObject().GetComponent<RectMask2D>();
         if (!mask || !mask->isActiveAndEnabled()) continue;
-        const auto* rect = dynamic_cast<const RectTransform*>(at);
+        const auto* rect = at->As<RectTransform>();
         const std::optional<Rect> bounds = rect ? UiScreenBounds(*rect, camera) : std::nullopt;
         if (!bounds) return {0, 0, 0, 0};
         clip = Intersect(clip,
@@ -90,7 +90,7 @@ void UiRasterizer::Draw(RenderTexture& image) {
             colour.a = std::clamp(colour.a * CanvasGroup::GroupAlpha(*element.object), 0.0f, 1.0f);
             if (colour.a <= 0.0f || !std::isfinite(colour.r + colour.g + colour.b)) continue;
             const Span whole = Intersect(Cover(xMin, yMin, xMax, yMax, width, height), *clip);
-            if (dynamic_cast<const Text*>(graphic.get())) {
+            if (graphic->As<Text>()) {
                 // The box: its outline, one pixel wide.
                 const Span inner =
                     Intersect(Cover(xMin + 1, yMin + 1, xMax - 1, yMax - 1, width, height), *clip);
@@ -100,7 +100,7 @@ void UiRasterizer::Draw(RenderTexture& image) {
                             Blend(image, x, y, colour);
                 continue;
             }
-            const auto* filled = dynamic_cast<const Image*>(graphic.get());
+            const auto* filled = graphic->As<Image>();
             if (filled && filled->type() == Image::Type::Filled) {
                 const double right = xMin + (xMax - xMin) * filled->fillAmount();
                 Fill(image, Intersect(Cover(xMin, yMin, right, yMax, width, height), *clip), colour);

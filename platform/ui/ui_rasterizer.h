@@ -1,12 +1,13 @@
 #pragma once
 
 // Draws the UI into a CPU image, for captures: every active canvas in draw order (the order the event
-// system hits them in, reversed) over a black screen. A graphic fills its rectangle (the bounds of its
-// corners in screen pixels) with its colour times its canvas groups' alpha, alpha blended; a filled
-// image fills that fraction of its width from the left; a text draws its box: a one-pixel outline of
-// its rectangle. Sprites have no art, so an image is its colour. A rect mask above a graphic clips it
-// to the mask's rectangle. Rectangles that are empty, inverted, huge or not finite are clipped to the
-// image or skipped, never trusted.
+// system hits them in, reversed) over a black screen. A graphic fills its rectangle (from its
+// bottom-left to its top-right corner in screen pixels; a pixel is in when its centre is) with its
+// colour times its canvas groups' alpha, alpha blended; a filled image fills that fraction of its width
+// from the left; a text draws its box: a one-pixel outline of its rectangle. Sprites have no art, so an
+// image is its colour. A rect mask above a graphic clips it to the mask's rectangle. The image's first
+// row is the screen's top, as a PNG shows it. An empty or inverted rectangle draws nothing, a huge one
+// is clipped to the image, one that is not finite is skipped.
 
 #include <filesystem>
 #include <memory>

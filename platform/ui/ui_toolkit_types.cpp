@@ -51,7 +51,8 @@ void RegisterUiToolkitTypes(TypeRegistry& registry) {
         .base<Behaviour>()
         .field("alpha", &CanvasGroup::alpha)
         .field("interactable", &CanvasGroup::interactable)
-        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts);
+        .field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
+        .field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
     registry.add<RectMask2D>("RectMask2D").base<Behaviour>();
     registry.add<GraphicRaycaster>("GraphicRaycaster").base<Behaviour>();
     registry.add<InputField>("InputField").base<Behaviour>();

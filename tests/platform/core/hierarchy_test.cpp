@@ -115,6 +115,40 @@ TEST_F(HierarchyTest, ComponentLookupsInChildrenAndParentsSkipInactiveUnlessAske
     EXPECT_EQ(a1->GetComponentsInParent<Part>(true).size(), 2u);
 }
 
+// A second base at an offset from the component's: found through a cross cast.
+class Marked {
+public:
+    virtual ~Marked() = default;
+    virtual const Component* self() const = 0;
+    int mark = 7;
+};
+class MarkedPart final : public OtherPart, public Marked {
+public:
+    const Component* self() const override { return this; }
+};
+
+TEST_F(HierarchyTest, ALookupFindsADerivedTypeAsItsBaseAndAnInterfaceAtItsOffset) {
+    Ref<GameObject> a = GameObject::Create("A");
+    Ref<GameObject> b = GameObject::Create("B");
+    a->AddComponent<Part>();
+    Ref<MarkedPart> onA = a->AddComponent<MarkedPart>();
+    Ref<MarkedPart> onB = b->AddComponent<MarkedPart>();
+    // Asked twice: the second answer comes from what the first learnt.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(a->GetComponents<Part>().size(), 2u);
+        EXPECT_EQ(a->GetComponent<OtherPart>().get(), onA.get());
+        EXPECT_EQ(b->GetComponent<Part>().get(), onB.get());
+        const Marked* marked = b->GetComponent<Part>()->As<Marked>();
+        ASSERT_TRUE(marked);
+        EXPECT_EQ(marked->self(), onB.get());
+        EXPECT_EQ(marked->mark, 7);
+        EXPECT_EQ(a->GetComponent<OtherPart>()->As<Marked>()->self(), onA.get());
+        EXPECT_EQ(a->GetComponent<Part>()->As<Marked>(), nullptr);
+        EXPECT_FALSE(b->GetComponent<Recorder>());
+        EXPECT_EQ(b->transform().As<Marked>(), nullptr);
+    }
+}
+
 class Early : public Recorder {
 public:
     using Recorder::Recorder;

@@ -54,6 +54,35 @@ TEST_F(InputScriptTest, PlaysTouchesDragsAndKeysByFrame) {
     EXPECT_TRUE(player.finished());
 }
 
+TEST_F(InputScriptTest, HandsTheUiLinesToTheHostOnTheirFrame) {
+    InputScriptPlayer player(
+        InputScript::Parse("3 long-press Hud/Card[2] 1.5\n"
+                           "0 down 1 5 5\n"
+                           "1 tap BattleHudPanel/Main/ModeGroup/AutoButton\n"
+                           "3 tap Give\n"));
+    std::string seen;
+    player.SetUiHandler([&](const platform::InputScriptEntry& entry) {
+        seen += std::to_string(player.frame()) +
+                (entry.kind == platform::InputScriptEntry::Kind::Tap ? " tap " : " long ") + entry.path +
+                " " + std::to_string(entry.seconds) + ";";
+    });
+    for (int i = 0; i < 4; ++i) frame(player);
+    EXPECT_EQ(
+        seen,
+        "1 tap BattleHudPanel/Main/ModeGroup/AutoButton 0.000000;3 long Hud/Card[2] 1.500000;3 tap Give "
+        "0.000000;");
+    EXPECT_TRUE(player.finished());
+    // Without a handler the lines are skipped; the touches still play.
+    Input::Reset();
+    InputScriptPlayer bare(InputScript::Parse("0 tap A\n0 down 0 1 1\n"));
+    frame(bare);
+    EXPECT_EQ(Input::touchCount(), 1);
+    // Paths up to the limit; a longer one is a numbered error, not a copy of any length.
+    const std::string longest(InputScript::kMaxPathLength, 'a');
+    EXPECT_EQ(InputScript::Parse("0 tap " + longest).entries().front().path, longest);
+    EXPECT_THROW(InputScript::Parse("0 tap " + std::string(10'000, 'a')), InputScriptError);
+}
+
 struct BadLine {
     const char* text;
     int line;
@@ -72,12 +101,16 @@ TEST_P(InputScriptErrors, AMalformedLineIsReportedWithItsNumber) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Lines, InputScriptErrors,
-                         testing::Values(BadLine{"0 down 0 1 2\nx down 0 1 2\n", 2},
-                                         BadLine{"0 down 0 1\n", 1}, BadLine{"# c\n\n0 hop 0 1 2\n", 3},
-                                         BadLine{"0 down 12 1 2\n", 1}, BadLine{"0 down 0 1 nan\n", 1},
-                                         BadLine{"5-3 drag 0 1 2\n", 1}, BadLine{"4 drag 0 1 2\n", 1},
-                                         BadLine{"0 key press A\n", 1}, BadLine{"-1 up 0\n", 1},
-                                         BadLine{"99999999999 up 0\n", 1}, BadLine{"0 up 0 1\n", 1}));
+INSTANTIATE_TEST_SUITE_P(
+    Lines, InputScriptErrors,
+    testing::Values(BadLine{"0 down 0 1 2\nx down 0 1 2\n", 2}, BadLine{"0 down 0 1\n", 1},
+                    BadLine{"# c\n\n0 hop 0 1 2\n", 3}, BadLine{"0 down 12 1 2\n", 1},
+                    BadLine{"0 down 0 1 nan\n", 1}, BadLine{"5-3 drag 0 1 2\n", 1},
+                    BadLine{"4 drag 0 1 2\n", 1}, BadLine{"0 key press A\n", 1}, BadLine{"-1 up 0\n", 1},
+                    BadLine{"99999999999 up 0\n", 1}, BadLine{"0 up 0 1\n", 1}, BadLine{"0 tap\n", 1},
+                    BadLine{"0 tap A B\n", 1}, BadLine{"0 long-press A\n", 1},
+                    BadLine{"0 long-press A -1\n", 1}, BadLine{"0 long-press A nan\n", 1},
+                    BadLine{"0 long-press A 1e9\n", 1}, BadLine{"0 long-press A 1 2\n", 1},
+                    BadLine{"1-2 tap A\n", 1}, BadLine{"0 down 0 1 1\n0 tap \x01\n0 tap ", 3}));
 
 }  // namespace

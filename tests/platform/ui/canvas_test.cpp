@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "platform/core/game_object.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/canvas_scaler.h"
 #include "platform/ui/layout_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace platform {
@@ -182,6 +184,117 @@ TEST_F(CanvasTest, ThePassFlagsWhatMovedAndNothingElse) {
     panel->setSizeDelta({500.0f, 200.0f});
     panel->setAnchoredPosition(panel->anchoredPosition());
     EXPECT_FALSE(panel->hasChanged());
+}
+
+// A row laid out by a group (padding 5, spacing 10) of three 100-wide cells; the first fits its text.
+struct PassChange {
+    const char* name;
+    std::function<void(struct CanvasPassTest&)> change;
+    // Where the third cell starts in the row once the change is laid out.
+    float thirdLeft;
+    // Run before the row settles, when the change needs a start of its own.
+    std::function<void(struct CanvasPassTest&)> prepare = nullptr;
+};
+
+struct CanvasPassTest : CanvasTest, ::testing::WithParamInterface<PassChange> {
+    using CanvasTest::child;
+    CanvasPassTest() {
+        row = child(*root, "Row", {600.0f, 100.0f});
+        group = row->gameObject().AddComponent<HorizontalLayoutGroup>();
+        group->spacing = 10.0f;
+        group->padding = {5, 5, 5, 5};
+        for (int i = 0; i < 3; ++i) cells[i] = child(*row, "Cell" + std::to_string(i), {100.0f, 40.0f});
+    }
+    float thirdLeft() const { return cells[2]->GetWorldCorners()[0].x - row->GetWorldCorners()[0].x; }
+    void settle() {
+        tick(3);
+        for (RectTransform* rect : {root.get(), row.get(), cells[0].get(), cells[1].get(), cells[2].get()})
+            rect->setHasChanged(false);
+    }
+    Ref<RectTransform> row;
+    Ref<HorizontalLayoutGroup> group;
+    Ref<RectTransform> cells[3];
+};
+
+TEST_P(CanvasPassTest, APassWithNothingChangedDoesNoLayoutWorkAndAChangeIsLaidOut) {
+    Ref<Text> label = cells[0]->gameObject().AddComponent<Text>();
+    label->setFontSize(20);
+    if (GetParam().prepare) GetParam().prepare(*this);
+    settle();
+    if (!GetParam().prepare) ASSERT_FLOAT_EQ(thirdLeft(), 225.0f);
+    std::uint64_t before = LayoutRebuilder::updateCount();
+    tick();
+    EXPECT_EQ(LayoutRebuilder::updateCount(), before);
+    for (RectTransform* rect : {root.get(), row.get(), cells[0].get(), cells[1].get(), cells[2].get()})
+        EXPECT_FALSE(rect->hasChanged());
+    GetParam().change(*this);
+    before = LayoutRebuilder::updateCount();
+    tick(3);
+    EXPECT_GT(LayoutRebuilder::updateCount(), before);
+    EXPECT_FLOAT_EQ(thirdLeft(), GetParam().thirdLeft);
+    // And it settles: the pass is idle again.
+    before = LayoutRebuilder::updateCount();
+    tick();
+    EXPECT_EQ(LayoutRebuilder::updateCount(), before);
+}
+
+void FitFirstCell(CanvasPassTest& t) {
+    Ref<ContentSizeFitter> fitter = t.cells[0]->gameObject().AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = ContentSizeFitter::FitMode::PreferredSize;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, CanvasPassTest,
+    ::testing::Values(
+        PassChange{"RectValue",
+                   [](CanvasPassTest& t) {
+                       t.cells[0]->setSizeDelta({150.0f, 40.0f});
+                   },
+                   275.0f},
+        PassChange{"Activation", [](CanvasPassTest& t) { t.cells[0]->gameObject().SetActive(false); },
+                   115.0f},
+        PassChange{"Child",
+                   [](CanvasPassTest& t) {
+                       t.child(*t.row, "First", {100.0f, 40.0f})->SetAsFirstSibling();
+                   },
+                   335.0f},
+        PassChange{"GroupSetting", [](CanvasPassTest& t) { t.group->spacing = 20.0f; }, 245.0f},
+        PassChange{"LayoutComponent",
+                   [](CanvasPassTest& t) {
+                       FitFirstCell(t);
+                       t.cells[0]->gameObject().AddComponent<LayoutElement>()->preferredWidth = 60.0f;
+                   },
+                   185.0f},
+        // Three characters of half the font size: 30 wide, not the 40 of its four bytes.
+        PassChange{
+            "Text",
+            [](CanvasPassTest& t) { t.cells[0]->gameObject().GetComponent<Text>()->setText("Zo\xC3\xAB"); },
+            155.0f,
+            [](CanvasPassTest& t) {
+                FitFirstCell(t);
+                t.cells[0]->gameObject().GetComponent<Text>()->setText("abcdef");
+            }},
+        PassChange{"ScreenSize", [](CanvasPassTest&) { Screen::SetResolution(1920, 1080); }, 225.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasTest, ATextsPreferredWidthCountsCharactersNotBytes) {
+    const struct {
+        const char* text;
+        float width;
+    } rows[] = {{"", 0.0f},
+                {"abc", 30.0f},
+                {"Zo\xC3\xAB", 30.0f},
+                {"\xE6\x97\xA5\xE6\x9C\xAC", 20.0f},
+                {"\xF0\x9F\x98\x80!", 20.0f},
+                // Each byte that starts no valid sequence is one character.
+                {"\xFF\xFE", 20.0f},
+                {"a\xE6\x97", 30.0f}};
+    Ref<Text> text = child(*root, "Label", {10.0f, 10.0f})->gameObject().AddComponent<Text>();
+    text->setFontSize(20);
+    for (const auto& row : rows) {
+        text->setText(row.text);
+        EXPECT_FLOAT_EQ(text->preferredWidth(), row.width) << row.text;
+    }
 }
 
 TEST_F(CanvasTest, ForceUpdateCanvasesRunsThePassAtOnce) {

@@ -74,6 +74,28 @@ TEST_F(EventSystemTest, AGroupThatDoesNotBlockRaycastsLetsTheClickThrough) {
     EXPECT_EQ(clicks, "Below;");
 }
 
+TEST_F(EventSystemTest, AGraphicThatIsNoRaycastTargetPassesTheTouchToTheOneBelow) {
+    above->gameObject().GetComponent<Graphic>()->setRaycastTarget(false);
+    tap(640.0f, 360.0f);
+    EXPECT_EQ(clicks, "Below;");
+}
+
+TEST_F(EventSystemTest, AGroupThatIgnoresItsParentsKeepsItsChildHitUnderAGroupThatLetsTouchesThrough) {
+    Ref<RectTransform> panel = GameObject::Create("Panel")->AddComponent<RectTransform>();
+    panel->SetParent(canvas.get(), false);
+    panel->setSizeDelta({400.0f, 200.0f});
+    panel->setAnchoredPosition({0.0f, 0.0f});
+    panel->gameObject().AddComponent<CanvasGroup>()->blocksRaycasts = false;
+    Ref<Button> kept = makeButton("Kept", *panel);
+    Ref<CanvasGroup> own = kept->gameObject().AddComponent<CanvasGroup>();
+    own->ignoreParentGroups = true;
+    tap(640.0f, 360.0f);
+    EXPECT_EQ(clicks, "Kept;");
+    own->ignoreParentGroups = false;
+    tap(640.0f, 360.0f);
+    EXPECT_EQ(clicks, "Kept;Above;");
+}
+
 TEST_F(EventSystemTest, AMaskClipsTheButtonsBelowIt) {
     Ref<RectTransform> mask = GameObject::Create("Mask")->AddComponent<RectTransform>();
     mask->SetParent(canvas.get(), false);
@@ -213,6 +235,16 @@ INSTANTIATE_TEST_SUITE_P(
         Gesture{"TapOnTheParentBesideTheChild",
                 {{Step::Down, 480, 360}, {Step::Up, 480, 360}},
                 "down:Pad;up:Pad;click:Pad;"},
+        // The drag threshold is 10 pixels: reached, not passed.
+        Gesture{"NinePixelsIsNoDrag",
+                {{Step::Down, 640, 360}, {Step::Move, 649, 360}, {Step::Up, 649, 360}},
+                "down:Knob;up:Knob;click:Knob;"},
+        Gesture{"TenPixelsBeginADrag",
+                {{Step::Down, 640, 360}, {Step::Move, 640, 370}, {Step::Up, 640, 370}},
+                "down:Knob;begin:Knob;drag:Knob;up:Knob;click:Knob;end:Knob;"},
+        Gesture{"ElevenPixelsBeginADrag",
+                {{Step::Down, 640, 360}, {Step::Move, 651, 360}, {Step::Up, 651, 360}},
+                "down:Knob;begin:Knob;drag:Knob;up:Knob;click:Knob;end:Knob;"},
         Gesture{"AWobbleBelowTheThresholdIsNoDrag",
                 {{Step::Down, 640, 360}, {Step::Move, 646, 365}, {Step::Up, 646, 365}},
                 "down:Knob;up:Knob;click:Knob;"},
