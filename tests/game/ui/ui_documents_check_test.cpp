@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -172,8 +173,9 @@ protected:
         return copy;
     }
 
-    // What is wrong with the document at that size, one line each.
-    std::vector<std::string> Check(const std::string& document, const Size size) {
+    // What is wrong with the document at that size, one line each; `alter` changes each copy first.
+    std::vector<std::string> Check(const std::string& document, const Size size,
+                                   const std::function<void(GameObject&)>& alter = {}) {
         std::vector<std::string> faults;
         const std::string where =
             document + " at " + std::to_string(size.width) + "x" + std::to_string(size.height) + ": ";
@@ -190,6 +192,7 @@ protected:
         for (const std::string& path : buttons) {
             // Each button in a fresh copy: a tap on the one before may have switched the view.
             copy = Place(document, root);
+            if (alter) alter(*copy);
             GameObject* const target =
                 path.empty() ? copy.get() : &copy->transform().Find(path)->gameObject();
             for (platform::Transform* at = &target->transform(); at; at = at->parent())
@@ -223,6 +226,26 @@ TEST_F(UiDocumentsCheckTest, EveryButtonTakesATapAtItsCentreAndNoneOverlapsAnoth
             for (const std::string& fault : Check(document, size)) ADD_FAILURE() << fault;
         }
     }
+}
+
+// The HUD's mode buttons stacked again, as they once shipped: the check names both.
+TEST_F(UiDocumentsCheckTest, StackedModeButtonsAreFoundCoveredAndOverlapping) {
+    const auto stack = [](GameObject& hud) {
+        for (const char* path : {"Main/ModeGroup/AutoButton", "Main/ModeGroup/GiveUpButton"}) {
+            auto& rect = dynamic_cast<platform::RectTransform&>(*hud.transform().Find(path));
+            rect.setAnchorMin({0.5f, 0.5f});
+            rect.setAnchorMax({0.5f, 0.5f});
+            rect.setPivot({0.5f, 0.5f});
+            rect.setAnchoredPosition({0.0f, 0.0f});
+        }
+    };
+    const std::vector<std::string> faults = Check("UI/BattleHudPanel", kSizes[0], stack);
+    const auto has = [&faults](const std::string& fault) {
+        return std::find(faults.begin(), faults.end(), "UI/BattleHudPanel at 1280x720: " + fault) !=
+               faults.end();
+    };
+    EXPECT_TRUE(has("Main/ModeGroup/AutoButton: covered by UI/BattleHudPanel/Main/ModeGroup/GiveUpButton"));
+    EXPECT_TRUE(has("Main/ModeGroup/AutoButton overlaps Main/ModeGroup/GiveUpButton"));
 }
 
 TEST_F(UiDocumentsCheckTest, EveryAllowedOverlapNamesAShippedDocumentAndButton) {
