@@ -36,9 +36,10 @@
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/fighter_auto_controller.h"
 #include "game/battle/game_manager.h"
+#include "game/battle/hud/hud_dump_describers.h"
+#include "game/ui/ui_dump_describers.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
-#include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/ui/ui_dump.h"
@@ -177,6 +178,13 @@ BattleCoreEntryPoints& messageTable() {
     return table;
 }
 
+// The local player gave up (the HUD's Give-up): the match ends with the handed-over result, the scene
+// showing no result of its own.
+bool& retired() {
+    static bool sent = false;
+    return sent;
+}
+
 void sendEventPrinting(int id, const void* data, int size) {
     // The scene posts the auto-play flag every frame: only a change is news.
     static int autoPlay = -1;
@@ -186,6 +194,7 @@ void sendEventPrinting(int id, const void* data, int size) {
         autoPlay = on;
     } else if (id == BATTLE_MESSAGE_REQUEST_RETIRE) {
         std::printf("host message %d: retire\n", id);
+        retired() = true;
     }
     BattleCoreNative::Library().EngineSendEvent(id, data, size);
 }
@@ -194,7 +203,13 @@ void sendEventPrinting(int id, const void* data, int size) {
 // dump on the standard output, as asked.
 class UiRecorder {
 public:
-    explicit UiRecorder(const Options& options) : folder_(options.captureDir), dump_(options.uiDump) {}
+    explicit UiRecorder(const Options& options) : folder_(options.captureDir), dump_(options.uiDump) {
+        // The game's panels, gauges, hands and timer describe themselves in the dump.
+        if (dump_) {
+            RegisterUiDumpDescribers();
+            RegisterHudDumpDescribers();
+        }
+    }
     bool ready() const {
         if (folder_.empty()) return true;
         std::error_code error;
@@ -337,12 +352,12 @@ int main(int argc, char** argv) {
         timing.start();
         for (; loaded && i < options.frames; ++i) {
             events.event.frame = i;
-            // The runtime leaves the input to its host: the script's touches take effect on this frame.
+            // The script's touches and the driver's go in before the frame; the player loop applies them
+            // at its start (once: a second advance would turn a press into a held finger unseen).
             uiLines.clear();
             const bool gestureBefore = driver.busy();
             touches.Step();
             if (gestureBefore && uiLines.empty()) driver.Step();
-            platform::Input::AdvanceFrame(kFrame);
             frame();
             hud.observe(*scene, i);
             for (const std::string& line : uiLines) screens.record(i, line);
@@ -359,7 +374,7 @@ int main(int argc, char** argv) {
                 std::printf("result: winner %d, HP %d and %d\n", result->get_Winner(),
                             match->Entries[0]->get_Unit()->get_Hp(), match->Entries[1]->get_Unit()->get_Hp());
             }
-            if (handedOver && std::strcmp(scene->get_StateName(), "ResultIdle") == 0) {
+            if (handedOver && (std::strcmp(scene->get_StateName(), "ResultIdle") == 0 || retired())) {
                 recorder->Commit();
                 std::printf("player 0 recording: %zu clips\n", recorder->Clips.size());
                 if (!options.saveRecordFile.empty()) {

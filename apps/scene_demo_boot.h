@@ -52,10 +52,10 @@ struct Failure {
 };
 
 struct Folders {
-    std::string battleData;     // the engine's built sample data, also the bundle store
-    std::string resources;      // the game's resources (documents, master data)
-    std::string scenes;         // the scene documents
-    std::string cpuTables;      // the CPU's text tables
+    std::string battleData;      // the engine's built sample data, also the bundle store
+    std::string resources;       // the game's resources (documents, master data)
+    std::string scenes;          // the scene documents
+    std::string cpuTables;       // the CPU's text tables
     std::filesystem::path work;  // the run's own data folder
 };
 

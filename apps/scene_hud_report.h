@@ -118,7 +118,8 @@ private:
         std::vector<std::pair<std::string, std::string>> values;
         for (std::size_t side = 0; side < 2; ++side)
             values.emplace_back("side " + std::to_string(side) + " HP", fixed(hpTarget(hud, side)));
-        if (hud.View->SkillButton) values.emplace_back("skill gauge", fixed(hud.View->SkillButton->GetFill()));
+        if (hud.View->SkillButton)
+            values.emplace_back("skill gauge", fixed(hud.View->SkillButton->GetFill()));
         if (hud.CardList) {
             for (int k = 0; k < hud.CardList->get_Capacity(); ++k) {
                 const platform::Ref<BattleCardSlotView> slot = hud.CardList->GetSlot(k);

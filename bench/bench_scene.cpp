@@ -5,11 +5,23 @@
 //   BM_BattleStateFrame/500  a 0.5 s frame: a hitch replayed as 30 slices.
 // BM_BattleStateFrame times a whole runtime frame around the state (its allocations include the
 // runtime's own); BM_BattleStateCall the scene's state alone, whose allocations are the scene's.
+// BM_ShippedFrame is the frame as the scene demo ships it: the real engine on the sample data, the UI
+// root with the shipped HUD (canvas, event system), player 0 on the demo's touches up to the fight,
+// then a fight frame with no finger down (/0) or one finger held on a movement band (/1). Its
+// cpu_us_per_frame is the process's CPU time (every thread) per frame; allocs_per_frame counts the
+// runtime's own too.
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
+#include "apps/scene_demo_boot.h"
 #include "bench/bench_new_counter.h"
 #include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/battle_scene_controller.h"
@@ -19,6 +31,8 @@
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
 #include "platform/core/type_registry.h"
+#include "platform/input/input.h"
+#include "platform/input/input_script.h"
 #include "tests/game/battle/hud/hud_test_rig.h"
 
 namespace {
@@ -96,6 +110,124 @@ void BM_BattleStateCall(benchmark::State& state) {
 }
 BENCHMARK(BM_BattleStateCall)->Arg(16)->Arg(500);
 
+double processCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The scene demo's battle, booted as the demo boots it, run on the demo's touches to the fight.
+class ShippedFrameBench {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+    // Long enough that the timed frames stay in the fight.
+    static constexpr float kRoundSeconds = 600.0f;
+    // Where the demo's touches put player 0 in the fight: the round starts near frame 300.
+    static constexpr int kFightFrame = 400;
+
+    ShippedFrameBench() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "bench_scene.XXXXXX").string();
+        if (!mkdtemp(pattern.data())) {
+            error_ = "no temporary data folder";
+            return;
+        }
+        work_ = pattern;
+        const SceneDemoBoot::Folders folders{BATTLE_DATA_DIR, BATTLE_RESOURCES_DIR, BATTLE_SCENE_DIR,
+                                             BATTLE_CPUAI_DIR, work_};
+        runtime_.emplace(SceneDemoBoot::RuntimeOptionsFor(folders));
+        const auto frame = [this] { runtime_->tick(kFrame); };
+        SceneDemoBoot::Failure failure;
+        const std::optional<SceneDemoBoot::Scene> booted = SceneDemoBoot::Boot(folders, 7, frame, failure);
+        if (!booted) {
+            error_ = failure.message;
+            return;
+        }
+        scene_ = booted->scene;
+        if (!SceneDemoBoot::MakeTestMatch(*booted->manager, kRoundSeconds, nullptr, folders.cpuTables, failure)) {
+            error_ = failure.message;
+            return;
+        }
+        booted->manager->StartBattle(false, false, nullptr);
+        if (!SceneDemoBoot::WaitWhileLoading(scene_, frame)) {
+            error_ = "the battle did not load";
+            return;
+        }
+        platform::InputScriptPlayer touches(platform::InputScript::Parse(readTouches()));
+        for (int i = 0; i < kFightFrame; ++i) {
+            touches.Step();
+            tick();
+        }
+        // The script's fingers lifted: the timed frames choose their own.
+        for (int finger = 0; finger <= platform::InputScript::kMaxFinger; ++finger) {
+            platform::Vector2 at;
+            if (platform::InputInjection::FingerPosition(finger, at)) platform::InputInjection::TouchUp(finger);
+        }
+        tick();
+        if (!inFight()) error_ = std::string("not in the fight but in ") + scene_->get_StateName();
+    }
+    ~ShippedFrameBench() {
+        runtime_.reset();
+        std::error_code ignored;
+        if (!work_.empty()) std::filesystem::remove_all(work_, ignored);
+    }
+    const std::string& error() const { return error_; }
+    bool inFight() const { return scene_ && std::string_view(scene_->get_StateName()) == "Battle"; }
+    void tick() { runtime_->tick(kFrame); }
+
+private:
+    static std::string readTouches() {
+        const std::filesystem::path path = std::filesystem::path(BATTLE_SCENE_DIR) / "player0.touches";
+        std::string text;
+        if (FILE* file = std::fopen(path.c_str(), "rb")) {
+            char buffer[4096];
+            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+            std::fclose(file);
+        }
+        return text;
+    }
+
+    std::filesystem::path work_;
+    std::optional<platform::Runtime> runtime_;
+    platform::Ref<BattleSceneController> scene_;
+    std::string error_;
+};
+
+// One battle for both cases: the bundle loader's process-wide state does not start over in a second
+// runtime, so the cases share the first's. Freed after the run (main).
+ShippedFrameBench*& shippedFrame() {
+    static ShippedFrameBench* bench = nullptr;
+    return bench;
+}
+
+// A fixed count of frames per case: the fight (both cases together) must not end while timed.
+constexpr int kShippedFrames = 600;
+
+void BM_ShippedFrame(benchmark::State& state) {
+    if (!shippedFrame()) shippedFrame() = new ShippedFrameBench();
+    ShippedFrameBench& bench = *shippedFrame();
+    if (!bench.error().empty()) {
+        state.SkipWithError(bench.error().c_str());
+        return;
+    }
+    // One finger held on the left upper band (the screen is 1280 x 720, y up).
+    if (state.range(0) == 1) platform::InputInjection::TouchDown(0, 320.0f, 480.0f);
+    bench.tick();
+    const double cpuBefore = processCpuSeconds();
+    timeFrames(state, [&] { bench.tick(); });
+    const double cpu = processCpuSeconds() - cpuBefore;
+    state.counters["cpu_us_per_frame"] = cpu * 1e6 / static_cast<double>(state.iterations());
+    if (!bench.inFight()) state.SkipWithError("the fight ended while timed");
+    if (state.range(0) == 1) platform::InputInjection::TouchUp(0);
+}
+BENCHMARK(BM_ShippedFrame)->Arg(0)->Arg(1)->Iterations(kShippedFrames)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    delete shippedFrame();
+    return 0;
+}

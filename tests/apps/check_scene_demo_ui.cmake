@@ -5,8 +5,8 @@
 #             most one line per value in 30 frames; a card is played from the local hand.
 #   dump      --ui-dump at the first round banner: both HP gauges full, the timer's text, the hand's
 #             cards, Auto and Give-up interactable.
-#   auto      a tap on Auto turns auto play on (host message 12, the overlay in the dump) and the match
-#             runs to its own end; a tap on the overlay turns it off again.
+#   auto      a tap on Auto turns auto play on (host message 12, the overlay in the dump), a tap on the
+#             overlay turns it off again, and the match runs to its own end, not given up.
 #   give-up   a tap on Give-up ends the match with the local side (0) losing.
 # WORK is a folder of the case's own.
 if(NOT DEMO OR NOT INPUT OR NOT WORK OR NOT CASE)
@@ -33,10 +33,15 @@ function(require text line)
   endif()
 endfunction()
 
-# Player 0's touches with UI lines added.
+# Player 0's touches with UI lines added; with NO_TOUCHES the UI lines alone (a touch on the screen
+# while auto play shows would end it).
 function(input_with file)
-  file(READ "${INPUT}" touches)
-  string(REPLACE ";" "\n" lines "${ARGN}")
+  cmake_parse_arguments(IN "NO_TOUCHES" "" "" ${ARGN})
+  set(touches "")
+  if(NOT IN_NO_TOUCHES)
+    file(READ "${INPUT}" touches)
+  endif()
+  string(REPLACE ";" "\n" lines "${IN_UNPARSED_ARGUMENTS}")
   file(WRITE "${file}" "${touches}\n${lines}\n")
 endfunction()
 
@@ -114,30 +119,40 @@ elseif(CASE STREQUAL "dump")
   if(NOT dump)
     message(FATAL_ERROR "no dump at the first round banner\n${out}")
   endif()
-  foreach(pattern "Side0[^\n]*BattleHpGauge target=1\\.000" "Side1[^\n]*BattleHpGauge target=1\\.000"
-                  "Timer[^\n]*Text \"[0-9]+\"" "BattleCardList[^\n]*cards=[1-9]"
-                  "AutoButton[^\n]*Button interactable=on" "GiveUpButton[^\n]*Button interactable=on")
+  foreach(pattern "Side0Panel/HpGauge [^\n]*BattleHpGauge target=1\\.000 trail=1\\.000"
+                  "Side1Panel/HpGauge [^\n]*BattleHpGauge target=1\\.000 trail=1\\.000"
+                  "Main/Timer [^\n]*BattleTimerView time=" "LocalHand [^\n]*BattleCardList cards="
+                  "ModeGroup/AutoButton [^\n]*Button interactable=on"
+                  "ModeGroup/GiveUpButton [^\n]*Button interactable=on")
     if(NOT dump MATCHES "${pattern}")
       message(FATAL_ERROR "the dump at the first banner has no line matching ${pattern}\n${dump}")
     endif()
   endforeach()
+  # The engine deals the hand on the frame after the banner: a later dump shows its card ids.
+  if(NOT out MATCHES "LocalHand [^\n]*BattleCardList cards=\\[20[123]")
+    message(FATAL_ERROR "no dump shows the hand's cards (201-203)\n${out}")
+  endif()
 elseif(CASE STREQUAL "auto")
-  input_with("${WORK}/auto.touches" "600 tap ${auto_path}")
+  # Auto at 600, the overlay at 660; no touches besides (a touch on the screen while auto play shows
+  # would end it). The dump of the overlay's line is taken before its click lands.
+  input_with("${WORK}/auto.touches" NO_TOUCHES "600 tap ${auto_path}" "660 tap ${overlay_path}")
   run_demo(out --input "${WORK}/auto.touches" --ui-dump)
   require("${out}" "ui: frame 600 tap ${auto_path}: done")
-  require("${out}" "host message 12: auto play on")
-  if(out MATCHES "host message 13")
-    message(FATAL_ERROR "the tap on Auto gave the match up\n${out}")
-  endif()
-  require("${out}" "scene: ResultIdle")
-  input_with("${WORK}/off.touches" "600 tap ${auto_path}" "660 tap ${overlay_path}")
-  run_demo(off --input "${WORK}/off.touches" --ui-dump)
-  require("${off}" "ui: frame 660 tap ${overlay_path}: done")
-  string(REGEX MATCH "ui dump 660-tap:\n([^u]|u[^i]|ui[^ ]|ui [^d])*" overlay_dump "${off}")
-  if(NOT overlay_dump MATCHES "AutoPlayOverlay \\[")
+  require("${out}" "ui: frame 660 tap ${overlay_path}: done")
+  string(REGEX MATCH "ui dump 660-tap:\n([^u]|u[^i]|ui[^ ]|ui [^d])*" overlay_dump "${out}")
+  if(NOT overlay_dump MATCHES "Main/AutoPlayOverlay \\[[^\n]*Button interactable=on")
     message(FATAL_ERROR "the overlay is not in the dump while auto play is on\n${overlay_dump}")
   endif()
-  require("${off}" "host message 12: auto play off")
+  # Off once at the start, then on with the Auto tap, off again with the overlay's.
+  string(REGEX MATCHALL "host message 12: auto play o[nf]+" flags "${out}")
+  if(NOT flags STREQUAL "host message 12: auto play off;host message 12: auto play on;host message 12: auto play off")
+    message(FATAL_ERROR "auto play did not go on and off again: ${flags}\n${out}")
+  endif()
+  # Not given up: the match runs to its own result.
+  if(out MATCHES "host message 13")
+    message(FATAL_ERROR "a tap on Auto or the overlay gave the match up\n${out}")
+  endif()
+  require("${out}" "scene: ResultIdle")
 elseif(CASE STREQUAL "give-up")
   input_with("${WORK}/give_up.touches" "600 tap ${give_up_path}")
   run_demo(out --input "${WORK}/give_up.touches")

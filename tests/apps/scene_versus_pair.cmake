@@ -1,6 +1,6 @@
 # Plays one online battle between two battle scene demos over TCP on 127.0.0.1, the host side and
 # the joining side started together with a time bound, and requires both to finish the battle with
-# the same result and event digest.
+# the same result and event digest, each reporting its HUD's gauges.
 #   cmake -DDEMO=<battle_scene_demo> -DWORK=<folder> -P scene_versus_pair.cmake
 if(NOT DEMO OR NOT WORK)
   message(FATAL_ERROR "scene_versus_pair.cmake needs -DDEMO=... and -DWORK=...")
@@ -29,6 +29,12 @@ endif()
 if(NOT host_text MATCHES "rematch: agreed" OR NOT join_text MATCHES "rematch: agreed")
   message(FATAL_ERROR "the rematch was not agreed on both sides:\nhost:\n${host_text}\njoin:\n${join_text}")
 endif()
+# Each side reports its HUD's gauges during the fight, as the one-process demo does.
+foreach(side host join)
+  if(NOT ${side}_text MATCHES "hud: frame [0-9]+ side 0 HP [0-9]\\.[0-9][0-9]\n")
+    message(FATAL_ERROR "the ${side} side reported no HP gauge:\n${${side}_text}")
+  endif()
+endforeach()
 foreach(kind "engine winner" "handed-over winner" "event digest")
   string(REGEX MATCH "${kind}: ([0-9a-f-]+)" found "${host_text}")
   set(host_value "${CMAKE_MATCH_1}")
