@@ -81,6 +81,9 @@ AutoSituation readSituation(const Json& object) {
     const Json& motion = member(object, "MotionValue");
     if (!motion.is_number() || !std::isfinite(motion.get<double>()))
         throw RecordError("'MotionValue' is not a number");
+    // Kept as a float: a value past its range would become infinity, which JSON cannot write back.
+    if (std::abs(motion.get<double>()) > std::numeric_limits<float>::max())
+        throw RecordError("'MotionValue' is out of range");
     situation.MotionValue = static_cast<float>(motion.get<double>());
     situation.OwnFlags = readFlags(object, "OwnFlags");
     situation.OpponentFlags = readFlags(object, "OpponentFlags");

@@ -136,37 +136,44 @@ constexpr std::chrono::seconds kLoadingTimeLimit{30};
 constexpr std::chrono::seconds kBattleTimeLimit{120};
 constexpr int64_t kFrameLimit = 20000;
 
-TEST(VersusOneProcess, TwoEngineCopiesPlayTheSameBattleOverAnInMemoryPair) {
-    std::string why;
-    std::unique_ptr<EngineCopy> copies[2];
-    for (auto& copy : copies) {
-        copy = EngineCopy::load(BATTLE_ENGINE_MODULE, why);
-        ASSERT_TRUE(copy) << "loading the engine module: " << why;
+// Two copies of the engine, each with its host and side, on the two-runner test's set-up; the sides
+// are made but not started.
+class VersusOneProcess : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string why;
+        for (auto& copy : copies) {
+            copy = EngineCopy::load(BATTLE_ENGINE_MODULE, why);
+            ASSERT_TRUE(copy) << "loading the engine module: " << why;
+        }
+        setup.roundSeconds = 10;
+        setup.characterId[0] = 2;
+        setup.characterId[1] = 2;
+        keys[0] = readKeys(BATTLE_RUNNER_DATA "/versus_p1.keys");
+        keys[1] = readKeys(BATTLE_RUNNER_DATA "/versus_p2.keys");
+        for (int side = 0; side < 2; ++side) {
+            hosts[side].emplace(data[side], kSeed, copies[side]->entries());
+            hosts[side]->setPaced(false);
+            ASSERT_TRUE(hosts[side]->initialise(INT64_MAX, kLoadingTimeLimit)) << "side " << side;
+        }
+        sides[0].emplace(*hosts[0], VersusRole::Host);
+        sides[1].emplace(*hosts[1], VersusRole::Join);
     }
+
+    std::unique_ptr<EngineCopy> copies[2];
+    BattleSetup setup;
+    KeyScript keys[2];
+    DataFolder data[2] = {DataFolder(BATTLE_DATA_DIR), DataFolder(BATTLE_DATA_DIR)};
+    MemoryPair pair;
+    std::optional<Host> hosts[2];
+    std::optional<VersusSide> sides[2];
+};
+
+TEST_F(VersusOneProcess, TwoEngineCopiesPlayTheSameBattleOverAnInMemoryPair) {
     ASSERT_NE(copies[0]->handle(), copies[1]->handle());
     // Separate copies: the same entry point lies at two addresses.
     ASSERT_NE(reinterpret_cast<void*>(copies[0]->entries().EngineCreate),
               reinterpret_cast<void*>(copies[1]->entries().EngineCreate));
-
-    BattleSetup setup;
-    setup.roundSeconds = 10;
-    setup.characterId[0] = 2;
-    setup.characterId[1] = 2;
-    const KeyScript keys[2] = {readKeys(BATTLE_RUNNER_DATA "/versus_p1.keys"),
-                               readKeys(BATTLE_RUNNER_DATA "/versus_p2.keys")};
-
-    DataFolder data[2] = {DataFolder(BATTLE_DATA_DIR), DataFolder(BATTLE_DATA_DIR)};
-    std::optional<Host> hosts[2];
-    for (int side = 0; side < 2; ++side) {
-        hosts[side].emplace(data[side], kSeed, copies[side]->entries());
-        hosts[side]->setPaced(false);
-        ASSERT_TRUE(hosts[side]->initialise(INT64_MAX, kLoadingTimeLimit)) << "side " << side;
-    }
-
-    MemoryPair pair;
-    std::optional<VersusSide> sides[2];
-    sides[0].emplace(*hosts[0], VersusRole::Host);
-    sides[1].emplace(*hosts[1], VersusRole::Join);
     for (int side = 0; side < 2; ++side) sides[side]->start(setup, pair.end(side).transport(), &keys[side]);
 
     // Both sides step in turn in this thread; one that has ended closes its link as the runner does.
@@ -209,8 +216,6 @@ TEST(VersusOneProcess, TwoEngineCopiesPlayTheSameBattleOverAnInMemoryPair) {
                                       "; if the battle data changed on purpose, regenerate it: "
                                       "cmake --build <build dir> --target update_golden_digest";
     }
-    for (auto& side : sides) side.reset();
-    for (auto& host : hosts) host.reset();
 }
 
 // Where the peer stops being stepped: before its first step (side 0 waits for its record), or once
@@ -222,36 +227,12 @@ struct SilentPeerCase {
     PeerStops stops;
 };
 
-class SilentPeerTest : public ::testing::TestWithParam<SilentPeerCase> {};
+class SilentPeerTest : public VersusOneProcess, public ::testing::WithParamInterface<SilentPeerCase> {};
 
 // A peer that goes silent without closing the link: the waiting side's bound (1 s here) runs out,
 // it hears status 99 and finishes without a result, well within 2 s of the peer's last step.
 TEST_P(SilentPeerTest, TheWaitingSideReportsTheClosedLinkAndFinishes) {
-    std::string why;
-    std::unique_ptr<EngineCopy> copies[2];
-    for (auto& copy : copies) {
-        copy = EngineCopy::load(BATTLE_ENGINE_MODULE, why);
-        ASSERT_TRUE(copy) << "loading the engine module: " << why;
-    }
     copies[0]->entries().NetworkSetWaitLimit(1000);
-
-    BattleSetup setup;
-    setup.roundSeconds = 10;
-    setup.characterId[0] = 2;
-    setup.characterId[1] = 2;
-    const KeyScript keys[2] = {readKeys(BATTLE_RUNNER_DATA "/versus_p1.keys"),
-                               readKeys(BATTLE_RUNNER_DATA "/versus_p2.keys")};
-    DataFolder data[2] = {DataFolder(BATTLE_DATA_DIR), DataFolder(BATTLE_DATA_DIR)};
-    std::optional<Host> hosts[2];
-    for (int side = 0; side < 2; ++side) {
-        hosts[side].emplace(data[side], kSeed, copies[side]->entries());
-        hosts[side]->setPaced(false);
-        ASSERT_TRUE(hosts[side]->initialise(INT64_MAX, kLoadingTimeLimit)) << "side " << side;
-    }
-    MemoryPair pair;
-    std::optional<VersusSide> sides[2];
-    sides[0].emplace(*hosts[0], VersusRole::Host);
-    sides[1].emplace(*hosts[1], VersusRole::Join);
     bool peerLoading = false;
     sides[0]->start(setup, pair.end(0).transport(), &keys[0]);
     sides[1]->start(setup, pair.end(1).transport(), &keys[1], [&](const EventRecord& event) {

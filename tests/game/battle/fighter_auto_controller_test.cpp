@@ -241,7 +241,9 @@ TEST_F(RecordTextTest, PayloadsOfTheWrongShapeLoadAsNone) {
         const char* json :
         {R"({"Key":"k"})", R"([1,2])",
          R"({"Key":"k","DeckId":1,"FighterId":1,"CardIds":[],"MaxClipSeconds":-1,"MaxGapSeconds":2,"Clips":[]})",
-         R"({"Key":"k","DeckId":1,"FighterId":1,"CardIds":[],"MaxClipSeconds":3,"MaxGapSeconds":2,"Clips":[{"Situation":null,"Samples":[{"Input":1,"StartFrame":-4,"Frames":1,"StartTime":0,"Duration":0,"CardId":-1,"Situation":{"MotionValue":0,"OwnFlags":[],"OpponentFlags":[]}}]}]})"}) {
+         R"({"Key":"k","DeckId":1,"FighterId":1,"CardIds":[],"MaxClipSeconds":3,"MaxGapSeconds":2,"Clips":[{"Situation":null,"Samples":[{"Input":1,"StartFrame":-4,"Frames":1,"StartTime":0,"Duration":0,"CardId":-1,"Situation":{"MotionValue":0,"OwnFlags":[],"OpponentFlags":[]}}]}]})",
+         // A motion value past the float range would be stored as infinity and written back as null.
+         R"({"Key":"f1001_2","DeckId":3,"FighterId":1001,"CardIds":[10,11],"MaxClipSeconds":3,"MaxGapSeconds":2,"Clips":[{"Situation":{"MotionValue":-100000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000,"OwnFlags":[true,false],"OpponentFlags":[false]},"Samples":[{"Input":4,"StartFrame":0,"Frames":12,"StartTime":0,"Duration":0.2,"CardId":-1,"Situation":{"MotionValue":0,"OwnFlags":[],"OpponentFlags":[]}}]}]})"}) {
         EXPECT_FALSE(FighterAutoController::FromRecordText(AutoRecordEnvelope::Wrap(json))) << json;
     }
 }
