@@ -239,6 +239,15 @@ void Runtime::attached(Component& component) {
     if (component.gameObject().activeInHierarchy()) requestWake(*behaviour);
 }
 
+// Destroyed ones go first: a null handle has no order, and the sort needs one for every pair.
+void Runtime::SortByExecutionOrder(std::vector<Ref<Behaviour>>& behaviours) {
+    std::erase_if(behaviours, [](const Ref<Behaviour>& b) { return !b; });
+    std::stable_sort(behaviours.begin(), behaviours.end(),
+                     [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+                         return a->executionOrder_ < b->executionOrder_;
+                     });
+}
+
 void Runtime::insertBehaviour(Behaviour& behaviour) {
     // Handles of destroyed behaviours are squeezed out once they are half of all handles.
     if (iterating_ == 0 && deadBehaviours_ * 2 > behaviourCount_) squeezeBehaviours();
@@ -289,9 +298,7 @@ void Runtime::endBuild() {
     const std::size_t at = builds_.size() - 1;
     std::vector<Ref<Behaviour>> pending = std::move(builds_.back().pending);
     builds_.back().waking = true;
-    std::stable_sort(pending.begin(), pending.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-        return a && b && a->executionOrder_ < b->executionOrder_;
-    });
+    SortByExecutionOrder(pending);
     for (auto& ref : pending) {
         Behaviour* behaviour = ref.get();
         if (!behaviour || behaviour->destroyPending_) continue;
@@ -711,9 +718,7 @@ void Runtime::runStarts() {
     for (int round = 0; round < kMaxStartRounds && !startPending_.empty(); ++round) {
         std::vector<Ref<Behaviour>> pending = std::move(startPending_);
         startPending_.clear();
-        std::stable_sort(pending.begin(), pending.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-            return a && b && a->executionOrder_ < b->executionOrder_;
-        });
+        SortByExecutionOrder(pending);
         for (auto& ref : pending) {
             Behaviour* behaviour = ref.get();
             // One that is not live now is queued again when it next becomes live.

@@ -191,6 +191,7 @@ private:
     };
 
     static int ExecutionOrderOf(const Behaviour& behaviour);
+    static void SortByExecutionOrder(std::vector<Ref<Behaviour>>& behaviours);
     void insertBehaviour(Behaviour& behaviour);
     void squeezeBehaviours();
     void requestWake(Behaviour& behaviour);

@@ -195,5 +195,41 @@ TEST_F(HierarchyTest, ExecutionOrderSortsUpdatesStartsAndBuildWakes) {
                 ElementsAre("early.Awake", "early.OnEnable", "zero.Awake", "zero.OnEnable"));
 }
 
+class Late : public Recorder {
+public:
+    using Recorder::Recorder;
+    static void RegisterType(TypeRegistry& registry) {
+        registry.add<Late>("HierarchyTest.Late").executionOrder(100);
+    }
+};
+
+// Behaviours destroyed during the build leave dead handles among those waiting to wake.
+TEST_F(HierarchyTest, BuildWakesAndStartsSortByOrderPastBehavioursDestroyedInTheBuild) {
+    Early::RegisterType(TypeRegistry::instance());
+    Late::RegisterType(TypeRegistry::instance());
+    SceneManager::RegisterScene("with dead", [&] {
+        Ref<GameObject> built = GameObject::Create("built");
+        const auto dead = [&] { Object::DestroyImmediate(built->AddComponent<Late>(&journal, "D")); };
+        built->AddComponent<Late>(&journal, "L1");
+        dead();
+        built->AddComponent<Late>(&journal, "L2");
+        built->AddComponent<Early>(&journal, "E1");
+        dead();
+        built->AddComponent<Late>(&journal, "L3");
+        built->AddComponent<Early>(&journal, "E2");
+    });
+    SceneManager::LoadScene("with dead");
+    tick();
+    const auto calls = [&](const std::string& call) {
+        std::vector<std::string> out;
+        for (const auto& entry : journal) {
+            if (entry.ends_with("." + call)) out.push_back(entry.substr(0, entry.find('.')));
+        }
+        return out;
+    };
+    EXPECT_THAT(calls("Awake"), ElementsAre("E1", "E2", "L1", "L2", "L3"));
+    EXPECT_THAT(calls("Start"), ElementsAre("E1", "E2", "L1", "L2", "L3"));
+}
+
 }  // namespace
 }  // namespace platform::testing
