@@ -17,6 +17,7 @@
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/backend/transport/playfab_request_manager.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "game/ui/system_dialog.h"
@@ -57,9 +58,9 @@ void BackendInstaller::Setup(BackendConfigBase* config, const std::optional<std:
         return;
     }
     // A refused token (400) comes back through the error callback: the device login takes over once.
-    account_->LoginWithFacebook(
-        *facebookToken, [this](bool) { OnLoggedIn(); }, [this](const ApiError&) { LoginWithDevice(); },
-        &BackendInstaller::ShowServerError);
+    account_->LoginWithFacebook(*facebookToken, WhileAlive(*this, [this](bool) { OnLoggedIn(); }),
+                                WhileAlive(*this, [this](const ApiError&) { LoginWithDevice(); }),
+                                &BackendInstaller::ShowServerError);
 }
 
 void BackendInstaller::ApplyTitleId(const std::string& titleId) {
@@ -108,20 +109,21 @@ std::string BackendInstaller::GetLoginId() {
 
 void BackendInstaller::LoginWithDevice() {
     account_->LoginWithCustomId(
-        GetLoginId(), [this](bool) { OnLoggedIn(); },
+        GetLoginId(), WhileAlive(*this, [this](bool) { OnLoggedIn(); }),
         [](const ApiError&) { SystemDialog::ShowFatalErrorAndQuit(); }, &BackendInstaller::ShowServerError);
 }
 
 void BackendInstaller::OnLoggedIn() {
-    playerInfo_->Load([this] { FinishSetup(); },
-                      [](const ApiError& error) {
-                          if (error.IsStatusOk()) {
-                              SystemDialog::ShowQuitNotice();
-                          } else {
-                              DebugLog::LogError(kPlayerInfoFailed + error.get_Message());
-                          }
-                      },
-                      &BackendInstaller::ShowServerError);
+    playerInfo_->Load(
+        WhileAlive(*this, [this] { FinishSetup(); }),
+        [](const ApiError& error) {
+            if (error.IsStatusOk()) {
+                SystemDialog::ShowQuitNotice();
+            } else {
+                DebugLog::LogError(kPlayerInfoFailed + error.get_Message());
+            }
+        },
+        &BackendInstaller::ShowServerError);
 }
 
 void BackendInstaller::FinishSetup() {
