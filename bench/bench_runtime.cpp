@@ -80,6 +80,10 @@ void TimedTeardown(benchmark::State& state, Build build, Destroy destroy) {
     }
 }
 
+void DestroyEach(const std::vector<Ref<GameObject>>& roots) {
+    for (const auto& root : roots) Object::Destroy(root);
+}
+
 void DestroyRoots(benchmark::State& state) {
     TimedTeardown(
         state,
@@ -88,9 +92,7 @@ void DestroyRoots(benchmark::State& state) {
             for (int i = 0; i < n; ++i) roots.push_back(GameObject::Create("r"));
             return roots;
         },
-        [](const std::vector<Ref<GameObject>>& roots) {
-            for (const auto& root : roots) Object::Destroy(root);
-        });
+        DestroyEach);
 }
 
 // One root with N - 1 descendants, four children per node.
@@ -210,9 +212,7 @@ void DestroyCoroutineRoots(benchmark::State& state) {
             return RootsWith(
                 n, [](GameObject& o) { o.AddComponent<Looping>()->StartCoroutine(Looping::Loop()); });
         },
-        [](const std::vector<Ref<GameObject>>& roots) {
-            for (const auto& root : roots) Object::Destroy(root);
-        });
+        DestroyEach);
 }
 
 void DestroyInvokeRoots(benchmark::State& state) {
@@ -222,9 +222,7 @@ void DestroyInvokeRoots(benchmark::State& state) {
         [](int n, Runtime&) {
             return RootsWith(n, [](GameObject& o) { o.AddComponent<Pinged>()->Invoke("Ping", 60.0f); });
         },
-        [](const std::vector<Ref<GameObject>>& roots) {
-            for (const auto& root : roots) Object::Destroy(root);
-        });
+        DestroyEach);
 }
 
 void DeactivateCoroutineParent(benchmark::State& state) {
