@@ -1,12 +1,16 @@
-// Runtime costs: destroys that must stay linear in what goes (a 16,000 figure at most 2.2 times its
-// 8,000 figure), instantiate, document load, messages and the Update pass. Prints the ratios of the
-// fastest repetitions at the end.
+// Runtime costs that must stay linear in the objects they touch (destroys, coroutines, delayed calls,
+// deactivation, execution order, child lists), then instantiate, document load, messages and the Update
+// pass. Runs pinned to one core, times the scaling series in process CPU time, and prints, per scaling
+// series, the median at 16,000 objects per object and its ratio to the 1,000 figure (linear is 16, quadratic
+// 256; at most 20 passes).
 #include <benchmark/benchmark.h>
+#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,12 +38,20 @@ long MinorFaults() {
     return usage.ru_minflt;
 }
 
+// The process's CPU time (every thread's): on a busy machine wall time also counts other processes'
+// slices, which long runs meet and short ones mostly miss, and that skews the scaling ratios.
+double ProcessSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 template <class F>
 void Timed(benchmark::State& state, F&& work) {
     const long faults = MinorFaults();
-    const auto start = std::chrono::steady_clock::now();
+    const double start = ProcessSeconds();
     work();
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(ProcessSeconds() - start);
     state.counters["faults"] += static_cast<double>(MinorFaults() - faults);
 }
 
@@ -68,6 +80,10 @@ void TimedTeardown(benchmark::State& state, Build build, Destroy destroy) {
     }
 }
 
+void DestroyEach(const std::vector<Ref<GameObject>>& roots) {
+    for (const auto& root : roots) Object::Destroy(root);
+}
+
 void DestroyRoots(benchmark::State& state) {
     TimedTeardown(
         state,
@@ -76,9 +92,7 @@ void DestroyRoots(benchmark::State& state) {
             for (int i = 0; i < n; ++i) roots.push_back(GameObject::Create("r"));
             return roots;
         },
-        [](const std::vector<Ref<GameObject>>& roots) {
-            for (const auto& root : roots) Object::Destroy(root);
-        });
+        DestroyEach);
 }
 
 // One root with N - 1 descendants, four children per node.
@@ -126,6 +140,146 @@ public:
 protected:
     void Update() override { ++updates; }
 };
+
+// A behaviour whose coroutine waits a frame at a time for as long as it lives.
+class Looping : public Behaviour {
+public:
+    static Routine Loop() {
+        for (;;) co_await NextFrame{};
+    }
+};
+
+// Starts its coroutine in Start, as most game scripts do.
+class StartsLooping : public Behaviour {
+protected:
+    void Start() override { StartCoroutine(Looping::Loop()); }
+};
+
+// Runs before order-0 behaviours.
+class Early : public Behaviour {
+public:
+    static void Register() {
+        TypeRegistry::instance().add<Early>("Bench.Early").base<Behaviour>().executionOrder(-100);
+    }
+};
+
+class Pinged : public Behaviour {
+public:
+    void Ping() {}
+    static void Register() {
+        TypeRegistry::instance().add<Pinged>("Bench.Pinged").base<Behaviour>().method("Ping", &Pinged::Ping);
+    }
+};
+
+// Each iteration builds with `build`, times `step`, then frees what is left untimed.
+template <class Build, class Step>
+void TimedStep(benchmark::State& state, Build build, Step step) {
+    const int n = static_cast<int>(state.range(0));
+    auto runtime = NewRuntime();
+    for (auto _ : state) {
+        auto made = build(n, *runtime);
+        Timed(state, [&] { step(made, *runtime); });
+        for (GameObject* object : runtime->allGameObjects()) {
+            if (!object->transform().parent()) Object::Destroy(object);
+        }
+        runtime->tick(kFrame);
+    }
+}
+
+std::vector<Ref<GameObject>> RootsWith(int n, const std::function<void(GameObject&)>& add) {
+    std::vector<Ref<GameObject>> roots;
+    for (int i = 0; i < n; ++i) {
+        roots.push_back(GameObject::Create("r"));
+        add(*roots.back());
+    }
+    return roots;
+}
+
+Ref<GameObject> ParentOf(int n, const std::function<void(GameObject&)>& add) {
+    Ref<GameObject> parent = GameObject::Create("parent");
+    for (int i = 0; i < n; ++i) {
+        Ref<GameObject> child = GameObject::Create("c");
+        child->transform().SetParent(&parent->transform(), false);
+        add(*child);
+    }
+    return parent;
+}
+
+void DestroyCoroutineRoots(benchmark::State& state) {
+    TimedTeardown(
+        state,
+        [](int n, Runtime&) {
+            return RootsWith(
+                n, [](GameObject& o) { o.AddComponent<Looping>()->StartCoroutine(Looping::Loop()); });
+        },
+        DestroyEach);
+}
+
+void DestroyInvokeRoots(benchmark::State& state) {
+    Pinged::Register();
+    TimedTeardown(
+        state,
+        [](int n, Runtime&) {
+            return RootsWith(n, [](GameObject& o) { o.AddComponent<Pinged>()->Invoke("Ping", 60.0f); });
+        },
+        DestroyEach);
+}
+
+void DeactivateCoroutineParent(benchmark::State& state) {
+    TimedStep(
+        state,
+        [](int n, Runtime&) {
+            return ParentOf(
+                n, [](GameObject& o) { o.AddComponent<Looping>()->StartCoroutine(Looping::Loop()); });
+        },
+        [](const Ref<GameObject>& parent, Runtime&) { parent->SetActive(false); });
+}
+
+void FirstFrameCoroutines(benchmark::State& state) {
+    TimedStep(
+        state,
+        [](int n, Runtime&) { return RootsWith(n, [](GameObject& o) { o.AddComponent<StartsLooping>(); }); },
+        [](const std::vector<Ref<GameObject>>&, Runtime& runtime) { runtime.tick(kFrame); });
+}
+
+void EarlyAfterOrderZero(benchmark::State& state) {
+    Early::Register();
+    TimedStep(
+        state,
+        [](int n, Runtime&) { return RootsWith(n, [](GameObject& o) { o.AddComponent<Counter>(); }).size(); },
+        [](std::size_t n, Runtime&) {
+            for (std::size_t i = 0; i < n; ++i) GameObject::Create("e")->AddComponent<Early>();
+        });
+}
+
+void DestroyImmediateChildren(benchmark::State& state) {
+    TimedStep(
+        state,
+        [](int n, Runtime&) {
+            Ref<GameObject> parent = ParentOf(n, [](GameObject&) {});
+            std::vector<Ref<GameObject>> children;
+            for (int i = 0; i < n; ++i) children.emplace_back(parent->transform().GetChild(i).gameObject());
+            return children;
+        },
+        [](const std::vector<Ref<GameObject>>& children, Runtime&) {
+            for (const auto& child : children) Object::DestroyImmediate(child);
+        });
+}
+
+void ReparentChildren(benchmark::State& state) {
+    TimedStep(
+        state,
+        [](int n, Runtime&) {
+            Ref<GameObject> parent = ParentOf(n, [](GameObject&) {});
+            std::vector<Ref<GameObject>> moved{GameObject::Create("target")};
+            for (int i = 0; i < n; ++i) moved.emplace_back(parent->transform().GetChild(i).gameObject());
+            return moved;
+        },
+        [](const std::vector<Ref<GameObject>>& moved, Runtime&) {
+            Transform& target = moved.front()->transform();
+            for (std::size_t i = 1; i < moved.size(); ++i) moved[i]->transform().SetParent(&target, false);
+        });
+}
 
 // A registered behaviour with a field and a message method, for copies, documents and messages.
 class Cell : public Behaviour {
@@ -205,58 +359,102 @@ void UpdatePass(benchmark::State& state) {
     for (auto _ : state) runtime->tick(kFrame);
 }
 
-// The fastest of several repetitions: on a shared machine other work only ever adds time.
-double Fastest(const std::vector<double>& times) {
-    return times.empty() ? 0.0 : *std::min_element(times.begin(), times.end());
-}
-#define DESTROY_SIZES                                                                                \
-    ->Arg(1000)->Arg(4000)->Arg(8000)->Arg(16000)->UseManualTime()->Iterations(20)->Repetitions(9)->ComputeStatistics( \
-        "min", Fastest)                                                                              \
-        ->ReportAggregatesOnly(true)                                                                 \
+// The scaling series: the median of nine repetitions per size.
+#define SCALING_SIZES                \
+    ->Arg(1000)                      \
+        ->Arg(4000)                  \
+        ->Arg(8000)                  \
+        ->Arg(16000)                 \
+        ->UseManualTime()            \
+        ->Iterations(3)              \
+        ->Repetitions(9)             \
+        ->ReportAggregatesOnly(true) \
         ->Unit(benchmark::kMillisecond)
-BENCHMARK(DestroyRoots) DESTROY_SIZES;
-BENCHMARK(DestroyTree) DESTROY_SIZES;
-BENCHMARK(DestroyChildren) DESTROY_SIZES;
-BENCHMARK(SceneChange) DESTROY_SIZES;
+BENCHMARK(DestroyRoots) SCALING_SIZES;
+BENCHMARK(DestroyTree) SCALING_SIZES;
+BENCHMARK(DestroyChildren) SCALING_SIZES;
+BENCHMARK(SceneChange) SCALING_SIZES;
+BENCHMARK(DestroyCoroutineRoots) SCALING_SIZES;
+BENCHMARK(DestroyInvokeRoots) SCALING_SIZES;
+BENCHMARK(DeactivateCoroutineParent) SCALING_SIZES;
+BENCHMARK(FirstFrameCoroutines) SCALING_SIZES;
+BENCHMARK(EarlyAfterOrderZero) SCALING_SIZES;
+BENCHMARK(DestroyImmediateChildren) SCALING_SIZES;
+BENCHMARK(ReparentChildren) SCALING_SIZES;
 BENCHMARK(Instantiate1000)->Unit(benchmark::kMillisecond);
 BENCHMARK(DocumentLoad10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(SendMessageOnce)->Unit(benchmark::kMicrosecond);
 BENCHMARK(UpdatePass)->Unit(benchmark::kMillisecond);
 
-// Keeps each run's time so the scaling ratios can be printed after the table.
+constexpr double kMaxRatio = 20.0;  // 16,000 against 1,000: linear is 16, quadratic 256
+
+// Keeps each series' medians so the scaling can be printed after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
-            if (run.error_occurred) continue;
-            if (run.run_type == Run::RT_Iteration) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "min")
-                times_[run.run_name.function_name + "/" + run.run_name.args] = run.GetAdjustedRealTime();
+            if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
+                continue;
+            times_[run.run_name.function_name][run.run_name.args] = run.GetAdjustedRealTime();
         }
     }
-    void printRatios() const {
-        for (const char* name : {"DestroyRoots", "DestroyTree", "DestroyChildren", "SceneChange"}) {
-            const auto big = times_.find(std::string(name) + "/16000");
-            const auto half = times_.find(std::string(name) + "/8000");
-            if (big == times_.end() || half == times_.end() || half->second <= 0.0) continue;
-            const double ratio = big->second / half->second;
-            std::printf("%-16s 16000: %8.3f ms  8000: %8.3f ms  ratio %.2f (target <= 2.2) %s\n", name,
-                        big->second, half->second, ratio, ratio <= 2.2 ? "ok" : "TOO SLOW");
+    // Answers false when a series scales worse than the target.
+    bool printRatios() const {
+        bool ok = true;
+        std::printf("\n%-26s %10s %10s %10s %10s %12s %7s\n", "series (median ms)", "1000", "4000", "8000",
+                    "16000", "us/object", "ratio");
+        for (const auto& [name, sizes] : times_) {
+            const auto at = [&](const char* n) {
+                const auto found = sizes.find(n);
+                return found == sizes.end() ? 0.0 : found->second;
+            };
+            const double small = at("1000");
+            const double big = at("16000");
+            if (small <= 0.0 || big <= 0.0) continue;
+            const double ratio = big / small;
+            ok = ok && ratio <= kMaxRatio;
+            std::printf("%-26s %10.3f %10.3f %10.3f %10.3f %12.3f %7.2f %s\n", name.c_str(), small,
+                        at("4000"), at("8000"), big, big * 1000.0 / 16000.0, ratio,
+                        ratio <= kMaxRatio ? "ok" : "TOO SLOW");
         }
+        return ok;
     }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, std::map<std::string, double>> times_;
 };
+
+// Timings from one core: a thread that wanders between cores pays for cold caches in some runs only.
+void PinToOneCore() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) return;
+    int core = sched_getcpu();
+    if (core < 0 || !CPU_ISSET(core, &allowed)) {
+        for (core = 0; core < CPU_SETSIZE && !CPU_ISSET(core, &allowed); ++core) {
+        }
+    }
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(core, &one);
+    if (sched_setaffinity(0, sizeof one, &one) == 0) std::printf("pinned to core %d\n", core);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    PinToOneCore();
+    // Repetitions of every size in random turns: a busy spell on the machine then falls on all sizes
+    // alike instead of on one size's run of repetitions.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.printRatios();
+    const bool ok = reporter.printRatios();
     benchmark::Shutdown();
-    return 0;
+    return ok ? 0 : 1;
 }

@@ -17,6 +17,7 @@
 #include "game/data/deck_save_report.h"
 #include "game/data/i_account_service.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/message_hub.h"
 #include "platform/backend/record_json.h"
 #include "platform/core/application.h"
@@ -171,15 +172,9 @@ void AnalyticsTracker::Upload(HttpService& http) {
     auto batch = std::make_shared<const RecordList>(Queue.begin(), Queue.begin() + count);
     auto json = std::make_shared<const std::string>(ToJson(*batch));
     // The answer may come after the tracker is gone.
-    const std::weak_ptr<const bool> alive = alive_;
     http.PostJson(
-        *json,
-        [this, alive, batch](const std::string&) {
-            if (!alive.expired()) OnUploadSucceeded(*batch);
-        },
-        [this, alive, json](const std::string& error) {
-            if (!alive.expired()) OnUploadFailed(error, *json);
-        });
+        *json, WhileAlive(*this, [this, batch](const std::string&) { OnUploadSucceeded(*batch); }),
+        WhileAlive(*this, [this, json](const std::string& error) { OnUploadFailed(error, *json); }));
 }
 
 void AnalyticsTracker::OnUploadSucceeded(const RecordList& batch) {

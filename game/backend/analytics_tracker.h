@@ -163,6 +163,4 @@ private:
     bool listening_ = false;
     // Saved by OnDestroy already: the destructor does not write the file again.
     bool destroyed_ = false;
-    // Expires with the tracker: upload answers that arrive later are dropped.
-    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };

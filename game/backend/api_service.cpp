@@ -38,6 +38,7 @@
 #include "game/data/timed_activity.h"
 #include "game/data/unit_item.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "platform/backend/record_json.h"
 #include "platform/core/text_format.h"
 
@@ -104,54 +105,60 @@ void ApiService::OnChainError(const std::string& error) {
 
 void ApiService::StartLoading() {
     const ErrorCallback onError = &ApiService::OnChainError;
-    MainData->Init(
-        *UserData,
-        [this, onError] {
-            LoadCatalog(
-                [this, onError] {
-                    LoadStoreItems([this, onError] { LoadInventory([] {}, onError); }, onError);
-                },
-                onError);
-        },
-        onError);
+    MainData->Init(*UserData,
+                   WhileAlive(*this,
+                              [this, onError] {
+                                  LoadCatalog(WhileAlive(*this,
+                                                         [this, onError] {
+                                                             LoadStoreItems(
+                                                                 WhileAlive(*this,
+                                                                            [this, onError] {
+                                                                                LoadInventory([] {}, onError);
+                                                                            }),
+                                                                 onError);
+                                                         }),
+                                              onError);
+                              }),
+                   onError);
 }
 
 void ApiService::LoadCatalog(DoneCallback onComplete, ErrorCallback onError) {
-    StoreApi->GetCatalog(
-        [this, onComplete, onError](ItemCatalog& catalog) {
-            UserData->Catalog = catalog.shared_from_this();
-            if (onComplete) onComplete();
-        },
-        MessageOnly(onError), ServerErrorPolicy());
+    StoreApi->GetCatalog(WhileAlive(*this,
+                                    [this, onComplete, onError](ItemCatalog& catalog) {
+                                        UserData->Catalog = catalog.shared_from_this();
+                                        if (onComplete) onComplete();
+                                    }),
+                         MessageOnly(onError), ServerErrorPolicy());
 }
 
 void ApiService::LoadStoreItems(DoneCallback onComplete, ErrorCallback onError) {
-    StoreApi->GetStoreItems(
-        [this, onComplete, onError](const std::vector<StoreItem>& offers) {
-            try {
-                RegisterProducts(offers);
-            } catch (const std::exception& e) {
-                if (onError) onError(e.what());
-                return;
-            }
-            UserData->StoreItems = std::make_shared<std::vector<StoreItem>>(offers);
-            if (onComplete) onComplete();
-        },
-        MessageOnly(onError), ServerErrorPolicy());
+    StoreApi->GetStoreItems(WhileAlive(*this,
+                                       [this, onComplete, onError](const std::vector<StoreItem>& offers) {
+                                           try {
+                                               RegisterProducts(offers);
+                                           } catch (const std::exception& e) {
+                                               if (onError) onError(e.what());
+                                               return;
+                                           }
+                                           UserData->StoreItems =
+                                               std::make_shared<std::vector<StoreItem>>(offers);
+                                           if (onComplete) onComplete();
+                                       }),
+                            MessageOnly(onError), ServerErrorPolicy());
 }
 
 void ApiService::LoadInventory(DoneCallback onComplete, ErrorCallback onError) {
-    InventoryApi->GetOwnInventory(
-        [this, onComplete, onError](InventoryIndex& index) {
-            try {
-                ApplyInventory(Shared(index));
-            } catch (const std::exception& e) {
-                if (onError) onError(e.what());
-                return;
-            }
-            LoadFighterStates(onComplete, onError);
-        },
-        MessageOnly(onError), ServerErrorPolicy());
+    InventoryApi->GetOwnInventory(WhileAlive(*this,
+                                             [this, onComplete, onError](InventoryIndex& index) {
+                                                 try {
+                                                     ApplyInventory(Shared(index));
+                                                 } catch (const std::exception& e) {
+                                                     if (onError) onError(e.what());
+                                                     return;
+                                                 }
+                                                 LoadFighterStates(onComplete, onError);
+                                             }),
+                                  MessageOnly(onError), ServerErrorPolicy());
 }
 
 void ApiService::ApplyInventory(const std::shared_ptr<InventoryIndex>& index) {
@@ -194,38 +201,52 @@ void ApiService::RefreshEquipment() {
 
 void ApiService::LoadFighterStates(DoneCallback onComplete, ErrorCallback onError) {
     MemberLists->LoadMemberLists(
-        [this, onComplete, onError] {
-            // The unit items are taken before the request, as the reply is applied to them.
-            const std::shared_ptr<InventoryIndex> index = UserData->Inventory.get_Value();
-            const UserDataStore::Items units =
-                index ? AsItems(index->GetItemsOfType<UnitItem>()) : UserDataStore::Items{};
-            RequestFighterStates(
-                [this, units, onComplete, onError](const States& states) {
-                    UserData->SetUnits(units, &states);
-                    if (UserData->Units.get_Count() == 0 && !IsOffline) ModelDialogs::ShowFatalErrorAndQuit();
-                    RestoreSelection();
-                    TeamService::Instance().Init(
+        WhileAlive(
+            *this,
+            [this, onComplete, onError] {
+                // The unit items are taken before the request, as the reply is applied to them.
+                const std::shared_ptr<InventoryIndex> index = UserData->Inventory.get_Value();
+                const UserDataStore::Items units =
+                    index ? AsItems(index->GetItemsOfType<UnitItem>()) : UserDataStore::Items{};
+                RequestFighterStates(
+                    WhileAlive(
                         *this,
-                        [this, onComplete, onError] {
-                            RequestOpponents(
-                                [this, onComplete, onError] {
-                                    RequestDojo(
-                                        [this, onComplete, onError] {
-                                            RequestStoryProgress(
-                                                [this, onComplete] {
-                                                    UserData->IsLoaded.set_Value(true);
-                                                    if (onComplete) onComplete();
-                                                },
-                                                onError);
-                                        },
-                                        onError);
-                                },
+                        [this, units, onComplete, onError](const States& states) {
+                            UserData->SetUnits(units, &states);
+                            if (UserData->Units.get_Count() == 0 && !IsOffline)
+                                ModelDialogs::ShowFatalErrorAndQuit();
+                            RestoreSelection();
+                            TeamService::Instance().Init(
+                                *this,
+                                WhileAlive(
+                                    *this,
+                                    [this, onComplete, onError] {
+                                        RequestOpponents(
+                                            WhileAlive(
+                                                *this,
+                                                [this, onComplete, onError] {
+                                                    RequestDojo(
+                                                        WhileAlive(
+                                                            *this,
+                                                            [this, onComplete, onError] {
+                                                                RequestStoryProgress(
+                                                                    WhileAlive(
+                                                                        *this,
+                                                                        [this, onComplete] {
+                                                                            UserData->IsLoaded.set_Value(
+                                                                                true);
+                                                                            if (onComplete) onComplete();
+                                                                        }),
+                                                                    onError);
+                                                            }),
+                                                        onError);
+                                                }),
+                                            onError);
+                                    }),
                                 onError);
-                        },
-                        onError);
-                },
-                onError);
-        },
+                        }),
+                    onError);
+            }),
         onError);
 }
 
@@ -258,34 +279,35 @@ void ApiService::RestoreSelection() {
 }
 
 void ApiService::RequestOpponents(DoneCallback onComplete, ErrorCallback onError) {
-    Call(
-        ChallengeService::kOpponentsFunction, nullptr,
-        [this, onComplete](const Json& result) {
-            Challenge->LoadOpponentsFromText(result.dump(), Required(UserData->Catalog.get(), "catalog"));
-            if (onComplete) onComplete();
-        },
-        std::move(onError), ServerErrorPolicy());
+    Call(ChallengeService::kOpponentsFunction, nullptr,
+         WhileAlive(*this,
+                    [this, onComplete](const Json& result) {
+                        Challenge->LoadOpponentsFromText(result.dump(),
+                                                         Required(UserData->Catalog.get(), "catalog"));
+                        if (onComplete) onComplete();
+                    }),
+         std::move(onError), ServerErrorPolicy());
 }
 
 void ApiService::RequestDojo(DoneCallback onComplete, ErrorCallback onError) {
-    Call(
-        kDojoFunction, nullptr,
-        [this, onComplete](const Json& result) {
-            const DojoTeam::Members fighters(UserData->Units.begin(), UserData->Units.end());
-            Challenge->get_State().LoadDefenceTeam(result.dump(), fighters);
-            if (onComplete) onComplete();
-        },
-        std::move(onError), ServerErrorPolicy());
+    Call(kDojoFunction, nullptr,
+         WhileAlive(*this,
+                    [this, onComplete](const Json& result) {
+                        const DojoTeam::Members fighters(UserData->Units.begin(), UserData->Units.end());
+                        Challenge->get_State().LoadDefenceTeam(result.dump(), fighters);
+                        if (onComplete) onComplete();
+                    }),
+         std::move(onError), ServerErrorPolicy());
 }
 
 void ApiService::RequestStoryProgress(DoneCallback onComplete, ErrorCallback onError) {
-    Call(
-        kStoryProgressFunction, nullptr,
-        [this, onComplete](const Json& result) {
-            Story->ApplyProgress(*UserData, result.dump());
-            if (onComplete) onComplete();
-        },
-        std::move(onError), ServerErrorPolicy());
+    Call(kStoryProgressFunction, nullptr,
+         WhileAlive(*this,
+                    [this, onComplete](const Json& result) {
+                        Story->ApplyProgress(*UserData, result.dump());
+                        if (onComplete) onComplete();
+                    }),
+         std::move(onError), ServerErrorPolicy());
 }
 
 void ApiService::RegisterProducts(const std::vector<StoreItem>& offers) {
@@ -329,7 +351,7 @@ void ApiService::StartListSync() {
 }
 
 void ApiService::RunListSync(std::size_t step) {
-    const DoneCallback next = [this, step] { RunListSync(step + 1); };
+    const DoneCallback next = WhileAlive(*this, [this, step] { RunListSync(step + 1); });
     switch (step) {
         case 0:
             RunSingleCall(kFirstMaintenanceFunction, next);
@@ -358,14 +380,15 @@ void ApiService::FetchAndUpload(const std::string& fetchFunction, const std::str
                                 DoneCallback onFinished) {
     Call(
         fetchFunction, nullptr,
-        [this, uploadFunction, onFinished](const Json& result) {
-            // Only a list is uploaded; anything else counts as a failed fetch.
-            if (!result.is_array()) {
-                onFinished();
-                return;
-            }
-            UploadInBatches(uploadFunction, std::make_shared<const Json>(result), onFinished);
-        },
+        WhileAlive(*this,
+                   [this, uploadFunction, onFinished](const Json& result) {
+                       // Only a list is uploaded; anything else counts as a failed fetch.
+                       if (!result.is_array()) {
+                           onFinished();
+                           return;
+                       }
+                       UploadInBatches(uploadFunction, std::make_shared<const Json>(result), onFinished);
+                   }),
         [onFinished](const std::string&) { onFinished(); }, nullptr);
 }
 
@@ -387,9 +410,10 @@ void ApiService::UploadInBatches(const std::string& function, std::shared_ptr<co
     const std::size_t count = batch.size();
     Json parameter = Json::object();
     parameter[kBatchMember] = std::move(batch);
-    const DoneCallback next = [this, function, entries, onFinished, batchIndex, sent, count] {
-        UploadInBatches(function, entries, onFinished, batchIndex + 1, sent + count);
-    };
+    const DoneCallback next =
+        WhileAlive(*this, [this, function, entries, onFinished, batchIndex, sent, count] {
+            UploadInBatches(function, entries, onFinished, batchIndex + 1, sent + count);
+        });
     Call(
         function, std::move(parameter), [next](const Json&) { next(); },
         [next](const std::string&) { next(); }, nullptr);

@@ -27,6 +27,7 @@
 #include "game/data/story_node.h"
 #include "game/data/wallet.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/message_hub.h"
 #include "game/backend/services/live_event_service.h"
 #include "platform/backend/record_json.h"
@@ -98,20 +99,24 @@ void ApiService::RefreshInventoryThenWallet(const std::any& value, int kind, Don
     Rewards granted = GrantedListOf(value);
     Required(InventoryApi, "inventory service")
         .GetOwnInventory(
-            [this, granted = std::move(granted), kind, onDone, onError, context](InventoryIndex& index) {
-                // A copy: the service may refill its index before the wallet answered, and a failed wallet
-                // read must leave the user data as it was.
-                auto received = std::make_shared<InventoryIndex>(index.All());
-                Required(MainData, "main data service")
-                    .RefreshWallet(
-                        [this, received, granted, kind, onDone, context] {
-                            ApplyInventory(received);
-                            UserData->OnItemsGranted(granted);
-                            BroadcastRewards(granted, kind, context ? std::any(*context) : std::any());
-                            if (onDone) onDone();
-                        },
-                        onError);
-            },
+            WhileAlive(
+                *this,
+                [this, granted = std::move(granted), kind, onDone, onError, context](InventoryIndex& index) {
+                    // A copy: the service may refill its index before the wallet answered, and a failed
+                    // wallet read must leave the user data as it was.
+                    auto received = std::make_shared<InventoryIndex>(index.All());
+                    Required(MainData, "main data service")
+                        .RefreshWallet(WhileAlive(*this,
+                                                  [this, received, granted, kind, onDone, context] {
+                                                      ApplyInventory(received);
+                                                      UserData->OnItemsGranted(granted);
+                                                      BroadcastRewards(
+                                                          granted, kind,
+                                                          context ? std::any(*context) : std::any());
+                                                      if (onDone) onDone();
+                                                  }),
+                                       onError);
+                }),
             MessageOnly(onError), ServerErrorPolicy());
 }
 
@@ -140,10 +145,11 @@ void ApiService::FinishBattle(const std::shared_ptr<BattleResult>& result, DoneC
     if (match->get_MatchMode() == kLiveEventMode) return;
     SyncFighterHealth(
         result,
-        [this, result, onSuccess, onError](std::int32_t hp, bool knockedOut, double timeStamp) {
-            result->get_Match()->ApplyUnitHp(0, hp, knockedOut, timeStamp);
-            SubmitBattleResult(result, onSuccess, onError);
-        },
+        WhileAlive(*this,
+                   [this, result, onSuccess, onError](std::int32_t hp, bool knockedOut, double timeStamp) {
+                       result->get_Match()->ApplyUnitHp(0, hp, knockedOut, timeStamp);
+                       SubmitBattleResult(result, onSuccess, onError);
+                   }),
         onError);
 }
 
@@ -233,33 +239,35 @@ void ApiService::SubmitBattleResult(const std::shared_ptr<BattleResult>& result,
     const std::int32_t matchType = record.mode;
     Json parameter = Json::object();
     parameter[battle::kResultRecord] = RecordJson::Write(record);
-    Call(
-        kBattleResultFunction, std::move(parameter),
-        [this, matchType, onSuccess, onError](const Json& reply) {
-            RequireObject(reply, kBattleResultFunction);
-            const auto fight =
-                std::make_shared<const FightResultRecord>(RecordJson::Read<FightResultRecord>(reply));
-            const Rewards fightGranted = ReadRewards(reply, "fightGranted");
-            const Rewards granted = ReadRewards(reply, "granted");
-            // Read before the fight's rewards reach the wallet.
-            const ::Wallet* wallet = MainData ? MainData->get_Wallet() : nullptr;
-            const std::int32_t experience = wallet ? wallet->get_ExperienceBalance() : 0;
-            ApplyModeResult(matchType, *fight);
-            BroadcastFightRewards(fightGranted, matchType, fight->fightCurrencyGranted, experience);
-            ProcessGrantedItems(
-                granted,
-                [this, matchType, fight, fightGranted, granted, onSuccess,
-                 onError](const std::any& processed) {
-                    if (matchType == kLiveEventMode && LiveEvents) LiveEvents->RefreshState();
-                    RefreshInventoryThenWallet(processed, kFightSource, onSuccess, onError);
-                    Rewards reported = fightGranted;
-                    reported.insert(reported.end(), granted.begin(), granted.end());
-                    AnalyticsReports::ReportGrantedRewardsWithExtra(reported, fight->currencyGranted,
-                                                                    kFightContext);
-                },
-                onError, kFightContext);
-        },
-        onError, ServerErrorPolicy());
+    Call(kBattleResultFunction, std::move(parameter),
+         WhileAlive(
+             *this,
+             [this, matchType, onSuccess, onError](const Json& reply) {
+                 RequireObject(reply, kBattleResultFunction);
+                 const auto fight =
+                     std::make_shared<const FightResultRecord>(RecordJson::Read<FightResultRecord>(reply));
+                 const Rewards fightGranted = ReadRewards(reply, "fightGranted");
+                 const Rewards granted = ReadRewards(reply, "granted");
+                 // Read before the fight's rewards reach the wallet.
+                 const ::Wallet* wallet = MainData ? MainData->get_Wallet() : nullptr;
+                 const std::int32_t experience = wallet ? wallet->get_ExperienceBalance() : 0;
+                 ApplyModeResult(matchType, *fight);
+                 BroadcastFightRewards(fightGranted, matchType, fight->fightCurrencyGranted, experience);
+                 ProcessGrantedItems(
+                     granted,
+                     WhileAlive(*this,
+                                [this, matchType, fight, fightGranted, granted, onSuccess,
+                                 onError](const std::any& processed) {
+                                    if (matchType == kLiveEventMode && LiveEvents) LiveEvents->RefreshState();
+                                    RefreshInventoryThenWallet(processed, kFightSource, onSuccess, onError);
+                                    Rewards reported = fightGranted;
+                                    reported.insert(reported.end(), granted.begin(), granted.end());
+                                    AnalyticsReports::ReportGrantedRewardsWithExtra(
+                                        reported, fight->currencyGranted, kFightContext);
+                                }),
+                     onError, kFightContext);
+             }),
+         onError, ServerErrorPolicy());
 }
 
 void ApiService::ApplyModeResult(std::int32_t matchType, const FightResultRecord& fight) {

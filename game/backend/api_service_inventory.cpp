@@ -17,6 +17,7 @@
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/message_hub.h"
 #include "platform/backend/record_json.h"
 
@@ -54,58 +55,61 @@ void ApiService::UseInventoryItem(const std::shared_ptr<InventoryItem>& item, Do
     }
     std::string chestItemId;
     if (!CatalogIdOf(item, chestItemId, onError)) return;
-    Call(
-        kChestKeyFunction, RecordJson::Write(ChestKeyQuery{item->InstanceId}),
-        [this, chestId = item->InstanceId, chestItemId, onDone, onError](const Json& result) {
-            RequireObject(result, kChestKeyFunction);
-            const auto reply = RecordJson::Read<ChestKeyReply>(result);
-            if (reply.error) {
-                if (onError) onError(*reply.error);
-                return;
-            }
-            // A key no offer sells cannot be bought: nothing is spent.
-            const StoreItem* offer = FindOffer(reply.keyItemId);
-            if (!offer) {
-                if (onError) onError(kNoKeyOffer);
-                return;
-            }
-            PurchaseOffer(
-                *offer, kKeyCurrencyCode, kChestSource, false,
-                [this, chestId, chestItemId, onDone, onError](const Rewards& keys) {
-                    if (keys.empty()) {
-                        if (onError) onError(kNoKeyBought);
-                        return;
-                    }
-                    OpenChestWithKey(chestId, keys.front().ItemInstanceId, chestItemId, onDone, onError);
-                },
-                onError, kPurchaseContext);
-        },
-        onError, ServerErrorPolicy());
+    Call(kChestKeyFunction, RecordJson::Write(ChestKeyQuery{item->InstanceId}),
+         WhileAlive(*this,
+                    [this, chestId = item->InstanceId, chestItemId, onDone, onError](const Json& result) {
+                        RequireObject(result, kChestKeyFunction);
+                        const auto reply = RecordJson::Read<ChestKeyReply>(result);
+                        if (reply.error) {
+                            if (onError) onError(*reply.error);
+                            return;
+                        }
+                        // A key no offer sells cannot be bought: nothing is spent.
+                        const StoreItem* offer = FindOffer(reply.keyItemId);
+                        if (!offer) {
+                            if (onError) onError(kNoKeyOffer);
+                            return;
+                        }
+                        PurchaseOffer(
+                            *offer, kKeyCurrencyCode, kChestSource, false,
+                            WhileAlive(*this,
+                                       [this, chestId, chestItemId, onDone, onError](const Rewards& keys) {
+                                           if (keys.empty()) {
+                                               if (onError) onError(kNoKeyBought);
+                                               return;
+                                           }
+                                           OpenChestWithKey(chestId, keys.front().ItemInstanceId, chestItemId,
+                                                            onDone, onError);
+                                       }),
+                            onError, kPurchaseContext);
+                    }),
+         onError, ServerErrorPolicy());
 }
 
 void ApiService::OpenChestWithKey(const std::string& chestInstanceId, const std::string& keyInstanceId,
                                   const std::string& chestItemId, DoneCallback onDone,
                                   ErrorCallback onError) {
-    Call(
-        kOpenChestFunction, RecordJson::Write(ChestOpenRecord{chestInstanceId, keyInstanceId}),
-        [this, chestItemId, onDone, onError](const Json& result) {
-            const Rewards granted = ParseGrantedList(result);
-            ProcessGrantedItems(
-                granted,
-                [this, chestItemId, onDone, onError](const std::any& processed) {
-                    RefreshInventoryThenWallet(
-                        processed, kChestSource,
-                        [onDone] {
-                            if (onDone) onDone();
-                            MessageHub::Broadcast<>(RefreshEventA);
-                            MessageHub::Broadcast<>(RefreshEventB);
-                            MessageHub::Broadcast<>(RefreshEventC);
-                        },
-                        onError, chestItemId);
-                },
-                onError, kChestKeyContext);
-        },
-        onError, ServerErrorPolicy());
+    Call(kOpenChestFunction, RecordJson::Write(ChestOpenRecord{chestInstanceId, keyInstanceId}),
+         WhileAlive(*this,
+                    [this, chestItemId, onDone, onError](const Json& result) {
+                        const Rewards granted = ParseGrantedList(result);
+                        ProcessGrantedItems(
+                            granted,
+                            WhileAlive(*this,
+                                       [this, chestItemId, onDone, onError](const std::any& processed) {
+                                           RefreshInventoryThenWallet(
+                                               processed, kChestSource,
+                                               [onDone] {
+                                                   if (onDone) onDone();
+                                                   MessageHub::Broadcast<>(RefreshEventA);
+                                                   MessageHub::Broadcast<>(RefreshEventB);
+                                                   MessageHub::Broadcast<>(RefreshEventC);
+                                               },
+                                               onError, chestItemId);
+                                       }),
+                            onError, kChestKeyContext);
+                    }),
+         onError, ServerErrorPolicy());
 }
 
 void ApiService::OpenChestWithKey(const std::shared_ptr<InventoryItem>& chest,
@@ -134,37 +138,41 @@ void ApiService::PurchaseOffer(const StoreItem& offer, const std::string& curren
     Required(StoreApi, "store service")
         .PurchaseItem(
             offer, currencyCode,
-            [this, offer, currencyCode, source, refresh, onSuccess, onError,
-             context](const std::vector<GrantedItemEntry>& entries) {
-                Rewards records;
-                try {
-                    records = GrantedItemEntry::ToRewardRecords(entries);
-                } catch (const std::exception& e) {
-                    if (onError) onError(e.what());
-                    return;
-                }
-                ProcessGrantedItems(
-                    records,
-                    [this, offer, currencyCode, source, refresh, onSuccess, onError,
-                     context](const std::any& value) {
-                        const Rewards processed = GrantedListOf(value);
-                        if (!refresh) {
-                            if (onSuccess) onSuccess(processed);
-                            return;
-                        }
-                        RefreshInventoryThenWallet(
-                            value, source,
-                            [offer, currencyCode, processed, onSuccess, context] {
-                                if (onSuccess) onSuccess(processed);
-                                const CatalogItemDef& definition = *offer.get_Definition();
-                                AnalyticsReports::ReportCurrencySpent(
-                                    definition.get_ItemId(), definition.get_DisplayName(), currencyCode,
-                                    offer.get_Prices().GetPrice(currencyCode), context);
-                            },
-                            onError);
-                    },
-                    onError, context);
-            },
+            WhileAlive(*this,
+                       [this, offer, currencyCode, source, refresh, onSuccess, onError,
+                        context](const std::vector<GrantedItemEntry>& entries) {
+                           Rewards records;
+                           try {
+                               records = GrantedItemEntry::ToRewardRecords(entries);
+                           } catch (const std::exception& e) {
+                               if (onError) onError(e.what());
+                               return;
+                           }
+                           ProcessGrantedItems(
+                               records,
+                               WhileAlive(*this,
+                                          [this, offer, currencyCode, source, refresh, onSuccess, onError,
+                                           context](const std::any& value) {
+                                              const Rewards processed = GrantedListOf(value);
+                                              if (!refresh) {
+                                                  if (onSuccess) onSuccess(processed);
+                                                  return;
+                                              }
+                                              RefreshInventoryThenWallet(
+                                                  value, source,
+                                                  [offer, currencyCode, processed, onSuccess, context] {
+                                                      if (onSuccess) onSuccess(processed);
+                                                      const CatalogItemDef& definition =
+                                                          *offer.get_Definition();
+                                                      AnalyticsReports::ReportCurrencySpent(
+                                                          definition.get_ItemId(),
+                                                          definition.get_DisplayName(), currencyCode,
+                                                          offer.get_Prices().GetPrice(currencyCode), context);
+                                                  },
+                                                  onError);
+                                          }),
+                               onError, context);
+                       }),
             MessageOnly(onError), ServerErrorPolicy(), storeId);
 }
 
@@ -177,23 +185,24 @@ void ApiService::PurchaseOfferForItem(const std::shared_ptr<InventoryItem>& item
         if (onError) onError(kNoItemOffer);
         return;
     }
-    PurchaseOffer(
-        *offer, kKeyCurrencyCode, kChestSource, false,
-        [this, onSuccess, onError](const Rewards& granted) {
-            // Nothing bought means nothing to show: the caller hears nothing further.
-            if (granted.empty()) {
-                DebugLog::LogError(kNothingRebought);
-                return;
-            }
-            RefreshInventory(
-                [this, onSuccess, onError] {
-                    MessageHub::Broadcast<>(RefreshEventA);
-                    MessageHub::Broadcast<>(RefreshEventB);
-                    Required(MainData, "main data service").RefreshWallet(onSuccess, onError);
-                },
-                onError);
-        },
-        onError, kPurchaseContext);
+    PurchaseOffer(*offer, kKeyCurrencyCode, kChestSource, false,
+                  WhileAlive(*this,
+                             [this, onSuccess, onError](const Rewards& granted) {
+                                 // Nothing bought means nothing to show: the caller hears nothing further.
+                                 if (granted.empty()) {
+                                     DebugLog::LogError(kNothingRebought);
+                                     return;
+                                 }
+                                 RefreshInventory(WhileAlive(*this,
+                                                             [this, onSuccess, onError] {
+                                                                 MessageHub::Broadcast<>(RefreshEventA);
+                                                                 MessageHub::Broadcast<>(RefreshEventB);
+                                                                 Required(MainData, "main data service")
+                                                                     .RefreshWallet(onSuccess, onError);
+                                                             }),
+                                                  onError);
+                             }),
+                  onError, kPurchaseContext);
 }
 
 void ApiService::UnlockContainer(const std::shared_ptr<InventoryItem>& item, DoneCallback onSuccess,
@@ -203,37 +212,40 @@ void ApiService::UnlockContainer(const std::shared_ptr<InventoryItem>& item, Don
     Required(InventoryApi, "inventory service")
         .UnlockContainer(
             item->InstanceId,
-            [this, itemId, onSuccess, onError](const Rewards& granted) {
-                ProcessGrantedItems(
-                    granted,
-                    [this, itemId, onSuccess, onError](const std::any& processed) {
-                        RefreshInventoryThenWallet(
-                            processed, kChestSource,
-                            [onSuccess] {
-                                MessageHub::Broadcast<>(RefreshEventB);
-                                if (onSuccess) onSuccess();
-                            },
-                            onError, itemId);
-                    },
-                    onError, kContainerContext);
-            },
+            WhileAlive(*this,
+                       [this, itemId, onSuccess, onError](const Rewards& granted) {
+                           ProcessGrantedItems(
+                               granted,
+                               WhileAlive(*this,
+                                          [this, itemId, onSuccess, onError](const std::any& processed) {
+                                              RefreshInventoryThenWallet(
+                                                  processed, kChestSource,
+                                                  [onSuccess] {
+                                                      MessageHub::Broadcast<>(RefreshEventB);
+                                                      if (onSuccess) onSuccess();
+                                                  },
+                                                  onError, itemId);
+                                          }),
+                               onError, kContainerContext);
+                       }),
             MessageOnly(onError), ServerErrorPolicy());
 }
 
 void ApiService::RefreshInventory(DoneCallback onDone, ErrorCallback onError) {
     Required(InventoryApi, "inventory service")
-        .GetOwnInventory(
-            [this, onDone, onError](InventoryIndex& index) {
-                // A copy, as the refresh keeps: the service refills its own index on its next read.
-                try {
-                    ApplyInventory(std::make_shared<InventoryIndex>(index.All()));
-                } catch (const std::exception& e) {
-                    if (onError) onError(e.what());
-                    return;
-                }
-                if (onDone) onDone();
-            },
-            MessageOnly(onError), ServerErrorPolicy());
+        .GetOwnInventory(WhileAlive(*this,
+                                    [this, onDone, onError](InventoryIndex& index) {
+                                        // A copy, as the refresh keeps: the service refills its own index on
+                                        // its next read.
+                                        try {
+                                            ApplyInventory(std::make_shared<InventoryIndex>(index.All()));
+                                        } catch (const std::exception& e) {
+                                            if (onError) onError(e.what());
+                                            return;
+                                        }
+                                        if (onDone) onDone();
+                                    }),
+                         MessageOnly(onError), ServerErrorPolicy());
 }
 
 void ApiService::ConsumeItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onDone,
@@ -243,7 +255,8 @@ void ApiService::ConsumeItem(const std::shared_ptr<InventoryItem>& item, DoneCal
         return;
     }
     InventoryApi->ConsumeOne(
-        item->InstanceId, [this, onDone, onError](const std::string&) { RefreshInventory(onDone, onError); },
+        item->InstanceId,
+        WhileAlive(*this, [this, onDone, onError](const std::string&) { RefreshInventory(onDone, onError); }),
         MessageOnly(onError), ServerErrorPolicy());
 }
 
@@ -256,17 +269,17 @@ void ApiService::PurchaseItemQuantity(const StoreItem& offer, std::int32_t amoun
     }
     const QuantityPurchaseRecord record{offer.get_Definition()->get_ItemId(), amount,
                                         offer.get_Prices().GetPrice(currencyCode), currencyCode};
-    Call(
-        kQuantityPurchaseFunction, RecordJson::Write(record),
-        [this, offer, amount, onSuccess, onError](const Json& result) {
-            const Rewards granted = ParseGrantedList(result);
-            RefreshInventoryThenWallet(
-                std::any(granted), kQuantitySource,
-                [offer, amount, granted, onSuccess] {
-                    if (onSuccess) onSuccess(granted);
-                    AnalyticsReports::ReportStoreSpendQuantity(offer, amount, kPurchaseContext);
-                },
-                onError);
-        },
-        onError, ServerErrorPolicy());
+    Call(kQuantityPurchaseFunction, RecordJson::Write(record),
+         WhileAlive(*this,
+                    [this, offer, amount, onSuccess, onError](const Json& result) {
+                        const Rewards granted = ParseGrantedList(result);
+                        RefreshInventoryThenWallet(
+                            std::any(granted), kQuantitySource,
+                            [offer, amount, granted, onSuccess] {
+                                if (onSuccess) onSuccess(granted);
+                                AnalyticsReports::ReportStoreSpendQuantity(offer, amount, kPurchaseContext);
+                            },
+                            onError);
+                    }),
+         onError, ServerErrorPolicy());
 }

@@ -21,6 +21,7 @@
 #include "game/data/resource_cache.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/i_system_dialog.h"
+#include "game/framework/life_guard.h"
 #include "platform/backend/record_json.h"
 
 namespace {
@@ -53,17 +54,20 @@ void ApiService::ClaimAchievementReward(const std::string& achievementId, int ki
         [](const WebRequestClient::RetryAction& retry) {
             ModelDialogs::ShowServerError(kClaimServerError, retry);
         },
-        [this, kind, onDone, onError](const WebResponse<ApiEnvelope<AchievementRewardReply>>& response) {
-            const std::optional<AchievementRewardReply>& reply = response.get_Data().get_Data();
-            const Rewards granted = RewardRecord::FromGrantedItems(reply ? reply->grantedItems
-                                                                         : std::vector<GrantedItemRecord>{});
-            ProcessGrantedItems(
-                granted,
-                [this, kind, onDone, onError](const std::any& processed) {
-                    RefreshInventoryThenWallet(processed, kind, onDone, onError);
-                },
-                onError, kAchievementContext);
-        },
+        WhileAlive(
+            *this,
+            [this, kind, onDone, onError](const WebResponse<ApiEnvelope<AchievementRewardReply>>& response) {
+                const std::optional<AchievementRewardReply>& reply = response.get_Data().get_Data();
+                const Rewards granted = RewardRecord::FromGrantedItems(
+                    reply ? reply->grantedItems : std::vector<GrantedItemRecord>{});
+                ProcessGrantedItems(granted,
+                                    WhileAlive(*this,
+                                               [this, kind, onDone, onError](const std::any& processed) {
+                                                   RefreshInventoryThenWallet(processed, kind, onDone,
+                                                                              onError);
+                                               }),
+                                    onError, kAchievementContext);
+            }),
         // The screen waits for its done only; the box tells the player what the server refused.
         [](const WebResponse<>& response) { system_dialog::ShowError(response.Text); }, true);
 }
@@ -71,12 +75,13 @@ void ApiService::ClaimAchievementReward(const std::string& achievementId, int ki
 void ApiService::UnlockFighter(const std::string& unlockKey, DoneCallback onSuccess, ErrorCallback onError) {
     Json parameter = Json::object();
     parameter[items::kUnlockKey] = unlockKey;
-    Call(
-        kUnlockFunction, std::move(parameter),
-        [this, onSuccess, onError](const Json& result) {
-            RefreshInventoryThenWallet(std::any(ParseGrantedList(result)), kItemSource, onSuccess, onError);
-        },
-        std::move(onError), ServerErrorPolicy());
+    Call(kUnlockFunction, std::move(parameter),
+         WhileAlive(*this,
+                    [this, onSuccess, onError](const Json& result) {
+                        RefreshInventoryThenWallet(std::any(ParseGrantedList(result)), kItemSource, onSuccess,
+                                                   onError);
+                    }),
+         std::move(onError), ServerErrorPolicy());
 }
 
 void ApiService::CraftCard(const std::string& fighterInstanceId, const std::string& cardItemId,
@@ -102,7 +107,7 @@ void ApiService::ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, U
         if (onError) onError(kNoFighterItem);
         return;
     }
-    const auto load = [this, unit, onDone, onError, force] {
+    const auto load = WhileAlive(*this, [this, unit, onDone, onError, force] {
         if (!force && unit->get_DeckState()) {
             DebugLog::Log(kAlreadyActiveLog + KeyOf(*unit));
             if (onDone) onDone(unit);
@@ -120,25 +125,28 @@ void ApiService::ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, U
         const std::string instanceId = item->InstanceId;
         InventoryApi->GetInventory(
             instanceId,
-            [this, unit, instanceId, onDone, onError](InventoryIndex& index) {
-                // A copy: the service refills its index when the fighter's items change again.
-                auto cards = std::make_shared<InventoryIndex>(index.All());
-                Json parameter = Json::object();
-                parameter[items::kMasteriesFighter] = instanceId;
-                Call(
-                    kMasteriesFunction, std::move(parameter),
-                    [unit, cards, onDone](const Json& result) {
-                        if (!result.is_object())
-                            throw platform::backend::RecordJsonError("/: the reply is not an object");
-                        const auto masteries = platform::backend::RecordJson::Read<MasteryInfoRecord>(result);
-                        unit->SetMasteries(masteries.masteryIds, masteries.guid);
-                        unit->LoadDecks(*cards);
-                        if (onDone) onDone(unit);
-                    },
-                    onError, ServerErrorPolicy());
-            },
+            WhileAlive(*this,
+                       [this, unit, instanceId, onDone, onError](InventoryIndex& index) {
+                           // A copy: the service refills its index when the fighter's items change again.
+                           auto cards = std::make_shared<InventoryIndex>(index.All());
+                           Json parameter = Json::object();
+                           parameter[items::kMasteriesFighter] = instanceId;
+                           Call(
+                               kMasteriesFunction, std::move(parameter),
+                               [unit, cards, onDone](const Json& result) {
+                                   if (!result.is_object())
+                                       throw platform::backend::RecordJsonError(
+                                           "/: the reply is not an object");
+                                   const auto masteries =
+                                       platform::backend::RecordJson::Read<MasteryInfoRecord>(result);
+                                   unit->SetMasteries(masteries.masteryIds, masteries.guid);
+                                   unit->LoadDecks(*cards);
+                                   if (onDone) onDone(unit);
+                               },
+                               onError, ServerErrorPolicy());
+                       }),
             MessageOnly(onError), ServerErrorPolicy());
-    };
+    });
     if (unit->get_InventoryInstance() && !unit->get_DeckState()) {
         if (!MemberLists) {
             if (onError) onError(kNoHandler);

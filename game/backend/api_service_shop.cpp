@@ -9,6 +9,7 @@
 #include "game/backend/api_service.h"
 #include "game/backend/playfab/api_results.h"
 #include "game/data/catalog_item_def.h"
+#include "game/framework/life_guard.h"
 
 namespace {
 
@@ -31,29 +32,32 @@ void ApiService::PurchaseShopItem(const StoreItem& offer, std::int32_t count, co
     parameter[shop::kItemId] = offer.get_Definition()->get_ItemId();
     // The offer is the caller's: the report after the refresh must not read a list that changed since.
     auto kept = std::make_shared<const StoreItem>(offer);
-    Call(
-        kShopFunction, std::move(parameter),
-        [this, kept, count, refresh, source, onSuccess, onError](const Json& result) {
-            const std::vector<RewardRecord> granted =
-                ParseGrantedList(result);
-            ProcessGrantedItems(
-                granted,
-                [this, kept, count, refresh, source, onSuccess, onError](const std::any& processed) {
-                    const std::vector<RewardRecord> list = GrantedListOf(processed);
-                    if (!refresh) {
-                        if (onSuccess) onSuccess(list);
-                        return;
-                    }
-                    RefreshInventoryThenWallet(
-                        processed, source,
-                        [kept, count, list, onSuccess] {
-                            if (onSuccess) onSuccess(list);
-                            // The count bought: the report multiplies it by each price.
-                            AnalyticsReports::ReportStoreSpendQuantity(*kept, count, kShopContext);
-                        },
-                        onError);
-                },
-                onError, kShopContext);
-        },
-        onError, ServerErrorPolicy());
+    Call(kShopFunction, std::move(parameter),
+         WhileAlive(*this,
+                    [this, kept, count, refresh, source, onSuccess, onError](const Json& result) {
+                        const std::vector<RewardRecord> granted = ParseGrantedList(result);
+                        ProcessGrantedItems(granted,
+                                            WhileAlive(*this,
+                                                       [this, kept, count, refresh, source, onSuccess,
+                                                        onError](const std::any& processed) {
+                                                           const std::vector<RewardRecord> list =
+                                                               GrantedListOf(processed);
+                                                           if (!refresh) {
+                                                               if (onSuccess) onSuccess(list);
+                                                               return;
+                                                           }
+                                                           RefreshInventoryThenWallet(
+                                                               processed, source,
+                                                               [kept, count, list, onSuccess] {
+                                                                   if (onSuccess) onSuccess(list);
+                                                                   // The count bought: the report multiplies
+                                                                   // it by each price.
+                                                                   AnalyticsReports::ReportStoreSpendQuantity(
+                                                                       *kept, count, kShopContext);
+                                                               },
+                                                               onError);
+                                                       }),
+                                            onError, kShopContext);
+                    }),
+         onError, ServerErrorPolicy());
 }

@@ -16,6 +16,7 @@
 #include "game/data/model_dialogs.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/service_locator.h"
 #include "game/services/auto_record_envelope.h"
 #include "game/ui/dialog_base.h"
@@ -248,14 +249,11 @@ void FighterAutoService::ShowController(const Controller& controller) {
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
     if (!stack) return;
     viewLoading_ = true;
-    const std::weak_ptr<FighterAutoService*> service = alive_;
-    const auto arrived = [service, show](FighterAutoView* view) {
-        const auto self = service.lock();
-        if (!self) return;
-        (*self)->viewLoading_ = false;
-        (*self)->view_ = platform::Ref<FighterAutoView>(view);
+    const auto arrived = WhileAlive(*this, [this, show](FighterAutoView* view) {
+        viewLoading_ = false;
+        view_ = platform::Ref<FighterAutoView>(view);
         if (view) show(*view);
-    };
+    });
     stack->Open(
         kViewName,
         [arrived](DialogBase* dialog) {

@@ -169,6 +169,4 @@ private:
     std::vector<Controller> controllers_;
     platform::Ref<FighterAutoView> view_;
     bool viewLoading_ = false;
-    // Whether this service still exists when the panel's load answers.
-    std::shared_ptr<FighterAutoService*> alive_ = std::make_shared<FighterAutoService*>(this);
 };

@@ -606,9 +606,20 @@ std::int32_t FormulaEvaluator::ToInt(const FormulaValue& value) {
     return static_cast<std::int32_t>(rounded);
 }
 
+namespace {
+
+// An infinite or undefined result is a formula error like any other (1/0, 0/0, an overflow).
+double FiniteOf(const FormulaValue& value, double limit) {
+    const double number = FormulaEvaluator::ToDouble(value);
+    if (!std::isfinite(number) || std::fabs(number) > limit) throw FormulaError("not a finite number");
+    return number;
+}
+
+}  // namespace
+
 float FormulaEvaluator::EvaluateFloat(std::string_view formula, const FormulaParameters* parameters) {
     try {
-        return static_cast<float>(ToDouble(Evaluate(formula, parameters)));
+        return static_cast<float>(FiniteOf(Evaluate(formula, parameters), std::numeric_limits<float>::max()));
     } catch (const std::exception& error) {
         DebugLog::WriteEngineError("Formula float evaluation failed: " + std::string(formula) + "\n" +
                                    error.what());
@@ -618,7 +629,7 @@ float FormulaEvaluator::EvaluateFloat(std::string_view formula, const FormulaPar
 
 double FormulaEvaluator::EvaluateDouble(std::string_view formula, const FormulaParameters* parameters) {
     try {
-        return ToDouble(Evaluate(formula, parameters));
+        return FiniteOf(Evaluate(formula, parameters), std::numeric_limits<double>::max());
     } catch (const std::exception& error) {
         DebugLog::WriteEngineError("Formula double evaluation failed: " + std::string(formula) + "\n" +
                                    error.what());
@@ -628,7 +639,9 @@ double FormulaEvaluator::EvaluateDouble(std::string_view formula, const FormulaP
 
 std::int32_t FormulaEvaluator::EvaluateInt(std::string_view formula, const FormulaParameters* parameters) {
     try {
-        return ToInt(Evaluate(formula, parameters));
+        const FormulaValue value = Evaluate(formula, parameters);
+        if (std::holds_alternative<double>(value)) (void)FiniteOf(value, std::numeric_limits<double>::max());
+        return ToInt(value);
     } catch (const std::exception& error) {
         DebugLog::WriteEngineError("Formula int evaluation failed: " + std::string(formula) + "\n" +
                                    error.what());

@@ -15,13 +15,19 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/life_guard.h"
 #include "game/framework/type_name_key.h"
 #include "platform/core/object.h"
 
-// Root of the services that are not scene components.
+// Root of the services that are not scene components. Its life token lets deferred callbacks see that
+// it is gone (WhileAlive).
 class Service {
 public:
     virtual ~Service() = default;
+    std::weak_ptr<const void> lifeToken() const { return life_.lifeToken(); }
+
+private:
+    LifeToken life_;
 };
 
 class ServiceLocator {

@@ -1,6 +1,7 @@
 #include "game/services/game_center_service.h"
 
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/service_locator.h"
 #include "game/services/game_center_settings.h"
 #include "game/services/game_center_utility.h"
@@ -59,7 +60,7 @@ void GameCenterService::SignInOnRequest(std::function<void()> onFailure) {
         ShowGameCenter();
         return;
     }
-    Authenticate([this] { ShowGameCenter(); }, std::move(onFailure));
+    Authenticate(WhileAlive(*this, [this] { ShowGameCenter(); }), std::move(onFailure));
 }
 
 void GameCenterService::ReportAchievement(const std::string& identifier) {

@@ -5,13 +5,14 @@
 #include <utility>
 
 #include "game/backend/analytics_reports.h"
-#include "game/backend/playfab/api_results.h"
 #include "game/backend/api_service.h"
+#include "game/backend/playfab/api_results.h"
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/data/player_update_record.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/message_hub.h"
 #include "game/data/player_update_event.h"
 #include "game/framework/service_locator.h"
@@ -41,8 +42,9 @@ void InboxService::Init(CloudScriptCaller& caller) {
                                                     {this, &InboxService::OnPlayerUpdate});
         listening_ = true;
     }
-    RequestMessages([this](const nlohmann::ordered_json& result) { OnMessagesReceived(result); },
-                    [](const std::string& error) { DebugLog::LogError(error); });
+    RequestMessages(
+        WhileAlive(*this, [this](const nlohmann::ordered_json& result) { OnMessagesReceived(result); }),
+        [](const std::string& error) { DebugLog::LogError(error); });
 }
 
 void InboxService::RequestMessages(ResultCallback onSuccess, ErrorCallback onError) {

@@ -9,6 +9,7 @@
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/data/model_dialogs.h"
 #include "game/data/wallet.h"
+#include "game/framework/life_guard.h"
 
 std::int32_t ItemUseFacade::Balance() const {
     return wallet_ ? wallet_->get_Balance3() : 0;
@@ -21,13 +22,14 @@ void ItemUseFacade::UseItem(const nlohmann::ordered_json& argument,
     const std::int32_t before = Balance();
     SendUseRequest(
         argument, item->InstanceId,
-        [this, item, before, onDone = std::move(onDone)] {
-            // A use that lowers the balance gained nothing.
-            const std::int64_t gain = std::max<std::int64_t>(0, std::int64_t{Balance()} - before);
-            AnalyticsReports::ReportCurrencyGained(item->get_ItemId(), item->get_DisplayName(), kReportCurrency,
-                                                 gain, kUseFunction);
-            if (onDone) onDone();
-        },
+        WhileAlive(life_,
+                   [this, item, before, onDone = std::move(onDone)] {
+                       // A use that lowers the balance gained nothing.
+                       const std::int64_t gain = std::max<std::int64_t>(0, std::int64_t{Balance()} - before);
+                       AnalyticsReports::ReportCurrencyGained(item->get_ItemId(), item->get_DisplayName(),
+                                                              kReportCurrency, gain, kUseFunction);
+                       if (onDone) onDone();
+                   }),
         std::move(onError));
 }
 

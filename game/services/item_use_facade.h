@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/data/api_error.h"
+#include "game/framework/life_guard.h"
 
 class CloudScriptCaller;
 class InventoryItem;
@@ -43,4 +44,5 @@ private:
     CloudScriptCaller* transport_ = nullptr;
     const Wallet* wallet_ = nullptr;
     std::int32_t value_ = 0;
+    LifeToken life_;  // the server answers come later: they are dropped once this is gone
 };

@@ -1,6 +1,7 @@
 #include "game/ui/screen_component_types.h"
 
 #include "game/ui/close_popup_button.h"
+#include "game/ui/press_release_button.h"
 #include "game/ui/rect_transform_holder.h"
 #include "game/ui/reference_placement.h"
 #include "game/ui/relay_plain_views.h"
@@ -74,6 +75,7 @@ void registerModelViewTypes(platform::TypeRegistry& registry) {
     registry.add<ClosePopupButton>("ClosePopupButton")
         .base<BaseBehaviour>()
         .field("Button", &ClosePopupButton::Button);
+    registry.add<PressReleaseButton>("PressReleaseButton").base<platform::Button>();
     registry.add<StateLabelView>("StateLabelView")
         .base<BaseBehaviour>()
         .field("Hidden", &StateLabelView::Hidden)

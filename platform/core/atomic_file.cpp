@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -16,7 +17,13 @@ std::string Reason(const std::string& what, const std::filesystem::path& path, i
     return what + " '" + path.string() + "': " + std::strerror(err);
 }
 
+std::atomic<AtomicWriteHook> writeHook{nullptr};
+
 }  // namespace
+
+void SetAtomicWriteHook(AtomicWriteHook hook) {
+    writeHook.store(hook);
+}
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
     std::filesystem::path temp = path;
@@ -48,6 +55,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         if (error) *error = Reason("cannot flush", temp, err);
         return false;
     }
+    if (const AtomicWriteHook hook = writeHook.load()) hook(path);
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         const int err = errno;
         ::unlink(temp.c_str());

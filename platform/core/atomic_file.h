@@ -11,6 +11,11 @@ namespace platform {
 // False on failure, with the reason in `error`; the target is then unchanged.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error);
 
+// A crash test's seam: runs on the writing thread after the temporary file is flushed, before it is
+// renamed over the target. Null (the default) runs nothing.
+using AtomicWriteHook = void (*)(const std::filesystem::path& target);
+void SetAtomicWriteHook(AtomicWriteHook hook);
+
 // The whole file, or none with the reason in `error` (a missing file gives none and an empty reason).
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& path, std::string* error);
 

@@ -1,9 +1,17 @@
 #include "platform/core/behaviour.h"
 
 #include "platform/core/debug.h"
+#include "platform/core/owner_list.h"
 #include "platform/core/runtime.h"
 
 namespace platform {
+
+Behaviour::~Behaviour() {
+    // Normally empty by now: the destroy stops and cancels both. What is left is on the stack.
+    if (coroutines_)
+        if (Runtime* runtime = Runtime::current()) runtime->coroutines().ownerGone(*this);
+    if (invokes_) ForgetOwner(invokes_);
+}
 
 void Behaviour::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;

@@ -14,8 +14,13 @@
 
 namespace platform {
 
+struct CoroutineEntry;
+struct PendingInvoke;
+
 class Behaviour : public Component {
 public:
+    ~Behaviour() override;
+
     bool enabled() const { return enabled_; }
     void setEnabled(bool enabled);
     // Enabled, on an object active in the hierarchy, and woken.
@@ -56,6 +61,10 @@ protected:
 
 private:
     friend class Runtime;
+    friend class CoroutineScheduler;
+    // The first of the runtime's entries for this behaviour, so they are found without a search.
+    mutable CoroutineEntry* coroutines_ = nullptr;
+    mutable PendingInvoke* invokes_ = nullptr;
     bool enabled_ = true;
     bool useGUILayout_ = true;
     bool awoken_ = false;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/behaviour.h"
 #include "platform/core/debug.h"
+#include "platform/core/owner_list.h"
 
 namespace platform {
 namespace {
@@ -39,6 +41,8 @@ Coroutine CoroutineScheduler::start(Behaviour& owner, std::string name, Routine 
     Entry& started = *entry;
     const Coroutine handle(started.id);
     entries_.push_back(std::move(entry));
+    LinkLast(owner.coroutines_, started);
+    ++relinks_;
     resume(started);
     compact();
     return handle;
@@ -64,6 +68,11 @@ void CoroutineScheduler::resume(Entry& entry) {
 
 void CoroutineScheduler::finish(Entry& entry) {
     entry.finished = true;
+    ++finished_;
+    if (Behaviour* owner = std::exchange(entry.owner, nullptr)) {
+        Unlink(owner->coroutines_, entry);
+        ++relinks_;
+    }
     // Destroying the frame runs the routine's destructors, which may call back into the scheduler.
     if (auto root = std::exchange(entry.root, {})) root.destroy();
 }
@@ -77,33 +86,37 @@ void CoroutineScheduler::stopEntry(Entry& entry) {
     }
 }
 
-void CoroutineScheduler::stop(const Behaviour& owner, Coroutine coroutine) {
+template <class Match>
+void CoroutineScheduler::stopOwned(const Behaviour& owner, Match match) {
+    if (!owner.coroutines_) return;
+    const Ref<const Behaviour> alive(&owner);
     ++passes_;
-    for (auto& entry : entries_) {
-        if (entry->id == coroutine.id() && entry->owner == &owner) stopEntry(*entry);
+    for (Entry* entry = owner.coroutines_; entry;) {
+        Entry* const next = entry->next;
+        if (entry->stopRequested || !match(*entry)) {
+            entry = next;
+            continue;
+        }
+        const std::uint64_t expected = relinks_ + (entry->resuming ? 0 : 1);
+        stopEntry(*entry);
+        if (!alive) break;
+        // The stopped routine's destructors may have started or stopped others: then walk again.
+        entry = relinks_ == expected ? next : owner.coroutines_;
     }
     --passes_;
     compact();
+}
+
+void CoroutineScheduler::stop(const Behaviour& owner, Coroutine coroutine) {
+    stopOwned(owner, [&](const Entry& entry) { return entry.id == coroutine.id(); });
 }
 
 void CoroutineScheduler::stopNamed(const Behaviour& owner, std::string_view name) {
-    ++passes_;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& entry = *entries_[i];
-        if (entry.owner == &owner && entry.name == name) stopEntry(entry);
-    }
-    --passes_;
-    compact();
+    stopOwned(owner, [&](const Entry& entry) { return entry.name == name; });
 }
 
 void CoroutineScheduler::stopAll(const Behaviour& owner) {
-    ++passes_;
-    for (std::size_t i = 0; i < entries_.size(); ++i) {
-        Entry& entry = *entries_[i];
-        if (entry.owner == &owner) stopEntry(entry);
-    }
-    --passes_;
-    compact();
+    stopOwned(owner, [](const Entry&) { return true; });
 }
 
 void CoroutineScheduler::resumeAfterUpdate(int frame, double time, double realtime) {
@@ -163,8 +176,14 @@ std::size_t CoroutineScheduler::running() const {
 }
 
 std::size_t CoroutineScheduler::running(const Behaviour& owner) const {
-    return static_cast<std::size_t>(std::count_if(
-        entries_.begin(), entries_.end(), [&](const auto& e) { return !e->finished && e->owner == &owner; }));
+    std::size_t count = 0;
+    for (const Entry* entry = owner.coroutines_; entry; entry = entry->next) ++count;
+    return count;
+}
+
+void CoroutineScheduler::ownerGone(Behaviour& owner) {
+    ForgetOwner(owner.coroutines_);
+    ++relinks_;
 }
 
 void CoroutineScheduler::clear() {
@@ -174,9 +193,11 @@ void CoroutineScheduler::clear() {
     compact();
 }
 
+// Finished entries are squeezed out once they are half the list, so each one costs O(1) on average.
 void CoroutineScheduler::compact() {
-    if (passes_ != 0) return;
+    if (passes_ != 0 || finished_ == 0 || finished_ * 2 < entries_.size()) return;
     std::erase_if(entries_, [](const auto& e) { return e->finished; });
+    finished_ = 0;
 }
 
 }  // namespace platform

@@ -185,12 +185,16 @@ void GameObject::replaceTransform(std::unique_ptr<Transform> replacement) {
     replacement->typeSlot_ = Component::TypeSlot(typeid(replacing));
     replacement->parent_ = old.parent_;
     replacement->children_ = std::move(old.children_);
+    replacement->childHead_ = old.childHead_;
+    replacement->childHoles_ = old.childHoles_;
+    replacement->slot_ = old.slot_;
     replacement->localPosition_ = old.localPosition_;
     replacement->localRotation_ = old.localRotation_;
     replacement->localScale_ = old.localScale_;
-    for (Transform* child : replacement->children_) child->parent_ = replacement.get();
-    if (old.parent_)
-        std::replace(old.parent_->children_.begin(), old.parent_->children_.end(), &old, replacement.get());
+    for (Transform* child : replacement->children_) {
+        if (child) child->parent_ = replacement.get();
+    }
+    if (old.parent_) old.parent_->children_[old.slot_] = replacement.get();
     transform_ = replacement.get();
     if (transform_->laysOut()) Transform::NoteLayoutChange();
     for (auto& component : components_) {

@@ -16,6 +16,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/layer_mask.h"
 #include "platform/core/native_messages.h"
+#include "platform/core/owner_list.h"
 #include "platform/core/player_loop_hooks.h"
 #include "platform/core/resources.h"
 #include "platform/core/scriptable_object.h"
@@ -217,6 +218,7 @@ void Runtime::quit() {
     tearingDownAssets_ = false;
     invokes_.clear();
     behaviours_.clear();
+    behaviourCount_ = 0;
     addedBehaviours_.clear();
     startPending_.clear();
     builds_.clear();
@@ -249,22 +251,30 @@ void Runtime::attached(Component& component) {
     if (component.gameObject().activeInHierarchy()) requestWake(*behaviour);
 }
 
+// Destroyed ones go first: a null handle has no order, and the sort needs one for every pair.
+void Runtime::SortByExecutionOrder(std::vector<Ref<Behaviour>>& behaviours) {
+    std::erase_if(behaviours, [](const Ref<Behaviour>& b) { return !b; });
+    std::stable_sort(behaviours.begin(), behaviours.end(),
+                     [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+                         return a->executionOrder_ < b->executionOrder_;
+                     });
+}
+
 void Runtime::insertBehaviour(Behaviour& behaviour) {
-    // Handles of destroyed behaviours are squeezed out once they are half the list, so the search
-    // below never walks far over them.
-    if (iterating_ == 0 && deadBehaviours_ * 2 > behaviours_.size()) {
-        std::erase_if(behaviours_, [](const Ref<Behaviour>& b) { return !b; });
-        deadBehaviours_ = 0;
+    // Handles of destroyed behaviours are squeezed out once they are half of all handles.
+    if (iterating_ == 0 && deadBehaviours_ * 2 > behaviourCount_) squeezeBehaviours();
+    behaviours_[behaviour.executionOrder_].emplace_back(behaviour);
+    ++behaviourCount_;
+}
+
+void Runtime::squeezeBehaviours() {
+    behaviourCount_ = 0;
+    for (auto bucket = behaviours_.begin(); bucket != behaviours_.end();) {
+        std::erase_if(bucket->second, [](const Ref<Behaviour>& b) { return !b; });
+        behaviourCount_ += bucket->second.size();
+        bucket = bucket->second.empty() ? behaviours_.erase(bucket) : std::next(bucket);
     }
-    // Sorted by execution order; ties keep creation order. Mostly an append.
-    const int order = behaviour.executionOrder_;
-    auto at = behaviours_.end();
-    while (at != behaviours_.begin()) {
-        const Ref<Behaviour>& previous = *std::prev(at);
-        if (previous && previous->executionOrder_ <= order) break;
-        --at;
-    }
-    behaviours_.insert(at, Ref<Behaviour>(behaviour));
+    deadBehaviours_ = 0;
 }
 
 void Runtime::requestWake(Behaviour& behaviour) {
@@ -300,9 +310,7 @@ void Runtime::endBuild() {
     const std::size_t at = builds_.size() - 1;
     std::vector<Ref<Behaviour>> pending = std::move(builds_.back().pending);
     builds_.back().waking = true;
-    std::stable_sort(pending.begin(), pending.end(), [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-        return a && b && a->executionOrder_ < b->executionOrder_;
-    });
+    SortByExecutionOrder(pending);
     for (auto& ref : pending) {
         Behaviour* behaviour = ref.get();
         if (!behaviour || behaviour->destroyPending_) continue;
@@ -442,7 +450,8 @@ bool Runtime::notifyTeardown(GameObject& root, std::vector<Ref<GameObject>>& out
 }
 
 // Linear in what goes: every root is notified first, then each surviving parent drops its dying
-// children in one pass, then each subtree is freed through its store slots.
+// children (one empty slot each, squeezed on the next read), then each subtree is freed through its store
+// slots.
 void Runtime::destroyGameObjects(const std::vector<Ref<GameObject>>& roots) {
     // The outermost teardown reuses the runtime's buffers: large fresh ones would cost page faults in
     // every big destroy. A teardown started by game code inside it uses buffers of its own.
@@ -471,23 +480,13 @@ void Runtime::destroyGameObjects(const std::vector<Ref<GameObject>>& roots) {
         notified.push_back(ref);
         subtreeBegin.push_back(final ? begin : std::string::npos);
     }
-    auto& parents = buffers.parents;
     for (auto& ref : notified) {
         if (!ref) continue;
         Transform& t = ref->transform();
-        Transform* parent = t.parent_;
-        if (!parent) continue;
-        if (!parent->pruneChildren_) {
-            parent->pruneChildren_ = true;
-            parents.push_back(parent);
-        }
-        if (t.laysOut_ || parent->laysOut_) Transform::NoteLayoutChange();
-        t.released_ = true;
+        if (!t.parent_) continue;
+        if (t.laysOut_ || t.parent_->laysOut_) Transform::NoteLayoutChange();
+        t.parent_->detachChild(t);
         t.parent_ = nullptr;
-    }
-    for (Transform* parent : parents) {
-        std::erase_if(parent->children_, [](const Transform* child) { return child->released_; });
-        parent->pruneChildren_ = false;
     }
     std::vector<Ref<GameObject>> again;
     for (std::size_t i = 0; i < notified.size(); ++i) {
@@ -621,7 +620,7 @@ int Runtime::ExecutionOrderOf(const Behaviour& behaviour) {
 
 void Runtime::behaviourDestroyed(Behaviour& behaviour) {
     ++deadBehaviours_;
-    if (!invokes_.empty()) cancelInvoke(behaviour, {});
+    cancelInvoke(behaviour, {});
 }
 
 // ---- assets ----
@@ -666,41 +665,61 @@ void Runtime::destroyAsset(Object& object) {
 
 void Runtime::invoke(Behaviour& behaviour, std::string method, float delaySeconds, float repeatSeconds) {
     if (behaviour.destroying_) return;
-    invokes_.push_back({Ref<Behaviour>(behaviour), std::move(method),
-                        time_.time + std::max(0.0f, delaySeconds), std::max(0.0f, repeatSeconds)});
+    auto pending = std::make_unique<PendingInvoke>();
+    pending->owner = &behaviour;
+    pending->method = std::move(method);
+    pending->time = time_.time + std::max(0.0f, delaySeconds);
+    pending->repeat = std::max(0.0f, repeatSeconds);
+    LinkLast(behaviour.invokes_, *pending);
+    invokes_.push_back(std::move(pending));
+}
+
+void Runtime::unlistInvoke(PendingInvoke& invoke) {
+    if (Behaviour* owner = std::exchange(invoke.owner, nullptr)) Unlink(owner->invokes_, invoke);
 }
 
 void Runtime::cancelInvoke(const Behaviour& behaviour, std::string_view method) {
-    std::erase_if(invokes_, [&](const PendingInvoke& p) {
-        return !p.behaviour || (p.behaviour.get() == &behaviour && (method.empty() || p.method == method));
-    });
+    for (PendingInvoke* p = behaviour.invokes_; p;) {
+        PendingInvoke* const next = p->next;
+        if (method.empty() || p->method == method) unlistInvoke(*p);
+        p = next;
+    }
 }
 
 bool Runtime::isInvoking(const Behaviour& behaviour, std::string_view method) const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [&](const PendingInvoke& p) {
-        return p.behaviour.get() == &behaviour && (method.empty() || p.method == method);
-    });
+    for (const PendingInvoke* p = behaviour.invokes_; p; p = p->next) {
+        if (method.empty() || p->method == method) return true;
+    }
+    return false;
 }
 
 void Runtime::runInvokes() {
     if (invokes_.empty()) return;
-    std::vector<PendingInvoke> due;
-    std::vector<PendingInvoke> kept;
+    std::vector<std::unique_ptr<PendingInvoke>> due;
+    std::vector<std::unique_ptr<PendingInvoke>> kept;
     for (auto& p : invokes_) {
-        if (!p.behaviour) continue;
-        (p.time <= time_.time ? due : kept).push_back(std::move(p));
+        if (!p->owner) continue;  // cancelled, or its behaviour is gone
+        (p->time <= time_.time ? due : kept).push_back(std::move(p));
     }
     invokes_ = std::move(kept);
     for (auto& p : due) {
-        Behaviour* behaviour = p.behaviour.get();
-        if (!behaviour || behaviour->destroying_) continue;
-        if (p.repeat > 0.0) invokes_.push_back({p.behaviour, p.method, p.time + p.repeat, p.repeat});
+        if (!p->owner) continue;  // cancelled by an earlier call of this frame
+        Behaviour* behaviour = p->owner;
+        if (behaviour->destroying_) {
+            unlistInvoke(*p);
+            continue;
+        }
+        const std::string name = p->method;
+        if (p->repeat > 0.0) {
+            p->time += p->repeat;
+            invokes_.push_back(std::move(p));
+        } else {
+            unlistInvoke(*p);
+        }
         const TypeInfo* type = TypeRegistry::instance().findFor(*behaviour);
-        const MethodInfo* method =
-            type ? type->findMethod(p.method, kInstance | kPublic | kNonPublic) : nullptr;
+        const MethodInfo* method = type ? type->findMethod(name, kInstance | kPublic | kNonPublic) : nullptr;
         if (!method) {
-            Debug::LogError("Invoke: '" + behaviour->gameObject().name() + "' has no method '" + p.method +
-                            "'");
+            Debug::LogError("Invoke: '" + behaviour->gameObject().name() + "' has no method '" + name + "'");
             continue;
         }
         Guarded([&] { method->invoke(behaviour, std::any{}); });
@@ -714,10 +733,7 @@ void Runtime::runStarts() {
     for (int round = 0; round < kMaxStartRounds && !startPending_.empty(); ++round) {
         std::vector<Ref<Behaviour>> pending = std::move(startPending_);
         startPending_.clear();
-        std::stable_sort(pending.begin(), pending.end(),
-                         [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-                             return a && b && a->executionOrder_ < b->executionOrder_;
-                         });
+        SortByExecutionOrder(pending);
         for (auto& ref : pending) {
             Behaviour* behaviour = ref.get();
             // One that is not live now is queued again when it next becomes live.
@@ -731,14 +747,16 @@ void Runtime::runStarts() {
 
 void Runtime::runUpdates(bool late) {
     ++iterating_;
-    const std::size_t count = behaviours_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Behaviour* behaviour = behaviours_[i].get();
-        if (!behaviour || !behaviour->live_ || !behaviour->started_) continue;
-        if (late) {
-            Guarded([&] { behaviour->LateUpdate(); });
-        } else {
-            Guarded([&] { behaviour->Update(); });
+    // Behaviours attached meanwhile wait in addedBehaviours_: no bucket changes during the pass.
+    for (auto& [order, bucket] : behaviours_) {
+        for (const Ref<Behaviour>& ref : bucket) {
+            Behaviour* behaviour = ref.get();
+            if (!behaviour || !behaviour->live_ || !behaviour->started_) continue;
+            if (late) {
+                Guarded([&] { behaviour->LateUpdate(); });
+            } else {
+                Guarded([&] { behaviour->Update(); });
+            }
         }
     }
     --iterating_;
@@ -746,8 +764,7 @@ void Runtime::runUpdates(bool late) {
 
 void Runtime::compact() {
     if (iterating_ != 0) return;
-    std::erase_if(behaviours_, [](const Ref<Behaviour>& b) { return !b; });
-    deadBehaviours_ = 0;
+    if (deadBehaviours_ > 0) squeezeBehaviours();
     std::vector<Ref<Behaviour>> added = std::move(addedBehaviours_);
     addedBehaviours_.clear();
     for (auto& behaviour : added) {

@@ -29,6 +29,16 @@ class Component;
 class GameObject;
 class Transform;
 
+// A delayed call by method name, listed with its behaviour's others (see owner_list.h).
+struct PendingInvoke {
+    Behaviour* owner = nullptr;  // null once run, cancelled or its behaviour gone
+    std::string method;
+    double time = 0.0;
+    double repeat = 0.0;
+    PendingInvoke* previous = nullptr;
+    PendingInvoke* next = nullptr;
+};
+
 // A second resource root: paths whose first part is `prefix` are read below `root` instead, and a
 // text asset there may also be a file of exactly that name (built data files have no extension).
 struct ResourceMount {
@@ -165,22 +175,14 @@ private:
         int depth = 1;
         bool waking = false;
     };
-    struct PendingInvoke {
-        Ref<Behaviour> behaviour;
-        std::string method;
-        double time = 0.0;
-        double repeat = 0.0;
-    };
     struct TeardownBuffers {
         std::vector<Ref<GameObject>> notified;
         std::vector<Ref<GameObject>> nodes;
         std::vector<std::size_t> subtreeBegin;
-        std::vector<Transform*> parents;
         void clear() {
             notified.clear();
             nodes.clear();
             subtreeBegin.clear();
-            parents.clear();
         }
     };
     struct DelayedDestroy {
@@ -189,7 +191,9 @@ private:
     };
 
     static int ExecutionOrderOf(const Behaviour& behaviour);
+    static void SortByExecutionOrder(std::vector<Ref<Behaviour>>& behaviours);
     void insertBehaviour(Behaviour& behaviour);
+    void squeezeBehaviours();
     void requestWake(Behaviour& behaviour);
     void wake(Behaviour& behaviour);
     bool notifyTeardown(GameObject& root, std::vector<Ref<GameObject>>& out);
@@ -199,6 +203,7 @@ private:
     void behaviourDestroyed(Behaviour& behaviour);
     void destroyAsset(Object& object);
     void runInvokes();
+    static void unlistInvoke(PendingInvoke& invoke);
     void buildScene(int handle, const std::string& name);
     std::filesystem::path sceneDocument(std::string_view name) const;
     void loadSceneDocument(const std::string& name);
@@ -228,8 +233,10 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::size_t liveObjects_ = 0;
     std::int64_t nextRootOrder_ = 0;
-    std::vector<Ref<Behaviour>> behaviours_;  // by execution order, then creation order
-    std::size_t deadBehaviours_ = 0;  // destroyed since the list was last squeezed
+    // One bucket per execution order, in creation order within it.
+    std::map<int, std::vector<Ref<Behaviour>>> behaviours_;
+    std::size_t behaviourCount_ = 0;               // handles in the buckets, dead ones included
+    std::size_t deadBehaviours_ = 0;               // destroyed since the buckets were last squeezed
     std::vector<Ref<Behaviour>> addedBehaviours_;  // attached during a pass; sorted in afterwards
     std::vector<BuildFrame> builds_;
     std::vector<DelayedDestroy> delayedDestroys_;
@@ -237,7 +244,8 @@ private:
     std::vector<Ref<GameObject>> sceneRoots_;
     TeardownBuffers teardownBuffers_;
     int teardownDepth_ = 0;
-    std::vector<PendingInvoke> invokes_;
+    // In the order they were asked for; cancelled ones (no owner) leave at the next frame's sorting.
+    std::vector<std::unique_ptr<PendingInvoke>> invokes_;
     std::unordered_map<const Object*, std::unique_ptr<Object>> assets_;
     // Set while quit frees every asset: the order list is dropped whole afterwards, not entry by entry.
     bool tearingDownAssets_ = false;

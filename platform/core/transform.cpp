@@ -23,10 +23,51 @@ Transform& Transform::root() {
     return *t;
 }
 
+void Transform::attachChild(Transform& child) {
+    child.slot_ = children_.size();
+    children_.push_back(&child);
+}
+
+void Transform::detachChild(Transform& child) {
+    const std::size_t slot = child.slot_;
+    if (slot >= children_.size() || children_[slot] != &child) return;
+    children_[slot] = nullptr;
+    ++childHoles_;
+    while (childHead_ < children_.size() && !children_[childHead_]) {
+        ++childHead_;
+        --childHoles_;
+    }
+    while (children_.size() > childHead_ && !children_.back()) {
+        children_.pop_back();
+        --childHoles_;
+    }
+    if (childHead_ == children_.size()) {
+        children_.clear();
+        childHead_ = 0;
+    } else if (childHead_ * 2 > children_.size()) {
+        squeezeChildren();  // paid for by the detaches that emptied the front
+    }
+}
+
+void Transform::squeezeChildren() const {
+    if (childHead_ == 0 && childHoles_ == 0) return;
+    std::size_t next = 0;
+    for (std::size_t i = childHead_; i < children_.size(); ++i) {
+        if (Transform* child = children_[i]) {
+            child->slot_ = next;
+            children_[next++] = child;
+        }
+    }
+    children_.resize(next);
+    childHead_ = 0;
+    childHoles_ = 0;
+}
+
 Transform& Transform::GetChild(int index) const {
     if (index < 0 || index >= childCount())
         throw std::out_of_range("Transform::GetChild: index out of range");
-    return *children_[static_cast<std::size_t>(index)];
+    if (childHoles_ != 0) squeezeChildren();
+    return *children_[childHead_ + static_cast<std::size_t>(index)];
 }
 
 Transform* Transform::Find(std::string_view nameOrPath) const {
@@ -38,7 +79,7 @@ Transform* Transform::Find(std::string_view nameOrPath) const {
         if (part.empty()) continue;
         const Transform* next = nullptr;
         for (const Transform* child : current->children_) {
-            if (child->gameObject().name() == part) {
+            if (child && child->gameObject().name() == part) {
                 next = child;
                 break;
             }
@@ -54,8 +95,8 @@ int Transform::GetSiblingIndex() const {
         const Runtime* runtime = Runtime::current();
         return runtime ? runtime->rootSiblingIndex(gameObject()) : 0;
     }
-    const auto& siblings = parent_->children_;
-    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+    if (parent_->childHoles_ != 0) parent_->squeezeChildren();
+    return static_cast<int>(slot_ - parent_->childHead_);
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -64,10 +105,15 @@ void Transform::SetSiblingIndex(int index) {
         if (Runtime* runtime = Runtime::current()) runtime->setRootSiblingIndex(gameObject(), index);
         return;
     }
+    parent_->squeezeChildren();
     auto& siblings = parent_->children_;
-    siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+    const auto from = static_cast<std::ptrdiff_t>(slot_);
+    siblings.erase(siblings.begin() + from);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, this);
+    const auto first = static_cast<std::size_t>(std::min<std::ptrdiff_t>(from, clamped));
+    const auto last = static_cast<std::size_t>(std::max<std::ptrdiff_t>(from, clamped));
+    for (std::size_t i = first; i <= last; ++i) siblings[i]->slot_ = i;
 }
 
 void Transform::SetAsLastSibling() {
@@ -97,12 +143,9 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
     Transform* const previous = parent_;
     if (laysOut_ || (previous && previous->laysOut_) || (parent && parent->laysOut_)) NoteLayoutChange();
-    if (parent_) {
-        auto& siblings = parent_->children_;
-        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-    }
+    if (parent_) parent_->detachChild(*this);
     parent_ = parent;
-    if (parent) parent->children_.push_back(this);
+    if (parent) parent->attachChild(*this);
 
     if (worldPositionStays) {
         localPosition_ = parent ? parent->InverseTransformPoint(worldPosition) : worldPosition;

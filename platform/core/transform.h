@@ -21,7 +21,7 @@ public:
     // the local values are. Parenting under itself or a descendant is refused with an error.
     void SetParent(Transform* parent, bool worldPositionStays = true);
 
-    int childCount() const { return static_cast<int>(children_.size()); }
+    int childCount() const { return static_cast<int>(children_.size() - childHead_ - childHoles_); }
     // Place among the parent's children (among its scene's roots for a root).
     int GetSiblingIndex() const;
     // Clamped: a negative index means first, one past the end or more means last.
@@ -98,10 +98,17 @@ private:
     friend class GameObject;
     friend class Runtime;
 
+    // Detaching a child leaves its slot empty; the list is squeezed when it is next read by index,
+    // so detaching many children one at a time costs one pass, and indices answer as before.
+    void attachChild(Transform& child);
+    void detachChild(Transform& child);
+    void squeezeChildren() const;
+
     Transform* parent_ = nullptr;
-    bool released_ = false;       // detached by a batch destroy, about to be freed
-    bool pruneChildren_ = false;  // a batch destroy drops released children from this one
-    std::vector<Transform*> children_;
+    mutable std::vector<Transform*> children_;  // null: an empty slot
+    mutable std::size_t childHead_ = 0;         // slots before it are empty
+    mutable std::size_t childHoles_ = 0;        // empty slots after childHead_
+    mutable std::size_t slot_ = 0;              // this transform's slot in its parent's list
     Vector3 localPosition_;
     Quaternion localRotation_;
     Vector3 localScale_ = Vector3::one();

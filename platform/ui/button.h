@@ -4,25 +4,22 @@
 // click from the event system presses it while it is interactable (its own switch and its canvas
 // groups); code presses it with Click.
 
-#include <cstdint>
-#include <functional>
-#include <vector>
-
 #include "platform/ui/pointer_handlers.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_event.h"
 
 namespace platform {
 
 class Button : public Selectable, public IPointerClickHandler {
 public:
-    using Listener = std::function<void()>;
-    using ListenerId = std::uint64_t;
+    using Listener = UIEvent::Listener;
+    using ListenerId = UIEvent::ListenerId;
 
     // Answers an id that RemoveListener takes.
-    ListenerId AddListener(Listener listener);
-    void RemoveListener(ListenerId id);
-    void RemoveAllListeners() { listeners_.clear(); }
-    std::size_t listenerCount() const { return listeners_.size(); }
+    ListenerId AddListener(Listener listener) { return onClick_.AddListener(std::move(listener)); }
+    void RemoveListener(ListenerId id) { onClick_.RemoveListener(id); }
+    void RemoveAllListeners() { onClick_.RemoveAllListeners(); }
+    std::size_t listenerCount() const { return onClick_.listenerCount(); }
 
     // Runs the listeners when the button is interactable, active and enabled; answers whether it did.
     bool Click();
@@ -30,8 +27,7 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
 
 private:
-    std::vector<std::pair<ListenerId, Listener>> listeners_;
-    ListenerId nextId_ = 1;
+    UIEvent onClick_;
 };
 
 }  // namespace platform

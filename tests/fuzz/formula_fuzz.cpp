@@ -1,5 +1,6 @@
 // The formula language: any text parses or fails with a formula error, and any parse evaluates or
-// fails the same way, without a crash, a hang or deep recursion; the number forms answer 0 on failure.
+// fails the same way, without a crash, a hang or deep recursion; the number forms answer 0 on failure,
+// so they never answer an infinite or undefined number.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const FormulaError&) {
     }
     (void)FormulaEvaluator::EvaluateInt(text, &parameters);
-    (void)FormulaEvaluator::EvaluateDouble(text, nullptr);
+    if (!std::isfinite(FormulaEvaluator::EvaluateDouble(text, nullptr))) std::abort();
+    if (!std::isfinite(FormulaEvaluator::EvaluateFloat(text, &parameters))) std::abort();
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "game/data/bounded_json.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/time.h"
@@ -57,9 +58,10 @@ void HttpService::Handshake() {
     if (IsHandshaking) return;
     Log("HttpService: handshake sent");
     IsHandshaking = true;
-    SendRequest(
-        BaseUrl + kHandshakePath, [this](const std::string& text) { OnHandshakeSucceeded(text); },
-        [this](const std::string& error) { OnHandshakeFailed(error); }, "GET", nullptr, nullptr);
+    SendRequest(BaseUrl + kHandshakePath,
+                WhileAlive(*this, [this](const std::string& text) { OnHandshakeSucceeded(text); }),
+                WhileAlive(*this, [this](const std::string& error) { OnHandshakeFailed(error); }), "GET",
+                nullptr, nullptr);
 }
 
 void HttpService::OnHandshakeSucceeded(const std::string& text) {
@@ -117,17 +119,18 @@ void HttpService::PostJson(const std::string& json, TextCallback onSuccess, Text
     }
     if (IsUploading) return;
     IsUploading = true;
-    SendRequest(
-        BaseUrl + kUploadPath,
-        [this, onSuccess](const std::string& text) {
-            if (onSuccess) onSuccess(text);
-            IsUploading = false;
-        },
-        [this, onError](const std::string& error) {
-            if (onError) onError(error);
-            IsUploading = false;
-        },
-        "POST", &Headers, &json);
+    SendRequest(BaseUrl + kUploadPath,
+                WhileAlive(*this,
+                           [this, onSuccess](const std::string& text) {
+                               if (onSuccess) onSuccess(text);
+                               IsUploading = false;
+                           }),
+                WhileAlive(*this,
+                           [this, onError](const std::string& error) {
+                               if (onError) onError(error);
+                               IsUploading = false;
+                           }),
+                "POST", &Headers, &json);
 }
 
 void HttpService::SendRequest(const std::string& url, TextCallback onSuccess, TextCallback onError,
@@ -138,10 +141,11 @@ void HttpService::SendRequest(const std::string& url, TextCallback onSuccess, Te
         auto request = CreateRequest(url, method, headers);
         std::optional<std::string> text;
         if (body) text = *body;
-        StartCoroutine(RequestRoutine(std::move(runner), std::move(request), std::move(text),
-                                      [this, onSuccess, onError](const WebRequestRunner::State& result) {
-                                          HandleResponse(result, onSuccess, onError);
-                                      }));
+        StartCoroutine(RequestRoutine(
+            std::move(runner), std::move(request), std::move(text),
+            WhileAlive(*this, [this, onSuccess, onError](const WebRequestRunner::State& result) {
+                HandleResponse(result, onSuccess, onError);
+            })));
     } catch (const std::exception& e) {
         ReportException(url, e, onError);
     }

@@ -4,6 +4,7 @@
 
 #include "game/backend/transport/backend_call_names.h"
 #include "game/backend/transport/service_call.h"
+#include "game/framework/life_guard.h"
 #include "platform/core/debug.h"
 #include "platform/core/utf_text.h"
 
@@ -48,10 +49,11 @@ void AccountService::Login(const char* callName, bool viaFacebook, const Request
         [request, gate](auto ok, auto error, auto policy) {
             gate(request, std::move(ok), std::move(error), std::move(policy), {});
         },
-        [this, onSuccess, viaFacebook](const backend::LoginResult& result) {
-            OnLoggedIn(result, viaFacebook);
-            if (onSuccess) onSuccess(result.NewlyCreated);
-        },
+        WhileAlive(*this,
+                   [this, onSuccess, viaFacebook](const backend::LoginResult& result) {
+                       OnLoggedIn(result, viaFacebook);
+                       if (onSuccess) onSuccess(result.NewlyCreated);
+                   }),
         std::move(onError), std::move(retry));
 }
 
@@ -85,10 +87,11 @@ void AccountService::LinkFacebook(const std::string& accessToken, std::function<
         [request](auto ok, auto error, auto policy) {
             PlayFabRequestManager::FacebookLink(request, std::move(ok), std::move(error), std::move(policy));
         },
-        [this, onSuccess](const backend::EmptyResult&) {
-            isFacebookLinked_ = true;
-            if (onSuccess) onSuccess();
-        },
+        WhileAlive(*this,
+                   [this, onSuccess](const backend::EmptyResult&) {
+                       isFacebookLinked_ = true;
+                       if (onSuccess) onSuccess();
+                   }),
         std::move(onError), std::move(retry));
 }
 
@@ -99,10 +102,11 @@ void AccountService::UnlinkFacebook(std::function<void()> onSuccess, ApiErrorCal
         [](auto ok, auto error, auto policy) {
             PlayFabRequestManager::FacebookUnlink({}, std::move(ok), std::move(error), std::move(policy));
         },
-        [this, onSuccess](const backend::EmptyResult&) {
-            isFacebookLinked_ = false;
-            if (onSuccess) onSuccess();
-        },
+        WhileAlive(*this,
+                   [this, onSuccess](const backend::EmptyResult&) {
+                       isFacebookLinked_ = false;
+                       if (onSuccess) onSuccess();
+                   }),
         std::move(onError), std::move(retry));
 }
 
@@ -115,14 +119,15 @@ void AccountService::GetDisplayName(NameCallback onSuccess, ApiErrorCallback onE
             PlayFabRequestManager::PlayerInfoRead(request, std::move(ok), std::move(error),
                                                   std::move(policy));
         },
-        [this, onSuccess](const backend::GetPlayerCombinedInfoResult& result) {
-            // Without account info the name counts as empty.
-            std::optional<std::string> name;
-            if (result.AccountInfo && !result.AccountInfo->TitleDisplayName.empty())
-                name = result.AccountInfo->TitleDisplayName;
-            if (!name) name = playFabId_;
-            if (onSuccess) onSuccess(name);
-        },
+        WhileAlive(*this,
+                   [this, onSuccess](const backend::GetPlayerCombinedInfoResult& result) {
+                       // Without account info the name counts as empty.
+                       std::optional<std::string> name;
+                       if (result.AccountInfo && !result.AccountInfo->TitleDisplayName.empty())
+                           name = result.AccountInfo->TitleDisplayName;
+                       if (!name) name = playFabId_;
+                       if (onSuccess) onSuccess(name);
+                   }),
         std::move(onError), std::move(retry));
 }
 

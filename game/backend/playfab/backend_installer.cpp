@@ -19,6 +19,7 @@
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/i_system_dialog.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "platform/backend/backend_client.h"
@@ -58,9 +59,9 @@ void BackendInstaller::Setup(BackendConfigBase* config, const std::optional<std:
         return;
     }
     // A refused token (400) comes back through the error callback: the device login takes over once.
-    account_->LoginWithFacebook(
-        *facebookToken, [this](bool) { OnLoggedIn(); }, [this](const ApiError&) { LoginWithDevice(); },
-        &BackendInstaller::ShowServerError);
+    account_->LoginWithFacebook(*facebookToken, WhileAlive(*this, [this](bool) { OnLoggedIn(); }),
+                                WhileAlive(*this, [this](const ApiError&) { LoginWithDevice(); }),
+                                &BackendInstaller::ShowServerError);
 }
 
 void BackendInstaller::ApplyTitleId(const std::string& titleId) {
@@ -109,20 +110,21 @@ std::string BackendInstaller::GetLoginId() {
 
 void BackendInstaller::LoginWithDevice() {
     account_->LoginWithCustomId(
-        GetLoginId(), [this](bool) { OnLoggedIn(); },
+        GetLoginId(), WhileAlive(*this, [this](bool) { OnLoggedIn(); }),
         [](const ApiError&) { ModelDialogs::ShowFatalErrorAndQuit(); }, &BackendInstaller::ShowServerError);
 }
 
 void BackendInstaller::OnLoggedIn() {
-    playerInfo_->Load([this] { FinishSetup(); },
-                      [](const ApiError& error) {
-                          if (error.IsStatusOk()) {
-                              system_dialog::ShowQuitNotice();
-                          } else {
-                              DebugLog::LogError(kPlayerInfoFailed + error.get_Message());
-                          }
-                      },
-                      &BackendInstaller::ShowServerError);
+    playerInfo_->Load(
+        WhileAlive(*this, [this] { FinishSetup(); }),
+        [](const ApiError& error) {
+            if (error.IsStatusOk()) {
+                system_dialog::ShowQuitNotice();
+            } else {
+                DebugLog::LogError(kPlayerInfoFailed + error.get_Message());
+            }
+        },
+        &BackendInstaller::ShowServerError);
 }
 
 void BackendInstaller::FinishSetup() {

@@ -13,6 +13,7 @@
 #include "game/backend/transport/service_call.h"
 #include "game/framework/debug_log.h"
 #include "game/backend/playfab/inventory_update_relay.h"
+#include "game/framework/life_guard.h"
 #include "platform/backend/record_json.h"
 #include "platform/backend/title_contract.h"
 
@@ -29,17 +30,16 @@ void InventoryService::Setup(std::shared_ptr<const InventoryItemFactory> factory
     inventories_.clear();
     ownPlayerId_ = account.PlayFabId();
     if (updateSource) {
-        // The relay lives for the run; the token keeps it from calling into a service that is gone.
-        updateSource->set_Handler([this, alive = std::weak_ptr<bool>(alive_)](
-                                      const std::string& owner, const nlohmann::ordered_json& value) {
-            if (!alive.lock()) return;
-            // One broken update must not cost the listeners after the relay theirs.
-            try {
-                UpdateFromJson(owner, value.dump());
-            } catch (const std::exception& error) {
-                DebugLog::LogError(std::string(kUpdateFailed) + owner + ": " + error.what());
-            }
-        });
+        // The relay lives for the run; the guard keeps it from calling into a service that is gone.
+        updateSource->set_Handler(
+            WhileAlive(*this, [this](const std::string& owner, const nlohmann::ordered_json& value) {
+                // One broken update must not cost the listeners after the relay theirs.
+                try {
+                    UpdateFromJson(owner, value.dump());
+                } catch (const std::exception& error) {
+                    DebugLog::LogError(std::string(kUpdateFailed) + owner + ": " + error.what());
+                }
+            }));
     }
     unlockBusy_ = false;
 }
@@ -62,18 +62,19 @@ void InventoryService::GetInventory(const std::string& ownerId, IndexCallback on
             [](auto ok, auto error, auto policy) {
                 PlayFabRequestManager::InventoryRead({}, std::move(ok), std::move(error), std::move(policy));
             },
-            [this, onSuccess, onError, retry](const backend::GetUserInventoryResult& result) {
-                Items kept;
-                kept.reserve(result.Inventory.size());
-                for (const backend::ItemInstance& item : result.Inventory) {
-                    if (item.ItemClass == inventory::kCharacterItemClass) {
-                        DebugLog::LogError(kCharacterItemLogPrefix + item.ItemId);
-                    } else {
-                        kept.push_back(item);
-                    }
-                }
-                ReadCharacters(std::move(kept), onSuccess, onError, retry);
-            },
+            WhileAlive(*this,
+                       [this, onSuccess, onError, retry](const backend::GetUserInventoryResult& result) {
+                           Items kept;
+                           kept.reserve(result.Inventory.size());
+                           for (const backend::ItemInstance& item : result.Inventory) {
+                               if (item.ItemClass == inventory::kCharacterItemClass) {
+                                   DebugLog::LogError(kCharacterItemLogPrefix + item.ItemId);
+                               } else {
+                                   kept.push_back(item);
+                               }
+                           }
+                           ReadCharacters(std::move(kept), onSuccess, onError, retry);
+                       }),
             onError, retry);
         return;
     }
@@ -81,17 +82,19 @@ void InventoryService::GetInventory(const std::string& ownerId, IndexCallback on
     parameter[inventory::kOwnerParameter] = ownerId;
     transport_->Send(
         ApiMessage(inventory::kFunction, std::move(parameter)),
-        [this, ownerId, onSuccess, onError](const nlohmann::ordered_json& result) {
-            Items items;
-            try {
-                items = backend::RecordJson::Read<Items>(result);
-            } catch (const std::exception& error) {
-                if (onError) onError(ApiError(kBadResult + std::string(error.what()), ApiError::kStatusOk));
-                return;
-            }
-            ApplyItems(ownerId, items);
-            if (onSuccess) onSuccess(IndexOf(ownerId));
-        },
+        WhileAlive(*this,
+                   [this, ownerId, onSuccess, onError](const nlohmann::ordered_json& result) {
+                       Items items;
+                       try {
+                           items = backend::RecordJson::Read<Items>(result);
+                       } catch (const std::exception& error) {
+                           if (onError)
+                               onError(ApiError(kBadResult + std::string(error.what()), ApiError::kStatusOk));
+                           return;
+                       }
+                       ApplyItems(ownerId, items);
+                       if (onSuccess) onSuccess(IndexOf(ownerId));
+                   }),
         onError, std::move(retry));  // a copy: the success handler holds onError too
 }
 
@@ -102,20 +105,22 @@ void InventoryService::ReadCharacters(Items kept, IndexCallback onSuccess, ApiEr
         [](auto ok, auto error, auto policy) {
             PlayFabRequestManager::CharacterListRead({}, std::move(ok), std::move(error), std::move(policy));
         },
-        [this, kept = std::move(kept), onSuccess](const backend::ListUsersCharactersResult& result) {
-            Items items = kept;
-            for (const backend::CharacterResult& character : result.Characters) {
-                if (character.CharacterType.starts_with(inventory::kExcludedCharacterPrefix)) continue;
-                backend::ItemInstance item;
-                item.ItemInstanceId = character.CharacterId;
-                item.ItemId = character.CharacterType;
-                item.DisplayName = character.CharacterName;
-                item.ItemClass = inventory::kCharacterItemClass;
-                items.push_back(std::move(item));
-            }
-            ApplyItems(ownPlayerId_, items);
-            if (onSuccess) onSuccess(IndexOf(ownPlayerId_));
-        },
+        WhileAlive(
+            *this,
+            [this, kept = std::move(kept), onSuccess](const backend::ListUsersCharactersResult& result) {
+                Items items = kept;
+                for (const backend::CharacterResult& character : result.Characters) {
+                    if (character.CharacterType.starts_with(inventory::kExcludedCharacterPrefix)) continue;
+                    backend::ItemInstance item;
+                    item.ItemInstanceId = character.CharacterId;
+                    item.ItemId = character.CharacterType;
+                    item.DisplayName = character.CharacterName;
+                    item.ItemClass = inventory::kCharacterItemClass;
+                    items.push_back(std::move(item));
+                }
+                ApplyItems(ownPlayerId_, items);
+                if (onSuccess) onSuccess(IndexOf(ownPlayerId_));
+            }),
         std::move(onError), std::move(retry));
 }
 
@@ -183,21 +188,24 @@ void InventoryService::ConsumeUses(const std::string& ownerId, const std::string
     parameter[consume::kCountParameter] = spend;
     transport_->Send(
         ApiMessage(consume::kFunction, std::move(parameter)),
-        [this, ownerId, item, onSuccess, onError](const nlohmann::ordered_json& json) {
-            ConsumeResult result;
-            try {
-                result = backend::RecordJson::Read<ConsumeResult>(json);
-            } catch (const std::exception& error) {
-                if (onError) onError(ApiError(kBadResult + std::string(error.what()), ApiError::kStatusOk));
-                return;
-            }
-            item->RemainingUses = result.remainingUses;
-            if (result.remainingUses == 0) {
-                if (InventoryIndex* index = Find(ownerId); index && index->Contains(item->InstanceId))
-                    index->Remove(item->InstanceId);
-            }
-            if (onSuccess) onSuccess(result);
-        },
+        WhileAlive(*this,
+                   [this, ownerId, item, onSuccess, onError](const nlohmann::ordered_json& json) {
+                       ConsumeResult result;
+                       try {
+                           result = backend::RecordJson::Read<ConsumeResult>(json);
+                       } catch (const std::exception& error) {
+                           if (onError)
+                               onError(ApiError(kBadResult + std::string(error.what()), ApiError::kStatusOk));
+                           return;
+                       }
+                       item->RemainingUses = result.remainingUses;
+                       if (result.remainingUses == 0) {
+                           if (InventoryIndex* index = Find(ownerId);
+                               index && index->Contains(item->InstanceId))
+                               index->Remove(item->InstanceId);
+                       }
+                       if (onSuccess) onSuccess(result);
+                   }),
         onError, std::move(retry));  // a copy: the success handler holds onError too
 }
 
@@ -226,28 +234,30 @@ void InventoryService::UnlockContainer(const std::string& containerInstanceId, R
             PlayFabRequestManager::ContainerUnlock(request, std::move(ok), std::move(error),
                                                    std::move(policy));
         },
-        [this, onSuccess, onError](const backend::UnlockContainerItemResult& result) {
-            std::vector<GrantedItemEntry> entries;
-            entries.reserve(result.GrantedItems.size());
-            for (const backend::ItemInstance& granted : result.GrantedItems) {
-                entries.push_back(
-                    {granted.ItemId, granted.ItemInstanceId, granted.ItemClass, granted.UsesIncrementedBy});
-            }
-            std::vector<RewardRecord> rewards;
-            try {
-                rewards = GrantedItemEntry::ToRewardRecords(entries);
-            } catch (const std::exception& error) {
-                unlockBusy_ = false;
-                if (onError) onError(ApiError(error.what(), ApiError::kStatusOk));
-                return;
-            }
-            unlockBusy_ = false;
-            if (onSuccess) onSuccess(rewards);
-        },
+        WhileAlive(*this,
+                   [this, onSuccess, onError](const backend::UnlockContainerItemResult& result) {
+                       std::vector<GrantedItemEntry> entries;
+                       entries.reserve(result.GrantedItems.size());
+                       for (const backend::ItemInstance& granted : result.GrantedItems) {
+                           entries.push_back({granted.ItemId, granted.ItemInstanceId, granted.ItemClass,
+                                              granted.UsesIncrementedBy});
+                       }
+                       std::vector<RewardRecord> rewards;
+                       try {
+                           rewards = GrantedItemEntry::ToRewardRecords(entries);
+                       } catch (const std::exception& error) {
+                           unlockBusy_ = false;
+                           if (onError) onError(ApiError(error.what(), ApiError::kStatusOk));
+                           return;
+                       }
+                       unlockBusy_ = false;
+                       if (onSuccess) onSuccess(rewards);
+                   }),
         // A call refused before it left the client ends the unlock too.
-        [this, onError](const ApiError& error) {
-            unlockBusy_ = false;
-            if (onError) onError(error);
-        },
-        std::move(retry), [this] { unlockBusy_ = false; });
+        WhileAlive(*this,
+                   [this, onError](const ApiError& error) {
+                       unlockBusy_ = false;
+                       if (onError) onError(error);
+                   }),
+        std::move(retry), WhileAlive(*this, [this] { unlockBusy_ = false; }));
 }

@@ -77,5 +77,4 @@ private:
     std::string ownPlayerId_;
     ICloudScriptTransport* transport_ = nullptr;
     bool unlockBusy_ = false;
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

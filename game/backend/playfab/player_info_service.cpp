@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "game/backend/transport/api_message.h"
+#include "game/framework/life_guard.h"
 #include "platform/backend/record_json.h"
 #include "platform/core/debug.h"
 
@@ -19,21 +20,24 @@ void PlayerInfoService::Load(std::function<void()> onSuccess, ApiErrorCallback o
     parameter[info::kEnvironmentParameter] = metadataEnvironment_;
     parameter[info::kTitleParameter] = infoParameter_;
     parameter[info::kVersionParameter] = info::kVersion;
-    transport_.Send(
-        ApiMessage(info::kFunction, std::move(parameter)),
-        [this, onSuccess, onError](const nlohmann::ordered_json& result) {
-            PlayerInfoRecord record;
-            try {
-                if (!result.is_object()) throw platform::backend::RecordJsonError("/: expected an object");
-                record = platform::backend::RecordJson::Read<PlayerInfoRecord>(result);
-            } catch (const std::exception& error) {
-                if (onError) onError(ApiError(kNotARecord + std::string(error.what()), ApiError::kStatusOk));
-                return;
-            }
-            record_ = std::move(record);
-            if (onSuccess) onSuccess();
-        },
-        onError, std::move(retry));
+    transport_.Send(ApiMessage(info::kFunction, std::move(parameter)),
+                    WhileAlive(*this,
+                               [this, onSuccess, onError](const nlohmann::ordered_json& result) {
+                                   PlayerInfoRecord record;
+                                   try {
+                                       if (!result.is_object())
+                                           throw platform::backend::RecordJsonError("/: expected an object");
+                                       record = platform::backend::RecordJson::Read<PlayerInfoRecord>(result);
+                                   } catch (const std::exception& error) {
+                                       if (onError)
+                                           onError(ApiError(kNotARecord + std::string(error.what()),
+                                                            ApiError::kStatusOk));
+                                       return;
+                                   }
+                                   record_ = std::move(record);
+                                   if (onSuccess) onSuccess();
+                               }),
+                    onError, std::move(retry));
 }
 
 std::string PlayerInfoService::WarningFor(std::string_view getter) {

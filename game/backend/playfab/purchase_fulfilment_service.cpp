@@ -4,6 +4,7 @@
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/file_save_data_store.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/save_data_store.h"
 #include "platform/backend/title_contract.h"
 
@@ -52,7 +53,8 @@ void PurchaseFulfilmentService::ResendPending() {
 void PurchaseFulfilmentService::Send(const PurchaseRecord& purchase) {
     transport_.Send(
         ApiMessage(fulfilment::kFunction, RecordJson::Write(purchase)),
-        [this, purchase](const nlohmann::ordered_json& answer) { OnAnswer(purchase, answer); },
+        WhileAlive(*this,
+                   [this, purchase](const nlohmann::ordered_json& answer) { OnAnswer(purchase, answer); }),
         [purchase](const ApiError& error) {
             DebugLog::LogError(kRefused + purchase.productId + " (" + purchase.transactionId +
                                "): " + error.get_Message());

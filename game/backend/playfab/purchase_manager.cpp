@@ -4,6 +4,7 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "platform/core/system_info.h"
 #include "platform/core/time.h"
 
@@ -22,10 +23,10 @@ void PurchaseManager::ResetStoreForTests() {
     storeExtensions = nullptr;
 }
 
-PurchaseManager::PurchaseManager() : alive_(std::make_shared<bool>(true)) {}
+PurchaseManager::PurchaseManager() = default;
 
 // The fulfilment service may go first (the registry drops services in its own order): the listener
-// holds only a weak token of the manager, so it is never called into a gone manager.
+// watches the manager's life token, so it is never called into a gone manager.
 PurchaseManager::~PurchaseManager() = default;
 
 bool PurchaseManager::IsInitialized() const {
@@ -39,9 +40,8 @@ void PurchaseManager::RegisterProducts(const std::vector<std::string>& productId
     bootStep_ = std::move(step);
     fulfilment_ = ServiceLocator::Find<PurchaseFulfilmentService>();
     if (fulfilment_) {
-        fulfilment_->add_Delivered([this, alive = std::weak_ptr<bool>(alive_)](const std::string& productId) {
-            if (alive.lock()) OnPurchaseDelivered(productId);
-        });
+        fulfilment_->add_Delivered(
+            WhileAlive(*this, [this](const std::string& productId) { OnPurchaseDelivered(productId); }));
     }
 }
 

@@ -85,5 +85,4 @@ private:
     float waitTimer_ = 0;
     SuccessCallback onSuccess_;
     FailureCallback onFailure_;
-    std::shared_ptr<bool> alive_;
 };

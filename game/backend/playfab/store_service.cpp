@@ -7,6 +7,7 @@
 
 #include "game/backend/transport/service_call.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/service_locator.h"
 
 namespace backend = platform::backend;
@@ -34,20 +35,21 @@ void StoreService::GetCatalog(CatalogCallback onSuccess, ApiErrorCallback onErro
         [request](auto ok, auto error, auto policy) {
             PlayFabRequestManager::CatalogRead(request, std::move(ok), std::move(error), std::move(policy));
         },
-        [this, onSuccess, onError](const backend::GetCatalogItemsResult& result) {
-            IItemCatalog::Definitions definitions;
-            definitions.reserve(result.Catalog.size());
-            try {
-                for (const backend::CatalogItem& item : result.Catalog)
-                    definitions.push_back(factory_->Create(item));
-                catalog_->SetItems(std::move(definitions));
-            } catch (const std::exception& error) {
-                // The catalog stays empty; the next call reads it again.
-                if (onError) onError(ApiError(error.what(), ApiError::kStatusOk));
-                return;
-            }
-            if (onSuccess) onSuccess(*catalog_);
-        },
+        WhileAlive(*this,
+                   [this, onSuccess, onError](const backend::GetCatalogItemsResult& result) {
+                       IItemCatalog::Definitions definitions;
+                       definitions.reserve(result.Catalog.size());
+                       try {
+                           for (const backend::CatalogItem& item : result.Catalog)
+                               definitions.push_back(factory_->Create(item));
+                           catalog_->SetItems(std::move(definitions));
+                       } catch (const std::exception& error) {
+                           // The catalog stays empty; the next call reads it again.
+                           if (onError) onError(ApiError(error.what(), ApiError::kStatusOk));
+                           return;
+                       }
+                       if (onSuccess) onSuccess(*catalog_);
+                   }),
         onError, std::move(retry));
 }
 

@@ -5,6 +5,7 @@
 #include "game/backend/transport/backend_call_names.h"
 #include "game/backend/transport/backend_events.h"
 #include "game/backend/transport/playfab_request_manager.h"
+#include "game/framework/life_guard.h"
 
 namespace backend = platform::backend;
 
@@ -27,13 +28,15 @@ void WalletBalanceSource::Refresh(const std::string&, BalancesCallback onSuccess
     }
     PlayFabRequestManager::PlayerInfoRead(
         request,
-        [this, onSuccess](const backend::GetPlayerCombinedInfoResult& result) {
-            BackendEvents::BroadcastRequestFinished(BackendCallNames::kWalletRefresh);
-            balances_.clear();
-            if (result.UserVirtualCurrency) {
-                for (const auto& [code, amount] : *result.UserVirtualCurrency) balances_[code] = amount;
-            }
-            if (onSuccess) onSuccess(balances_);
-        },
+        WhileAlive(*this,
+                   [this, onSuccess](const backend::GetPlayerCombinedInfoResult& result) {
+                       BackendEvents::BroadcastRequestFinished(BackendCallNames::kWalletRefresh);
+                       balances_.clear();
+                       if (result.UserVirtualCurrency) {
+                           for (const auto& [code, amount] : *result.UserVirtualCurrency)
+                               balances_[code] = amount;
+                       }
+                       if (onSuccess) onSuccess(balances_);
+                   }),
         failed, std::move(filter));
 }

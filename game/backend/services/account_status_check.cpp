@@ -9,6 +9,7 @@
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/i_cloud_script_transport.h"
 #include "game/data/model_dialogs.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/service_locator.h"
 
 AccountStatusCheck::AccountStatusCheck() : Transport(ServiceLocator::Get<ICloudScriptTransport>()) {}
@@ -18,21 +19,22 @@ void AccountStatusCheck::Run(bool offline, DoneCallback onDone, ErrorCallback on
         if (onDone) onDone();
         return;
     }
-    Transport.Send(
-        ApiMessage(kStatusFunction, nullptr),
-        [this, onDone, onError](const nlohmann::ordered_json& result) {
-            AccountStatusRecord record;
-            try {
-                // A null answer holds no status: it is as unreadable as a damaged one.
-                if (!result.is_object()) throw std::invalid_argument("not a record");
-                record = platform::backend::RecordJson::Read<AccountStatusRecord>(result);
-            } catch (const std::exception& e) {
-                if (onError) onError(kBadReply + std::string(e.what()));
-                return;
-            }
-            OnStatus(record, onDone, onError);
-        },
-        MessageOnly(onError), ModelDialogs::ServerErrorPolicy());
+    Transport.Send(ApiMessage(kStatusFunction, nullptr),
+                   WhileAlive(life_,
+                              [this, onDone, onError](const nlohmann::ordered_json& result) {
+                                  AccountStatusRecord record;
+                                  try {
+                                      // A null answer holds no status: it is as unreadable as a damaged one.
+                                      if (!result.is_object()) throw std::invalid_argument("not a record");
+                                      record =
+                                          platform::backend::RecordJson::Read<AccountStatusRecord>(result);
+                                  } catch (const std::exception& e) {
+                                      if (onError) onError(kBadReply + std::string(e.what()));
+                                      return;
+                                  }
+                                  OnStatus(record, onDone, onError);
+                              }),
+                   MessageOnly(onError), ModelDialogs::ServerErrorPolicy());
 }
 
 void AccountStatusCheck::OnStatus(const AccountStatusRecord& record, DoneCallback onDone,
@@ -59,13 +61,13 @@ void AccountStatusCheck::OnStatus(const AccountStatusRecord& record, DoneCallbac
 }
 
 void AccountStatusCheck::RunFromSetup1(DoneCallback onDone, ErrorCallback onError) {
-    SendSetup(
-        kSetup1Function, [this, onDone, onError] { RunFromSetup2(onDone, onError); }, onError);
+    SendSetup(kSetup1Function, WhileAlive(life_, [this, onDone, onError] { RunFromSetup2(onDone, onError); }),
+              onError);
 }
 
 void AccountStatusCheck::RunFromSetup2(DoneCallback onDone, ErrorCallback onError) {
-    SendSetup(
-        kSetup2Function, [this, onDone, onError] { RunFromSetup3(onDone, onError); }, onError);
+    SendSetup(kSetup2Function, WhileAlive(life_, [this, onDone, onError] { RunFromSetup3(onDone, onError); }),
+              onError);
 }
 
 void AccountStatusCheck::RunFromSetup3(DoneCallback onDone, ErrorCallback onError) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "game/framework/life_guard.h"
 #include "platform/backend/title_contract.h"
 
 class ICloudScriptTransport;
@@ -50,4 +51,5 @@ private:
     // A status outside the table is reported, not left waiting.
     void OnStatus(const AccountStatusRecord& record, DoneCallback onDone, ErrorCallback onError);
     void SendSetup(const char* function, DoneCallback next, ErrorCallback onError);
+    LifeToken life_;  // the server answers come later: they are dropped once this is gone
 };

@@ -17,6 +17,7 @@
 #include "game/data/fight_result_record.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "platform/backend/record_json.h"
 
 namespace {
@@ -65,8 +66,9 @@ void ChallengeService::SaveTeam(DoneCallback onDone, ErrorCallback onError) {
         if (onError) onError(ApiService::kNoHandler);
         return;
     }
-    teams->SaveTeam(
-        kMode, [this, onDone, onError] { RefreshOpponents(false, onDone, onError); }, onError);
+    teams->SaveTeam(kMode,
+                    WhileAlive(*this, [this, onDone, onError] { RefreshOpponents(false, onDone, onError); }),
+                    onError);
 }
 
 void ChallengeService::ResetTeam(DoneCallback onDone, ErrorCallback onError) {
@@ -91,21 +93,23 @@ void ChallengeService::Send(const char* function, Json parameter, std::function<
 void ChallengeService::RefreshOpponents(bool paid, DoneCallback onDone, ErrorCallback onError) {
     Json parameter = Json::object();
     parameter[challenge::kRenewFlag] = paid;
-    Send(
-        kRenewFunction, std::move(parameter),
-        [this, paid, onDone, onError](const Json&) {
-            Send(
-                kOpponentsFunction, nullptr,
-                [this, paid, onDone](const Json& result) {
-                    // Read whole before the list changes, so a bad answer leaves the opponents as they were.
-                    const auto records = RecordJson::Read<std::vector<DojoOpponentRecord>>(result);
-                    SetOpponents(records, UserCatalog());
-                    if (onDone) onDone();
-                    if (paid) RefreshWallet();
-                },
-                onError, OpponentsPolicy());
-        },
-        onError, RenewPolicy());
+    Send(kRenewFunction, std::move(parameter),
+         WhileAlive(*this,
+                    [this, paid, onDone, onError](const Json&) {
+                        Send(kOpponentsFunction, nullptr,
+                             WhileAlive(*this,
+                                        [this, paid, onDone](const Json& result) {
+                                            // Read whole before the list changes, so a bad answer leaves the
+                                            // opponents as they were.
+                                            const auto records =
+                                                RecordJson::Read<std::vector<DojoOpponentRecord>>(result);
+                                            SetOpponents(records, UserCatalog());
+                                            if (onDone) onDone();
+                                            if (paid) RefreshWallet();
+                                        }),
+                             onError, OpponentsPolicy());
+                    }),
+         onError, RenewPolicy());
 }
 
 void ChallengeService::RefreshWallet() {
@@ -146,15 +150,16 @@ void ChallengeService::SaveDefenceTeam(const Team& members, DoneCallback unused,
     }
     Json parameter = Json::object();
     parameter[challenge::kDefenceMembers] = std::move(ids);
-    Send(
-        kDefenceSaveFunction, std::move(parameter),
-        [this](const Json& result) {
-            const auto id = result.is_object() ? result.find(challenge::kDefenceTeamId) : result.end();
-            if (!result.is_object() || id == result.end() || !id->is_string())
-                throw platform::backend::RecordJsonError(kNoTeamId);
-            OnDefenceTeamSaved(id->get<std::string>());
-        },
-        onError, DefenceSavePolicy());
+    Send(kDefenceSaveFunction, std::move(parameter),
+         WhileAlive(*this,
+                    [this](const Json& result) {
+                        const auto id =
+                            result.is_object() ? result.find(challenge::kDefenceTeamId) : result.end();
+                        if (!result.is_object() || id == result.end() || !id->is_string())
+                            throw platform::backend::RecordJsonError(kNoTeamId);
+                        OnDefenceTeamSaved(id->get<std::string>());
+                    }),
+         onError, DefenceSavePolicy());
 }
 
 void ChallengeService::OnDefenceTeamSaved(const std::string& teamId) {

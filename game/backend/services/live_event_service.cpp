@@ -10,6 +10,7 @@
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/service_locator.h"
 #include "game/backend/services/live_event_answers.h"
 
@@ -57,26 +58,29 @@ void LiveEventService::RequestEvents() {
     Busy.set_Value(true);
     Caller->Send(
         ApiMessage(kEventsFunction, nullptr),
-        [this](const nlohmann::ordered_json& result) {
-            const auto answer = LiveEventAnswers::ParseEventList(result);
-            if (!answer) {
-                Busy.set_Value(false);
-                return;
-            }
-            SetEvents(BuildLiveEvents(answer->liveEvents));
-        },
+        WhileAlive(*this,
+                   [this](const nlohmann::ordered_json& result) {
+                       const auto answer = LiveEventAnswers::ParseEventList(result);
+                       if (!answer) {
+                           Busy.set_Value(false);
+                           return;
+                       }
+                       SetEvents(BuildLiveEvents(answer->liveEvents));
+                   }),
         // A failure that gets past the error policy must not leave the refresh switched off for good.
-        [this](const ApiError&) { Busy.set_Value(false); }, ModelDialogs::ServerErrorPolicy());
+        WhileAlive(*this, [this](const ApiError&) { Busy.set_Value(false); }),
+        ModelDialogs::ServerErrorPolicy());
 }
 
 void LiveEventService::RequestSpecialEvents() {
     Caller->Send(
         ApiMessage(kSpecialEventsFunction, nullptr),
-        [this](const nlohmann::ordered_json& result) {
-            if (const auto answer = LiveEventAnswers::ParseFeaturedStores(result)) {
-                SetSpecialEvents(BuildSpecialEvents(answer->activeFeaturedStores));
-            }
-        },
+        WhileAlive(*this,
+                   [this](const nlohmann::ordered_json& result) {
+                       if (const auto answer = LiveEventAnswers::ParseFeaturedStores(result)) {
+                           SetSpecialEvents(BuildSpecialEvents(answer->activeFeaturedStores));
+                       }
+                   }),
         [](const ApiError&) {}, ModelDialogs::ServerErrorPolicy());
 }
 
@@ -142,18 +146,18 @@ void LiveEventService::SetSpecialEvents(const std::vector<SpecialPtr>& models) {
 void LiveEventService::StartEvent(const Members* members, EventPtr event, std::function<void()> onDone,
                                   ErrorCallback onError) {
     Teams->SetTeamMembers(kEventMode, members);
-    Teams->SaveTeam(
-        kEventMode,
-        [this, event = std::move(event), onDone = std::move(onDone)] {
-            CurrentEvent = event;
-            if (CurrentEvent) {
-                CurrentEvent->set_FightsPlayed(0);
-                CurrentEvent->set_IsCompleted(false);
-            }
-            AnalyticsReports::ReportTeamForMode(kEventMode);
-            if (onDone) onDone();
-        },
-        std::move(onError));
+    Teams->SaveTeam(kEventMode,
+                    WhileAlive(*this,
+                               [this, event = std::move(event), onDone = std::move(onDone)] {
+                                   CurrentEvent = event;
+                                   if (CurrentEvent) {
+                                       CurrentEvent->set_FightsPlayed(0);
+                                       CurrentEvent->set_IsCompleted(false);
+                                   }
+                                   AnalyticsReports::ReportTeamForMode(kEventMode);
+                                   if (onDone) onDone();
+                               }),
+                    std::move(onError));
 }
 
 LiveEventService::Members LiveEventService::GetEventTeam() const {

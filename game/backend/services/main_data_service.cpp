@@ -8,6 +8,7 @@
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/message_hub.h"
 #include "game/data/player_update_event.h"
 #include "game/framework/service_locator.h"
@@ -38,17 +39,17 @@ void MainDataService::Init(UserDataStore& userData, DoneCallback onDone, ErrorCa
     Level.set_Value(0);
     Profile.set_Value(std::string());
     Account = &ServiceLocator::Get<IAccountService>();
-    Account->GetDisplayName(
-        [this, onDone, onError](const std::optional<std::string>& name) {
-            Profile.set_Value(name.value_or(std::string()));
-            RefreshWallet(
-                [this, onDone] {
-                    BuildUnlockTable();
-                    if (onDone) onDone();
-                },
-                onError);
-        },
-        MessageOnly(onError), ModelDialogs::ServerErrorPolicy());
+    Account->GetDisplayName(WhileAlive(*this,
+                                       [this, onDone, onError](const std::optional<std::string>& name) {
+                                           Profile.set_Value(name.value_or(std::string()));
+                                           RefreshWallet(WhileAlive(*this,
+                                                                    [this, onDone] {
+                                                                        BuildUnlockTable();
+                                                                        if (onDone) onDone();
+                                                                    }),
+                                                         onError);
+                                       }),
+                            MessageOnly(onError), ModelDialogs::ServerErrorPolicy());
 }
 
 void MainDataService::OnPlayerUpdate(const PlayerUpdateRecord& update) {
@@ -57,12 +58,12 @@ void MainDataService::OnPlayerUpdate(const PlayerUpdateRecord& update) {
 }
 
 void MainDataService::RefreshWallet(DoneCallback onDone, ErrorCallback onError) {
-    Wallet->Refresh(
-        [this, onDone] {
-            UpdateLevel();
-            if (onDone) onDone();
-        },
-        std::move(onError));
+    Wallet->Refresh(WhileAlive(*this,
+                               [this, onDone] {
+                                   UpdateLevel();
+                                   if (onDone) onDone();
+                               }),
+                    std::move(onError));
 }
 
 void MainDataService::UpdateLevel() {

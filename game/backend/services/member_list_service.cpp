@@ -8,6 +8,7 @@
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "platform/backend/record_json.h"
 #include "platform/core/text_format.h"
 
@@ -40,18 +41,19 @@ void MemberListService::LoadMemberLists(SuccessAction onSuccess, ErrorAction onE
     }
     loadInFlight_ = true;
     // The mark is cleared on every outcome, a reply that does not read included, so later loads go out.
-    ApiService::Send(
-        *transport_, kLoadFunction, nullptr,
-        [this, onSuccess](const Json& result) {
-            loadInFlight_ = false;
-            ParseMemberLists(result.dump());
-            if (onSuccess) onSuccess();
-        },
-        [this, onError](const std::string& error) {
-            loadInFlight_ = false;
-            if (onError) onError(error);
-        },
-        LoadPolicy());
+    ApiService::Send(*transport_, kLoadFunction, nullptr,
+                     WhileAlive(*this,
+                                [this, onSuccess](const Json& result) {
+                                    loadInFlight_ = false;
+                                    ParseMemberLists(result.dump());
+                                    if (onSuccess) onSuccess();
+                                }),
+                     WhileAlive(*this,
+                                [this, onError](const std::string& error) {
+                                    loadInFlight_ = false;
+                                    if (onError) onError(error);
+                                }),
+                     LoadPolicy());
 }
 
 void MemberListService::ParseMemberLists(const std::string& text) {
@@ -121,17 +123,18 @@ void MemberListService::CreateMemberList(const std::string& instanceId, const Ca
     (*records_)[instanceId];
     DeckRecord record(deck.get_Name(), instanceId, deck.GetCardInstanceIds());
     const Json parameter = Parameter(platform::backend::RecordJson::Write(record));
-    ApiService::Send(
-        *transport_, kCreateFunction, parameter,
-        [this, record, instanceId, onCreated](const Json& result) mutable {
-            const DeckRecord stored = platform::backend::RecordJson::Read<DeckRecord>(result);
-            record.guid = stored.guid;
-            record.cards = stored.cards;
-            record.id = stored.id;
-            (*records_)[instanceId].push_back(record);
-            if (onCreated) onCreated(stored.id);
-        },
-        std::move(onError), CreatePolicy());
+    ApiService::Send(*transport_, kCreateFunction, parameter,
+                     WhileAlive(*this,
+                                [this, record, instanceId, onCreated](const Json& result) mutable {
+                                    const DeckRecord stored =
+                                        platform::backend::RecordJson::Read<DeckRecord>(result);
+                                    record.guid = stored.guid;
+                                    record.cards = stored.cards;
+                                    record.id = stored.id;
+                                    (*records_)[instanceId].push_back(record);
+                                    if (onCreated) onCreated(stored.id);
+                                }),
+                     std::move(onError), CreatePolicy());
 }
 
 void MemberListService::UpdateMemberLists(const std::string& instanceId, const DeckList& decks,

@@ -18,6 +18,7 @@
 #include "game/data/owned_unit_model.h"
 #include "game/data/wallet.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "platform/backend/record_json.h"
 #include "platform/core/text_format.h"
 #include "platform/core/time.h"
@@ -67,15 +68,16 @@ void ServerApiFacade::FetchList(const char* function, int isFriend, const RetryP
     }
     ApiService::Send(
         *Transport, function, nullptr,
-        [this, isFriend, onList](const Json& result) {
-            const UserDataStore* const userData = ApiOrInstance().get_UserData();
-            if (!userData || !userData->Catalog) throw std::runtime_error(ApiService::kNoHandler);
-            // Every entry is built before the cache changes.
-            auto list = std::make_shared<FriendEntry::List>(FriendEntry::BuildEntries(
-                platform::backend::RecordJson::Read<std::vector<FriendRecord>>(result), isFriend,
-                *userData->Catalog));
-            if (onList) onList(std::move(list));
-        },
+        WhileAlive(*this,
+                   [this, isFriend, onList](const Json& result) {
+                       const UserDataStore* const userData = ApiOrInstance().get_UserData();
+                       if (!userData || !userData->Catalog) throw std::runtime_error(ApiService::kNoHandler);
+                       // Every entry is built before the cache changes.
+                       auto list = std::make_shared<FriendEntry::List>(FriendEntry::BuildEntries(
+                           platform::backend::RecordJson::Read<std::vector<FriendRecord>>(result), isFriend,
+                           *userData->Catalog));
+                       if (onList) onList(std::move(list));
+                   }),
         std::move(onError), retry);
 }
 
@@ -100,13 +102,13 @@ void ServerApiFacade::GetFriends(ListCallback onList, ErrorCallback onError) {
         if (onList) onList(*Friends);
         return;
     }
-    FetchList(
-        kFriendsFunction, 1, FriendsPolicy(),
-        [this, onList](std::shared_ptr<FriendEntry::List> list) {
-            Friends = list;
-            if (onList) onList(*list);
-        },
-        std::move(onError));
+    FetchList(kFriendsFunction, 1, FriendsPolicy(),
+              WhileAlive(*this,
+                         [this, onList](std::shared_ptr<FriendEntry::List> list) {
+                             Friends = list;
+                             if (onList) onList(*list);
+                         }),
+              std::move(onError));
 }
 
 void ServerApiFacade::GetSuggestions(ListCallback onList, ErrorCallback onError) {
@@ -114,13 +116,13 @@ void ServerApiFacade::GetSuggestions(ListCallback onList, ErrorCallback onError)
         if (onList) onList(*Suggestions);
         return;
     }
-    FetchList(
-        kSuggestionsFunction, 0, SuggestionsPolicy(),
-        [this, onList](std::shared_ptr<FriendEntry::List> list) {
-            Suggestions = list;
-            if (onList) onList(*list);
-        },
-        std::move(onError));
+    FetchList(kSuggestionsFunction, 0, SuggestionsPolicy(),
+              WhileAlive(*this,
+                         [this, onList](std::shared_ptr<FriendEntry::List> list) {
+                             Suggestions = list;
+                             if (onList) onList(*list);
+                         }),
+              std::move(onError));
 }
 
 void ServerApiFacade::Filter(bool available, ListCallback onList, ErrorCallback onError) {
@@ -167,47 +169,50 @@ void ServerApiFacade::CanUseBorrowedFighter(const std::vector<std::shared_ptr<Ow
 void ServerApiFacade::AddFriend(const std::string& playerId, ResultCallback onResult, ErrorCallback onError) {
     // The limit is checked against the list as the server has it, never against a list not read yet.
     if (!Friends) {
-        GetFriends([this, playerId, onResult,
-                    onError](const FriendEntry::List&) { AddFriend(playerId, onResult, onError); },
-                   onError);
+        GetFriends(
+            WhileAlive(*this, [this, playerId, onResult, onError](
+                                  const FriendEntry::List&) { AddFriend(playerId, onResult, onError); }),
+            onError);
         return;
     }
     if (static_cast<int>(Friends->size()) >= kMaxFriends || GetFreeSlots() <= 0) {
         if (onResult) onResult(false);
         return;
     }
-    Send(
-        kAddFunction, playerId,
-        [this, playerId, onResult, onError] {
-            FetchList(
-                kFriendsFunction, 1, FriendsPolicy(),
-                [this, playerId, onResult](std::shared_ptr<FriendEntry::List> list) {
-                    Friends = std::move(list);
-                    Suggestions.reset();
-                    FreeSlots = std::max(0, GetFreeSlots() - 1);
-                    ReportChange(kAddAction, playerId);
-                    if (onResult) onResult(true);
-                },
-                onError);
-        },
-        onError, AddPolicy());
+    Send(kAddFunction, playerId,
+         WhileAlive(*this,
+                    [this, playerId, onResult, onError] {
+                        FetchList(
+                            kFriendsFunction, 1, FriendsPolicy(),
+                            WhileAlive(*this,
+                                       [this, playerId, onResult](std::shared_ptr<FriendEntry::List> list) {
+                                           Friends = std::move(list);
+                                           Suggestions.reset();
+                                           FreeSlots = std::max(0, GetFreeSlots() - 1);
+                                           ReportChange(kAddAction, playerId);
+                                           if (onResult) onResult(true);
+                                       }),
+                            onError);
+                    }),
+         onError, AddPolicy());
 }
 
 void ServerApiFacade::RemoveFriend(const std::string& playerId, DoneCallback onDone, ErrorCallback onError) {
-    Send(
-        kRemoveFunction, playerId,
-        [this, playerId, onDone, onError] {
-            FetchList(
-                kFriendsFunction, 1, FriendsPolicy(),
-                [this, playerId, onDone](std::shared_ptr<FriendEntry::List> list) {
-                    Friends = std::move(list);
-                    FreeSlots = GetFreeSlots() + 1;
-                    ReportChange(kRemoveAction, playerId);
-                    if (onDone) onDone();
-                },
-                onError);
-        },
-        onError, RemovePolicy());
+    Send(kRemoveFunction, playerId,
+         WhileAlive(*this,
+                    [this, playerId, onDone, onError] {
+                        FetchList(
+                            kFriendsFunction, 1, FriendsPolicy(),
+                            WhileAlive(*this,
+                                       [this, playerId, onDone](std::shared_ptr<FriendEntry::List> list) {
+                                           Friends = std::move(list);
+                                           FreeSlots = GetFreeSlots() + 1;
+                                           ReportChange(kRemoveAction, playerId);
+                                           if (onDone) onDone();
+                                       }),
+                            onError);
+                    }),
+         onError, RemovePolicy());
 }
 
 void ServerApiFacade::ReportChange(const char* action, const std::string& playerId) {
@@ -218,7 +223,7 @@ void ServerApiFacade::ReportChange(const char* action, const std::string& player
 
 void ServerApiFacade::ReportChallengeEnd(const std::string& challengeId) {
     Send(
-        kChallengeEndFunction, challengeId, [this] { InvalidateFriends(); },
+        kChallengeEndFunction, challengeId, WhileAlive(*this, [this] { InvalidateFriends(); }),
         [](const std::string& error) { DebugLog::LogError(platform::Format(kChallengeEndFailed, {error})); },
         ChallengeEndPolicy());
 }
@@ -243,7 +248,8 @@ void ServerApiFacade::BuySlot(ResultCallback onResult, ErrorCallback onError) {
         return;
     }
     if (!Friends) {
-        GetFriends([this, onResult, onError](const FriendEntry::List&) { BuySlot(onResult, onError); },
+        GetFriends(WhileAlive(*this, [this, onResult,
+                                      onError](const FriendEntry::List&) { BuySlot(onResult, onError); }),
                    onError);
         return;
     }
@@ -253,14 +259,15 @@ void ServerApiFacade::BuySlot(ResultCallback onResult, ErrorCallback onError) {
     }
     ApiOrInstance().PurchaseShopItem(
         *slot, 1, ::Wallet::kCode1, true, kSlotSource,
-        [this, onResult, onError](const std::vector<RewardRecord>& granted) {
-            if (granted.empty()) {
-                if (onError) onError(kEmptyPurchase);
-                return;
-            }
-            FreeSlots = GetFreeSlots() + 1;
-            if (onResult) onResult(true);
-        },
+        WhileAlive(*this,
+                   [this, onResult, onError](const std::vector<RewardRecord>& granted) {
+                       if (granted.empty()) {
+                           if (onError) onError(kEmptyPurchase);
+                           return;
+                       }
+                       FreeSlots = GetFreeSlots() + 1;
+                       if (onResult) onResult(true);
+                   }),
         onError);
 }
 

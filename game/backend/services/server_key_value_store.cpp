@@ -2,6 +2,7 @@
 
 #include "game/data/model_dialogs.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/build_info.h"
 
@@ -52,15 +53,15 @@ void ServerKeyValueStore::Initialize() {
 }
 
 void ServerKeyValueStore::Load(std::function<void()> onSuccess, TextCallback onError) {
-    Fetch(
-        [this, onSuccess](const std::optional<std::string>& value) {
-            OnValueLoaded(value.value_or(std::string()));
-            if (onSuccess) onSuccess();
-        },
-        [this, onError](const std::string& error) {
-            OnLoadFailed(error);
-            if (onError) onError(error);
-        });
+    Fetch(WhileAlive(*this,
+                     [this, onSuccess](const std::optional<std::string>& value) {
+                         OnValueLoaded(value.value_or(std::string()));
+                         if (onSuccess) onSuccess();
+                     }),
+          WhileAlive(*this, [this, onError](const std::string& error) {
+              OnLoadFailed(error);
+              if (onError) onError(error);
+          }));
 }
 
 void ServerKeyValueStore::Save(const std::string& text) {

@@ -15,6 +15,7 @@
 #include "game/data/story_chapter.h"
 #include "game/data/story_node.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "platform/backend/record_json.h"
@@ -164,21 +165,22 @@ void StoryService::StartChapter(const Members* fighters, std::shared_ptr<StoryCh
         return;
     }
     Teams->SetTeamMembers(kStoryMode, fighters);
-    Teams->SaveTeam(
-        kStoryMode,
-        [this, chapter, onDone] {
-            CurrentChapter = chapter;
-            if (chapter) {
-                chapter->Lock();
-                chapter->Unlock();
-                chapter->set_CurrentStep(0);
-                for (const std::shared_ptr<StoryNode>& node : chapter->get_Nodes()) {
-                    if (node && node->get_Opponent()) node->get_Opponent()->RestoreHealth();
-                }
-            }
-            if (onDone) onDone();
-        },
-        std::move(onError));
+    Teams->SaveTeam(kStoryMode,
+                    WhileAlive(*this,
+                               [this, chapter, onDone] {
+                                   CurrentChapter = chapter;
+                                   if (chapter) {
+                                       chapter->Lock();
+                                       chapter->Unlock();
+                                       chapter->set_CurrentStep(0);
+                                       for (const std::shared_ptr<StoryNode>& node : chapter->get_Nodes()) {
+                                           if (node && node->get_Opponent())
+                                               node->get_Opponent()->RestoreHealth();
+                                       }
+                                   }
+                                   if (onDone) onDone();
+                               }),
+                    std::move(onError));
 }
 
 StoryService::Members StoryService::GetTeam() const {

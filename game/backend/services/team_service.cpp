@@ -7,6 +7,7 @@
 #include "game/backend/transport/i_cloud_script_transport.h"
 #include "game/data/model_dialogs.h"
 #include "game/framework/i_system_dialog.h"
+#include "game/framework/life_guard.h"
 #include "platform/backend/record_json.h"
 #include "platform/core/debug.h"
 
@@ -78,24 +79,27 @@ std::vector<std::shared_ptr<OwnedUnitModel>> TeamService::Roster() const {
 
 void TeamService::LoadTeams(DoneCallback onLoaded, ErrorCallback onError) {
     SendLoadTeams(
-        [this, onLoaded](const TeamsResponse& response) {
-            // Every copy is built before a slot changes, so a bad record leaves the teams as they were
-            // and takes the failure path.
-            std::array<std::shared_ptr<Members>, kModeCount> members;
-            for (int mode = 0; mode < kModeCount; ++mode) {
-                const auto it = response.modes.find(mode);
-                if (it != response.modes.end()) members[mode] = BuildTeamMembers(it->second, mode);
-            }
-            CreateEmptySlots();
-            const auto roster = Roster();
-            for (int mode = 0; mode < kModeCount; ++mode) {
-                if (members[mode])
-                    slots_[mode]->ApplyServerTeam(members[mode], mode, roster, response.modes.at(mode).guid);
-            }
-            if (onLoaded) onLoaded();
-        },
+        WhileAlive(*this,
+                   [this, onLoaded](const TeamsResponse& response) {
+                       // Every copy is built before a slot changes, so a bad record leaves the teams as they
+                       // were and takes the failure path.
+                       std::array<std::shared_ptr<Members>, kModeCount> members;
+                       for (int mode = 0; mode < kModeCount; ++mode) {
+                           const auto it = response.modes.find(mode);
+                           if (it != response.modes.end()) members[mode] = BuildTeamMembers(it->second, mode);
+                       }
+                       CreateEmptySlots();
+                       const auto roster = Roster();
+                       for (int mode = 0; mode < kModeCount; ++mode) {
+                           if (members[mode])
+                               slots_[mode]->ApplyServerTeam(members[mode], mode, roster,
+                                                             response.modes.at(mode).guid);
+                       }
+                       if (onLoaded) onLoaded();
+                   }),
         // A failed load releases every team, so no fighter stays tied to a team the client cannot see.
-        [this, onLoaded, onError](const std::string&) { ResetAllTeams(onLoaded, onError); });
+        WhileAlive(*this,
+                   [this, onLoaded, onError](const std::string&) { ResetAllTeams(onLoaded, onError); }));
 }
 
 std::shared_ptr<TeamService::Members> TeamService::BuildTeamMembers(const ServerTeamRecord& team,
@@ -131,19 +135,20 @@ void TeamService::SaveTeam(int mode, DoneCallback onSaved, ErrorCallback onError
     const TeamPayload payload = BuildTeamPayload(GetSlot(mode).get_Members().get());
     SendSaveTeam(
         payload, mode,
-        [this, mode, onSaved](const ServerTeamRecord& record) {
-            const std::shared_ptr<Members> members = BuildTeamMembers(record, mode);
-            GetSlot(mode).ApplyServerTeam(members, mode, Roster(), record.guid);
-            if (onSaved) onSaved();
-        },
-        [this, onError](const std::string& message) {
+        WhileAlive(*this,
+                   [this, mode, onSaved](const ServerTeamRecord& record) {
+                       const std::shared_ptr<Members> members = BuildTeamMembers(record, mode);
+                       GetSlot(mode).ApplyServerTeam(members, mode, Roster(), record.guid);
+                       if (onSaved) onSaved();
+                   }),
+        WhileAlive(*this, [this, onError](const std::string& message) {
             // The caller hears of the failure only once the server has let go of every team.
             ResetAllTeams(
                 [onError, message] {
                     if (onError) onError(message);
                 },
                 [](const std::string&) {});
-        });
+        }));
 }
 
 TeamPayload TeamService::BuildTeamPayload(const Members* members) {
@@ -175,15 +180,15 @@ Json TeamService::ToJson(const TeamPayload& payload) {
 
 void TeamService::ResetTeam(int mode, DoneCallback onDone, ErrorCallback onError) {
     GetSlot(mode);
-    SendResetTeam(
-        mode,
-        [this, mode, onDone] {
-            FighterTeamSlot& slot = GetSlot(mode);
-            ReturnMembersToRoster(slot.get_Members().get(), Roster());
-            slot.Clear();
-            if (onDone) onDone();
-        },
-        std::move(onError));
+    SendResetTeam(mode,
+                  WhileAlive(*this,
+                             [this, mode, onDone] {
+                                 FighterTeamSlot& slot = GetSlot(mode);
+                                 ReturnMembersToRoster(slot.get_Members().get(), Roster());
+                                 slot.Clear();
+                                 if (onDone) onDone();
+                             }),
+                  std::move(onError));
 }
 
 void TeamService::ReturnMembersToRoster(const Members* members,
@@ -206,15 +211,15 @@ void TeamService::ReturnMembersToRoster(const Members* members,
 }
 
 void TeamService::ResetAllTeams(DoneCallback onDone, ErrorCallback onError) {
-    SendResetAllTeams(
-        [this, onDone] {
-            CreateEmptySlots();
-            for (const auto& unit : Roster()) {
-                if (unit) unit->ClearLink();
-            }
-            if (onDone) onDone();
-        },
-        std::move(onError));
+    SendResetAllTeams(WhileAlive(*this,
+                                 [this, onDone] {
+                                     CreateEmptySlots();
+                                     for (const auto& unit : Roster()) {
+                                         if (unit) unit->ClearLink();
+                                     }
+                                     if (onDone) onDone();
+                                 }),
+                      std::move(onError));
 }
 
 bool TeamService::ValidateTeam(const Members& entries) const {

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "game/framework/life_guard.h"
+
 void WebRequestClient::Configure(std::string baseUrl, IPlayerUpdateHandler* updateHandler) {
     DebugLog::Log(std::string(kConfigureFormat), baseUrl);
     BaseUrl = std::move(baseUrl);
@@ -29,10 +31,11 @@ void WebRequestClient::Authenticate(const std::string& value, std::function<void
     body[kAuthenticateKey] = value;
     Send<ApiEnvelope<AuthenticationReply>>(
         HttpMethod::POST, kAuthenticatePath, {}, body, std::move(retry),
-        [this, completion](const WebResponse<ApiEnvelope<AuthenticationReply>>& response) {
-            if (const auto& data = response.get_Data().get_Data()) SessionKey = data->sessionKey;
-            if (completion) completion();
-        },
+        WhileAlive(*this,
+                   [this, completion](const WebResponse<ApiEnvelope<AuthenticationReply>>& response) {
+                       if (const auto& data = response.get_Data().get_Data()) SessionKey = data->sessionKey;
+                       if (completion) completion();
+                   }),
         [completion](const WebResponse<>&) {
             if (completion) completion();
         },

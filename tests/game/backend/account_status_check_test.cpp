@@ -69,6 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
                       StatusCase{"Unknown", "7", {}, std::string(AccountStatusCheck::kUnknownStatus) + "7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Dropped with its status call in flight (a boot step torn down): the answer neither calls back nor
+// sends the set-ups (the sanitizer build reports any use of the freed check).
+TEST_F(AccountStatusCheckTest, ACheckDroppedWithItsCallInFlightIgnoresTheAnswer) {
+    Install();
+    backend->Database().setState(backend->PlayerId(), status::kStatusFunction, "status", "0");
+    check.emplace();
+    check->Run(
+        false, [this] { ++done; }, [this](const std::string& e) { errorTexts.push_back(e); });
+    check.reset();
+    tick(8);
+    EXPECT_EQ(Sent(), std::vector<std::string>{status::kStatusFunction});
+    EXPECT_EQ(done, 0);
+    EXPECT_TRUE(errorTexts.empty());
+}
+
 TEST_F(AccountStatusCheckTest, OfflineSendsNothingAndIsDone) {
     Install();
     Run(true);

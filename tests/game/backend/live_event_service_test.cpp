@@ -2,22 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
-#include "tests/game/backend/analytics_test_services.h"
 #include "game/backend/services/team_service.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/data/fight_result_record.h"
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
+#include "platform/core/game_object.h"
+#include "tests/game/backend/analytics_test_services.h"
 #include "tests/game/backend/backend_test_fixture.h"
 #include "tests/game/data/server_date_text.h"
 
@@ -148,6 +149,36 @@ TEST_F(LiveEventServiceTest, TwoDelayedRefreshesStartOneFetchAfterFiveRealSecond
     ASSERT_EQ(backend->CallLog().size(), 1u);
     EXPECT_EQ(backend->CallLog()[0].Function, LiveEventService::kEventsFunction);
     EXPECT_FALSE(service->get_Busy().get_Value());
+}
+
+// A service destroyed with a fetch in flight: the answer arrives and is dropped. Without the guard the
+// answer writes into the freed service (the sanitizer build reports it).
+TEST_F(LiveEventServiceTest, AServiceDestroyedWithAFetchInFlightDropsTheAnswer) {
+    struct Fetch {
+        const char* name;
+        std::function<void(LiveEventService&)> send;
+    };
+    const std::vector<Fetch> fetches{
+        {"events", [](LiveEventService& s) { s.RequestEvents(); }},
+        {"special events", [](LiveEventService& s) { s.RequestSpecialEvents(); }},
+    };
+    AnswerEvents(Json::array({Event("running", 7, -1h, 1h)}));
+    backend->Functions().Add(LiveEventService::kSpecialEventsFunction, [](auto&, const Json&) {
+        return Json{{"activeFeaturedStores", Json::array({Event("on", 30, -1h, 1h)})}};
+    });
+    for (const Fetch& fetch : fetches) {
+        SCOPED_TRACE(fetch.name);
+        backend->ClearCallLog();
+        const auto host = platform::GameObject::Create("events");
+        platform::Ref<LiveEventService> doomed = host->AddComponent<LiveEventService>();
+        doomed->Init(caller, teams);
+        fetch.send(*doomed);
+        platform::Object::DestroyImmediate(host);
+        tick(4);
+        EXPECT_EQ(backend->CallLog().size(), 1u);  // it was sent and answered
+    }
+    EXPECT_EQ(eventsTold, 0);
+    EXPECT_EQ(specialTold, (std::vector<std::size_t>{}));
 }
 
 struct FailedFetch {

@@ -78,7 +78,23 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"(1 + 2", "')'"}, FailureCase{"1 2", "unexpected"},
                       FailureCase{"5 % 0", "modulo by zero"}, FailureCase{"true + 1", "number"},
                       FailureCase{"if(1, 2, 3)", "truth"}, FailureCase{"[level", "']'"},
-                      FailureCase{"Pow(2)", "Pow"}, FailureCase{"1 $ 2", "unexpected '$'"}));
+                      FailureCase{"Pow(2)", "Pow"}, FailureCase{"1 $ 2", "unexpected '$'"},
+                      FailureCase{"1/0", "not a finite number"}, FailureCase{"-1/0", "not a finite number"},
+                      FailureCase{"0/0", "not a finite number"},
+                      FailureCase{"1e308 * 10", "not a finite number"}));
+
+TEST(FormulaEvaluatorTest, AFloatResultBeyondFloatRangeIsNotFinite) {
+    LogCapture log;
+    EXPECT_EQ(FormulaEvaluator::EvaluateFloat("1e39", nullptr), 0.0f);
+    EXPECT_TRUE(log.contains("1e39\nnot a finite number"));
+    EXPECT_EQ(FormulaEvaluator::EvaluateDouble("1e39", nullptr), 1e39);
+    EXPECT_EQ(log.count(LogType::Error), 1u);
+}
+
+TEST(FormulaEvaluatorTest, InfiniteIntermediatesStillCompare) {
+    EXPECT_EQ(FormulaEvaluator::Evaluate("1/0 > 5", nullptr), FormulaValue{true});
+    EXPECT_EQ(FormulaEvaluator::EvaluateInt("if(1/0 > 5, 2, 3)", nullptr), 2);
+}
 
 TEST(FormulaEvaluatorTest, WithoutParametersANameIsMissing) {
     LogCapture log;

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -254,6 +256,24 @@ TEST_F(FileSaveDataStoreTest, AWriteKilledBeforeItsRenameLeavesThePreviousFileRe
     fs::path temp = file();
     temp += ".tmp";
     WriteFile(temp, FileSaveDataStore::Encode({{"new", "value"}}).substr(0, 9));
+
+    EXPECT_EQ(open().GetAll(), kSample);
+    EXPECT_FALSE(fs::exists(damaged()));
+}
+
+// A child process runs the store's own flush and is killed where the new file is on disk but not yet
+// renamed; only a kill at that point ends it by SIGKILL, so the hook was reached.
+TEST_F(FileSaveDataStoreTest, AProcessKilledBetweenFlushAndRenameLeavesThePreviousValues) {
+    WriteFile(file(), FileSaveDataStore::Encode(kSample));
+    EXPECT_EXIT(
+        {
+            platform::SetAtomicWriteHook([](const fs::path&) { ::raise(SIGKILL); });
+            FileSaveDataStore& store = open();
+            store.SetAndSave("new", "value");
+            store.WaitForWrites();
+            std::_Exit(0);
+        },
+        ::testing::KilledBySignal(SIGKILL), "");
 
     EXPECT_EQ(open().GetAll(), kSample);
     EXPECT_FALSE(fs::exists(damaged()));

@@ -2,17 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include <any>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "game/backend/analytics/inbox_event_a.h"
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
-#include "tests/game/backend/analytics_test_services.h"
 #include "game/backend/api_service.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/data/player_update_record.h"
@@ -20,6 +18,7 @@
 #include "game/data/model_dialogs.h"
 #include "game/framework/message_hub.h"
 #include "game/data/player_update_event.h"
+#include "platform/core/game_object.h"
 #include "tests/game/backend/backend_test_fixture.h"
 #include "tests/platform/core/log_capture.h"
 
@@ -89,6 +88,21 @@ protected:
     std::vector<Json> synced;
     int notified = 0;
 };
+
+// Destroyed with its first fetch in flight: the answer is dropped (the sanitizer build reports any use
+// of the freed service).
+TEST_F(InboxServiceTest, AServiceDestroyedWithItsFetchInFlightDropsTheAnswer) {
+    backend->Functions().Add(InboxService::kFetchFunction, [](auto&, const Json&) {
+        return Json{{"1", Record("a", 1, false)}};
+    });
+    const auto host = platform::GameObject::Create("inbox");
+    platform::Ref<InboxService> doomed = host->AddComponent<InboxService>();
+    doomed->Init(caller);
+    platform::Object::DestroyImmediate(host);
+    tick(4);
+    ASSERT_EQ(backend->CallLog().size(), 1u);
+    EXPECT_EQ(backend->CallLog()[0].Function, InboxService::kFetchFunction);
+}
 
 TEST_F(InboxServiceTest, TheBootFetchSortsByCreationDateTellsOnceAndReportsNothing) {
     Init(Json{

@@ -90,6 +90,53 @@ TEST_F(HierarchyTest, DirectionsEulerAnglesLookAtAndWorldScale) {
     ExpectNear(looker->transform().forward(), {0.6f, 0.8f, 0});
 }
 
+// Children leave one at a time in different orders and ways; the rest keep their order and indices,
+// and a child added afterwards comes last.
+TEST_F(HierarchyTest, SiblingsKeepOrderAndIndicesAsChildrenLeaveOneAtATime) {
+    struct Case {
+        const char* name;
+        std::vector<int> leaving;  // positions in a..f
+        bool destroy;
+        std::vector<std::string> left;
+    };
+    const std::vector<Case> cases{
+        {"front first, re-parented", {0, 1, 2}, false, {"d", "e", "f"}},
+        {"back first, destroyed", {5, 4}, true, {"a", "b", "c", "d"}},
+        {"middle, destroyed", {2, 3}, true, {"a", "b", "e", "f"}},
+        {"mixed, re-parented", {1, 5, 0, 3}, false, {"c", "e"}},
+        {"all, destroyed", {3, 0, 5, 1, 4, 2}, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ref<GameObject> parent = GameObject::Create("parent");
+        Ref<GameObject> elsewhere = GameObject::Create("elsewhere");
+        std::vector<Ref<GameObject>> kids;
+        for (const char* name : {"a", "b", "c", "d", "e", "f"}) kids.push_back(child(parent, name));
+        for (int at : c.leaving) {
+            if (c.destroy) {
+                Object::DestroyImmediate(kids[static_cast<std::size_t>(at)]);
+            } else {
+                kids[static_cast<std::size_t>(at)]->transform().SetParent(&elsewhere->transform());
+            }
+        }
+        EXPECT_EQ(parent->transform().childCount(), static_cast<int>(c.left.size()));
+        EXPECT_EQ(names(parent->transform()), c.left);
+        for (std::size_t i = 0; i < c.left.size(); ++i) {
+            EXPECT_EQ(parent->transform().Find(c.left[i])->GetSiblingIndex(), static_cast<int>(i));
+        }
+        Ref<GameObject> added = child(parent, "g");
+        EXPECT_EQ(added->transform().GetSiblingIndex(), static_cast<int>(c.left.size()));
+        if (!c.left.empty()) {
+            added->transform().SetAsFirstSibling();
+            EXPECT_EQ(parent->transform().GetChild(0).gameObject().name(), "g");
+            EXPECT_EQ(parent->transform().Find(c.left.back())->GetSiblingIndex(),
+                      static_cast<int>(c.left.size()));
+        }
+        Object::DestroyImmediate(parent);
+        Object::DestroyImmediate(elsewhere);
+    }
+}
+
 class Part : public Behaviour {};
 class OtherPart : public Part {};
 
@@ -180,6 +227,42 @@ TEST_F(HierarchyTest, ExecutionOrderSortsUpdatesStartsAndBuildWakes) {
     ASSERT_GE(journal.size(), 4u);
     EXPECT_THAT(std::vector<std::string>(journal.begin(), journal.begin() + 4),
                 ElementsAre("early.Awake", "early.OnEnable", "zero.Awake", "zero.OnEnable"));
+}
+
+class Late : public Recorder {
+public:
+    using Recorder::Recorder;
+    static void RegisterType(TypeRegistry& registry) {
+        registry.add<Late>("HierarchyTest.Late").executionOrder(100);
+    }
+};
+
+// Behaviours destroyed during the build leave dead handles among those waiting to wake.
+TEST_F(HierarchyTest, BuildWakesAndStartsSortByOrderPastBehavioursDestroyedInTheBuild) {
+    Early::RegisterType(TypeRegistry::instance());
+    Late::RegisterType(TypeRegistry::instance());
+    SceneManager::RegisterScene("with dead", [&] {
+        Ref<GameObject> built = GameObject::Create("built");
+        const auto dead = [&] { Object::DestroyImmediate(built->AddComponent<Late>(&journal, "D")); };
+        built->AddComponent<Late>(&journal, "L1");
+        dead();
+        built->AddComponent<Late>(&journal, "L2");
+        built->AddComponent<Early>(&journal, "E1");
+        dead();
+        built->AddComponent<Late>(&journal, "L3");
+        built->AddComponent<Early>(&journal, "E2");
+    });
+    SceneManager::LoadScene("with dead");
+    tick();
+    const auto calls = [&](const std::string& call) {
+        std::vector<std::string> out;
+        for (const auto& entry : journal) {
+            if (entry.ends_with("." + call)) out.push_back(entry.substr(0, entry.find('.')));
+        }
+        return out;
+    };
+    EXPECT_THAT(calls("Awake"), ElementsAre("E1", "E2", "L1", "L2", "L3"));
+    EXPECT_THAT(calls("Start"), ElementsAre("E1", "E2", "L1", "L2", "L3"));
 }
 
 }  // namespace
