@@ -31,7 +31,7 @@
 #include "battle_core.h"
 #include "battle_core_messages.h"
 #include "game/battle/battle_native_bridge.h"
-#include "game/battle/battle_player_controllers.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/fighter_auto_controller.h"

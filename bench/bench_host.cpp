@@ -17,10 +17,10 @@
 
 #include "bench/bench_new_counter.h"
 #include "game/battle/battle_native_bridge.h"
-#include "game/battle/battle_player_controllers.h"
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/bridge/battle_player_proxy.h"
 #include "game/battle/fighter_auto_controller.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/data/owned_unit_model.h"
 #include "game/services/battle_event_hub.h"
 #include "platform/core/runtime.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/bridge/battle_player_proxy.h"
+#include "game/data/battle_player_entry.h"
 
 namespace {
 

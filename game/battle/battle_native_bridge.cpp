@@ -7,7 +7,6 @@
 
 #include "game/battle/battle_debug_draw.h"
 #include "game/battle/battle_debug_text.h"
-#include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_resource_loop.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/bridge/battle_core_callbacks.h"
@@ -15,6 +14,7 @@
 #include "game/battle/bridge/battle_resource_codes.h"
 #include "game/battle/fighter_model_rig.h"
 #include "game/battle/screen_capture_effect.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/framework/debug_log.h"
 #include "game/services/battle_event_hub.h"
 #include "platform/core/transform.h"

@@ -17,8 +17,8 @@
 
 #include "game/battle/battle_touch_input.h"
 #include "game/battle/bridge/battle_core_interface_host.h"
-#include "game/battle/host_text_event_args.h"
 #include "game/battle/load_request_store.h"
+#include "game/data/host_text_event_args.h"
 #include "game/framework/delegate.h"
 #include "game/services/battle_event_subscription.h"
 #include "platform/core/game_object.h"

@@ -1,4 +1,4 @@
-#include "game/battle/battle_player_entry.h"
+#include "game/data/battle_player_entry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
-#include "game/battle/battle_result.h"
+#include "game/data/battle_result.h"
 
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/bridge/battle_player_proxy.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
 
 void BattleResult::ComputeWinner() {
     float best = 0.0f;

@@ -14,6 +14,7 @@
 #include "game/battle/lighting_preset_library.h"
 #include "game/battle/stage_animation_object.h"
 #include "game/battle/versus/online_battle_link.h"
+#include "game/data/battle_card_store.h"
 #include "game/framework/debug_log.h"
 #include "game/services/bgm_player.h"
 #include "game/services/shared_prefabs.h"
@@ -267,11 +268,9 @@ void BattleSceneController::SetPlayerOptions(int index, std::vector<int32_t> opt
 }
 
 std::map<std::string, platform::Ref<platform::Object>>& BattleSceneController::get_CardPictureCache() {
-    static std::map<std::string, platform::Ref<platform::Object>> cache;
-    return cache;
+    return BattleCardStore::get_CardPictureCache();
 }
 
 std::map<int, platform::Ref<platform::Object>>& BattleSceneController::get_PortraitCache() {
-    static std::map<int, platform::Ref<platform::Object>> cache;
-    return cache;
+    return BattleCardStore::get_PortraitCache();
 }

@@ -17,8 +17,9 @@
 #include <vector>
 
 #include "battle_core_messages.h"
-#include "game/battle/bone_transform_record.h"
 #include "game/battle/bridge/battle_player_setup.h"
+#include "game/data/battle_card_store.h"
+#include "game/data/bone_transform_record.h"
 #include "game/framework/delegate.h"
 #include "game/services/battle_event_subscription.h"
 #include "platform/core/behaviour.h"
@@ -44,7 +45,7 @@ public:
 
     static constexpr int32_t kNoRoundEnd = 99;
     static constexpr int kOptionCount = 17;
-    static constexpr int kDeckWidth = 9;
+    static constexpr int kDeckWidth = BattleCardStore::kDeckWidth;
     static constexpr int kSubscriptionCount = 18;
     static constexpr int32_t kSpecialCard = 99;
     static constexpr int kDesignWidth = 1280;
@@ -57,7 +58,7 @@ public:
         "BattleSceneController: no default deck size parameter, the deck gets no cards";
 
     // The per-fighter card table: row 0 battle card ids, row 1 card types.
-    using CardTable = std::array<std::array<int32_t, kDeckWidth>, 2>;
+    using CardTable = BattleCardStore::CardTable;
 
     // Set in the scene: handed to the host's creation for the collision debug drawer.
     platform::PrimitivePrefab DebugLine = platform::PrimitivePrefab::Line();

@@ -5,13 +5,14 @@
 #include <cmath>
 #include <cstdio>
 
-#include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/battle_native_bridge.h"
-#include "game/battle/battle_player_controllers.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_scene_names.h"
 #include "game/battle/bridge/battle_core_host_messages.h"
 #include "game/battle/game_manager.h"
+#include "game/battle/hud/battle_hud_controller.h"
+#include "game/data/battle_card_store.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/data/card_deck.h"
 #include "game/data/card_definition.h"
 #include "game/data/fighter_definition.h"
@@ -27,8 +28,7 @@ namespace {
 using CardTable = BattleSceneController::CardTable;
 
 std::map<int, CardTable>& cardTable() {
-    static std::map<int, CardTable> table;
-    return table;
+    return BattleCardStore::Tables();
 }
 
 // Every fighter starts from this row until its cards fill it.
@@ -78,15 +78,15 @@ int defaultDeckSize() {
 }  // namespace
 
 std::optional<CardTable> BattleSceneController::GetCardTable(int characterId) {
-    const auto it = cardTable().find(characterId);
-    if (it == cardTable().end()) return std::nullopt;
-    return it->second;
+    return BattleCardStore::GetCardTable(characterId);
 }
 
-void BattleSceneController::ResetCardTable() { cardTable().clear(); }
+void BattleSceneController::ResetCardTable() {
+    BattleCardStore::ResetCardTable();
+}
 
 void BattleSceneController::SetCardTable(int characterId, const CardTable& row) {
-    cardTable()[characterId] = row;
+    BattleCardStore::SetCardTable(characterId, row);
 }
 
 void BattleSceneController::SetupState() {

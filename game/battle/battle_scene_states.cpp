@@ -4,10 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/battle_native_bridge.h"
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_result.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_scene_names.h"
 #include "game/battle/battle_voice_player.h"
@@ -15,8 +12,11 @@
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/bridge/battle_player_proxy.h"
 #include "game/battle/game_manager.h"
+#include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/lighting_preset_library.h"
 #include "game/battle/stage_animation_object.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_result.h"
 #include "game/data/card_definition.h"
 #include "game/data/dojo_opponent_model.h"
 #include "game/data/owned_card_model.h"

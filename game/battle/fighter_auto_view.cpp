@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/game_manager.h"
+#include "game/data/battle_player_entry.h"
 #include "game/data/owned_unit_model.h"
 #include "game/ui/list_item_view.h"
 #include "platform/core/type_registry.h"

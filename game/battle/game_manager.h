@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_result.h"
 #include "game/battle/battle_scene_controller.h"
-#include "game/battle/host_text_event_args.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_result.h"
+#include "game/data/host_text_event_args.h"
 #include "game/framework/base_behaviour.h"
 #include "platform/core/object.h"
 

@@ -1,7 +1,7 @@
 #include "game/battle/post_player_switches_task.h"
 
-#include "game/battle/battle_player_controllers.h"
 #include "game/battle/game_manager.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/framework/debug_log.h"
 
 void PostPlayerSwitchesTask::OnExecute() {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/battle/battle_player_controllers.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/data/owned_unit_model.h"
 #include "game/ui/unit_detail_view.h"
 #include "game/ui/unit_list_view.h"

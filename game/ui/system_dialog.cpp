@@ -174,6 +174,10 @@ void SystemDialog::ShowLocalized(const std::string& title, const std::string& la
              .get_Request());
 }
 
+void SystemDialog::InstallForLowerLayers() {
+    ISystemDialog::Install(&installedDialog);
+}
+
 void SystemDialog::SetRecorder(Recorder next) {
     recorder() = std::move(next);
 }

@@ -56,6 +56,10 @@ public:
     // With a recorder set, every one-button box (the server-error box included) goes to it instead of
     // the view stack: the headless runtime and tests close boxes by running onClose. None: views again.
     static void SetRecorder(Recorder recorder);
+    // Makes these the boxes the layers below the UI open (ISystemDialog). Done when this file is
+    // linked, and by the view stack when it wakes, so that a program showing views always has it
+    // even when none of its own code names the system dialog.
+    static void InstallForLowerLayers();
 
     static bool Showing();
     static std::size_t QueuedCount();

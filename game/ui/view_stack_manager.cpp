@@ -9,6 +9,7 @@
 #include "game/ui/message_dialog.h"
 #include "game/ui/panel_sort_order.h"
 #include "game/ui/panel_view.h"
+#include "game/ui/system_dialog.h"
 #include "game/ui/ui_names.h"
 #include "game/ui/view_opener.h"
 #include "platform/core/layer_mask.h"
@@ -48,6 +49,8 @@ void ViewStackManager::EnsureInitialized() {
 }
 
 void ViewStackManager::Awake() {
+    // The boxes the backend and the models open reach the views only once installed.
+    SystemDialog::InstallForLowerLayers();
     MessageHub::AddListener<platform::GameObject*>(UiNames::kViewEnabled,
                                                    {this, &ViewStackManager::OnViewEnabled});
     MessageHub::AddListener<platform::GameObject*>(UiNames::kViewDisabled,

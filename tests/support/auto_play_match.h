@@ -3,9 +3,9 @@
 // auto-play view shows, for its tests and its benchmark.
 #include <memory>
 
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
 #include "game/data/inventory_item.h"
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
 #include "game/data/owned_unit_model.h"
 
 inline std::shared_ptr<BattlePlayerControllers> MatchReplayingOpponent(

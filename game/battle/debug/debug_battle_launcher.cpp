@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_sub_scene_loader.h"
 #include "game/battle/debug/build_info_markup.h"
@@ -16,6 +14,8 @@
 #include "game/battle/game_manager.h"
 #include "game/data/asset_bundle_loader.h"
 #include "game/data/asset_load_operation.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
 #include "game/data/bundle_loader.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"

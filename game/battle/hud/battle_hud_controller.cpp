@@ -1,9 +1,9 @@
 #include "game/battle/hud/battle_hud_controller.h"
 
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/hud/battle_hud_names.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
 #include "game/framework/game_object_util.h"
 #include "game/framework/message_hub.h"
 #include "platform/core/debug.h"

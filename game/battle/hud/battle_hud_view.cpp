@@ -3,15 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
-#include "game/battle/battle_result.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/bridge/battle_core_host_messages.h"
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/hud/battle_hud_names.h"
 #include "game/battle/hud/hud_support.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
+#include "game/data/battle_result.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/game_object_util.h"
 #include "platform/core/debug.h"

@@ -1,9 +1,9 @@
 #include "game/battle/hud/versus_intro_panel.h"
 
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/bridge/battle_player_proxy.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
 #include "game/data/card_deck.h"
 #include "game/data/fighter_definition.h"
 #include "game/data/owned_unit_model.h"

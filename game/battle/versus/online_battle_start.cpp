@@ -5,10 +5,10 @@
 #include <random>
 
 #include "game/battle/battle_camera_follower.h"
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/versus/online_match_screen.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/profile_state.h"
 #include "game/framework/debug_log.h"

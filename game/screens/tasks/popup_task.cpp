@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "game/battle/battle_player_controllers.h"
 #include "game/battle/game_manager.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/game_object_util.h"
 #include "game/services/sound_manager.h"

@@ -1,9 +1,9 @@
 #include "game/screens/tutorial/tutorial_card_step_action.h"
 
 #include "game/battle/action_kind_table.h"
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/game_manager.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
 #include "game/data/card_definition.h"
 #include "game/data/owned_card_model.h"
 #include "game/framework/debug_log.h"

@@ -1,8 +1,8 @@
 #include "game/screens/tutorial/tutorial_focus_card_action.h"
 
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/game_manager.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
 
 void TutorialFocusCardAction::OnExecute() {
     TutorialFocusAction::OnExecute();

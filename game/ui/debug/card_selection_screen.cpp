@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "game/battle/battle_scene_controller.h"
+#include "game/data/battle_card_store.h"
 #include "game/data/card_definition.h"
 #include "game/data/master_data_store.h"
 #include "game/ui/debug/card_slot_view.h"
@@ -67,7 +67,7 @@ void CardSelectionScreen::Setup(int fighterId) {
             ++index;
         }
     }
-    if (const auto stored = BattleSceneController::GetCardTable(fighterId)) {
+    if (const auto stored = BattleCardStore::GetCardTable(fighterId)) {
         for (const int32_t cardId : (*stored)[0]) {
             const auto card = MasterCard(cardId);
             PlaceCard(cardId, 1, card ? card->Rarity : 0);
@@ -138,14 +138,14 @@ void CardSelectionScreen::Refresh() {
 }
 
 void CardSelectionScreen::Save() {
-    BattleSceneController::CardTable table{};
+    BattleCardStore::CardTable table{};
     for (int k = 0; k < kSlotCount; ++k) {
         const int32_t cardId = slots_[k] ? slots_[k]->CardId : 0;
         table[0][k] = cardId;
         const auto card = MasterCard(cardId);
         table[1][k] = card ? static_cast<int32_t>(card->CardType) : 0;
     }
-    BattleSceneController::SetCardTable(fighterId_, table);
+    BattleCardStore::SetCardTable(fighterId_, table);
 }
 
 void CardSelectionScreen::Close() {

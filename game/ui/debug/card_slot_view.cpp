@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/battle/battle_scene_controller.h"
+#include "game/data/battle_card_store.h"
 #include "game/ui/debug/debug_ui_names.h"
 #include "platform/core/resources.h"
 #include "platform/core/transform.h"
@@ -43,7 +43,7 @@ void CardSlotView::Setup(int cardId, int level, int rarity) {
         if (const auto image = icon->gameObject().GetComponent<platform::Image>()) {
             char key[48];
             std::snprintf(key, sizeof key, DebugUiNames::kCardKeyFormat, cardId, level);
-            const auto& cache = BattleSceneController::get_CardPictureCache();
+            const auto& cache = BattleCardStore::get_CardPictureCache();
             const auto found = cache.find(key);
             platform::Ref<platform::Sprite> sprite;
             if (found != cache.end()) sprite = found->second.as<platform::Sprite>();

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string>
 
-#include "game/battle/battle_scene_controller.h"
+#include "game/data/battle_card_store.h"
 #include "game/ui/debug/debug_ui_names.h"
 #include "platform/core/transform.h"
 #include "platform/render/sprite.h"
@@ -43,7 +43,7 @@ void IdCatalogItem::Setup(std::string_view idText) {
         button->AddListener([this] { OnClick(); });
     }
     if (const auto image = GetComponent<platform::Image>()) {
-        const auto& portraits = BattleSceneController::get_PortraitCache();
+        const auto& portraits = BattleCardStore::get_PortraitCache();
         const auto found = portraits.find(Id);
         const auto sprite = found != portraits.end() ? found->second.as<platform::Sprite>() : nullptr;
         image->setSprite(sprite ? sprite->name() : std::string());

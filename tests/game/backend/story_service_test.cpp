@@ -11,8 +11,8 @@
 
 #include "game/backend/services/server_api_facade.h"
 #include "game/backend/services/story_progress.h"
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_result.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_result.h"
 #include "game/data/story_chapter.h"
 #include "game/data/story_node.h"
 #include "game/framework/message_hub.h"

@@ -1,5 +1,5 @@
 // The match object, its entries' per-step work, the result's winner and the action kinds.
-#include "game/battle/battle_player_controllers.h"
+#include "game/data/battle_player_controllers.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 
 #include "fake_battle_core.h"
 #include "game/battle/action_kind_table.h"
-#include "game/battle/battle_result.h"
 #include "game/battle/battle_touch_input.h"
 #include "game/battle/bridge/battle_player_proxy.h"
 #include "game/battle/fighter_auto_controller.h"
+#include "game/data/battle_result.h"
 #include "game/data/card_deck.h"
 #include "game/data/card_definition.h"
 #include "game/data/master_data_store.h"

@@ -9,13 +9,13 @@
 #include <type_traits>
 #include <vector>
 
-#include "game/battle/battle_player_controllers.h"
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/versus/online_match_screen.h"
 #include "game/battle/versus_notify_record.h"
 #include "game/battle/versus_session_record.h"
 #include "game/battle/versus_text_record.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/profile_state.h"
 #include "game/framework/random_source.h"

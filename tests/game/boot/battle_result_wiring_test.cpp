@@ -7,9 +7,9 @@
 #include <string>
 
 #include "game/backend/api_service.h"
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_result.h"
 #include "game/battle/game_manager.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_result.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/service_locator.h"
 #include "game/ui/system_dialog.h"

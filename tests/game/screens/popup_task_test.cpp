@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "game/battle/battle_player_controllers.h"
 #include "game/battle/game_manager.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/framework/service_locator.h"
 #include "game/services/bgm_player.h"
 #include "game/ui/tasks/task_names.h"

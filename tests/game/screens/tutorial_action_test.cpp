@@ -7,9 +7,9 @@
 #include <string>
 
 #include "game/battle/action_kind_table.h"
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/game_manager.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
 #include "game/data/card_deck.h"
 #include "game/data/card_definition.h"
 #include "game/data/owned_card_model.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/framework/i_system_dialog.h"
 #include "game/framework/localization.h"
 #include "game/ui/localized_dialog_request.h"
 #include "game/ui/message_dialog.h"
@@ -187,6 +188,22 @@ TEST_F(SystemDialogTest, QuitBoxesAskTheApplicationToQuit) {
     tick(2);
     EXPECT_FALSE(platform::QuitRequest::requested());
     click(*onlyDialog(), MessageDialog::kSingle);
+    EXPECT_TRUE(platform::QuitRequest::requested());
+}
+
+// The backend and the models open boxes through ISystemDialog; a program that shows views has them
+// reach its view stack even when nothing installed the system dialog before the stack woke.
+TEST_F(SystemDialogTest, AWakingViewStackInstallsTheBoxesTheLowerLayersOpen) {
+    ISystemDialog::Install(nullptr);
+    restart(testing_ui::WithSampleResources(options()));
+    testing_ui::CreateDialogRoot();
+    stack = ViewStackManager::Instance();
+    tick(2);
+    system_dialog::ShowQuitNotice();
+    tick(2);
+    MessageDialog* const dialog = onlyDialog();
+    ASSERT_NE(dialog, nullptr);
+    click(*dialog, MessageDialog::kSingle);
     EXPECT_TRUE(platform::QuitRequest::requested());
 }
 

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "fake_battle_core.h"
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
-#include "game/battle/battle_result.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_types.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/hud/battle_hud_controller.h"
 #include "game/battle/hud/battle_hud_names.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
+#include "game/data/battle_result.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "game/battle/battle_player_entry.h"
 #include "game/battle/battle_types.h"
+#include "game/data/battle_player_entry.h"
 #include "game/data/card_deck.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/sprite.h"

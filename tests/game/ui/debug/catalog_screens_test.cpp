@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "game/battle/battle_scene_controller.h"
+#include "game/data/battle_card_store.h"
 #include "game/ui/debug/card_selection_screen.h"
 #include "game/ui/debug/card_slot_view.h"
 #include "game/ui/debug/debug_ui_names.h"
@@ -148,8 +148,8 @@ TEST(CardSlotViewColours, FollowTheRarity) {
 
 class CardSelectionTest : public CatalogTest {
 protected:
-    CardSelectionTest() { BattleSceneController::ResetCardTable(); }
-    ~CardSelectionTest() override { BattleSceneController::ResetCardTable(); }
+    CardSelectionTest() { BattleCardStore::ResetCardTable(); }
+    ~CardSelectionTest() override { BattleCardStore::ResetCardTable(); }
 
     Ref<CardSelectionScreen> Selection() {
         auto root = GameObject::Create("CardSelection");
@@ -185,10 +185,10 @@ TEST_F(CardSelectionTest, ATenthCardOnAFullSelectionDoesNothingAndConfirmingSave
     const auto before = screen->SlotCardIds();
     screen->PlaceCard(42, 1, 0);
     EXPECT_EQ(screen->SlotCardIds(), before);
-    EXPECT_FALSE(BattleSceneController::GetCardTable(301));
+    EXPECT_FALSE(BattleCardStore::GetCardTable(301));
     confirmButton->Click();
     tick();
-    const auto saved = BattleSceneController::GetCardTable(301);
+    const auto saved = BattleCardStore::GetCardTable(301);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(std::equal(before.begin(), before.end(), (*saved)[0].begin()));
     EXPECT_FALSE(screen) << "confirming closes the screen";
@@ -218,7 +218,7 @@ TEST_F(CardSelectionTest, ClosingWithAnOpenSlotSavesNothing) {
     screen->SlotView(0)->GetComponent<platform::Button>()->Click();
     confirmButton->Click();
     tick();
-    EXPECT_FALSE(BattleSceneController::GetCardTable(303));
+    EXPECT_FALSE(BattleCardStore::GetCardTable(303));
     EXPECT_FALSE(screen);
 }
 
@@ -269,7 +269,7 @@ TEST_F(CatalogDocumentTest, TheCardSelectionDocumentFillsItsNineSlots) {
     ASSERT_TRUE(screen);
     screen->Setup(401);
     EXPECT_TRUE(screen->IsFull());
-    BattleSceneController::ResetCardTable();
+    BattleCardStore::ResetCardTable();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/battle_player_entry.h"
+#include "game/data/battle_player_entry.h"
 #include "platform/core/object.h"
 
 struct HostTextEventArgs;

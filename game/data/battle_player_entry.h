@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "game/battle/battle_statistics_record.h"
-#include "game/battle/bone_transform_record.h"
-#include "game/battle/host_text_event_args.h"
+#include "game/data/battle_statistics_record.h"
+#include "game/data/bone_transform_record.h"
+#include "game/data/host_text_event_args.h"
 #include "game/framework/delegate.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
