@@ -15,7 +15,7 @@
 
 #include "apps/master_data_boot.h"
 #include "game/backend/analytics/analytics_types.h"
-#include "game/battle/battle_player_controllers.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/battle/battle_resource_locations.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_scene_names.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "fake_battle_core.h"
-#include "game/battle/battle_player_controllers.h"
-#include "game/battle/battle_player_entry.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_player_entry.h"
 #include "game/battle/battle_types.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/hud/battle_hud_controller.h"
