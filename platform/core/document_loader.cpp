@@ -80,6 +80,15 @@ const Json* Member(const Json& object, const char* key) {
     return found == object.end() ? nullptr : &*found;
 }
 
+// Adds a component of that type; a transform it replaces the object's with takes its authored
+// defaults, whatever the local values it inherited (a placed prefab's own is kept).
+Component* AddFromDocument(GameObject& object, const TypeInfo& type) {
+    const Transform* before = &object.transform();
+    Component* added = type.addComponent(object);
+    if (&object.transform() != before) object.transform().OnCreatedByDocument();
+    return added;
+}
+
 void DocumentReader::registerId(const Json& holder, Object& object) {
     const Json* id = Member(holder, "id");
     if (!id) return;
@@ -136,7 +145,7 @@ void DocumentReader::readTransform(GameObject& object, const Json& value) {
         type = registry.find(name->get<std::string>());
         if (!type || !base || !type->isA(*base) || !type->addComponent)
             throw DocumentError(place() + ": '" + name->get<std::string>() + "' is not a transform type");
-        type->addComponent(object);
+        AddFromDocument(object, *type);
     }
     registerId(value, object.transform());
     if (const Json* fields = Member(value, "fields"); fields && type) readFields(object.transform(), *type, *fields);
@@ -155,7 +164,7 @@ void DocumentReader::readComponent(GameObject& object, const Json& value) {
         leave();
         return;
     }
-    Component* component = type->addComponent(object);
+    Component* component = AddFromDocument(object, *type);
     if (!component) {
         leave();
         return;

@@ -83,6 +83,10 @@ public:
     static void NoteLayoutChange() { ++layoutEpoch_; }
     bool laysOut() const { return laysOut_; }
 
+    // A document has just made this transform, before its fields are read: a derived transform takes
+    // its authored defaults (a rect transform an anchored position of 0 in its current parent).
+    virtual void OnCreatedByDocument() {}
+
 protected:
     // Set by a derived transform whose changes count in the layout epoch.
     bool laysOut_ = false;

@@ -8,9 +8,11 @@
 // position is the pivot's offset from the anchor point. A rectangle whose parent has none (a root) is
 // laid out on the screen: world x and y are screen pixels, (0, 0) at the bottom-left.
 //
-// The local position stays what the transform math uses; the anchored position is read from it. Changing
-// anchors, pivot or size keeps the anchored positions of this rectangle and of the rectangles below it,
-// as does re-parenting without keeping the world position.
+// The local position stays what the transform math uses; the anchored position is read from it. One
+// made by a document starts at anchored position 0, a root as well as a child; one added in code keeps
+// the local values of the transform it replaced. Changing anchors, pivot or size keeps the anchored
+// positions of this rectangle and of the rectangles below it, as does re-parenting without keeping the
+// world position.
 //
 // The changed flag is set by the setters that change something and by a layout pass that finds the
 // world corners moved since the previous pass (a parent resized or moved); readers clear it.
@@ -54,6 +56,9 @@ public:
     // Called by a layout pass once the rectangles are resolved: sets the changed flag here and below
     // wherever the world corners differ from those at the previous pass.
     void NoteLayout();
+
+    // Anchored at 0 (where a document that gives no anchored position places it).
+    void OnCreatedByDocument() override { setAnchoredPosition(Vector2::zero()); }
 
 protected:
     void OnTransformParentChanged(Transform* previous, bool worldPositionStays) override;

@@ -9,6 +9,8 @@
 #include "platform/anim/animation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
+#include "platform/core/runtime.h"
+#include "platform/core/screen.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/box_collider.h"
 #include "platform/render/camera.h"
@@ -57,6 +59,81 @@ TEST_F(ToolkitDocumentTest, RectTransformFieldsLayOutTheRectangle) {
     const Rect rect = panel->rect();
     EXPECT_FLOAT_EQ(rect.width, 200.0f);
     EXPECT_FLOAT_EQ(rect.height, 100.0f);
+}
+
+// Where a document's rectangles land, as a root on the screen and instantiated under a full-screen
+// parent: no "anchoredPosition" means anchored at 0, so a centred W x H root covers the screen.
+TEST_F(ToolkitDocumentTest, DocumentRectanglesStartAnchoredAtZero) {
+    constexpr int kWidth = 800;
+    constexpr int kHeight = 600;
+    Screen::SetResolution(kWidth, kHeight);
+    struct Case {
+        const char* what;
+        const char* rootFields;
+        const char* childFields;  // null: no child
+        bool underParent;
+        Rect expected;  // world corners of the root's rectangle, or of the child when there is one
+    };
+    constexpr const char* kCentredScreen = R"("sizeDelta": [800, 600])";
+    constexpr const char* kBottomLeft = R"("anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [100, 50])";
+    const Case cases[] = {
+        {"centred root", kCentredScreen, nullptr, false, {0, 0, 800, 600}},
+        {"centred, under a parent", kCentredScreen, nullptr, true, {0, 0, 800, 600}},
+        // The pivot 30 right of and 40 below the screen's centre.
+        {"authored position, root",
+         R"("sizeDelta": [800, 600], "anchoredPosition": [30, -40])",
+         nullptr,
+         false,
+         {30, -40, 800, 600}},
+        {"authored position, under a parent",
+         R"("sizeDelta": [800, 600], "anchoredPosition": [30, -40])",
+         nullptr,
+         true,
+         {30, -40, 800, 600}},
+        // The child's centred pivot on the bottom-left corner of its parent, which covers the screen.
+        {"bottom-left child, root", kCentredScreen, kBottomLeft, false, {-50, -25, 100, 50}},
+        {"bottom-left child, under a parent", kCentredScreen, kBottomLeft, true, {-50, -25, 100, 50}},
+    };
+    // Covers the screen: stretched over it, its pivot at the centre.
+    GameObject& screen = Runtime::require().createGameObject("Screen");
+    Ref<RectTransform> full = screen.AddComponent<RectTransform>();
+    full->setAnchorMin({0, 0});
+    full->setAnchorMax({1, 1});
+    full->setSizeDelta({0, 0});
+    full->setAnchoredPosition({0, 0});
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "Rects" + std::to_string(index++);
+        std::string text =
+            std::string(
+                R"({"kind": "prefab", "root": {"name": "Root", "transform": {"type": "RectTransform", "fields": {)") +
+            c.rootFields + "}}";
+        if (c.childFields)
+            text +=
+                std::string(
+                    R"(, "children": [{"name": "Child", "transform": {"type": "RectTransform", "fields": {)") +
+                c.childFields + "}}}]";
+        text += "}}";
+        const auto file = dataDir.path() / "resources" / (name + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+        Ref<GameObject> prefab = Resources::Load<GameObject>(name);
+        ASSERT_NE(prefab, nullptr);
+        Ref<GameObject> made =
+            c.underParent ? Object::Instantiate(prefab, full.get(), false) : Object::Instantiate(prefab);
+        ASSERT_NE(made, nullptr);
+        Transform& measured = c.childFields ? made->transform().GetChild(0) : made->transform();
+        auto* rect = dynamic_cast<RectTransform*>(&measured);
+        ASSERT_NE(rect, nullptr);
+        const auto corners = rect->GetWorldCorners();
+        EXPECT_FLOAT_EQ(corners[0].x, c.expected.x);
+        EXPECT_FLOAT_EQ(corners[0].y, c.expected.y);
+        EXPECT_FLOAT_EQ(corners[2].x, c.expected.x + c.expected.width);
+        EXPECT_FLOAT_EQ(corners[2].y, c.expected.y + c.expected.height);
+        Object::DestroyImmediate(made.get());
+    }
+    Screen::SetResolution(Screen::kDefaultWidth, Screen::kDefaultHeight);
 }
 
 TEST_F(ToolkitDocumentTest, CameraShapesAndAnimationTakeTheirFields) {
