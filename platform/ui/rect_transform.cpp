@@ -1,12 +1,23 @@
 #include "platform/ui/rect_transform.h"
 
+#include <algorithm>
+
 #include "platform/core/screen.h"
 
 namespace platform {
 
 Rect RectTransform::ParentRect(const Transform* parent) {
     if (const auto* rectParent = parent ? parent->As<RectTransform>() : nullptr) return rectParent->rect();
-    return {0.0f, 0.0f, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    const auto width = static_cast<float>(Screen::width());
+    const auto height = static_cast<float>(Screen::height());
+    if (!parent) return {0.0f, 0.0f, width, height};
+    // Under an object without a rectangle (the UI root's camera) a rectangle is still laid out on the
+    // screen, as that object's space sees it: the object may sit away from the origin, scaled.
+    const Vector3 low = parent->InverseTransformPoint(Vector3{0.0f, 0.0f, 0.0f});
+    const Vector3 high = parent->InverseTransformPoint(Vector3{width, height, 0.0f});
+    const float x = std::min(low.x, high.x);
+    const float y = std::min(low.y, high.y);
+    return {x, y, std::max(low.x, high.x) - x, std::max(low.y, high.y) - y};
 }
 
 Vector2 RectTransform::anchorReference(const Rect& area) const {

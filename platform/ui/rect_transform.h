@@ -5,8 +5,8 @@
 // The rectangle is laid out in its parent's rectangle: the anchors are fractions of the parent rectangle
 // (min and max; equal anchors pin a point, different ones stretch), the size delta is added to the
 // stretched size, the pivot is the rectangle's own origin as a fraction of its size, and the anchored
-// position is the pivot's offset from the anchor point. A rectangle whose parent has none (a root) is
-// laid out on the screen: world x and y are screen pixels, (0, 0) at the bottom-left.
+// position is the pivot's offset from the anchor point. A root, or a rectangle under an object without
+// one, is laid out on the screen: world x and y are screen pixels, (0, 0) at the bottom-left.
 //
 // The local position stays what the transform math uses; the anchored position is read from it. One
 // made by a document starts at anchored position 0, a root as well as a child; one added in code keeps

@@ -61,8 +61,10 @@ TEST_F(ToolkitDocumentTest, RectTransformFieldsLayOutTheRectangle) {
     EXPECT_FLOAT_EQ(rect.height, 100.0f);
 }
 
-// Where a document's rectangles land, as a root on the screen and instantiated under a full-screen
-// parent: no "anchoredPosition" means anchored at 0, so a centred W x H root covers the screen.
+// Where a document's rectangles land, as a root on the screen, instantiated under a full-screen
+// parent, and under a plain object (no rectangle) that sits at that parent's centre, as the UI
+// root's camera does: no "anchoredPosition" means anchored at 0, so a centred W x H root covers the
+// screen.
 TEST_F(ToolkitDocumentTest, DocumentRectanglesStartAnchoredAtZero) {
     constexpr int kWidth = 800;
     constexpr int kHeight = 600;
@@ -71,28 +73,31 @@ TEST_F(ToolkitDocumentTest, DocumentRectanglesStartAnchoredAtZero) {
         const char* what;
         const char* rootFields;
         const char* childFields;  // null: no child
-        bool underParent;
+        enum class Under { Nothing, Rect, Plain } under;
         Rect expected;  // world corners of the root's rectangle, or of the child when there is one
     };
     constexpr const char* kCentredScreen = R"("sizeDelta": [800, 600])";
     constexpr const char* kBottomLeft = R"("anchorMin": [0, 0], "anchorMax": [0, 0], "sizeDelta": [100, 50])";
     const Case cases[] = {
-        {"centred root", kCentredScreen, nullptr, false, {0, 0, 800, 600}},
-        {"centred, under a parent", kCentredScreen, nullptr, true, {0, 0, 800, 600}},
+        {"centred root", kCentredScreen, nullptr, Case::Under::Nothing, {0, 0, 800, 600}},
+        {"centred, under a parent", kCentredScreen, nullptr, Case::Under::Rect, {0, 0, 800, 600}},
         // The pivot 30 right of and 40 below the screen's centre.
         {"authored position, root",
          R"("sizeDelta": [800, 600], "anchoredPosition": [30, -40])",
          nullptr,
-         false,
+         Case::Under::Nothing,
          {30, -40, 800, 600}},
         {"authored position, under a parent",
          R"("sizeDelta": [800, 600], "anchoredPosition": [30, -40])",
          nullptr,
-         true,
+         Case::Under::Rect,
          {30, -40, 800, 600}},
         // The child's centred pivot on the bottom-left corner of its parent, which covers the screen.
-        {"bottom-left child, root", kCentredScreen, kBottomLeft, false, {-50, -25, 100, 50}},
-        {"bottom-left child, under a parent", kCentredScreen, kBottomLeft, true, {-50, -25, 100, 50}},
+        {"bottom-left child, root", kCentredScreen, kBottomLeft, Case::Under::Nothing, {-50, -25, 100, 50}},
+        {"bottom-left child, under a parent", kCentredScreen, kBottomLeft, Case::Under::Rect, {-50, -25, 100, 50}},
+        {"centred, under a plain object", kCentredScreen, nullptr, Case::Under::Plain, {0, 0, 800, 600}},
+        {"bottom-left child, under a plain object", kCentredScreen, kBottomLeft, Case::Under::Plain,
+         {-50, -25, 100, 50}},
     };
     // Covers the screen: stretched over it, its pivot at the centre.
     GameObject& screen = Runtime::require().createGameObject("Screen");
@@ -101,6 +106,8 @@ TEST_F(ToolkitDocumentTest, DocumentRectanglesStartAnchoredAtZero) {
     full->setAnchorMax({1, 1});
     full->setSizeDelta({0, 0});
     full->setAnchoredPosition({0, 0});
+    GameObject& plain = Runtime::require().createGameObject("Camera");
+    plain.transform().SetParent(full.get(), false);
     int index = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -120,8 +127,10 @@ TEST_F(ToolkitDocumentTest, DocumentRectanglesStartAnchoredAtZero) {
         std::ofstream(file, std::ios::binary) << text;
         Ref<GameObject> prefab = Resources::Load<GameObject>(name);
         ASSERT_NE(prefab, nullptr);
-        Ref<GameObject> made =
-            c.underParent ? Object::Instantiate(prefab, full.get(), false) : Object::Instantiate(prefab);
+        Transform* parent = c.under == Case::Under::Rect    ? static_cast<Transform*>(full.get())
+                            : c.under == Case::Under::Plain ? &plain.transform()
+                                                            : nullptr;
+        Ref<GameObject> made = parent ? Object::Instantiate(prefab, parent, false) : Object::Instantiate(prefab);
         ASSERT_NE(made, nullptr);
         Transform& measured = c.childFields ? made->transform().GetChild(0) : made->transform();
         auto* rect = dynamic_cast<RectTransform*>(&measured);
