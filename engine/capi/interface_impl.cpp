@@ -96,6 +96,12 @@ void InterfaceImpl::completeRetiredRequest(int id) {
     eraseNode(global.retired, id);
 }
 
+void InterfaceImpl::dropRetiredRequests() {
+    GlobalInterface& global = globalInterface();
+    std::lock_guard guard(global.retiredLock);
+    global.retired.clear();
+}
+
 size_t InterfaceImpl::retiredRequestCount() {
     GlobalInterface& global = globalInterface();
     std::lock_guard guard(global.retiredLock);

@@ -86,8 +86,10 @@ public:
     // A completion that no live request takes: it releases the storage of a request that was failed
     // by a closed interface, as the host has now finished with its path.
     static void completeRetiredRequest(int id);
-    // Test hook: how many requests of deleted interfaces still wait for their completion.
+    // Test hooks: how many requests of deleted interfaces still wait for their completion, and
+    // dropping them all (a test whose hosts never answer them starts the next one clean).
     static size_t retiredRequestCount();
+    static void dropRetiredRequests();
     // Later asynchronous loads fail at once; every request the host has not completed fails now
     // and its loader wakes, so no loader is left waiting for an answer that will never come.
     void stopRequests();

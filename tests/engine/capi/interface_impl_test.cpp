@@ -33,8 +33,12 @@ bool waitForIds(InterfaceImpl& host, const std::vector<int>& ids) {
 
 class AsyncLoadTest : public ::testing::Test {
 protected:
-    // Ids are counted for the whole process; each case starts from 0.
-    AsyncLoadTest() { host_->setNextRequestId(0); }
+    // Ids are counted for the whole process, and requests that earlier cases left to deleted
+    // interfaces keep theirs: each case starts from 0 with none of those left.
+    AsyncLoadTest() {
+        InterfaceImpl::dropRetiredRequests();
+        host_->setNextRequestId(0);
+    }
 
     // A load on its own thread; the result is read once the call has finished.
     struct Load {
