@@ -60,8 +60,12 @@ BattleSequencer::BattleSequencer(Config config)
     BattleStatistics::createInstance();
     gameInfo_ = std::make_unique<GameInfoInterfaceImpl>();
     registerHandlers();
+    const bool hostMadeOne = NetworkGameManager::getInstance() != nullptr;
     NetworkGameManager::createInstance(managerKindForMode(mode_));
-    if (NetworkGameManager* manager = NetworkGameManager::getInstance()) manager->RegisterDelegate();
+    if (NetworkGameManager* manager = NetworkGameManager::getInstance()) {
+        if (!hostMadeOne) manager->madeByBattle = true;
+        manager->RegisterDelegate();
+    }
     VoiceController::initEventTable();
     BattleVoiceDirector::initVoiceDirector();
     battleType = -1;

@@ -95,6 +95,9 @@ Engine::~Engine() {
     VoiceController::clearVoiceTables();
     ObjectRegistry::destroyInstance();
     state_.reset();
+    // A versus manager outlives its battles for a rematch, but one the host did not make ends here.
+    if (const NetworkGameManager* manager = NetworkGameManager::getInstance(); manager && manager->madeByBattle)
+        NetworkGameManager::destroyInstance();
     kvAnimation::finalize();
 }
 

@@ -88,6 +88,9 @@ public:
     StatusCallback statusCallback = nullptr;
     ReceiveCallback dataCallback = nullptr;
     NotifyCallback matchEndCallback = nullptr;
+    // Made by a battle for want of one from the host: the engine deletes it with itself, so a
+    // later engine does not find a versus link left over from it.
+    bool madeByBattle = false;
 
 protected:
     NetworkGameManager() = default;

@@ -183,3 +183,33 @@ TEST(CapiDefaults, NetworkStateIsMinusOneWithEngineButNoManager) {
 }
 
 }  // namespace
+
+namespace {
+
+// A versus battle's manager outlives the battle for a rematch; one the battle made for itself ends
+// with the engine, so the next engine's local battle does not wait on a peer through it.
+TEST(CapiEngineLifetime, AVersusManagerTheBattleMadeEndsWithTheEngineAndTheHostsStays) {
+    BattleCoreEngineCreate();
+    BattleCoreEngineRequestMode(2);
+    BattleCoreEngineUpdate(0, 0, 1.0f / 60.0f);
+    EXPECT_NE(BattleCoreNetworkGetState(), -1) << "mode 2 runs on a versus manager";
+    BattleCoreEngineDestroy();
+    BattleCoreEngineCreate();
+    EXPECT_EQ(BattleCoreNetworkGetState(), -1) << "no manager left from the engine before";
+    BattleCoreEngineRequestMode(5);
+    BattleCoreEngineUpdate(0, 0, 1.0f / 60.0f);
+    EXPECT_EQ(BattleCoreNetworkGetState(), 0) << "a local battle on side 0";
+    BattleCoreEngineDestroy();
+
+    BattleCoreNetworkCreateManager();
+    BattleCoreEngineCreate();
+    BattleCoreEngineRequestMode(2);
+    BattleCoreEngineUpdate(0, 0, 1.0f / 60.0f);
+    BattleCoreEngineDestroy();
+    BattleCoreEngineCreate();
+    EXPECT_NE(BattleCoreNetworkGetState(), -1) << "the host's manager is the host's to end";
+    BattleCoreEngineDestroy();
+    BattleCoreNetworkDestroyManager();
+}
+
+}  // namespace
