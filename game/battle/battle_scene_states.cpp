@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_scene_controller.h"
@@ -20,6 +21,7 @@
 #include "game/data/card_definition.h"
 #include "game/data/dojo_opponent_model.h"
 #include "game/data/owned_card_model.h"
+#include "game/framework/debug_log.h"
 #include "game/services/battle_event_hub.h"
 #include "game/services/sound_manager.h"
 #include "platform/core/time.h"
@@ -38,6 +40,31 @@ BattlePlayerControllers* currentMatch() {
 
 void playCue(const char* cue) {
     if (const platform::Ref<SoundManager> sound = SoundManager::get_Instance()) sound->PlayCue(cue);
+}
+
+// What the engine left out of a pack or stopped in a motion script it tells nobody else: the log.
+void logEngineNotes() {
+    BattleCoreNative::ResourceNote note;
+    while (BattleCoreNative::ResourcePollDiagnostic(note)) {
+        if (note.kind == BATTLECORE_RESOURCE_DROPPED) {
+            DebugLog::LogWarning("battle engine: more resource notes than it could keep");
+            continue;
+        }
+        const std::string record = note.record.empty() ? std::string() : " record \"" + note.record + "\"";
+        const char* what = note.kind == BATTLECORE_RESOURCE_PACK_REFUSED ? " refused: " : " skipped: ";
+        DebugLog::LogWarning("battle engine: pack \"" + note.path + "\"" + record + what + note.reason);
+    }
+    BattleCoreNative::ScriptStop stop;
+    while (BattleCoreNative::ScriptPollDiagnostic(stop)) {
+        if (stop.kind == BATTLECORE_SCRIPT_DROPPED) {
+            DebugLog::LogWarning("battle engine: more motion-script handlers stopped than it could tell");
+            continue;
+        }
+        DebugLog::LogWarning("battle engine: player " + std::to_string(stop.player) + " motion script \"" +
+                             stop.script + "\" handler \"" + stop.handler + "\" stopped at battle frame " +
+                             std::to_string(stop.frame) + " past its budget of " +
+                             std::to_string(stop.budget) + " instructions");
+    }
 }
 
 float hpRatio(float hp, float maxHp) {
@@ -68,6 +95,7 @@ void BattleSceneController::BattleStep(float deltaSeconds) {
         }
         dt -= kSlice;
     }
+    logEngineNotes();
     for (std::size_t p = 0; p < proxies_.size(); ++p) {
         if (!proxies_[p]) continue;
         const int32_t count = proxies_[p]->GetBoneTransforms(boneScratch_);

@@ -34,6 +34,8 @@
     X(PollResourceRequest)              \
     X(CompleteResourceRequest)          \
     X(StopResourceRequests)             \
+    X(ResourcePollDiagnostic)           \
+    X(ScriptPollDiagnostic)             \
     X(GameGetRoundTime)                 \
     X(GameGetSpeed)                     \
     X(GameSetSpeed)                     \
@@ -91,6 +93,7 @@
     X(NetworkSetStatusCallback)         \
     X(NetworkSetContext)                \
     X(NetworkSetDataCallback)           \
+    X(NetworkSetWaitLimit)              \
     X(SetCpuAiTable)                    \
     X(SetCpuAiManagementTable)          \
     X(SetCpuAiActionTable)              \

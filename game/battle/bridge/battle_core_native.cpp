@@ -221,6 +221,22 @@ void BattleCoreNative::StopResourceRequests() {
     engine().StopResourceRequests();
 }
 
+bool BattleCoreNative::ResourcePollDiagnostic(ResourceNote& note) {
+    BattleCoreResourceDiagnostic raw{};
+    if (engine().ResourcePollDiagnostic(&raw) == 0) return false;
+    note = ResourceNote{raw.kind, raw.type_code, raw.path ? raw.path : "", raw.record ? raw.record : "",
+                        raw.reason ? raw.reason : ""};
+    return true;
+}
+
+bool BattleCoreNative::ScriptPollDiagnostic(ScriptStop& stop) {
+    BattleCoreScriptDiagnostic raw{};
+    if (engine().ScriptPollDiagnostic(&raw) == 0) return false;
+    stop = ScriptStop{raw.kind,   raw.player, raw.script ? raw.script : "", raw.handler ? raw.handler : "",
+                      raw.budget, raw.frame};
+    return true;
+}
+
 const void* BattleCoreNative::PlayerGetBoneTransforms(int32_t player, int32_t& count) {
     int local = 0;
     const void* records = engine().PlayerGetBoneTransforms(player, &local);
@@ -454,6 +470,9 @@ void BattleCoreNative::NetworkSetContext(BattleCoreNetworkReceiveCallback callba
 }
 void BattleCoreNative::NetworkSetDataCallback(BattleCoreNetworkNotifyCallback callback) {
     engine().NetworkSetDataCallback(callback);
+}
+void BattleCoreNative::NetworkSetWaitLimit(int32_t milliseconds) {
+    engine().NetworkSetWaitLimit(milliseconds);
 }
 
 void BattleCoreNative::SetCpuAiParameters(const void* block16) {

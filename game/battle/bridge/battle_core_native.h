@@ -70,6 +70,25 @@ public:
     static void CompleteResourceRequest(int32_t id, int32_t status, std::span<const uint8_t> data,
                                         int32_t length);
     static void StopResourceRequests();
+    // The engine's notes on what it left out or stopped, oldest first; false when none is left. The
+    // texts are copied.
+    struct ResourceNote {
+        int32_t kind = 0;
+        int32_t typeCode = 0;
+        std::string path;
+        std::string record;
+        std::string reason;
+    };
+    struct ScriptStop {
+        int32_t kind = 0;
+        int32_t player = 0;
+        std::string script;
+        std::string handler;
+        int64_t budget = 0;
+        int32_t frame = 0;
+    };
+    static bool ResourcePollDiagnostic(ResourceNote& note);
+    static bool ScriptPollDiagnostic(ScriptStop& stop);
 
     // Player queries.
     static const void* PlayerGetBoneTransforms(int32_t player, int32_t& count);
@@ -138,6 +157,8 @@ public:
     static void NetworkSetStatusCallback(BattleCoreNetworkStatusCallback callback);
     static void NetworkSetContext(BattleCoreNetworkReceiveCallback callback);
     static void NetworkSetDataCallback(BattleCoreNetworkNotifyCallback callback);
+    // The bound of every versus wait for the peer, in milliseconds (0 or less: the engine's own).
+    static void NetworkSetWaitLimit(int32_t milliseconds);
 
     // CPU AI data.
     static void SetCpuAiParameters(const void* block16);

@@ -47,6 +47,7 @@
 #include "platform/render/lod_group.h"
 #include "platform/ui/canvas_scaler.h"
 #include "tests/game/battle/hud/hud_test_rig.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -218,6 +219,34 @@ TEST_F(BattleSceneTest, BattleStepReadsSpeedAndStallAndSendsTheMatchSettings) {
     EXPECT_EQ(MessageIds(), std::vector<int>{12});
     EXPECT_EQ(scene->get_GameSpeed(), 0.25f);
     EXPECT_TRUE(scene->get_PhaseDone());
+}
+
+// A resource note or a stopped motion-script handler is told nowhere else: the step logs each.
+TEST_F(BattleSceneTest, BattleStepLogsTheEnginesResourceNotesAndScriptStops) {
+    int resourceNotes = 2;
+    engine.on(&BattleCoreResourcePollDiagnostic, [&](BattleCoreResourceDiagnostic* out) {
+        if (resourceNotes == 0) return 0;
+        const int kind =
+            --resourceNotes == 1 ? BATTLECORE_RESOURCE_RECORD_SKIPPED : BATTLECORE_RESOURCE_DROPPED;
+        *out = {kind, 0x4D484400, "pack/a", "rec", "checksum mismatch"};
+        return 1;
+    });
+    bool scriptStop = true;
+    engine.on(&BattleCoreScriptPollDiagnostic, [&](BattleCoreScriptDiagnostic* out) {
+        if (!scriptStop) return 0;
+        scriptStop = false;
+        *out = {BATTLECORE_SCRIPT_HANDLER_STOPPED, 1, "fighter_002", "onTick", 50000, 321};
+        return 1;
+    });
+    const Ref<BattleSceneController> scene = Scene();
+    platform::testing::LogCapture log;
+    scene->BattleStep(0.01f);
+    EXPECT_TRUE(log.contains("pack \"pack/a\" record \"rec\" skipped: checksum mismatch"));
+    EXPECT_TRUE(log.contains("more resource notes than it could keep"));
+    EXPECT_TRUE(
+        log.contains("player 1 motion script \"fighter_002\" handler \"onTick\" stopped at battle "
+                     "frame 321 past its budget of 50000 instructions"));
+    EXPECT_EQ(log.count(platform::LogType::Warning), 3u);
 }
 
 // --- The set-up ---
