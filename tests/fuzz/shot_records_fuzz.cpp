@@ -2,6 +2,7 @@
 // fields of an attack record, and the shot time; a generator of those records then runs for a
 // number of steps with placement changes between them. Never a crash, undefined behaviour, a step
 // that does not end or more shots in one step than the generator's bound.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -20,6 +21,9 @@ namespace {
 constexpr int kSteps = 48;
 // The hit checks are quadratic in the groups; past this many attacks a run says nothing new.
 constexpr size_t kMaxAttacks = 400;
+// Nor past this many shots made in all: short-lived shots made at the generator's bound every step
+// spent most of the fuzzing time making and dropping shots.
+constexpr size_t kMaxShotsMade = 256;
 
 // Reads the input front to back; past its end every value is 0.
 class Bytes {
@@ -127,8 +131,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         ->getChronometer(ChronometerManager::kPlayer0ShotSlot)
         ->setSpeed(shotSpeed);
     {
-        PlayerCharacter fighter(0);
-        PlayerCharacter opponent(1);
+        // Built once per process (a fighter's set-up costs more than most runs); each run starts them
+        // from their reset state.
+        static PlayerCharacter& fighter = *new PlayerCharacter(0);
+        static PlayerCharacter& opponent = *new PlayerCharacter(1);
+        for (PlayerCharacter* each : {&fighter, &opponent}) {
+            each->resetState();
+            each->setPosition({0.0f, 0.0f, 0.0f, 1.0f});
+            each->rotation = {0.0f, 0.0f, 0.0f, 0.0f};
+        }
         fighter.opponent = &opponent;
         opponent.opponent = &fighter;
         opponent.setPosition({in.f(), in.f(), in.f(), 1.0f});
@@ -146,9 +157,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         generator->setup(attack, hit, 0.0f);
         manager.activate(generator);
 
-        for (int step = 0; step < kSteps && manager.getActiveList().size() < kMaxAttacks; ++step) {
+        size_t made = 0;
+        for (int step = 0;
+             step < kSteps && manager.getActiveList().size() < kMaxAttacks && made < kMaxShotsMade; ++step) {
             const size_t before = manager.getActiveList().size();
             manager.update();
+            made += manager.getActiveList().size() - std::min(manager.getActiveList().size(), before);
             HitCheckManager::getInstance()->runAttackPass(1.0f);
             manager.postUpdate();
             if (manager.getActiveList().size() > before + PlayerShotGeneratorInterval::kMaxShotsPerStep)
