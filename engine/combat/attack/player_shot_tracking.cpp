@@ -1,6 +1,7 @@
 #include "combat/attack/player_shot_tracking.h"
 
 #include <cmath>
+#include <limits>
 
 #include "base/chronometer.h"
 #include "base/sys/random_generator.h"
@@ -198,7 +199,9 @@ float PlayerShotTracking::capsulePitch() const {
 
 void PlayerShotTracking::onHit() {
     PlayerAttackObject::onHit();
-    if (shotHitsLeft_-- == 1) spent_ = 1;
+    if (shotHitsLeft_ == 1) spent_ = 1;
+    // A record's count of 0 or less never spends the shot; the lowest one must not wrap around.
+    if (shotHitsLeft_ != std::numeric_limits<int32_t>::min()) --shotHitsLeft_;
 }
 
 const PlayerAttackObject::Matrix* PlayerShotTracking::getShotMatrix(int32_t index) const {
