@@ -6,6 +6,7 @@
 -- The launcher throws the opponent up; the rising follow-up that trails it reaches only a fighter in
 -- the air, so it strikes only when the launcher has landed. It shows the kick's cues.
 attackState("launcher", { "launcher", "air_chase" }, "002_kick")
+throwState("launcher")
 attackState("jab", { "jab" }, "002_jab")
 attackState("kick", { "kick" }, "002_kick")
 -- The special attack empties the gauge and throws the fireball.

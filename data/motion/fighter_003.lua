@@ -5,6 +5,7 @@
 
 -- Down and bolt button: the launcher and its flurry, which reaches only a fighter in the air.
 attackState("launcher", { "launcher", "air_flurry" })
+throwState("launcher")
 attackState("jab", { "jab" })
 shotState("bolt", "bolt")
 -- The special attack empties the gauge before the volley leaves.

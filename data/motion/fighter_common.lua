@@ -31,6 +31,10 @@ local BIT_CARD = 28
 -- life (a shot ends with its state), so a host can tell shot hits from the others.
 local BIT_SHOT_OUT = 33
 local GUARD_STATES = { 0x1000, 0x1001, 0x1002 }
+-- The state number the battle camera reads: from 10 on it keeps the fighter where it last framed it,
+-- so the camera stays steady through a throw.
+local CAMERA_STATE = 0x2002
+local CAMERA_HOLD = 10
 local GUARD_NORMAL, GUARD_GUARDING = 0, 1
 
 -- Hand slots that have keys of their own.
@@ -229,6 +233,21 @@ for _, name in ipairs({ "air_launch", "air_dmg_f", "air_dmg_b", "blow_b" }) do
         end
     end
 end
+
+-- A throw and its thrown state hold the camera from entering to leaving. The samples' throw is the
+-- launcher, which throws the opponent up (air_launch).
+local function throwState(name)
+    local enter, exit = script["hdrOnEnter_" .. name], script["hdrOnExit_" .. name]
+    script["hdrOnEnter_" .. name] = function()
+        SetState(CAMERA_STATE, CAMERA_HOLD)
+        if enter then enter() end
+    end
+    script["hdrOnExit_" .. name] = function()
+        SetState(CAMERA_STATE, 0)
+        if exit then exit() end
+    end
+end
+throwState("air_launch")
 
 function script.hdrOnTick_get_up()
     if IsLastFrame() then Shift("stand") end

@@ -168,6 +168,9 @@ public:
     // What the battle camera reads: the status flags and the motion list with the camera tracks.
     bool checkCameraStatus(uint32_t id) const override { return status && status->checkStatus(id); }
     const vesk::ResourceList* getCameraMotionList() const override { return resources.motionList.get(); }
+    int32_t getCameraStateNumber() const override {
+        return status ? status->getInt2(PlayerStatus::kCameraState) : 0;
+    }
     // The skeleton's pose; without a skeleton the fighter stands for one bone, its root at the body's
     // world matrix, so that hit shapes on bone 0 follow it.
     virtual const Matrix* getBoneMatrices() const;

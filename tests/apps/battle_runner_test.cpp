@@ -462,6 +462,24 @@ TEST_P(SampleBattle, ShowsCardsTheSpecialAShotAnAirHitABuffAndEndsByKnockOut) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, SampleBattle, testing::Range(1, 9));
 
+// The striker's kick plays its camera animation ("002_cam_kick" of its event sequence): seed 1's
+// kick starts it with the kick's spark, and it ends on its own some frames later.
+TEST_F(BattleRunnerProgram, TheKicksCameraAnimationStartsAndEnds) {
+    const RunResult run = runRunner("--p1-auto --p2-cpu 2:2 --seed 1");
+    ASSERT_EQ(run.status, 0) << run.output;
+    const size_t spark = run.output.find("evt_eff_kick_spark");
+    ASSERT_NE(spark, std::string::npos) << run.output;
+    const size_t start = run.output.rfind("evt_cameraanim_start  value 0", spark);
+    ASSERT_NE(start, std::string::npos) << "no camera animation before the spark\n" << run.output;
+    const size_t end = run.output.find("evt_cameraanim_end", start);
+    ASSERT_NE(end, std::string::npos) << run.output;
+    int startFrame = 0, endFrame = 0;
+    ASSERT_EQ(std::sscanf(run.output.c_str() + run.output.rfind("frame", start), "frame %d", &startFrame), 1);
+    ASSERT_EQ(std::sscanf(run.output.c_str() + run.output.rfind("frame", end), "frame %d", &endFrame), 1);
+    EXPECT_GE(endFrame - startFrame, 20) << "the animation has 24 frames";
+    EXPECT_LE(endFrame - startFrame, 30);
+}
+
 struct SummaryCase {
     const char* name;
     const char* characters;  // the character options

@@ -117,6 +117,9 @@ public:
     static constexpr uint32_t kWallPushLock = 0x1004;
     static constexpr uint32_t kRecoveryOffset = 0x2000;
     static constexpr uint32_t kAdvantageBase = 0x2001;
+    // The fighter's state number as the battle camera reads it: only the motion scripts write it
+    // (a throw sets 10 or more to keep the camera steady), 0 until one does.
+    static constexpr uint32_t kCameraState = 0x2002;
     static constexpr uint32_t kStunFrames = 0x3000;
 
     // Sized, cleared and given the defaults.
