@@ -3,11 +3,16 @@
 #   capture   --capture: one 1280 x 720 PNG that libpng (PNG_SIZE) decodes per HUD part switch, the
 #             result part's unlike the round banner's; the HUD report's HP and charge lines change, at
 #             most one line per value in 30 frames; a card is played from the local hand.
-#   dump      --ui-dump at the first round banner: both HP gauges full, the timer's text, the hand's
-#             cards, Auto and Give-up interactable.
-#   auto      a tap on Auto turns auto play on (host message 12, the overlay in the dump), a tap on the
-#             overlay turns it off again, and the match runs to its own end, not given up.
-#   give-up   a tap on Give-up ends the match with the local side (0) losing.
+#   dump      --ui-dump at the first round banner: both HP gauges full, the timer's text, the hand
+#             (its slots; its cards from the next frame), Auto and Give-up interactable.
+#   auto      a tap on Auto turns auto play on (host message 12, the overlay in the dump); the engine
+#             reads message 12 as its hold request, so the battle frame stands (the round time the
+#             same 60 frames later); a tap on the overlay turns it off again, and the match runs on to
+#             its own end, not given up.
+#   give-up   a tap on Give-up ends the match with the local side (0) losing. The engine goes from the
+#             fight straight to its end, without a knock-out or a win pose, so the scene stays in its
+#             battle state (no round end, no result of its own) until the game manager, handed the
+#             result, closes it.
 # WORK is a folder of the case's own.
 if(NOT DEMO OR NOT INPUT OR NOT WORK OR NOT CASE)
   message(FATAL_ERROR "check_scene_demo_ui.cmake needs -DDEMO, -DINPUT, -DWORK and -DCASE")
@@ -128,7 +133,9 @@ elseif(CASE STREQUAL "dump")
       message(FATAL_ERROR "the dump at the first banner has no line matching ${pattern}\n${dump}")
     endif()
   endforeach()
-  # The engine deals the hand on the frame after the banner: a later dump shows its card ids.
+  # The engine deals the hand in the step that starts the round, but the round start only sizes the
+  # HUD's hand; the battle state's refresh fills its slots from the frame after the banner, so a
+  # later dump shows the card ids.
   if(NOT out MATCHES "LocalHand [^\n]*BattleCardList cards=\\[20[123]")
     message(FATAL_ERROR "no dump shows the hand's cards (201-203)\n${out}")
   endif()
@@ -139,7 +146,14 @@ elseif(CASE STREQUAL "auto")
   run_demo(out --input "${WORK}/auto.touches" --ui-dump)
   require("${out}" "ui: frame 600 tap ${auto_path}: done")
   require("${out}" "ui: frame 660 tap ${overlay_path}: done")
+  string(REGEX MATCH "ui dump 600-tap:\n([^u]|u[^i]|ui[^ ]|ui [^d])*" auto_dump "${out}")
   string(REGEX MATCH "ui dump 660-tap:\n([^u]|u[^i]|ui[^ ]|ui [^d])*" overlay_dump "${out}")
+  # Held while auto play is on: the round time of the Auto tap's frame is the one 60 frames later.
+  string(REGEX MATCH "BattleTimerView time=[-0-9.]+" time_on "${auto_dump}")
+  string(REGEX MATCH "BattleTimerView time=[-0-9.]+" time_held "${overlay_dump}")
+  if(NOT time_on OR NOT time_on STREQUAL time_held)
+    message(FATAL_ERROR "the battle ran on while auto play was on: \"${time_on}\", then \"${time_held}\"\n${out}")
+  endif()
   if(NOT overlay_dump MATCHES "Main/AutoPlayOverlay \\[[^\n]*Button interactable=on")
     message(FATAL_ERROR "the overlay is not in the dump while auto play is on\n${overlay_dump}")
   endif()
@@ -159,6 +173,12 @@ elseif(CASE STREQUAL "give-up")
   require("${out}" "ui: frame 600 tap ${give_up_path}: done")
   require("${out}" "host message 13: retire")
   require("${out}" "result: winner 1")
+  if(out MATCHES "scene: RoundEnd|scene: ResultIdle|round end code")
+    message(FATAL_ERROR "a given-up match showed a round end of its own\n${out}")
+  endif()
+  string(FIND "${out}" "host message 13: retire" retire_at)
+  string(SUBSTRING "${out}" ${retire_at} -1 after_retire)
+  require("${after_retire}" "scene: Closed")
 else()
   message(FATAL_ERROR "no case ${CASE}")
 endif()
