@@ -29,6 +29,7 @@ namespace BattleRunner {
     X(NetworkEndOperation)              \
     X(NetworkReceiveFreeString)         \
     X(NetworkSendFreeString)            \
+    X(NetworkSendRematch)               \
     X(NetworkSetDataCallback)           \
     X(NetworkSetPathKind)               \
     X(NetworkSetStatusCallback)         \

@@ -23,9 +23,7 @@ void VersusLink::installManager(VersusRole role, const BattleCoreNetworkTranspor
     engine_.NetworkCreateManager();
     if (role == VersusRole::Join) engine_.NetworkEndOperation();
     statuses_.clear();
-    matchEnded_ = false;
-    result_ = {};
-    endSent_ = false;
+    nextBattle();
     closed_ = false;
     engine_.NetworkSetStatusCallback([](int status) {
         if (VersusLink* link = current()) link->statuses_.push_back(status);
@@ -35,6 +33,13 @@ void VersusLink::installManager(VersusRole role, const BattleCoreNetworkTranspor
     });
 }
 
+void VersusLink::nextBattle() {
+    matchEnded_ = false;
+    result_ = {};
+    endSent_ = false;
+    rematchSent_ = false;
+}
+
 void VersusLink::afterStep() {
     makeCurrent();
     if (!matchEnded_ || closed_) return;
@@ -42,6 +47,11 @@ void VersusLink::afterStep() {
         result_.known = true;
         result_.winner = engine_.GameGetWinner();
         for (int side = 0; side < 2; ++side) result_.roundsWon[side] = engine_.PlayerGetRoundsWon(side);
+    }
+    if (rematchWanted_) {
+        if (!rematchSent_) engine_.NetworkSendRematch();
+        rematchSent_ = true;
+        return;
     }
     if (!endSent_) {
         engine_.NetworkSendFreeString(kEndText, static_cast<int>(std::strlen(kEndText)));
@@ -92,7 +102,17 @@ void VersusSide::start(const BattleSetup& setup, const BattleCoreNetworkTranspor
         events_.addUnframed(event);
         if (observer_) observer_(event);
     };
+    setup_ = own;
+    keys_ = ownKeys;
     host_.startBattle(own, ownKeys, nullptr);
+}
+
+void VersusSide::restart() {
+    link_.makeCurrent();
+    link_.nextBattle();
+    trace_ = FightTrace{};
+    events_ = EventDigest{};
+    host_.startBattle(setup_, keys_, nullptr);
 }
 
 bool VersusSide::stalled() const {

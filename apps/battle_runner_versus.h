@@ -27,8 +27,13 @@ public:
     // Chooses the transport as the path of the next versus manager and creates it. The transport's
     // context must outlive the manager.
     void installManager(VersusRole role, const BattleCoreNetworkTransport& transport);
-    // After every engine step: once the battle ended, tell the peer and close when it has ended too.
+    // After every engine step: once the battle ended, ask the peer for a rematch while one is wanted;
+    // otherwise tell the peer and close when it has ended too.
     void afterStep();
+    // The next match end asks for a rematch instead of ending the link.
+    void wantRematch(bool wanted) { rematchWanted_ = wanted; }
+    // A new battle on the same link: its match end is still to come.
+    void nextBattle();
     // The network callbacks are plain functions: call before the engine may report.
     void makeCurrent() { current() = this; }
 
@@ -53,6 +58,8 @@ private:
     MatchResult result_;
     bool endSent_ = false;
     bool closed_ = false;
+    bool rematchWanted_ = false;
+    bool rematchSent_ = false;
 };
 
 // A digest of what both fighters did on every fighting frame the engine stepped: positions and
@@ -89,6 +96,12 @@ public:
     bool over() const { return host_.finished() || host_.refusedPack(); }
     // Destroys the manager, closing the link.
     void finish();
+    // Asks the peer for a rematch at the match end instead of closing the link.
+    void wantRematch(bool wanted) { link_.wantRematch(wanted); }
+    // Once the rematch is agreed and the battle sequence has finished (over()): battle 2 on the same
+    // link, the host restarting the mode with the same set-up and keys. The trace and the event
+    // digest start over for it.
+    void restart();
 
     bool linkClosed() const { return link_.linkClosed(); }
     const VersusLink::MatchResult& result() const { return link_.result(); }
@@ -105,6 +118,8 @@ private:
     FightTrace trace_;
     EventDigest events_;
     std::function<void(const EventRecord&)> observer_;
+    BattleSetup setup_;
+    const KeyScript* keys_ = nullptr;
 };
 
 }  // namespace BattleRunner

@@ -218,6 +218,70 @@ TEST_F(VersusOneProcess, TwoEngineCopiesPlayTheSameBattleOverAnInMemoryPair) {
     }
 }
 
+// When each side's host restarts the mode for the rematch: the join side's host some steps ahead
+// (its battle-2 record is sent, and taken by the host side's engine, still stepping its finished
+// battle, before that side restarts), or both on the same step with their rematch answers crossing.
+struct RematchCase {
+    const char* name;
+    int hostLag;  // steps both sides take between the join side's restart and the host side's
+};
+
+class RematchTest : public VersusOneProcess, public ::testing::WithParamInterface<RematchCase> {
+protected:
+    // Steps both sides in turn until both are over (a side already over waits); false on a limit.
+    ::testing::AssertionResult playOut(const char* what) {
+        const auto start = std::chrono::steady_clock::now();
+        while (!sides[0]->over() || !sides[1]->over()) {
+            if (std::chrono::steady_clock::now() - start > kBattleTimeLimit)
+                return ::testing::AssertionFailure() << what << " did not end in time";
+            for (int side = 0; side < 2; ++side) {
+                if (sides[side]->over()) continue;
+                if (hosts[side]->frame() + 1 >= kFrameLimit)
+                    return ::testing::AssertionFailure() << what << ": side " << side << " ran out of frames";
+                sides[side]->step();
+            }
+        }
+        return ::testing::AssertionSuccess();
+    }
+};
+
+// Battle 2 of a rematch is played and decided on both sides, with equal fight traces, however the
+// two hosts' restarts fall.
+TEST_P(RematchTest, BattleTwoIsPlayedAndDecidedOnBothSides) {
+    for (int side = 0; side < 2; ++side) {
+        sides[side]->wantRematch(true);
+        sides[side]->start(setup, pair.end(side).transport(), &keys[side]);
+    }
+    ASSERT_TRUE(playOut("battle 1"));
+    for (int side = 0; side < 2; ++side) {
+        ASSERT_TRUE(sides[side]->result().known) << "side " << side << " saw no match end";
+        ASSERT_FALSE(sides[side]->linkClosed()) << "side " << side;
+    }
+    EXPECT_EQ(sides[0]->trace().text(), sides[1]->trace().text());
+
+    for (int side = 0; side < 2; ++side) sides[side]->wantRematch(false);
+    sides[1]->restart();
+    for (int step = 0; step < GetParam().hostLag; ++step) {
+        sides[1]->step();
+        sides[0]->step();
+    }
+    sides[0]->restart();
+    ASSERT_TRUE(playOut("battle 2"));
+    for (int side = 0; side < 2; ++side) {
+        EXPECT_FALSE(hosts[side]->refusedPack()) << "side " << side;
+        EXPECT_GT(sides[side]->trace().frames(), 0) << "side " << side << " fought no battle 2";
+        ASSERT_TRUE(sides[side]->result().known) << "side " << side << " did not decide battle 2";
+    }
+    EXPECT_EQ(sides[0]->trace().text(), sides[1]->trace().text());
+    EXPECT_EQ(sides[0]->result().winner, sides[1]->result().winner);
+    for (int side = 0; side < 2; ++side) sides[side]->finish();
+}
+
+INSTANTIATE_TEST_SUITE_P(Restarts, RematchTest,
+                         ::testing::Values(RematchCase{"JoinSideRestartsAndSendsItsRecordFirst", 12},
+                                           RematchCase{"BothRestartOnTheSameStep", 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // Where the peer stops being stepped: before its first step (side 0 waits for its record), or once
 // it has begun loading (side 0 waits for its load).
 enum class PeerStops { BeforeItsRecord, WhileLoading };
