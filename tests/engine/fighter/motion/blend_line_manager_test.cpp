@@ -1,15 +1,17 @@
-// The blend-line manager: layer hand-out and the combination of line weights into layer weights.
+// The blend-line manager: layer hand-out, the combination of line weights into layer weights and
+// their hand-over to the animation component's layers.
 #include "fighter/motion/blend_line_manager.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "fake_animation_component.h"
+#include "../../../../tools/datatool/vbn_writer.h"
+#include "../../presentation/skeleton_list_fixture.h"
+#include "presentation/animation_component.h"
 
 namespace {
 
-using motion_test::FakeAnimationComponent;
 using Lines = CharacterMotHeadBlendLineManager;
 using Blend = Lines::Blend;
 
@@ -65,23 +67,43 @@ TEST(BlendLineManager, CombinesWeightsWhenLayersAreOutOfOrder) {
     }
 }
 
-TEST(BlendLineManager, ApplySetsTheCombinedWeightsInSortedOrder) {
-    FakeAnimationComponent anim;
+// On the real component over a small built skeleton (two bones, one two-frame animation).
+class BlendLineApply : public skeleton_test::LibraryHeapCase {};
+
+TEST_F(BlendLineApply, SetsTheCombinedWeightsOnTheComponentsLayers) {
+    datatool::VbnSource skeleton;
+    for (uint32_t id = 0; id < 2; ++id) {
+        datatool::VbnBone bone;
+        bone.name = id == 0 ? "root" : "top";
+        bone.id = id;
+        bone.parent = id == 0 ? datatool::kBoneDataNoParent : 0;
+        skeleton.bones.push_back(bone);
+    }
+    external_component::CAnimationComponent anim(2, 4);
+    anim.bindSkeletonFromList(
+        skeleton_test::listOf({skeleton_test::boneResource(datatool::writeBoneData(skeleton)),
+                               skeleton_test::animationResource(
+                                   "pose", skeleton_test::translationAnimation(2, {0, 1}, {0.0f, 1.0f}))}),
+        "set", nullptr, nullptr, nullptr, nullptr, 1.0f);
+    ASSERT_TRUE(anim.isBound());
+    for (int layer = 0; layer < 2; ++layer) {
+        ASSERT_EQ(anim.playAnimation("set", "pose", layer, 0.0f),
+                  external_component::CAnimationComponent::kOk);
+        anim.setLayerTargetWeight(layer, 0.5f);
+    }
+
     Lines lines(4);
     lines.add(1, 0.5f);
     lines.add(0, 1.0f);
     lines.apply(&anim);
-    const auto weights = anim.callsOf(FakeAnimationComponent::Op::Weight);
-    ASSERT_EQ(weights.size(), 2u);
-    EXPECT_EQ(weights[0].layer, 1);
-    EXPECT_FLOAT_EQ(weights[0].value, 0.0f);
-    EXPECT_EQ(weights[1].layer, 0);
-    EXPECT_FLOAT_EQ(weights[1].value, 1.0f);
+    EXPECT_FLOAT_EQ(anim.getLayerWeight(1), 0.0f) << "hidden under the later full line";
+    EXPECT_FLOAT_EQ(anim.getLayerWeight(0), 1.0f);
 
     lines.clear();
     EXPECT_TRUE(lines.blends().empty());
     lines.add(0, 0.5f);
     lines.apply(nullptr);  // no component: nothing to do, no crash
+    EXPECT_FLOAT_EQ(anim.getLayerWeight(0), 1.0f);
 }
 
 }  // namespace

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "fake_animation_component.h"
 #include "fighter/motion/script_engine.h"
 #include "motion_head_fixture.h"
+#include "small_skeleton.h"
 #include "tools/datatool/record_source.h"
 
 namespace {
@@ -336,14 +336,13 @@ TEST_F(CharacterMotHeadTest, NewDataUnderTheNameLeavesThePlayingHeaderValid) {
     EXPECT_STREQ(root()->headerName, "idle");
 }
 
-// Lengths from the lines, start frames and the root motion, with a stand-in skeleton.
+// Lengths from the lines, start frames and the root motion, on the real component over a small
+// built skeleton.
 class MotionHeadLinesTest : public ::testing::Test {
 protected:
     MotionHeadLinesTest() : head(4) {
         head.setDefaultScriptName("main");
         head.setAnimationSetName("base");
-        anim.addAnimation("base", "short", 30);
-        anim.addAnimation("base", "long", 45);
         std::vector<MhdHeader> list;
         MhdHeader two = header("two", MhdHandlers::kNone, 0);
         two.lines[0].motion = "short";
@@ -363,14 +362,14 @@ protected:
         list.push_back(walk);
         EXPECT_TRUE(head.loadScript("main", motion_test::scriptHandle("script = {}", list), nullptr));
         args.rotation = rotation;
-        args.animation = &anim;
+        args.animation = skeleton.component.get();
         args.advanceLines = 1;
     }
     void step() { head.update(args, &result, 1.0f); }
     std::shared_ptr<CharacterMotHead::State> root() { return head.getCurrentState(); }
 
+    motion_test::SmallSkeleton skeleton{"base", {{"short", 30}, {"long", 45}}};
     CharacterMotHead head;
-    motion_test::FakeAnimationComponent anim;
     float rotation[3] = {0, 0, 0};
     CharacterMotHead::UpdateArgs args;
     CharacterMotHead::UpdateResult result;
@@ -425,7 +424,7 @@ TEST_F(MotionHeadLinesTest, RootMotionTurnsWithTheFighter) {
     head.shiftRoot("walk", 0, 0, -1);
     step();
     step();
-    // The stand-in's root walks one unit of x per frame.
+    // The skeleton's root walks one unit of x per frame.
     EXPECT_NEAR(result.rootDelta.x, 1.0f, 1e-5f);
     EXPECT_NEAR(result.rootDelta.y, 0.0f, 1e-5f);
     rotation[2] = 0.25f;  // a quarter turn about z

@@ -1,7 +1,8 @@
 #pragma once
-// A skeleton stand-in for the motion tests: it knows a few animations by length, poses bones from a
-// function of (animation, frame, bone) for the layer that currently has full weight, and logs every
-// layer call the motion engine makes.
+// A skeleton stand-in for the motion-line tests, which check the order of the layer calls: it knows a
+// few animations by length, poses bones from a function of (animation, frame, bone) for the layer
+// that currently has full weight, and logs every layer call the motion engine makes. The other
+// motion tests run on the real component over a small built skeleton (small_skeleton.h).
 #include <functional>
 #include <map>
 #include <string>

@@ -20,6 +20,8 @@ using Line = CharacterMotHeadMotionLine;
 using Lines = CharacterMotHeadBlendLineManager;
 using Op = FakeAnimationComponent::Op;
 
+// On the fake: these cases check the order of the line's layer calls (a pose between a full weight
+// and its reset, rates set after a play), which the real component's state does not show.
 class MotionLineTest : public ::testing::Test {
 protected:
     MotionLineTest() : lines(4) {

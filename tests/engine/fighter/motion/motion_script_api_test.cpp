@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "base/character_input.h"
-#include "fake_animation_component.h"
 #include "fighter/motion/character_mot_head.h"
 #include "fighter/motion/ex_func.h"
 #include "fighter/motion/player_status.h"
 #include "fighter/motion/script_engine.h"
 #include "motion_head_fixture.h"
+#include "small_skeleton.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ protected:
         context.rotation = rotation;
         context.status = &status;
         context.input = &input;
-        context.animation = &anim;
+        context.animation = skeleton.component.get();
         context.motHead = &head;
         context.state = state;
         context.handlerName = "hdrOnTick_punch";
@@ -137,6 +137,8 @@ protected:
         return child;
     }
 
+    // The real component over a small built skeleton.
+    motion_test::SmallSkeleton skeleton{"chr", {}};
     CharacterMotHead head;
     lua_State* L = nullptr;
     std::shared_ptr<State> root;
@@ -145,7 +147,6 @@ protected:
     float rotation[3] = {0.0f, 0.0f, 0.0f};
     PlayerStatus status;
     FixedInput input;
-    motion_test::FakeAnimationComponent anim;
     Context context;
 };
 
@@ -775,7 +776,6 @@ protected:
     ScriptedMotionTest() : head(4) {
         head.setDefaultScriptName("main");
         head.setAnimationSetName("chr");
-        anim.addAnimation("chr", "walk60", 60.0f);
     }
 
     void load(const std::string& text) {
@@ -795,7 +795,7 @@ protected:
         args.rotation = rotation;
         args.status = &status;
         args.input = &input;
-        args.animation = &anim;
+        args.animation = skeleton.component.get();
         args.advanceLines = 1;
         for (int i = 0; i < count; ++i) head.update(args, nullptr, 1.0f);
     }
@@ -814,10 +814,11 @@ protected:
         return out;
     }
 
+    // The real component over a small built skeleton with the walk's animation.
+    motion_test::SmallSkeleton skeleton{"chr", {{"walk60", 60}}};
     CharacterMotHead head;
     PlayerStatus status;
     FixedInput input;
-    motion_test::FakeAnimationComponent anim;
     float position[3] = {0.0f, 0.0f, 0.0f};
     float rotation[3] = {0.0f, 0.0f, 0.0f};
 };
