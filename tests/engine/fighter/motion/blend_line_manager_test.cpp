@@ -6,9 +6,7 @@
 
 #include <vector>
 
-#include "../../../../tools/datatool/vbn_writer.h"
-#include "../../presentation/skeleton_list_fixture.h"
-#include "presentation/animation_component.h"
+#include "small_skeleton.h"
 
 namespace {
 
@@ -67,25 +65,10 @@ TEST(BlendLineManager, CombinesWeightsWhenLayersAreOutOfOrder) {
     }
 }
 
-// On the real component over a small built skeleton (two bones, one two-frame animation).
-class BlendLineApply : public skeleton_test::LibraryHeapCase {};
-
-TEST_F(BlendLineApply, SetsTheCombinedWeightsOnTheComponentsLayers) {
-    datatool::VbnSource skeleton;
-    for (uint32_t id = 0; id < 2; ++id) {
-        datatool::VbnBone bone;
-        bone.name = id == 0 ? "root" : "top";
-        bone.id = id;
-        bone.parent = id == 0 ? datatool::kBoneDataNoParent : 0;
-        skeleton.bones.push_back(bone);
-    }
-    external_component::CAnimationComponent anim(2, 4);
-    anim.bindSkeletonFromList(
-        skeleton_test::listOf({skeleton_test::boneResource(datatool::writeBoneData(skeleton)),
-                               skeleton_test::animationResource(
-                                   "pose", skeleton_test::translationAnimation(2, {0, 1}, {0.0f, 1.0f}))}),
-        "set", nullptr, nullptr, nullptr, nullptr, 1.0f);
-    ASSERT_TRUE(anim.isBound());
+// On the real component over a small built skeleton.
+TEST(BlendLineApply, SetsTheCombinedWeightsOnTheComponentsLayers) {
+    motion_test::SmallSkeleton skeleton("set", {{"pose", 2}});
+    external_component::CAnimationComponent& anim = *skeleton.component;
     for (int layer = 0; layer < 2; ++layer) {
         ASSERT_EQ(anim.playAnimation("set", "pose", layer, 0.0f),
                   external_component::CAnimationComponent::kOk);
