@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "fighter/motion/player_status.h"
 #include "fighter/motion/script_engine.h"
 #include "motion_head_fixture.h"
 #include "small_skeleton.h"
@@ -459,6 +460,42 @@ TEST(MotionSamples, TheSampleMotionHeadsLoadAndRun) {
     for (int i = 0; i < 600; ++i) tabled.update(args, nullptr, 1.0f);
     EXPECT_EQ(tabled.engine().errorCount(), 0u) << tabled.engine().lastError();
     EXPECT_GT(tabled.getCurrentState()->shiftCount, 3);
+}
+
+// The sample fighters' throw (their launcher) and its thrown state (air_launch) hold the battle
+// camera: the state number (status int 0x2002) is 10 from entering either to leaving it.
+TEST(MotionSamples, TheThrowAndTheThrownStateSetTheCameraStateNumberAndClearIt) {
+    const std::filesystem::path samples =
+        std::filesystem::path(__FILE__).parent_path() / "../../../../data/motion";
+    for (const char* fighter : {"fighter_002.json", "fighter_003.json"}) {
+        SCOPED_TRACE(fighter);
+        CharacterMotHead head(4);
+        head.setDefaultScriptName("main");
+        PlayerStatus status;
+        ASSERT_TRUE(head.loadScript("main",
+                                    CharacterMotHeadResourceHandle(motion_test::attachBytes(
+                                        datatool::buildRecordFileFromSource(samples / fighter))),
+                                    &status));
+        head.reset(&status);
+        CharacterMotHead::UpdateArgs args;
+        args.status = &status;
+        const auto cameraState = [&] { return status.getInt2(PlayerStatus::kCameraState); };
+        for (int i = 0; i < 5; ++i) head.update(args, nullptr, 1.0f);
+        EXPECT_EQ(cameraState(), 0) << "standing";
+        for (const char* state : {"launcher", "air_launch"}) {
+            head.shiftRoot(state, 0, 0, -1);
+            head.update(args, nullptr, 1.0f);
+            ASSERT_STREQ(head.getCurrentState()->headerName, state);
+            EXPECT_EQ(cameraState(), 10) << state;
+            head.shiftRoot("stand", 0, 0, -1);
+            head.update(args, nullptr, 1.0f);
+            EXPECT_EQ(cameraState(), 0) << "after " << state;
+        }
+        head.shiftRoot("jab", 0, 0, -1);
+        head.update(args, nullptr, 1.0f);
+        EXPECT_EQ(cameraState(), 0) << "a strike is no throw";
+        EXPECT_EQ(head.engine().errorCount(), 0u) << head.engine().lastError();
+    }
 }
 
 }  // namespace
