@@ -20,8 +20,8 @@ function(battle_test_dir name dir)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
     PROPERTIES ENVIRONMENT "ASAN_OPTIONS=alloc_dealloc_mismatch=0:detect_leaks=1")
   # The whole binary once, shuffled (gtest prints the seed): a test that leans on what an earlier one
-  # left behind fails here. BATTLE_SHUFFLE_SEED 0 (the default) takes a new order each run; a red
-  # run replays with the seed it printed. Costly, so ctest starts it early instead of leaving it to
+  # left behind fails here. BATTLE_SHUFFLE_SEED is 1 unless set, so a CI run is repeatable; 0 takes a
+  # new order each run, and a red one replays with the seed it printed. Costly, so ctest starts it early instead of leaving it to
   # the end.
   add_test(NAME ${name}.shuffled COMMAND ${name} --gtest_shuffle --gtest_random_seed=${BATTLE_SHUFFLE_SEED}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
