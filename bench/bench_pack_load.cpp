@@ -1,6 +1,7 @@
 // Pack loading: prepare (descramble) + inflate + CRC of a 16 MiB scrambled, compressed pack, next
-// to zlib's own uncompress + crc32 of the same streams. The engine's path should keep at least 0.7
-// of the zlib-only rate: the descrambler's two generator draws per word are its only extra work.
+// to zlib's own uncompress + crc32 of the same streams. The engine's path should keep at least 0.95
+// of the zlib-only rate: the descrambler's two generator draws per word are its only extra work,
+// and BM_PackPrepareOnly gives that work alone.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
@@ -108,6 +109,22 @@ void BM_PackLoadEngine(benchmark::State& state) {
 }
 BENCHMARK(BM_PackLoadEngine)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The descramble and the structure checks alone: the engine's work beyond zlib's.
+void BM_PackPrepareOnly(benchmark::State& state) {
+    const Fixture& f = fixture();
+    std::vector<uint8_t> image(f.image.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(image.data(), f.image.data(), image.size());
+        state.ResumeTiming();
+        if (!vesk::preparePackImage(image.data(), image.size())) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(image.data());
+    }
+    state.counters["pack_MB/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * f.image.size() / 1e6, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PackPrepareOnly)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
 void BM_PackLoadZlibOnly(benchmark::State& state) {
     const Fixture& f = fixture();
     std::vector<uint8_t> buffer(kRecordSize);
@@ -149,8 +166,8 @@ public:
         const double engine = rateOf("BM_PackLoadEngine");
         const double zlib = rateOf("BM_PackLoadZlibOnly");
         if (engine > 0 && zlib > 0) {
-            std::printf("pack load: engine %.0f MB/s, zlib only %.0f MB/s, ratio %.3f (target 0.7)\n", engine,
-                        zlib, engine / zlib);
+            std::printf("pack load: engine %.0f MB/s, zlib only %.0f MB/s, ratio %.3f (target 0.95)\n",
+                        engine, zlib, engine / zlib);
         }
     }
 

@@ -5,8 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "base/byte_view.h"
 #include "base/sys/random_generator.h"
@@ -67,10 +72,192 @@ class UnitKeystream {
 public:
     UnitKeystream(uint32_t keyWord, const uint8_t* keyTable) : generator_(keystreamSeed(keyWord, keyTable)) {}
     uint32_t next() { return generator_.nextWord(); }
+    int32_t stateWord(int index) const { return generator_.stateWord(index); }
 
 private:
     RandomGenerator generator_;
 };
+
+// The generator's draw, stepped on plain words so that several units' keystreams can run side by
+// side: s[0] is the newest state word, s[3] the oldest, as in RandomGenerator.
+template <class To, class From>
+To sameBits(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
+// The signed shift copies the sign bit in, as the generator's does.
+template <class Word, class SignedWord>
+Word shiftRightArithmetic(const Word& word, int count) {
+    return sameBits<Word>(static_cast<SignedWord>(sameBits<SignedWord>(word) >> count));
+}
+
+template <class Word, class SignedWord>
+Word drawStep(Word& s0, Word& s1, Word& s2, Word& s3) {
+    const Word t = s3 ^ (s3 << 11);
+    const Word n = s0 ^ shiftRightArithmetic<Word, SignedWord>(s0, 19) ^ t ^
+                   shiftRightArithmetic<Word, SignedWord>(t, 8);
+    s3 = s2;
+    s2 = s1;
+    s1 = s0;
+    s0 = n;
+    return n;
+}
+
+// A full keystream word from two draws: the first's 31 bits, bit 30 of the second as the top bit.
+template <class Word, class SignedWord>
+Word keystreamWord(Word& s0, Word& s1, Word& s2, Word& s3) {
+    const Word first = drawStep<Word, SignedWord>(s0, s1, s2, s3);
+    const Word second = drawStep<Word, SignedWord>(s0, s1, s2, s3);
+    return (first & 0x7FFFFFFFu) | ((second << 1) & 0x80000000u);
+}
+
+// The body of a unit (the words after its length) still to descramble, and its generator's state.
+struct UnitBody {
+    uint8_t* words = nullptr;
+    size_t count = 0;
+    uint32_t state[4] = {};
+};
+
+void descrambleBody(UnitBody& body) {
+    uint32_t s0 = body.state[0], s1 = body.state[1], s2 = body.state[2], s3 = body.state[3];
+    for (size_t i = 0; i < body.count; ++i) {
+        uint8_t* word = body.words + 4 * i;
+        storeWord(word, loadWord(word) ^ keystreamWord<uint32_t, int32_t>(s0, s1, s2, s3));
+    }
+    body.count = 0;
+}
+
+// A unit's keystream is one serial chain of draws, so one unit at a time waits on it; four units
+// run side by side in the lanes of a vector instead. Each word gets the same keystream word as it
+// would alone.
+using Lanes = uint32_t __attribute__((vector_size(16)));
+using SignedLanes = int32_t __attribute__((vector_size(16)));
+constexpr size_t kLaneCount = 4;
+// Steps of the lanes per pass: four words of each lane, turned from one vector per step into one
+// vector per lane, so that each lane's words are read and written four at a time.
+constexpr size_t kStepsPerPass = 4;
+
+#if defined(__SSE2__)
+// Four consecutive keystream words of each lane, from four steps of all lanes.
+void transposeLanes(Lanes (&keys)[kStepsPerPass]) {
+    __m128i k0 = sameBits<__m128i>(keys[0]), k1 = sameBits<__m128i>(keys[1]);
+    __m128i k2 = sameBits<__m128i>(keys[2]), k3 = sameBits<__m128i>(keys[3]);
+    const __m128i a = _mm_unpacklo_epi32(k0, k1), b = _mm_unpacklo_epi32(k2, k3);
+    const __m128i c = _mm_unpackhi_epi32(k0, k1), d = _mm_unpackhi_epi32(k2, k3);
+    k0 = _mm_unpacklo_epi64(a, b);
+    k1 = _mm_unpackhi_epi64(a, b);
+    k2 = _mm_unpacklo_epi64(c, d);
+    k3 = _mm_unpackhi_epi64(c, d);
+    keys[0] = sameBits<Lanes>(k0);
+    keys[1] = sameBits<Lanes>(k1);
+    keys[2] = sameBits<Lanes>(k2);
+    keys[3] = sameBits<Lanes>(k3);
+}
+#else
+void transposeLanes(Lanes (&keys)[kStepsPerPass]) {
+    Lanes turned[kStepsPerPass];
+    for (size_t i = 0; i < kStepsPerPass; ++i)
+        for (size_t j = 0; j < kLaneCount; ++j) turned[j][i] = keys[i][j];
+    for (size_t i = 0; i < kStepsPerPass; ++i) keys[i] = turned[i];
+}
+#endif
+
+// Four words at once, xored with four keystream words; pack words are little-endian.
+void xorWords(uint8_t* words, const Lanes& keys) {
+    if constexpr (std::endian::native == std::endian::little) {
+        Lanes plain;
+        std::memcpy(&plain, words, sizeof plain);
+        plain ^= keys;
+        std::memcpy(words, &plain, sizeof plain);
+    } else {
+        for (size_t i = 0; i < kStepsPerPass; ++i)
+            storeWord(words + 4 * i, loadWord(words + 4 * i) ^ keys[i]);
+    }
+}
+
+void descrambleBodies(UnitBody* bodies, size_t count) {
+    UnitBody* lanes[kLaneCount] = {};
+    // A lane without a unit writes over these words.
+    uint8_t spare[4 * kStepsPerPass] = {};
+    size_t next = 0;
+    for (;;) {
+        size_t active = 0;
+        UnitBody* last = nullptr;
+        for (UnitBody*& lane : lanes) {
+            // A lane with fewer words left than a pass takes finishes on its own.
+            if (lane && lane->count < kStepsPerPass) {
+                descrambleBody(*lane);
+                lane = nullptr;
+            }
+            while (!lane && next < count) {
+                if (bodies[next].count > 0) lane = &bodies[next];
+                ++next;
+            }
+            if (lane) {
+                ++active;
+                last = lane;
+            }
+        }
+        if (active <= 1) {
+            if (last) descrambleBody(*last);
+            return;
+        }
+        Lanes s0{}, s1{}, s2{}, s3{};
+        uint8_t* words[kLaneCount];
+        size_t strides[kLaneCount];
+        size_t passes = SIZE_MAX;
+        for (size_t j = 0; j < kLaneCount; ++j) {
+            const UnitBody* lane = lanes[j];
+            words[j] = lane ? lane->words : spare;
+            strides[j] = lane ? 4 * kStepsPerPass : 0;
+            if (!lane) continue;
+            s0[j] = lane->state[0];
+            s1[j] = lane->state[1];
+            s2[j] = lane->state[2];
+            s3[j] = lane->state[3];
+            passes = std::min(passes, lane->count / kStepsPerPass);
+        }
+        for (size_t pass = 0; pass < passes; ++pass) {
+            Lanes keys[kStepsPerPass];
+            for (Lanes& key : keys) key = keystreamWord<Lanes, SignedLanes>(s0, s1, s2, s3);
+            transposeLanes(keys);
+            for (size_t j = 0; j < kLaneCount; ++j) xorWords(words[j] + strides[j] * pass, keys[j]);
+        }
+        for (size_t j = 0; j < kLaneCount; ++j) {
+            UnitBody* lane = lanes[j];
+            if (!lane) continue;
+            lane->state[0] = s0[j];
+            lane->state[1] = s1[j];
+            lane->state[2] = s2[j];
+            lane->state[3] = s3[j];
+            lane->words += 4 * kStepsPerPass * passes;
+            lane->count -= kStepsPerPass * passes;
+        }
+    }
+}
+
+// Descrambles a unit's tag and length and leaves its body to the caller, with the keystream's state
+// where the body starts. Null (with nothing written) when the unit does not fit before end.
+uint8_t* unscrambleUnitHeader(uint8_t* unit, const uint8_t* end, const uint8_t* keyTable, UnitBody& body) {
+    if (!unit || !end || !keyTable || unit >= end) return nullptr;
+    const auto available = static_cast<size_t>(end - unit);
+    if (available < kPackMinUnitLength) return nullptr;
+
+    UnitKeystream keystream(loadWord(unit), keyTable);
+    const uint32_t tag = loadWord(unit + 4) ^ keystream.next();
+    const uint32_t length = loadWord(unit + 8) ^ keystream.next();
+    if (!unitLengthFits(length, available)) return nullptr;
+
+    storeWord(unit + 4, tag);
+    storeWord(unit + 8, length);
+    body.words = unit + kPackMinUnitLength;
+    body.count = (length - kPackMinUnitLength) / 4;
+    for (int i = 0; i < 4; ++i) body.state[i] = static_cast<uint32_t>(keystream.stateWord(i));
+    return unit + length;
+}
 
 struct PackHeader {
     uint32_t signature = 0;
@@ -101,8 +288,7 @@ bool parseResourceRecord(std::span<const uint8_t> unit, PackRecord& record) {
     uint32_t length = 0;
     uint32_t storedSize = 0;
     if (!cursor.read(record.checksum) || !cursor.read(tag) || !cursor.read(length) ||
-        !cursor.read(record.typeCode) || !cursor.read(storedSize) ||
-        !cursor.read(record.unpackedSize)) {
+        !cursor.read(record.typeCode) || !cursor.read(storedSize) || !cursor.read(record.unpackedSize)) {
         return false;
     }
     return cursor.readPaddedText(4, record.name) && cursor.readBytes(storedSize, record.stored);
@@ -129,12 +315,21 @@ bool descrambleImage(uint8_t* image, size_t size) {
     checksum = crc32(checksum, keyTable.data(), static_cast<uInt>(keyTable.size()));
     if (checksum != fields.keyWord) return false;
 
-    // Bounded: every pass either fails or advances at least kPackMinUnitLength bytes.
+    // Bounded: every pass either fails or advances at least kPackMinUnitLength bytes. The units'
+    // headers are read a batch at a time, then their bodies descrambled side by side.
     uint8_t* unit = image + kPackHeaderOffset + fields.length;
     const uint8_t* end = image + size;
-    for (uint32_t i = 0; i < fields.recordCount; ++i) {
-        unit = unscramblePackUnit(unit, end, keyTable.data());
-        if (!unit) return false;
+    constexpr uint32_t kBatch = 64;
+    std::array<UnitBody, kBatch> bodies;
+    for (uint32_t done = 0; done < fields.recordCount;) {
+        const uint32_t batch = std::min(kBatch, fields.recordCount - done);
+        uint32_t read = 0;
+        for (; read < batch; ++read) {
+            if (!(unit = unscrambleUnitHeader(unit, end, keyTable.data(), bodies[read]))) break;
+        }
+        descrambleBodies(bodies.data(), read);
+        if (read < batch) return false;
+        done += batch;
     }
     storeWord(image + kHeaderTagOffset, fields.tag);
     storeWord(image + kHeaderLengthOffset, fields.length);
@@ -155,22 +350,10 @@ bool checkPlainImage(const uint8_t* image, size_t size) {
 }  // namespace
 
 uint8_t* unscramblePackUnit(uint8_t* unit, const uint8_t* end, const uint8_t* keyTable) {
-    if (!unit || !end || !keyTable || unit >= end) return nullptr;
-    const auto available = static_cast<size_t>(end - unit);
-    if (available < kPackMinUnitLength) return nullptr;
-
-    UnitKeystream keystream(loadWord(unit), keyTable);
-    const uint32_t tag = loadWord(unit + 4) ^ keystream.next();
-    const uint32_t length = loadWord(unit + 8) ^ keystream.next();
-    if (!unitLengthFits(length, available)) return nullptr;
-
-    const std::span<uint8_t> words(unit, length);
-    storeWord(&words[4], tag);
-    storeWord(&words[8], length);
-    for (size_t offset = 12; offset < words.size(); offset += 4) {
-        storeWord(&words[offset], loadWord(&words[offset]) ^ keystream.next());
-    }
-    return unit + length;
+    UnitBody body;
+    uint8_t* following = unscrambleUnitHeader(unit, end, keyTable, body);
+    if (following) descrambleBody(body);
+    return following;
 }
 
 bool preparePackImage(uint8_t* image, size_t size) {
@@ -208,9 +391,9 @@ PackRecordWalker::Status PackRecordWalker::next(PackRecord& record) {
     while (unitsLeft_ > 0) {
         uint32_t keyWord = 0, tag = 0, length = 0;
         std::span<const uint8_t> unit;
-        if (!cursor.seek(position_) || !cursor.read(keyWord) || !cursor.read(tag) ||
-            !cursor.read(length) || !unitLengthFits(length, size_ - position_) ||
-            !cursor.seek(position_) || !cursor.readBytes(length, unit)) {
+        if (!cursor.seek(position_) || !cursor.read(keyWord) || !cursor.read(tag) || !cursor.read(length) ||
+            !unitLengthFits(length, size_ - position_) || !cursor.seek(position_) ||
+            !cursor.readBytes(length, unit)) {
             return fail();
         }
         position_ = cursor.position();
