@@ -65,9 +65,6 @@ int32_t keystreamSeed(uint32_t keyWord, const uint8_t* keyTable) {
 
 // The keystream of one unit: RandomGenerator::range(0, 2^32 - 1) of a generator seeded from the key
 // table. For the full span range() is a 31-bit draw with bit 30 of a second draw as its top bit.
-// The draws are stepped here, in registers, from the seeded generator's state: the descrambler makes
-// two draws per word of every pack and an out-of-line call per draw costs it a third of its speed.
-// The keystream of one unit: full 32-bit words of a generator seeded from the unit's key word.
 class UnitKeystream {
 public:
     UnitKeystream(uint32_t keyWord, const uint8_t* keyTable) : generator_(keystreamSeed(keyWord, keyTable)) {}
