@@ -178,8 +178,14 @@ void BM_GarbageHandOff(benchmark::State& state) {
         benchmark::Counter(requests > 0 ? seconds * 1e9 / static_cast<double>(requests) : 0.0);
 }
 
-BattleSetup playerAgainstCpu() {
+// The striker, whose 93-bone skeleton carries helper and swing bones, and the shot fighter, whose
+// skeleton is its root bone alone: the floor of a fight step without skeleton animation.
+constexpr int kStriker = 2;
+constexpr int kOneBoneFighter = 3;
+
+BattleSetup playerAgainstCpu(int character = kStriker) {
     BattleSetup setup;
+    setup.characterId[0] = setup.characterId[1] = character;
     setup.mode = BattleRunner::kModeBattleWithoutIntro;
     setup.cpu[1] = true;
     setup.cpuGroup[1] = kCpuGroup;
@@ -187,13 +193,13 @@ BattleSetup playerAgainstCpu() {
     return setup;
 }
 
-void BM_CpuBattle(benchmark::State& state) {
+void runCpuBattles(benchmark::State& state, int character) {
     CpuBattleBench& bench = CpuBattleBench::get();
     if (!bench.error.empty()) {
         state.SkipWithError(bench.error.c_str());
         return;
     }
-    const BattleSetup setup = playerAgainstCpu();
+    const BattleSetup setup = playerAgainstCpu(character);
     bench.reseed();
     BattleRunner::AutoPlayer player(0, kSeed);
     bench.host->setAutoPlayer(0, &player);
@@ -264,6 +270,14 @@ void BM_CpuBattle(benchmark::State& state) {
     bench.host->setAutoPlayer(0, nullptr);
 }
 
+void BM_CpuBattle(benchmark::State& state) {
+    runCpuBattles(state, kStriker);
+}
+
+void BM_CpuBattleOneBone(benchmark::State& state) {
+    runCpuBattles(state, kOneBoneFighter);
+}
+
 // The battle runner's fight steps as the runner takes them (BattleRunner::Host::advance, its event
 // callback and the quiet runner's sink: the battle summary and the event digest), with every
 // allocation counted, the host's included:
@@ -324,6 +338,7 @@ void BM_RunnerHostFight(benchmark::State& state) {
 
 BENCHMARK(BM_GarbageHandOff);
 BENCHMARK(BM_CpuBattle)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CpuBattleOneBone)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(BM_RunnerHostFight)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
