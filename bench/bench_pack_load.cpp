@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -108,6 +109,44 @@ void BM_PackLoadEngine(benchmark::State& state) {
     reportRates(state, f);
 }
 BENCHMARK(BM_PackLoadEngine)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+// The engine's path and zlib's alone, in turn within each iteration, so that a change in the shared
+// machine's load falls on both: ratio is zlib's time over the engine's, the engine's rate as a
+// fraction of zlib's.
+void BM_PackLoadInterleaved(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const Fixture& f = fixture();
+    std::vector<uint8_t> image(f.image.size());
+    std::vector<uint8_t> buffer(kRecordSize);
+    Clock::duration engine{}, zlib{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(image.data(), f.image.data(), image.size());
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        if (!vesk::preparePackImage(image.data(), image.size())) state.SkipWithError("refused");
+        vesk::PackRecordWalker walker(image.data(), image.size());
+        vesk::PackRecord record;
+        while (walker.next(record) == vesk::PackRecordWalker::Status::kRecord) {
+            std::shared_ptr<uint8_t[]> bytes = vesk::unpackPackRecord(record);
+            if (!bytes) state.SkipWithError("record failed");
+            benchmark::DoNotOptimize(bytes.get());
+        }
+        const auto middle = Clock::now();
+        for (size_t i = 0; i < f.streams.size(); ++i) {
+            uLongf size = f.sizes[i];
+            if (uncompress(buffer.data(), &size, f.streams[i].data(), f.streams[i].size()) != Z_OK ||
+                crc32(0, buffer.data(), f.sizes[i]) != f.checksums[i]) {
+                state.SkipWithError("record failed");
+            }
+            benchmark::DoNotOptimize(buffer.data());
+        }
+        engine += middle - start;
+        zlib += Clock::now() - middle;
+    }
+    state.counters["ratio"] = engine.count() > 0 ? static_cast<double>(zlib.count()) / engine.count() : 0.0;
+}
+BENCHMARK(BM_PackLoadInterleaved)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // The descramble and the structure checks alone: the engine's work beyond zlib's.
 void BM_PackPrepareOnly(benchmark::State& state) {

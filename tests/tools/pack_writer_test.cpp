@@ -140,10 +140,15 @@ TEST(PackWriterRoundTrip, ManyUnevenUnitsPrepareToThePlainImage) {
         return writer.build();
     };
     const std::vector<uint8_t> plain = build(false);
-    std::vector<uint8_t> scrambled = build(true);
-    ASSERT_EQ(scrambled.size(), plain.size());
-    ASSERT_TRUE(vesk::preparePackImage(scrambled.data(), scrambled.size()));
-    EXPECT_TRUE(scrambled == plain);
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide lanes where the processor has them" : "128-bit lanes");
+        const bool before = vesk::allowWideDescramble(wide);
+        std::vector<uint8_t> scrambled = build(true);
+        ASSERT_EQ(scrambled.size(), plain.size());
+        EXPECT_TRUE(vesk::preparePackImage(scrambled.data(), scrambled.size()));
+        vesk::allowWideDescramble(before);
+        EXPECT_TRUE(scrambled == plain);
+    }
 }
 
 TEST(PackWriterRoundTrip, SecondPrepareChangesNothing) {

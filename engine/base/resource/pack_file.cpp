@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -11,6 +12,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
 #endif
 
 #include "base/byte_view.h"
@@ -175,16 +179,100 @@ void xorWords(uint8_t* words, const Lanes& keys) {
     }
 }
 
-void descrambleBodies(UnitBody* bodies, size_t count) {
-    UnitBody* lanes[kLaneCount] = {};
-    // A lane without a unit writes over these words.
+// Lanes of the generator's state as plain words, lane by lane, and where each lane's words are.
+template <size_t kLanes>
+struct LaneSet {
+    uint32_t state[4][kLanes] = {};
+    uint8_t* words[kLanes] = {};
+    size_t strides[kLanes] = {};
+};
+
+// Four steps of four lanes per pass, in 128-bit vectors.
+void runLanes(LaneSet<kLaneCount>& set, size_t passes) {
+    Lanes s0, s1, s2, s3;
+    std::memcpy(&s0, set.state[0], sizeof s0);
+    std::memcpy(&s1, set.state[1], sizeof s1);
+    std::memcpy(&s2, set.state[2], sizeof s2);
+    std::memcpy(&s3, set.state[3], sizeof s3);
+    for (size_t pass = 0; pass < passes; ++pass) {
+        Lanes keys[kStepsPerPass];
+        for (Lanes& key : keys) key = keystreamWord<Lanes, SignedLanes>(s0, s1, s2, s3);
+        transposeLanes(keys);
+        for (size_t j = 0; j < kLaneCount; ++j) xorWords(set.words[j] + set.strides[j] * pass, keys[j]);
+    }
+    std::memcpy(set.state[0], &s0, sizeof s0);
+    std::memcpy(set.state[1], &s1, sizeof s1);
+    std::memcpy(set.state[2], &s2, sizeof s2);
+    std::memcpy(set.state[3], &s3, sizeof s3);
+}
+
+#if defined(__x86_64__) && !defined(__AVX2__)
+#define PACK_WIDE_LANES 1
+// Eight lanes in 256-bit vectors where the processor has them (chosen at run time): the same draws,
+// half the instructions.
+constexpr size_t kWideLaneCount = 8;
+
+__attribute__((target("avx2"), always_inline)) inline __m256i drawWide(__m256i& s0, __m256i& s1, __m256i& s2,
+                                                                       __m256i& s3) {
+    const __m256i t = _mm256_xor_si256(s3, _mm256_slli_epi32(s3, 11));
+    const __m256i n = _mm256_xor_si256(_mm256_xor_si256(s0, _mm256_srai_epi32(s0, 19)),
+                                       _mm256_xor_si256(t, _mm256_srai_epi32(t, 8)));
+    s3 = s2;
+    s2 = s1;
+    s1 = s0;
+    s0 = n;
+    return n;
+}
+
+__attribute__((target("avx2"))) void runWideLanes(LaneSet<kWideLaneCount>& set, size_t passes) {
+    __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(set.state[0]));
+    __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(set.state[1]));
+    __m256i s2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(set.state[2]));
+    __m256i s3 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(set.state[3]));
+    const __m256i low31 = _mm256_set1_epi32(0x7FFFFFFF);
+    const __m256i top = _mm256_set1_epi32(static_cast<int32_t>(0x80000000u));
+    for (size_t pass = 0; pass < passes; ++pass) {
+        __m256i k[kStepsPerPass];
+        for (__m256i& key : k) {
+            const __m256i first = drawWide(s0, s1, s2, s3);
+            const __m256i second = drawWide(s0, s1, s2, s3);
+            key = _mm256_or_si256(_mm256_and_si256(first, low31),
+                                  _mm256_and_si256(_mm256_slli_epi32(second, 1), top));
+        }
+        // Within each 128-bit half: four steps of four lanes turned into four words of each lane.
+        const __m256i a = _mm256_unpacklo_epi32(k[0], k[1]), b = _mm256_unpacklo_epi32(k[2], k[3]);
+        const __m256i c = _mm256_unpackhi_epi32(k[0], k[1]), d = _mm256_unpackhi_epi32(k[2], k[3]);
+        const __m256i lanes[4] = {_mm256_unpacklo_epi64(a, b), _mm256_unpackhi_epi64(a, b),
+                                  _mm256_unpacklo_epi64(c, d), _mm256_unpackhi_epi64(c, d)};
+        for (size_t j = 0; j < 4; ++j) {
+            uint8_t* low = set.words[j] + set.strides[j] * pass;
+            uint8_t* high = set.words[j + 4] + set.strides[j + 4] * pass;
+            __m128i* lowWords = reinterpret_cast<__m128i*>(low);
+            __m128i* highWords = reinterpret_cast<__m128i*>(high);
+            _mm_storeu_si128(lowWords,
+                             _mm_xor_si128(_mm_loadu_si128(lowWords), _mm256_castsi256_si128(lanes[j])));
+            _mm_storeu_si128(
+                highWords, _mm_xor_si128(_mm_loadu_si128(highWords), _mm256_extracti128_si256(lanes[j], 1)));
+        }
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(set.state[0]), s0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(set.state[1]), s1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(set.state[2]), s2);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(set.state[3]), s3);
+}
+#endif
+
+// Hands the units to the lanes: a lane that runs out takes the next unit, a lane left without one
+// writes over spare words, and the last unit, or a unit's last words short of a pass, go on alone.
+template <size_t kLanes, class Run>
+void descrambleInLanes(UnitBody* bodies, size_t count, Run run) {
+    UnitBody* lanes[kLanes] = {};
     uint8_t spare[4 * kStepsPerPass] = {};
     size_t next = 0;
     for (;;) {
         size_t active = 0;
         UnitBody* last = nullptr;
         for (UnitBody*& lane : lanes) {
-            // A lane with fewer words left than a pass takes finishes on its own.
             if (lane && lane->count < kStepsPerPass) {
                 descrambleBody(*lane);
                 lane = nullptr;
@@ -202,38 +290,38 @@ void descrambleBodies(UnitBody* bodies, size_t count) {
             if (last) descrambleBody(*last);
             return;
         }
-        Lanes s0{}, s1{}, s2{}, s3{};
-        uint8_t* words[kLaneCount];
-        size_t strides[kLaneCount];
+        LaneSet<kLanes> set;
         size_t passes = SIZE_MAX;
-        for (size_t j = 0; j < kLaneCount; ++j) {
+        for (size_t j = 0; j < kLanes; ++j) {
             const UnitBody* lane = lanes[j];
-            words[j] = lane ? lane->words : spare;
-            strides[j] = lane ? 4 * kStepsPerPass : 0;
+            set.words[j] = lane ? lane->words : spare;
+            set.strides[j] = lane ? 4 * kStepsPerPass : 0;
             if (!lane) continue;
-            s0[j] = lane->state[0];
-            s1[j] = lane->state[1];
-            s2[j] = lane->state[2];
-            s3[j] = lane->state[3];
+            for (size_t w = 0; w < 4; ++w) set.state[w][j] = lane->state[w];
             passes = std::min(passes, lane->count / kStepsPerPass);
         }
-        for (size_t pass = 0; pass < passes; ++pass) {
-            Lanes keys[kStepsPerPass];
-            for (Lanes& key : keys) key = keystreamWord<Lanes, SignedLanes>(s0, s1, s2, s3);
-            transposeLanes(keys);
-            for (size_t j = 0; j < kLaneCount; ++j) xorWords(words[j] + strides[j] * pass, keys[j]);
-        }
-        for (size_t j = 0; j < kLaneCount; ++j) {
+        run(set, passes);
+        for (size_t j = 0; j < kLanes; ++j) {
             UnitBody* lane = lanes[j];
             if (!lane) continue;
-            lane->state[0] = s0[j];
-            lane->state[1] = s1[j];
-            lane->state[2] = s2[j];
-            lane->state[3] = s3[j];
+            for (size_t w = 0; w < 4; ++w) lane->state[w] = set.state[w][j];
             lane->words += 4 * kStepsPerPass * passes;
             lane->count -= kStepsPerPass * passes;
         }
     }
+}
+
+std::atomic<bool> g_wideLanesAllowed{true};
+
+void descrambleBodies(UnitBody* bodies, size_t count) {
+#if defined(PACK_WIDE_LANES)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide && g_wideLanesAllowed.load(std::memory_order_relaxed)) {
+        descrambleInLanes<kWideLaneCount>(bodies, count, runWideLanes);
+        return;
+    }
+#endif
+    descrambleInLanes<kLaneCount>(bodies, count, runLanes);
 }
 
 // Descrambles a unit's tag and length and leaves its body to the caller, with the keystream's state
@@ -351,6 +439,10 @@ uint8_t* unscramblePackUnit(uint8_t* unit, const uint8_t* end, const uint8_t* ke
     uint8_t* following = unscrambleUnitHeader(unit, end, keyTable, body);
     if (following) descrambleBody(body);
     return following;
+}
+
+bool allowWideDescramble(bool allowed) {
+    return g_wideLanesAllowed.exchange(allowed);
 }
 
 bool preparePackImage(uint8_t* image, size_t size) {
