@@ -90,6 +90,30 @@ void reportRates(benchmark::State& state, const Fixture& f) {
         benchmark::Counter(iterations * f.image.size() / 1e6, benchmark::Counter::kIsRate);
 }
 
+// The engine's path: descramble in place, then every record inflated and checked.
+void loadWithEngine(benchmark::State& state, std::vector<uint8_t>& image) {
+    if (!vesk::preparePackImage(image.data(), image.size())) state.SkipWithError("refused");
+    vesk::PackRecordWalker walker(image.data(), image.size());
+    vesk::PackRecord record;
+    while (walker.next(record) == vesk::PackRecordWalker::Status::kRecord) {
+        std::shared_ptr<uint8_t[]> bytes = vesk::unpackPackRecord(record);
+        if (!bytes) state.SkipWithError("record failed");
+        benchmark::DoNotOptimize(bytes.get());
+    }
+}
+
+// zlib alone over the same streams, into one buffer.
+void inflateWithZlib(benchmark::State& state, const Fixture& f, std::vector<uint8_t>& buffer) {
+    for (size_t i = 0; i < f.streams.size(); ++i) {
+        uLongf size = f.sizes[i];
+        if (uncompress(buffer.data(), &size, f.streams[i].data(), f.streams[i].size()) != Z_OK ||
+            crc32(0, buffer.data(), f.sizes[i]) != f.checksums[i]) {
+            state.SkipWithError("record failed");
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
 void BM_PackLoadEngine(benchmark::State& state) {
     const Fixture& f = fixture();
     std::vector<uint8_t> image(f.image.size());
@@ -97,14 +121,7 @@ void BM_PackLoadEngine(benchmark::State& state) {
         state.PauseTiming();
         std::memcpy(image.data(), f.image.data(), image.size());
         state.ResumeTiming();
-        if (!vesk::preparePackImage(image.data(), image.size())) state.SkipWithError("refused");
-        vesk::PackRecordWalker walker(image.data(), image.size());
-        vesk::PackRecord record;
-        while (walker.next(record) == vesk::PackRecordWalker::Status::kRecord) {
-            std::shared_ptr<uint8_t[]> bytes = vesk::unpackPackRecord(record);
-            if (!bytes) state.SkipWithError("record failed");
-            benchmark::DoNotOptimize(bytes.get());
-        }
+        loadWithEngine(state, image);
     }
     reportRates(state, f);
 }
@@ -124,23 +141,9 @@ void BM_PackLoadInterleaved(benchmark::State& state) {
         std::memcpy(image.data(), f.image.data(), image.size());
         state.ResumeTiming();
         const auto start = Clock::now();
-        if (!vesk::preparePackImage(image.data(), image.size())) state.SkipWithError("refused");
-        vesk::PackRecordWalker walker(image.data(), image.size());
-        vesk::PackRecord record;
-        while (walker.next(record) == vesk::PackRecordWalker::Status::kRecord) {
-            std::shared_ptr<uint8_t[]> bytes = vesk::unpackPackRecord(record);
-            if (!bytes) state.SkipWithError("record failed");
-            benchmark::DoNotOptimize(bytes.get());
-        }
+        loadWithEngine(state, image);
         const auto middle = Clock::now();
-        for (size_t i = 0; i < f.streams.size(); ++i) {
-            uLongf size = f.sizes[i];
-            if (uncompress(buffer.data(), &size, f.streams[i].data(), f.streams[i].size()) != Z_OK ||
-                crc32(0, buffer.data(), f.sizes[i]) != f.checksums[i]) {
-                state.SkipWithError("record failed");
-            }
-            benchmark::DoNotOptimize(buffer.data());
-        }
+        inflateWithZlib(state, f, buffer);
         engine += middle - start;
         zlib += Clock::now() - middle;
     }
@@ -167,16 +170,7 @@ BENCHMARK(BM_PackPrepareOnly)->Unit(benchmark::kMillisecond)->MinTime(0.5);
 void BM_PackLoadZlibOnly(benchmark::State& state) {
     const Fixture& f = fixture();
     std::vector<uint8_t> buffer(kRecordSize);
-    for (auto _ : state) {
-        for (size_t i = 0; i < f.streams.size(); ++i) {
-            uLongf size = f.sizes[i];
-            if (uncompress(buffer.data(), &size, f.streams[i].data(), f.streams[i].size()) != Z_OK ||
-                crc32(0, buffer.data(), f.sizes[i]) != f.checksums[i]) {
-                state.SkipWithError("record failed");
-            }
-            benchmark::DoNotOptimize(buffer.data());
-        }
-    }
+    for (auto _ : state) inflateWithZlib(state, f, buffer);
     reportRates(state, f);
 }
 BENCHMARK(BM_PackLoadZlibOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
