@@ -10,7 +10,7 @@ FUZZ_JOBS  ?= 0
 JOBS       ?= $(shell nproc)
 GENERATOR  := -G Ninja
 
-.PHONY: all deps configure build run test bench sanitize tsan fuzz pgo bench-pgo clean
+.PHONY: all deps configure build run test bench bench-report sanitize tsan fuzz pgo bench-pgo clean
 
 all: build
 
@@ -31,6 +31,12 @@ test: build
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# The engine's speed and memory figures against their targets, one table (callgrind instructions,
+# pinned medians, allocations per fight step). Not CI: it takes some minutes.
+bench-report: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target bench_cpu_battle bench_shots bench_pack_load
+	@scripts/bench-report $(BUILD)
 
 # ASan + UBSan build of every test, with clang so the fuzz targets run under libFuzzer.
 sanitize: deps

@@ -615,7 +615,7 @@ int runBattle(Host& host, const Options& options, int index, const KeyScript* ke
         printResourceNotes(host);
         positions.observe(host);
         if (host.sceneReady()) {
-            const std::string buffs = summary.poll(host.frame());
+            const std::string& buffs = summary.poll(host.frame());
             if (!options.quiet) std::fputs(buffs.c_str(), stdout);
         }
     }

@@ -185,6 +185,9 @@ public:
         engine_.SetFrameEndCallback(&Host::onFrameEnd);
         engine_.SetEventCallback(&Host::onEvent);
         engine_.EngineSetScreenSize(1280, 720);
+        // The sink's record is filled in place: with this room no event of a fight allocates.
+        sinkRecord_.name.reserve(kEventNameRoom);
+        sinkRecord_.payload.reserve(kEventPayloadRoom);
     }
 
     ~Host() {
@@ -331,7 +334,9 @@ public:
     static void onEvent(const char* name, int value, const void* payload, int size, int a, int b) {
         Host* host = current();
         if (!host) return;
-        EventRecord record;
+        // A sink sees each record only while it is called, so one record serves every event.
+        EventRecord fresh;
+        EventRecord& record = host->eventSink ? host->sinkRecord_ : fresh;
         // The step in progress: the counter moves on once the update returns.
         record.step = host->step_ + 1;
         record.frame = host->frame_;
@@ -439,6 +444,10 @@ private:
     std::vector<ResourceNote> notes_;
     std::optional<ResourceNote> refusedPack_;
     std::vector<EventRecord> events_;
+    // Longer than any event name the engine sends, and than its largest payload.
+    static constexpr size_t kEventNameRoom = 64;
+    static constexpr size_t kEventPayloadRoom = 1024;
+    EventRecord sinkRecord_;
     int32_t nextAssetId_ = 100;
 };
 

@@ -51,9 +51,11 @@ public:
 
     // After every engine step: the special gauge emptying is a special attack used, a new buff slot
     // is a buff that took hold, and the opponent's combo hits measure the combo.
-    // Returns a line per buff that took hold this step, for the event list.
-    std::string poll(int64_t frame) {
-        std::string lines;
+    // Returns a line per buff that took hold this step, for the event list; the text lives until the
+    // next call, in storage kept from step to step.
+    const std::string& poll(int64_t frame) {
+        std::string& lines = lines_;
+        lines.clear();
         for (int s = 0; s < 2; ++s) {
             Side& side = sides_[s];
             const int most = BattleCorePlayerGetSurgeGaugeMax(s);
@@ -64,13 +66,16 @@ public:
             side.longestCombo = std::max(side.longestCombo, BattleCorePlayerGetComboDamage(s));
             for (int slot = 0; slot < kBuffSlots; ++slot) {
                 int32_t info[4] = {};
-                if (const void* record = BattleCorePlayerGetBuffInfo(s, slot)) std::memcpy(info, record, sizeof info);
+                if (const void* record = BattleCorePlayerGetBuffInfo(s, slot))
+                    std::memcpy(info, record, sizeof info);
                 // A slot whose clock went back holds a new (or refreshed) buff.
-                const bool fresh = info[0] != 0 && (info[0] != lastBuff_[s][slot][0] || info[2] < lastBuff_[s][slot][2]);
+                const bool fresh =
+                    info[0] != 0 && (info[0] != lastBuff_[s][slot][0] || info[2] < lastBuff_[s][slot][2]);
                 if (fresh) {
                     ++side.buffs;
                     char line[128];
-                    std::snprintf(line, sizeof line, "  frame %6lld  buff on P%d  type %d, icon %d, %d frames\n",
+                    std::snprintf(line, sizeof line,
+                                  "  frame %6lld  buff on P%d  type %d, icon %d, %d frames\n",
                                   static_cast<long long>(frame), s + 1, info[0], info[1], info[3]);
                     lines += line;
                 }
@@ -92,13 +97,14 @@ public:
     // One table row per side.
     std::string table() const {
         std::string text =
-            "  side  hits  guarded  air hits  shot hits  damage  cards  specials  shots  longest combo  buffs\n";
+            "  side  hits  guarded  air hits  shot hits  damage  cards  specials  shots  longest combo  "
+            "buffs\n";
         for (int s = 0; s < 2; ++s) {
             const Side& side = sides_[s];
             char line[160];
-            std::snprintf(line, sizeof line, "  P%d    %4d  %7d  %8d  %9d  %6d  %5d  %8d  %5d  %13d  %5d\n", s + 1,
-                          side.hits, side.guardedHits, side.airHits, side.shotHits, side.damage, side.cards,
-                          side.specials, side.shots, side.longestCombo, side.buffs);
+            std::snprintf(line, sizeof line, "  P%d    %4d  %7d  %8d  %9d  %6d  %5d  %8d  %5d  %13d  %5d\n",
+                          s + 1, side.hits, side.guardedHits, side.airHits, side.shotHits, side.damage,
+                          side.cards, side.specials, side.shots, side.longestCombo, side.buffs);
             text += line;
         }
         return text;
@@ -106,6 +112,8 @@ public:
 
 private:
     static constexpr int kBuffSlots = 4;
+    // Room for a step in which every buff slot of both sides takes hold.
+    static constexpr size_t kLinesRoom = 2 * kBuffSlots * 128;
 
     static bool statusBit(int player, int bit) {
         int count = 0;
@@ -124,6 +132,7 @@ private:
     Side sides_[2];
     int lastGauge_[2] = {0, 0};
     int32_t lastBuff_[2][kBuffSlots][4] = {};
+    std::string lines_ = std::string(kLinesRoom, '\0');
 };
 
 }  // namespace BattleRunner

@@ -32,9 +32,11 @@
 #include <memory>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "apps/battle_runner_host.h"
+#include "apps/battle_runner_summary.h"
 #include "base/sys/random_instances.h"
 #include "bench/bench_heap_counter.h"
 #include "bench/bench_host.h"
@@ -74,15 +76,18 @@ bool isRoundEnd(const char* name) {
     return false;
 }
 
+// Whether the host's own event callback is counted with the engine (BM_RunnerHostFight).
+bool g_countHost = false;
+
 // Switches the counting on at the fight's start and off at the round's end, before the host sees
 // the event.
 void onEvent(const char* name, int value, const void* payload, int size, int a, int b) {
     if (name && std::strcmp(name, kFightStartEvent) == 0) g_counting.store(true, std::memory_order_relaxed);
     if (name && isRoundEnd(name)) g_counting.store(false, std::memory_order_relaxed);
-    // The host's own callbacks allocate; what they do is not the engine's step.
-    ++t_uncounted;
+    // What the benchmark's own digest does is not the engine's step.
+    if (!g_countHost) ++t_uncounted;
     Host::onEvent(name, value, payload, size, a, b);
-    --t_uncounted;
+    if (!g_countHost) --t_uncounted;
 }
 
 // The sample CPU tables, checked; empty with the reason when they do not hold up.
@@ -173,8 +178,14 @@ void BM_GarbageHandOff(benchmark::State& state) {
         benchmark::Counter(requests > 0 ? seconds * 1e9 / static_cast<double>(requests) : 0.0);
 }
 
-BattleSetup playerAgainstCpu() {
+// The striker, whose 93-bone skeleton carries helper and swing bones, and the shot fighter, whose
+// skeleton is its root bone alone: the floor of a fight step without skeleton animation.
+constexpr int kStriker = 2;
+constexpr int kOneBoneFighter = 3;
+
+BattleSetup playerAgainstCpu(int character = kStriker) {
     BattleSetup setup;
+    setup.characterId[0] = setup.characterId[1] = character;
     setup.mode = BattleRunner::kModeBattleWithoutIntro;
     setup.cpu[1] = true;
     setup.cpuGroup[1] = kCpuGroup;
@@ -182,13 +193,13 @@ BattleSetup playerAgainstCpu() {
     return setup;
 }
 
-void BM_CpuBattle(benchmark::State& state) {
+void runCpuBattles(benchmark::State& state, int character) {
     CpuBattleBench& bench = CpuBattleBench::get();
     if (!bench.error.empty()) {
         state.SkipWithError(bench.error.c_str());
         return;
     }
-    const BattleSetup setup = playerAgainstCpu();
+    const BattleSetup setup = playerAgainstCpu(character);
     bench.reseed();
     BattleRunner::AutoPlayer player(0, kSeed);
     bench.host->setAutoPlayer(0, &player);
@@ -259,8 +270,76 @@ void BM_CpuBattle(benchmark::State& state) {
     bench.host->setAutoPlayer(0, nullptr);
 }
 
+void BM_CpuBattle(benchmark::State& state) {
+    runCpuBattles(state, kStriker);
+}
+
+void BM_CpuBattleOneBone(benchmark::State& state) {
+    runCpuBattles(state, kOneBoneFighter);
+}
+
+// The battle runner's fight steps as the runner takes them (BattleRunner::Host::advance, its event
+// callback and the quiet runner's sink: the battle summary and the event digest), with every
+// allocation counted, the host's included:
+//   allocs_per_step   heap allocations per fight step of the runner; the target is none
+void BM_RunnerHostFight(benchmark::State& state) {
+    CpuBattleBench& bench = CpuBattleBench::get();
+    if (!bench.error.empty()) {
+        state.SkipWithError(bench.error.c_str());
+        return;
+    }
+    const BattleSetup setup = playerAgainstCpu();
+    bench.reseed();
+    BattleRunner::AutoPlayer player(0, kSeed);
+    bench.host->setAutoPlayer(0, &player);
+    bench.host->setReadState(true);
+    BattleRunner::BattleSummary summary;
+    BattleRunner::EventDigest digest;
+    const auto benchSink = std::exchange(bench.host->eventSink, [&](const EventRecord& event) {
+        summary.observe(event);
+        digest.add(event);
+    });
+    g_allocations = 0;
+    g_countHost = true;
+    int64_t fightSteps = 0;
+    int64_t unfinished = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const bool loaded = bench.startBattle(setup);
+        state.ResumeTiming();
+        if (!loaded) {
+            state.SkipWithError("the battle did not load its characters");
+            break;
+        }
+        int64_t battleSteps = 0;
+        while (!bench.host->finished() && battleSteps < kBattleStepLimit) {
+            const bool fighting = g_counting.load(std::memory_order_relaxed);
+            if (bench.host->advance(false)) {
+                ++battleSteps;
+                fightSteps += fighting;
+            }
+            const std::string& lines = summary.poll(bench.host->frame());
+            benchmark::DoNotOptimize(lines.size());
+        }
+        g_counting = false;
+        if (!bench.host->finished()) ++unfinished;
+    }
+    g_countHost = false;
+    bench.host->eventSink = benchSink;
+    bench.host->setReadState(false);
+    bench.host->setAutoPlayer(0, nullptr);
+    const auto allocations = static_cast<double>(g_allocations.load());
+    state.counters["fight_steps"] = benchmark::Counter(static_cast<double>(fightSteps));
+    state.counters["fight_allocs"] = benchmark::Counter(allocations);
+    state.counters["allocs_per_step"] = benchmark::Counter(fightSteps > 0 ? allocations / fightSteps : 0.0);
+    benchmark::DoNotOptimize(digest.value());
+    if (unfinished > 0) state.SetLabel(std::to_string(unfinished) + " battles hit the step limit");
+}
+
 BENCHMARK(BM_GarbageHandOff);
 BENCHMARK(BM_CpuBattle)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_CpuBattleOneBone)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_RunnerHostFight)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 

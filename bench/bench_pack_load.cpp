@@ -1,9 +1,11 @@
 // Pack loading: prepare (descramble) + inflate + CRC of a 16 MiB scrambled, compressed pack, next
-// to zlib's own uncompress + crc32 of the same streams. The engine's path should keep at least 0.7
-// of the zlib-only rate: the descrambler's two generator draws per word are its only extra work.
+// to zlib's own uncompress + crc32 of the same streams. The engine's path should keep at least 0.95
+// of the zlib-only rate: the descrambler's two generator draws per word are its only extra work,
+// and BM_PackPrepareOnly gives that work alone.
 #include <benchmark/benchmark.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -88,6 +90,30 @@ void reportRates(benchmark::State& state, const Fixture& f) {
         benchmark::Counter(iterations * f.image.size() / 1e6, benchmark::Counter::kIsRate);
 }
 
+// The engine's path: descramble in place, then every record inflated and checked.
+void loadWithEngine(benchmark::State& state, std::vector<uint8_t>& image) {
+    if (!vesk::preparePackImage(image.data(), image.size())) state.SkipWithError("refused");
+    vesk::PackRecordWalker walker(image.data(), image.size());
+    vesk::PackRecord record;
+    while (walker.next(record) == vesk::PackRecordWalker::Status::kRecord) {
+        std::shared_ptr<uint8_t[]> bytes = vesk::unpackPackRecord(record);
+        if (!bytes) state.SkipWithError("record failed");
+        benchmark::DoNotOptimize(bytes.get());
+    }
+}
+
+// zlib alone over the same streams, into one buffer.
+void inflateWithZlib(benchmark::State& state, const Fixture& f, std::vector<uint8_t>& buffer) {
+    for (size_t i = 0; i < f.streams.size(); ++i) {
+        uLongf size = f.sizes[i];
+        if (uncompress(buffer.data(), &size, f.streams[i].data(), f.streams[i].size()) != Z_OK ||
+            crc32(0, buffer.data(), f.sizes[i]) != f.checksums[i]) {
+            state.SkipWithError("record failed");
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+}
+
 void BM_PackLoadEngine(benchmark::State& state) {
     const Fixture& f = fixture();
     std::vector<uint8_t> image(f.image.size());
@@ -95,32 +121,56 @@ void BM_PackLoadEngine(benchmark::State& state) {
         state.PauseTiming();
         std::memcpy(image.data(), f.image.data(), image.size());
         state.ResumeTiming();
-        if (!vesk::preparePackImage(image.data(), image.size())) state.SkipWithError("refused");
-        vesk::PackRecordWalker walker(image.data(), image.size());
-        vesk::PackRecord record;
-        while (walker.next(record) == vesk::PackRecordWalker::Status::kRecord) {
-            std::shared_ptr<uint8_t[]> bytes = vesk::unpackPackRecord(record);
-            if (!bytes) state.SkipWithError("record failed");
-            benchmark::DoNotOptimize(bytes.get());
-        }
+        loadWithEngine(state, image);
     }
     reportRates(state, f);
 }
 BENCHMARK(BM_PackLoadEngine)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
+// The engine's path and zlib's alone, in turn within each iteration, so that a change in the shared
+// machine's load falls on both: ratio is zlib's time over the engine's, the engine's rate as a
+// fraction of zlib's.
+void BM_PackLoadInterleaved(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const Fixture& f = fixture();
+    std::vector<uint8_t> image(f.image.size());
+    std::vector<uint8_t> buffer(kRecordSize);
+    Clock::duration engine{}, zlib{};
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(image.data(), f.image.data(), image.size());
+        state.ResumeTiming();
+        const auto start = Clock::now();
+        loadWithEngine(state, image);
+        const auto middle = Clock::now();
+        inflateWithZlib(state, f, buffer);
+        engine += middle - start;
+        zlib += Clock::now() - middle;
+    }
+    state.counters["ratio"] = engine.count() > 0 ? static_cast<double>(zlib.count()) / engine.count() : 0.0;
+}
+BENCHMARK(BM_PackLoadInterleaved)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The descramble and the structure checks alone: the engine's work beyond zlib's.
+void BM_PackPrepareOnly(benchmark::State& state) {
+    const Fixture& f = fixture();
+    std::vector<uint8_t> image(f.image.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(image.data(), f.image.data(), image.size());
+        state.ResumeTiming();
+        if (!vesk::preparePackImage(image.data(), image.size())) state.SkipWithError("refused");
+        benchmark::DoNotOptimize(image.data());
+    }
+    state.counters["pack_MB/s"] = benchmark::Counter(
+        static_cast<double>(state.iterations()) * f.image.size() / 1e6, benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PackPrepareOnly)->Unit(benchmark::kMillisecond)->MinTime(0.5);
+
 void BM_PackLoadZlibOnly(benchmark::State& state) {
     const Fixture& f = fixture();
     std::vector<uint8_t> buffer(kRecordSize);
-    for (auto _ : state) {
-        for (size_t i = 0; i < f.streams.size(); ++i) {
-            uLongf size = f.sizes[i];
-            if (uncompress(buffer.data(), &size, f.streams[i].data(), f.streams[i].size()) != Z_OK ||
-                crc32(0, buffer.data(), f.sizes[i]) != f.checksums[i]) {
-                state.SkipWithError("record failed");
-            }
-            benchmark::DoNotOptimize(buffer.data());
-        }
-    }
+    for (auto _ : state) inflateWithZlib(state, f, buffer);
     reportRates(state, f);
 }
 BENCHMARK(BM_PackLoadZlibOnly)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -149,8 +199,8 @@ public:
         const double engine = rateOf("BM_PackLoadEngine");
         const double zlib = rateOf("BM_PackLoadZlibOnly");
         if (engine > 0 && zlib > 0) {
-            std::printf("pack load: engine %.0f MB/s, zlib only %.0f MB/s, ratio %.3f (target 0.7)\n", engine,
-                        zlib, engine / zlib);
+            std::printf("pack load: engine %.0f MB/s, zlib only %.0f MB/s, ratio %.3f (target 0.95)\n",
+                        engine, zlib, engine / zlib);
         }
     }
 

@@ -126,6 +126,31 @@ TEST(PackWriterRoundTrip, PreparedScrambledImageIsThePlainImage) {
     EXPECT_EQ(scrambled, plain);
 }
 
+// Units are descrambled several side by side: many units of uneven lengths (empty to some
+// thousands of bytes, more than one batch of them) must come out as the plain image, word for word.
+TEST(PackWriterRoundTrip, ManyUnevenUnitsPrepareToThePlainImage) {
+    auto build = [](bool scrambled) {
+        PackWriter writer(options(scrambled, 11));
+        uint32_t size = 5;
+        for (int i = 0; i < 150; ++i) {
+            size = (size * 1103515245u + 12345u) % 4099u;
+            const PackStorage storage = i % 3 == 0 ? PackStorage::kStored : PackStorage::kCompressed;
+            writer.add(source("MHD", "r" + std::to_string(i), patterned(i % 10 == 0 ? 0 : size, i), storage));
+        }
+        return writer.build();
+    };
+    const std::vector<uint8_t> plain = build(false);
+    for (bool wide : {true, false}) {
+        SCOPED_TRACE(wide ? "wide lanes where the processor has them" : "128-bit lanes");
+        const bool before = vesk::allowWideDescramble(wide);
+        std::vector<uint8_t> scrambled = build(true);
+        ASSERT_EQ(scrambled.size(), plain.size());
+        EXPECT_TRUE(vesk::preparePackImage(scrambled.data(), scrambled.size()));
+        vesk::allowWideDescramble(before);
+        EXPECT_TRUE(scrambled == plain);
+    }
+}
+
 TEST(PackWriterRoundTrip, SecondPrepareChangesNothing) {
     for (bool scrambled : {false, true}) {
         SCOPED_TRACE(scrambled ? "scrambled" : "plain");

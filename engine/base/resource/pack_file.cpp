@@ -4,9 +4,18 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
+#include <cstdint>
 #include <cstring>
 #include <new>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "base/byte_view.h"
 #include "base/sys/random_generator.h"
@@ -60,17 +69,280 @@ int32_t keystreamSeed(uint32_t keyWord, const uint8_t* keyTable) {
 
 // The keystream of one unit: RandomGenerator::range(0, 2^32 - 1) of a generator seeded from the key
 // table. For the full span range() is a 31-bit draw with bit 30 of a second draw as its top bit.
-// The draws are stepped here, in registers, from the seeded generator's state: the descrambler makes
-// two draws per word of every pack and an out-of-line call per draw costs it a third of its speed.
-// The keystream of one unit: full 32-bit words of a generator seeded from the unit's key word.
 class UnitKeystream {
 public:
     UnitKeystream(uint32_t keyWord, const uint8_t* keyTable) : generator_(keystreamSeed(keyWord, keyTable)) {}
     uint32_t next() { return generator_.nextWord(); }
+    int32_t stateWord(int index) const { return generator_.stateWord(index); }
 
 private:
     RandomGenerator generator_;
 };
+
+// The generator's draw, stepped on plain words so that several units' keystreams can run side by
+// side: s[0] is the newest state word, s[3] the oldest, as in RandomGenerator.
+template <class To, class From>
+To sameBits(const From& from) {
+    static_assert(sizeof(To) == sizeof(From));
+    To to;
+    std::memcpy(&to, &from, sizeof to);
+    return to;
+}
+
+// The signed shift copies the sign bit in, as the generator's does.
+template <class Word, class SignedWord>
+Word shiftRightArithmetic(const Word& word, int count) {
+    return sameBits<Word>(static_cast<SignedWord>(sameBits<SignedWord>(word) >> count));
+}
+
+template <class Word, class SignedWord>
+Word drawStep(Word& s0, Word& s1, Word& s2, Word& s3) {
+    const Word t = s3 ^ (s3 << 11);
+    const Word n = s0 ^ shiftRightArithmetic<Word, SignedWord>(s0, 19) ^ t ^
+                   shiftRightArithmetic<Word, SignedWord>(t, 8);
+    s3 = s2;
+    s2 = s1;
+    s1 = s0;
+    s0 = n;
+    return n;
+}
+
+// A full keystream word from two draws: the first's 31 bits, bit 30 of the second as the top bit.
+template <class Word, class SignedWord>
+Word keystreamWord(Word& s0, Word& s1, Word& s2, Word& s3) {
+    const Word first = drawStep<Word, SignedWord>(s0, s1, s2, s3);
+    const Word second = drawStep<Word, SignedWord>(s0, s1, s2, s3);
+    return (first & 0x7FFFFFFFu) | ((second << 1) & 0x80000000u);
+}
+
+// The body of a unit (the words after its length) still to descramble, and its generator's state.
+struct UnitBody {
+    uint8_t* words = nullptr;
+    size_t count = 0;
+    uint32_t state[4] = {};
+};
+
+void descrambleBody(UnitBody& body) {
+    uint32_t s0 = body.state[0], s1 = body.state[1], s2 = body.state[2], s3 = body.state[3];
+    for (size_t i = 0; i < body.count; ++i) {
+        uint8_t* word = body.words + 4 * i;
+        storeWord(word, loadWord(word) ^ keystreamWord<uint32_t, int32_t>(s0, s1, s2, s3));
+    }
+    body.count = 0;
+}
+
+// A unit's keystream is one serial chain of draws, so one unit at a time waits on it; four units
+// run side by side in the lanes of a vector instead. Each word gets the same keystream word as it
+// would alone.
+using Lanes = uint32_t __attribute__((vector_size(16)));
+using SignedLanes = int32_t __attribute__((vector_size(16)));
+constexpr size_t kLaneCount = 4;
+// Steps of the lanes per pass: four words of each lane, turned from one vector per step into one
+// vector per lane, so that each lane's words are read and written four at a time.
+constexpr size_t kStepsPerPass = 4;
+
+#if defined(__SSE2__)
+// Four consecutive keystream words of each lane, from four steps of all lanes.
+void transposeLanes(Lanes (&keys)[kStepsPerPass]) {
+    __m128i k0 = sameBits<__m128i>(keys[0]), k1 = sameBits<__m128i>(keys[1]);
+    __m128i k2 = sameBits<__m128i>(keys[2]), k3 = sameBits<__m128i>(keys[3]);
+    const __m128i a = _mm_unpacklo_epi32(k0, k1), b = _mm_unpacklo_epi32(k2, k3);
+    const __m128i c = _mm_unpackhi_epi32(k0, k1), d = _mm_unpackhi_epi32(k2, k3);
+    k0 = _mm_unpacklo_epi64(a, b);
+    k1 = _mm_unpackhi_epi64(a, b);
+    k2 = _mm_unpacklo_epi64(c, d);
+    k3 = _mm_unpackhi_epi64(c, d);
+    keys[0] = sameBits<Lanes>(k0);
+    keys[1] = sameBits<Lanes>(k1);
+    keys[2] = sameBits<Lanes>(k2);
+    keys[3] = sameBits<Lanes>(k3);
+}
+#else
+void transposeLanes(Lanes (&keys)[kStepsPerPass]) {
+    Lanes turned[kStepsPerPass];
+    for (size_t i = 0; i < kStepsPerPass; ++i)
+        for (size_t j = 0; j < kLaneCount; ++j) turned[j][i] = keys[i][j];
+    for (size_t i = 0; i < kStepsPerPass; ++i) keys[i] = turned[i];
+}
+#endif
+
+// Four words at once, xored with four keystream words; pack words are little-endian.
+void xorWords(uint8_t* words, const Lanes& keys) {
+    if constexpr (std::endian::native == std::endian::little) {
+        Lanes plain;
+        std::memcpy(&plain, words, sizeof plain);
+        plain ^= keys;
+        std::memcpy(words, &plain, sizeof plain);
+    } else {
+        for (size_t i = 0; i < kStepsPerPass; ++i)
+            storeWord(words + 4 * i, loadWord(words + 4 * i) ^ keys[i]);
+    }
+}
+
+// Lanes of the generator's state as plain words, lane by lane, and where each lane's words are.
+template <size_t kLanes>
+struct LaneSet {
+    uint32_t state[4][kLanes] = {};
+    uint8_t* words[kLanes] = {};
+    size_t strides[kLanes] = {};
+};
+
+// Four steps of four lanes per pass, in 128-bit vectors.
+void runLanes(LaneSet<kLaneCount>& set, size_t passes) {
+    Lanes s0, s1, s2, s3;
+    std::memcpy(&s0, set.state[0], sizeof s0);
+    std::memcpy(&s1, set.state[1], sizeof s1);
+    std::memcpy(&s2, set.state[2], sizeof s2);
+    std::memcpy(&s3, set.state[3], sizeof s3);
+    for (size_t pass = 0; pass < passes; ++pass) {
+        Lanes keys[kStepsPerPass];
+        for (Lanes& key : keys) key = keystreamWord<Lanes, SignedLanes>(s0, s1, s2, s3);
+        transposeLanes(keys);
+        for (size_t j = 0; j < kLaneCount; ++j) xorWords(set.words[j] + set.strides[j] * pass, keys[j]);
+    }
+    std::memcpy(set.state[0], &s0, sizeof s0);
+    std::memcpy(set.state[1], &s1, sizeof s1);
+    std::memcpy(set.state[2], &s2, sizeof s2);
+    std::memcpy(set.state[3], &s3, sizeof s3);
+}
+
+#if defined(__x86_64__) && !defined(__AVX2__)
+#define PACK_WIDE_LANES 1
+// Eight lanes in 256-bit vectors where the processor has them (chosen at run time): the same draws,
+// half the instructions.
+constexpr size_t kWideLaneCount = 8;
+
+__attribute__((target("avx2"), always_inline)) inline __m256i drawWide(__m256i& s0, __m256i& s1, __m256i& s2,
+                                                                       __m256i& s3) {
+    const __m256i t = _mm256_xor_si256(s3, _mm256_slli_epi32(s3, 11));
+    const __m256i n = _mm256_xor_si256(_mm256_xor_si256(s0, _mm256_srai_epi32(s0, 19)),
+                                       _mm256_xor_si256(t, _mm256_srai_epi32(t, 8)));
+    s3 = s2;
+    s2 = s1;
+    s1 = s0;
+    s0 = n;
+    return n;
+}
+
+__attribute__((target("avx2"))) void runWideLanes(LaneSet<kWideLaneCount>& set, size_t passes) {
+    __m256i s0 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(set.state[0]));
+    __m256i s1 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(set.state[1]));
+    __m256i s2 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(set.state[2]));
+    __m256i s3 = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(set.state[3]));
+    const __m256i low31 = _mm256_set1_epi32(0x7FFFFFFF);
+    const __m256i top = _mm256_set1_epi32(static_cast<int32_t>(0x80000000u));
+    for (size_t pass = 0; pass < passes; ++pass) {
+        __m256i k[kStepsPerPass];
+        for (__m256i& key : k) {
+            const __m256i first = drawWide(s0, s1, s2, s3);
+            const __m256i second = drawWide(s0, s1, s2, s3);
+            key = _mm256_or_si256(_mm256_and_si256(first, low31),
+                                  _mm256_and_si256(_mm256_slli_epi32(second, 1), top));
+        }
+        // Within each 128-bit half: four steps of four lanes turned into four words of each lane.
+        const __m256i a = _mm256_unpacklo_epi32(k[0], k[1]), b = _mm256_unpacklo_epi32(k[2], k[3]);
+        const __m256i c = _mm256_unpackhi_epi32(k[0], k[1]), d = _mm256_unpackhi_epi32(k[2], k[3]);
+        const __m256i lanes[4] = {_mm256_unpacklo_epi64(a, b), _mm256_unpackhi_epi64(a, b),
+                                  _mm256_unpacklo_epi64(c, d), _mm256_unpackhi_epi64(c, d)};
+        for (size_t j = 0; j < 4; ++j) {
+            uint8_t* low = set.words[j] + set.strides[j] * pass;
+            uint8_t* high = set.words[j + 4] + set.strides[j + 4] * pass;
+            __m128i* lowWords = reinterpret_cast<__m128i*>(low);
+            __m128i* highWords = reinterpret_cast<__m128i*>(high);
+            _mm_storeu_si128(lowWords,
+                             _mm_xor_si128(_mm_loadu_si128(lowWords), _mm256_castsi256_si128(lanes[j])));
+            _mm_storeu_si128(
+                highWords, _mm_xor_si128(_mm_loadu_si128(highWords), _mm256_extracti128_si256(lanes[j], 1)));
+        }
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(set.state[0]), s0);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(set.state[1]), s1);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(set.state[2]), s2);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(set.state[3]), s3);
+}
+#endif
+
+// Hands the units to the lanes: a lane that runs out takes the next unit, a lane left without one
+// writes over spare words, and the last unit, or a unit's last words short of a pass, go on alone.
+template <size_t kLanes, class Run>
+void descrambleInLanes(UnitBody* bodies, size_t count, Run run) {
+    UnitBody* lanes[kLanes] = {};
+    uint8_t spare[4 * kStepsPerPass] = {};
+    size_t next = 0;
+    for (;;) {
+        size_t active = 0;
+        UnitBody* last = nullptr;
+        for (UnitBody*& lane : lanes) {
+            if (lane && lane->count < kStepsPerPass) {
+                descrambleBody(*lane);
+                lane = nullptr;
+            }
+            while (!lane && next < count) {
+                if (bodies[next].count > 0) lane = &bodies[next];
+                ++next;
+            }
+            if (lane) {
+                ++active;
+                last = lane;
+            }
+        }
+        if (active <= 1) {
+            if (last) descrambleBody(*last);
+            return;
+        }
+        LaneSet<kLanes> set;
+        size_t passes = SIZE_MAX;
+        for (size_t j = 0; j < kLanes; ++j) {
+            const UnitBody* lane = lanes[j];
+            set.words[j] = lane ? lane->words : spare;
+            set.strides[j] = lane ? 4 * kStepsPerPass : 0;
+            if (!lane) continue;
+            for (size_t w = 0; w < 4; ++w) set.state[w][j] = lane->state[w];
+            passes = std::min(passes, lane->count / kStepsPerPass);
+        }
+        run(set, passes);
+        for (size_t j = 0; j < kLanes; ++j) {
+            UnitBody* lane = lanes[j];
+            if (!lane) continue;
+            for (size_t w = 0; w < 4; ++w) lane->state[w] = set.state[w][j];
+            lane->words += 4 * kStepsPerPass * passes;
+            lane->count -= kStepsPerPass * passes;
+        }
+    }
+}
+
+std::atomic<bool> g_wideLanesAllowed{true};
+
+void descrambleBodies(UnitBody* bodies, size_t count) {
+#if defined(PACK_WIDE_LANES)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide && g_wideLanesAllowed.load(std::memory_order_relaxed)) {
+        descrambleInLanes<kWideLaneCount>(bodies, count, runWideLanes);
+        return;
+    }
+#endif
+    descrambleInLanes<kLaneCount>(bodies, count, runLanes);
+}
+
+// Descrambles a unit's tag and length and leaves its body to the caller, with the keystream's state
+// where the body starts. Null (with nothing written) when the unit does not fit before end.
+uint8_t* unscrambleUnitHeader(uint8_t* unit, const uint8_t* end, const uint8_t* keyTable, UnitBody& body) {
+    if (!unit || !end || !keyTable || unit >= end) return nullptr;
+    const auto available = static_cast<size_t>(end - unit);
+    if (available < kPackMinUnitLength) return nullptr;
+
+    UnitKeystream keystream(loadWord(unit), keyTable);
+    const uint32_t tag = loadWord(unit + 4) ^ keystream.next();
+    const uint32_t length = loadWord(unit + 8) ^ keystream.next();
+    if (!unitLengthFits(length, available)) return nullptr;
+
+    storeWord(unit + 4, tag);
+    storeWord(unit + 8, length);
+    body.words = unit + kPackMinUnitLength;
+    body.count = (length - kPackMinUnitLength) / 4;
+    for (int i = 0; i < 4; ++i) body.state[i] = static_cast<uint32_t>(keystream.stateWord(i));
+    return unit + length;
+}
 
 struct PackHeader {
     uint32_t signature = 0;
@@ -101,8 +373,7 @@ bool parseResourceRecord(std::span<const uint8_t> unit, PackRecord& record) {
     uint32_t length = 0;
     uint32_t storedSize = 0;
     if (!cursor.read(record.checksum) || !cursor.read(tag) || !cursor.read(length) ||
-        !cursor.read(record.typeCode) || !cursor.read(storedSize) ||
-        !cursor.read(record.unpackedSize)) {
+        !cursor.read(record.typeCode) || !cursor.read(storedSize) || !cursor.read(record.unpackedSize)) {
         return false;
     }
     return cursor.readPaddedText(4, record.name) && cursor.readBytes(storedSize, record.stored);
@@ -129,12 +400,21 @@ bool descrambleImage(uint8_t* image, size_t size) {
     checksum = crc32(checksum, keyTable.data(), static_cast<uInt>(keyTable.size()));
     if (checksum != fields.keyWord) return false;
 
-    // Bounded: every pass either fails or advances at least kPackMinUnitLength bytes.
+    // Bounded: every pass either fails or advances at least kPackMinUnitLength bytes. The units'
+    // headers are read a batch at a time, then their bodies descrambled side by side.
     uint8_t* unit = image + kPackHeaderOffset + fields.length;
     const uint8_t* end = image + size;
-    for (uint32_t i = 0; i < fields.recordCount; ++i) {
-        unit = unscramblePackUnit(unit, end, keyTable.data());
-        if (!unit) return false;
+    constexpr uint32_t kBatch = 64;
+    std::array<UnitBody, kBatch> bodies;
+    for (uint32_t done = 0; done < fields.recordCount;) {
+        const uint32_t batch = std::min(kBatch, fields.recordCount - done);
+        uint32_t read = 0;
+        for (; read < batch; ++read) {
+            if (!(unit = unscrambleUnitHeader(unit, end, keyTable.data(), bodies[read]))) break;
+        }
+        descrambleBodies(bodies.data(), read);
+        if (read < batch) return false;
+        done += batch;
     }
     storeWord(image + kHeaderTagOffset, fields.tag);
     storeWord(image + kHeaderLengthOffset, fields.length);
@@ -155,22 +435,14 @@ bool checkPlainImage(const uint8_t* image, size_t size) {
 }  // namespace
 
 uint8_t* unscramblePackUnit(uint8_t* unit, const uint8_t* end, const uint8_t* keyTable) {
-    if (!unit || !end || !keyTable || unit >= end) return nullptr;
-    const auto available = static_cast<size_t>(end - unit);
-    if (available < kPackMinUnitLength) return nullptr;
+    UnitBody body;
+    uint8_t* following = unscrambleUnitHeader(unit, end, keyTable, body);
+    if (following) descrambleBody(body);
+    return following;
+}
 
-    UnitKeystream keystream(loadWord(unit), keyTable);
-    const uint32_t tag = loadWord(unit + 4) ^ keystream.next();
-    const uint32_t length = loadWord(unit + 8) ^ keystream.next();
-    if (!unitLengthFits(length, available)) return nullptr;
-
-    const std::span<uint8_t> words(unit, length);
-    storeWord(&words[4], tag);
-    storeWord(&words[8], length);
-    for (size_t offset = 12; offset < words.size(); offset += 4) {
-        storeWord(&words[offset], loadWord(&words[offset]) ^ keystream.next());
-    }
-    return unit + length;
+bool allowWideDescramble(bool allowed) {
+    return g_wideLanesAllowed.exchange(allowed);
 }
 
 bool preparePackImage(uint8_t* image, size_t size) {
@@ -208,9 +480,9 @@ PackRecordWalker::Status PackRecordWalker::next(PackRecord& record) {
     while (unitsLeft_ > 0) {
         uint32_t keyWord = 0, tag = 0, length = 0;
         std::span<const uint8_t> unit;
-        if (!cursor.seek(position_) || !cursor.read(keyWord) || !cursor.read(tag) ||
-            !cursor.read(length) || !unitLengthFits(length, size_ - position_) ||
-            !cursor.seek(position_) || !cursor.readBytes(length, unit)) {
+        if (!cursor.seek(position_) || !cursor.read(keyWord) || !cursor.read(tag) || !cursor.read(length) ||
+            !unitLengthFits(length, size_ - position_) || !cursor.seek(position_) ||
+            !cursor.readBytes(length, unit)) {
             return fail();
         }
         position_ = cursor.position();

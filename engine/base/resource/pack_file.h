@@ -44,6 +44,10 @@ struct PackRecord {
 // size is left to unpackPackRecord: a record too large to unpack is skipped, not a broken pack.
 bool preparePackImage(uint8_t* image, size_t size);
 
+// Whether the descrambler may use 256-bit vectors where the processor has them (the default); the
+// 128-bit path gives the same bytes. Returns the setting before. For tests of both paths.
+bool allowWideDescramble(bool allowed);
+
 // Descrambles one unit in place with the keystream that its first word picks from the key table
 // (kPackKeyTableSize bytes). Returns the following unit, or null (with nothing written) when the
 // unit does not fit before end or its length is malformed.

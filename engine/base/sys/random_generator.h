@@ -49,9 +49,10 @@ public:
 
 private:
     // Right shift of a signed word: the sign bit is copied in (unlike the textbook xorshift128).
+    // C++20 defines >> of a negative value as arithmetic, one instruction where the compiler did not
+    // see through the masked form; the descrambler's draws are a chain of these.
     static constexpr std::uint32_t shiftRightArithmetic(std::uint32_t word, unsigned count) noexcept {
-        const std::uint32_t signFill = 0u - (word >> 31);
-        return (word >> count) | (signFill & ~(0xFFFFFFFFu >> count));
+        return static_cast<std::uint32_t>(static_cast<std::int32_t>(word) >> count);
     }
 
     std::int32_t state_[4] = {};

@@ -99,7 +99,7 @@ T* freshShape(std::vector<std::unique_ptr<CHitBase>>& spare) {
 constexpr size_t kReservedGroupShapes = 8;
 constexpr size_t kReservedIgnoreIds = 4;
 // Blocks that each size class holds ready from set-up: both fighters' busiest moments together.
-constexpr size_t kReservedBlocksPerClass = 24;
+constexpr size_t kReservedBlocksPerClass = 48;
 
 uint32_t checkMaskFor(const PlayerAttackData& attack, int32_t side) {
     const bool first = side == 0;

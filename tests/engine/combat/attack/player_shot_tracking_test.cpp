@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -461,3 +464,131 @@ TEST_F(TrackingShot, SnapshotRestoresItsFlight) {
 }
 
 }  // namespace
+
+// A 64-bit FNV-1a digest over the bytes of plain values.
+class Fnv1a {
+public:
+    template <class T>
+    void addValue(const T& value) {
+        const auto* bytes = reinterpret_cast<const uint8_t*>(&value);
+        for (size_t i = 0; i < sizeof(T); ++i) hash_ = (hash_ ^ bytes[i]) * 0x100000001b3ull;
+    }
+    std::string text() const {
+        char digits[17];
+        std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(hash_));
+        return digits;
+    }
+
+private:
+    uint64_t hash_ = 0xcbf29ce484222325ull;
+};
+
+// Eighty shots of four kinds (homing with drift, falling, accelerating and turned), fired at an
+// opponent that circles the shooter, for 240 steps with the hit checks: a digest of every shot's
+// matrix and of every hit. The value was taken before the shot step was made cheaper; it holds the
+// bits of every position, heading and contact that the step computes.
+class ShotScene : public shottest::ShotFixture {
+protected:
+    void SetUp() override {
+        ShotFixture::SetUp();
+        json attacks = {
+            {"records",
+             {{{"name", "volley"}, {"kind", 2}, {"hitCount", 1}, {"shotEndurance", 1}, {"targetFlags", 1}}}}};
+        const json common = {
+            {"part", 4294967295u}, {"size0", 0.3},        {"activeFrames", 1e9},   {"maxDistance", -1},
+            {"scatter", 3},        {"shotCount", 20},     {"shotInterval", 0},     {"spreadYaw", 4},
+            {"homingYawMin", -90}, {"homingYawMax", 90},  {"homingPitchMin", -90}, {"homingPitchMax", 90},
+            {"homingDelay", -1},   {"homingMaxTime", -1}, {"homingRange", -1},     {"homingEndRange", -1}};
+        const json kinds[] = {
+            {{"name", "h_drift"},
+             {"aimMode", 2},
+             {"speed", 30},
+             {"speedLimit", 30},
+             {"homingYawGain", 20},
+             {"homingPitchGain", 20},
+             {"driftSide", 1}},
+            {{"name", "h_fall"},
+             {"aimMode", 1},
+             {"speed", 12},
+             {"speedLimit", 40},
+             {"gravity", 1},
+             {"fallAccel", 2},
+             {"maxFallSpeed", 9},
+             {"homingYawGain", 5},
+             {"homingPitchGain", 5}},
+            {{"name", "h_accel"},
+             {"aimMode", 3},
+             {"speed", 6},
+             {"speedLimit", 50},
+             {"acceleration", 20},
+             {"homingYawGain", 35},
+             {"homingPitchGain", 10},
+             {"driftUp", 2}},
+            {{"name", "h_turned"},
+             {"aimMode", 7},
+             {"speed", 20},
+             {"speedLimit", 20},
+             {"rotation", {0.3, 0.2, 0.1}},
+             {"shape", 3},
+             {"homingYawGain", 15},
+             {"homingPitchGain", 15},
+             {"homingYawMin", -30},
+             {"homingYawMax", 30}},
+        };
+        json hits = {{"records", json::array()}};
+        for (const json& kind : kinds) {
+            json record = common;
+            record.update(kind);
+            hits["records"].push_back(record);
+        }
+        loadFiles(attacks, hits);
+        body = attacktest::sphereGroup(1, 1.0f);
+        body->setCheckMask(0x3);
+        body->setSideMask(8);  // the second fighter's body
+        body->setCallback(&bodyHits, 0);
+        body->setCallbackEnabled(true);
+        hitCheck->addBodyGroup(body.get());
+    }
+
+    std::unique_ptr<CHitGroup> body;
+    attacktest::BodyRecorder bodyHits;
+};
+
+TEST_F(ShotScene, EightyShotsKeepTheirDigest) {
+    for (const char* hit : {"h_drift", "h_fall", "h_accel", "h_turned"})
+        ASSERT_NE(manager->createAttack(owner, "volley", hit, 0.0f), PlayerAttackObjectManager::kNoAttack)
+            << hit;
+    Fnv1a digest;
+    int hits = 0;
+    size_t mostShots = 0;
+    for (int frame = 0; frame < 240; ++frame) {
+        const float angle = static_cast<float>(frame) * 0.02f;
+        opponent->setPosition({8.0f * std::cos(angle), 0.5f, 8.0f * std::sin(angle) + 1.0f, 1.0f});
+        kvAnimation::vgMatrix44 at;
+        at.m[3][0] = opponent->position.x;
+        at.m[3][1] = opponent->position.y;
+        at.m[3][2] = opponent->position.z;
+        body->setMatrix(at);
+        body->updateWorldMatrices();
+        bodyHits.hits.clear();
+        manager->update();
+        hitCheck->runAttackPass(1.0f);
+        for (PlayerAttackObject* attack : bodyHits.hits) {
+            digest.addValue(frame);
+            digest.addValue(attack->getListIndex());
+            attack->onHit();
+            ++hits;
+        }
+        manager->postUpdate();
+        attacktest::advance(*owner, owner->frame + 1.0f);
+        const auto shots = running<PlayerShotTracking>();
+        mostShots = std::max(mostShots, shots.size());
+        for (const auto& shot : shots) {
+            digest.addValue(shot->getListIndex());
+            digest.addValue(*shot->getShotMatrix(0));
+        }
+    }
+    EXPECT_EQ(mostShots, 80u);
+    EXPECT_GT(hits, 0);
+    EXPECT_EQ(digest.text(), "d8d7390d3bad53da");
+}
