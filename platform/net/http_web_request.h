@@ -2,7 +2,8 @@
 // The class library's HTTP request: content type, method, cookies, extra headers and a body written to
 // the request stream, with asynchronous request-stream and response calls whose completions run on a
 // worker thread. The completions only change the request's own state, under its lock; the owner polls
-// IsRequestStreamReady / IsResponseReady and then takes the outcome with the End calls.
+// IsRequestStreamReady / IsResponseReady and then takes the outcome with the End calls, or a completion
+// takes it (EndGetResponse and Abort may be called from any thread).
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -69,15 +70,20 @@ private:
     std::int64_t contentLength_ = -1;
     std::vector<std::uint8_t> body_;
 
-    // Shared with the completions, which may outlive the request.
+    // Shared with the completions, which may outlive the request. The response completion runs only
+    // once the exchange is stored, so it may take the response itself.
     struct State {
         std::mutex mutex;
         bool aborted = false;
         bool streamReady = false;
         bool responseReady = false;
+        bool responseDoneDeferred = false;
+        Completion responseDone;
+        std::shared_ptr<HttpExchange> exchange;
     };
+    std::shared_ptr<HttpExchange> Exchange() const;
+
     const std::shared_ptr<State> state_ = std::make_shared<State>();
-    std::shared_ptr<HttpExchange> exchange_;  // set and read on the owner's thread
     std::future<void> streamCall_;
 };
 
