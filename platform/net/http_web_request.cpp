@@ -103,6 +103,7 @@ void HttpWebRequest::BeginGetResponse(Completion done) {
     HttpRequestSpec spec;
     spec.url = url_;
     spec.method = method_;
+    spec.timeoutSeconds = timeoutSeconds_;
     if (!contentType_.empty()) spec.headers.emplace_back("Content-Type", contentType_);
     if (cookies_) {
         if (std::string cookie = cookies_->GetCookieHeader(url_); !cookie.empty())

@@ -42,6 +42,8 @@ public:
         headers_.emplace_back(std::move(name), std::move(value));
     }
     const std::vector<std::pair<std::string, std::string>>& Headers() const { return headers_; }
+    // Seconds for the whole transfer; 0: none.
+    void SetTimeout(long seconds) { timeoutSeconds_ = seconds; }
     std::int64_t ContentLength() const { return contentLength_; }
     void SetContentLength(std::int64_t length) { contentLength_ = length; }
 
@@ -68,6 +70,7 @@ private:
     std::shared_ptr<CookieContainer> cookies_;
     std::vector<std::pair<std::string, std::string>> headers_;
     std::int64_t contentLength_ = -1;
+    long timeoutSeconds_ = 0;
     std::vector<std::uint8_t> body_;
 
     // Shared with the completions, which may outlive the request. The response completion runs only
