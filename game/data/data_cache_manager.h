@@ -51,7 +51,8 @@ public:
     static constexpr const char* kStepWaitDownloads = "DataCache.WaitDownloads";
     static constexpr const char* kStepInstall = "DataCache.Install";
     static constexpr const char* kLocalManifestError = "DataCacheManager: the cached manifest is damaged: ";
-    static constexpr const char* kRemoteManifestError = "DataCacheManager: the server's manifest is damaged: ";
+    static constexpr const char* kRemoteManifestError =
+        "DataCacheManager: the server's manifest is damaged: ";
     static constexpr const char* kManifestFailed = "DataCacheManager: the manifest download failed: ";
     static constexpr const char* kManifestArrived = "DataCacheManager: manifest version ";
     static constexpr const char* kAddressRefused =

@@ -1,7 +1,6 @@
 #include "game/data/data_loader.h"
 
 #include "game/data/data_cache_manager.h"
-
 #include "game/data/master_data_rows.h"
 #include "game/framework/json_field_reader.h"
 #include "game/framework/message_hub.h"
@@ -25,7 +24,8 @@ void DataLoader::Load(int mode) {
     } else if (get_BaseUrl().empty()) {
         CheckCache();
     } else {
-        cacheManager_->StartUpdate(*this, [this] { CheckCache(); }, [this] { CheckCache(); });
+        cacheManager_->StartUpdate(
+            *this, [this] { CheckCache(); }, [this] { CheckCache(); });
     }
 }
 

@@ -21,9 +21,8 @@ std::string ReadText(const Json& object, const char* key, const std::string& pla
 
 bool DataManifest::IsSafeName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
-    return std::all_of(name.begin(), name.end(), [](unsigned char c) {
-        return std::isalnum(c) || c == '_' || c == '.' || c == '-';
-    });
+    return std::all_of(name.begin(), name.end(),
+                       [](unsigned char c) { return std::isalnum(c) || c == '_' || c == '.' || c == '-'; });
 }
 
 bool DataManifest::IsSafePath(std::string_view path) {
@@ -49,8 +48,10 @@ DataManifest DataManifest::Parse(std::string_view text) {
         if (!file.is_object()) throw DataManifestError(place + " is not an object");
         DataManifestEntry entry{ReadText(file, kNameKey, place), ReadText(file, kMd5Key, place),
                                 ReadText(file, kPathKey, place)};
-        if (!IsSafeName(entry.Name)) throw DataManifestError(place + ": the name \"" + entry.Name + "\" is refused");
-        if (!IsSafePath(entry.Path)) throw DataManifestError(place + ": the path \"" + entry.Path + "\" is refused");
+        if (!IsSafeName(entry.Name))
+            throw DataManifestError(place + ": the name \"" + entry.Name + "\" is refused");
+        if (!IsSafePath(entry.Path))
+            throw DataManifestError(place + ": the path \"" + entry.Path + "\" is refused");
         manifest.Files.push_back(std::move(entry));
     }
     return manifest;
@@ -68,6 +69,7 @@ std::string DataManifest::ToJson() const {
 }
 
 const DataManifestEntry* DataManifest::Find(std::string_view name) const {
-    const auto it = std::find_if(Files.begin(), Files.end(), [&](const DataManifestEntry& e) { return e.Name == name; });
+    const auto it =
+        std::find_if(Files.begin(), Files.end(), [&](const DataManifestEntry& e) { return e.Name == name; });
     return it == Files.end() ? nullptr : &*it;
 }
