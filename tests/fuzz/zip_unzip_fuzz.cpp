@@ -1,12 +1,13 @@
 // Arbitrary bytes extracted as a zip archive into a temporary folder: nothing throws or hangs, nothing
 // is written beside the folder, and no more than the size cap is written into it.
+#include <unistd.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "game/framework/debug_log.h"
 #include "game/framework/zip_utility.h"
@@ -20,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fs::remove_all(root);
     fs::create_directories(root / "sibling");
     const fs::path archive = root / "archive.zip";
-    std::ofstream(archive, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                   static_cast<std::streamsize>(size));
+    std::ofstream(archive, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     ZipUtility::Unzip(archive.string(), (root / "out").string());
     std::uint64_t written = 0;
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
