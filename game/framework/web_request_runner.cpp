@@ -67,7 +67,10 @@ std::shared_ptr<WebRequestRunner::State> WebRequestRunner::BeginResponse(
     state->Request = std::move(request);
     state_ = state;
     RegisterWatchdog(*state);
-    state->Request->BeginGetResponse([state] { OnResponse(state); });
+    // Weak: the request keeps its completion, and the state keeps the request.
+    state->Request->BeginGetResponse([weak = std::weak_ptr<State>(state)] {
+        if (const std::shared_ptr<State> alive = weak.lock()) OnResponse(alive);
+    });
     return state;
 }
 
@@ -96,7 +99,9 @@ platform::Routine WebRequestRunner::SendBodyRoutine(std::shared_ptr<platform::ne
     state_ = state;
     state->streamCall_ = true;
     RegisterWatchdog(*state);
-    request->BeginGetRequestStream([state] { OnRequestStream(state); });
+    request->BeginGetRequestStream([weak = std::weak_ptr<State>(state)] {
+        if (const std::shared_ptr<State> alive = weak.lock()) OnRequestStream(alive);
+    });
     while (!Poll(state)) co_await platform::NextFrame{};
     if (!state->Error) {
         try {
