@@ -12,6 +12,7 @@
 #include "game/framework/load_time_profiler.h"
 #include "game/framework/web_request_component.h"
 #include "game/framework/zip_utility.h"
+#include "platform/core/build_info.h"
 #include "platform/core/runtime.h"
 #include "platform/core/time.h"
 #include "platform/net/url_parts.h"
@@ -20,15 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-#ifdef NDEBUG
-constexpr bool kDebugBuild = false;
-#else
-constexpr bool kDebugBuild = true;
-#endif
-
 struct Settings {
     std::string folderText = DataCacheManager::kDefaultFolderText;
-    bool allowLoopbackHttp = kDebugBuild;
+    std::optional<bool> allowLoopbackHttp;  // unset: debug builds only
 };
 
 Settings& S() {
@@ -84,7 +79,7 @@ void DataCacheManager::set_AllowLoopbackHttp(bool allow) {
 }
 
 bool DataCacheManager::get_AllowLoopbackHttp() {
-    return S().allowLoopbackHttp;
+    return S().allowLoopbackHttp.value_or(platform::BuildInfo::isDebugBuild());
 }
 
 std::string DataCacheManager::AddressRefusal(std::string_view address) {
