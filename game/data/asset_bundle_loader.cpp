@@ -19,6 +19,7 @@
 #include "platform/core/runtime.h"
 #include "platform/core/text_asset.h"
 #include "platform/net/bundle_download.h"
+#include "platform/net/url_parts.h"
 #include "platform/render/sprite.h"
 
 namespace {
@@ -69,19 +70,8 @@ std::string Trim(const std::string& text) {
 
 // (scheme, host) of an absolute URL, lower-cased; empty when it is none.
 std::pair<std::string, std::string> SchemeAndHost(const std::string& url) {
-    const auto colon = url.find("://");
-    if (colon == std::string::npos) return {};
-    const std::string scheme = Lower(url.substr(0, colon));
-    std::string rest = url.substr(colon + 3);
-    rest = rest.substr(0, rest.find_first_of("/?#"));
-    if (rest.find('@') != std::string::npos) return {scheme, "@"};  // credentials hide the real host
-    std::string host;
-    if (!rest.empty() && rest.front() == '[') {
-        host = rest.substr(0, rest.find(']') + 1);
-    } else {
-        host = rest.substr(0, rest.find(':'));
-    }
-    return {scheme, Lower(host)};
+    platform::net::UrlParts parts = platform::net::SchemeAndHost(url);
+    return {std::move(parts.scheme), std::move(parts.host)};
 }
 
 bool Contains(const std::vector<std::string>& list, std::string_view name) {
@@ -340,9 +330,7 @@ std::string AssetBundleLoader::ManifestUrlRefusal(const std::string& url) {
         if (!S().manifestHost.empty() && host == S().manifestHost) return {};
         return "the manifest is fetched only from the configured host";
     }
-    if (scheme == "http" && S().allowLoopbackHttp &&
-        (host == "127.0.0.1" || host == "localhost" || host == "[::1]"))
-        return {};
+    if (scheme == "http" && S().allowLoopbackHttp && platform::net::IsLoopbackHost(host)) return {};
     return "the manifest is fetched only over HTTPS from the configured host";
 }
 

@@ -1,5 +1,6 @@
 #include "game/data/data_loader.h"
 
+#include "game/data/data_cache_manager.h"
 #include "game/data/master_data_rows.h"
 #include "game/framework/json_field_reader.h"
 #include "game/framework/message_hub.h"
@@ -7,13 +8,30 @@
 #include "platform/core/text_asset.h"
 #include "platform/core/time.h"
 
+DataLoader::DataLoader() : cacheManager_(std::make_shared<DataCacheManager>()), cache_(cacheManager_) {}
+
+DataLoader::~DataLoader() = default;
+
 void DataLoader::Load(int mode) {
     DebugLog::Log("DataLoader: load requested, mode " + std::to_string(mode));
+    // Decided before the count is cleared: mode 2, or an update asked for, takes the remote path.
+    const bool remote = mode == kDownloadedMode || updateRequestCount_ != 0;
     updateRequestCount_ = 0;
-    // The download of new files is the data cache's; here a complete earlier download is used when there
-    // is one.
-    isLocal_ = mode == kBuiltInMode || !cache_ || !cache_->HasCachedData();
-    StartLoading();
+    cacheManager_->PreparePaths();
+    if (!remote) {
+        isLocal_ = true;
+        Finish();
+    } else if (get_BaseUrl().empty()) {
+        CheckCache();
+    } else {
+        cacheManager_->StartUpdate(
+            *this, [this] { CheckCache(); }, [this] { CheckCache(); });
+    }
+}
+
+void DataLoader::CheckCache() {
+    isLocal_ = !cache_ || !cache_->HasCachedData();
+    Finish();
 }
 
 std::string DataLoader::DataVersion() const {
@@ -21,7 +39,7 @@ std::string DataLoader::DataVersion() const {
     return cache_ ? cache_->DataVersion() : std::string();
 }
 
-void DataLoader::StartLoading() {
+void DataLoader::Finish() {
     DebugLog::Log(isLocal_ ? kStartLocal : kStartDownloaded);
     started_ = true;
     tableSteps_.clear();
@@ -30,7 +48,7 @@ void DataLoader::StartLoading() {
         MessageHub::Broadcast(kDataLoadedEvent);
         return true;
     });
-    StartCoroutine(Run(loadChain_));
+    StartCoroutine(DataCacheManager::RunChain(loadChain_));
 }
 
 void DataLoader::AddWaitStep(FlowStep& chain) {
@@ -43,21 +61,13 @@ void DataLoader::AddWaitStep(FlowStep& chain) {
     });
 }
 
-platform::Routine DataLoader::Run(FlowStep::Ptr chain) {
-    // A restart replaces the chain and starts its own routine; this one ends with its finished chain.
-    while (!chain->get_IsDone()) {
-        chain->Update(platform::Time::deltaTime() > 0 ? platform::Time::deltaTime() : 1.0);
-        co_await platform::NextFrame{};
-    }
-}
-
 void DataLoader::RestartBuiltIn(const std::string& name) {
     loadChain_->Finish();
     pendingCount_ = 0;
     loadChain_ = std::make_shared<FlowStep>();
     DebugLog::LogError(std::string(kRestartPrefix) + name + kRestartSuffix);
     isLocal_ = true;
-    StartLoading();
+    Finish();
 }
 
 std::string DataLoader::BuiltInPath(std::string_view name) {

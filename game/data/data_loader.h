@@ -29,10 +29,12 @@
 #include "game/framework/debug_log.h"
 #include "game/framework/flow_step.h"
 #include "game/framework/load_time_profiler.h"
-#include "platform/core/behaviour.h"
+#include "game/framework/web_request_component.h"
 #include "platform/core/coroutine.h"
 
-class DataLoader : public platform::Behaviour {
+class DataCacheManager;
+
+class DataLoader : public WebRequestComponent {
 public:
     static constexpr const char* kTableStepPrefix = "LoadTable:";
     static constexpr const char* kWaitStepName = "WaitForTables";
@@ -54,13 +56,22 @@ public:
     static constexpr const char* kMissingAssetPrefix = "DataLoader: no built-in table at ";
     static constexpr const char* kBuiltInErrorPrefix = "DataLoader: the built-in table at ";
     static constexpr const char* kBuiltInErrorMiddle = " is damaged: ";
-    // The load mode of the boot: the built-in tables; any other mode reads the downloaded files when there
-    // is a complete set, else the built-in tables.
+    // The load modes of the boot: mode 0 takes the built-in tables; mode 2 (or a pending update request)
+    // first updates the data cache from the base address (with none, it only checks the cache), then
+    // reads the downloaded files when the cache holds a complete set, else the built-in tables.
     static constexpr int kBuiltInMode = 0;
     static constexpr int kDownloadedMode = 2;
 
+    DataLoader();
+    ~DataLoader() override;
+
     // Starts a load (see kBuiltInMode). The steps run from the next frame.
     void Load(int mode);
+    // After the update: the downloaded files when there is a complete set, else the built-in ones.
+    void CheckCache();
+    int get_UpdateRequestCount() const { return updateRequestCount_; }
+    void set_UpdateRequestCount(int count) { updateRequestCount_ = count; }
+    const std::shared_ptr<DataCacheManager>& get_CacheManager() const { return cacheManager_; }
 
     bool get_IsLocal() const { return isLocal_; }
     void set_IsLocal(bool local) { isLocal_ = local; }
@@ -102,12 +113,11 @@ protected:
     virtual void BuildSteps(FlowStep& chain) = 0;
 
     // Builds the chain of a run and starts the routine that advances it.
-    void StartLoading();
+    void Finish();
     // Queues the step that waits for the table steps of the run and for pending work.
     void AddWaitStep(FlowStep& chain);
 
 private:
-    platform::Routine Run(FlowStep::Ptr chain);
     void RestartBuiltIn(const std::string& name);
     static void ReportBuiltInError(const std::string& path, const std::exception& error);
     // The text of the built-in asset; none (logged) when there is no asset.
@@ -129,6 +139,7 @@ private:
     int updateRequestCount_ = 0;
     FlowStep::Ptr loadChain_ = std::make_shared<FlowStep>();
     int pendingCount_ = 0;
+    std::shared_ptr<DataCacheManager> cacheManager_;
     std::shared_ptr<CachedTextSource> cache_;
     bool isLocal_ = false;
     bool started_ = false;

@@ -62,6 +62,9 @@ public:
     void Configure(std::string sourceAddress, std::string metadataAddress);
     const std::string& GetSourceAddress() const { return sourceAddress_; }
     const std::string& GetMetadataAddress() const { return metadataAddress_; }
+    // The data cache's manifest path and base address.
+    std::string get_Path() const override { return sourceAddress_; }
+    std::string get_BaseUrl() const override { return metadataAddress_; }
 
     // The table steps of one load run, the wait step and the finishing step.
     void RegisterParsers(FlowStep& root);

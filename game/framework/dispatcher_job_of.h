@@ -4,6 +4,7 @@
 // thread gets there first. (Named apart from the plain DispatcherJob, which cannot share its name with
 // a template.)
 
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -23,6 +24,10 @@ public:
             result_ = std::move(value);
         });
     }
+
+    // False when the job is already done; otherwise ends it Faulted with the failure as the one inner
+    // failure of its aggregate.
+    bool TrySetException(std::exception_ptr failure) { return TryFault(std::move(failure)); }
 
     T get_Result() const {
         const std::lock_guard lock(resultMutex_);

@@ -27,6 +27,9 @@ public:
         return false;
     }
 
+    // Faults the job unless it is done already.
+    bool TrySetException(std::exception_ptr failure) { return job_->TrySetException(std::move(failure)); }
+
     // std::logic_error when the job already has a result.
     void SetResult(T value) {
         if (!TrySetResult(std::move(value))) throw std::logic_error(kAlreadyCompleted);

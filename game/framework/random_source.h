@@ -1,7 +1,9 @@
 #pragma once
 
-// The random service: integers in a half-open range from one seeded generator, and a random element
-// of a list. Reached through the service locator.
+// The random service: the runtime's generator seeded once by the boot (Seed), read class-wide
+// (Value, both Ranges), and a random element of a list. Reached through the service locator. An
+// instance seeded at construction also keeps a stream of its own for Range and Pick, so callers that
+// want a repeatable draw (a fighter's intro) do not disturb the shared one.
 
 #include <cstdint>
 #include <random>
@@ -12,6 +14,17 @@
 class RandomSource : public Service {
 public:
     explicit RandomSource(std::uint32_t seed = 0) : generator_(seed) {}
+
+    std::int32_t get_Seed() const { return seed_; }
+    // Stores the seed and seeds the runtime's generator (and this instance's stream).
+    void set_Seed(std::int32_t seed);
+
+    // A float in [0, 1], both ends included, from the runtime's generator.
+    static float Value();
+    // A float in [minimum, maximum], both ends included, from the runtime's generator.
+    static float Range(float minimum, float maximum);
+    // An integer in [minimum, maximum) from the runtime's generator; minimum when the range is empty.
+    static int RangeShared(int minimum, int maximum);
 
     // The registered random service; std::runtime_error when none is registered.
     static RandomSource& get_Instance() { return ServiceLocator::Get<RandomSource>(); }
@@ -27,5 +40,6 @@ public:
     }
 
 private:
+    std::int32_t seed_ = 0;
     std::mt19937 generator_;
 };

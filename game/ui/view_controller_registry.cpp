@@ -22,7 +22,7 @@ namespace {
 }  // namespace
 
 void ViewControllerRegistry::EnsureInitialized() {
-    if (!state_.Initialized) state_.Init();
+    if (!state_.Initialized) state_.Reset();
 }
 
 void ViewControllerRegistry::OnActivated() {

@@ -9,7 +9,7 @@
 
 #include "game/framework/component_lookup.h"
 #include "game/framework/singleton_behaviour.h"
-#include "game/ui/view_controller_registry_state.h"
+#include "game/ui/view_list_state.h"
 #include "platform/core/game_object.h"
 
 class ViewControllerRegistry : public SingletonBehaviour<ViewControllerRegistry> {
@@ -36,7 +36,7 @@ public:
         return ComponentLookup::FindAllIn<T>(state_.Entries);
     }
 
-    const ViewControllerRegistryState& State() const { return state_; }
+    const ViewListState& State() const { return state_; }
 
 protected:
     void OnActivated() override;
@@ -46,5 +46,5 @@ private:
     void OnControllerEnabled(platform::GameObject* const& object);
     void OnControllerDisabled(platform::GameObject* const& object);
 
-    ViewControllerRegistryState state_;
+    ViewListState state_;
 };

@@ -10,18 +10,25 @@
 //     };
 //
 // Members may be bool, integers (range-checked, 64-bit included), floating point, text, untyped JSON,
-// std::optional, std::vector, std::map with text or integer keys, and nested records. Reading: an absent
-// or null member becomes null, 0, false, empty or none; a member of the wrong kind raises RecordJsonError
-// naming its place; members nest at most kMaxDepth deep.
+// std::optional, std::vector, std::map with text or integer keys, and nested records. Writing asks the
+// installed converters first (a list, by type, in the order added), then takes the default form. Reading: an
+// absent or null member becomes null, 0, false, empty or none; a member of the wrong kind raises
+// RecordJsonError naming its place; members nest at most kMaxDepth deep.
+#include <any>
+#include <atomic>
 #include <cstdint>
 #include <limits>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 namespace platform::backend {
@@ -41,13 +48,93 @@ constexpr JsonFieldInfo<T, M> JsonField(const char* name, M T::*member) {
     return {name, member};
 }
 
+// What a converter writes through: start object, property name, value, end object.
+class JsonWriter {
+public:
+    using Json = nlohmann::ordered_json;
+
+    void WriteStartObject() { open_.push_back({Json::object(), std::move(name_)}); }
+    void WritePropertyName(std::string_view name) { name_ = std::string(name); }
+    void WriteValue(Json value) { Place(std::move(value)); }
+    void WriteEndObject() {
+        if (open_.empty()) throw std::logic_error("JsonWriter: no object is open");
+        Open done = std::move(open_.back());
+        open_.pop_back();
+        name_ = std::move(done.name);
+        Place(std::move(done.object));
+    }
+    const Json& Result() const { return result_; }
+
+private:
+    struct Open {
+        Json object;
+        std::string name;
+    };
+    void Place(Json value) {
+        if (open_.empty()) {
+            result_ = std::move(value);
+        } else {
+            open_.back().object[name_] = std::move(value);
+        }
+        name_.clear();
+    }
+    std::vector<Open> open_;
+    std::string name_;
+    Json result_;
+};
+
+// Writes values of the types it converts in a form of its own; the kit never reads through one unless
+// CanRead says so.
+class JsonConverter {
+public:
+    static constexpr const char* kReadNotImplemented =
+        "This converter only writes; reading is not implemented.";
+    using Json = nlohmann::ordered_json;
+
+    virtual ~JsonConverter() = default;
+    virtual bool CanConvert(std::type_index type) const = 0;
+    virtual bool CanRead() const { return false; }
+    virtual std::any ReadJson(const Json&) const { throw std::logic_error(kReadNotImplemented); }
+    virtual void WriteJson(JsonWriter& writer, const std::any& value) const = 0;
+};
+
 class RecordJson {
 public:
     using Json = nlohmann::ordered_json;
     static constexpr int kMaxDepth = 32;
 
+    static void AddConverter(std::shared_ptr<const JsonConverter> converter) {
+        const std::lock_guard lock(ConverterMutex());
+        Converters().push_back(std::move(converter));
+        ConverterCount().store(Converters().size());
+    }
+    static void ClearConverters() {
+        const std::lock_guard lock(ConverterMutex());
+        Converters().clear();
+        ConverterCount().store(0);
+    }
+
+    // The default form only, for this value and everything under it.
+    template <class T>
+    static Json WriteDefault(const T& value) {
+        const bool was = SuppressConverters();
+        SuppressConverters() = true;
+        struct Restore {
+            bool was;
+            ~Restore() { SuppressConverters() = was; }
+        } restore{was};
+        return Write(value);
+    }
+
     template <class T>
     static Json Write(const T& value) {
+        if (ConverterCount().load(std::memory_order_acquire) != 0 && !SuppressConverters()) {
+            if (std::shared_ptr<const JsonConverter> converter = FindConverter(typeid(T))) {
+                JsonWriter writer;
+                converter->WriteJson(writer, std::any(value));
+                return writer.Result();
+            }
+        }
         if constexpr (IsRecord<T>) {
             Json json = Json::object();
             std::apply([&](const auto&... f) { ((json[f.name] = Write(value.*(f.member))), ...); },
@@ -69,8 +156,10 @@ public:
                 }
             }
             return json;
-        } else {
+        } else if constexpr (std::is_constructible_v<Json, const T&>) {
             return Json(value);
+        } else {
+            throw RecordJsonError(std::string("no JSON converter for the type ") + typeid(T).name());
         }
     }
 
@@ -82,6 +171,28 @@ public:
     }
 
 private:
+    static std::vector<std::shared_ptr<const JsonConverter>>& Converters() {
+        static std::vector<std::shared_ptr<const JsonConverter>> converters;
+        return converters;
+    }
+    static std::mutex& ConverterMutex() {
+        static std::mutex mutex;
+        return mutex;
+    }
+    static std::atomic<std::size_t>& ConverterCount() {
+        static std::atomic<std::size_t> count{0};
+        return count;
+    }
+    static bool& SuppressConverters() {
+        thread_local bool suppress = false;
+        return suppress;
+    }
+    static std::shared_ptr<const JsonConverter> FindConverter(std::type_index type) {
+        const std::lock_guard lock(ConverterMutex());
+        for (const auto& converter : Converters())
+            if (converter->CanConvert(type)) return converter;
+        return nullptr;
+    }
     template <class T, class = void>
     struct HasFields : std::false_type {};
     template <class T>

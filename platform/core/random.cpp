@@ -1,6 +1,7 @@
 #include "platform/core/random.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace platform {
 namespace {
@@ -40,6 +41,12 @@ float Random::Range(float min, float max) {
     const float low = std::min(min, max);
     const float high = std::max(min, max);
     return std::clamp(low + (high - low) * value(), low, high);
+}
+
+int Random::Range(int min, int max) {
+    if (max <= min) return min;
+    const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(max) - min);
+    return static_cast<int>(min + static_cast<std::int64_t>(Next() % span));
 }
 
 }  // namespace platform

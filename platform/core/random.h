@@ -14,6 +14,8 @@ public:
     static float Range(float min, float max);
     // A float in [0, 1].
     static float value();
+    // An integer in [min, max); min when the range is empty.
+    static int Range(int min, int max);
 
 private:
     static uint32_t Next();

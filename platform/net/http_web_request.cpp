@@ -63,7 +63,13 @@ std::shared_ptr<HttpWebRequest> HttpWebRequest::Create(std::string url) {
 
 HttpWebRequest::~HttpWebRequest() {
     if (streamCall_.valid()) streamCall_.wait();
-    if (exchange_ && !exchange_->done.load()) HttpTransport::Instance().Abort(*exchange_);
+    if (const auto exchange = Exchange(); exchange && !exchange->done.load())
+        HttpTransport::Instance().Abort(*exchange);
+}
+
+std::shared_ptr<HttpExchange> HttpWebRequest::Exchange() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->exchange;
 }
 
 void HttpWebRequest::SetMethod(std::string_view method) {
@@ -97,6 +103,7 @@ void HttpWebRequest::BeginGetResponse(Completion done) {
     HttpRequestSpec spec;
     spec.url = url_;
     spec.method = method_;
+    spec.timeoutSeconds = timeoutSeconds_;
     if (!contentType_.empty()) spec.headers.emplace_back("Content-Type", contentType_);
     if (cookies_) {
         if (std::string cookie = cookies_->GetCookieHeader(url_); !cookie.empty())
@@ -107,18 +114,33 @@ void HttpWebRequest::BeginGetResponse(Completion done) {
         spec.body = body_;
         spec.hasBody = true;
     }
-    spec.onDone = [state = state_, done = std::move(done)] {
+    spec.onDone = [state = state_] {
+        Completion call;
         {
             const std::lock_guard lock(state->mutex);
             state->responseReady = true;
+            // Done before Start returned (a "local:" answer, or a quick one): BeginGetResponse calls it.
+            if (!state->exchange) {
+                state->responseDoneDeferred = true;
+                return;
+            }
+            call = state->responseDone;
         }
-        if (done) done();
+        if (call) call();
     };
     {
         const std::lock_guard lock(state_->mutex);
         if (state_->aborted) return;
+        state_->responseDone = std::move(done);
     }
-    exchange_ = HttpTransport::Instance().Start(std::move(spec));
+    std::shared_ptr<HttpExchange> exchange = HttpTransport::Instance().Start(std::move(spec));
+    Completion deferred;
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->exchange = std::move(exchange);
+        if (state_->responseDoneDeferred) deferred = state_->responseDone;
+    }
+    if (deferred) deferred();
 }
 
 bool HttpWebRequest::IsResponseReady() const {
@@ -131,7 +153,7 @@ std::shared_ptr<HttpWebResponse> HttpWebRequest::EndGetResponse() {
         const std::lock_guard lock(state_->mutex);
         if (state_->aborted) throw WebException(WebException::kAborted, 0, nullptr);
     }
-    const std::shared_ptr<HttpExchange> exchange = exchange_;
+    const std::shared_ptr<HttpExchange> exchange = Exchange();
     if (!exchange || !exchange->done.load(std::memory_order_acquire))
         throw std::logic_error("HttpWebRequest: the response has not arrived");
     const HttpResult& result = exchange->result;
@@ -147,7 +169,8 @@ void HttpWebRequest::Abort() {
         const std::lock_guard lock(state_->mutex);
         state_->aborted = true;
     }
-    if (exchange_ && !exchange_->done.load()) HttpTransport::Instance().Abort(*exchange_);
+    if (const auto exchange = Exchange(); exchange && !exchange->done.load())
+        HttpTransport::Instance().Abort(*exchange);
 }
 
 }  // namespace platform::net

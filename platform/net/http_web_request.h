@@ -2,7 +2,8 @@
 // The class library's HTTP request: content type, method, cookies, extra headers and a body written to
 // the request stream, with asynchronous request-stream and response calls whose completions run on a
 // worker thread. The completions only change the request's own state, under its lock; the owner polls
-// IsRequestStreamReady / IsResponseReady and then takes the outcome with the End calls.
+// IsRequestStreamReady / IsResponseReady and then takes the outcome with the End calls, or a completion
+// takes it (EndGetResponse and Abort may be called from any thread).
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -41,6 +42,8 @@ public:
         headers_.emplace_back(std::move(name), std::move(value));
     }
     const std::vector<std::pair<std::string, std::string>>& Headers() const { return headers_; }
+    // Seconds for the whole transfer; 0: none.
+    void SetTimeout(long seconds) { timeoutSeconds_ = seconds; }
     std::int64_t ContentLength() const { return contentLength_; }
     void SetContentLength(std::int64_t length) { contentLength_ = length; }
 
@@ -67,17 +70,23 @@ private:
     std::shared_ptr<CookieContainer> cookies_;
     std::vector<std::pair<std::string, std::string>> headers_;
     std::int64_t contentLength_ = -1;
+    long timeoutSeconds_ = 0;
     std::vector<std::uint8_t> body_;
 
-    // Shared with the completions, which may outlive the request.
+    // Shared with the completions, which may outlive the request. The response completion runs only
+    // once the exchange is stored, so it may take the response itself.
     struct State {
         std::mutex mutex;
         bool aborted = false;
         bool streamReady = false;
         bool responseReady = false;
+        bool responseDoneDeferred = false;
+        Completion responseDone;
+        std::shared_ptr<HttpExchange> exchange;
     };
+    std::shared_ptr<HttpExchange> Exchange() const;
+
     const std::shared_ptr<State> state_ = std::make_shared<State>();
-    std::shared_ptr<HttpExchange> exchange_;  // set and read on the owner's thread
     std::future<void> streamCall_;
 };
 

@@ -20,5 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         JsonUtil::ParseArray(input);
     } catch (const std::invalid_argument&) {
     }
+    try {
+        const nlohmann::ordered_json value = JsonUtil::Deserialize(input);
+        if (JsonUtil::Deserialize(JsonUtil::SerializeIndented(value)) != value) std::abort();
+    } catch (const std::invalid_argument&) {
+    }
     return 0;
 }

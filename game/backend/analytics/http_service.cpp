@@ -138,7 +138,7 @@ void HttpService::SendRequest(const std::string& url, TextCallback onSuccess, Te
     Log("HttpService: " + url);
     try {
         auto runner = std::make_shared<WebRequestRunner>();
-        auto request = CreateRequest(url, method, headers);
+        auto request = CreateRequest(*runner, url, method, headers);
         std::optional<std::string> text;
         if (body) text = *body;
         StartCoroutine(RequestRoutine(
@@ -151,10 +151,11 @@ void HttpService::SendRequest(const std::string& url, TextCallback onSuccess, Te
     }
 }
 
-std::shared_ptr<platform::net::HttpWebRequest> HttpService::CreateRequest(const std::string& url,
+std::shared_ptr<platform::net::HttpWebRequest> HttpService::CreateRequest(WebRequestRunner& runner,
+                                                                          const std::string& url,
                                                                           const std::string& method,
                                                                           const HeaderList* headers) const {
-    auto request = WebRequestRunner::CreateRequest(url);
+    auto request = runner.CreateRequest(url);
     request->SetContentType(kContentType);
     request->SetMethod(method);
     if (!SessionCookie.empty()) {

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "game/backend/analytics/analytics_handshake.h"
-#include "game/framework/web_request_runner.h"
 #include "game/framework/base_behaviour.h"
+#include "game/framework/web_request_runner.h"
 #include "platform/core/coroutine.h"
 #include "platform/net/http_web_request.h"
 
@@ -79,7 +79,8 @@ public:
     HeaderList BuildHeaders() const;
     void SendRequest(const std::string& url, TextCallback onSuccess, TextCallback onError,
                      const std::string& method, const HeaderList* headers, const std::string* body);
-    std::shared_ptr<platform::net::HttpWebRequest> CreateRequest(const std::string& url,
+    std::shared_ptr<platform::net::HttpWebRequest> CreateRequest(WebRequestRunner& runner,
+                                                                 const std::string& url,
                                                                  const std::string& method,
                                                                  const HeaderList* headers) const;
     void HandleResponse(const WebRequestRunner::State& result, const TextCallback& onSuccess,

@@ -39,7 +39,7 @@ TEST_F(FlowStepRunnerTest, TheDispatcherIsMadeOnceAndRunsOneActionAFrame) {
     const Ref<MainThreadDispatcher> dispatcher = MainThreadDispatcher::Initialize();
     EXPECT_EQ(MainThreadDispatcher::Initialize(), dispatcher);
     int runs = 0;
-    for (int i = 0; i < 3; ++i) dispatcher->Post([&] { ++runs; });
+    for (int i = 0; i < 3; ++i) dispatcher->Enqueue([&] { ++runs; });
     tick();
     EXPECT_EQ(runs, 1);
     tick(2);

@@ -12,7 +12,7 @@ namespace {
 
 TEST(JobCompletionSourceTest, JobStartsCreatedWithTheDefaultResult) {
     JobCompletionSource<int> source;
-    EXPECT_EQ(source.get_Job()->get_State(), DispatcherJob::State::Created);
+    EXPECT_EQ(source.get_Job()->get_State(), DispatcherJobState::Created);
     EXPECT_EQ(source.get_Job()->get_Result(), 0);
 }
 
@@ -22,21 +22,21 @@ TEST(JobCompletionSourceTest, FirstResultWinsAndASecondSetResultThrows) {
     EXPECT_FALSE(source.TrySetResult("second"));
     EXPECT_THROW(source.SetResult("third"), std::logic_error);
     EXPECT_EQ(source.get_Job()->get_Result(), "first");
-    EXPECT_EQ(source.get_Job()->get_State(), DispatcherJob::State::Finished);
+    EXPECT_EQ(source.get_Job()->get_State(), DispatcherJobState::Completed);
 }
 
 TEST(JobCompletionSourceTest, CompletingARunningJobFinishesIt) {
     DispatcherJobOf<int> job;
-    job.SetState(DispatcherJob::State::Running);
+    job.SetState(DispatcherJobState::Running);
     EXPECT_TRUE(job.TrySetResult(4));
-    EXPECT_EQ(job.get_State(), DispatcherJob::State::Finished);
+    EXPECT_EQ(job.get_State(), DispatcherJobState::Completed);
     EXPECT_EQ(job.get_Result(), 4);
 }
 
 TEST(JobCompletionSourceTest, FailedJobTakesNoResult) {
     DispatcherJobOf<int> job;
-    job.SetState(DispatcherJob::State::Running);
-    job.SetState(DispatcherJob::State::Failed);
+    job.SetState(DispatcherJobState::Running);
+    job.SetState(DispatcherJobState::Faulted);
     EXPECT_FALSE(job.TrySetResult(4));
     EXPECT_EQ(job.get_Result(), 0);
 }
@@ -45,7 +45,7 @@ TEST(JobCompletionSourceTest, ContinuationsRunOnceWithTheResultInPlace) {
     JobCompletionSource<int> source;
     std::atomic<int> seen{-1};
     std::atomic<int> runs{0};
-    source.get_Job()->ContinueWith([&](DispatcherJob& job) {
+    source.get_Job()->AddContinuation([&](DispatcherJob& job) {
         seen = static_cast<DispatcherJobOf<int>&>(job).get_Result();
         ++runs;
     });
