@@ -86,7 +86,7 @@ std::string DataCacheManager::AddressRefusal(std::string_view address) {
     const platform::net::UrlParts parts = platform::net::SchemeAndHost(address);
     if (parts.host != "@" && !parts.host.empty()) {
         if (parts.scheme == "https") return {};
-        if (parts.scheme == "http" && S().allowLoopbackHttp && platform::net::IsLoopbackHost(parts.host))
+        if (parts.scheme == "http" && get_AllowLoopbackHttp() && platform::net::IsLoopbackHost(parts.host))
             return {};
     }
     return kAddressRefused + std::string(address);
