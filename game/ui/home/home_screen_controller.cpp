@@ -5,12 +5,12 @@
 #include "game/backend/api_service.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/user_data_store.h"
+#include "game/data/i_tabbed_screen.h"
 #include "game/framework/message_hub.h"
 #include "game/ui/dialog_base.h"
 #include "game/ui/four_state_button_view.h"
 #include "game/ui/home/home_header_view.h"
 #include "game/ui/home/home_names.h"
-#include "game/ui/home/i_tabbed_screen.h"
 #include "game/ui/store/filtered_list_page.h"
 #include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
@@ -22,7 +22,9 @@ constexpr float kGaugeMaximum = 100.0f;
 
 }  // namespace
 
-void HomeScreenController::set_Header(HomeHeaderView* header) { header_ = platform::Ref<HomeHeaderView>(header); }
+void HomeScreenController::set_Header(HomeHeaderView* header) {
+    header_ = platform::Ref<HomeHeaderView>(header);
+}
 void HomeScreenController::set_ViewStack(ViewStackManager* stack) {
     viewStack_ = platform::Ref<ViewStackManager>(stack);
 }
@@ -32,7 +34,8 @@ void HomeScreenController::Awake() {
     context_ = std::make_shared<ServiceContext>();
     header_ = gameObject().GetComponent<HomeHeaderView>();
     viewStack_ = ViewStackManager::Instance();
-    MessageHub::AddListener<std::int32_t>(HomeNames::kHeaderEvent, {this, &HomeScreenController::OnHeaderEvent});
+    MessageHub::AddListener<std::int32_t>(HomeNames::kHeaderEvent,
+                                          {this, &HomeScreenController::OnHeaderEvent});
 }
 
 void HomeScreenController::OnDestroy() {
@@ -108,13 +111,18 @@ void HomeScreenController::SetMode(bool mode) {
     if (header_) header_->SetMode(mode);
 }
 
-void HomeScreenController::OnHeaderEvent(const std::int32_t& /*value*/) { RefreshIfVisible(); }
-void HomeScreenController::OnNameChanged(const std::string& name) { SetNameText(name); }
+void HomeScreenController::OnHeaderEvent(const std::int32_t& /*value*/) {
+    RefreshIfVisible();
+}
+void HomeScreenController::OnNameChanged(const std::string& name) {
+    SetNameText(name);
+}
 void HomeScreenController::OnLevelChanged(const std::int32_t& level) {
     SetCountText(level);
     RefreshGaugeIfVisible();
 }
-void HomeScreenController::OnCountersChanged(const std::unordered_map<std::string, std::int32_t>& /*counters*/) {
+void HomeScreenController::OnCountersChanged(
+    const std::unordered_map<std::string, std::int32_t>& /*counters*/) {
     RefreshIfVisible();
     RefreshGaugeIfVisible();
 }
@@ -137,7 +145,8 @@ void HomeScreenController::HandleBack() {
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
     if (!stack || !stack->get_BackEnabled()) return;
     if (CloseDialogs()) return;
-    if (MessageHub::GetListenerCount(HomeNames::kBackEvent) > 0) MessageHub::Broadcast<>(HomeNames::kBackEvent);
+    if (MessageHub::GetListenerCount(HomeNames::kBackEvent) > 0)
+        MessageHub::Broadcast<>(HomeNames::kBackEvent);
 }
 
 void HomeScreenController::OpenPanel(const char* name, bool withStoreCallback) {
@@ -160,10 +169,18 @@ void HomeScreenController::OpenPanel(const char* name, bool withStoreCallback) {
     stack->Show(name, true, std::move(callback));
 }
 
-void HomeScreenController::OpenPanel1() { OpenPanel(HomeNames::kPanel1, true); }
-void HomeScreenController::OpenPanel2() { OpenPanel(HomeNames::kPanel2, false); }
-void HomeScreenController::OpenPanel3() { OpenPanel(HomeNames::kPanel3, false); }
-void HomeScreenController::OpenPanel4() { OpenPanel(HomeNames::kPanel4, false); }
+void HomeScreenController::OpenPanel1() {
+    OpenPanel(HomeNames::kPanel1, true);
+}
+void HomeScreenController::OpenPanel2() {
+    OpenPanel(HomeNames::kPanel2, false);
+}
+void HomeScreenController::OpenPanel3() {
+    OpenPanel(HomeNames::kPanel3, false);
+}
+void HomeScreenController::OpenPanel4() {
+    OpenPanel(HomeNames::kPanel4, false);
+}
 
 void HomeScreenController::OpenTabbedPanel(HomeScreenController& caller, int tab) {
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
@@ -172,8 +189,6 @@ void HomeScreenController::OpenTabbedPanel(HomeScreenController& caller, int tab
     const platform::Ref<HomeScreenController> self(&caller);
     stack->Show(HomeNames::kTabbedPanel, true, [self, tab](platform::GameObject* /*panel*/) {
         if (!self) return;
-        ServiceContext& context = *self->get_Context();
-        if (!context.TabbedScreen) context.TabbedScreen = ViewControllerRegistry::Instance()->Find<ITabbedScreen>();
-        if (auto* const screen = static_cast<ITabbedScreen*>(context.TabbedScreen)) screen->SelectTab(tab);
+        if (ITabbedScreen* const screen = self->get_Context()->GetViewController()) screen->SelectTab(tab);
     });
 }
