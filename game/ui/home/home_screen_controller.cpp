@@ -22,9 +22,7 @@ constexpr float kGaugeMaximum = 100.0f;
 
 }  // namespace
 
-void HomeScreenController::set_Header(HomeHeaderView* header) {
-    header_ = platform::Ref<HomeHeaderView>(header);
-}
+void HomeScreenController::set_Header(HomeHeaderView* header) { header_ = platform::Ref<HomeHeaderView>(header); }
 void HomeScreenController::set_ViewStack(ViewStackManager* stack) {
     viewStack_ = platform::Ref<ViewStackManager>(stack);
 }
@@ -34,8 +32,7 @@ void HomeScreenController::Awake() {
     context_ = std::make_shared<ServiceContext>();
     header_ = gameObject().GetComponent<HomeHeaderView>();
     viewStack_ = ViewStackManager::Instance();
-    MessageHub::AddListener<std::int32_t>(HomeNames::kHeaderEvent,
-                                          {this, &HomeScreenController::OnHeaderEvent});
+    MessageHub::AddListener<std::int32_t>(HomeNames::kHeaderEvent, {this, &HomeScreenController::OnHeaderEvent});
 }
 
 void HomeScreenController::OnDestroy() {
@@ -111,18 +108,13 @@ void HomeScreenController::SetMode(bool mode) {
     if (header_) header_->SetMode(mode);
 }
 
-void HomeScreenController::OnHeaderEvent(const std::int32_t& /*value*/) {
-    RefreshIfVisible();
-}
-void HomeScreenController::OnNameChanged(const std::string& name) {
-    SetNameText(name);
-}
+void HomeScreenController::OnHeaderEvent(const std::int32_t& /*value*/) { RefreshIfVisible(); }
+void HomeScreenController::OnNameChanged(const std::string& name) { SetNameText(name); }
 void HomeScreenController::OnLevelChanged(const std::int32_t& level) {
     SetCountText(level);
     RefreshGaugeIfVisible();
 }
-void HomeScreenController::OnCountersChanged(
-    const std::unordered_map<std::string, std::int32_t>& /*counters*/) {
+void HomeScreenController::OnCountersChanged(const std::unordered_map<std::string, std::int32_t>& /*counters*/) {
     RefreshIfVisible();
     RefreshGaugeIfVisible();
 }
@@ -145,8 +137,7 @@ void HomeScreenController::HandleBack() {
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
     if (!stack || !stack->get_BackEnabled()) return;
     if (CloseDialogs()) return;
-    if (MessageHub::GetListenerCount(HomeNames::kBackEvent) > 0)
-        MessageHub::Broadcast<>(HomeNames::kBackEvent);
+    if (MessageHub::GetListenerCount(HomeNames::kBackEvent) > 0) MessageHub::Broadcast<>(HomeNames::kBackEvent);
 }
 
 void HomeScreenController::OpenPanel(const char* name, bool withStoreCallback) {
@@ -169,18 +160,10 @@ void HomeScreenController::OpenPanel(const char* name, bool withStoreCallback) {
     stack->Show(name, true, std::move(callback));
 }
 
-void HomeScreenController::OpenPanel1() {
-    OpenPanel(HomeNames::kPanel1, true);
-}
-void HomeScreenController::OpenPanel2() {
-    OpenPanel(HomeNames::kPanel2, false);
-}
-void HomeScreenController::OpenPanel3() {
-    OpenPanel(HomeNames::kPanel3, false);
-}
-void HomeScreenController::OpenPanel4() {
-    OpenPanel(HomeNames::kPanel4, false);
-}
+void HomeScreenController::OpenPanel1() { OpenPanel(HomeNames::kPanel1, true); }
+void HomeScreenController::OpenPanel2() { OpenPanel(HomeNames::kPanel2, false); }
+void HomeScreenController::OpenPanel3() { OpenPanel(HomeNames::kPanel3, false); }
+void HomeScreenController::OpenPanel4() { OpenPanel(HomeNames::kPanel4, false); }
 
 void HomeScreenController::OpenTabbedPanel(HomeScreenController& caller, int tab) {
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
