@@ -54,7 +54,8 @@ void TutorialActionBase::FindTarget() {
 
 void TutorialActionBase::FindAndShow() {
     FindTarget();
-    if (!Target) return;
+    // A step that ended while hooking its target shows nothing.
+    if (!Target || !isRunning()) return;
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
     ShowPopup(stack ? stack->RootCamera() : nullptr);
 }
