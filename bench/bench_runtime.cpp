@@ -402,8 +402,8 @@ public:
     // Answers false when a series scales worse than the target.
     bool printRatios() const {
         bool ok = true;
-        std::printf("\n%-26s %10s %10s %10s %10s %12s %7s\n", "series (median ms)", "1000", "4000", "8000",
-                    "16000", "us/object", "ratio");
+        std::printf("\n%-26s %10s %10s %10s %10s %12s %7s  (target: ratio <= %.0f)\n", "series (median ms)", "1000",
+                    "4000", "8000", "16000", "us/object", "ratio", kMaxRatio);
         for (const auto& [name, sizes] : times_) {
             const auto at = [&](const char* n) {
                 const auto found = sizes.find(n);

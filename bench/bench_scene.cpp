@@ -35,6 +35,13 @@
 #include "platform/input/input_script.h"
 #include "tests/game/battle/hud/hud_test_rig.h"
 
+// Under callgrind (--collect-atstart=no) only the timed frames are counted.
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#endif
+
 namespace {
 
 int fakePoll(int* type, const char** name, int* flags) {
@@ -90,7 +97,9 @@ template <class Frame>
 void timeFrames(benchmark::State& state, const Frame& frame) {
     bench::g_newAllocations = 0;
     bench::g_newCounting = true;
+    CALLGRIND_TOGGLE_COLLECT;
     for (auto _ : state) frame();
+    CALLGRIND_TOGGLE_COLLECT;
     bench::g_newCounting = false;
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocs_per_frame"] = static_cast<double>(bench::g_newAllocations.load()) / frames;

@@ -4,17 +4,27 @@
 // runs in its preset mode.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "game/data/owned_unit_model.h"
 #include "game/data/tracked_object.h"
+#include "game/framework/observable_list.h"
 
 class ProfileState : public TrackedObject {
 public:
     static constexpr const char* kPresetNameKey = "ProfileState.PresetName";
     static constexpr const char* kPresetIdKey = "ProfileState.PresetId";
+    static constexpr const char* kNoUnitFactory = "ProfileState: no unit factory, so no preset fighters";
+
+    using Unit = std::shared_ptr<OwnedUnitModel>;
+    using FighterList = ObservableList<Unit>;
+    // The battle scene's placeholder fighter (id, variant, level, grade).
+    using UnitFactory = std::function<Unit(int fighterId, int variant, int level, int grade)>;
+    // The user-data store's own fighters; null while there is no store.
+    using OwnFighters = std::function<FighterList*()>;
 
     struct PresetFighter {
         std::int32_t fighterId = 0;
@@ -30,6 +40,13 @@ public:
     std::string GetName() const;
     // The preset id from the preferences, or (as the name) the player's profile name.
     std::string GetId() const;
+    // In preset mode a new list, one fighter per entry of the first preset record: playable, of the
+    // entry's class, named after its key and rarity, with an empty data object. Otherwise the store's
+    // own list (not owned by the answer: it lives as long as the store). Empty without a source.
+    std::shared_ptr<FighterList> GetFighters() const;
+
+    // The layers that know the battle scene and the user-data store hand them in.
+    static void SetSources(UnitFactory factory, OwnFighters ownFighters);
 
     bool get_HasEntered() const { return HasEntered; }
     void set_HasEntered(bool entered) { HasEntered = entered; }
@@ -37,12 +54,11 @@ public:
     void set_UsesPresetData(bool uses) { UsesPresetData = uses; }
 
     std::vector<PresetRecord> PresetRecords;
-    // The fighters the player may take into an online match: the owned ones, or the preset ones.
-    std::vector<std::shared_ptr<OwnedUnitModel>> Fighters;
     std::int32_t Unused = 0;
     bool HasEntered = false;
     bool UsesPresetData = false;
 
 private:
     std::string ProfileName() const;
+    static Unit MakePresetFighter(const UnitFactory& factory, const PresetFighter& entry);
 };

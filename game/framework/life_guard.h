@@ -6,6 +6,7 @@
 // An owner is anything with lifeToken(): a scene object (Object::lifeToken), a Service, or a class
 // that holds a LifeToken.
 
+#include <functional>
 #include <memory>
 #include <type_traits>
 #include <utility>
@@ -64,4 +65,12 @@ private:
 template <class Owner, class Callback>
 LifeGuarded<Callback> WhileAlive(const Owner& owner, Callback callback) {
     return {owner.lifeToken(), std::move(callback)};
+}
+
+// As WhileAlive for a caller's callback that may be empty: an empty one stays empty, so that the
+// callee's "if (callback)" still reads as before.
+template <class Owner, class R, class... Args>
+std::function<R(Args...)> WhileAliveIfSet(const Owner& owner, std::function<R(Args...)> callback) {
+    if (!callback) return nullptr;
+    return WhileAlive(owner, std::move(callback));
 }

@@ -1,5 +1,7 @@
 #include "game/ui/ui_types.h"
 
+#include "game/data/i_tabbed_screen.h"
+#include "game/data/service_context.h"
 #include "game/ui/achievements/achievement_list_item_view.h"
 #include "game/ui/achievements/achievement_type_label_view.h"
 #include "game/ui/achievements/achievements_screen.h"
@@ -30,6 +32,7 @@
 #include "game/ui/tasks/popup_dialog.h"
 #include "game/ui/tracked_view.h"
 #include "game/ui/view_controller.h"
+#include "game/ui/view_controller_registry.h"
 #include "game/ui/view_opener.h"
 #include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
@@ -40,6 +43,10 @@
 #include "platform/ui/ui_toolkit_types.h"
 
 void RegisterUiTypes(platform::TypeRegistry& registry) {
+    ServiceContext::SetViewControllerLookup([]() -> ITabbedScreen* {
+        const platform::Ref<ViewControllerRegistry> controllers = ViewControllerRegistry::Instance();
+        return controllers ? controllers->Find<ITabbedScreen>() : nullptr;
+    });
     platform::RegisterUiToolkitTypes(registry);
     registry.add<BaseBehaviour>("BaseBehaviour").base<platform::Behaviour>();
     registry.add<ViewController>("ViewController").base<BaseBehaviour>();

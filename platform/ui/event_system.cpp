@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
-#include <tuple>
-#include <unordered_map>
 
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
@@ -68,12 +65,56 @@ bool Hittable(const Graphic& graphic, const Vector2& point, const Camera* camera
     return FiltersPass(graphic, point, camera);
 }
 
-// Sibling indices from the root down: later keys are drawn later, on top.
-std::vector<int> HierarchyKey(const Transform& transform) {
-    std::vector<int> key;
-    for (const Transform* at = &transform; at; at = at->parent()) key.push_back(at->GetSiblingIndex());
-    std::reverse(key.begin(), key.end());
-    return key;
+int Depth(const Transform* at) {
+    int depth = 0;
+    for (; at; at = at->parent()) ++depth;
+    return depth;
+}
+
+// The order of the sibling-index paths from the root down (later is drawn later, on top); an ancestor
+// comes before its descendants. Negative, zero or positive.
+int CompareHierarchy(const Transform* a, const Transform* b) {
+    int depthA = Depth(a);
+    int depthB = Depth(b);
+    const int deeper = depthA - depthB;
+    for (; depthA > depthB; --depthA) a = a->parent();
+    for (; depthB > depthA; --depthB) b = b->parent();
+    if (a == b) return deeper;
+    while (a->parent() != b->parent()) {
+        a = a->parent();
+        b = b->parent();
+    }
+    return a->GetSiblingIndex() - b->GetSiblingIndex();
+}
+
+struct Hit {
+    bool overlay;
+    int order;
+    RaycastResult result;
+};
+
+// Topmost first: overlay, then sort order, then later in the hierarchy, then the later instance.
+bool DrawnAbove(const Hit& a, const Hit& b) {
+    if (a.overlay != b.overlay) return a.overlay;
+    if (a.order != b.order) return a.order > b.order;
+    const Transform& ta = a.result.graphic->transform();
+    const Transform& tb = b.result.graphic->transform();
+    if (&ta != &tb) {
+        if (const int order = CompareHierarchy(&ta, &tb); order != 0) return order > 0;
+    }
+    return a.result.graphic->GetInstanceID() > b.result.graphic->GetInstanceID();
+}
+
+// Buffers kept between raycasts so that a pointer frame allocates nothing; a raycast started from
+// inside another (a filter's) takes fresh ones.
+struct RaycastScratch {
+    std::vector<const GameObject*> canvasObjects;
+    std::vector<Hit> hits;
+};
+
+RaycastScratch& raycastScratch() {
+    static RaycastScratch scratch;
+    return scratch;
 }
 
 }  // namespace
@@ -96,36 +137,28 @@ void EventSystem::OnDisable() {
 }
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
-    struct Hit {
-        bool overlay;
-        int order;
-        std::vector<int> hierarchy;
-        int id;
-        RaycastResult result;
-    };
-    // The canvas of each transform met, so that siblings share their parent's walk up; objects are
-    // matched against the live canvases rather than searched for one.
-    std::unordered_map<const Transform*, Canvas*> canvasOf;
-    std::unordered_map<const GameObject*, Canvas*> canvasOn;
-    for (Canvas* canvas : Canvas::Live()) canvasOn.emplace(&canvas->gameObject(), canvas);
-    const auto findCanvas = [&](const Transform& start) {
-        std::vector<const Transform*> path;
-        Canvas* found = nullptr;
+    std::vector<RaycastResult> found;
+    RaycastAll(screenPoint, found);
+    return found;
+}
+
+void EventSystem::RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& found) {
+    found.clear();
+    RaycastScratch scratch = std::move(raycastScratch());
+    // Objects are matched against the few live canvases rather than searched for one.
+    const std::vector<Canvas*>& live = Canvas::Live();
+    scratch.canvasObjects.clear();
+    for (Canvas* canvas : live) scratch.canvasObjects.push_back(&canvas->gameObject());
+    const auto findCanvas = [&](const Transform& start) -> Canvas* {
         for (const Transform* at = &start; at; at = at->parent()) {
-            if (const auto known = canvasOf.find(at); known != canvasOf.end()) {
-                found = known->second;
-                break;
-            }
-            path.push_back(at);
-            if (const auto own = canvasOn.find(&at->gameObject()); own != canvasOn.end()) {
-                found = own->second;
-                break;
-            }
+            const auto own =
+                std::find(scratch.canvasObjects.begin(), scratch.canvasObjects.end(), &at->gameObject());
+            if (own != scratch.canvasObjects.end())
+                return live[static_cast<std::size_t>(own - scratch.canvasObjects.begin())];
         }
-        for (const Transform* at : path) canvasOf.emplace(at, found);
-        return found;
+        return nullptr;
     };
-    std::vector<Hit> hits;
+    scratch.hits.clear();
     for (Graphic* graphic : Graphic::All()) {
         if (!graphic->raycastTarget() || !graphic->isActiveAndEnabled()) continue;
         Canvas* canvas = findCanvas(graphic->transform());
@@ -134,18 +167,13 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screenPoint) {
         const int order = canvas ? canvas->sortingCanvas()->sortingOrder() : 0;
         const bool overlay =
             !canvas || canvas->rootCanvas()->renderMode() == Canvas::RenderMode::ScreenSpaceOverlay;
-        RaycastResult result{graphic, &graphic->gameObject(), camera, order, screenPoint};
-        hits.push_back({overlay, order, HierarchyKey(graphic->transform()), graphic->GetInstanceID(),
-                        std::move(result)});
+        scratch.hits.push_back(
+            {overlay, order, RaycastResult{graphic, &graphic->gameObject(), camera, order, screenPoint}});
     }
-    std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-        return std::tie(a.overlay, a.order, a.hierarchy, a.id) >
-               std::tie(b.overlay, b.order, b.hierarchy, b.id);
-    });
-    std::vector<RaycastResult> found;
-    found.reserve(hits.size());
-    for (Hit& hit : hits) found.push_back(std::move(hit.result));
-    return found;
+    std::sort(scratch.hits.begin(), scratch.hits.end(), DrawnAbove);
+    for (Hit& hit : scratch.hits) found.push_back(std::move(hit.result));
+    scratch.hits.clear();
+    raycastScratch() = std::move(scratch);
 }
 
 bool EventSystem::IsPointerOverGameObject(int pointerId) const {
@@ -156,8 +184,12 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 void EventSystem::Aim(PointerEventData& pointer, const Vector2& position) {
     pointer.delta = position - pointer.position;
     pointer.position = position;
-    const std::vector<RaycastResult> hits = RaycastAll(position);
+    static std::vector<RaycastResult> kept;
+    std::vector<RaycastResult> hits = std::move(kept);
+    RaycastAll(position, hits);
     pointer.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    hits.clear();
+    kept = std::move(hits);
     pointer.pointerEnter = pointer.pointerCurrentRaycast.gameObject;
     pointer.enterEventCamera = pointer.pointerCurrentRaycast.eventCamera;
 }
@@ -230,46 +262,45 @@ void EventSystem::Release(PointerEventData& pointer, bool ended) {
 
 void EventSystem::Update() {
     if (current() != this) return;
-    std::set<int> seen;
+    seen_.clear();
     for (int i = 0; i < Input::touchCount(); ++i) {
         const Touch touch = Input::GetTouch(i);
-        seen.insert(touch.fingerId);
+        seen_.push_back(touch.fingerId);
         // The pointer is out of the map while its handlers run: one that disables this system does
-        // not end it twice.
-        const auto held = pointers_.find(touch.fingerId);
-        std::optional<PointerEventData> taken;
-        if (held != pointers_.end()) {
-            taken = std::move(held->second);
-            pointers_.erase(held);
-        }
+        // not end it twice. Its node is kept, so that a held finger's frame allocates nothing.
+        Pointers::node_type taken = pointers_.extract(touch.fingerId);
         if (touch.phase == TouchPhase::Began) {
             // A finger that went down again without our seeing it lift ends its old press first.
-            if (taken) Release(*taken, false);
-            taken.emplace();
-            taken->pointerId = touch.fingerId;
-            taken->position = touch.position;
-            Aim(*taken, touch.position);
-            Press(*taken);
+            if (taken) {
+                Release(taken.mapped(), false);
+                taken.mapped() = PointerEventData{};
+            } else {
+                taken = Pointers{{touch.fingerId, PointerEventData{}}}.extract(touch.fingerId);
+            }
+            taken.mapped().pointerId = touch.fingerId;
+            taken.mapped().position = touch.position;
+            Aim(taken.mapped(), touch.position);
+            Press(taken.mapped());
         } else {
             // A finger that was down before this system took the input is not ours.
             if (!taken) continue;
-            Aim(*taken, touch.position);
+            Aim(taken.mapped(), touch.position);
             if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
-                Release(*taken, touch.phase == TouchPhase::Ended);
+                Release(taken.mapped(), touch.phase == TouchPhase::Ended);
                 continue;
             }
-            Move(*taken);
+            Move(taken.mapped());
         }
         if (current() == this) {
-            pointers_[touch.fingerId] = std::move(*taken);
+            pointers_.insert(std::move(taken));
         } else {
-            Release(*taken, false);
+            Release(taken.mapped(), false);
         }
     }
     // Fingers that vanished without an end (the input was reset) are cancelled.
     std::vector<PointerEventData> vanished;
     for (auto at = pointers_.begin(); at != pointers_.end();) {
-        if (seen.count(at->first)) {
+        if (std::find(seen_.begin(), seen_.end(), at->first) != seen_.end()) {
             ++at;
             continue;
         }

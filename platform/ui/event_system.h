@@ -31,6 +31,8 @@ public:
 
     // The graphics under a screen point, topmost first.
     static std::vector<RaycastResult> RaycastAll(const Vector2& screenPoint);
+    // The same into `found` (cleared first), whose storage is reused.
+    static void RaycastAll(const Vector2& screenPoint, std::vector<RaycastResult>& found);
     // Whether that pointer is down over a graphic now.
     bool IsPointerOverGameObject(int pointerId) const;
 
@@ -82,8 +84,12 @@ private:
     void Release(PointerEventData& pointer, bool ended);
     static void Aim(PointerEventData& pointer, const Vector2& position);
 
+    using Pointers = std::map<int, PointerEventData>;
+
     int pixelDragThreshold_ = 10;
-    std::map<int, PointerEventData> pointers_;
+    Pointers pointers_;
+    // The fingers of this frame, kept for their storage.
+    std::vector<int> seen_;
 };
 
 }  // namespace platform

@@ -78,7 +78,7 @@ void ServerApiFacade::FetchList(const char* function, int isFriend, const RetryP
                            *userData->Catalog));
                        if (onList) onList(std::move(list));
                    }),
-        std::move(onError), retry);
+        WhileAliveIfSet(*this, std::move(onError)), retry);
 }
 
 void ServerApiFacade::Send(const char* function, const std::string& id, DoneCallback onDone,

@@ -13,11 +13,15 @@ class FighterListView : public BaseBehaviour {
 public:
     static constexpr int kNoSelection = -1;
 
-    // Stores the screen and refreshes the list from its fighters; the selection is dropped.
+    // Stores the screen and refreshes the list from its profile's fighters; the selection is dropped.
     void Bind(OnlineMatchScreen* screen) {
         screen_ = screen;
-        fighters_ = screen && screen->get_MatchState() ? screen->get_MatchState()->Fighters
-                                                       : std::vector<std::shared_ptr<OwnedUnitModel>>{};
+        fighters_.clear();
+        if (screen && screen->get_MatchState()) {
+            const std::shared_ptr<ProfileState::FighterList> fighters =
+                screen->get_MatchState()->GetFighters();
+            fighters_.assign(fighters->begin(), fighters->end());
+        }
         selected_ = kNoSelection;
     }
     // An index outside the list selects nothing.

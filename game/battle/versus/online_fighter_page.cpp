@@ -28,7 +28,6 @@ void OnlineFighterPage::Init(OnlineMatchScreen* screen) {
 
 void OnlineFighterPage::OnEnter(int kind) {
     (void)kind;
-    if (screen_) screen_->RefreshFighters();
     if (FighterList) FighterList->Bind(screen_);
     Apply();
 }

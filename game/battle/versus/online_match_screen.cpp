@@ -1,7 +1,6 @@
 #include "game/battle/versus/online_match_screen.h"
 
 #include "game/backend/api_service.h"
-#include "game/data/inventory_item.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_scene_controller.h"
@@ -13,6 +12,7 @@
 #include "game/battle/versus/online_match_panels.h"
 #include "game/battle/versus/versus_scene_setup.h"
 #include "game/data/fighter_definition.h"
+#include "game/data/inventory_item.h"
 #include "game/framework/debug_log.h"
 #include "game/ui/dialog_base.h"
 #include "game/ui/match_wait_dialog.h"
@@ -53,25 +53,6 @@ platform::Ref<OnlineMatchScreen>& instance() {
     return screen;
 }
 
-// A preset entry as the battle scene builds a placeholder fighter (character, HP, grade, variant in
-// the entry's order), made playable in the entry's class and named after its key and rarity.
-std::shared_ptr<OwnedUnitModel> presetFighter(const ProfileState::PresetFighter& entry) {
-    const std::shared_ptr<OwnedUnitModel> unit =
-        BattleSceneController::CreateUnitModel(entry.fighterId, entry.variant, entry.level, 1);
-    if (unit->get_Definition()) {
-        const auto definition = std::make_shared<FighterDefinition>(*unit->get_Definition());
-        definition->IsPlayable = true;
-        // A class the game does not know reads as none.
-        const bool known = entry.fighterClass >= static_cast<int>(FighterClass::None) &&
-                           entry.fighterClass <= static_cast<int>(FighterClass::Technician);
-        definition->FighterClass = known ? static_cast<FighterClass>(entry.fighterClass) : FighterClass::None;
-        unit->Definition = definition;
-        definition->Name = unit->FormatKeyAndRarity();
-    }
-    unit->SetData(std::make_shared<InventoryItem>());
-    return unit;
-}
-
 // The preset host's display follows the screen in preset mode.
 void showHostDisplay(const ProfileState* state, bool shown) {
     if (!state || !state->get_UsesPresetData()) return;
@@ -108,19 +89,6 @@ void OnlineMatchScreen::OnDestroy() {
 ViewStackManager* OnlineMatchScreen::get_Views() {
     if (!views_) views_ = ViewStackManager::Instance();
     return views_.get();
-}
-
-void OnlineMatchScreen::RefreshFighters() {
-    if (!MatchState) return;
-    std::vector<std::shared_ptr<OwnedUnitModel>> fighters;
-    if (MatchState->get_UsesPresetData()) {
-        if (!MatchState->PresetRecords.empty())
-            for (const ProfileState::PresetFighter& entry : MatchState->PresetRecords.front().fighters)
-                fighters.push_back(presetFighter(entry));
-    } else if (const UserDataStore* const data = ApiService::Instance().get_UserData()) {
-        fighters.assign(data->Units.begin(), data->Units.end());
-    }
-    MatchState->Fighters = std::move(fighters);
 }
 
 void OnlineMatchScreen::OpenDialog(const char* name) {

@@ -115,9 +115,6 @@ public:
     ViewStackManager* get_Views();
     Panels& get_Panels() { return MatchPanels; }
     const std::shared_ptr<ProfileState>& get_MatchState() const { return MatchState; }
-    // The fighters of the profile: the preset ones built from its first preset record in preset
-    // mode, otherwise the player's own (none before the backend holds them).
-    void RefreshFighters();
 
 protected:
     void Awake() override;

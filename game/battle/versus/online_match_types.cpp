@@ -1,5 +1,11 @@
 #include "game/battle/versus/online_match_types.h"
 
+#include "game/backend/api_service.h"
+#include "game/backend/services/user_data_store.h"
+#include "game/battle/battle_scene_controller.h"
+#include "game/battle/versus/deck_select_popup.h"
+#include "game/battle/versus/deck_slot_view.h"
+#include "game/battle/versus/fighter_list_view.h"
 #include "game/battle/versus/online_fighter_page.h"
 #include "game/battle/versus/online_invitation_page.h"
 #include "game/battle/versus/online_leave_dialog.h"
@@ -16,11 +22,9 @@
 #include "game/battle/versus/online_wait_page.h"
 #include "game/battle/versus/popup_action_button.h"
 #include "game/battle/versus/popup_message_box.h"
+#include "game/data/profile_state.h"
 #include "game/ui/deck_card_view.h"
-#include "game/battle/versus/deck_select_popup.h"
-#include "game/battle/versus/deck_slot_view.h"
 #include "game/ui/dialog_base.h"
-#include "game/battle/versus/fighter_list_view.h"
 #include "game/ui/match_message_panel.h"
 #include "game/ui/match_wait_dialog.h"
 #include "game/ui/tracked_view.h"
@@ -29,6 +33,11 @@
 #include "platform/anim/animator.h"
 
 void RegisterOnlineMatchTypes(platform::TypeRegistry& registry) {
+    // The profile's fighters: preset ones as the battle scene builds them, or the store's own.
+    ProfileState::SetSources(&BattleSceneController::CreateUnitModel, []() -> ProfileState::FighterList* {
+        UserDataStore* const data = ApiService::Instance().get_UserData();
+        return data ? &data->Units : nullptr;
+    });
     if (registry.find<OnlineMatchPanels>()) return;
     // The bases: the view bases and the dialog base.
     if (!registry.find<DialogBase>()) RegisterUiTypes(registry);

@@ -8,6 +8,7 @@
 #include "game/data/battle_player_controllers.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/game_object_util.h"
+#include "game/framework/life_guard.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/tasks/task_names.h"
 #include "game/ui/view_stack_manager.h"
@@ -34,21 +35,13 @@ void PopupTask::OnExecute() {
         return;
     }
     // The load may answer after the task is gone: the callbacks hold the task only through its token.
-    const std::weak_ptr<PopupTask*> task = alive_;
-    stack->Open(
-        name,
-        [task](DialogBase* dialog) {
-            if (const auto self = task.lock()) (*self)->OnPopupOpened(dialog);
-        },
-        [task, name] {
-            const auto self = task.lock();
-            if (!self) return;
-            // A popup that cannot open fails the task rather than leaving it running for ever.
-            DebugLog::LogWarning(platform::Format(TaskNames::kPopupMissing, {name}));
-            PopupTask& popup = **self;
-            popup.SetAutoPlay(false);
-            if (popup.isRunning() && !popup.dialog_) popup.EndAction(false);
-        });
+    stack->Open(name, WhileAlive(life_, [this](DialogBase* dialog) { OnPopupOpened(dialog); }),
+                WhileAlive(life_, [this, name] {
+                    // A popup that cannot open fails the task rather than leaving it running for ever.
+                    DebugLog::LogWarning(platform::Format(TaskNames::kPopupMissing, {name}));
+                    SetAutoPlay(false);
+                    if (isRunning() && !dialog_) EndAction(false);
+                }));
 }
 
 void PopupTask::OnPopupOpened(DialogBase* dialog) {
@@ -67,18 +60,17 @@ void PopupTask::OnPopupOpened(DialogBase* dialog) {
     if (dialog_) {
         if (dialog_->CloseButton) {
             dialog_->CloseButton->RemoveAllListeners();
-            dialog_->CloseButton->AddListener([task = std::weak_ptr<PopupTask*>(alive_)] {
-                if (const auto self = task.lock()) (*self)->OnCloseClicked();
-            });
+            dialog_->CloseButton->AddListener(WhileAlive(life_, [this] { OnCloseClicked(); }));
             dialog_->CloseButton->setInteractable(false);
         }
         remainingDelay_ = ButtonDelay;
         // After the view stack's own callback, which forgets the dialog.
-        dialog_->CloseCallback = [task = std::weak_ptr<PopupTask*>(alive_),
-                                  previous = std::move(dialog_->CloseCallback)](DialogBase& closed) {
-            if (previous) previous(closed);
-            if (const auto self = task.lock()) (*self)->OnPopupClosed(closed);
-        };
+        dialog_->CloseCallback =
+            [closedHere = WhileAlive(life_, [this](DialogBase& closed) { OnPopupClosed(closed); }),
+             previous = std::move(dialog_->CloseCallback)](DialogBase& closed) {
+                if (previous) previous(closed);
+                closedHere(closed);
+            };
         waiting_ = true;
     } else if (isRunning()) {
         EndAction(true);
@@ -99,12 +91,8 @@ void PopupTask::OnCloseClicked() {
     if (dialog_->CloseButton) dialog_->CloseButton->RemoveAllListeners();
     platform::Tween::Value(dialog_->gameObject(), 0.0f, 1.0f, TaskNames::kPopupFadeSeconds)
         .setEase(TaskNames::kPopupFadeEase)
-        .setOnUpdate([task = std::weak_ptr<PopupTask*>(alive_)](float x) {
-            if (const auto self = task.lock()) (*self)->SetProgress(x);
-        })
-        .setOnComplete([task = std::weak_ptr<PopupTask*>(alive_)] {
-            if (const auto self = task.lock()) (*self)->OnFadeDone();
-        });
+        .setOnUpdate(WhileAlive(life_, [this](float x) { SetProgress(x); }))
+        .setOnComplete(WhileAlive(life_, [this] { OnFadeDone(); }));
     if (const platform::Ref<SoundManager> sound = SoundManager::get_Instance())
         sound->PlayCue(TaskNames::kPopupCloseCue);
 }

@@ -2,9 +2,9 @@
 // Opens a tutorial popup and runs until it is closed. Its close button stays off for ButtonDelay
 // seconds; closing fades and grows the popup out. The battle may play itself while the popup is open,
 // and a music cue may start with it (or, as the stop cue, end the music when the task stops).
-#include <memory>
 #include <string>
 
+#include "game/framework/life_guard.h"
 #include "game/ui/tasks/game_action_task_base.h"
 #include "game/ui/tasks/popup_dialog.h"
 #include "platform/core/object.h"
@@ -49,5 +49,5 @@ private:
     bool waiting_ = false;
     platform::Ref<PopupDialog> dialog_;
     platform::Ref<platform::CanvasGroup> canvasGroup_;
-    std::shared_ptr<PopupTask*> alive_ = std::make_shared<PopupTask*>(this);
+    LifeToken life_;
 };

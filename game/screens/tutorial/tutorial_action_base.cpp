@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/framework/game_object_util.h"
+#include "game/framework/life_guard.h"
 #include "game/ui/canvas_sorting_helper.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/time.h"
@@ -16,9 +17,9 @@ void TutorialActionBase::OnExecute() {
 void TutorialActionBase::LoadPopup() {
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
     if (!stack) return;
-    stack->InstantiateView(PopupPrefabName, [task = token()](platform::GameObject* created) {
-        if (const auto self = task.lock()) (*self)->OnPopupCreated(created);
-    });
+    stack->InstantiateView(PopupPrefabName, WhileAlive(life_, [this](platform::GameObject* created) {
+                               OnPopupCreated(created);
+                           }));
 }
 
 void TutorialActionBase::OnPopupCreated(platform::GameObject* created) {
@@ -53,36 +54,32 @@ void TutorialActionBase::FindTarget() {
 
 void TutorialActionBase::FindAndShow() {
     FindTarget();
-    if (!Target) return;
+    // A step that ended while hooking its target shows nothing.
+    if (!Target || !isRunning()) return;
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
     ShowPopup(stack ? stack->RootCamera() : nullptr);
 }
 
 void TutorialActionBase::HookTarget() {
     Unhook();
-    const auto task = token();
     platform::Selectable* blocked = nullptr;
     targetButton_ = Target->GetComponent<platform::Button>();
     if (targetButton_) {
-        buttonListener_ = targetButton_->AddListener([task] {
-            if (const auto self = task.lock()) (*self)->OnTargetClicked();
-        });
+        buttonListener_ = targetButton_->AddListener(WhileAlive(life_, [this] { OnTargetClicked(); }));
         blocked = targetButton_.get();
     }
     targetToggle_ = Target->GetComponent<platform::Toggle>();
     if (targetToggle_) {
-        toggleListener_ = targetToggle_->AddListener([task](bool isOn) {
-            if (const auto self = task.lock()) (*self)->OnTargetToggled(isOn);
-        });
+        toggleListener_ =
+            targetToggle_->AddListener(WhileAlive(life_, [this](bool isOn) { OnTargetToggled(isOn); }));
         blocked = targetToggle_.get();
     }
     if (popup_) {
         popupButtonHolder_ = popup_->gameObject().GetComponent<TutorialPopupButton>();
         if (popupButtonHolder_ && popupButtonHolder_->Button) {
             popupButtonHolder_->Button->RemoveAllListeners();
-            holderListener_ = popupButtonHolder_->Button->AddListener([task] {
-                if (const auto self = task.lock()) (*self)->OnTargetClicked();
-            });
+            holderListener_ =
+                popupButtonHolder_->Button->AddListener(WhileAlive(life_, [this] { OnTargetClicked(); }));
             blocked = popupButtonHolder_->Button.get();
         }
     }
@@ -121,15 +118,10 @@ void TutorialActionBase::HidePopup(bool resetSorting) {
     if (!popupObject_ || hiding_) return;
     hiding_ = true;
     if (popup_) popup_->Attach(popup_->transform(), true);
-    const auto task = token();
     platform::Tween::Value(*popupObject_, 0.0f, 1.0f, kHideSeconds)
         .setEase(kHideEase)
-        .setOnUpdate([task](float t) {
-            if (const auto self = task.lock()) (*self)->FadeStep(t);
-        })
-        .setOnComplete([task] {
-            if (const auto self = task.lock()) (*self)->OnHidden();
-        });
+        .setOnUpdate(WhileAlive(life_, [this](float t) { FadeStep(t); }))
+        .setOnComplete(WhileAlive(life_, [this] { OnHidden(); }));
 }
 
 void TutorialActionBase::FadeStep(float t) {

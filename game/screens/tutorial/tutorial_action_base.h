@@ -3,11 +3,11 @@
 // the tutorial overlay, points at it with a pointer popup, keeps it blocked for Delay seconds and ends
 // with success once it is pressed and the popup has faded out. It never fails; a target that never
 // appears keeps the step running.
-#include <memory>
 #include <string>
 
-#include "game/ui/tasks/game_action_task_base.h"
+#include "game/framework/life_guard.h"
 #include "game/screens/tutorial/tutorial_pointer_popup.h"
+#include "game/ui/tasks/game_action_task_base.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/math/vector3.h"
@@ -74,7 +74,7 @@ protected:
 
     void LoadPopup();
     void FindTarget();
-    std::weak_ptr<TutorialActionBase*> token() const { return alive_; }
+    const LifeToken& life() const { return life_; }
 
 private:
     void Unhook();
@@ -92,5 +92,5 @@ private:
     platform::Button::ListenerId buttonListener_ = 0;
     platform::Toggle::ListenerId toggleListener_ = 0;
     platform::Button::ListenerId holderListener_ = 0;
-    std::shared_ptr<TutorialActionBase*> alive_ = std::make_shared<TutorialActionBase*>(this);
+    LifeToken life_;
 };

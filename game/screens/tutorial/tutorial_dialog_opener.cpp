@@ -1,5 +1,6 @@
 #include "game/screens/tutorial/tutorial_dialog_opener.h"
 
+#include "game/framework/life_guard.h"
 #include "game/ui/view_stack_manager.h"
 
 void TutorialDialogOpener::OnExecute() {
@@ -8,16 +9,10 @@ void TutorialDialogOpener::OnExecute() {
         EndAction(false);
         return;
     }
-    const std::weak_ptr<TutorialDialogOpener*> task = alive_;
-    stack->Open(
-        kDialogName,
-        [task](DialogBase* dialog) {
-            if (const auto self = task.lock()) (*self)->OnDialogOpened(dialog);
-        },
-        [task] {
-            const auto self = task.lock();
-            if (self && (*self)->isRunning()) (*self)->EndAction(false);
-        });
+    stack->Open(kDialogName, WhileAlive(life_, [this](DialogBase* dialog) { OnDialogOpened(dialog); }),
+                WhileAlive(life_, [this] {
+                    if (isRunning()) EndAction(false);
+                }));
 }
 
 void TutorialDialogOpener::OnDialogOpened(DialogBase* dialog) {

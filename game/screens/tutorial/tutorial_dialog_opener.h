@@ -1,8 +1,7 @@
 #pragma once
 // A battle-tutorial step that opens the tutorial's dialog and ends once the view stack has it open
 // (with failure when the dialog cannot be opened).
-#include <memory>
-
+#include "game/framework/life_guard.h"
 #include "game/ui/dialog_base.h"
 #include "game/ui/tasks/game_action_task_base.h"
 #include "platform/core/object.h"
@@ -23,5 +22,5 @@ protected:
 
 private:
     platform::Ref<DialogBase> dialog_;
-    std::shared_ptr<TutorialDialogOpener*> alive_ = std::make_shared<TutorialDialogOpener*>(this);
+    LifeToken life_;
 };

@@ -5,12 +5,12 @@
 #include "game/backend/api_service.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/user_data_store.h"
+#include "game/data/i_tabbed_screen.h"
 #include "game/framework/message_hub.h"
 #include "game/ui/dialog_base.h"
 #include "game/ui/four_state_button_view.h"
 #include "game/ui/home/home_header_view.h"
 #include "game/ui/home/home_names.h"
-#include "game/ui/home/i_tabbed_screen.h"
 #include "game/ui/store/filtered_list_page.h"
 #include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
@@ -172,8 +172,6 @@ void HomeScreenController::OpenTabbedPanel(HomeScreenController& caller, int tab
     const platform::Ref<HomeScreenController> self(&caller);
     stack->Show(HomeNames::kTabbedPanel, true, [self, tab](platform::GameObject* /*panel*/) {
         if (!self) return;
-        ServiceContext& context = *self->get_Context();
-        if (!context.TabbedScreen) context.TabbedScreen = ViewControllerRegistry::Instance()->Find<ITabbedScreen>();
-        if (auto* const screen = static_cast<ITabbedScreen*>(context.TabbedScreen)) screen->SelectTab(tab);
+        if (ITabbedScreen* const screen = self->get_Context()->GetViewController()) screen->SelectTab(tab);
     });
 }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "game/backend/api_service.h"
+#include "game/backend/services/user_data_store.h"
 #include "game/battle/action_kind_table.h"
 #include "game/battle/game_manager.h"
 #include "game/data/battle_player_controllers.h"
@@ -19,9 +21,12 @@
 #include "game/screens/tutorial/tutorial_dialog_opener.h"
 #include "game/screens/tutorial/tutorial_focus_action.h"
 #include "game/screens/tutorial/tutorial_focus_card_action.h"
+#include "game/screens/tutorial/tutorial_list_helper.h"
 #include "game/screens/tutorial/tutorial_pointer_popup.h"
+#include "game/ui/ui_types.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -262,6 +267,81 @@ TEST_F(BattleTutorialTest, TheDialogStepFailsWhenTheDialogCannotBeOpened) {
     tick(2);
     EXPECT_EQ(opener.status(), platform::bt::TaskStatus::Failure);
     EXPECT_FALSE(opener.get_Dialog());
+}
+
+// The list step over the player's fighters: its target's list view shows a copy of them; choosing one
+// runs the shared callback with it, then the step succeeds. A target without a list view fails it.
+class TutorialListTest : public TutorialActionTest {
+protected:
+    TutorialListTest() {
+        platform::TypeRegistry& registry = platform::TypeRegistry::instance();
+        RegisterUiTypes(registry);
+        if (!registry.find<UnitItemViewBase>())
+            registry.add<UnitItemViewBase>("UnitItemViewBase").base<ListItemView>();
+        ApiService::Instance().UserData = std::make_unique<UserDataStore>();
+        for (int i = 0; i < 3; ++i) {
+            fighters.push_back(std::make_shared<OwnedUnitModel>());
+            ApiService::Instance().UserData->Units.Add(fighters.back());
+        }
+        task.TargetName = "Target";
+        TutorialListHelper::SetItemCallback(
+            [this](const TutorialListHelper::Fighter& f) { chosen.push_back(f); });
+    }
+    ~TutorialListTest() override {
+        TutorialListHelper::SetItemCallback(nullptr);
+        ApiService::Instance().UserData.reset();
+    }
+    Ref<TutorialListView> MakeList() const {
+        const Ref<GameObject> target = MakeTarget();
+        const Ref<TutorialListView> list = target->AddComponent<TutorialListView>();
+        const Ref<GameObject> content = GameObject::Create("Content");
+        content->transform().SetParent(&target->transform(), false);
+        list->ContentParent = &content->transform();
+        const Ref<GameObject> prototype = GameObject::Create("Item");
+        prototype->AddComponent<platform::CanvasGroup>();
+        list->SetTemplate(prototype->AddComponent<UnitItemViewBase>());
+        return list;
+    }
+    std::vector<std::shared_ptr<OwnedUnitModel>> fighters;
+    std::vector<std::shared_ptr<OwnedUnitModel>> chosen;
+    TutorialListHelper task;
+};
+
+TEST_F(TutorialListTest, ChoosingAFighterRunsTheSharedCallbackWithItThenSucceeds) {
+    const Ref<TutorialListView> list = MakeList();
+    Start(task);
+    Frame(task, 4);
+    EXPECT_EQ(task.get_ListView(), list.get());
+    const std::vector<Ref<UnitItemViewBase>> items = list->Items();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_TRUE(task.isRunning());
+    items[1]->OnClick();
+    EXPECT_EQ(chosen, (std::vector<std::shared_ptr<OwnedUnitModel>>{fighters[1]}));
+    EXPECT_EQ(task.status(), platform::bt::TaskStatus::Success);
+    items[2]->OnClick();  // the ended step no longer listens
+    EXPECT_EQ(chosen.size(), 1u);
+}
+
+TEST_F(TutorialListTest, WithoutASharedCallbackAChoiceOnlyEndsTheStep) {
+    TutorialListHelper::SetItemCallback(nullptr);
+    const Ref<TutorialListView> list = MakeList();
+    Start(task);
+    Frame(task, 4);
+    ASSERT_EQ(list->Items().size(), 3u);
+    list->Items()[0]->OnClick();
+    EXPECT_EQ(task.status(), platform::bt::TaskStatus::Success);
+    EXPECT_TRUE(chosen.empty());
+}
+
+TEST_F(TutorialListTest, ATargetWithoutAListViewFailsTheStepWithOneError) {
+    const Ref<GameObject> target = MakeTarget();
+    Start(task);
+    const platform::testing::LogCapture log;
+    Frame(task);
+    EXPECT_EQ(task.status(), platform::bt::TaskStatus::Failure);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1u);
+    EXPECT_TRUE(log.contains(TutorialListHelper::kNoListView));
+    EXPECT_FALSE(task.get_PopupShown());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/data/i_tabbed_screen.h"
+#include "game/data/service_context.h"
 #include "game/ui/ui_element_group.h"
+#include "game/ui/ui_types.h"
 #include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
@@ -39,6 +42,30 @@ TEST_F(ViewLookupsTest, RegistryLookupsFollowRegistrationOrderAndSkipDestroyedOn
     platform::Object::DestroyImmediate(shop);
     EXPECT_EQ(registry->Find<Refreshable>(), static_cast<Refreshable*>(homeView.get()));
     EXPECT_EQ(registry->FindAll<Refreshable>().size(), 1u);
+}
+
+class TabbedView : public BaseBehaviour, public ITabbedScreen {
+public:
+    void SelectTab(int) override {}
+};
+
+// The home screen's context asks the registry (through the lookup the UI layer hands in) until it
+// finds the tabbed screen, then keeps answering that one whatever the registry lists later.
+TEST_F(ViewLookupsTest, TheServiceContextFindsTheTabbedScreenOnceAndKeepsIt) {
+    RegisterUiTypes(platform::TypeRegistry::instance());
+    const Ref<ViewControllerRegistry> registry = ViewControllerRegistry::Instance();
+    ServiceContext context;
+    EXPECT_EQ(context.GetViewController(), nullptr);
+    Ref<GameObject> first = GameObject::Create("first");
+    const Ref<TabbedView> firstView = first->AddComponent<TabbedView>();
+    registry->Register(*first);
+    EXPECT_EQ(context.GetViewController(), static_cast<ITabbedScreen*>(firstView.get()));
+
+    Ref<GameObject> second = GameObject::Create("second");
+    second->AddComponent<TabbedView>();
+    registry->Remove(*first);
+    registry->Register(*second);
+    EXPECT_EQ(context.GetViewController(), static_cast<ITabbedScreen*>(firstView.get()));
 }
 
 TEST_F(ViewLookupsTest, PanelLookupsFollowThePanelOrder) {

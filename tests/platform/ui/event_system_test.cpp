@@ -123,6 +123,21 @@ TEST_F(EventSystemTest, AClickNeedsTheUpOnTheSameButton) {
     EXPECT_EQ(EventSystem::RaycastAll({640.0f, 360.0f}).size(), 2u);
 }
 
+// Topmost first: a later sibling's subtree over an earlier one, a child over its parent, at any depth.
+TEST_F(EventSystemTest, RaycastHitsComeTopmostFirstInHierarchyOrder) {
+    Ref<Button> a = makeButton("A", *canvas);
+    Ref<Button> a1 = makeButton("A1", a->transform());
+    makeButton("A1a", a1->transform());
+    Ref<Button> b = makeButton("B", *canvas);
+    makeButton("B1", b->transform());
+    std::string order;
+    std::vector<RaycastResult> hits;
+    EventSystem::RaycastAll({640.0f, 360.0f}, hits);
+    for (const RaycastResult& hit : hits) order += hit.gameObject->name() + ";";
+    EXPECT_EQ(order, "B1;B;A1a;A1;A;Above;Below;");
+    EXPECT_EQ(EventSystem::RaycastAll({640.0f, 360.0f}).size(), hits.size());
+}
+
 // Writes every pointer event it takes as "<event>:<object>;" into one shared log.
 class Recorder final : public Behaviour,
                        public IPointerDownHandler,

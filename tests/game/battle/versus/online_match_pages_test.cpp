@@ -210,7 +210,7 @@ TEST_F(OnlineMatchPagesTest, TheFighterCountdownShowsSixtyThenZeroAndConfirmsThe
     screen->MatchState->set_UsesPresetData(true);
     screen->MatchState->PresetRecords = {{{{101, 400, 1, 0}, {102, 400, 2, 1}, {103, 400, 3, 2}}}};
     pages->ShowPage(kFighterPage, 0);
-    ASSERT_EQ(screen->MatchState->Fighters.size(), 3u);
+    ASSERT_EQ(fighters->get_Fighters().size(), 3u);
     fighters->Select(1);
     const Ref<platform::Text>& countdown = screen->MatchPanels.MessageBox->CountdownText;
     EXPECT_EQ(countdown->text(), "60");
@@ -220,7 +220,7 @@ TEST_F(OnlineMatchPagesTest, TheFighterCountdownShowsSixtyThenZeroAndConfirmsThe
     EXPECT_EQ(pages->get_CurrentPage(), kFighterPage);
     Seconds(1.0f);
     EXPECT_EQ(pages->get_CurrentPage(), kDeckPage);
-    EXPECT_EQ(screen->Unit, screen->MatchState->Fighters[1]);
+    EXPECT_EQ(screen->Unit, fighters->get_Fighters()[1]);
     EXPECT_FALSE(screen->MatchPanels.MessageBox->CountdownRoot->activeSelf()) << "the next page has none";
 }
 
@@ -240,7 +240,7 @@ TEST_F(OnlineMatchPagesTest, WithoutASelectionTheFighterPageTakesTheFirstFighter
     tick();
     EXPECT_FALSE(screen->MatchPanels.ActionButton->get_Enabled());
     Page<OnlineFighterPage>(kFighterPage)->Confirm();
-    EXPECT_EQ(activated, screen->MatchState->Fighters[0]);
+    EXPECT_EQ(activated, fighters->get_Fighters()[0]);
     EXPECT_EQ(pages->get_CurrentPage(), kFighterPage) << "the page waits for the backend";
     done(activated);
     EXPECT_EQ(pages->get_CurrentPage(), kDeckPage);
