@@ -112,15 +112,15 @@ void GameManager::StartBattle(bool hideViews, bool, Callback callback) {
     }
     CpuAiDataService::SendTablesToEngine();
     const platform::Ref<GameManager> self(this);
-    SceneTransitionService::LoadScene(
+    SceneTransitionService::Get().LoadScene(
         SceneTransitionService::kBattleScene,
-        [self, hideViews, callback] {
+        [self, hideViews, callback](bool) {
             if (!self) return;
             self->AttachScene(BattleSceneController::get_Instance());
             self->BeginBattle(hideViews);
             if (callback) callback();
         },
-        true, SceneTransitionService::kOverlayMode);
+        true, SceneTransitionService::kAdditiveMode);
 }
 
 void GameManager::BeginBattle(bool hideViews) {

@@ -11,6 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/async_operation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/resource_request.h"
@@ -40,14 +41,16 @@ public:
 
     // Makes assets of `type` loadable from files with one of the extensions (".png", ...).
     using Loader = std::function<std::unique_ptr<Object>(const std::string& bytes, std::string_view path)>;
-    static void RegisterLoader(const std::type_info& type, std::vector<std::string> extensions, Loader loader);
+    static void RegisterLoader(const std::type_info& type, std::vector<std::string> extensions,
+                               Loader loader);
 
     // Forgets the asset's cache entries and destroys it now; an asset not loaded here is left alone.
     static void UnloadAsset(Object* asset);
 
     // Frees cached assets that no registered field of a scene object (or of an asset kept that way)
-    // refers to. Handles to freed assets read as null.
-    static void UnloadUnusedAssets();
+    // refers to. Handles to freed assets read as null. The work is done at once: the operation answered
+    // is already done.
+    static AsyncOperation UnloadUnusedAssets();
 
     // Relative, without "..", backslashes, drive letters or control characters.
     static bool IsSafePath(std::string_view path);

@@ -9,23 +9,24 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
-#include "tests/game/backend/analytics_test_services.h"
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/fighter_auto_controller.h"
 #include "game/data/card_deck.h"
-#include "game/data/master_data_store.h"
 #include "game/data/fighter_definition.h"
+#include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "game/services/fighter_preview_service.h"
 #include "game/services/mode_behaviour_switch.h"
+#include "game/services/scene_transition_service.h"
 #include "game/ui/battle_view_refresh_target.h"
 #include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
+#include "tests/game/backend/analytics_test_services.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -48,6 +49,9 @@ protected:
             platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
         });
         manager = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        // The battle scene comes through the scene transition service.
+        ServiceLocator::Register<SceneTransitionService>(
+            manager->gameObject().AddComponent<SceneTransitionService>());
         manager->set_RecordUploader([this](const std::shared_ptr<FighterAutoController>& record,
                                            const std::shared_ptr<OwnedUnitModel>&) {
             ++uploads;
@@ -61,6 +65,7 @@ protected:
         MessageHub::RemoveListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult);
         CpuAiDataService::SetTableSink(nullptr);
         MasterDataStore::ResetInstance();
+        ServiceLocator::Clear();
     }
 
     Controllers Match(int32_t mode) {
