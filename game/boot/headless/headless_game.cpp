@@ -107,7 +107,8 @@ public:
 
     bool OpenLog() { return options_.log.empty() || log_.OpenFile(options_.log); }
 
-    int Play(platform::Runtime& runtime) {
+    int Play(platform::Runtime& runtime, const platform::backend::LocalBackend& backend) {
+        backend_ = &backend;
         Listen();
         started_ = Clock::now();
         platform::SceneManager::LoadScene(HeadlessGame::kStartScene);
@@ -326,6 +327,7 @@ private:
 
     void OnBootFinished(const BootFinished& finished) {
         log_.Add("boot-finished", finished.home ? "home" : "elsewhere");
+        if (backend_ && !backend_->PlayerId().empty()) log_.Add("account", "player " + backend_->PlayerId());
         if (!finished.home || home_) return;
         home_ = true;
         homeFrames_ = frame_ + 1;
@@ -370,6 +372,7 @@ private:
     SessionScript script_;
     SessionLog log_;
     std::FILE* out_;
+    const platform::backend::LocalBackend* backend_ = nullptr;
     platform::UiDriver driver_;
     std::size_t next_ = 0;
     bool lineStarted_ = false;
@@ -484,7 +487,7 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
             };
             BootOptions::Set(boot);
             platform::Runtime runtime(RuntimeOptionsFor(options, folders));
-            status = session.Play(runtime);
+            status = session.Play(runtime, backend.backend());
             runtime.quit();
             ServiceLocator::Clear();
             BootOptions::Clear();
