@@ -423,6 +423,7 @@ platform::RuntimeOptions RuntimeOptionsFor(const HeadlessOptions& options,
     runtime.clock = std::make_shared<platform::ManualClock>(options.startTime.value_or(
         std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::system_clock::now())));
     runtime.sceneDirectory = folders.scenes;
+    runtime.moreSceneDirectories.push_back(folders.battleScenes);
     runtime.resourceRoot = folders.resources;
     runtime.resourceMounts.push_back(
         {std::string(BattleResourceLocations::kResourceMount), std::filesystem::path(folders.battleData)});

@@ -24,11 +24,12 @@ public:
     static constexpr const char* kEngineLogFile = "engine.log";
 
     struct Folders {
-        std::filesystem::path scenes;      // the scene documents
-        std::filesystem::path resources;   // the game's resources
-        std::filesystem::path world;       // the local backend's title data
-        std::filesystem::path battleData;  // the engine's built data, also the bundle store
-        std::filesystem::path cpuTables;   // the CPU's text tables
+        std::filesystem::path scenes;        // the scene documents
+        std::filesystem::path battleScenes;  // the battle scene's documents
+        std::filesystem::path resources;     // the game's resources
+        std::filesystem::path world;         // the local backend's title data
+        std::filesystem::path battleData;    // the engine's built data, also the bundle store
+        std::filesystem::path cpuTables;     // the CPU's text tables
     };
 
     // The session goes to `out` (null: nowhere but the log file); messages about bad input to `errors`.
