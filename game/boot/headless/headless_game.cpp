@@ -35,6 +35,8 @@
 #include "game/framework/load_time_profiler.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
+#include "game/screens/live_events/live_event_fight_setup.h"
+#include "game/screens/results/results_screen_controller.h"
 #include "game/services/scene_transition_service.h"
 #include "game/ui/home/home_screen_controller.h"
 #include "game/ui/message_dialog.h"
@@ -97,6 +99,8 @@ void RegisterGameTypes() {
     RegisterBattleTypes(registry);
     RegisterAnalyticsTypes(registry);
     AppStartController::RegisterType(registry);
+    LiveEventFightSetup::RegisterType(registry);
+    ResultsScreenController::RegisterType(registry);
 }
 
 // One run: the runtime, the script's progress and the log's sources.

@@ -145,11 +145,22 @@ SessionScript SessionScript::Parse(std::string_view text) {
 }
 
 std::string_view SessionScript::DefaultScript() {
-    return R"(# The loop as far as the screens go: the boot to home, then the back action and the quit
-# confirmation answered yes.
-wait-for HomePanel 300
+    return R"(# The loop as far as the screens go: the boot to home, the battle modes, the live event and its
+# fight set-up with an own fighter, the fight against the CPU, the results with their rewards, home
+# again, and the back action's quit confirmation answered yes.
+wait-for Home 300
 capture home
-wait 1
+tap BattleModeButton
+wait-for BattleModeScreen 10
+tap LiveEventButton
+wait-for LiveEventScreen 10
+tap FightButton
+wait-for LiveEventFightSetup 10
+tap StartButton
+wait-for ResultsScreen 300
+capture results
+tap HomeButton
+wait-for Home 30
 back
 wait-for YesButton 10
 capture quit-confirmation
