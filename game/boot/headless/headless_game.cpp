@@ -12,12 +12,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "game/backend/analytics/analytics_types.h"
+#include "game/backend/api_service.h"
+#include "game/backend/reward_summary.h"
 #include "game/backend/web_client_setup.h"
 #include "game/battle/battle_resource_locations.h"
+#include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_types.h"
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/cpu_ai_data_loader.h"
@@ -65,6 +70,7 @@ using Line = SessionScriptLine;
 
 constexpr std::uintmax_t kMaxScriptFile = 4u << 20;
 constexpr const char* kFatalCloseButton = "SingleButton";
+constexpr std::chrono::microseconds kLoadingPause{500};
 
 double Milliseconds(Clock::duration elapsed) {
     return std::chrono::duration<double, std::milli>(elapsed).count();
@@ -126,6 +132,10 @@ public:
             }
             runtime.tick(HeadlessGame::kFrameSeconds);
             log_.SetClock(frame_ + 1, platform::Time::time());
+            // The engine's loader threads work in real time: a loading frame gives them the processor.
+            if (const platform::Ref<BattleSceneController> scene = BattleSceneController::get_Instance();
+                scene && scene->get_IsLoading())
+                std::this_thread::sleep_for(kLoadingPause);
             AfterFrame();
             if (platform::QuitRequest::requested()) {
                 log_.Add("quit", fatalShown_ ? "through the fatal-error dialog" : "by the game");
@@ -236,6 +246,7 @@ private:
     void AfterFrame() {
         WatchScenes();
         WatchDialogs();
+        WatchBattle();
         if (fatalShown_ && !fatalClosing_ && PanelShown(kFatalCloseButton) && !driver_.busy()) {
             // The player closes the box, which quits the game.
             if (driver_.Press(kFatalCloseButton).done()) {
@@ -300,6 +311,9 @@ private:
         MessageHub::AddListener(SceneTransitionService::kTransitionFinishedEvent, onTransitionFinished_);
         MessageHub::AddListener<std::int32_t>(GameManager::kStateChangedEvent, onState_);
         MessageHub::AddListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult_);
+        MessageHub::AddListener<std::shared_ptr<RewardSummary>, std::int32_t,
+                                ResultsScreenController::Currencies, std::int32_t>(
+            ApiService::kFightRewardsEvent, onRewards_);
         logConnection_ = platform::Debug::logMessageReceived().connect(
             [this](const std::string& message, const std::string&, platform::LogType) {
                 OnEngineLog(message);
@@ -318,6 +332,9 @@ private:
         MessageHub::RemoveListener(SceneTransitionService::kTransitionFinishedEvent, onTransitionFinished_);
         MessageHub::RemoveListener<std::int32_t>(GameManager::kStateChangedEvent, onState_);
         MessageHub::RemoveListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult_);
+        MessageHub::RemoveListener<std::shared_ptr<RewardSummary>, std::int32_t,
+                                   ResultsScreenController::Currencies, std::int32_t>(
+            ApiService::kFightRewardsEvent, onRewards_);
     }
 
     void OnStep(const BootStepStarted& step) {
@@ -346,16 +363,54 @@ private:
 
     using Controllers = std::shared_ptr<BattlePlayerControllers>;
     using Result = std::shared_ptr<BattleResult>;
-    void OnResult(const Controllers&, const Result& result) {
-        if (!result) return;
-        log_.Add("battle-result", "winner " + std::to_string(result->get_Winner()));
+    // The result handed in: the server has answered and kept what the fight granted.
+    void OnResult(const Controllers& match, const Result& result) {
+        if (!result || !match || !match->get_SubmitResult()) return;
+        log_.Add("saved", "the fight's result and rewards are kept by the local backend");
     }
 
-    // The boot's timing tree, as the profiler writes it at the end of the boot.
+    void OnRewards(const std::shared_ptr<RewardSummary>&,
+                   const ResultsScreenController::Currencies& currencies, std::int32_t experience) {
+        log_.Add("rewards", ResultsScreenController::RewardsLine(currencies, experience, 0));
+    }
+
+    // The battle's result as the scene hands it to the game manager, with the engine's rounds.
+    void WatchBattle() {
+        GameManager* manager = GameManager::get_Instance();
+        const Result result = manager ? manager->get_PendingResult() : nullptr;
+        if (!result || result == lastResult_) return;
+        lastResult_ = result;
+        // The engine's initialisation run is no fight.
+        if (result->get_Match() &&
+            result->get_Match()->get_MatchMode() == BattlePlayerControllers::kInitialiseMode)
+            return;
+        log_.Add("battle-result", "winner " + std::to_string(result->get_Winner()) + ", round " +
+                                      std::to_string(BattleCoreNative::GameGetRoundNumber()) +
+                                      ", rounds won " +
+                                      std::to_string(BattleCoreNative::PlayerGetRoundsWon(0)) + ":" +
+                                      std::to_string(BattleCoreNative::PlayerGetRoundsWon(1)));
+    }
+
+    // The boot's timing tree, as the profiler writes it at the end of the boot: "name: N ms" lines.
     void OnEngineLog(const std::string& message) {
-        if (profilerTree_.empty() && message.find(" ms") != std::string::npos &&
-            message.find('\n') != std::string::npos && !LoadTimeProfiler::Enabled)
-            profilerTree_ = message;
+        if (profilerTree_.empty() && IsTimingTree(message)) profilerTree_ = message;
+    }
+
+    static bool IsTimingTree(const std::string& message) {
+        std::size_t lines = 0;
+        std::size_t at = 0;
+        while (at < message.size()) {
+            std::size_t end = message.find('\n', at);
+            if (end == std::string::npos) end = message.size();
+            const std::string_view line(message.data() + at, end - at);
+            at = end + 1;
+            if (line.empty()) continue;
+            if (line.size() < 5 || line.substr(line.size() - 3) != " ms" ||
+                line.find(": ") == std::string_view::npos)
+                return false;
+            ++lines;
+        }
+        return lines >= 2;
     }
 
     void Figures() {
@@ -395,6 +450,7 @@ private:
     Clock::time_point started_{};
     Clock::duration homeWall_{};
     std::string profilerTree_;
+    Result lastResult_;
     platform::Debug::LogSignal::Connection logConnection_ = 0;
 
     MessageCallback<BootStepStarted> onStep_ = [this](const BootStepStarted& step) { OnStep(step); };
@@ -418,6 +474,11 @@ private:
     MessageCallback<Controllers, Result> onResult_ = [this](const Controllers& c, const Result& r) {
         OnResult(c, r);
     };
+    MessageCallback<std::shared_ptr<RewardSummary>, std::int32_t, ResultsScreenController::Currencies,
+                    std::int32_t>
+        onRewards_ = [this](const std::shared_ptr<RewardSummary>& summary, const std::int32_t&,
+                            const ResultsScreenController::Currencies& currencies,
+                            const std::int32_t& experience) { OnRewards(summary, currencies, experience); };
 };
 
 platform::RuntimeOptions RuntimeOptionsFor(const HeadlessOptions& options,
