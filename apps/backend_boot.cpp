@@ -24,19 +24,14 @@
 #include "apps/master_data_boot.h"
 #include "game/backend/analytics/http_service.h"
 #include "game/backend/api_service.h"
+#include "game/backend/offline_backend.h"
 #include "game/backend/playfab/backend_config.h"
 #include "game/backend/playfab/backend_installer.h"
-#include "game/backend/playfab/inventory_service.h"
 #include "game/backend/playfab/inventory_update_relay.h"
-#include "game/backend/playfab/purchase_manager.h"
-#include "game/backend/playfab/store_service.h"
-#include "game/backend/playfab/user_data_key_value_service.h"
-#include "game/backend/playfab/wallet_balance_source.h"
 #include "game/backend/services/account_status_check.h"
 #include "game/backend/services/load_chain_services.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/user_data_store.h"
-#include "game/backend/transport/cloud_script_caller.h"
 #include "game/backend/web_client_setup.h"
 #include "game/boot/headless/local_backend_host.h"
 #include "game/data/app_settings.h"
@@ -91,16 +86,6 @@ std::optional<Options> Parse(int argc, char** argv) {
     }
     if (!haveData) return std::nullopt;
     return options;
-}
-
-// The interfaces the API service resolves, without a login: offline nothing may be sent.
-void RegisterOfflineBackend() {
-    ServiceLocator::Add(std::make_shared<WalletBalanceSource>());
-    ServiceLocator::Add(std::make_shared<CloudScriptCaller>());
-    ServiceLocator::Add(std::make_shared<UserDataKeyValueService>());
-    ServiceLocator::Add(std::make_shared<InventoryService>());
-    ServiceLocator::Add(std::make_shared<StoreService>());
-    ServiceLocator::Add(std::make_shared<PurchaseManager>());
 }
 
 void PrintCalls(const platform::backend::LocalBackend* backend) {
@@ -171,7 +156,7 @@ int main(int argc, char** argv) {
         std::optional<bool> installed;
         platform::Ref<AppSettings> settings;
         if (options->offline) {
-            RegisterOfflineBackend();
+            OfflineBackend::Register();
             installed = true;
         } else {
             settings = platform::GameObject::Create("Settings")->AddComponent<AppSettings>();

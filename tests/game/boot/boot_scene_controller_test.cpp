@@ -1,9 +1,10 @@
-// The boot scene's start-up reports: the launch's wallet snapshot, the pending player information and the
-// load times, each sent only online.
+// The boot's report steps (24-27): the launch's wallet snapshot, the pending player information (flushed
+// to the server first) and the load times, each sent only online.
 #include "game/boot/boot_scene_controller.h"
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,8 +12,12 @@
 
 #include "game/backend/analytics/load_times_event.h"
 #include "game/backend/analytics/player_info_entry_event.h"
+#include "game/backend/analytics/test_group_event.h"
 #include "game/backend/analytics/wallet_snapshot_event.h"
 #include "game/backend/analytics_reports.h"
+#include "game/backend/transport/api_message.h"
+#include "game/backend/transport/i_cloud_script_transport.h"
+#include "game/boot/app_boot_sequence.h"
 #include "game/backend/playfab/i_segment_info_source.h"
 #include "game/data/i_wallet_balance_source.h"
 #include "game/backend/services/main_data_service.h"
@@ -39,11 +44,22 @@ public:
     const SegmentInfoRecord* SegmentInfo() const override { return &record; }
 };
 
+// Answers every call at once and keeps the function names.
+class AnsweringTransport : public ICloudScriptTransport, public Service {
+public:
+    std::vector<std::string> functions;
+    void Send(const std::any& message, ResultCallback onSuccess, ApiErrorCallback, RetryPolicy) override {
+        functions.push_back(std::any_cast<const ApiMessage&>(message).get_FunctionName());
+        if (onSuccess) onSuccess(nullptr);
+    }
+};
+
 struct BootCase {
     const char* name;
     bool offline;
     bool entries;
     std::vector<std::string> events;
+    std::vector<std::string> calls;  // step 26's: sent only with entries pending
 };
 
 class BootReportsTest : public platform::testing::RuntimeTest,
@@ -52,6 +68,7 @@ protected:
     BootReportsTest() {
         ServiceLocator::Register(balances);
         ServiceLocator::Register(segments);
+        ServiceLocator::Register(transport);
         services.emplace();
         ServiceLocator::Find<MainDataService>()->Wallet = std::make_unique<Wallet>();
         const auto settings = platform::GameObject::Create("Settings")->AddComponent<AppSettings>();
@@ -73,27 +90,34 @@ protected:
         return names;
     }
 
+    std::shared_ptr<AnsweringTransport> transport = std::make_shared<AnsweringTransport>();
     NoBalances balances;
     Segments segments;
     std::optional<AnalyticsTestServices> services;
 };
 
-TEST_P(BootReportsTest, TheChainEndsWithTheStartUpReports) {
+TEST_P(BootReportsTest, TheReportStepsSendTheStartUpReports) {
     if (GetParam().entries) segments.record.traits = {{"region", "eu"}};
     const platform::Ref<BootSceneController> controller =
         platform::GameObject::Create("SceneController")->AddComponent<BootSceneController>();
     FlowStep root;
-    controller->Setup(root, &controller->gameObject(), nullptr, GetParam().offline, false);
-    for (int i = 0; i < 10 && !root.get_IsDone(); ++i) root.Update(0.1);
+    controller->Setup(root, nullptr, &controller->gameObject(), GetParam().offline, false);
+    AppBootSequence& sequence = *controller->Sequence();
+    LoadTimeProfiler::Begin(AppBootSequence::kBootBlock, true);
 
-    EXPECT_TRUE(root.get_IsDone());
+    EXPECT_TRUE(sequence.ReportLaunch());
+    EXPECT_TRUE(sequence.ReportDataVersion());
+    EXPECT_TRUE(sequence.FlushPendingEntries());
+    EXPECT_TRUE(sequence.Finish());
+
     EXPECT_EQ(Names(), GetParam().events);
+    EXPECT_EQ(transport->functions, GetParam().calls);
     if (GetParam().offline) return;
     const auto snapshot = nlohmann::json::parse(services->tracker->Queue.front()->Payload);
     EXPECT_EQ(snapshot["SettingsText"], "build-77");
     const auto times = nlohmann::json::parse(services->tracker->Queue.back()->Payload);
     EXPECT_TRUE(nlohmann::json::parse(times["TimingsJson"].get<std::string>())
-                    .contains(AnalyticsReports::kBootBlock));
+                    .contains(AppBootSequence::kBootBlock));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,13 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BootCase{"online",
                                false,
                                true,
-                               {WalletSnapshotEvent::kEventName, PlayerInfoEntryEvent::kEventName,
-                                LoadTimesEvent::kEventName}},
+                               {WalletSnapshotEvent::kEventName, TestGroupEvent::kEventName, PlayerInfoEntryEvent::kEventName,
+                                LoadTimesEvent::kEventName},
+                               {AppBootSequence::kPendingEntriesFunction}},
                       BootCase{"no_pending_entries",
                                false,
                                false,
-                               {WalletSnapshotEvent::kEventName, LoadTimesEvent::kEventName}},
-                      BootCase{"offline", true, true, {}}),
+                               {WalletSnapshotEvent::kEventName, TestGroupEvent::kEventName, LoadTimesEvent::kEventName},
+                               {}},
+                      BootCase{"offline", true, true, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
