@@ -66,8 +66,8 @@ protected:
             [this] { ++fatalDialogs; });
         BootOptions options;
         options.configureSettings = [this](AppSettings& settings) {
-            if (configure) configure(settings);
             WebClientSetup::UseLocalRoutes(*backend, settings);
+            if (configure) configure(settings);
         };
         BootOptions::Set(options);
         logs_ = platform::Debug::logMessageReceived().connect(
@@ -109,13 +109,17 @@ protected:
 
     // The boot scene's root with the controller and the host of the early services; the chain appended.
     void Setup(bool offline, bool alternateEntry = false) {
+        controller = Place<BootSceneController>();
+        controller->Setup(root, nullptr, host.get(), offline, alternateEntry);
+    }
+    template <class Controller>
+    platform::Ref<Controller> Place() {
         sceneRoot = platform::GameObject::Create("BootScene");
         host = platform::GameObject::Create("Host");
         host->transform().SetParent(&sceneRoot->transform(), false);
         const platform::Ref<platform::GameObject> holder = platform::GameObject::Create("SceneController");
         holder->transform().SetParent(&sceneRoot->transform(), false);
-        controller = holder->AddComponent<BootSceneController>();
-        controller->Setup(root, nullptr, host.get(), offline, alternateEntry);
+        return holder->AddComponent<Controller>();
     }
     // Frames until the chain is done, a fatal box opened, or the condition holds.
     void Run(const std::function<bool()>& until = nullptr, int frames = 1500) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/backend/analytics/load_times_event.h"
@@ -18,6 +19,8 @@
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/i_cloud_script_transport.h"
 #include "game/boot/app_boot_sequence.h"
+#include "game/boot/backend_startup.h"
+#include "game/ui/ui_names.h"
 #include "game/backend/playfab/i_segment_info_source.h"
 #include "game/data/i_wallet_balance_source.h"
 #include "game/backend/services/main_data_service.h"
@@ -135,5 +138,73 @@ INSTANTIATE_TEST_SUITE_P(
                                {}},
                       BootCase{"offline", true, true, {}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// Step 18 waits while the pending-load list (type names) is not empty.
+struct PendingCase {
+    const char* name;
+    std::vector<std::pair<bool, std::string>> events;  // true: load pending, false: load finished
+    bool holds;
+};
+
+class PendingLoadTest : public platform::testing::RuntimeTest, public ::testing::WithParamInterface<PendingCase> {
+protected:
+    ~PendingLoadTest() override { MessageHub::Cleanup(); }
+};
+
+TEST_P(PendingLoadTest, StepEighteenHoldsWhileALoadOfAnyTypeIsPending) {
+    const platform::Ref<BootSceneController> controller =
+        platform::GameObject::Create("SceneController")->AddComponent<BootSceneController>();
+    FlowStep root;
+    controller->Setup(root, nullptr, &controller->gameObject(), true, false);
+    controller->ListenToLoads();
+    for (const auto& [pending, type] : GetParam().events)
+        MessageHub::Broadcast<std::string>(pending ? UiNames::kControllerBegin : UiNames::kControllerEnd, type);
+    EXPECT_EQ(!controller->PendingLoads().empty(), GetParam().holds);
+    controller->StopListeningToLoads();
+    MessageHub::Broadcast<std::string>(UiNames::kControllerBegin, std::string("Late"));
+    EXPECT_EQ(!controller->PendingLoads().empty(), GetParam().holds);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loads, PendingLoadTest,
+    ::testing::Values(PendingCase{"none", {}, false},
+                      PendingCase{"one_pending", {{true, "HomeScreenController"}}, true},
+                      // Two instances of one type count once: the first finished event releases both.
+                      PendingCase{"two_of_one_type_first_finished",
+                                  {{true, "HomeScreenController"}, {true, "HomeScreenController"},
+                                   {false, "HomeScreenController"}},
+                                  false},
+                      PendingCase{"other_type_still_pending",
+                                  {{true, "HomeScreenController"}, {true, "SettingsScreenController"},
+                                   {false, "HomeScreenController"}},
+                                  true},
+                      PendingCase{"finished_without_pending", {{false, "HomeScreenController"}}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Deferred-call reports add their whole milliseconds to the reason's entry; the load-times report
+// carries each reason's sum beside the boot's blocks.
+TEST_P(BootReportsTest, DeferredWaitsOfOneReasonAddUpInTheLoadTimes) {
+    if (GetParam().offline) GTEST_SKIP() << "offline sends no load times";
+    const platform::Ref<BootSceneController> controller =
+        platform::GameObject::Create("SceneController")->AddComponent<BootSceneController>();
+    FlowStep root;
+    controller->Setup(root, nullptr, &controller->gameObject(), false, false);
+    LoadTimeProfiler::Begin(AppBootSequence::kBootBlock, true);
+    BackendStartup startup(*controller->Sequence(), controller->gameObject());
+    startup.OnDeferredCall("inventory read", 683.9);
+    startup.OnDeferredCall("inventory read", 1000.2);
+    startup.OnDeferredCall("character list read", 983.0);
+    EXPECT_EQ(controller->DeferredWaits().at("inventory read"), 1683);
+
+    controller->Sequence()->Finish();
+    const auto times = nlohmann::json::parse(services->tracker->Queue.back()->Payload);
+    const auto timings = nlohmann::json::parse(times["TimingsJson"].get<std::string>());
+    EXPECT_EQ(timings["inventory read"], 1683);
+    EXPECT_EQ(timings["character list read"], 983);
+}
 
 }  // namespace
