@@ -118,6 +118,8 @@ TEST_F(BootChainTest, ARefusedTokenGoesOnWithAWarning) {
 
 // The social kit's user id is public: the sign-in takes its access token, which no log line shows.
 TEST_F(BootChainTest, ALoggedInSocialUserSignsInWithTheAccessToken) {
+    const std::string player = backend->Database().createPlayer("linked-device");
+    backend->Database().setFacebookId(player, std::string("social-subject"));
     kit->LogInAs("social-subject");
     const std::string token = kit->AccessToken();
     ASSERT_FALSE(token.empty());
@@ -130,6 +132,9 @@ TEST_F(BootChainTest, ALoggedInSocialUserSignsInWithTheAccessToken) {
     EXPECT_TRUE(root.get_IsDone());
     ASSERT_FALSE(Calls().empty());
     EXPECT_EQ(Calls().front(), platform::backend::LocalBackend::kLoginWithFacebook);
+    // The backend resolves the token to the kit's user: a public id would be refused.
+    EXPECT_EQ(backend->CallLog().front().Outcome, "ok");
+    EXPECT_EQ(backend->PlayerId(), player);
     EXPECT_FALSE(Contains(lines, token));
     EXPECT_TRUE(kit->get_IsInitialized());
     EXPECT_EQ(kit->get_Activations(), 1);
