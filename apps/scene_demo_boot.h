@@ -15,7 +15,6 @@
 
 #include "apps/master_data_boot.h"
 #include "game/backend/analytics/analytics_types.h"
-#include "game/data/battle_player_controllers.h"
 #include "game/battle/battle_resource_locations.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_scene_names.h"
@@ -26,6 +25,7 @@
 #include "game/battle/fighter_auto_controller.h"
 #include "game/battle/game_manager.h"
 #include "game/data/asset_bundle_loader.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/data/bundle_loader.h"
 #include "game/data/card_deck.h"
 #include "game/data/owned_unit_model.h"
@@ -70,17 +70,12 @@ inline platform::RuntimeOptions RuntimeOptionsFor(const Folders& folders) {
     return options;
 }
 
-inline bool Loading(const BattleSceneController& scene) {
-    const std::string_view state = scene.get_StateName();
-    return state == "Setup" || state == "InitWait" || state == "WaitPlayers" || state == "WaitLoad";
-}
-
 // The engine's loader threads work in real time: loading frames give them the processor and are not
 // counted, so the same seed stops at the same battle frame on every run.
 template <class Frame>
 bool WaitWhileLoading(const platform::Ref<BattleSceneController>& scene, const Frame& frame) {
     const auto start = std::chrono::steady_clock::now();
-    while (scene && Loading(*scene)) {
+    while (scene && scene->get_IsLoading()) {
         if (std::chrono::steady_clock::now() - start > kLoadLimit) return false;
         frame();
         std::this_thread::sleep_for(std::chrono::microseconds(500));

@@ -62,7 +62,8 @@ public:
 
     // Set in the scene: handed to the host's creation for the collision debug drawer.
     platform::PrimitivePrefab DebugLine = platform::PrimitivePrefab::Line();
-    platform::PrimitivePrefab DebugSphere = platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Sphere);
+    platform::PrimitivePrefab DebugSphere =
+        platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Sphere);
     platform::PrimitivePrefab DebugCylinder =
         platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cylinder);
     platform::PrimitivePrefab DebugBox = platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cube);
@@ -77,7 +78,8 @@ public:
 
     // A fighter model for a fighter nobody owns: built from the first master fighter of that character
     // and variant (id 0 and an empty key when none), kind Preview, rarity grade - 1.
-    static std::shared_ptr<OwnedUnitModel> CreateUnitModel(int characterId, int baseHp, int grade, int variant);
+    static std::shared_ptr<OwnedUnitModel> CreateUnitModel(int characterId, int baseHp, int grade,
+                                                           int variant);
     // A deck for a character: its rarity-0 master cards the first time, else the cards its row of the
     // card table names (synthetic ones for a character without master cards).
     static std::shared_ptr<CardDeck> BuildFighterDeck(int characterId);
@@ -110,6 +112,8 @@ public:
     // The scene state running, and its name ("" before the first set-up).
     State get_CurrentState() const { return state_; }
     const char* get_StateName() const { return stateName_; }
+    // In the states that wait for the engine's loader threads (set-up, initialisation, players, loads).
+    bool get_IsLoading() const;
 
     // The battle step and the states.
     void BattleStep();
@@ -175,7 +179,9 @@ public:
     static void RegisterModeBehaviours();
     static void SetupPlayerModels();
     void OnComboCountChanged(int, int) {}
-    bool IsSpecialMoveActive(int player) const { return player == 0 || player == 1 ? specialActive_[player] : false; }
+    bool IsSpecialMoveActive(int player) const {
+        return player == 0 || player == 1 ? specialActive_[player] : false;
+    }
 
     // Queries and setters.
     int get_LocalPlayerIndex() const { return localPlayerIndex_; }
@@ -202,7 +208,9 @@ public:
     bool get_DamageNumbersShown(int player) const { return damageNumbersShown_[player == 1 ? 1 : 0]; }
     void SetDamageNumbersShown(int player, bool shown);
     void SetPlayerOptions(int index, std::vector<int32_t> options);
-    const std::vector<int32_t>& GetPlayerOptions(int index) const { return playerOptions_[index == 1 ? 1 : 0]; }
+    const std::vector<int32_t>& GetPlayerOptions(int index) const {
+        return playerOptions_[index == 1 ? 1 : 0];
+    }
     void add_BattleEvent(const DamageEventHandler& handler) { battleEvent_.Add(handler); }
     void remove_BattleEvent(const DamageEventHandler& handler) { battleEvent_.Remove(handler); }
     void set_OnBattleFinished(std::function<void()> callback) { onBattleFinished_ = std::move(callback); }
@@ -224,7 +232,6 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
-
 
 private:
     void ExitWaitTest();

@@ -12,13 +12,14 @@
 #include "game/ui/list_group_item_view.h"
 #include "game/ui/list_item_view.h"
 #include "game/ui/list_view_cell.h"
+#include "game/ui/loading_progress_view.h"
 #include "game/ui/menu_scene_behaviour.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/message_dialog_button.h"
 #include "game/ui/node_link_line.h"
+#include "game/ui/node_link_view.h"
 #include "game/ui/notice_panel_base.h"
 #include "game/ui/online_battle_view.h"
-#include "game/ui/node_link_view.h"
 #include "game/ui/panel_sort_order.h"
 #include "game/ui/panel_view.h"
 #include "game/ui/settings/key_value_row.h"
@@ -44,6 +45,10 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.add<BaseBehaviour>("BaseBehaviour").base<platform::Behaviour>();
     registry.add<ViewController>("ViewController").base<BaseBehaviour>();
     registry.add<TrackedView>("TrackedView").base<BaseBehaviour>().field("ViewName", &TrackedView::ViewName);
+    registry.add<LoadingProgressView>("LoadingProgressView")
+        .base<TrackedView>()
+        .field("Panel", &LoadingProgressView::Panel)
+        .field("Status", &LoadingProgressView::Status);
     registry.add<PanelView>("PanelView")
         .base<BaseBehaviour>()
         .field("HideByLayer", &PanelView::HideByLayer)
@@ -110,7 +115,9 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .field("IconImage", &NoticePanelBase::IconImage)
         .field("AmountText", &NoticePanelBase::AmountText);
     registry.add<HomeFooterMenu>("HomeFooterMenu").base<BaseBehaviour>();
-    registry.add<FooterTabAttachment>("FooterTabAttachment").base<BaseBehaviour>().field("Tab", &FooterTabAttachment::Tab);
+    registry.add<FooterTabAttachment>("FooterTabAttachment")
+        .base<BaseBehaviour>()
+        .field("Tab", &FooterTabAttachment::Tab);
     registry.add<HomeHeaderView>("HomeHeaderView")
         .base<TrackedView>()
         .field("CountText", &HomeHeaderView::CountText)

@@ -12,9 +12,11 @@
 #include "game/ui/home/home_names.h"
 #include "game/ui/home/i_tabbed_screen.h"
 #include "game/ui/store/filtered_list_page.h"
+#include "game/ui/system_dialog.h"
 #include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/quit_request.h"
 
 namespace {
 
@@ -22,7 +24,9 @@ constexpr float kGaugeMaximum = 100.0f;
 
 }  // namespace
 
-void HomeScreenController::set_Header(HomeHeaderView* header) { header_ = platform::Ref<HomeHeaderView>(header); }
+void HomeScreenController::set_Header(HomeHeaderView* header) {
+    header_ = platform::Ref<HomeHeaderView>(header);
+}
 void HomeScreenController::set_ViewStack(ViewStackManager* stack) {
     viewStack_ = platform::Ref<ViewStackManager>(stack);
 }
@@ -32,11 +36,35 @@ void HomeScreenController::Awake() {
     context_ = std::make_shared<ServiceContext>();
     header_ = gameObject().GetComponent<HomeHeaderView>();
     viewStack_ = ViewStackManager::Instance();
-    MessageHub::AddListener<std::int32_t>(HomeNames::kHeaderEvent, {this, &HomeScreenController::OnHeaderEvent});
+    MessageHub::AddListener<std::int32_t>(HomeNames::kHeaderEvent,
+                                          {this, &HomeScreenController::OnHeaderEvent});
+}
+
+void HomeScreenController::OnExit(bool changed) {
+    ViewController::OnExit(changed);
+    if (!backListening_) return;
+    MessageHub::RemoveListener(HomeNames::kBackEvent, onBack_);
+    backListening_ = false;
+}
+
+void HomeScreenController::OnBack() {
+    if (quitAsked_) return;
+    quitAsked_ = true;
+    const platform::Ref<HomeScreenController> self(this);
+    SystemDialog::ShowConfirm(kQuitTitle, kQuitMessage, kQuitYes, kQuitNo, [self](bool yes) {
+        if (self) self->OnQuitAnswer(yes);
+    });
+}
+
+void HomeScreenController::OnQuitAnswer(bool yes) {
+    quitAsked_ = false;
+    if (yes) platform::QuitRequest::Quit();
 }
 
 void HomeScreenController::OnDestroy() {
     ViewController::OnDestroy();
+    if (backListening_) MessageHub::RemoveListener(HomeNames::kBackEvent, onBack_);
+    backListening_ = false;
     MessageHub::RemoveListener<std::int32_t>(HomeNames::kHeaderEvent,
                                              {this, &HomeScreenController::OnHeaderEvent});
     if (!context_ || !context_->ListenersAdded) return;
@@ -61,6 +89,10 @@ void HomeScreenController::Start() {
 
 void HomeScreenController::OnEnter(bool changed) {
     ViewController::OnEnter(changed);
+    if (!backListening_) {
+        MessageHub::AddListener(HomeNames::kBackEvent, onBack_);
+        backListening_ = true;
+    }
     MainDataService* const mainData = context_->MainData;
     if (!context_->ListenersAdded && mainData) {
         mainData->Profile.AddValueListener({this, &HomeScreenController::OnNameChanged}, true);
@@ -108,13 +140,18 @@ void HomeScreenController::SetMode(bool mode) {
     if (header_) header_->SetMode(mode);
 }
 
-void HomeScreenController::OnHeaderEvent(const std::int32_t& /*value*/) { RefreshIfVisible(); }
-void HomeScreenController::OnNameChanged(const std::string& name) { SetNameText(name); }
+void HomeScreenController::OnHeaderEvent(const std::int32_t& /*value*/) {
+    RefreshIfVisible();
+}
+void HomeScreenController::OnNameChanged(const std::string& name) {
+    SetNameText(name);
+}
 void HomeScreenController::OnLevelChanged(const std::int32_t& level) {
     SetCountText(level);
     RefreshGaugeIfVisible();
 }
-void HomeScreenController::OnCountersChanged(const std::unordered_map<std::string, std::int32_t>& /*counters*/) {
+void HomeScreenController::OnCountersChanged(
+    const std::unordered_map<std::string, std::int32_t>& /*counters*/) {
     RefreshIfVisible();
     RefreshGaugeIfVisible();
 }
@@ -137,7 +174,8 @@ void HomeScreenController::HandleBack() {
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
     if (!stack || !stack->get_BackEnabled()) return;
     if (CloseDialogs()) return;
-    if (MessageHub::GetListenerCount(HomeNames::kBackEvent) > 0) MessageHub::Broadcast<>(HomeNames::kBackEvent);
+    if (MessageHub::GetListenerCount(HomeNames::kBackEvent) > 0)
+        MessageHub::Broadcast<>(HomeNames::kBackEvent);
 }
 
 void HomeScreenController::OpenPanel(const char* name, bool withStoreCallback) {
@@ -160,10 +198,18 @@ void HomeScreenController::OpenPanel(const char* name, bool withStoreCallback) {
     stack->Show(name, true, std::move(callback));
 }
 
-void HomeScreenController::OpenPanel1() { OpenPanel(HomeNames::kPanel1, true); }
-void HomeScreenController::OpenPanel2() { OpenPanel(HomeNames::kPanel2, false); }
-void HomeScreenController::OpenPanel3() { OpenPanel(HomeNames::kPanel3, false); }
-void HomeScreenController::OpenPanel4() { OpenPanel(HomeNames::kPanel4, false); }
+void HomeScreenController::OpenPanel1() {
+    OpenPanel(HomeNames::kPanel1, true);
+}
+void HomeScreenController::OpenPanel2() {
+    OpenPanel(HomeNames::kPanel2, false);
+}
+void HomeScreenController::OpenPanel3() {
+    OpenPanel(HomeNames::kPanel3, false);
+}
+void HomeScreenController::OpenPanel4() {
+    OpenPanel(HomeNames::kPanel4, false);
+}
 
 void HomeScreenController::OpenTabbedPanel(HomeScreenController& caller, int tab) {
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
@@ -173,7 +219,8 @@ void HomeScreenController::OpenTabbedPanel(HomeScreenController& caller, int tab
     stack->Show(HomeNames::kTabbedPanel, true, [self, tab](platform::GameObject* /*panel*/) {
         if (!self) return;
         ServiceContext& context = *self->get_Context();
-        if (!context.TabbedScreen) context.TabbedScreen = ViewControllerRegistry::Instance()->Find<ITabbedScreen>();
+        if (!context.TabbedScreen)
+            context.TabbedScreen = ViewControllerRegistry::Instance()->Find<ITabbedScreen>();
         if (auto* const screen = static_cast<ITabbedScreen*>(context.TabbedScreen)) screen->SelectTab(tab);
     });
 }

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/data/typed_object_registry.h"
+#include "game/framework/service_locator.h"
 #include "game/ui/loading_progress_view.h"
 #include "game/ui/match_message_panel.h"
 #include "game/ui/match_wait_dialog.h"
@@ -16,6 +18,7 @@
 #include "platform/render/shader.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -48,7 +51,8 @@ TEST_F(SmallViewTest, TintReachesGraphicsUnderInactiveChildren) {
 TEST_F(SmallViewTest, ShaderToolSetsThePropertyOnMatchingChildrenAtTheKey) {
     const Ref<GameObject> stage = GameObject::Create(ViewPartTexts::kShaderToolObjects[0]);
     const auto Renderer = [&](const char* name, const char* shader) {
-        const Ref<platform::MeshRenderer> renderer = Child(stage, name)->AddComponent<platform::MeshRenderer>();
+        const Ref<platform::MeshRenderer> renderer =
+            Child(stage, name)->AddComponent<platform::MeshRenderer>();
         renderer->setSharedMaterial(platform::Material::Create(platform::Shader::Find(shader)));
         return renderer;
     };
@@ -56,7 +60,8 @@ TEST_F(SmallViewTest, ShaderToolSetsThePropertyOnMatchingChildrenAtTheKey) {
     const Ref<platform::Material> authored = rim->sharedMaterial();
     const Ref<platform::MeshRenderer> plain = Renderer("Plain", "Standard");
     Child(stage, "Empty");
-    const Ref<ShaderPropertyDebugTool> tool = GameObject::Create("Tool")->AddComponent<ShaderPropertyDebugTool>();
+    const Ref<ShaderPropertyDebugTool> tool =
+        GameObject::Create("Tool")->AddComponent<ShaderPropertyDebugTool>();
     tool->PropertyValue = 4.0f;
     tick();
     EXPECT_FLOAT_EQ(rim->material()->GetFloat(ViewPartTexts::kShaderToolProperty), 0.0f);
@@ -89,7 +94,8 @@ struct ProgressCase {
     const char* percent;
 };
 
-class LoadingProgressCases : public LoadingProgressViewTest, public ::testing::WithParamInterface<ProgressCase> {};
+class LoadingProgressCases : public LoadingProgressViewTest,
+                             public ::testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(LoadingProgressCases, ShowsTheWholePercentOfWhatTheBarStores) {
     const ProgressCase& c = GetParam();
@@ -100,7 +106,8 @@ TEST_P(LoadingProgressCases, ShowsTheWholePercentOfWhatTheBarStores) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, LoadingProgressCases,
-                         ::testing::Values(ProgressCase{3, 2, 0.3333f, "33%"}, ProgressCase{4, 0, 1.0f, "100%"},
+                         ::testing::Values(ProgressCase{3, 2, 0.3333f, "33%"},
+                                           ProgressCase{4, 0, 1.0f, "100%"},
                                            ProgressCase{0, 0, 0.0f, ViewPartTexts::kResetPercent},
                                            ProgressCase{-2, 1, 0.0f, ViewPartTexts::kResetPercent},
                                            ProgressCase{2, 5, 0.0f, "0%"}));
@@ -115,6 +122,36 @@ TEST_F(LoadingProgressViewTest, MessagesAndAMissingBar) {
     EXPECT_EQ(view->Bar.Percent->text(), "kept");
 }
 
+// State 2 shows the overlay's panel while a transition runs, 1 hides it; others are kept only.
+TEST_F(LoadingProgressViewTest, TheOverlayStatesShowAndHideItsPanel) {
+    view->Panel = GameObject::Create("Panel");
+    view->SetState(ILoadingOverlay::kTransition);
+    EXPECT_TRUE(view->Panel->activeSelf());
+    view->SetState(7);
+    EXPECT_TRUE(view->Panel->activeSelf());
+    EXPECT_EQ(view->get_State(), 7);
+    view->SetState(ILoadingOverlay::kIdle);
+    EXPECT_FALSE(view->Panel->activeSelf());
+    EXPECT_EQ(view->get_State(), ILoadingOverlay::kIdle);
+}
+
+TEST_F(LoadingProgressViewTest, AViewWakingBesideARegistryIsItsLoadingOverlay) {
+    platform::testing::LogCapture log;
+    const Ref<TypedObjectRegistry> registry =
+        GameObject::Create("Registry")->AddComponent<TypedObjectRegistry>();
+    EXPECT_EQ(registry->GetLoadingOverlay(), nullptr);
+    EXPECT_TRUE(log.contains(TypedObjectRegistry::kNoLoadingOverlay));
+    ServiceLocator::Register<TypedObjectRegistry>(registry);
+    const Ref<LoadingProgressView> overlay =
+        GameObject::Create("Overlay")->AddComponent<LoadingProgressView>();
+    const Ref<LoadingProgressView> second = GameObject::Create("Second")->AddComponent<LoadingProgressView>();
+    EXPECT_EQ(registry->GetLoadingOverlay(), static_cast<ILoadingOverlay*>(overlay.get()));
+    // The first one gone, the next one answers.
+    platform::Object::DestroyImmediate(&overlay->gameObject());
+    EXPECT_EQ(registry->GetLoadingOverlay(), static_cast<ILoadingOverlay*>(second.get()));
+    ServiceLocator::Clear();
+}
+
 class MatchWaitDialogTest : public platform::testing::RuntimeTest {};
 
 TEST_F(MatchWaitDialogTest, TheLabelCyclesThroughItsFourFormsElevenFramesEach) {
@@ -122,7 +159,8 @@ TEST_F(MatchWaitDialogTest, TheLabelCyclesThroughItsFourFormsElevenFramesEach) {
     const Ref<MatchWaitDialog> dialog = object->AddComponent<MatchWaitDialog>();
     dialog->Label = object->AddComponent<platform::Text>();
     const std::string base = ViewPartTexts::kWaitBaseText;
-    const std::string forms[] = {base, base + ViewPartTexts::kWaitSuffixes[0], base + ViewPartTexts::kWaitSuffixes[1],
+    const std::string forms[] = {base, base + ViewPartTexts::kWaitSuffixes[0],
+                                 base + ViewPartTexts::kWaitSuffixes[1],
                                  base + ViewPartTexts::kWaitSuffixes[2]};
     for (int frame = 0; frame < 44; ++frame) {
         dialog->AnimateLabel();
