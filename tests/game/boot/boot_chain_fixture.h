@@ -15,8 +15,8 @@
 #include "game/battle/cpu_ai_data_loader.h"
 #include "game/boot/boot_events.h"
 #include "game/boot/boot_options.h"
-#include "game/boot/boot_types.h"
 #include "game/boot/boot_scene_controller.h"
+#include "game/boot/boot_types.h"
 #include "game/data/app_settings.h"
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
@@ -30,9 +30,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/player_prefs.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 #include "platform/kits/recording_social_login_kit.h"
 #include "platform/net/local_http_router.h"
-#include "platform/core/type_registry.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 class BootChainTest : public platform::testing::RuntimeTest {
@@ -79,9 +79,9 @@ protected:
             BootEvents::kStepStarted,
             MessageCallback<BootStepStarted>([this](const BootStepStarted& e) { steps.push_back(e.index); }));
         MessageHub::AddListener<BootProgressChanged>(
-            BootEvents::kProgressChanged, MessageCallback<BootProgressChanged>([this](const BootProgressChanged& e) {
-                percents.push_back(e.percent);
-            }));
+            BootEvents::kProgressChanged,
+            MessageCallback<BootProgressChanged>(
+                [this](const BootProgressChanged& e) { percents.push_back(e.percent); }));
         MessageHub::AddListener<BootPanelShown>(
             BootEvents::kPanelShown,
             MessageCallback<BootPanelShown>([this](const BootPanelShown& e) { panels.push_back(e.name); }));

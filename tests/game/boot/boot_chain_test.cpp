@@ -7,11 +7,12 @@
 #include <vector>
 
 #include "game/backend/analytics/analytics_bootstrap.h"
+#include "game/backend/transport/web_request_client.h"
 #include "game/boot/app_boot_sequence.h"
 #include "game/boot/boot_progress.h"
+#include "game/data/typed_object_registry.h"
 #include "game/ui/loading_progress_view.h"
 #include "game/ui/view_controller_registry.h"
-#include "game/backend/transport/web_request_client.h"
 #include "platform/net/http_exchange.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -42,7 +43,8 @@ TEST_F(BootChainTest, OnlineRunsTheStepsInOrderAndShowsHome) {
     ASSERT_TRUE(root.get_IsDone());
     EXPECT_EQ(steps, AllSteps());
     EXPECT_EQ(percents, kOnlinePercents);
-    EXPECT_EQ(panels, std::vector<std::string>{AppBootSequence::kPreloadPanels[AppBootSequence::kHomePanelIndex]});
+    EXPECT_EQ(panels,
+              std::vector<std::string>{AppBootSequence::kPreloadPanels[AppBootSequence::kHomePanelIndex]});
     EXPECT_EQ(fatalEvents, 0);
     // Signed in with the device's login id: nobody is logged in to the social kit.
     ASSERT_FALSE(Calls().empty());
@@ -78,6 +80,9 @@ TEST_F(BootChainTest, AlternateEntryEndsOnItsPanel) {
     Run();
     ASSERT_TRUE(root.get_IsDone());
     EXPECT_EQ(panels, std::vector<std::string>{AppBootSequence::kAlternatePanel});
+    ILoadingOverlay* const overlay = TypedObjectRegistry::Get().GetLoadingOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->get_State(), ILoadingOverlay::kIdle);
 }
 
 // The installer calls back false for a configuration it refuses (no title): it has registered nothing, so

@@ -44,8 +44,9 @@ TEST_P(DebugSceneTest, RegistersItsServicesAndShowsTheThirdPanel) {
     EXPECT_EQ(panels[1], AppBootSequence::kPreloadPanels[5]);
     EXPECT_EQ(panels[3], AppBootSequence::kPreloadPanels[18]);
     const ViewStackManager& views = *ViewStackManager::Instance();
-    for (std::size_t i = 0; i < panels.size(); ++i)
-        EXPECT_EQ(views.IsShown(panels[i]), i == 2) << panels[i];
+    for (std::size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(views.IsShown(panels[i]), i == 2) << panels[i];
+    // On the boot's step names, as numbered there.
+    EXPECT_EQ(steps, (std::vector<int>{1, 6, 7, 8, 11, 12, 14, 15, 16, 17, 27}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Bundles, DebugSceneTest,

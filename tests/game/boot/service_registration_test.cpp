@@ -17,20 +17,20 @@
 namespace {
 
 const std::vector<std::string> kStepElevenOrder = {
-    "SceneTransitionService", "ResourceCache",       "TypedObjectRegistry", "StoryService",
-    "LiveEventService",       "ChallengeService",    "MemberListService",   "ServerApiFacade",
-    "HomeFooterMenu",         "TeamService",         "BattleDataService",   "AchievementService",
-    "GameCenterService",      "MainDataService",     "ApiService",          "FighterPreviewService",
-    "ServerKeyValueStore",    "NodeTreeService",     "FighterLevelService", "ItemUseFacade",
-    "FighterAutoService",     "InboxService",        "GameManager"};
+    "SceneTransitionService", "ResourceCache",    "TypedObjectRegistry", "StoryService",
+    "LiveEventService",       "ChallengeService", "MemberListService",   "ServerApiFacade",
+    "HomeFooterMenu",         "TeamService",      "BattleDataService",   "AchievementService",
+    "GameCenterService",      "MainDataService",  "ApiService",          "FighterPreviewService",
+    "ServerKeyValueStore",    "NodeTreeService",  "FighterLevelService", "ItemUseFacade",
+    "FighterAutoService",     "InboxService",     "GameManager"};
 const std::vector<std::string> kAnalyticsPair = {"AnalyticsBootstrap", "AttributionStarter"};
 
 struct RegistrationCase {
     const char* name;
     bool offline;
     bool alternateEntry;
-    bool analytics;      // 11.24 and 11.25 registered
-    bool initialised;    // the online initialisations ran
+    bool analytics;    // 11.24 and 11.25 registered
+    bool initialised;  // the online initialisations ran
 };
 
 class ServiceRegistrationTest : public BootChainTest, public ::testing::WithParamInterface<RegistrationCase> {
@@ -67,7 +67,8 @@ TEST_P(ServiceRegistrationTest, TheLocatorAfterStepElevenFollowsTheTable) {
 INSTANTIATE_TEST_SUITE_P(Runs, ServiceRegistrationTest,
                          ::testing::Values(RegistrationCase{"online", false, false, true, true},
                                            RegistrationCase{"offline", true, false, false, false},
-                                           RegistrationCase{"offline_alternate_entry", true, true, true, false}),
+                                           RegistrationCase{"offline_alternate_entry", true, true, true,
+                                                            false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A lookup through a base class or an interface answers the earliest registered object that fits.
