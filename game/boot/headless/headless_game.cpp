@@ -30,6 +30,7 @@
 #include "game/boot/app_start_controller.h"
 #include "game/boot/boot_events.h"
 #include "game/boot/boot_options.h"
+#include "game/boot/boot_types.h"
 #include "game/boot/headless/local_backend_host.h"
 #include "game/boot/headless/session_log.h"
 #include "game/boot/headless/session_script.h"
@@ -43,6 +44,7 @@
 #include "game/screens/live_events/live_event_fight_setup.h"
 #include "game/screens/results/results_screen_controller.h"
 #include "game/services/scene_transition_service.h"
+#include "game/ui/consent_panel.h"
 #include "game/ui/home/home_screen_controller.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/screen_component_types.h"
@@ -100,11 +102,7 @@ void RemoveAccount(const std::filesystem::path& data) {
 
 void RegisterGameTypes() {
     platform::TypeRegistry& registry = platform::TypeRegistry::instance();
-    RegisterUiTypes(registry);
-    RegisterScreenComponentTypes(registry);
-    RegisterBattleTypes(registry);
-    RegisterAnalyticsTypes(registry);
-    AppStartController::RegisterType(registry);
+    RegisterBootTypes(registry);
     LiveEventFightSetup::RegisterType(registry);
     ResultsScreenController::RegisterType(registry);
 }
@@ -132,6 +130,13 @@ public:
             }
             runtime.tick(HeadlessGame::kFrameSeconds);
             log_.SetClock(frame_ + 1, platform::Time::time());
+            // The shell's two start-up signals once the start-up listens: the screen shows, the
+            // platform's services are there.
+            if (!signalsSent_ && MessageHub::GetListenerCount(AppStartController::kFirstSignal) > 0) {
+                signalsSent_ = true;
+                MessageHub::Broadcast<bool>(AppStartController::kFirstSignal, true);
+                MessageHub::Broadcast<bool>(AppStartController::kSecondSignal, true);
+            }
             // The engine's loader threads work in real time: a loading frame gives them the processor.
             if (const platform::Ref<BattleSceneController> scene = BattleSceneController::get_Instance();
                 scene && scene->get_IsLoading())
@@ -244,6 +249,7 @@ private:
     // -- What the frame showed. --
 
     void AfterFrame() {
+        AnswerConsent();
         WatchScenes();
         WatchDialogs();
         WatchBattle();
@@ -256,6 +262,21 @@ private:
         }
         for (const std::string& name : pendingCaptures_) Capture(name);
         pendingCaptures_.clear();
+    }
+
+    // The consent panel has no controls of its own yet: the runner answers it as the player would, and
+    // dismisses it when an earlier run accepted it.
+    void AnswerConsent() {
+        const platform::Ref<ConsentPanel> panel = ConsentPanel::get_Instance();
+        if (!panel || panel->closed()) return;
+        if (!ConsentPanel::get_Accepted()) {
+            if (!panel->shown()) return;
+            panel->Accept();
+            log_.Add("dialog", "consent accepted");
+        } else {
+            panel->Close();
+            log_.Add("dialog", "consent accepted earlier; closed");
+        }
     }
 
     void WatchScenes() {
@@ -315,8 +336,8 @@ private:
                                 ResultsScreenController::Currencies, std::int32_t>(
             ApiService::kFightRewardsEvent, onRewards_);
         logConnection_ = platform::Debug::logMessageReceived().connect(
-            [this](const std::string& message, const std::string&, platform::LogType) {
-                OnEngineLog(message);
+            [this](const std::string& message, const std::string&, platform::LogType type) {
+                OnEngineLog(message, type);
             });
     }
 
@@ -369,9 +390,10 @@ private:
         log_.Add("saved", "the fight's result and rewards are kept by the local backend");
     }
 
-    void OnRewards(const std::shared_ptr<RewardSummary>&,
-                   const ResultsScreenController::Currencies& currencies, std::int32_t experience) {
-        log_.Add("rewards", ResultsScreenController::RewardsLine(currencies, experience, 0));
+    void OnRewards(const std::shared_ptr<RewardSummary>& summary,
+                   const ResultsScreenController::Currencies& currencies) {
+        log_.Add("rewards", ResultsScreenController::RewardsLine(
+                                currencies, ResultsScreenController::ItemCount(summary.get())));
     }
 
     // The battle's result as the scene hands it to the game manager, with the engine's rounds.
@@ -392,8 +414,11 @@ private:
     }
 
     // The boot's timing tree, as the profiler writes it at the end of the boot: "name: N ms" lines.
-    void OnEngineLog(const std::string& message) {
+    // The game's errors and exceptions are part of the session.
+    void OnEngineLog(const std::string& message, platform::LogType type) {
         if (profilerTree_.empty() && IsTimingTree(message)) profilerTree_ = message;
+        if (type == platform::LogType::Error || type == platform::LogType::Exception)
+            log_.Add("engine-error", message.substr(0, message.find('\n')));
     }
 
     static bool IsTimingTree(const std::string& message) {
@@ -442,6 +467,7 @@ private:
     std::vector<std::string> pendingCaptures_;
     std::map<std::string, bool> scenes_;
     std::set<int> dialogs_;
+    bool signalsSent_ = false;
     bool fatalShown_ = false;
     bool fatalClosing_ = false;
     bool home_ = false;
@@ -478,7 +504,7 @@ private:
                     std::int32_t>
         onRewards_ = [this](const std::shared_ptr<RewardSummary>& summary, const std::int32_t&,
                             const ResultsScreenController::Currencies& currencies,
-                            const std::int32_t& experience) { OnRewards(summary, currencies, experience); };
+                            const std::int32_t&) { OnRewards(summary, currencies); };
 };
 
 platform::RuntimeOptions RuntimeOptionsFor(const HeadlessOptions& options,

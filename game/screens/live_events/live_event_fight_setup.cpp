@@ -1,10 +1,12 @@
 #include "game/screens/live_events/live_event_fight_setup.h"
 
 #include "game/backend/api_service.h"
+#include "game/backend/services/live_event_service.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/game_manager.h"
 #include "game/data/fighter_definition.h"
+#include "game/data/master_data_store.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/type_registry.h"
@@ -49,6 +51,17 @@ void LiveEventFightSetup::PickFighter() {
     }
 }
 
+std::shared_ptr<LiveEventModel> LiveEventFightSetup::FindEvent() {
+    if (LiveEventService* service = ServiceLocator::Find<LiveEventService>()) {
+        if (service->get_CurrentEvent()) return service->get_CurrentEvent();
+        if (service->get_Events().get_Count() > 0) return service->get_Events().get_Item(0);
+    }
+    const auto definitions = MasterDataStore::Instance().LiveEvents.Values();
+    if (definitions.empty()) return nullptr;
+    const LiveEventRecord record{kLocalEventId, definitions.front()->Id, kLocalEventStart, kLocalEventEnd};
+    return std::shared_ptr<LiveEventModel>(LiveEventModel::TryCreate(record, definitions.front()));
+}
+
 bool LiveEventFightSetup::StartFight() {
     if (!fighter_) PickFighter();
     if (!fighter_) {
@@ -60,7 +73,13 @@ bool LiveEventFightSetup::StartFight() {
         DebugLog::LogError(kNoManager);
         return false;
     }
+    const std::shared_ptr<LiveEventModel> event = FindEvent();
+    if (!event) {
+        DebugLog::LogError(kNoEvent);
+        return false;
+    }
     match_ = std::make_shared<BattlePlayerControllers>();
+    match_->set_LiveEvent(event);
     match_->set_MatchMode(0);
     match_->set_MatchType(BattlePlayerControllers::kLiveEventMatch);
     match_->set_StageData(kStage);

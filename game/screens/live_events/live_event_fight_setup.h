@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "game/data/battle_player_controllers.h"
+#include "game/data/live_event_model.h"
 #include "game/data/owned_unit_model.h"
 #include "game/ui/view_controller.h"
 #include "platform/core/object.h"
@@ -24,6 +25,11 @@ public:
     static constexpr const char* kStage = "s000";
     static constexpr const char* kNoFighter = "LiveEventFightSetup: the player owns no fighter";
     static constexpr const char* kNoManager = "LiveEventFightSetup: no game manager to start the fight";
+    static constexpr const char* kNoEvent = "LiveEventFightSetup: no live event to fight in";
+    // Until the live-event screens list the server's events: the first event of the master data.
+    static constexpr const char* kLocalEventId = "local-event";
+    static constexpr const char* kLocalEventStart = "2000-01-01T00:00:00Z";
+    static constexpr const char* kLocalEventEnd = "2100-01-01T00:00:00Z";
 
     platform::Ref<platform::Text> FighterText;
     platform::Ref<platform::Button> StartButton;
@@ -35,6 +41,8 @@ public:
     bool StartFight();
     const std::shared_ptr<OwnedUnitModel>& get_Fighter() const { return fighter_; }
     const std::shared_ptr<BattlePlayerControllers>& get_Match() const { return match_; }
+    // The live event service's current or first event, else the master data's first; null when none.
+    static std::shared_ptr<LiveEventModel> FindEvent();
 
     static void RegisterType(platform::TypeRegistry& registry);
 

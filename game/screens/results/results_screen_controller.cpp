@@ -12,12 +12,20 @@ std::string ResultsScreenController::WinnerLine(std::int32_t winner) {
     return "Winner: player " + std::to_string(winner);
 }
 
-std::string ResultsScreenController::RewardsLine(const Currencies& currencies, std::int32_t experience,
-                                                 std::size_t items) {
-    std::string line = "Rewards:";
-    for (const auto& [code, amount] : currencies) line += " " + std::to_string(amount) + " " + code + ",";
-    line += " " + std::to_string(experience) + " experience, " + std::to_string(items) + " items";
-    return line;
+std::string ResultsScreenController::RewardsLine(const Currencies& currencies, std::size_t items) {
+    std::string line;
+    for (const auto& [code, amount] : currencies) {
+        if (amount == 0) continue;
+        line += (line.empty() ? " " : ", ") + std::to_string(amount) + " " + code;
+    }
+    if (items > 0) line += (line.empty() ? " " : ", ") + std::to_string(items) + " items";
+    return "Rewards:" + (line.empty() ? std::string(" none") : line);
+}
+
+std::size_t ResultsScreenController::ItemCount(const RewardSummary* summary) {
+    if (!summary) return 0;
+    return summary->Cards.size() + summary->Fighters.size() + summary->FighterItems.size() +
+           summary->Equipment.size() + summary->Chests.size() + summary->Currencies.size();
 }
 
 void ResultsScreenController::Awake() {
@@ -48,13 +56,8 @@ void ResultsScreenController::OnDestroy() {
 }
 
 void ResultsScreenController::OnRewards(const std::shared_ptr<RewardSummary>& summary, const std::int32_t&,
-                                        const Currencies& currencies, const std::int32_t& experience) {
-    std::size_t items = 0;
-    if (summary) {
-        items = summary->Cards.size() + summary->Fighters.size() + summary->FighterItems.size() +
-                summary->Equipment.size() + summary->Chests.size() + summary->Currencies.size();
-    }
-    rewards_ = RewardsLine(currencies, experience, items);
+                                        const Currencies& currencies, const std::int32_t&) {
+    rewards_ = RewardsLine(currencies, ItemCount(summary.get()));
 }
 
 void ResultsScreenController::OnResult(const std::shared_ptr<BattlePlayerControllers>& match,

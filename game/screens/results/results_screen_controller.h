@@ -1,6 +1,6 @@
 #pragma once
 // The results panel after a fight, in its least form until the results screen lands: the winner and the
-// fight's rewards (currencies, experience and items granted) as the server answered them, shown once the
+// fight's rewards (the currencies and the count of items granted) as the server answered them, shown once the
 // result has been handed in; its home button ends the battle and goes back to the home panel.
 #include <cstdint>
 #include <map>
@@ -31,9 +31,11 @@ public:
     platform::Ref<platform::Text> RewardsText;
     platform::Ref<platform::Button> HomeButton;
 
-    // "Winner: player N" and "Rewards: ..." as shown.
+    // "Winner: player N" and "Rewards: 100 SC, 50 XP, 2 items" (or "Rewards: none") as shown.
     static std::string WinnerLine(std::int32_t winner);
-    static std::string RewardsLine(const Currencies& currencies, std::int32_t experience, std::size_t items);
+    static std::string RewardsLine(const Currencies& currencies, std::size_t items);
+    // The items a summary lists (none for null).
+    static std::size_t ItemCount(const RewardSummary* summary);
 
     void GoHome();
 
@@ -45,7 +47,7 @@ protected:
 
 private:
     void OnRewards(const std::shared_ptr<RewardSummary>& summary, const std::int32_t& mode,
-                   const Currencies& currencies, const std::int32_t& experience);
+                   const Currencies& currencies, const std::int32_t& experienceBefore);
     void OnResult(const std::shared_ptr<BattlePlayerControllers>& match,
                   const std::shared_ptr<BattleResult>& result);
 

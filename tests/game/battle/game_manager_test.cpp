@@ -133,6 +133,44 @@ TEST_F(GameManagerTest, BootStartsAnInitialisingMatch) {
     EXPECT_EQ(manager->get_State(), GameManager::InBattle);
 }
 
+// The scene calls in once its fighters have loaded, before the fight has a result: nothing goes to the
+// server (which would answer with the error box) and nobody hears of a result.
+TEST_F(GameManagerTest, ACallWithoutAResultHandsNothingIn) {
+    int submitted = 0;
+    manager->set_ResultEndpoint(
+        [&](const Result&, GameManager::Callback, GameManager::ErrorCallback) { ++submitted; });
+    Match(0);
+    manager->SubmitBattleResult();
+    EXPECT_EQ(submitted, 0);
+    EXPECT_EQ(results, 0);
+}
+
+// The initialisation run ends without fighters: its end is told on the hub, never sent to the server
+// (which would refuse a match without a player and an opponent and open the error box), also when the
+// match that follows it is already set when it ends.
+TEST_F(GameManagerTest, TheInitialisingMatchHandsNoResultToTheServer) {
+    std::vector<Controllers> submitted;
+    manager->set_ResultEndpoint([&](const Result& result, GameManager::Callback, GameManager::ErrorCallback) {
+        submitted.push_back(result->get_Match());
+    });
+    manager->Boot();
+    for (int i = 0; i < 3 && manager->get_State() != GameManager::InBattle; ++i) Frame();
+    const Controllers initialising = manager->get_PlayerControllers();
+    for (const bool followed : {false, true}) {
+        if (followed) Match(0);
+        manager->set_PendingResult(std::make_shared<BattleResult>(initialising, BattleResult::Settings{}));
+        manager->SubmitBattleResult();
+    }
+    EXPECT_TRUE(submitted.empty());
+    EXPECT_EQ(results, 2);
+    // The ordinary match's own result goes to the server.
+    manager->set_PendingResult(
+        std::make_shared<BattleResult>(manager->get_PlayerControllers(), BattleResult::Settings{}));
+    manager->SubmitBattleResult();
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(submitted[0], manager->get_PlayerControllers());
+}
+
 TEST_F(GameManagerTest, EndingWhileIdleWithoutASceneOnlyRunsTheCallback) {
     Match(0);
     int called = 0;
