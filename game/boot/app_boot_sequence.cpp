@@ -36,9 +36,10 @@
 #include "game/boot/boot_progress.h"
 #include "game/boot/boot_scene_controller.h"
 #include "game/data/app_settings.h"
+#include "game/data/app_settings_base.h"
 #include "game/data/asset_bundle_service.h"
-#include "game/data/i_account_service.h"
 #include "game/data/data_loader.h"
+#include "game/data/i_account_service.h"
 #include "game/data/master_data_boot.h"
 #include "game/data/master_data_loader.h"
 #include "game/data/master_data_store.h"
@@ -79,13 +80,6 @@ int PercentOf(int remaining, int total) {
     const float fill = 1.0f - static_cast<float>(remaining) / static_cast<float>(total);
     const float clamped = fill < 0.0f ? 0.0f : (fill > 1.0f ? 1.0f : fill);
     return static_cast<int>(clamped * 100.0f);
-}
-
-template <class T>
-Ref<T> AddService(GameObject* object) {
-    const Ref<T> service = GameObjectUtil::GetOrAddComponent<T>(object);
-    ServiceLocator::Register(service);
-    return service;
 }
 
 }  // namespace
@@ -153,34 +147,34 @@ void AppBootSequence::Append(FlowStep& root) {
         [self] { return self->FlushPendingEntries(); },
         [self] { return self->Finish(); }};
     // Remaining steps reported after each step's work (phase one of 4, phase two of 15); -1 none.
-    static constexpr std::array<int, 27> kReports = {4,  3,  -1, 2,  -1, 1,  0, -1, -1, -1, 15, 14, 13, 12,
-                                                     11, 10, 9,  8,  7,  6,  5, 4,  3,  2,  1,  0,  -1};
-    static constexpr std::array<bool, 27> kEachPoll = {false, false, false, false, false, false, false,
-                                                       false, false, false, false, false, false, false,
-                                                       true,  false, false, true,  true,  false, true,
-                                                       false, true,  false, false, false, false};
+    static constexpr std::array<int, 27> kReports = {4,  3,  -1, 2, -1, 1, 0, -1, -1, -1, 15, 14, 13, 12,
+                                                     11, 10, 9,  8, 7,  6, 5, 4,  3,  2,  1,  0,  -1};
+    static constexpr std::array<bool, 27> kEachPoll = {
+        false, false, false, false, false, false, false, false, false, false, false, false, false, false,
+        true,  false, false, true,  true,  false, true,  false, true,  false, false, false, false};
     for (std::size_t i = 0; i < conditions.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         const int report = kReports[i];
         const bool eachPoll = kEachPoll[i];
-        root.Then(kStepNames[i],
-                  [self, index, report, eachPoll, condition = conditions[i], started = false,
-                   reported = false]() mutable {
-                      if (!started) {
-                          started = true;
-                          MessageHub::Broadcast<BootStepStarted>(
-                              BootEvents::kStepStarted, BootStepStarted{index, kStepNames[index - 1]});
-                      }
-                      const bool done = condition();
-                      const int total = index <= 7 ? self->phaseOneTotal : self->phaseTwoTotal;
-                      // A waiting step shows its report on every poll and announces it once.
-                      if (report >= 0 && (done || eachPoll)) {
-                          self->Report(report, total, !reported);
-                          reported = true;
-                      }
-                      return done;
-                  },
-                  true);
+        root.Then(
+            kStepNames[i],
+            [self, index, report, eachPoll, condition = conditions[i], started = false,
+             reported = false]() mutable {
+                if (!started) {
+                    started = true;
+                    MessageHub::Broadcast<BootStepStarted>(BootEvents::kStepStarted,
+                                                           BootStepStarted{index, kStepNames[index - 1]});
+                }
+                const bool done = condition();
+                const int total = index <= 7 ? self->phaseOneTotal : self->phaseTwoTotal;
+                // A waiting step shows its report on every poll and announces it once.
+                if (report >= 0 && (done || eachPoll)) {
+                    self->Report(report, total, !reported);
+                    reported = true;
+                }
+                return done;
+            },
+            true);
     }
 }
 
@@ -192,7 +186,8 @@ bool AppBootSequence::LoadSettings() {
     if (const auto& options = BootOptions::Current(); options && options->configureSettings)
         options->configureSettings(*settings);
     ServiceLocator::Register(settings);
-    settings->SetValue(kDeviceIdKey, ServiceLocator::Get<AppSettings>().get_DeviceId());
+    // The device-information service is the settings' base.
+    settings->SetValue(kDeviceIdKey, ServiceLocator::Get<AppSettingsBase>().get_DeviceId());
     AddService<DiagnosticsService>(host);
     return true;
 }
@@ -226,18 +221,25 @@ bool AppBootSequence::RequestServerToken() {
             }
             sequence->serverTokenReady = true;
         },
-        [](WebRequestClient::RetryAction retry) { SystemDialog::ShowServerError(kTokenFailed, std::move(retry)); });
+        [](WebRequestClient::RetryAction retry) {
+            SystemDialog::ShowServerError(kTokenFailed, std::move(retry));
+        });
     return true;
 }
 
 bool AppBootSequence::SeedRandom() {
-    const auto ticks = std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(
-                           platform::Time::wallClock().time_since_epoch())
-                           .count();
+    RegisterSeededRandom();
+    return true;
+}
+
+void AppBootSequence::RegisterSeededRandom() {
+    const auto ticks =
+        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(
+            platform::Time::wallClock().time_since_epoch())
+            .count();
     const auto seed = static_cast<std::uint32_t>(static_cast<std::uint64_t>(ticks) & 0xffffffffu);
     ServiceLocator::Register(std::make_shared<RandomSource>(seed));
     platform::Random::InitState(seed);
-    return true;
 }
 
 bool AppBootSequence::StartDataLoad() {
@@ -253,7 +255,8 @@ bool AppBootSequence::StartDataLoad() {
                                       if (const auto sequence = self.lock()) sequence->dataLoaded = true;
                                   }));
     }
-    MasterDataBoot::Start(*controller.host(), settings, environment ? environment->MetadataFile() : std::string(),
+    MasterDataBoot::Start(*controller.host(), settings,
+                          environment ? environment->MetadataFile() : std::string(),
                           environment ? environment->MetadataBase() : std::string());
     return true;
 }
@@ -454,14 +457,16 @@ bool AppBootSequence::Finish() {
     };
     if (!offline) show(kPreloadPanels[kHomePanelIndex]);
     if (TypedObjectRegistry* const registry = ServiceLocator::Find<TypedObjectRegistry>()) {
-        if (ILoadingOverlay* const overlay = registry->GetLoadingOverlay()) overlay->SetState(ILoadingOverlay::kIdle);
+        if (ILoadingOverlay* const overlay = registry->GetLoadingOverlay())
+            overlay->SetState(ILoadingOverlay::kIdle);
     }
     if (alternateEntry) {
         show(kAlternatePanel);
     } else if (offline) {
         show(kOfflinePanel);
     }
-    if (const Ref<GameObject> startup = GameObject::Find(kStartupObjectName)) platform::Object::Destroy(startup.get());
+    if (const Ref<GameObject> startup = GameObject::Find(kStartupObjectName))
+        platform::Object::Destroy(startup.get());
     LoadTimeProfiler::End(kBootBlock);
     if (!offline) AnalyticsReports::ReportLoadTimes(controller.DeferredWaits());
     LoadTimeProfiler::LogReport();

@@ -13,6 +13,10 @@
 #include <vector>
 
 #include "game/framework/flow_step.h"
+#include "game/framework/game_object_util.h"
+#include "game/framework/service_locator.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
 
 class BootProgress;
 class BootSceneController;
@@ -20,20 +24,36 @@ class BootSceneController;
 class AppBootSequence : public std::enable_shared_from_this<AppBootSequence> {
 public:
     static constexpr std::array<const char*, 27> kStepNames = {
-        "LoadSettings",        "StartBackend",      "WaitForBackend",    "RequestServerToken",
-        "WaitForServerToken",  "SeedRandom",        "StartDataLoad",     "WaitForData",
-        "StartBundleDownload", "WaitForBundles",    "RegisterServices",  "PlayerOptions",
-        "BootGameManager",     "PreloadPanels",     "WaitForPanels",     "InitializePanels",
-        "AnnouncePanels",      "WaitForPendingLoads", "WaitForPlayerData", "PreloadPortraits",
-        "WaitForPortraits",    "PreloadResources",  "WaitForResources",  "ReportLaunch",
-        "ReportDataVersion",   "FlushPendingEntries", "Finish"};
+        "LoadSettings",       "StartBackend",        "WaitForBackend",
+        "RequestServerToken", "WaitForServerToken",  "SeedRandom",
+        "StartDataLoad",      "WaitForData",         "StartBundleDownload",
+        "WaitForBundles",     "RegisterServices",    "PlayerOptions",
+        "BootGameManager",    "PreloadPanels",       "WaitForPanels",
+        "InitializePanels",   "AnnouncePanels",      "WaitForPendingLoads",
+        "WaitForPlayerData",  "PreloadPortraits",    "WaitForPortraits",
+        "PreloadResources",   "WaitForResources",    "ReportLaunch",
+        "ReportDataVersion",  "FlushPendingEntries", "Finish"};
 
     // The panels preloaded, in order; the 13th is home.
-    static constexpr std::array<const char*, 19> kPreloadPanels = {
-        "SystemDialog",    "MessageDialog",   "RewardDialog",      "PurchaseConfirmDialog", "FighterAutoView",
-        "RewardSummaryView", "SubPageMenu",   "Settings",          "Shop",                  "OnlineMatchPanel",
-        "OnlineWaitingDialog", "OnlineLeaveDialog", "Home",        "BattleModeScreen",      "LiveEventScreen",
-        "LiveEventFightSetup", "ResultsScreen", "OnlinePostBattleDialog", "BattleHudPanel"};
+    static constexpr std::array<const char*, 19> kPreloadPanels = {"SystemDialog",
+                                                                   "MessageDialog",
+                                                                   "RewardDialog",
+                                                                   "PurchaseConfirmDialog",
+                                                                   "FighterAutoView",
+                                                                   "RewardSummaryView",
+                                                                   "SubPageMenu",
+                                                                   "Settings",
+                                                                   "Shop",
+                                                                   "OnlineMatchPanel",
+                                                                   "OnlineWaitingDialog",
+                                                                   "OnlineLeaveDialog",
+                                                                   "Home",
+                                                                   "BattleModeScreen",
+                                                                   "LiveEventScreen",
+                                                                   "LiveEventFightSetup",
+                                                                   "ResultsScreen",
+                                                                   "OnlinePostBattleDialog",
+                                                                   "BattleHudPanel"};
     static constexpr std::size_t kHomePanelIndex = 12;
 
     static constexpr const char* kOfflinePanel = "OfflinePanel";
@@ -62,6 +82,7 @@ public:
 
     // Settings keys and fixed texts.
     static constexpr const char* kDeviceIdKey = "deviceId";
+    static constexpr const char* kInfoParameterKey = "infoParameter";
     static constexpr const char* kCloudScriptRevisionKey = "cloudScriptRevision";
     static constexpr const char* kPlayerIdKey = "playerId";
     static constexpr const char* kBuiltInEnvironment = "local";
@@ -125,6 +146,16 @@ public:
     bool Finish();
 
     std::vector<std::string> PreloadList() const;
+
+    // Shared with the debug chain: a service got or added on the object and registered; the random
+    // source registered and seeded (with the engine's generator) from the clock's 100 ns ticks.
+    template <class T>
+    static platform::Ref<T> AddService(platform::GameObject* object) {
+        const platform::Ref<T> service = GameObjectUtil::GetOrAddComponent<T>(object);
+        ServiceLocator::Register(service);
+        return service;
+    }
+    static void RegisterSeededRandom();
 
 private:
     void OnDataLoaded();

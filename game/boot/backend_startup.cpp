@@ -6,9 +6,9 @@
 
 #include "game/backend/offline_backend.h"
 #include "game/backend/playfab/backend_installer.h"
+#include "game/backend/playfab/facebook_login_service.h"
 #include "game/backend/playfab/inventory_update_relay.h"
 #include "game/backend/playfab/push_notification_registrar.h"
-#include "game/backend/playfab/facebook_login_service.h"
 #include "game/backend/services/account_status_check.h"
 #include "game/backend/transport/playfab_request_manager.h"
 #include "game/boot/app_boot_sequence.h"
@@ -112,11 +112,13 @@ void BackendStartup::OnAccountReady() {
     AppSettings& settings = ServiceLocator::Get<AppSettings>();
     const IAccountService* const account = ServiceLocator::Find<IAccountService>();
     const std::string playerId = account ? account->PlayFabId() : std::string();
+    settings.SetValue(AppBootSequence::kInfoParameterKey, config.get_InfoParameter());
     settings.SetValue(AppBootSequence::kCloudScriptRevisionKey,
                       std::to_string(config.get_CloudScriptRevision()));
     settings.SetValue(AppBootSequence::kPlayerIdKey, playerId);
     ServiceLocator::Register(GameObjectUtil::GetOrAddComponent<FacebookLoginService>(host_.get()));
-    if (!ServiceLocator::Find<GameCenterSettings>()) ServiceLocator::Register(std::make_shared<GameCenterSettings>());
+    if (!ServiceLocator::Find<GameCenterSettings>())
+        ServiceLocator::Register(std::make_shared<GameCenterSettings>());
     if (DiagnosticsService* const diagnostics = ServiceLocator::Find<DiagnosticsService>()) {
         diagnostics->SetPlayerId(playerId);
         diagnostics->SetDeviceId(settings.get_DeviceId());

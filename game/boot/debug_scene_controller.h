@@ -12,7 +12,8 @@ class DebugSceneController : public FlowSceneController {
 public:
     // The panel shown at the end: the third of the four preloaded.
     static constexpr const char* kDebugPanel = "DebugPanel";
-    static constexpr const char* kBundlesFailed = "DebugSceneController: the asset bundles did not download: ";
+    static constexpr const char* kBundlesFailed =
+        "DebugSceneController: the asset bundles did not download: ";
 
     struct StepState {
         bool dataLoaded = false;

@@ -15,8 +15,8 @@
 #include "game/battle/cpu_ai_data_loader.h"
 #include "game/boot/boot_events.h"
 #include "game/boot/boot_options.h"
-#include "game/boot/boot_types.h"
 #include "game/boot/boot_scene_controller.h"
+#include "game/boot/boot_types.h"
 #include "game/data/app_settings.h"
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
@@ -30,9 +30,9 @@
 #include "platform/core/game_object.h"
 #include "platform/core/player_prefs.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 #include "platform/kits/recording_social_login_kit.h"
 #include "platform/net/local_http_router.h"
-#include "platform/core/type_registry.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 class BootChainTest : public platform::testing::RuntimeTest {
@@ -66,8 +66,8 @@ protected:
             [this] { ++fatalDialogs; });
         BootOptions options;
         options.configureSettings = [this](AppSettings& settings) {
-            if (configure) configure(settings);
             WebClientSetup::UseLocalRoutes(*backend, settings);
+            if (configure) configure(settings);
         };
         BootOptions::Set(options);
         logs_ = platform::Debug::logMessageReceived().connect(
@@ -79,9 +79,9 @@ protected:
             BootEvents::kStepStarted,
             MessageCallback<BootStepStarted>([this](const BootStepStarted& e) { steps.push_back(e.index); }));
         MessageHub::AddListener<BootProgressChanged>(
-            BootEvents::kProgressChanged, MessageCallback<BootProgressChanged>([this](const BootProgressChanged& e) {
-                percents.push_back(e.percent);
-            }));
+            BootEvents::kProgressChanged,
+            MessageCallback<BootProgressChanged>(
+                [this](const BootProgressChanged& e) { percents.push_back(e.percent); }));
         MessageHub::AddListener<BootPanelShown>(
             BootEvents::kPanelShown,
             MessageCallback<BootPanelShown>([this](const BootPanelShown& e) { panels.push_back(e.name); }));
@@ -109,13 +109,17 @@ protected:
 
     // The boot scene's root with the controller and the host of the early services; the chain appended.
     void Setup(bool offline, bool alternateEntry = false) {
+        controller = Place<BootSceneController>();
+        controller->Setup(root, nullptr, host.get(), offline, alternateEntry);
+    }
+    template <class Controller>
+    platform::Ref<Controller> Place() {
         sceneRoot = platform::GameObject::Create("BootScene");
         host = platform::GameObject::Create("Host");
         host->transform().SetParent(&sceneRoot->transform(), false);
         const platform::Ref<platform::GameObject> holder = platform::GameObject::Create("SceneController");
         holder->transform().SetParent(&sceneRoot->transform(), false);
-        controller = holder->AddComponent<BootSceneController>();
-        controller->Setup(root, nullptr, host.get(), offline, alternateEntry);
+        return holder->AddComponent<Controller>();
     }
     // Frames until the chain is done, a fatal box opened, or the condition holds.
     void Run(const std::function<bool()>& until = nullptr, int frames = 1500) {
