@@ -452,6 +452,7 @@ private:
                        platform::invariant::ToFixed(Milliseconds(total - homeWall_), 1) + " ms";
         }
         log_.Note(figures);
+        if (backend_) log_.Note("local backend: " + std::to_string(backend_->CallLog().size()) + " calls");
         if (!profilerTree_.empty()) log_.Note("boot profile:\n" + profilerTree_);
     }
 
