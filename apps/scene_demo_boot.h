@@ -90,8 +90,9 @@ template <class Frame>
 bool LoadHudPanel(const Frame& frame) {
     const std::string folder = std::string(UiNames::kResourceFolder) + UiNames::kPathSeparator;
     if (!ViewStackManager::InstantiateRoot(folder, UiNames::kUiRootName)) return false;
-    const platform::Ref<ViewStackManager> views =
-        platform::GameObject::Create("ViewStackManager")->AddComponent<ViewStackManager>();
+    // The root's loading overlay is a view: the stack may be up already.
+    const platform::Ref<ViewStackManager> views = ViewStackManager::Instance();
+    if (!views) return false;
     bool done = false;
     views->PreloadPanels({BattleSceneNames::kHudPanel}, false, [&done](bool) { done = true; });
     for (int i = 0; i < 600 && !done; ++i) frame();
