@@ -75,13 +75,16 @@ TEST_F(BootChainTest, OfflineSendsNothingAndEndsOnTheOfflinePanel) {
     EXPECT_EQ(panels, std::vector<std::string>{AppBootSequence::kOfflinePanel});
 }
 
-TEST_F(BootChainTest, AlternateEntryEndsOnItsPanel) {
+TEST_F(BootChainTest, AlternateEntryEndsOnItsPanelWithTheOverlayIdle) {
     Setup(true, true);
+    Run([this] { return Reached(12); });
+    // The UI root's loading overlay, put into its transition state.
+    ILoadingOverlay* const overlay = TypedObjectRegistry::Get().GetLoadingOverlay();
+    ASSERT_NE(overlay, nullptr);
+    overlay->SetState(ILoadingOverlay::kTransition);
     Run();
     ASSERT_TRUE(root.get_IsDone());
     EXPECT_EQ(panels, std::vector<std::string>{AppBootSequence::kAlternatePanel});
-    ILoadingOverlay* const overlay = TypedObjectRegistry::Get().GetLoadingOverlay();
-    ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->get_State(), ILoadingOverlay::kIdle);
 }
 
