@@ -7,6 +7,7 @@
 #   covered-tap   a tap on an element under the quit confirmation ends with status 1 naming the line
 #   bad-line      a malformed script line ends with status 2 and its number
 #   capture       --capture writes 1280 x 720 PNGs that libpng (PNG_SIZE) decodes
+#   offline       --offline ends the boot on the offline panel without a call to the local backend
 if(NOT GAME OR NOT WORK OR NOT CASE)
   message(FATAL_ERROR "game_runs.cmake needs -DGAME, -DWORK and -DCASE")
 endif()
@@ -74,6 +75,13 @@ if(CASE STREQUAL "loop")
     "boot-step\t7 " "progress\t100%")
   expect_in_order("${first_log}" ${phase_one} "boot-step\t11 " "progress\t0%" "boot-step\t26 " "progress\t100%"
     "boot-step\t27 " "home\t" "dialog\tQuit: " "script\t[0-9]+: tap YesButton" "quit\tby the game")
+  # The battle scene comes additively through the scene transition service when the game manager boots.
+  expect_in_order("${first_log}" "boot-step\t13 " "transition\tstarted" "transition\tfinished" "scene\tloaded Battle"
+    "boot-step\t27 ")
+  # The loop after home, through the least forms of its panels, a real battle and the results.
+  expect_in_order("${first_log}" "home\t" "panel\tBattleModeScreen" "panel\tLiveEventScreen"
+    "panel\tLiveEventFightSetup" "battle-start\t" "battle-result\twinner [01], round [0-9]+, rounds won [0-9]+:[0-9]+"
+    "rewards\tRewards: " "saved\t" "panel\tResultsScreen" "panel\tHome" "dialog\tQuit: " "quit\tby the game")
   if(NOT first_out MATCHES "figures: [0-9]+ frames, [0-9.]+ ms wall; to home [0-9]+ frames, [0-9.]+ ms")
     message(FATAL_ERROR "the run printed no figures\n${first_out}")
   endif()
@@ -127,6 +135,14 @@ elseif(CASE STREQUAL "capture")
       message(FATAL_ERROR "${png}: ${size} (status ${rc})")
     endif()
   endforeach()
+elseif(CASE STREQUAL "offline")
+  write_script(offline.script "wait-for OfflinePanel 60" "quit")
+  run_game(offline --offline --script ${WORK}/offline.script)
+  expect_status(offline 0)
+  expect_in_order("${offline_log}" "boot-step\t27 " "boot-panel\tOfflinePanel" "quit\tby the game")
+  if(NOT offline_out MATCHES "local backend: 0 calls")
+    message(FATAL_ERROR "the offline run called the local backend\n${offline_out}")
+  endif()
 else()
   message(FATAL_ERROR "no case ${CASE}")
 endif()

@@ -38,8 +38,10 @@
 #include "game/data/asset_bundle_loader.h"
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_result.h"
+#include "game/data/bundle_loader.h"
 #include "game/framework/load_time_profiler.h"
 #include "game/framework/message_hub.h"
+#include "game/framework/save_data_store.h"
 #include "game/framework/service_locator.h"
 #include "game/screens/live_events/live_event_fight_setup.h"
 #include "game/screens/results/results_screen_controller.h"
@@ -55,6 +57,8 @@
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/invariant_number.h"
+#include "platform/core/player_prefs.h"
+#include "platform/core/player_prefs_store.h"
 #include "platform/core/quit_request.h"
 #include "platform/core/runtime.h"
 #include "platform/core/scene_manager.h"
@@ -73,6 +77,7 @@ using Line = SessionScriptLine;
 constexpr std::uintmax_t kMaxScriptFile = 4u << 20;
 constexpr const char* kFatalCloseButton = "SingleButton";
 constexpr std::chrono::microseconds kLoadingPause{500};
+constexpr const char* kBundleCache = "bundles";
 
 double Milliseconds(Clock::duration elapsed) {
     return std::chrono::duration<double, std::milli>(elapsed).count();
@@ -88,16 +93,14 @@ std::optional<std::string> ReadFile(const std::string& path) {
     return text;
 }
 
-// What --fresh removes: the player's account and the game's own files, nothing else of the folder.
-void RemoveAccount(const std::filesystem::path& data) {
-    const std::filesystem::path database = platform::backend::LocalBackend::DatabaseFileIn(data);
+// What --fresh removes: the device's own files (the preferences with its login, the save data, the
+// bundle cache), as a new installation has none. The local backend's players are the server's and stay;
+// nothing else of a folder the user named is touched.
+void ForgetDevice(const std::filesystem::path& data) {
     std::error_code ignored;
-    for (const char* suffix : {"", "-journal", "-wal", "-shm"})
-        std::filesystem::remove(database.string() + suffix, ignored);
-    for (const std::filesystem::path& name :
-         {std::filesystem::path("prefs.json"), std::filesystem::path("bundles"),
-          std::filesystem::path("save")})
-        std::filesystem::remove_all(data / name, ignored);
+    std::filesystem::remove(data / platform::PlayerPrefsStore::kFileName, ignored);
+    SaveDataStore::DeleteFile(data);
+    std::filesystem::remove_all(data / kBundleCache, ignored);
 }
 
 void RegisterGameTypes() {
@@ -449,6 +452,7 @@ private:
                        platform::invariant::ToFixed(Milliseconds(total - homeWall_), 1) + " ms";
         }
         log_.Note(figures);
+        if (backend_) log_.Note("local backend: " + std::to_string(backend_->CallLog().size()) + " calls");
         if (!profilerTree_.empty()) log_.Note("boot profile:\n" + profilerTree_);
     }
 
@@ -556,7 +560,7 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
         }
     }
     try {
-        if (options.fresh) RemoveAccount(options.data);
+        if (options.fresh) ForgetDevice(options.data);
         Session session(options, std::move(script), out);
         if (!session.OpenLog()) {
             std::fprintf(errors, "game: cannot write the log \"%s\"\n", options.log.c_str());
@@ -564,7 +568,7 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
         }
         RegisterGameTypes();
         AssetBundleLoader::SetStreamingAssetsPath(folders.battleData.string());
-        AssetBundleLoader::SetCacheRoot(options.data / "bundles");
+        AssetBundleLoader::SetCacheRoot(options.data / kBundleCache);
         CpuAiDataLoader::SetResourceRoot(folders.cpuTables.string());
         platform::QuitRequest::reset();
         int status = kExitFailed;
@@ -579,6 +583,9 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
             };
             BootOptions::Set(boot);
             platform::Runtime runtime(RuntimeOptionsFor(options, folders));
+            // There is no bundle server here: every run starts from the bundles shipped with the game,
+            // as after a first installation, instead of the download server an earlier run used.
+            platform::PlayerPrefs::DeleteKey(BundleLoader::kWasDownloadedKey);
             status = session.Play(runtime, backend.backend());
             runtime.quit();
             ServiceLocator::Clear();
