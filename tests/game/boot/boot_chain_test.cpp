@@ -78,10 +78,10 @@ TEST_F(BootChainTest, OfflineSendsNothingAndEndsOnTheOfflinePanel) {
 TEST_F(BootChainTest, AlternateEntryEndsOnItsPanelWithTheOverlayIdle) {
     Setup(true, true);
     Run([this] { return Reached(12); });
-    // The UI root's loading overlay, put into its transition state.
-    ILoadingOverlay* const overlay = TypedObjectRegistry::Get().GetLoadingOverlay();
-    ASSERT_NE(overlay, nullptr);
+    // A loading overlay in its transition state once the registry is there (it registers on waking).
+    const auto overlay = platform::GameObject::Create("LoadingOverlay")->AddComponent<LoadingProgressView>();
     overlay->SetState(ILoadingOverlay::kTransition);
+    ASSERT_EQ(TypedObjectRegistry::Get().GetLoadingOverlay(), overlay.get());
     Run();
     ASSERT_TRUE(root.get_IsDone());
     EXPECT_EQ(panels, std::vector<std::string>{AppBootSequence::kAlternatePanel});
