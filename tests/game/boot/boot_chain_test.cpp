@@ -75,13 +75,16 @@ TEST_F(BootChainTest, OfflineSendsNothingAndEndsOnTheOfflinePanel) {
     EXPECT_EQ(panels, std::vector<std::string>{AppBootSequence::kOfflinePanel});
 }
 
-TEST_F(BootChainTest, AlternateEntryEndsOnItsPanel) {
+TEST_F(BootChainTest, AlternateEntryEndsOnItsPanelWithTheOverlayIdle) {
     Setup(true, true);
+    Run([this] { return Reached(12); });
+    // A loading overlay in its transition state once the registry is there (it registers on waking).
+    const auto overlay = platform::GameObject::Create("LoadingOverlay")->AddComponent<LoadingProgressView>();
+    overlay->SetState(ILoadingOverlay::kTransition);
+    ASSERT_EQ(TypedObjectRegistry::Get().GetLoadingOverlay(), overlay.get());
     Run();
     ASSERT_TRUE(root.get_IsDone());
     EXPECT_EQ(panels, std::vector<std::string>{AppBootSequence::kAlternatePanel});
-    ILoadingOverlay* const overlay = TypedObjectRegistry::Get().GetLoadingOverlay();
-    ASSERT_NE(overlay, nullptr);
     EXPECT_EQ(overlay->get_State(), ILoadingOverlay::kIdle);
 }
 

@@ -191,8 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Deferred-call reports add their whole milliseconds to the reason's entry; the load-times report
 // carries each reason's sum beside the boot's blocks.
-TEST_P(BootReportsTest, DeferredWaitsOfOneReasonAddUpInTheLoadTimes) {
-    if (GetParam().offline) GTEST_SKIP() << "offline sends no load times";
+class DeferredWaitsTest : public BootReportsTest {};
+
+TEST_F(DeferredWaitsTest, DeferredWaitsOfOneReasonAddUpInTheLoadTimes) {
     const platform::Ref<BootSceneController> controller =
         platform::GameObject::Create("SceneController")->AddComponent<BootSceneController>();
     FlowStep root;
