@@ -15,6 +15,7 @@
 
 #include "apps/master_data_boot.h"
 #include "game/backend/analytics/analytics_types.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/battle/battle_resource_locations.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_scene_names.h"
@@ -25,7 +26,6 @@
 #include "game/battle/fighter_auto_controller.h"
 #include "game/battle/game_manager.h"
 #include "game/data/asset_bundle_loader.h"
-#include "game/data/battle_player_controllers.h"
 #include "game/data/bundle_loader.h"
 #include "game/data/card_deck.h"
 #include "game/data/owned_unit_model.h"

@@ -128,7 +128,9 @@ TEST_F(SceneTransitionServiceTest, AnUnloadHoldsTheOverlayInItsTransitionStateUn
     EXPECT_EQ(started, 1);
     for (int i = 0; i < 4 && answers.empty(); ++i) {
         tick();
-        if (answers.empty()) EXPECT_EQ(overlay->get_State(), ILoadingOverlay::kTransition);
+        if (answers.empty()) {
+            EXPECT_EQ(overlay->get_State(), ILoadingOverlay::kTransition);
+        }
     }
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(stateAtCallback, ILoadingOverlay::kTransition);
