@@ -33,6 +33,10 @@ public:
 class SceneTransitionServiceTest : public platform::testing::RuntimeTest {
 protected:
     SceneTransitionServiceTest() {
+        // Only the scenes registered here exist, wherever the test runs.
+        platform::RuntimeOptions chosen = options();
+        chosen.sceneDirectory = dataDir.path() / "no-scenes";
+        restart(std::move(chosen));
         ServiceLocator::Clear();
         for (const char* name : {"Menu", "Battle"}) {
             platform::SceneManager::RegisterScene(name,
