@@ -23,8 +23,10 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The game, headless, on a data folder of its own under the build folder: it boots, plays its default
+# script and quits. The battle runner stays a tool: $(BUILD)/apps/battle_runner --p1-auto --p2-cpu 2:2.
 run: build
-	@$(BUILD)/apps/battle_runner --p1-auto --p2-cpu 2:2 --seed 1
+	@$(BUILD)/apps/game --data $(BUILD)/game-data
 
 test: build
 	@ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -24,34 +24,28 @@
 #include "apps/master_data_boot.h"
 #include "game/backend/analytics/http_service.h"
 #include "game/backend/api_service.h"
+#include "game/backend/offline_backend.h"
 #include "game/backend/playfab/backend_config.h"
 #include "game/backend/playfab/backend_installer.h"
-#include "game/backend/playfab/inventory_service.h"
-#include "game/backend/playfab/purchase_manager.h"
-#include "game/backend/playfab/store_service.h"
-#include "game/backend/playfab/user_data_key_value_service.h"
-#include "game/backend/playfab/wallet_balance_source.h"
+#include "game/backend/playfab/inventory_update_relay.h"
 #include "game/backend/services/account_status_check.h"
 #include "game/backend/services/load_chain_services.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/user_data_store.h"
-#include "game/backend/transport/cloud_script_caller.h"
 #include "game/backend/web_client_setup.h"
+#include "game/boot/headless/local_backend_host.h"
 #include "game/data/app_settings.h"
 #include "game/data/language_file_loader.h"
 #include "game/data/master_data_loader.h"
 #include "game/data/master_data_store.h"
 #include "game/data/model_dialogs.h"
-#include "game/framework/memory_save_data_store.h"
 #include "game/data/player_update_event.h"
+#include "game/framework/memory_save_data_store.h"
 #include "game/framework/service_locator.h"
-#include "game/backend/playfab/inventory_update_relay.h"
-#include "platform/backend/local_backend.h"
 #include "platform/core/clock.h"
 #include "platform/core/game_object.h"
 #include "platform/core/player_prefs.h"
 #include "platform/core/runtime.h"
-#include "platform/net/local_http_router.h"
 
 namespace {
 
@@ -92,16 +86,6 @@ std::optional<Options> Parse(int argc, char** argv) {
     }
     if (!haveData) return std::nullopt;
     return options;
-}
-
-// The interfaces the API service resolves, without a login: offline nothing may be sent.
-void RegisterOfflineBackend() {
-    ServiceLocator::Add(std::make_shared<WalletBalanceSource>());
-    ServiceLocator::Add(std::make_shared<CloudScriptCaller>());
-    ServiceLocator::Add(std::make_shared<UserDataKeyValueService>());
-    ServiceLocator::Add(std::make_shared<InventoryService>());
-    ServiceLocator::Add(std::make_shared<StoreService>());
-    ServiceLocator::Add(std::make_shared<PurchaseManager>());
 }
 
 void PrintCalls(const platform::backend::LocalBackend* backend) {
@@ -162,15 +146,9 @@ int main(int argc, char** argv) {
         SaveDataStore::SetInstance(&saveData);
 
         // Offline no player file is opened, let alone made.
-        std::optional<platform::backend::LocalBackend> backend;
-        if (!options->offline) {
-            platform::backend::LocalBackendOptions backendOptions;
-            backendOptions.titleDataDirectory = options->world;
-            backendOptions.databaseFile = platform::backend::LocalBackend::DatabaseFileIn(options->data);
-            backend.emplace(backendOptions);
-            platform::backend::BackendClient::SetCurrent(&*backend);
-        }
-        platform::backend::LocalBackend* const local = backend ? &*backend : nullptr;
+        std::optional<LocalBackendHost> backend;
+        if (!options->offline) backend.emplace(options->data, options->world);
+        platform::backend::LocalBackend* const local = backend ? &backend->backend() : nullptr;
 
         PlayerUpdateEvent updates;
         InventoryUpdateRelay relay;
@@ -178,7 +156,7 @@ int main(int argc, char** argv) {
         std::optional<bool> installed;
         platform::Ref<AppSettings> settings;
         if (options->offline) {
-            RegisterOfflineBackend();
+            OfflineBackend::Register();
             installed = true;
         } else {
             settings = platform::GameObject::Create("Settings")->AddComponent<AppSettings>();
@@ -243,12 +221,11 @@ int main(int argc, char** argv) {
         PrintCounts(*api);
         std::printf("load chain %.1f ms, %zu requests, %d frames\n", elapsed.count(),
                     (local ? local->CallLog().size() : 0) - requestsBefore, frames);
-        platform::net::LocalHttpRouter::Instance().Clear();
         ModelDialogs::SetOpeners(nullptr, nullptr);
         SaveDataStore::SetInstance(nullptr);
         const bool loaded = api->get_UserData()->IsLoaded.get_Value();
+        backend.reset();
         ServiceLocator::Clear();
-        platform::backend::BackendClient::SetCurrent(nullptr);
         return loaded ? 0 : 1;
     } catch (const std::exception& e) {
         std::printf("error: %s\n", e.what());

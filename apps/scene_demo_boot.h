@@ -70,17 +70,12 @@ inline platform::RuntimeOptions RuntimeOptionsFor(const Folders& folders) {
     return options;
 }
 
-inline bool Loading(const BattleSceneController& scene) {
-    const std::string_view state = scene.get_StateName();
-    return state == "Setup" || state == "InitWait" || state == "WaitPlayers" || state == "WaitLoad";
-}
-
 // The engine's loader threads work in real time: loading frames give them the processor and are not
 // counted, so the same seed stops at the same battle frame on every run.
 template <class Frame>
 bool WaitWhileLoading(const platform::Ref<BattleSceneController>& scene, const Frame& frame) {
     const auto start = std::chrono::steady_clock::now();
-    while (scene && Loading(*scene)) {
+    while (scene && scene->get_IsLoading()) {
         if (std::chrono::steady_clock::now() - start > kLoadLimit) return false;
         frame();
         std::this_thread::sleep_for(std::chrono::microseconds(500));
@@ -95,8 +90,9 @@ template <class Frame>
 bool LoadHudPanel(const Frame& frame) {
     const std::string folder = std::string(UiNames::kResourceFolder) + UiNames::kPathSeparator;
     if (!ViewStackManager::InstantiateRoot(folder, UiNames::kUiRootName)) return false;
-    const platform::Ref<ViewStackManager> views =
-        platform::GameObject::Create("ViewStackManager")->AddComponent<ViewStackManager>();
+    // The root's loading overlay is a view: the stack may be up already.
+    const platform::Ref<ViewStackManager> views = ViewStackManager::Instance();
+    if (!views) return false;
     bool done = false;
     views->PreloadPanels({BattleSceneNames::kHudPanel}, false, [&done](bool) { done = true; });
     for (int i = 0; i < 600 && !done; ++i) frame();

@@ -110,6 +110,8 @@ public:
     // The scene state running, and its name ("" before the first set-up).
     State get_CurrentState() const { return state_; }
     const char* get_StateName() const { return stateName_; }
+    // In the states that wait for the engine's loader threads (set-up, initialisation, players, loads).
+    bool get_IsLoading() const;
 
     // The battle step and the states.
     void BattleStep();

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_scene_controller.h"
@@ -478,4 +479,9 @@ void BattleSceneController::ViewerLoopState() {
 void BattleSceneController::InitWaitState() {
     BattleStep();
     if (BattleCoreNative::EngineIsTaskReady()) CloseNow();
+}
+
+bool BattleSceneController::get_IsLoading() const {
+    const std::string_view state = stateName_ ? stateName_ : "";
+    return state == "Setup" || state == "InitWait" || state == "WaitPlayers" || state == "WaitLoad";
 }

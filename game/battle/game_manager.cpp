@@ -4,6 +4,7 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/battle/battle_native_bridge.h"
+#include "game/battle/battle_scene_names.h"
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/fighter_auto_controller.h"
 #include "game/battle/versus/network_match_client.h"
@@ -27,6 +28,7 @@
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
+#include "platform/core/scene_manager.h"
 
 namespace {
 
@@ -88,6 +90,8 @@ void GameManager::set_State(int32_t state) {
 void GameManager::Boot() {
     auto controllers = std::make_shared<BattlePlayerControllers>();
     controllers->set_MatchMode(BattlePlayerControllers::kInitialiseMode);
+    // The initialisation run has no fighters: there is no result for the server.
+    controllers->set_SubmitResult(false);
     controllers_ = controllers;
     controllers_->ResetEntries();
     StartBattle(false, false, nullptr);
@@ -112,15 +116,19 @@ void GameManager::StartBattle(bool hideViews, bool, Callback callback) {
     }
     CpuAiDataService::SendTablesToEngine();
     const platform::Ref<GameManager> self(this);
-    SceneTransitionService::LoadScene(
+    SceneTransitionService::Get().LoadScene(
         SceneTransitionService::kBattleScene,
-        [self, hideViews, callback] {
+        [self, hideViews, callback](bool) {
             if (!self) return;
+            // The stage comes beside the battle scene: the scene's set-up waits for it.
+            if (!platform::SceneManager::GetSceneByName(BattleSceneNames::kStageScene).isLoaded())
+                platform::SceneManager::LoadScene(BattleSceneNames::kStageScene,
+                                                  platform::LoadSceneMode::Additive);
             self->AttachScene(BattleSceneController::get_Instance());
             self->BeginBattle(hideViews);
             if (callback) callback();
         },
-        true, SceneTransitionService::kOverlayMode);
+        true, SceneTransitionService::kAdditiveMode);
 }
 
 void GameManager::BeginBattle(bool hideViews) {
@@ -193,8 +201,12 @@ void GameManager::StartTimeLimit(std::shared_ptr<BattleResult> result) {
 }
 
 void GameManager::SubmitBattleResult() {
-    const std::shared_ptr<BattlePlayerControllers> controllers = controllers_;
     const std::shared_ptr<BattleResult> result = pendingResult_;
+    // The scene also calls in once the fighters have loaded, before any result exists: nothing to hand in.
+    if (!result) return;
+    // A result belongs to the match it ended, which a newer match may have replaced meanwhile.
+    const std::shared_ptr<BattlePlayerControllers> controllers =
+        result && result->get_Match() ? result->get_Match() : controllers_;
     if (controllers && controllers->get_SubmitResult()) {
         if (endpoint_) {
             // The endpoint's answer is the result the screens wait for.

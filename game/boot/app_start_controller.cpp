@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "game/boot/boot_options.h"
 #include "game/boot/boot_scene_controller.h"
 #include "game/boot/debug_scene_controller.h"
 #include "game/boot/flow_scene_controller.h"
@@ -30,6 +31,10 @@ using platform::GameObject;
 using platform::Ref;
 
 void AppStartController::Awake() {
+    if (const auto& options = BootOptions::Current()) {
+        if (options->startMode) startMode_ = *options->startMode;
+        if (options->offline) offline_ = *options->offline;
+    }
     MainThreadDispatcher::Initialize();
     LoadTimeProfiler::Enabled = true;
     ServiceLocator::Clear();

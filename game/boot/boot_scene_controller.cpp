@@ -1,44 +1,57 @@
 #include "game/boot/boot_scene_controller.h"
 
-#include "game/backend/analytics_reports.h"
-#include "game/backend/playfab/i_segment_info_source.h"
-#include "game/backend/playfab/segment_info_record.h"
-#include "game/data/app_settings.h"
-#include "game/framework/load_time_profiler.h"
+#include <algorithm>
+
+#include "game/boot/app_boot_sequence.h"
 #include "game/boot/battle_result_wiring.h"
-#include "game/framework/service_locator.h"
+#include "game/boot/boot_progress.h"
+#include "game/framework/message_hub.h"
+#include "game/ui/ui_names.h"
+#include "game/ui/view_controller_registry.h"
 
 void BootSceneController::AppendSteps(FlowStep& root) {
-    LoadTimeProfiler::Begin(AnalyticsReports::kBootBlock);
-    root.Then(kChainStep)
-        .Then(kBattleResultStep,
-              [] {
-                  BattleResultWiring::ConnectRegistered();
-                  return true;
-              })
-        .Then(kReportLaunchStep, StepCondition(this, &BootSceneController::ReportLaunch))
-        .Then(kPendingEntriesStep, StepCondition(this, &BootSceneController::ReportPendingEntries))
-        .Then(kFinishStep, StepCondition(this, &BootSceneController::Finish));
+    sequence_ = std::make_shared<AppBootSequence>(offline(), alternateEntry(), *this);
+    if (const platform::Ref<ViewControllerRegistry> registry = ViewControllerRegistry::Instance()) {
+        sequence_->progress = registry->Find<BootProgress>();
+        if (sequence_->progress) sequence_->Message(0);
+    }
+    preloadList_ = sequence_->PreloadList();
+    sequence_->Append(root);
+    root.Then(kBattleResultStep, [] {
+        BattleResultWiring::ConnectRegistered();
+        return true;
+    });
 }
 
-bool BootSceneController::ReportLaunch() const {
-    if (offline()) return true;
-    const AppSettings* const settings = ServiceLocator::Find<AppSettings>();
-    AnalyticsReports::ReportWalletSnapshot(settings ? settings->buildNumber : std::string());
-    return true;
+void BootSceneController::OnLoadPending(const std::string& typeName) {
+    if (std::find(pendingLoads_.begin(), pendingLoads_.end(), typeName) == pendingLoads_.end())
+        pendingLoads_.push_back(typeName);
 }
 
-bool BootSceneController::ReportPendingEntries() const {
-    if (offline()) return true;
-    const ISegmentInfoSource* const info = ServiceLocator::Find<ISegmentInfoSource>();
-    const SegmentInfoRecord* const record = info ? info->SegmentInfo() : nullptr;
-    if (!record || (record->segments.empty() && record->traits.empty())) return true;
-    AnalyticsReports::ReportPlayerInfoEntries(*info);
-    return true;
+void BootSceneController::OnLoadFinished(const std::string& typeName) {
+    const auto found = std::find(pendingLoads_.begin(), pendingLoads_.end(), typeName);
+    if (found != pendingLoads_.end()) pendingLoads_.erase(found);
 }
 
-bool BootSceneController::Finish() {
-    LoadTimeProfiler::End(AnalyticsReports::kBootBlock);
-    if (!offline()) AnalyticsReports::ReportLoadTimes(deferredWaits_);
-    return true;
+void BootSceneController::ListenToLoads() {
+    if (listening_) return;
+    listening_ = true;
+    MessageHub::AddListener<std::string>(
+        UiNames::kControllerBegin, MessageCallback<std::string>(this, &BootSceneController::OnLoadPending));
+    MessageHub::AddListener<std::string>(
+        UiNames::kControllerEnd, MessageCallback<std::string>(this, &BootSceneController::OnLoadFinished));
+}
+
+void BootSceneController::StopListeningToLoads() {
+    if (!listening_) return;
+    listening_ = false;
+    MessageHub::RemoveListener<std::string>(
+        UiNames::kControllerBegin, MessageCallback<std::string>(this, &BootSceneController::OnLoadPending));
+    MessageHub::RemoveListener<std::string>(
+        UiNames::kControllerEnd, MessageCallback<std::string>(this, &BootSceneController::OnLoadFinished));
+}
+
+void BootSceneController::OnDestroy() {
+    StopListeningToLoads();
+    FlowSceneController::OnDestroy();
 }

@@ -1,36 +1,40 @@
 #pragma once
 
-// The boot scene's controller: appends the boot chain after the start-up steps. The chain's own steps
-// come with the boot scene; until then it is one named step that completes at once, then the step that
-// hands finished battles to the server (it waits for nothing), followed by the start-up reports: the
-// launch's wallet snapshot, the player's pending information entries and, at the end, the load times
-// of the boot, which the boot block times from the set-up on.
+// The boot scene's controller: appends the 27 boot steps after the start-up steps (AppBootSequence),
+// then the step that hands finished battles to the server. It keeps the view controllers with a load
+// pending, by type name (two of one type count once), and the waits of deferred backend calls summed by
+// reason, sent with the load times.
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "game/boot/flow_scene_controller.h"
 
+class AppBootSequence;
+
 class BootSceneController : public FlowSceneController {
 public:
-    static constexpr const char* kChainStep = "BootChain";
     static constexpr const char* kBattleResultStep = "BattleResults";
-    static constexpr const char* kReportLaunchStep = "ReportLaunch";
-    static constexpr const char* kPendingEntriesStep = "PendingEntries";
-    static constexpr const char* kFinishStep = "Finish";
 
-    // Offline each does nothing and completes.
-    bool ReportLaunch() const;
-    bool ReportPendingEntries() const;
-    bool Finish();
-
-    // Waits of deferred backend calls by reason, in milliseconds; sent with the load times.
     std::map<std::string, std::int32_t>& DeferredWaits() { return deferredWaits_; }
+    const std::vector<std::string>& PendingLoads() const { return pendingLoads_; }
+    const std::shared_ptr<AppBootSequence>& Sequence() const { return sequence_; }
+
+    void OnLoadPending(const std::string& typeName);
+    void OnLoadFinished(const std::string& typeName);
+    void ListenToLoads();
+    void StopListeningToLoads();
 
 protected:
     void AppendSteps(FlowStep& root) override;
+    void OnDestroy() override;
 
 private:
+    std::vector<std::string> pendingLoads_;
     std::map<std::string, std::int32_t> deferredWaits_;
+    std::shared_ptr<AppBootSequence> sequence_;
+    bool listening_ = false;
 };

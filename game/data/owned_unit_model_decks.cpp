@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "game/data/asset_bundle_loader.h"
 #include "game/data/asset_load_coroutine.h"
 #include "game/data/bundle_loader.h"
 #include "game/data/card_item.h"
@@ -17,6 +18,7 @@
 #include "game/data/inventory_index.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
+#include "game/data/asset_bundle_loader.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/service_locator.h"
 #include "platform/core/resources.h"
@@ -229,6 +231,12 @@ void OwnedUnitModel::LoadPortraits(const std::string& assetName, Callback onDone
     BundleLoader* loader = ServiceLocator::Find<BundleLoader>();
     if (!loader) {
         DebugLog::LogWarning("OwnedUnitModel: no bundle loader for the portraits");
+        if (onDone) onDone();
+        return;
+    }
+    // After a failed download no bundle can load: waiting for one would hold the caller for ever.
+    if (!AssetBundleLoader::get_IsManifestLoaded()) {
+        DebugLog::LogWarning("OwnedUnitModel: the bundles did not download; no portraits");
         if (onDone) onDone();
         return;
     }

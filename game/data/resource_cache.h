@@ -13,16 +13,17 @@
 #include <string_view>
 #include <vector>
 
+#include "game/framework/service_locator.h"
 #include "platform/core/object.h"
 #include "platform/render/sprite.h"
 
 class CardDefinition;
 
-class ResourceCache {
+// The scene registers one as a service; the caches themselves are static.
+class ResourceCache : public Service {
 public:
     using SpriteCallback = std::function<void(const platform::Ref<platform::Sprite>&)>;
 
-    ResourceCache() = delete;
 
     static constexpr const char* kFallbackSprite = "Sprites/Missing";
     static constexpr const char* kPlaceholderSprite = kFallbackSprite;

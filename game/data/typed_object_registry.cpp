@@ -1,6 +1,7 @@
 #include "game/data/typed_object_registry.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "game/data/player_options.h"
 #include "game/framework/service_locator.h"
@@ -51,4 +52,28 @@ std::shared_ptr<PlayerOptions> TypedObjectRegistry::GetPlayerOptions() {
     if (list->empty()) return nullptr;
     cachedPlayerOptions_ = list->front();
     return cachedPlayerOptions_;
+}
+
+void TypedObjectRegistry::RegisterLoadingOverlay(platform::Object& overlay) {
+    if (!dynamic_cast<ILoadingOverlay*>(&overlay))
+        throw std::invalid_argument("TypedObjectRegistry: the object is not a loading overlay");
+    const platform::Ref<platform::Object> entry(&overlay);
+    if (std::find(loadingOverlays_.begin(), loadingOverlays_.end(), entry) == loadingOverlays_.end())
+        loadingOverlays_.push_back(entry);
+}
+
+ILoadingOverlay* TypedObjectRegistry::GetLoadingOverlay() {
+    if (!cachedLoadingOverlay_) {
+        for (const auto& overlay : loadingOverlays_) {
+            if (overlay) {
+                cachedLoadingOverlay_ = overlay;
+                break;
+            }
+        }
+    }
+    if (!cachedLoadingOverlay_) {
+        platform::Debug::LogError(kNoLoadingOverlay);
+        return nullptr;
+    }
+    return dynamic_cast<ILoadingOverlay*>(cachedLoadingOverlay_.get());
 }

@@ -13,8 +13,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "game/data/loading_overlay.h"
 #include "game/framework/base_behaviour.h"
 #include "game/framework/type_name_key.h"
+#include "platform/core/object.h"
 
 class PlayerOptions;
 
@@ -26,6 +28,7 @@ public:
     static constexpr const char* kRegisteredPrefix = "TypedObjectRegistry: registered ";
     static constexpr const char* kNoPlayerOptions =
         "TypedObjectRegistry: no player options object is registered";
+    static constexpr const char* kNoLoadingOverlay = "TypedObjectRegistry: no loading overlay is registered";
 
     // The registry in the service locator; std::runtime_error when none is registered.
     static TypedObjectRegistry& Get();
@@ -65,6 +68,13 @@ public:
         cachedPlayerOptions_ = std::move(options);
     }
 
+    // Scene objects that are loading overlays: listed in registration order, each once; a destroyed one
+    // no longer answers.
+    void RegisterLoadingOverlay(platform::Object& overlay);
+    // The first registered loading overlay that is alive, kept after the first answer; null (and an
+    // error) when there is none.
+    ILoadingOverlay* GetLoadingOverlay();
+
 protected:
     void Awake() override;
 
@@ -74,4 +84,6 @@ private:
 
     std::optional<std::map<std::string, ObjectList, std::less<>>> objects_;
     std::shared_ptr<PlayerOptions> cachedPlayerOptions_;
+    std::vector<platform::Ref<platform::Object>> loadingOverlays_;
+    platform::Ref<platform::Object> cachedLoadingOverlay_;
 };

@@ -93,6 +93,8 @@ public:
 
     static void Clear() { entries().clear(); }
     static std::size_t Count() { return entries().size(); }
+    // The registered objects' own type names, in registration order (a destroyed object: empty).
+    static std::vector<std::string> TypeNames();
 
 private:
     struct Entry {

@@ -11,6 +11,8 @@ class FighterPreviewService : public BaseBehaviour {
 public:
     // The registered service, or null.
     static FighterPreviewService* get_Instance();
+    // The boot's call when online; the previews start on their first request.
+    void Initialize() {}
 
     const std::shared_ptr<OwnedUnitModel>& get_Current() const { return current_; }
     void set_Current(std::shared_ptr<OwnedUnitModel> fighter) { current_ = std::move(fighter); }

@@ -9,12 +9,13 @@
 
 #include "game/data/api_error.h"
 #include "game/framework/life_guard.h"
+#include "game/framework/service_locator.h"
 
 class CloudScriptCaller;
 class InventoryItem;
 class Wallet;
 
-class ItemUseFacade {
+class ItemUseFacade : public Service {
 public:
     static constexpr const char* kUseFunction = "useInventoryItem";
     static constexpr const char* kArgumentKey = "argument";

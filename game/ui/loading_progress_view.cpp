@@ -1,6 +1,8 @@
 #include "game/ui/loading_progress_view.h"
 
+#include "game/data/typed_object_registry.h"
 #include "game/framework/debug_log.h"
+#include "game/framework/service_locator.h"
 #include "game/ui/view_part_texts.h"
 #include "platform/core/text_format.h"
 
@@ -23,4 +25,17 @@ void LoadingProgressView::SetProgress(int total, int remaining) {
     // From what the bar stores, which clamps an overshoot.
     const int percent = static_cast<int>(Bar.Fill->fillAmount() * 100.0f);
     if (Bar.Percent) Bar.Percent->setText(platform::Format(ViewPartTexts::kPercentFormat, {percent}));
+}
+
+void LoadingProgressView::Awake() {
+    TrackedView::Awake();
+    if (TypedObjectRegistry* registry = ServiceLocator::Find<TypedObjectRegistry>())
+        registry->RegisterLoadingOverlay(*this);
+}
+
+void LoadingProgressView::SetState(int state) {
+    state_ = state;
+    if (!Panel) return;
+    if (state == kTransition) Panel->SetActive(true);
+    if (state == kIdle) Panel->SetActive(false);
 }

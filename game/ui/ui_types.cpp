@@ -14,6 +14,7 @@
 #include "game/ui/list_group_item_view.h"
 #include "game/ui/list_item_view.h"
 #include "game/ui/list_view_cell.h"
+#include "game/ui/loading_progress_view.h"
 #include "game/ui/menu_scene_behaviour.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/message_dialog_button.h"
@@ -51,6 +52,10 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.add<BaseBehaviour>("BaseBehaviour").base<platform::Behaviour>();
     registry.add<ViewController>("ViewController").base<BaseBehaviour>();
     registry.add<TrackedView>("TrackedView").base<BaseBehaviour>().field("ViewName", &TrackedView::ViewName);
+    registry.add<LoadingProgressView>("LoadingProgressView")
+        .base<TrackedView>()
+        .field("Panel", &LoadingProgressView::Panel)
+        .field("Status", &LoadingProgressView::Status);
     registry.add<PanelView>("PanelView")
         .base<BaseBehaviour>()
         .field("HideByLayer", &PanelView::HideByLayer)

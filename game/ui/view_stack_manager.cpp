@@ -76,7 +76,13 @@ void ViewStackManager::OnDestroy() {
 }
 
 platform::Routine ViewStackManager::InitializeRoutine() {
-    const platform::Ref<platform::GameObject> root = platform::GameObject::Find(UiNames::kUiRootName);
+    platform::Ref<platform::GameObject> root = platform::GameObject::Find(UiNames::kUiRootName);
+    // A view of the UI root wakes the stack while the root's copy is still being made, before
+    // InstantiateRoot names it: look again once that frame has run.
+    if (!root) {
+        co_await platform::NextFrame();
+        root = platform::GameObject::Find(UiNames::kUiRootName);
+    }
     if (!root) {
         DebugLog::LogWarning("ViewStackManager: no UI root '{0}'", UiNames::kUiRootName);
         co_return;

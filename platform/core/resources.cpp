@@ -211,9 +211,11 @@ void VisitHierarchy(GameObject& root, const RefVisitor& visit) {
 
 }  // namespace
 
-void Resources::UnloadUnusedAssets() {
+AsyncOperation Resources::UnloadUnusedAssets() {
+    AsyncOperation operation = AsyncOperation::Pending();
+    operation.complete();
     Runtime* runtime = Runtime::current();
-    if (!runtime) return;
+    if (!runtime) return operation;
     std::unordered_set<const Object*> reached;
     std::vector<const Object*> work;
     const RefVisitor mark = [&](Object* object) {
@@ -246,6 +248,7 @@ void Resources::UnloadUnusedAssets() {
     for (auto& object : unused) {
         if (Object* alive = object.get()) runtime->destroyNow(*alive);
     }
+    return operation;
 }
 
 }  // namespace platform

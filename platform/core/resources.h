@@ -11,6 +11,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "platform/core/async_operation.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/core/resource_request.h"
@@ -46,8 +47,9 @@ public:
     static void UnloadAsset(Object* asset);
 
     // Frees cached assets that no registered field of a scene object (or of an asset kept that way)
-    // refers to. Handles to freed assets read as null.
-    static void UnloadUnusedAssets();
+    // refers to. Handles to freed assets read as null. The work is done at once: the operation answered
+    // is already done.
+    static AsyncOperation UnloadUnusedAssets();
 
     // Relative, without "..", backslashes, drive letters or control characters.
     static bool IsSafePath(std::string_view path);

@@ -794,9 +794,16 @@ void Runtime::registerScene(std::string name, std::function<void()> build) {
 
 std::filesystem::path Runtime::sceneDocument(std::string_view name) const {
     if (!Resources::IsSafePath(name)) return {};
-    std::filesystem::path file = options_.sceneDirectory / (std::string(name) + ".json");
+    const std::string fileName = std::string(name) + ".json";
     std::error_code ec;
-    return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path{};
+    if (std::filesystem::path file = options_.sceneDirectory / fileName;
+        std::filesystem::is_regular_file(file, ec))
+        return file;
+    for (const std::filesystem::path& directory : options_.moreSceneDirectories) {
+        if (std::filesystem::path file = directory / fileName; std::filesystem::is_regular_file(file, ec))
+            return file;
+    }
+    return {};
 }
 
 AsyncOperation Runtime::requestLoad(std::string_view name, LoadSceneMode mode) {

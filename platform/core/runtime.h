@@ -56,8 +56,10 @@ struct RuntimeOptions {
     // Resources::Load reads assets below this directory.
     std::filesystem::path resourceRoot = "data/resources";
     std::vector<ResourceMount> resourceMounts;
-    // Scenes without a registered builder load from <sceneDirectory>/<name>.json.
+    // Scenes without a registered builder load from <sceneDirectory>/<name>.json, or else from the first
+    // of the further folders that holds one.
     std::filesystem::path sceneDirectory = "data/scenes";
+    std::vector<std::filesystem::path> moreSceneDirectories;
     // Debug::Break pauses the player loop only when set (development runs).
     bool pauseOnBreak = false;
     // Names of the user layers (8-31) beside the built-in ones; another number is refused with an error.

@@ -11,7 +11,8 @@ set(LAYERS
   battle_fx
   debug
   screens
-  boot)
+  boot
+  boot/headless)
 
 set(INCLUDE_DIRS . engine/capi)
 set(OUTSIDE platform engine/capi/battle_core.h engine/capi/battle_core_messages.h)

@@ -95,5 +95,5 @@ void AnalyticsEventTester::Fire() {
 }
 
 void AnalyticsEventTester::Back() {
-    SceneTransitionService::LoadScene(SceneTransitionService::kBootScene, nullptr, false, 0);
+    SceneTransitionService::Get().LoadScene(SceneTransitionService::kBootScene, nullptr, false, 0);
 }

@@ -37,6 +37,8 @@ public:
 
     std::map<int, FooterTab>& get_Tabs() { return Tabs; }
     void set_Tabs(std::map<int, FooterTab> tabs) { Tabs = std::move(tabs); }
+    // The boot's start: no tabs until the footer's panel adds them.
+    void Init() { Tabs = {}; }
 
     // Adds the badge under the tab and binds its counter. A tab registered twice throws
     // std::invalid_argument; a service missing for the counter is logged and the badge stays unbound.

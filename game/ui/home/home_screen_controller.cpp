@@ -12,9 +12,11 @@
 #include "game/ui/home/home_header_view.h"
 #include "game/ui/home/home_names.h"
 #include "game/ui/store/filtered_list_page.h"
+#include "game/ui/system_dialog.h"
 #include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/quit_request.h"
 
 namespace {
 
@@ -35,8 +37,31 @@ void HomeScreenController::Awake() {
     MessageHub::AddListener<std::int32_t>(HomeNames::kHeaderEvent, {this, &HomeScreenController::OnHeaderEvent});
 }
 
+void HomeScreenController::OnExit(bool changed) {
+    ViewController::OnExit(changed);
+    if (!backListening_) return;
+    MessageHub::RemoveListener(HomeNames::kBackEvent, onBack_);
+    backListening_ = false;
+}
+
+void HomeScreenController::OnBack() {
+    if (quitAsked_) return;
+    quitAsked_ = true;
+    const platform::Ref<HomeScreenController> self(this);
+    SystemDialog::ShowConfirm(kQuitTitle, kQuitMessage, kQuitYes, kQuitNo, [self](bool yes) {
+        if (self) self->OnQuitAnswer(yes);
+    });
+}
+
+void HomeScreenController::OnQuitAnswer(bool yes) {
+    quitAsked_ = false;
+    if (yes) platform::QuitRequest::Quit();
+}
+
 void HomeScreenController::OnDestroy() {
     ViewController::OnDestroy();
+    if (backListening_) MessageHub::RemoveListener(HomeNames::kBackEvent, onBack_);
+    backListening_ = false;
     MessageHub::RemoveListener<std::int32_t>(HomeNames::kHeaderEvent,
                                              {this, &HomeScreenController::OnHeaderEvent});
     if (!context_ || !context_->ListenersAdded) return;
@@ -61,6 +86,10 @@ void HomeScreenController::Start() {
 
 void HomeScreenController::OnEnter(bool changed) {
     ViewController::OnEnter(changed);
+    if (!backListening_) {
+        MessageHub::AddListener(HomeNames::kBackEvent, onBack_);
+        backListening_ = true;
+    }
     MainDataService* const mainData = context_->MainData;
     if (!context_->ListenersAdded && mainData) {
         mainData->Profile.AddValueListener({this, &HomeScreenController::OnNameChanged}, true);

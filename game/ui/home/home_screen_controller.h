@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/data/service_context.h"
+#include "game/framework/message_hub.h"
 #include "game/ui/view_controller.h"
 #include "platform/core/object.h"
 
@@ -22,8 +23,20 @@ public:
     ViewStackManager* get_ViewStack() const { return viewStack_.get(); }
     void set_ViewStack(ViewStackManager* stack);
 
+    static constexpr const char* kQuitTitle = "Quit";
+    static constexpr const char* kQuitMessage = "Do you want to quit the game?";
+    static constexpr const char* kQuitYes = "Yes";
+    static constexpr const char* kQuitNo = "No";
+
     void Start() override;
+    // Between enter and exit the back action asks whether to quit.
     void OnEnter(bool changed) override;
+    void OnExit(bool changed) override;
+    // The back event: one quit confirmation at a time.
+    void OnBack();
+    // Yes quits the application; no lets the back action ask again.
+    void OnQuitAnswer(bool yes);
+    bool get_QuitAsked() const { return quitAsked_; }
 
     void RefreshIfVisible();
     void RefreshGaugeIfVisible();
@@ -63,4 +76,7 @@ private:
     platform::Ref<HomeHeaderView> header_;
     std::shared_ptr<ServiceContext> context_;
     platform::Ref<ViewStackManager> viewStack_;
+    bool quitAsked_ = false;
+    bool backListening_ = false;
+    MessageCallback<> onBack_ = MessageCallback<>(this, &HomeScreenController::OnBack);
 };

@@ -20,6 +20,7 @@
 #include "game/framework/service_locator.h"
 #include "game/services/fighter_preview_service.h"
 #include "game/services/mode_behaviour_switch.h"
+#include "game/services/scene_transition_service.h"
 #include "game/ui/battle_view_refresh_target.h"
 #include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
@@ -48,6 +49,9 @@ protected:
             platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
         });
         manager = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        // The battle scene comes through the scene transition service.
+        ServiceLocator::Register<SceneTransitionService>(
+            manager->gameObject().AddComponent<SceneTransitionService>());
         manager->set_RecordUploader([this](const std::shared_ptr<FighterAutoController>& record,
                                            const std::shared_ptr<OwnedUnitModel>&) {
             ++uploads;
@@ -61,6 +65,7 @@ protected:
         MessageHub::RemoveListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult);
         CpuAiDataService::SetTableSink(nullptr);
         MasterDataStore::ResetInstance();
+        ServiceLocator::Clear();
     }
 
     Controllers Match(int32_t mode) {
@@ -126,6 +131,44 @@ TEST_F(GameManagerTest, BootStartsAnInitialisingMatch) {
     EXPECT_EQ(manager->get_PlayerControllers()->get_MatchMode(), BattlePlayerControllers::kInitialiseMode);
     for (int i = 0; i < 3 && manager->get_State() != GameManager::InBattle; ++i) Frame();
     EXPECT_EQ(manager->get_State(), GameManager::InBattle);
+}
+
+// The scene calls in once its fighters have loaded, before the fight has a result: nothing goes to the
+// server (which would answer with the error box) and nobody hears of a result.
+TEST_F(GameManagerTest, ACallWithoutAResultHandsNothingIn) {
+    int submitted = 0;
+    manager->set_ResultEndpoint(
+        [&](const Result&, GameManager::Callback, GameManager::ErrorCallback) { ++submitted; });
+    Match(0);
+    manager->SubmitBattleResult();
+    EXPECT_EQ(submitted, 0);
+    EXPECT_EQ(results, 0);
+}
+
+// The initialisation run ends without fighters: its end is told on the hub, never sent to the server
+// (which would refuse a match without a player and an opponent and open the error box), also when the
+// match that follows it is already set when it ends.
+TEST_F(GameManagerTest, TheInitialisingMatchHandsNoResultToTheServer) {
+    std::vector<Controllers> submitted;
+    manager->set_ResultEndpoint([&](const Result& result, GameManager::Callback, GameManager::ErrorCallback) {
+        submitted.push_back(result->get_Match());
+    });
+    manager->Boot();
+    for (int i = 0; i < 3 && manager->get_State() != GameManager::InBattle; ++i) Frame();
+    const Controllers initialising = manager->get_PlayerControllers();
+    for (const bool followed : {false, true}) {
+        if (followed) Match(0);
+        manager->set_PendingResult(std::make_shared<BattleResult>(initialising, BattleResult::Settings{}));
+        manager->SubmitBattleResult();
+    }
+    EXPECT_TRUE(submitted.empty());
+    EXPECT_EQ(results, 2);
+    // The ordinary match's own result goes to the server.
+    manager->set_PendingResult(
+        std::make_shared<BattleResult>(manager->get_PlayerControllers(), BattleResult::Settings{}));
+    manager->SubmitBattleResult();
+    ASSERT_EQ(submitted.size(), 1u);
+    EXPECT_EQ(submitted[0], manager->get_PlayerControllers());
 }
 
 TEST_F(GameManagerTest, EndingWhileIdleWithoutASceneOnlyRunsTheCallback) {

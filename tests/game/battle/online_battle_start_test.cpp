@@ -20,6 +20,7 @@
 #include "game/data/profile_state.h"
 #include "game/framework/random_source.h"
 #include "game/framework/service_locator.h"
+#include "game/services/scene_transition_service.h"
 #include "game/ui/global_overlay.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
@@ -37,6 +38,9 @@ protected:
             platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
         });
         manager = platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
+        // The battle scene comes through the scene transition service.
+        ServiceLocator::Register<SceneTransitionService>(
+            manager->gameObject().AddComponent<SceneTransitionService>());
         ServiceLocator::Register<GameManager>(manager);
         screen = platform::GameObject::Create("Online")->AddComponent<OnlineMatchScreen>();
         screen->MatchState = std::make_shared<ProfileState>();

@@ -98,9 +98,9 @@ TEST_P(AppStartModeTest, OfflineRunPassesTheSevenStepsAndPicksTheController) {
                               : host->GetComponent<BootSceneController>() == nullptr,
               true);
     EXPECT_TRUE(chosen->offline());
-    EXPECT_EQ(chosen->analytics(), GetParam().analytics);
+    EXPECT_EQ(chosen->alternateEntry(), GetParam().analytics);
     EXPECT_EQ(controller->get_Analytics(), GetParam().analytics);
-    EXPECT_EQ(chosen->data(), GameObject::Find(AppStartController::kStartObjectName));
+    EXPECT_EQ(chosen->host(), GameObject::Find(AppStartController::kStartObjectName));
 
     EXPECT_NE(ServiceLocator::Find<FlowStepRunner>(), nullptr);
     ASSERT_NE(ServiceLocator::Find<LocalizationHud>(), nullptr);

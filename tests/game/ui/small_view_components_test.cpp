@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "game/data/typed_object_registry.h"
+#include "game/framework/service_locator.h"
 #include "game/ui/loading_progress_view.h"
 #include "game/ui/match_message_panel.h"
 #include "game/ui/match_wait_dialog.h"
@@ -16,6 +18,7 @@
 #include "platform/render/shader.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -113,6 +116,36 @@ TEST_F(LoadingProgressViewTest, MessagesAndAMissingBar) {
     view->Bar.Fill = nullptr;
     view->SetProgress(3, 1);
     EXPECT_EQ(view->Bar.Percent->text(), "kept");
+}
+
+// State 2 shows the overlay's panel while a transition runs, 1 hides it; others are kept only.
+TEST_F(LoadingProgressViewTest, TheOverlayStatesShowAndHideItsPanel) {
+    view->Panel = GameObject::Create("Panel");
+    view->SetState(ILoadingOverlay::kTransition);
+    EXPECT_TRUE(view->Panel->activeSelf());
+    view->SetState(7);
+    EXPECT_TRUE(view->Panel->activeSelf());
+    EXPECT_EQ(view->get_State(), 7);
+    view->SetState(ILoadingOverlay::kIdle);
+    EXPECT_FALSE(view->Panel->activeSelf());
+    EXPECT_EQ(view->get_State(), ILoadingOverlay::kIdle);
+}
+
+TEST_F(LoadingProgressViewTest, AViewWakingBesideARegistryIsItsLoadingOverlay) {
+    platform::testing::LogCapture log;
+    const Ref<TypedObjectRegistry> registry =
+        GameObject::Create("Registry")->AddComponent<TypedObjectRegistry>();
+    EXPECT_EQ(registry->GetLoadingOverlay(), nullptr);
+    EXPECT_TRUE(log.contains(TypedObjectRegistry::kNoLoadingOverlay));
+    ServiceLocator::Register<TypedObjectRegistry>(registry);
+    const Ref<LoadingProgressView> overlay =
+        GameObject::Create("Overlay")->AddComponent<LoadingProgressView>();
+    const Ref<LoadingProgressView> second = GameObject::Create("Second")->AddComponent<LoadingProgressView>();
+    EXPECT_EQ(registry->GetLoadingOverlay(), static_cast<ILoadingOverlay*>(overlay.get()));
+    // The first one gone, the next one answers.
+    platform::Object::DestroyImmediate(&overlay->gameObject());
+    EXPECT_EQ(registry->GetLoadingOverlay(), static_cast<ILoadingOverlay*>(second.get()));
+    ServiceLocator::Clear();
 }
 
 class MatchWaitDialogTest : public platform::testing::RuntimeTest {};

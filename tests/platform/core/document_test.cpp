@@ -42,6 +42,26 @@ TEST_F(DocumentTest, SceneDocumentWakesOnlyOnceEveryObjectExists) {
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "Pair");
 }
 
+// A scene the first folder lacks comes from the first further folder that has it.
+TEST_F(DocumentTest, AScenesDocumentMayLieInAFurtherFolder) {
+    RuntimeOptions chosen = options();
+    chosen.sceneDirectory = dataDir.path() / "scenes";
+    chosen.moreSceneDirectories = {dataDir.path() / "empty", dataDir.path() / "more",
+                                   dataDir.path() / "last"};
+    restart(std::move(chosen));
+    writeScene("Here", R"({"kind": "scene", "objects": [{"name": "FromFirst"}]})");
+    write("more/There.json", R"({"kind": "scene", "objects": [{"name": "FromMore"}]})");
+    write("last/There.json", R"({"kind": "scene", "objects": [{"name": "FromLast"}]})");
+    write("more/Here.json", R"({"kind": "scene", "objects": [{"name": "Shadowed"}]})");
+    SceneManager::LoadScene("Here", LoadSceneMode::Additive);
+    SceneManager::LoadScene("There", LoadSceneMode::Additive);
+    tick();
+    EXPECT_TRUE(GameObject::Find("FromFirst"));
+    EXPECT_TRUE(GameObject::Find("FromMore"));
+    EXPECT_FALSE(GameObject::Find("FromLast"));
+    EXPECT_FALSE(GameObject::Find("Shadowed"));
+}
+
 TEST_F(DocumentTest, EveryFieldKindAndReferenceLoads) {
     writeResource("Settings/main.json", kSettings);
     writeScene("Fields", R"({"kind": "scene", "objects": [

@@ -1,0 +1,27 @@
+#include "game/boot/boot_types.h"
+
+#include "game/backend/analytics/analytics_types.h"
+#include "game/battle/battle_types.h"
+#include "game/battle/versus/online_match_types.h"
+#include "game/boot/app_start_controller.h"
+#include "game/boot/boot_progress.h"
+#include "game/boot/boot_scene_controller.h"
+#include "game/boot/debug_scene_controller.h"
+#include "game/screens/inventory/inventory_types.h"
+#include "game/ui/screen_component_types.h"
+#include "game/ui/ui_types.h"
+#include "platform/core/type_registry.h"
+
+void RegisterBootTypes(platform::TypeRegistry& registry) {
+    RegisterUiTypes(registry);
+    RegisterScreenComponentTypes(registry);
+    RegisterAnalyticsTypes(registry);
+    RegisterBattleTypes(registry);
+    RegisterBattleSceneTypes(registry);
+    RegisterOnlineMatchTypes(registry);
+    RegisterInventoryTypes(registry);
+    AppStartController::RegisterType(registry);
+    BootProgress::RegisterType(registry);
+    registry.add<BootSceneController>("BootSceneController").base<platform::Behaviour>();
+    registry.add<DebugSceneController>("DebugSceneController").base<platform::Behaviour>();
+}

@@ -1,0 +1,630 @@
+#include "game/boot/headless/headless_game.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+#include "game/backend/analytics/analytics_types.h"
+#include "game/backend/api_service.h"
+#include "game/backend/reward_summary.h"
+#include "game/backend/web_client_setup.h"
+#include "game/battle/battle_resource_locations.h"
+#include "game/battle/battle_scene_controller.h"
+#include "game/battle/battle_types.h"
+#include "game/battle/bridge/battle_core_native.h"
+#include "game/battle/cpu_ai_data_loader.h"
+#include "game/battle/game_manager.h"
+#include "game/boot/app_start_controller.h"
+#include "game/boot/boot_events.h"
+#include "game/boot/boot_options.h"
+#include "game/boot/boot_types.h"
+#include "game/boot/headless/local_backend_host.h"
+#include "game/boot/headless/session_log.h"
+#include "game/boot/headless/session_script.h"
+#include "game/data/app_settings.h"
+#include "game/data/asset_bundle_loader.h"
+#include "game/data/battle_player_controllers.h"
+#include "game/data/battle_result.h"
+#include "game/data/bundle_loader.h"
+#include "game/framework/load_time_profiler.h"
+#include "game/framework/message_hub.h"
+#include "game/framework/save_data_store.h"
+#include "game/framework/service_locator.h"
+#include "game/framework/transform_util.h"
+#include "game/screens/live_events/live_event_fight_setup.h"
+#include "game/screens/results/results_screen_controller.h"
+#include "game/services/scene_transition_service.h"
+#include "game/ui/consent_panel.h"
+#include "game/ui/home/home_screen_controller.h"
+#include "game/ui/message_dialog.h"
+#include "game/ui/screen_component_types.h"
+#include "game/ui/ui_names.h"
+#include "game/ui/ui_types.h"
+#include "platform/core/clock.h"
+#include "platform/core/data_directory_lock.h"
+#include "platform/core/debug.h"
+#include "platform/core/game_object.h"
+#include "platform/core/invariant_number.h"
+#include "platform/core/player_prefs.h"
+#include "platform/core/player_prefs_store.h"
+#include "platform/core/quit_request.h"
+#include "platform/core/runtime.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
+#include "platform/core/type_registry.h"
+#include "platform/input/input.h"
+#include "platform/ui/immediate_gui.h"
+#include "platform/ui/ui_driver.h"
+#include "platform/ui/ui_rasterizer.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Line = SessionScriptLine;
+
+constexpr std::uintmax_t kMaxScriptFile = 4u << 20;
+constexpr const char* kFatalCloseButton = "SingleButton";
+constexpr std::chrono::microseconds kLoadingPause{500};
+constexpr const char* kBundleCache = "bundles";
+constexpr int kHiddenUiLayer = 8;
+constexpr int kTouchBlockerLayer = 9;
+
+double Milliseconds(Clock::duration elapsed) {
+    return std::chrono::duration<double, std::milli>(elapsed).count();
+}
+
+std::optional<std::string> ReadFile(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error || size > kMaxScriptFile) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (!in.is_open() || in.bad()) return std::nullopt;
+    return text;
+}
+
+// What --fresh removes: the device's own files (the preferences with its login, the save data, the
+// bundle cache), as a new installation has none. The local backend's players are the server's and stay;
+// nothing else of a folder the user named is touched.
+void ForgetDevice(const std::filesystem::path& data) {
+    std::error_code ignored;
+    std::filesystem::remove(data / platform::PlayerPrefsStore::kFileName, ignored);
+    SaveDataStore::DeleteFile(data);
+    std::filesystem::remove_all(data / kBundleCache, ignored);
+}
+
+void RegisterGameTypes() {
+    platform::TypeRegistry& registry = platform::TypeRegistry::instance();
+    RegisterBootTypes(registry);
+    LiveEventFightSetup::RegisterType(registry);
+    ResultsScreenController::RegisterType(registry);
+}
+
+// One run: the runtime, the script's progress and the log's sources.
+class Session {
+public:
+    Session(const HeadlessOptions& options, SessionScript script, std::FILE* out)
+        : options_(options), script_(std::move(script)), log_(options.quiet ? nullptr : out), out_(out) {}
+
+    bool OpenLog() { return options_.log.empty() || log_.OpenFile(options_.log); }
+
+    int Play(platform::Runtime& runtime, const platform::backend::LocalBackend& backend) {
+        backend_ = &backend;
+        Listen();
+        started_ = Clock::now();
+        platform::SceneManager::LoadScene(HeadlessGame::kStartScene);
+        int status = HeadlessGame::kExitFailed;
+        for (frame_ = 0; frame_ < options_.frames; ++frame_) {
+            log_.SetClock(frame_, platform::Time::time());
+            const std::optional<int> ended = RunScript();
+            if (ended) {
+                status = *ended;
+                break;
+            }
+            runtime.tick(HeadlessGame::kFrameSeconds);
+            log_.SetClock(frame_ + 1, platform::Time::time());
+            // The shell's two start-up signals once the start-up listens: the screen shows, the
+            // platform's services are there.
+            if (!signalsSent_ && MessageHub::GetListenerCount(AppStartController::kFirstSignal) > 0) {
+                signalsSent_ = true;
+                MessageHub::Broadcast<bool>(AppStartController::kFirstSignal, true);
+                MessageHub::Broadcast<bool>(AppStartController::kSecondSignal, true);
+            }
+            // The engine's loader threads work in real time: a loading frame gives them the processor.
+            if (const platform::Ref<BattleSceneController> scene = BattleSceneController::get_Instance();
+                scene && scene->get_IsLoading())
+                std::this_thread::sleep_for(kLoadingPause);
+            AfterFrame();
+            if (platform::QuitRequest::requested()) {
+                log_.Add("quit", fatalShown_ ? "through the fatal-error dialog" : "by the game");
+                status = fatalShown_ ? HeadlessGame::kExitFatal : HeadlessGame::kExitQuit;
+                ++frame_;
+                break;
+            }
+        }
+        if (frame_ >= options_.frames && !platform::QuitRequest::requested() &&
+            status == HeadlessGame::kExitFailed && !failed_)
+            log_.Add("error",
+                     "the frame limit of " + std::to_string(options_.frames) + " frames was reached");
+        Figures();
+        StopListening();
+        return status;
+    }
+
+private:
+    // -- The script. --
+
+    // Runs the current line before a frame; a status when the run ends here.
+    std::optional<int> RunScript() {
+        if (driver_.busy()) {
+            if (driver_.Step()) return std::nullopt;
+        }
+        if (keyUp_) {
+            platform::InputInjection::KeyUp(*keyUp_);
+            keyUp_.reset();
+        }
+        while (next_ < script_.lines().size()) {
+            const Line& line = script_.lines()[next_];
+            if (!lineStarted_) {
+                lineStarted_ = true;
+                lineStart_ = platform::Time::time();
+                log_.Add("script", std::to_string(line.line) + ": " + line.source);
+            }
+            const std::optional<bool> done = Step(line);
+            if (!done) return Fail(line);
+            if (!*done) return std::nullopt;
+            ++next_;
+            lineStarted_ = false;
+            // A gesture or a key runs in the frames that follow.
+            if (driver_.busy() || keyUp_) return std::nullopt;
+        }
+        return std::nullopt;
+    }
+
+    // True when the line is done, false while it waits, none when it failed.
+    std::optional<bool> Step(const Line& line) {
+        const double waited = platform::Time::time() - lineStart_;
+        switch (line.kind) {
+            case Line::Kind::Wait:
+                return waited + 1e-9 >= line.seconds;
+            case Line::Kind::WaitFor:
+                if (PanelShown(line.text)) return true;
+                if (waited + 1e-9 >= line.seconds) {
+                    failure_ = "the panel \"" + line.text + "\" was not shown within " +
+                               platform::invariant::ToString(line.seconds) + " s";
+                    return std::nullopt;
+                }
+                return false;
+            case Line::Kind::Tap:
+            case Line::Kind::Drag: {
+                const platform::UiDriverResult answer = line.kind == Line::Kind::Tap
+                                                            ? driver_.Press(line.text)
+                                                            : driver_.PressDrag(line.text, line.dx, line.dy);
+                if (!answer.done()) {
+                    failure_ = (line.kind == Line::Kind::Tap ? "tap " : "drag ") + line.text + ": " +
+                               answer.ToString();
+                    return std::nullopt;
+                }
+                return true;
+            }
+            case Line::Kind::Key:
+                platform::InputInjection::KeyDown(line.text);
+                keyUp_ = line.text;
+                return true;
+            case Line::Kind::Back:
+                HomeScreenController::HandleBack();
+                return true;
+            case Line::Kind::Gui:
+                platform::ImmediateGui::PressButton(line.text);
+                return true;
+            case Line::Kind::Capture:
+                pendingCaptures_.push_back(line.text);
+                return true;
+            case Line::Kind::Quit:
+                platform::QuitRequest::Quit();
+                return true;
+        }
+        return true;
+    }
+
+    int Fail(const Line& line) {
+        failed_ = true;
+        log_.Add("error", "line " + std::to_string(line.line) + ": " + failure_);
+        if (out_ && options_.quiet) std::fprintf(out_, "game: line %d: %s\n", line.line, failure_.c_str());
+        return HeadlessGame::kExitFailed;
+    }
+
+    static bool PanelShown(const std::string& name) {
+        const platform::GameObject* panel = platform::UiDriver::Resolve(name);
+        return panel && panel->activeInHierarchy();
+    }
+
+    // -- What the frame showed. --
+
+    void AfterFrame() {
+        AnswerConsent();
+        WatchScenes();
+        WatchDialogs();
+        WatchBattle();
+        if (fatalShown_ && !fatalClosing_ && PanelShown(kFatalCloseButton) && !driver_.busy()) {
+            // The player closes the box, which quits the game.
+            if (driver_.Press(kFatalCloseButton).done()) {
+                fatalClosing_ = true;
+                log_.Add("dialog", "fatal-error dialog closed");
+            }
+        }
+        for (const std::string& name : pendingCaptures_) Capture(name);
+        pendingCaptures_.clear();
+    }
+
+    // The consent panel has no controls of its own yet: the runner answers it as the player would, and
+    // dismisses it when an earlier run accepted it.
+    void AnswerConsent() {
+        const platform::Ref<ConsentPanel> panel = ConsentPanel::get_Instance();
+        if (!panel || panel->closed()) return;
+        if (!ConsentPanel::get_Accepted()) {
+            if (!panel->shown()) return;
+            panel->Accept();
+            log_.Add("dialog", "consent accepted");
+        } else {
+            panel->Close();
+            log_.Add("dialog", "consent accepted earlier; closed");
+        }
+    }
+
+    void WatchScenes() {
+        for (const char* name : SceneTransitionService::kSceneNames) {
+            const bool loaded = platform::SceneManager::GetSceneByName(name).isLoaded();
+            bool& was = scenes_[name];
+            if (loaded != was) log_.Add("scene", std::string(loaded ? "loaded " : "unloaded ") + name);
+            was = loaded;
+        }
+    }
+
+    void WatchDialogs() {
+        std::set<int> open;
+        for (const platform::Ref<MessageDialog>& dialog :
+             platform::Object::FindObjectsOfType<MessageDialog>()) {
+            if (!dialog->gameObject().activeInHierarchy()) continue;
+            const int id = dialog->GetInstanceID();
+            open.insert(id);
+            if (dialogs_.contains(id)) continue;
+            const std::string title = dialog->TitleText ? dialog->TitleText->text() : "";
+            const std::string message = dialog->MessageText ? dialog->MessageText->text() : "";
+            log_.Add("dialog", title + ": " + message);
+        }
+        dialogs_ = std::move(open);
+    }
+
+    void Capture(const std::string& name) {
+        if (options_.capture.empty()) return;
+        std::string error;
+        const std::filesystem::path file = std::filesystem::path(options_.capture) / (name + ".png");
+        if (!platform::UiRasterizer::CapturePng(file, &error))
+            log_.Add("error", "capture " + name + ": " + error);
+    }
+
+    // -- The game's events. --
+
+    void Listen() {
+        using Names = std::initializer_list<const char*>;
+        for (const char* name :
+             Names{BootEvents::kStepStarted, BootEvents::kProgressChanged, BootEvents::kPanelShown,
+                   BootEvents::kFatalErrorShown, BootEvents::kFinished, UiNames::kPanelShown,
+                   SceneTransitionService::kTransitionStartedEvent,
+                   SceneTransitionService::kTransitionFinishedEvent, GameManager::kStateChangedEvent,
+                   GameManager::kBattleResultEvent})
+            MessageHub::MarkPermanent(name);
+        MessageHub::AddListener<BootStepStarted>(BootEvents::kStepStarted, onStep_);
+        MessageHub::AddListener<BootProgressChanged>(BootEvents::kProgressChanged, onProgress_);
+        MessageHub::AddListener<BootPanelShown>(BootEvents::kPanelShown, onBootPanel_);
+        MessageHub::AddListener<BootFatalErrorShown>(BootEvents::kFatalErrorShown, onFatal_);
+        MessageHub::AddListener<BootFinished>(BootEvents::kFinished, onFinished_);
+        MessageHub::AddListener<std::string>(UiNames::kPanelShown, onPanel_);
+        MessageHub::AddListener(SceneTransitionService::kTransitionStartedEvent, onTransitionStarted_);
+        MessageHub::AddListener(SceneTransitionService::kTransitionFinishedEvent, onTransitionFinished_);
+        MessageHub::AddListener<std::int32_t>(GameManager::kStateChangedEvent, onState_);
+        MessageHub::AddListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult_);
+        MessageHub::AddListener<std::shared_ptr<RewardSummary>, std::int32_t,
+                                ResultsScreenController::Currencies, std::int32_t>(
+            ApiService::kFightRewardsEvent, onRewards_);
+        logConnection_ = platform::Debug::logMessageReceived().connect(
+            [this](const std::string& message, const std::string&, platform::LogType type) {
+                OnEngineLog(message, type);
+            });
+    }
+
+    void StopListening() {
+        platform::Debug::logMessageReceived().disconnect(logConnection_);
+        MessageHub::RemoveListener<BootStepStarted>(BootEvents::kStepStarted, onStep_);
+        MessageHub::RemoveListener<BootProgressChanged>(BootEvents::kProgressChanged, onProgress_);
+        MessageHub::RemoveListener<BootPanelShown>(BootEvents::kPanelShown, onBootPanel_);
+        MessageHub::RemoveListener<BootFatalErrorShown>(BootEvents::kFatalErrorShown, onFatal_);
+        MessageHub::RemoveListener<BootFinished>(BootEvents::kFinished, onFinished_);
+        MessageHub::RemoveListener<std::string>(UiNames::kPanelShown, onPanel_);
+        MessageHub::RemoveListener(SceneTransitionService::kTransitionStartedEvent, onTransitionStarted_);
+        MessageHub::RemoveListener(SceneTransitionService::kTransitionFinishedEvent, onTransitionFinished_);
+        MessageHub::RemoveListener<std::int32_t>(GameManager::kStateChangedEvent, onState_);
+        MessageHub::RemoveListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult_);
+        MessageHub::RemoveListener<std::shared_ptr<RewardSummary>, std::int32_t,
+                                   ResultsScreenController::Currencies, std::int32_t>(
+            ApiService::kFightRewardsEvent, onRewards_);
+    }
+
+    void OnStep(const BootStepStarted& step) {
+        log_.Add("boot-step", std::to_string(step.index) + " " + step.name);
+    }
+
+    void OnPanel(const std::string& name) {
+        log_.Add("panel", name);
+        pendingCaptures_.push_back(std::to_string(frame_ + 1) + "-" + name);
+    }
+
+    void OnBootFinished(const BootFinished& finished) {
+        log_.Add("boot-finished", finished.home ? "home" : "elsewhere");
+        if (backend_ && !backend_->PlayerId().empty()) log_.Add("account", "player " + backend_->PlayerId());
+        if (!finished.home || home_) return;
+        home_ = true;
+        homeFrames_ = frame_ + 1;
+        homeWall_ = Clock::now() - started_;
+        log_.Add("home", "after " + std::to_string(homeFrames_) + " frames, " +
+                             platform::invariant::ToFixed(Milliseconds(homeWall_), 1) + " ms");
+    }
+
+    void OnState(std::int32_t state) {
+        if (state == GameManager::InBattle) log_.Add("battle-start", "state " + std::to_string(state));
+    }
+
+    using Controllers = std::shared_ptr<BattlePlayerControllers>;
+    using Result = std::shared_ptr<BattleResult>;
+    // The result handed in: the server has answered and kept what the fight granted.
+    void OnResult(const Controllers& match, const Result& result) {
+        if (!result || !match || !match->get_SubmitResult()) return;
+        log_.Add("saved", "the fight's result and rewards are kept by the local backend");
+    }
+
+    void OnRewards(const std::shared_ptr<RewardSummary>& summary,
+                   const ResultsScreenController::Currencies& currencies) {
+        log_.Add("rewards", ResultsScreenController::RewardsLine(
+                                currencies, ResultsScreenController::ItemCount(summary.get())));
+    }
+
+    // The battle's result as the scene hands it to the game manager, with the engine's rounds.
+    void WatchBattle() {
+        GameManager* manager = GameManager::get_Instance();
+        const Result result = manager ? manager->get_PendingResult() : nullptr;
+        if (!result || result == lastResult_) return;
+        lastResult_ = result;
+        // The engine's initialisation run is no fight.
+        if (result->get_Match() &&
+            result->get_Match()->get_MatchMode() == BattlePlayerControllers::kInitialiseMode)
+            return;
+        log_.Add("battle-result", "winner " + std::to_string(result->get_Winner()) + ", round " +
+                                      std::to_string(BattleCoreNative::GameGetRoundNumber()) +
+                                      ", rounds won " +
+                                      std::to_string(BattleCoreNative::PlayerGetRoundsWon(0)) + ":" +
+                                      std::to_string(BattleCoreNative::PlayerGetRoundsWon(1)));
+    }
+
+    // The boot's timing tree, as the profiler writes it at the end of the boot: "name: N ms" lines.
+    // The game's errors and exceptions are part of the session.
+    void OnEngineLog(const std::string& message, platform::LogType type) {
+        if (profilerTree_.empty() && IsTimingTree(message)) profilerTree_ = message;
+        if (type == platform::LogType::Error || type == platform::LogType::Exception)
+            log_.Add("engine-error", message.substr(0, message.find('\n')));
+    }
+
+    static bool IsTimingTree(const std::string& message) {
+        std::size_t lines = 0;
+        std::size_t at = 0;
+        while (at < message.size()) {
+            std::size_t end = message.find('\n', at);
+            if (end == std::string::npos) end = message.size();
+            const std::string_view line(message.data() + at, end - at);
+            at = end + 1;
+            if (line.empty()) continue;
+            if (line.size() < 5 || line.substr(line.size() - 3) != " ms" ||
+                line.find(": ") == std::string_view::npos)
+                return false;
+            ++lines;
+        }
+        return lines >= 2;
+    }
+
+    void Figures() {
+        const Clock::duration total = Clock::now() - started_;
+        std::string figures = "figures: " + std::to_string(frame_) + " frames, " +
+                              platform::invariant::ToFixed(Milliseconds(total), 1) + " ms wall";
+        if (home_) {
+            figures += "; to home " + std::to_string(homeFrames_) + " frames, " +
+                       platform::invariant::ToFixed(Milliseconds(homeWall_), 1) +
+                       " ms; the loop after home " + std::to_string(frame_ - homeFrames_) + " frames, " +
+                       platform::invariant::ToFixed(Milliseconds(total - homeWall_), 1) + " ms";
+        }
+        log_.Note(figures);
+        if (backend_) log_.Note("local backend: " + std::to_string(backend_->CallLog().size()) + " calls");
+        if (!profilerTree_.empty()) log_.Note("boot profile:\n" + profilerTree_);
+    }
+
+    const HeadlessOptions& options_;
+    SessionScript script_;
+    SessionLog log_;
+    std::FILE* out_;
+    const platform::backend::LocalBackend* backend_ = nullptr;
+    platform::UiDriver driver_;
+    std::size_t next_ = 0;
+    bool lineStarted_ = false;
+    double lineStart_ = 0.0;
+    std::string failure_;
+    bool failed_ = false;
+    std::optional<std::string> keyUp_;
+    std::vector<std::string> pendingCaptures_;
+    std::map<std::string, bool> scenes_;
+    std::set<int> dialogs_;
+    bool signalsSent_ = false;
+    bool fatalShown_ = false;
+    bool fatalClosing_ = false;
+    bool home_ = false;
+    std::int64_t frame_ = 0;
+    std::int64_t homeFrames_ = 0;
+    Clock::time_point started_{};
+    Clock::duration homeWall_{};
+    std::string profilerTree_;
+    Result lastResult_;
+    platform::Debug::LogSignal::Connection logConnection_ = 0;
+
+    MessageCallback<BootStepStarted> onStep_ = [this](const BootStepStarted& step) { OnStep(step); };
+    MessageCallback<BootProgressChanged> onProgress_ = [this](const BootProgressChanged& progress) {
+        log_.Add("progress", std::to_string(progress.percent) + "%");
+    };
+    MessageCallback<BootPanelShown> onBootPanel_ = [this](const BootPanelShown& panel) {
+        log_.Add("boot-panel", panel.name);
+    };
+    MessageCallback<BootFatalErrorShown> onFatal_ = [this](const BootFatalErrorShown& fatal) {
+        fatalShown_ = true;
+        log_.Add("fatal", fatal.text);
+    };
+    MessageCallback<BootFinished> onFinished_ = [this](const BootFinished& finished) {
+        OnBootFinished(finished);
+    };
+    MessageCallback<std::string> onPanel_ = [this](const std::string& name) { OnPanel(name); };
+    MessageCallback<> onTransitionStarted_ = [this] { log_.Add("transition", "started"); };
+    MessageCallback<> onTransitionFinished_ = [this] { log_.Add("transition", "finished"); };
+    MessageCallback<std::int32_t> onState_ = [this](const std::int32_t& state) { OnState(state); };
+    MessageCallback<Controllers, Result> onResult_ = [this](const Controllers& c, const Result& r) {
+        OnResult(c, r);
+    };
+    MessageCallback<std::shared_ptr<RewardSummary>, std::int32_t, ResultsScreenController::Currencies,
+                    std::int32_t>
+        onRewards_ = [this](const std::shared_ptr<RewardSummary>& summary, const std::int32_t&,
+                            const ResultsScreenController::Currencies& currencies,
+                            const std::int32_t&) { OnRewards(summary, currencies); };
+};
+
+platform::RuntimeOptions RuntimeOptionsFor(const HeadlessOptions& options,
+                                           const HeadlessGame::Folders& folders) {
+    platform::RuntimeOptions runtime;
+    runtime.dataDirectory = options.data;
+    runtime.clock = std::make_shared<platform::ManualClock>(options.startTime.value_or(
+        std::chrono::time_point_cast<std::chrono::system_clock::duration>(std::chrono::system_clock::now())));
+    runtime.sceneDirectory = folders.scenes;
+    runtime.moreSceneDirectories.push_back(folders.battleScenes);
+    runtime.resourceRoot = folders.resources;
+    // The project's own layers.
+    runtime.layerNames = {{kHiddenUiLayer, UiNames::kHiddenLayerName},
+                          {kTouchBlockerLayer, TransformUtil::kScreenPointLayerName}};
+    runtime.resourceMounts.push_back(
+        {std::string(BattleResourceLocations::kResourceMount), std::filesystem::path(folders.battleData)});
+    return runtime;
+}
+
+}  // namespace
+
+int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, std::FILE* out,
+                      std::FILE* errors) {
+    SessionScript script;
+    try {
+        if (options.script.empty()) {
+            script = SessionScript::Parse(SessionScript::DefaultScript());
+        } else {
+            const std::optional<std::string> text = ReadFile(options.script);
+            if (!text) {
+                std::fprintf(errors, "game: cannot read the script \"%s\"\n", options.script.c_str());
+                return kExitBadInput;
+            }
+            script = SessionScript::Parse(*text);
+        }
+    } catch (const SessionScriptError& bad) {
+        std::fprintf(errors, "game: script \"%s\" line %d: %s\n",
+                     options.script.empty() ? "(default)" : options.script.c_str(), bad.line(), bad.what());
+        return kExitBadInput;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(options.data, error);
+    if (!std::filesystem::is_directory(options.data)) {
+        std::fprintf(errors, "game: cannot make the data directory \"%s\"\n", options.data.c_str());
+        return kExitBadInput;
+    }
+    if (!options.capture.empty()) {
+        std::filesystem::create_directories(options.capture, error);
+        if (!std::filesystem::is_directory(options.capture)) {
+            std::fprintf(errors, "game: cannot make the capture directory \"%s\"\n", options.capture.c_str());
+            return kExitBadInput;
+        }
+    }
+    try {
+        if (options.fresh) ForgetDevice(options.data);
+        Session session(options, std::move(script), out);
+        if (!session.OpenLog()) {
+            std::fprintf(errors, "game: cannot write the log \"%s\"\n", options.log.c_str());
+            return kExitBadInput;
+        }
+        RegisterGameTypes();
+        AssetBundleLoader::SetStreamingAssetsPath(folders.battleData.string());
+        AssetBundleLoader::SetCacheRoot(options.data / kBundleCache);
+        CpuAiDataLoader::SetResourceRoot(folders.cpuTables.string());
+        platform::QuitRequest::reset();
+        int status = kExitFailed;
+        {
+            LocalBackendHost backend(options.data, folders.world);
+            BootOptions boot;
+            boot.offline = options.offline;
+            if (options.startMode) boot.startMode = *options.startMode;
+            // The game's web addresses are the local backend's routes.
+            boot.configureSettings = [&backend](AppSettings& settings) {
+                WebClientSetup::UseLocalRoutes(backend.backend(), settings);
+            };
+            BootOptions::Set(boot);
+            platform::Runtime runtime(RuntimeOptionsFor(options, folders));
+            // There is no bundle server here: every run starts from the bundles shipped with the game,
+            // as after a first installation, instead of the download server an earlier run used.
+            platform::PlayerPrefs::DeleteKey(BundleLoader::kWasDownloadedKey);
+            status = session.Play(runtime, backend.backend());
+            runtime.quit();
+            ServiceLocator::Clear();
+            BootOptions::Clear();
+        }
+        return status;
+    } catch (const platform::DataDirectoryInUse& busy) {
+        std::fprintf(errors, "game: %s\n", busy.what());
+        return kExitBadInput;
+    } catch (const std::exception& failure) {
+        std::fprintf(errors, "game: %s\n", failure.what());
+        return kExitFailed;
+    }
+}
+
+int HeadlessGame::Main(int argc, const char* const* argv, const Folders& folders) {
+    HeadlessOptions options;
+    try {
+        options = HeadlessOptions::Parse(argc, argv);
+    } catch (const std::invalid_argument& bad) {
+        std::fprintf(stderr, "game: %s\n%s", bad.what(), HeadlessOptions::kUsage);
+        return kExitBadInput;
+    }
+    // The session keeps the terminal; what the game itself logs goes to a file of the data directory.
+    std::FILE* session = fdopen(dup(fileno(stdout)), "w");
+    if (!session) session = stderr;
+    std::error_code error;
+    std::filesystem::create_directories(options.data, error);
+    if (!std::freopen((options.data / kEngineLogFile).c_str(), "w", stdout)) {
+        std::fprintf(stderr, "game: cannot write the engine log in \"%s\"\n", options.data.c_str());
+        return kExitBadInput;
+    }
+    const int status = Run(options, folders, session, stderr);
+    std::fflush(session);
+    return status;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The headless game's command line:
+//   game [--data DIR] [--fresh] [--script FILE] [--no-auto] [--offline] [--start-mode N]
+//        [--start-time ISO] [--frames N] [--log FILE] [--capture DIR] [--quiet]
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+struct HeadlessOptions {
+    static constexpr const char* kDefaultDataDirectory = "game-data";
+    // Ten minutes of game time.
+    static constexpr std::int64_t kDefaultFrames = 36000;
+    static constexpr std::int64_t kMaxFrames = 100'000'000;
+    static constexpr const char* kUsage =
+        "usage: game [--data DIR] [--fresh] [--script FILE] [--no-auto] [--offline] [--start-mode N]\n"
+        "            [--start-time ISO] [--frames N] [--log FILE] [--capture DIR] [--quiet]\n";
+
+    std::filesystem::path data = kDefaultDataDirectory;
+    bool fresh = false;
+    std::string script;  // empty: the built-in default script
+    bool noAuto = false;
+    bool offline = false;
+    std::optional<int> startMode;
+    // UTC; none: now.
+    std::optional<std::chrono::system_clock::time_point> startTime;
+    std::int64_t frames = kDefaultFrames;
+    std::string log;
+    std::string capture;
+    bool quiet = false;
+
+    // std::invalid_argument naming the option when an argument is bad.
+    static HeadlessOptions Parse(int argc, const char* const* argv);
+    // "YYYY-MM-DDTHH:MM:SS" with an optional "Z"; none when malformed or out of range.
+    static std::optional<std::chrono::system_clock::time_point> ParseTime(const std::string& text);
+};
