@@ -15,6 +15,7 @@
 
 #include "apps/master_data_boot.h"
 #include "game/backend/analytics/analytics_types.h"
+#include "game/data/battle_player_controllers.h"
 #include "game/battle/battle_resource_locations.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_scene_names.h"
@@ -25,7 +26,6 @@
 #include "game/battle/fighter_auto_controller.h"
 #include "game/battle/game_manager.h"
 #include "game/data/asset_bundle_loader.h"
-#include "game/data/battle_player_controllers.h"
 #include "game/data/bundle_loader.h"
 #include "game/data/card_deck.h"
 #include "game/data/owned_unit_model.h"
@@ -90,8 +90,9 @@ template <class Frame>
 bool LoadHudPanel(const Frame& frame) {
     const std::string folder = std::string(UiNames::kResourceFolder) + UiNames::kPathSeparator;
     if (!ViewStackManager::InstantiateRoot(folder, UiNames::kUiRootName)) return false;
-    const platform::Ref<ViewStackManager> views =
-        platform::GameObject::Create("ViewStackManager")->AddComponent<ViewStackManager>();
+    // The root's loading overlay is a view: the stack may be up already.
+    const platform::Ref<ViewStackManager> views = ViewStackManager::Instance();
+    if (!views) return false;
     bool done = false;
     views->PreloadPanels({BattleSceneNames::kHudPanel}, false, [&done](bool) { done = true; });
     for (int i = 0; i < 600 && !done; ++i) frame();

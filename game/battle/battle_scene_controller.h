@@ -62,8 +62,7 @@ public:
 
     // Set in the scene: handed to the host's creation for the collision debug drawer.
     platform::PrimitivePrefab DebugLine = platform::PrimitivePrefab::Line();
-    platform::PrimitivePrefab DebugSphere =
-        platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Sphere);
+    platform::PrimitivePrefab DebugSphere = platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Sphere);
     platform::PrimitivePrefab DebugCylinder =
         platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cylinder);
     platform::PrimitivePrefab DebugBox = platform::PrimitivePrefab::Primitive(platform::PrimitiveType::Cube);
@@ -78,8 +77,7 @@ public:
 
     // A fighter model for a fighter nobody owns: built from the first master fighter of that character
     // and variant (id 0 and an empty key when none), kind Preview, rarity grade - 1.
-    static std::shared_ptr<OwnedUnitModel> CreateUnitModel(int characterId, int baseHp, int grade,
-                                                           int variant);
+    static std::shared_ptr<OwnedUnitModel> CreateUnitModel(int characterId, int baseHp, int grade, int variant);
     // A deck for a character: its rarity-0 master cards the first time, else the cards its row of the
     // card table names (synthetic ones for a character without master cards).
     static std::shared_ptr<CardDeck> BuildFighterDeck(int characterId);
@@ -179,9 +177,7 @@ public:
     static void RegisterModeBehaviours();
     static void SetupPlayerModels();
     void OnComboCountChanged(int, int) {}
-    bool IsSpecialMoveActive(int player) const {
-        return player == 0 || player == 1 ? specialActive_[player] : false;
-    }
+    bool IsSpecialMoveActive(int player) const { return player == 0 || player == 1 ? specialActive_[player] : false; }
 
     // Queries and setters.
     int get_LocalPlayerIndex() const { return localPlayerIndex_; }
@@ -208,9 +204,7 @@ public:
     bool get_DamageNumbersShown(int player) const { return damageNumbersShown_[player == 1 ? 1 : 0]; }
     void SetDamageNumbersShown(int player, bool shown);
     void SetPlayerOptions(int index, std::vector<int32_t> options);
-    const std::vector<int32_t>& GetPlayerOptions(int index) const {
-        return playerOptions_[index == 1 ? 1 : 0];
-    }
+    const std::vector<int32_t>& GetPlayerOptions(int index) const { return playerOptions_[index == 1 ? 1 : 0]; }
     void add_BattleEvent(const DamageEventHandler& handler) { battleEvent_.Add(handler); }
     void remove_BattleEvent(const DamageEventHandler& handler) { battleEvent_.Remove(handler); }
     void set_OnBattleFinished(std::function<void()> callback) { onBattleFinished_ = std::move(callback); }
@@ -232,6 +226,7 @@ protected:
     void Start() override;
     void Update() override;
     void OnDestroy() override;
+
 
 private:
     void ExitWaitTest();

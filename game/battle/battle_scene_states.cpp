@@ -49,9 +49,7 @@ float hpRatio(float hp, float maxHp) {
 
 }  // namespace
 
-void BattleSceneController::BattleStep() {
-    BattleStep(platform::Time::deltaTime());
-}
+void BattleSceneController::BattleStep() { BattleStep(platform::Time::deltaTime()); }
 
 void BattleSceneController::BattleStep(float deltaSeconds) {
     if (BattlePlayerControllers* const match = currentMatch()) {
@@ -78,8 +76,7 @@ void BattleSceneController::BattleStep(float deltaSeconds) {
         if (count <= 0) continue;
         if (bones.size() != static_cast<std::size_t>(count)) bones.resize(static_cast<std::size_t>(count));
         static_assert(sizeof(BoneTransformRecord) == sizeof(BattleBoneTransform));
-        std::memcpy(static_cast<void*>(bones.data()), boneScratch_.data(),
-                    sizeof(BattleBoneTransform) * bones.size());
+        std::memcpy(static_cast<void*>(bones.data()), boneScratch_.data(), sizeof(BattleBoneTransform) * bones.size());
     }
     if (BattleNativeBridge* const host = GetHost()) {
         for (int p = 0; p < 2; ++p) {
@@ -101,8 +98,7 @@ void BattleSceneController::WaitPlayersState() {
 }
 
 void BattleSceneController::PlayerStartUp() {
-    for (int p = 0; p < 2; ++p)
-        proxies_[static_cast<std::size_t>(p)] = std::make_shared<BattlePlayerProxy>(p);
+    for (int p = 0; p < 2; ++p) proxies_[static_cast<std::size_t>(p)] = std::make_shared<BattlePlayerProxy>(p);
     localPlayerIndex_ = BattleCoreNative::NetworkGetState();
     for (std::size_t p = 0; p < 2; ++p) {
         characterIds_[p] = proxies_[p]->GetCharacterId();
@@ -226,8 +222,7 @@ void BattleSceneController::RoundStart() {
         }
     } else {
         // A dojo fight announces which of the opponent's three fighters steps in.
-        if (match && match->get_MatchType() == BattlePlayerControllers::kDojoMatch &&
-            match->get_DojoOpponent()) {
+        if (match && match->get_MatchType() == BattlePlayerControllers::kDojoMatch && match->get_DojoOpponent()) {
             const int fighter = match->get_DojoOpponent()->CurrentFighterIndex;
             if (fighter >= 0 && fighter < static_cast<int>(std::size(BattleSceneNames::kDojoCues))) {
                 part = 8 + fighter;
@@ -300,10 +295,9 @@ void BattleSceneController::HudRefresh(float deltaSeconds) {
         const int32_t count = own->GetSkillCount();
         for (int32_t k = 0; k < count; ++k) {
             if (const BattleSkillInfo* skill = own->GetSkillInfo(k))
-                hud_->CardList->SetCard(
-                    k, skill->Id, skill->Kind, skill->Flag, skill->State, skill->Remaining > 0.0f,
-                    skill->Cost != 0 ? static_cast<float>(skill->Charge) / static_cast<float>(skill->Cost)
-                                     : 0.0f);
+                hud_->CardList->SetCard(k, skill->Id, skill->Kind, skill->Flag, skill->State, skill->Remaining > 0.0f,
+                                        skill->Cost != 0 ? static_cast<float>(skill->Charge) / static_cast<float>(skill->Cost)
+                                                         : 0.0f);
         }
     }
     if (hud_ && hud_->OpponentCardList && other) {
@@ -311,8 +305,7 @@ void BattleSceneController::HudRefresh(float deltaSeconds) {
         for (int32_t k = 0; k < count; ++k) {
             if (const BattleSkillInfo* skill = other->GetSkillInfo(k))
                 hud_->OpponentCardList->UpdateCardCharge(
-                    k, skill->Cost != 0 ? static_cast<float>(skill->Charge) / static_cast<float>(skill->Cost)
-                                        : 0.0f);
+                    k, skill->Cost != 0 ? static_cast<float>(skill->Charge) / static_cast<float>(skill->Cost) : 0.0f);
         }
     }
     if (own) {
@@ -348,9 +341,7 @@ void BattleSceneController::ResultBanner() {
     roundOver_ = true;
 }
 
-void BattleSceneController::ResultIdleState() {
-    BattleStep();
-}
+void BattleSceneController::ResultIdleState() { BattleStep(); }
 
 void BattleSceneController::StartFollowingRound() {
     ++followingRounds_;
@@ -389,13 +380,9 @@ void BattleSceneController::LeaveState() {
     Close();
 }
 
-void BattleSceneController::ExitWaitState() {
-    BattleStep();
-}
+void BattleSceneController::ExitWaitState() { BattleStep(); }
 
-void BattleSceneController::ClosedState() {
-    BattleStep();
-}
+void BattleSceneController::ClosedState() { BattleStep(); }
 
 void BattleSceneController::ViewerWaitPlayerState() {
     BattleStep();
@@ -414,8 +401,7 @@ void BattleSceneController::ViewerAttachModelState() {
     if (!host || !host->get_CharactersLoaded()) return;
     RegisterModeBehaviours();
     const platform::Ref<platform::GameObject> model = host->GetPlayerModel(0);
-    if (BattlePlayerControllers* const match = currentMatch();
-        match && !match->Entries.empty() && match->Entries[0])
+    if (BattlePlayerControllers* const match = currentMatch(); match && !match->Entries.empty() && match->Entries[0])
         match->Entries[0]->SetController(model ? platform::Ref<platform::Component>(&model->transform())
                                                : platform::Ref<platform::Component>());
     SetupPlayerModels();

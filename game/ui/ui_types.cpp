@@ -17,9 +17,9 @@
 #include "game/ui/message_dialog.h"
 #include "game/ui/message_dialog_button.h"
 #include "game/ui/node_link_line.h"
-#include "game/ui/node_link_view.h"
 #include "game/ui/notice_panel_base.h"
 #include "game/ui/online_battle_view.h"
+#include "game/ui/node_link_view.h"
 #include "game/ui/panel_sort_order.h"
 #include "game/ui/panel_view.h"
 #include "game/ui/settings/key_value_row.h"
@@ -115,9 +115,7 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .field("IconImage", &NoticePanelBase::IconImage)
         .field("AmountText", &NoticePanelBase::AmountText);
     registry.add<HomeFooterMenu>("HomeFooterMenu").base<BaseBehaviour>();
-    registry.add<FooterTabAttachment>("FooterTabAttachment")
-        .base<BaseBehaviour>()
-        .field("Tab", &FooterTabAttachment::Tab);
+    registry.add<FooterTabAttachment>("FooterTabAttachment").base<BaseBehaviour>().field("Tab", &FooterTabAttachment::Tab);
     registry.add<HomeHeaderView>("HomeHeaderView")
         .base<TrackedView>()
         .field("CountText", &HomeHeaderView::CountText)

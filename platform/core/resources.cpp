@@ -76,8 +76,7 @@ Object* LoadDocument(Runtime& runtime, std::string_view path) {
     if (std::find(loading.begin(), loading.end(), name) != loading.end())
         throw DocumentError(name + ": the prefab places itself (directly or through another prefab)");
     if (static_cast<int>(loading.size()) >= DocumentLoader::kMaxPrefabNesting)
-        throw DocumentError(name + ": prefabs nested deeper than " +
-                            std::to_string(DocumentLoader::kMaxPrefabNesting));
+        throw DocumentError(name + ": prefabs nested deeper than " + std::to_string(DocumentLoader::kMaxPrefabNesting));
     loading.push_back(name);
     struct Pop {
         std::vector<std::string>& list;
@@ -122,9 +121,7 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& wante
     const std::type_index type(wanted);
     const bool text = type == typeid(TextAsset);
     const auto loader = Loaders().find(type);
-    const std::string key = (text                        ? "text:"
-                             : loader != Loaders().end() ? std::string(wanted.name()) + ":"
-                                                         : "doc:") +
+    const std::string key = (text ? "text:" : loader != Loaders().end() ? std::string(wanted.name()) + ":" : "doc:") +
                             std::string(path);
     auto& cache = runtime.resourceCache();
     if (auto cached = cache.find(key); cached != cache.end()) {
@@ -141,8 +138,7 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& wante
                 loaded = &runtime.adoptAsset(std::make_unique<TextAsset>(LastPart(path), std::move(*bytes)));
         } else if (loader != Loaders().end()) {
             if (auto bytes = ReadFirst(located.root, located.path, loader->second.extensions)) {
-                if (auto object = loader->second.load(*bytes, path))
-                    loaded = &runtime.adoptAsset(std::move(object));
+                if (auto object = loader->second.load(*bytes, path)) loaded = &runtime.adoptAsset(std::move(object));
             }
         } else {
             loaded = LoadDocument(runtime, path);
@@ -187,8 +183,7 @@ void Resources::UnloadAsset(Object* asset) {
     if (cached) runtime->destroyNow(*asset);
 }
 
-void Resources::RegisterLoader(const std::type_info& type, std::vector<std::string> extensions,
-                               Loader loader) {
+void Resources::RegisterLoader(const std::type_info& type, std::vector<std::string> extensions, Loader loader) {
     Loaders()[std::type_index(type)] = {std::move(extensions), std::move(loader)};
 }
 

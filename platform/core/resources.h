@@ -41,8 +41,7 @@ public:
 
     // Makes assets of `type` loadable from files with one of the extensions (".png", ...).
     using Loader = std::function<std::unique_ptr<Object>(const std::string& bytes, std::string_view path)>;
-    static void RegisterLoader(const std::type_info& type, std::vector<std::string> extensions,
-                               Loader loader);
+    static void RegisterLoader(const std::type_info& type, std::vector<std::string> extensions, Loader loader);
 
     // Forgets the asset's cache entries and destroys it now; an asset not loaded here is left alone.
     static void UnloadAsset(Object* asset);

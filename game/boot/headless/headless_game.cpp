@@ -43,6 +43,7 @@
 #include "game/framework/message_hub.h"
 #include "game/framework/save_data_store.h"
 #include "game/framework/service_locator.h"
+#include "game/framework/transform_util.h"
 #include "game/screens/live_events/live_event_fight_setup.h"
 #include "game/screens/results/results_screen_controller.h"
 #include "game/services/scene_transition_service.h"
@@ -78,6 +79,8 @@ constexpr std::uintmax_t kMaxScriptFile = 4u << 20;
 constexpr const char* kFatalCloseButton = "SingleButton";
 constexpr std::chrono::microseconds kLoadingPause{500};
 constexpr const char* kBundleCache = "bundles";
+constexpr int kHiddenUiLayer = 8;
+constexpr int kTouchBlockerLayer = 9;
 
 double Milliseconds(Clock::duration elapsed) {
     return std::chrono::duration<double, std::milli>(elapsed).count();
@@ -520,6 +523,9 @@ platform::RuntimeOptions RuntimeOptionsFor(const HeadlessOptions& options,
     runtime.sceneDirectory = folders.scenes;
     runtime.moreSceneDirectories.push_back(folders.battleScenes);
     runtime.resourceRoot = folders.resources;
+    // The project's own layers.
+    runtime.layerNames = {{kHiddenUiLayer, UiNames::kHiddenLayerName},
+                          {kTouchBlockerLayer, TransformUtil::kScreenPointLayerName}};
     runtime.resourceMounts.push_back(
         {std::string(BattleResourceLocations::kResourceMount), std::filesystem::path(folders.battleData)});
     return runtime;

@@ -24,9 +24,7 @@ constexpr float kGaugeMaximum = 100.0f;
 
 }  // namespace
 
-void HomeScreenController::set_Header(HomeHeaderView* header) {
-    header_ = platform::Ref<HomeHeaderView>(header);
-}
+void HomeScreenController::set_Header(HomeHeaderView* header) { header_ = platform::Ref<HomeHeaderView>(header); }
 void HomeScreenController::set_ViewStack(ViewStackManager* stack) {
     viewStack_ = platform::Ref<ViewStackManager>(stack);
 }
@@ -36,8 +34,7 @@ void HomeScreenController::Awake() {
     context_ = std::make_shared<ServiceContext>();
     header_ = gameObject().GetComponent<HomeHeaderView>();
     viewStack_ = ViewStackManager::Instance();
-    MessageHub::AddListener<std::int32_t>(HomeNames::kHeaderEvent,
-                                          {this, &HomeScreenController::OnHeaderEvent});
+    MessageHub::AddListener<std::int32_t>(HomeNames::kHeaderEvent, {this, &HomeScreenController::OnHeaderEvent});
 }
 
 void HomeScreenController::OnExit(bool changed) {
@@ -140,18 +137,13 @@ void HomeScreenController::SetMode(bool mode) {
     if (header_) header_->SetMode(mode);
 }
 
-void HomeScreenController::OnHeaderEvent(const std::int32_t& /*value*/) {
-    RefreshIfVisible();
-}
-void HomeScreenController::OnNameChanged(const std::string& name) {
-    SetNameText(name);
-}
+void HomeScreenController::OnHeaderEvent(const std::int32_t& /*value*/) { RefreshIfVisible(); }
+void HomeScreenController::OnNameChanged(const std::string& name) { SetNameText(name); }
 void HomeScreenController::OnLevelChanged(const std::int32_t& level) {
     SetCountText(level);
     RefreshGaugeIfVisible();
 }
-void HomeScreenController::OnCountersChanged(
-    const std::unordered_map<std::string, std::int32_t>& /*counters*/) {
+void HomeScreenController::OnCountersChanged(const std::unordered_map<std::string, std::int32_t>& /*counters*/) {
     RefreshIfVisible();
     RefreshGaugeIfVisible();
 }
@@ -174,8 +166,7 @@ void HomeScreenController::HandleBack() {
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
     if (!stack || !stack->get_BackEnabled()) return;
     if (CloseDialogs()) return;
-    if (MessageHub::GetListenerCount(HomeNames::kBackEvent) > 0)
-        MessageHub::Broadcast<>(HomeNames::kBackEvent);
+    if (MessageHub::GetListenerCount(HomeNames::kBackEvent) > 0) MessageHub::Broadcast<>(HomeNames::kBackEvent);
 }
 
 void HomeScreenController::OpenPanel(const char* name, bool withStoreCallback) {
@@ -198,18 +189,10 @@ void HomeScreenController::OpenPanel(const char* name, bool withStoreCallback) {
     stack->Show(name, true, std::move(callback));
 }
 
-void HomeScreenController::OpenPanel1() {
-    OpenPanel(HomeNames::kPanel1, true);
-}
-void HomeScreenController::OpenPanel2() {
-    OpenPanel(HomeNames::kPanel2, false);
-}
-void HomeScreenController::OpenPanel3() {
-    OpenPanel(HomeNames::kPanel3, false);
-}
-void HomeScreenController::OpenPanel4() {
-    OpenPanel(HomeNames::kPanel4, false);
-}
+void HomeScreenController::OpenPanel1() { OpenPanel(HomeNames::kPanel1, true); }
+void HomeScreenController::OpenPanel2() { OpenPanel(HomeNames::kPanel2, false); }
+void HomeScreenController::OpenPanel3() { OpenPanel(HomeNames::kPanel3, false); }
+void HomeScreenController::OpenPanel4() { OpenPanel(HomeNames::kPanel4, false); }
 
 void HomeScreenController::OpenTabbedPanel(HomeScreenController& caller, int tab) {
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
@@ -219,8 +202,7 @@ void HomeScreenController::OpenTabbedPanel(HomeScreenController& caller, int tab
     stack->Show(HomeNames::kTabbedPanel, true, [self, tab](platform::GameObject* /*panel*/) {
         if (!self) return;
         ServiceContext& context = *self->get_Context();
-        if (!context.TabbedScreen)
-            context.TabbedScreen = ViewControllerRegistry::Instance()->Find<ITabbedScreen>();
+        if (!context.TabbedScreen) context.TabbedScreen = ViewControllerRegistry::Instance()->Find<ITabbedScreen>();
         if (auto* const screen = static_cast<ITabbedScreen*>(context.TabbedScreen)) screen->SelectTab(tab);
     });
 }

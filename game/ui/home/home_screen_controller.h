@@ -2,9 +2,9 @@
 // The home screen's controller: binds the header to a service context, keeps it current through data
 // listeners, and offers the operations by which other screens open the main panels and go back.
 #include <cstdint>
+#include <unordered_map>
 #include <memory>
 #include <string>
-#include <unordered_map>
 
 #include "game/data/service_context.h"
 #include "game/framework/message_hub.h"

@@ -9,11 +9,12 @@
 
 #include "game/backend/analytics_reports.h"
 #include "game/backend/analytics_tracker.h"
+#include "tests/game/backend/analytics_test_services.h"
 #include "game/battle/cpu_ai_data_service.h"
 #include "game/battle/fighter_auto_controller.h"
 #include "game/data/card_deck.h"
-#include "game/data/fighter_definition.h"
 #include "game/data/master_data_store.h"
+#include "game/data/fighter_definition.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
@@ -26,7 +27,6 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/render/camera.h"
-#include "tests/game/backend/analytics_test_services.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {

@@ -33,6 +33,10 @@ public:
 class SceneTransitionServiceTest : public platform::testing::RuntimeTest {
 protected:
     SceneTransitionServiceTest() {
+        // Only the scenes registered here exist, wherever the test runs.
+        platform::RuntimeOptions chosen = options();
+        chosen.sceneDirectory = dataDir.path() / "no-scenes";
+        restart(std::move(chosen));
         ServiceLocator::Clear();
         for (const char* name : {"Menu", "Battle"}) {
             platform::SceneManager::RegisterScene(name,
@@ -128,7 +132,9 @@ TEST_F(SceneTransitionServiceTest, AnUnloadHoldsTheOverlayInItsTransitionStateUn
     EXPECT_EQ(started, 1);
     for (int i = 0; i < 4 && answers.empty(); ++i) {
         tick();
-        if (answers.empty()) EXPECT_EQ(overlay->get_State(), ILoadingOverlay::kTransition);
+        if (answers.empty()) {
+            EXPECT_EQ(overlay->get_State(), ILoadingOverlay::kTransition);
+        }
     }
     EXPECT_EQ(answers, std::vector<bool>{true});
     EXPECT_EQ(stateAtCallback, ILoadingOverlay::kTransition);

@@ -51,8 +51,7 @@ TEST_F(SmallViewTest, TintReachesGraphicsUnderInactiveChildren) {
 TEST_F(SmallViewTest, ShaderToolSetsThePropertyOnMatchingChildrenAtTheKey) {
     const Ref<GameObject> stage = GameObject::Create(ViewPartTexts::kShaderToolObjects[0]);
     const auto Renderer = [&](const char* name, const char* shader) {
-        const Ref<platform::MeshRenderer> renderer =
-            Child(stage, name)->AddComponent<platform::MeshRenderer>();
+        const Ref<platform::MeshRenderer> renderer = Child(stage, name)->AddComponent<platform::MeshRenderer>();
         renderer->setSharedMaterial(platform::Material::Create(platform::Shader::Find(shader)));
         return renderer;
     };
@@ -60,8 +59,7 @@ TEST_F(SmallViewTest, ShaderToolSetsThePropertyOnMatchingChildrenAtTheKey) {
     const Ref<platform::Material> authored = rim->sharedMaterial();
     const Ref<platform::MeshRenderer> plain = Renderer("Plain", "Standard");
     Child(stage, "Empty");
-    const Ref<ShaderPropertyDebugTool> tool =
-        GameObject::Create("Tool")->AddComponent<ShaderPropertyDebugTool>();
+    const Ref<ShaderPropertyDebugTool> tool = GameObject::Create("Tool")->AddComponent<ShaderPropertyDebugTool>();
     tool->PropertyValue = 4.0f;
     tick();
     EXPECT_FLOAT_EQ(rim->material()->GetFloat(ViewPartTexts::kShaderToolProperty), 0.0f);
@@ -94,8 +92,7 @@ struct ProgressCase {
     const char* percent;
 };
 
-class LoadingProgressCases : public LoadingProgressViewTest,
-                             public ::testing::WithParamInterface<ProgressCase> {};
+class LoadingProgressCases : public LoadingProgressViewTest, public ::testing::WithParamInterface<ProgressCase> {};
 
 TEST_P(LoadingProgressCases, ShowsTheWholePercentOfWhatTheBarStores) {
     const ProgressCase& c = GetParam();
@@ -106,8 +103,7 @@ TEST_P(LoadingProgressCases, ShowsTheWholePercentOfWhatTheBarStores) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, LoadingProgressCases,
-                         ::testing::Values(ProgressCase{3, 2, 0.3333f, "33%"},
-                                           ProgressCase{4, 0, 1.0f, "100%"},
+                         ::testing::Values(ProgressCase{3, 2, 0.3333f, "33%"}, ProgressCase{4, 0, 1.0f, "100%"},
                                            ProgressCase{0, 0, 0.0f, ViewPartTexts::kResetPercent},
                                            ProgressCase{-2, 1, 0.0f, ViewPartTexts::kResetPercent},
                                            ProgressCase{2, 5, 0.0f, "0%"}));
@@ -159,8 +155,7 @@ TEST_F(MatchWaitDialogTest, TheLabelCyclesThroughItsFourFormsElevenFramesEach) {
     const Ref<MatchWaitDialog> dialog = object->AddComponent<MatchWaitDialog>();
     dialog->Label = object->AddComponent<platform::Text>();
     const std::string base = ViewPartTexts::kWaitBaseText;
-    const std::string forms[] = {base, base + ViewPartTexts::kWaitSuffixes[0],
-                                 base + ViewPartTexts::kWaitSuffixes[1],
+    const std::string forms[] = {base, base + ViewPartTexts::kWaitSuffixes[0], base + ViewPartTexts::kWaitSuffixes[1],
                                  base + ViewPartTexts::kWaitSuffixes[2]};
     for (int frame = 0; frame < 44; ++frame) {
         dialog->AnimateLabel();

@@ -409,6 +409,28 @@ TEST_F(ViewStackTest, SampleDocumentsBootAndSwitchPanelsByTheirButtons) {
     MessageHub::RemoveListener<bool>(UiNames::kViewStackReady, onReady);
 }
 
+// A view inside the UI root wakes the stack while the root is still being copied (and not yet named):
+// the stack finds its root, camera and parents all the same.
+TEST_F(ViewStackTest, AViewInsideTheRootWakesAStackThatStillFindsTheRoot) {
+    writeResource("UI/UI.json",
+                  R"({"kind": "prefab", "root": {"name": "UI", "transform": {"type": "RectTransform"},
+        "components": [{"type": "Canvas"}], "children": [
+        {"name": "UICamera", "components": [{"type": "Camera"}]},
+        {"name": "DialogParent", "transform": {"type": "RectTransform"}},
+        {"name": "Overlay", "transform": {"type": "RectTransform"}, "components": [{"type": "TrackedView"}]}]}})");
+    bool ready = false;
+    const MessageCallback<bool> onReady = [&](const bool& value) { ready = value; };
+    MessageHub::AddListener<bool>(UiNames::kViewStackReady, onReady);
+    ASSERT_TRUE(ViewStackManager::InstantiateRoot("UI/", UiNames::kUiRootName));
+    tick(3);
+    MessageHub::RemoveListener<bool>(UiNames::kViewStackReady, onReady);
+    const Ref<ViewStackManager> stack = ViewStackManager::Instance();
+    EXPECT_TRUE(ready);
+    ASSERT_NE(stack->RootCanvas(), nullptr);
+    EXPECT_EQ(&stack->RootCanvas()->gameObject(), GameObject::Find(UiNames::kUiRootName).get());
+    EXPECT_NE(stack->RootCamera(), nullptr);
+}
+
 // Random shows, hides, opens, closes, destructions and scene loads keep the lists sound.
 TEST_F(ViewStackTest, RandomOperationsKeepTheInvariants) {
     const std::vector<std::string> panels{"P0", "P1", "P2", "P3"};

@@ -15,8 +15,7 @@ namespace {
 
 using ::testing::HasSubstr;
 
-constexpr const char* kSettings =
-    R"({"kind": "asset", "type": "Settings", "fields": {"level": 3, "title": "main"}})";
+constexpr const char* kSettings = R"({"kind": "asset", "type": "Settings", "fields": {"level": 3, "title": "main"}})";
 
 TEST_F(DocumentTest, SceneDocumentWakesOnlyOnceEveryObjectExists) {
     int seen = -1;
@@ -131,8 +130,7 @@ constexpr const char* kPairPrefab = R"({"kind": "prefab", "root": {"name": "Pair
     {"name": "Arm"}, {"name": "Body", "children": [{"name": "Hand", "components": [{"type": "Probe"}]}]}]}})";
 
 TEST_P(BadDocumentTest, LoadsNothingAndNamesDocumentAndPlace) {
-    writeResource("Loop.json",
-                  R"({"kind": "prefab", "root": {"name": "L", "children": [{"prefab": "Loop"}]}})");
+    writeResource("Loop.json", R"({"kind": "prefab", "root": {"name": "L", "children": [{"prefab": "Loop"}]}})");
     writeResource("Units/Pair.json", kPairPrefab);
     writeScene("Bad", GetParam().text);
     LogCapture log;
@@ -159,25 +157,22 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"kind": "scene", "objects": [{"name": "First", "components": [
                         {"type": "Probe", "fields": {"target": {"ref": 99}}}]}]})",
                     "dangling local id 99"},
-        BadDocument{
-            "DuplicateId",
-            R"({"kind": "scene", "objects": [{"id": 1, "name": "First"}, {"id": 1, "name": "Twin"}]})",
-            "duplicate local id 1"},
+        BadDocument{"DuplicateId",
+                    R"({"kind": "scene", "objects": [{"id": 1, "name": "First"}, {"id": 1, "name": "Twin"}]})",
+                    "duplicate local id 1"},
         BadDocument{"WrongRefType",
                     R"({"kind": "scene", "objects": [{"id": 1, "name": "First", "components": [
                         {"type": "Probe", "fields": {"peer": {"ref": 1}}}]}]})",
                     "another type"},
-        BadDocument{"BadLayer",
-                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "X", "layer": 40}]})",
+        BadDocument{"BadLayer", R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "X", "layer": 40}]})",
                     "\"layer\""},
         BadDocument{"WrongKind", R"({"kind": "prefab", "root": {"name": "First"}})", "\"kind\""},
         BadDocument{"TooDeep", Nested(80), "nested deeper"},
         BadDocument{"PrefabCycle", R"({"kind": "scene", "objects": [{"name": "First"}, {"prefab": "Loop"}]})",
                     "no prefab at 'Loop'"},
-        BadDocument{
-            "InnerPathMissing",
-            R"({"kind": "scene", "objects": [{"name": "First"}, {"prefab": "Units/Pair", "ids": {"Gone": 5}}]})",
-            "no object at 'Gone' inside the prefab"},
+        BadDocument{"InnerPathMissing",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"prefab": "Units/Pair", "ids": {"Gone": 5}}]})",
+                    "no object at 'Gone' inside the prefab"},
         BadDocument{"InnerComponentMissing",
                     R"({"kind": "scene", "objects": [{"name": "First"},
                         {"prefab": "Units/Pair", "ids": {"Arm:Probe": 5}}]})",
@@ -223,8 +218,7 @@ TEST_F(DocumentTest, UnknownTypesAndFieldsAreLoggedAndTheRestLoads) {
 }
 
 TEST_F(DocumentTest, PrefabsAreTemplatesOutsideEveryScene) {
-    writeResource("Units/Solo.json",
-                  R"({"kind": "prefab", "root": {"name": "Solo", "components": [{"type": "Probe"}]}})");
+    writeResource("Units/Solo.json", R"({"kind": "prefab", "root": {"name": "Solo", "components": [{"type": "Probe"}]}})");
     Ref<GameObject> prefab = Resources::Load<GameObject>("Units/Solo");
     ASSERT_NE(prefab, nullptr);
     EXPECT_EQ(Resources::Load<Probe>("Units/Solo"), prefab->GetComponent<Probe>());
