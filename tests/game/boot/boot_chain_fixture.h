@@ -108,7 +108,7 @@ protected:
     }
 
     // The boot scene's root with the controller and the host of the early services; the chain appended.
-    void Setup(bool offline, bool alternateEntry = false) {
+    void StartBoot(bool offline, bool alternateEntry = false) {
         controller = Place<BootSceneController>();
         controller->Setup(root, nullptr, host.get(), offline, alternateEntry);
     }

@@ -38,7 +38,7 @@ const std::vector<int> kOnlinePercents = {0,  25, 50, 75, 100, 0,  0,  0,  6,  1
                                           33, 39, 46, 53, 60,  66, 73, 80, 86, 93, 100};
 
 TEST_F(BootChainTest, OnlineRunsTheStepsInOrderAndShowsHome) {
-    Setup(false);
+    StartBoot(false);
     Run();
     ASSERT_TRUE(root.get_IsDone());
     EXPECT_EQ(steps, AllSteps());
@@ -58,14 +58,14 @@ TEST_F(BootChainTest, WithABootProgressTheBarEndsFull) {
     view->Bar.Percent = platform::GameObject::Create("Percent")->AddComponent<platform::Text>();
     object->AddComponent<BootProgress>()->View = view;
     ViewControllerRegistry::Instance()->Register(*object);
-    Setup(false);
+    StartBoot(false);
     Run();
     ASSERT_TRUE(root.get_IsDone());
     EXPECT_EQ(view->Bar.Percent->text(), "100%");
 }
 
 TEST_F(BootChainTest, OfflineSendsNothingAndEndsOnTheOfflinePanel) {
-    Setup(true);
+    StartBoot(true);
     Run();
     ASSERT_TRUE(root.get_IsDone());
     EXPECT_EQ(steps, AllSteps());
@@ -76,7 +76,7 @@ TEST_F(BootChainTest, OfflineSendsNothingAndEndsOnTheOfflinePanel) {
 }
 
 TEST_F(BootChainTest, AlternateEntryEndsOnItsPanelWithTheOverlayIdle) {
-    Setup(true, true);
+    StartBoot(true, true);
     Run([this] { return Reached(12); });
     // A loading overlay in its transition state once the registry is there (it registers on waking).
     const auto overlay = platform::GameObject::Create("LoadingOverlay")->AddComponent<LoadingProgressView>();
@@ -92,7 +92,7 @@ TEST_F(BootChainTest, AlternateEntryEndsOnItsPanelWithTheOverlayIdle) {
 // the account check cannot run; the boot ends in the fatal dialog.
 TEST_F(BootChainTest, ARefusedBackendConfigurationOpensTheFatalDialog) {
     configure = [](AppSettings& settings) { settings.playfabTitleId.clear(); };
-    Setup(false);
+    StartBoot(false);
     Run();
     EXPECT_EQ(fatalEvents, 1);
     EXPECT_FALSE(root.get_IsDone());
@@ -102,7 +102,7 @@ TEST_F(BootChainTest, ARefusedBackendConfigurationOpensTheFatalDialog) {
 
 TEST_F(BootChainTest, AFailedBundleDownloadIsLoggedAndTheBootGoesOn) {
     configure = [](AppSettings& settings) { settings.assetBundleVersionOverride = "missing-version"; };
-    Setup(false);
+    StartBoot(false);
     Run();
     EXPECT_TRUE(root.get_IsDone());
     EXPECT_TRUE(Contains(logErrors, AppBootSequence::kBundlesFailed));
@@ -117,7 +117,7 @@ TEST_F(BootChainTest, ARefusedTokenGoesOnWithAWarning) {
                                                            return result;
                                                        });
     };
-    Setup(false);
+    StartBoot(false);
     Run();
     EXPECT_TRUE(root.get_IsDone());
     EXPECT_TRUE(Contains(warnings, AppBootSequence::kNoSessionKey));
@@ -134,7 +134,7 @@ TEST_F(BootChainTest, ALoggedInSocialUserSignsInWithTheAccessToken) {
     std::vector<std::string> lines;
     const auto connection = platform::Debug::logMessageReceived().connect(
         [&](const std::string& message, const std::string&, platform::LogType) { lines.push_back(message); });
-    Setup(false);
+    StartBoot(false);
     Run();
     platform::Debug::logMessageReceived().disconnect(connection);
     EXPECT_TRUE(root.get_IsDone());

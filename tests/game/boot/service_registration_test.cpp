@@ -48,7 +48,7 @@ protected:
 };
 
 TEST_P(ServiceRegistrationTest, TheLocatorAfterStepElevenFollowsTheTable) {
-    Setup(GetParam().offline, GetParam().alternateEntry);
+    StartBoot(GetParam().offline, GetParam().alternateEntry);
     Run([this] { return Reached(12); });
     ASSERT_TRUE(Reached(12));
     std::vector<std::string> expected = kStepElevenOrder;
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Runs, ServiceRegistrationTest,
 
 // A lookup through a base class or an interface answers the earliest registered object that fits.
 TEST_F(BootChainTest, ALookupByBaseOrInterfaceAnswersTheEarliestImplementer) {
-    Setup(false);
+    StartBoot(false);
     Run([this] { return Reached(12); });
     ASSERT_TRUE(Reached(12));
     EXPECT_EQ(ServiceLocator::Find<platform::Behaviour>(), ServiceLocator::Find<AppSettings>());
