@@ -29,7 +29,9 @@ int AnimationCurve::AddKey(const Keyframe& key) {
     const auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
                                      [](const Keyframe& k, float t) { return k.time < t; });
     if (at != keys_.end() && at->time == key.time) return -1;
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    const auto index = at - keys_.begin();
+    keys_.insert(at, key);
+    return static_cast<int>(index);
 }
 
 int AnimationCurve::MoveKey(int index, const Keyframe& key) {
@@ -38,9 +40,7 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key) {
         if (i != index && keys_[static_cast<std::size_t>(i)].time == key.time) return -1;
     }
     keys_.erase(keys_.begin() + index);
-    const auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
-                                     [](const Keyframe& k, float t) { return k.time < t; });
-    return static_cast<int>(keys_.insert(at, key) - keys_.begin());
+    return AddKey(key);
 }
 
 float AnimationCurve::Evaluate(float time) const {

@@ -58,7 +58,8 @@ void CutsceneSequence::RebuildFromHierarchy() {
     platform::Transform* content = content_.get();
     if (!content) return;
     for (int i = 0; i < content->childCount(); ++i) {
-        if (platform::Ref<SequenceContainer> container = content->GetChild(i).GetComponent<SequenceContainer>()) {
+        if (platform::Ref<SequenceContainer> container =
+                content->GetChild(i).GetComponent<SequenceContainer>()) {
             containers_.push_back(container);
             container->sequence_ = this;
             container->RebuildFromHierarchy();
@@ -104,7 +105,8 @@ void CutsceneSequence::Start() {
 
 void CutsceneSequence::Update() {
     if (updateMode_ == SequenceUpdateMode::Fixed || !playing_) return;
-    const double now = updateMode_ == SequenceUpdateMode::Unscaled ? platform::Time::unscaledTime() : platform::Time::time();
+    const double now =
+        updateMode_ == SequenceUpdateMode::Unscaled ? platform::Time::unscaledTime() : platform::Time::time();
     UpdateSequence(static_cast<float>(now));
 }
 
@@ -200,7 +202,8 @@ void CutsceneSequence::SetCurrentTime(float time) {
 }
 
 void CutsceneSequence::SetCurrentTimeEditor(float time) {
-    if (time != currentTime_ && !IsStopped()) SetSpeed(time > currentTime_ ? std::fabs(speed_) : -std::fabs(speed_));
+    if (time != currentTime_ && !IsStopped())
+        SetSpeed(time > currentTime_ ? std::fabs(speed_) : -std::fabs(speed_));
     time = std::clamp(time, 0.0f, LengthTime());
     SetTimeAndFrame(time);
     for (const auto& container : containers_) {
@@ -243,7 +246,8 @@ void CutsceneSequence::SetTimeAndFrame(float time) {
         return;
     }
     const float frames = static_cast<float>(frameRate_) * time;
-    const int frame = static_cast<int>(playingForward_ ? std::floor(frames + 0.001f) : std::ceil(frames - 0.001f));
+    const int frame =
+        static_cast<int>(playingForward_ ? std::floor(frames + 0.001f) : std::ceil(frames - 0.001f));
     previousFrame_ = frame < 0 ? -1 : currentFrame_;
     currentFrame_ = frame;
 }
@@ -317,7 +321,8 @@ void CutsceneSequence::ReplaceOwnerByPath(std::string_view path, platform::Trans
     });
 }
 
-void CutsceneSequence::ReplaceOwners(const std::vector<std::pair<platform::Transform*, platform::Transform*>>& pairs) {
+void CutsceneSequence::ReplaceOwners(
+    const std::vector<std::pair<platform::Transform*, platform::Transform*>>& pairs) {
     ForEachTimeline([&](SequenceTimeline& timeline) {
         for (const auto& [from, to] : pairs) {
             if (timeline.Owner() == from) {

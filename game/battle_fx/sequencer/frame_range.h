@@ -18,7 +18,9 @@ struct FrameRange {
     constexpr bool ContainsExclusive(int frame) const { return start < frame && frame < end; }
     // Ranges that only touch do not collide, but they overlap.
     constexpr bool Collides(const FrameRange& other) const { return start < other.end && other.start < end; }
-    constexpr bool Overlaps(const FrameRange& other) const { return other.end >= start && end >= other.start; }
+    constexpr bool Overlaps(const FrameRange& other) const {
+        return other.end >= start && end >= other.start;
+    }
     // Where `other` lies against this range: -2 wholly before, 3 over the start, 0 around it, 1 inside,
     // 2 over the end, -1 wholly after.
     constexpr int GetCollisionType(const FrameRange& other) const {

@@ -13,7 +13,8 @@ void InstantiateEvent::OnTrigger(float) {
     // A prefab holding this event would copy itself again with every copy that plays.
     for (const platform::Transform* t = &transform(); t; t = t->parent()) {
         if (&t->gameObject() == prefab.get()) {
-            platform::Debug::LogError("InstantiateEvent '" + gameObject().name() + "': the prefab contains the event itself");
+            platform::Debug::LogError("InstantiateEvent '" + gameObject().name() +
+                                      "': the prefab contains the event itself");
             return;
         }
     }

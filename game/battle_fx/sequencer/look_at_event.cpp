@@ -8,7 +8,8 @@
 
 void LookAtEvent::SetEasingType(EasingType type) {
     if (!SequenceEasing::IsValid(static_cast<long long>(type))) {
-        platform::Debug::LogWarning("LookAtEvent: easing type " + std::to_string(static_cast<long long>(type)) +
+        platform::Debug::LogWarning("LookAtEvent: easing type " +
+                                    std::to_string(static_cast<long long>(type)) +
                                     " is not a curve; linear is used");
         type = EasingType::Linear;
     }

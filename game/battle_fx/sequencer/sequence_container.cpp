@@ -100,5 +100,7 @@ void SequenceContainer::Renumber() {
 }
 
 void SequenceContainer::RegisterType(platform::TypeRegistry& registry) {
-    registry.add<SequenceContainer>("SequenceContainer").base<SequenceObject>().field("color", &SequenceContainer::color_);
+    registry.add<SequenceContainer>("SequenceContainer")
+        .base<SequenceObject>()
+        .field("color", &SequenceContainer::color_);
 }

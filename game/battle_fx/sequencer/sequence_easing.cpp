@@ -13,12 +13,12 @@ constexpr float kBounce = 7.5625f;
 
 const std::array<SequenceEasing::Function, SequenceEasing::kCount>& SequenceEasing::Table() {
     static const std::array<Function, kCount> table = {
-        Linear,         Clerp,          Spring,          EaseInQuad,     EaseOutQuad,    EaseInOutQuad,
-        EaseInCubic,    EaseOutCubic,   EaseInOutCubic,  EaseInQuart,    EaseOutQuart,   EaseInOutQuart,
-        EaseInQuint,    EaseOutQuint,   EaseInOutQuint,  EaseInSine,     EaseOutSine,    EaseInOutSine,
-        EaseInExpo,     EaseOutExpo,    EaseInOutExpo,   EaseInCirc,     EaseOutCirc,    EaseInOutCirc,
-        EaseInBounce,   EaseOutBounce,  EaseInOutBounce, EaseInBack,     EaseOutBack,    EaseInOutBack,
-        EaseInElastic,  EaseOutElastic, EaseInOutElastic};
+        Linear,        Clerp,          Spring,          EaseInQuad,  EaseOutQuad,  EaseInOutQuad,
+        EaseInCubic,   EaseOutCubic,   EaseInOutCubic,  EaseInQuart, EaseOutQuart, EaseInOutQuart,
+        EaseInQuint,   EaseOutQuint,   EaseInOutQuint,  EaseInSine,  EaseOutSine,  EaseInOutSine,
+        EaseInExpo,    EaseOutExpo,    EaseInOutExpo,   EaseInCirc,  EaseOutCirc,  EaseInOutCirc,
+        EaseInBounce,  EaseOutBounce,  EaseInOutBounce, EaseInBack,  EaseOutBack,  EaseInOutBack,
+        EaseInElastic, EaseOutElastic, EaseInOutElastic};
     return table;
 }
 
@@ -212,14 +212,16 @@ float SequenceEasing::EaseInElastic(float start, float end, float t) {
     if (t == 1.0f) return end;
     const float c = end - start;
     t -= 1.0f;
-    return -(c * std::pow(2.0f, 10.0f * t) * std::sin((t - kElasticPhase) * (2.0f * kPi) / kElasticPeriod)) + start;
+    return -(c * std::pow(2.0f, 10.0f * t) * std::sin((t - kElasticPhase) * (2.0f * kPi) / kElasticPeriod)) +
+           start;
 }
 
 float SequenceEasing::EaseOutElastic(float start, float end, float t) {
     if (t == 0.0f) return start;
     if (t == 1.0f) return end;
     const float c = end - start;
-    return c * std::pow(2.0f, -10.0f * t) * std::sin((t - kElasticPhase) * (2.0f * kPi) / kElasticPeriod) + c + start;
+    return c * std::pow(2.0f, -10.0f * t) * std::sin((t - kElasticPhase) * (2.0f * kPi) / kElasticPeriod) +
+           c + start;
 }
 
 float SequenceEasing::EaseInOutElastic(float start, float end, float t) {

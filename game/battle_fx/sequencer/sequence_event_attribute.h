@@ -20,7 +20,8 @@ struct SequenceEventAttribute {
     static SequenceEventAttribute Of(const platform::TypeInfo& type) {
         SequenceEventAttribute attribute;
         if (const std::string* path = type.metadata(SequencerNames::kMenuPathKey)) attribute.menuPath = *path;
-        if (const std::string* kind = type.metadata(SequencerNames::kTrackKindKey)) attribute.trackKind = *kind;
+        if (const std::string* kind = type.metadata(SequencerNames::kTrackKindKey))
+            attribute.trackKind = *kind;
         return attribute;
     }
     // The registered track type that holds events of the kind: the named one, else the plain track
@@ -28,7 +29,8 @@ struct SequenceEventAttribute {
     static const platform::TypeInfo* TrackTypeOf(const platform::TypeInfo& type) {
         const platform::TypeRegistry& registry = platform::TypeRegistry::instance();
         const SequenceEventAttribute attribute = Of(type);
-        const platform::TypeInfo* track = attribute.trackKind.empty() ? nullptr : registry.find(attribute.trackKind);
+        const platform::TypeInfo* track =
+            attribute.trackKind.empty() ? nullptr : registry.find(attribute.trackKind);
         return track ? track : registry.find("SequenceTrack");
     }
 };

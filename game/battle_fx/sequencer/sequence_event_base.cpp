@@ -94,7 +94,8 @@ float SequenceEventBase::FrameDuration() const {
 const std::function<bool(const platform::Ref<SequenceEventBase>&, const platform::Ref<SequenceEventBase>&)>&
 SequenceEventBase::StartFrameComparer() {
     // Destroyed events sort last, so the walk meets the live ones in order.
-    static const std::function<bool(const platform::Ref<SequenceEventBase>&, const platform::Ref<SequenceEventBase>&)>
+    static const std::function<bool(const platform::Ref<SequenceEventBase>&,
+                                    const platform::Ref<SequenceEventBase>&)>
         comparer = [](const platform::Ref<SequenceEventBase>& a, const platform::Ref<SequenceEventBase>& b) {
             const SequenceEventBase* x = a.get();
             const SequenceEventBase* y = b.get();

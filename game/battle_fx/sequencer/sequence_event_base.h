@@ -18,7 +18,7 @@ class SequenceTrack;
 namespace platform {
 class TypeInfo;
 class TypeRegistry;
-}
+}  // namespace platform
 
 class SequenceEventBase : public SequenceObject {
 public:
@@ -86,8 +86,11 @@ public:
     FrameRange GetMaxFrameRange() const;
 
     // By start frame; the one comparer every track sorts with.
-    static bool Compare(const SequenceEventBase& a, const SequenceEventBase& b) { return a.Start() < b.Start(); }
-    static const std::function<bool(const platform::Ref<SequenceEventBase>&, const platform::Ref<SequenceEventBase>&)>&
+    static bool Compare(const SequenceEventBase& a, const SequenceEventBase& b) {
+        return a.Start() < b.Start();
+    }
+    static const std::function<bool(const platform::Ref<SequenceEventBase>&,
+                                    const platform::Ref<SequenceEventBase>&)>&
     StartFrameComparer();
 
     // -- Hooks for the event kinds, neutral by default. --

@@ -9,7 +9,7 @@ class CutsceneSequence;
 namespace platform {
 class Transform;
 class TypeRegistry;
-}
+}  // namespace platform
 
 class SequenceObject : public BaseBehaviour {
 public:

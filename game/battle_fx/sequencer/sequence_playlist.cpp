@@ -21,7 +21,8 @@ void SequencePlaylist::Play(int index) {
         return;
     }
     if (currentIndex_ >= 0 && currentIndex_ < static_cast<int>(sequences.size())) {
-        if (CutsceneSequence* current = sequences[static_cast<std::size_t>(currentIndex_)].get()) current->Pause();
+        if (CutsceneSequence* current = sequences[static_cast<std::size_t>(currentIndex_)].get())
+            current->Pause();
     }
     currentIndex_ = index;
     CutsceneSequence* sequence = sequences[static_cast<std::size_t>(index)].get();

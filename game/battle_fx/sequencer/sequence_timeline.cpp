@@ -67,8 +67,8 @@ void SequenceTimeline::Init() {
     if (!hasOwner) {
         if (!reportedMissingOwner_) {
             reportedMissingOwner_ = true;
-            platform::Debug::LogWarning("SequenceTimeline '" + gameObject().name() + "': no owner at '" + ownerPath_ +
-                                        "'; the timeline is disabled");
+            platform::Debug::LogWarning("SequenceTimeline '" + gameObject().name() + "': no owner at '" +
+                                        ownerPath_ + "'; the timeline is disabled");
         }
         return;
     }

@@ -93,7 +93,8 @@ void SequenceTrack::UpdateEvents(int frame, float time) {
             if (e->IsFinished() && sequence->CurrentFrame() != sequence->PreviousFrame()) e->Stop();
             if (!e->IsFinished()) e->UpdateEvent(frame - e->Start(), time - e->StartTime());
         } else {
-            if (!e->IsFinished() && (e->IsTriggered() || e->TriggerOnSkip())) e->UpdateEvent(e->Length(), e->LengthTime());
+            if (!e->IsFinished() && (e->IsTriggered() || e->TriggerOnSkip()))
+                e->UpdateEvent(e->Length(), e->LengthTime());
             if (!forward) return;
             currentEventIndex_ = Clamp(i + 1, 0, count - 1);
         }
@@ -117,7 +118,8 @@ const platform::TypeInfo* SequenceTrack::EventType() const {
 bool SequenceTrack::SetEventType(const platform::TypeInfo* type) {
     const platform::TypeInfo* base = platform::TypeRegistry::instance().find<SequenceEventBase>();
     if (!type || !base || !type->isA(*base)) {
-        platform::Debug::LogError((type ? type->name() : std::string("(no type)")) + SequencerNames::kNotAnEventType);
+        platform::Debug::LogError((type ? type->name() : std::string("(no type)")) +
+                                  SequencerNames::kNotAnEventType);
         return false;
     }
     eventType_ = type;
@@ -135,9 +137,9 @@ platform::Ref<SequenceEventBase> SequenceTrack::CreateEvent(FrameRange range) {
 
 void SequenceTrack::Add(SequenceEventBase& event) {
     event.SetTrack(this);
-    const auto later = std::find_if(events_.begin(), events_.end(), [&](const platform::Ref<SequenceEventBase>& e) {
-        return e && e->Start() > event.End();
-    });
+    const auto later = std::find_if(
+        events_.begin(), events_.end(),
+        [&](const platform::Ref<SequenceEventBase>& e) { return e && e->Start() > event.End(); });
     if (later != events_.end()) {
         events_.insert(later, platform::Ref<SequenceEventBase>(event));
         SortAndRenumber();

@@ -17,7 +17,8 @@ inline constexpr const char* kCommentDefault = "Comment";
 inline constexpr const char* kNoneLabel = "[none]";
 
 inline constexpr const char* kNotAnEventType = " is not a sequencer event type";
-inline constexpr const char* kUnknownUpdateMode = "CutsceneSequence: unknown update mode, the scaled clock is used";
+inline constexpr const char* kUnknownUpdateMode =
+    "CutsceneSequence: unknown update mode, the scaled clock is used";
 
 // Registry metadata of the event kinds (their SequenceEventAttribute) and of sequence-callable code.
 inline constexpr const char* kMenuPathKey = "sequencer.menuPath";

@@ -25,8 +25,10 @@ void RegisterSequencerTypes(platform::TypeRegistry& registry) {
         .field("value", &platform::Keyframe::value)
         .field("inTangent", &platform::Keyframe::inTangent)
         .field("outTangent", &platform::Keyframe::outTangent);
-    registry.enumeration<EasingType>({{"Linear", EasingType::Linear}, {"Clerp", EasingType::Clerp},
-                                      {"Spring", EasingType::Spring}, {"EaseInOutQuad", EasingType::EaseInOutQuad},
+    registry.enumeration<EasingType>({{"Linear", EasingType::Linear},
+                                      {"Clerp", EasingType::Clerp},
+                                      {"Spring", EasingType::Spring},
+                                      {"EaseInOutQuad", EasingType::EaseInOutQuad},
                                       {"EaseInOutSine", EasingType::EaseInOutSine},
                                       {"EaseOutElastic", EasingType::EaseOutElastic}});
     registry.add<SequenceObject>("SequenceObject").base<platform::Behaviour>();

@@ -33,7 +33,9 @@ void TimescaleEvent::RegisterType(platform::TypeRegistry& registry) {
     builder
         .property<std::vector<platform::Keyframe>>(
             "curve", [](const TimescaleEvent& e) { return e.curve.keys(); },
-            [](TimescaleEvent& e, const std::vector<platform::Keyframe>& keys) { e.curve = platform::AnimationCurve(keys); })
+            [](TimescaleEvent& e, const std::vector<platform::Keyframe>& keys) {
+                e.curve = platform::AnimationCurve(keys);
+            })
         .field("resetAtEnd", &TimescaleEvent::resetAtEnd);
     SequenceEventAttribute::Mark(builder, "Time/Timescale");
 }

@@ -1,7 +1,7 @@
 // The easing curves.
-#include "game/battle_fx/sequencer/sequence_easing.h"
-
 #include <gtest/gtest.h>
+
+#include "game/battle_fx/sequencer/sequence_easing.h"
 
 namespace {
 
@@ -33,7 +33,8 @@ TEST(SequenceEasingTest, EveryCurveRunsFromStartToEnd) {
 }
 
 TEST(SequenceEasingTest, ElasticEndsAreExact) {
-    for (EasingType type : {EasingType::EaseInElastic, EasingType::EaseOutElastic, EasingType::EaseInOutElastic}) {
+    for (EasingType type :
+         {EasingType::EaseInElastic, EasingType::EaseOutElastic, EasingType::EaseInOutElastic}) {
         EXPECT_EQ(SequenceEasing::Ease(type, 0.3f, 7.1f, 0), 0.3f);
         EXPECT_EQ(SequenceEasing::Ease(type, 0.3f, 7.1f, 1), 7.1f);
     }

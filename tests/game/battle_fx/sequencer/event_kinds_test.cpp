@@ -27,7 +27,8 @@ using platform::Ref;
 using platform::Vector3;
 
 void ExpectRotation(const Quaternion& actual, const Quaternion& expected) {
-    const float dot = actual.x * expected.x + actual.y * expected.y + actual.z * expected.z + actual.w * expected.w;
+    const float dot =
+        actual.x * expected.x + actual.y * expected.y + actual.z * expected.z + actual.w * expected.w;
     EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-5f);
 }
 
@@ -226,7 +227,8 @@ TEST_F(EventKindsTest, ACommentShowsOnItsTrackAndOnAnotherKindOfTrackShowsNothin
     At(10);
     EXPECT_EQ(comments->display->text(), "");
     EXPECT_EQ(log.count(platform::LogType::Warning), 1u);
-    EXPECT_EQ(SequenceEventBase::Create<CommentEvent>(FrameRange{0, 1})->GetLabel(), SequencerNames::kCommentDefault);
+    EXPECT_EQ(SequenceEventBase::Create<CommentEvent>(FrameRange{0, 1})->GetLabel(),
+              SequencerNames::kCommentDefault);
 }
 
 TEST_F(EventKindsTest, InstantiateKeepsItsCopyUntilStoppedOutsidePlayAtOnce) {
@@ -266,8 +268,10 @@ TEST_F(EventKindsTest, TheKindsCarryTheirMenuPathAndTrackKind) {
         const char* trackKind;
     };
     const Case cases[] = {
-        {"CameraManagerEvent", "Camera/Camera Manager", ""}, {"CommentEvent", "Misc/Comment", "SequenceCommentTrack"},
-        {"AnchorEvent", "Transform/Anchor", "SequenceTransformTrack"}, {"TimescaleEvent", "Time/Timescale", ""},
+        {"CameraManagerEvent", "Camera/Camera Manager", ""},
+        {"CommentEvent", "Misc/Comment", "SequenceCommentTrack"},
+        {"AnchorEvent", "Transform/Anchor", "SequenceTransformTrack"},
+        {"TimescaleEvent", "Time/Timescale", ""},
         {"CallFunctionEvent", "Script/Call Function", ""},
     };
     for (const Case& c : cases) {
@@ -280,7 +284,8 @@ TEST_F(EventKindsTest, TheKindsCarryTheirMenuPathAndTrackKind) {
     }
     // The transform track is not built yet: its kinds run on the plain track.
     EXPECT_EQ(SequenceEventAttribute::TrackTypeOf(*registry.find("AnchorEvent"))->name(), "SequenceTrack");
-    EXPECT_EQ(SequenceEventAttribute::TrackTypeOf(*registry.find("CommentEvent"))->name(), "SequenceCommentTrack");
+    EXPECT_EQ(SequenceEventAttribute::TrackTypeOf(*registry.find("CommentEvent"))->name(),
+              "SequenceCommentTrack");
 }
 
 TEST_F(EventKindsTest, ASnapshotWithChildrenRestoresTheWholeHierarchy) {

@@ -21,11 +21,8 @@ TEST_F(EventWalkTest, ForwardThroughAnEventTriggersUpdatesAndFinishesOnItsFrames
     Journal().clear();
     for (int frame : {9, 10, 15, 20, 21}) At(frame);
     const std::vector<Hook> expected = {
-        {"trigger", 10, 0.0f, 0},
-        {"update", 10, 0.0f, 0},
-        {"update", 15, 5.0f / 60.0f, 0},
-        {"update", 20, 10.0f / 60.0f, 0},
-        {"finish", 20, 0.0f, 0},
+        {"trigger", 10, 0.0f, 0},         {"update", 10, 0.0f, 0}, {"update", 15, 5.0f / 60.0f, 0},
+        {"update", 20, 10.0f / 60.0f, 0}, {"finish", 20, 0.0f, 0},
     };
     ASSERT_EQ(Journal().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {

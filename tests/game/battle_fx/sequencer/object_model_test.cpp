@@ -21,9 +21,9 @@ TEST(FrameRangeTest, CollisionTypesAndTests) {
         bool overlaps;
     };
     const Case cases[] = {
-        {{0, 5}, -2, false, false},  {{0, 10}, 3, false, true},   {{5, 15}, 3, true, true},
-        {{5, 25}, 0, true, true},    {{10, 20}, 1, true, true},   {{12, 18}, 1, true, true},
-        {{15, 25}, 2, true, true},   {{20, 30}, 2, false, true},  {{21, 30}, -1, false, false},
+        {{0, 5}, -2, false, false}, {{0, 10}, 3, false, true},  {{5, 15}, 3, true, true},
+        {{5, 25}, 0, true, true},   {{10, 20}, 1, true, true},  {{12, 18}, 1, true, true},
+        {{15, 25}, 2, true, true},  {{20, 30}, 2, false, true}, {{21, 30}, -1, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.other.ToString());
@@ -149,7 +149,7 @@ TEST_F(ObjectModelTest, TrackQueries) {
         bool free;
     };
     const Case cases[] = {
-        {0, nullptr, c.get(), false}, {7, c.get(), a.get(), true},   {15, a.get(), a.get(), false},
+        {0, nullptr, c.get(), false}, {7, c.get(), a.get(), true},  {15, a.get(), a.get(), false},
         {20, a.get(), b.get(), true}, {50, b.get(), nullptr, true},
     };
     for (const Case& q : cases) {

@@ -173,7 +173,8 @@ TEST_F(PlaybackTest, OwnersAreReplacedByReferenceNameAndPairs) {
     EXPECT_EQ(track->Owner(), &stand->transform());
     sequence->ReplaceOwnerByName("Stand", &other->transform());
     EXPECT_EQ(track->Owner(), &other->transform());
-    sequence->ReplaceOwners({{&stand->transform(), &actor->transform()}, {&other->transform(), &stand->transform()}});
+    sequence->ReplaceOwners(
+        {{&stand->transform(), &actor->transform()}, {&other->transform(), &stand->transform()}});
     EXPECT_EQ(track->Owner(), &stand->transform());
 }
 

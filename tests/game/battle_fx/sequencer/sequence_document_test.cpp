@@ -26,7 +26,8 @@ std::string ReadSample(const char* name) {
 class SequenceDocumentTest : public SequencerTest {
 protected:
     Ref<CutsceneSequence> Load(const std::string& text, const std::string& name) {
-        platform::GameObject& prefab = platform::DocumentLoader::LoadPrefab(platform::DocumentLoader::Parse(text, name), name);
+        platform::GameObject& prefab =
+            platform::DocumentLoader::LoadPrefab(platform::DocumentLoader::Parse(text, name), name);
         Ref<platform::GameObject> copy = platform::Object::Instantiate(Ref<platform::GameObject>(prefab));
         return copy->GetComponent<CutsceneSequence>();
     }
@@ -47,8 +48,8 @@ Pose PoseOf(const platform::GameObject& object) {
 
 TEST_F(SequenceDocumentTest, TheSampleCutscenePlaysToItsEndAndStopWithResetGivesEveryActorBack) {
     const std::string sceneName = "sample_cutscene_scene.json";
-    platform::DocumentLoader::LoadScene(platform::DocumentLoader::Parse(ReadSample(sceneName.c_str()), sceneName),
-                                        sceneName);
+    platform::DocumentLoader::LoadScene(
+        platform::DocumentLoader::Parse(ReadSample(sceneName.c_str()), sceneName), sceneName);
     Ref<platform::GameObject> hero = platform::GameObject::Find("Actors/Hero");
     Ref<platform::GameObject> rival = platform::GameObject::Find("Actors/Rival");
     ASSERT_TRUE(hero);
@@ -65,7 +66,9 @@ TEST_F(SequenceDocumentTest, TheSampleCutscenePlaysToItsEndAndStopWithResetGives
     int finished = 0;
     cutscene->OnFinished.connect([&](CutsceneSequence&) { ++finished; });
     cutscene->Play(0.0f);
-    platform::GameObject* wide = cutscene->transform().Find("Cameras/WideCamera") ? &cutscene->transform().Find("Cameras/WideCamera")->gameObject() : nullptr;
+    platform::GameObject* wide = cutscene->transform().Find("Cameras/WideCamera")
+                                     ? &cutscene->transform().Find("Cameras/WideCamera")->gameObject()
+                                     : nullptr;
     platform::GameObject* close = &cutscene->transform().Find("Cameras/CloseCamera")->gameObject();
     ASSERT_NE(wide, nullptr);
     EXPECT_TRUE(wide->activeSelf());
@@ -93,7 +96,8 @@ TEST_F(SequenceDocumentTest, TheSampleCutscenePlaysToItsEndAndStopWithResetGives
 }
 
 TEST_F(SequenceDocumentTest, AnEasingNumberOutsideTheTableLoadsAsLinearWithOneWarning) {
-    const std::string text = R"({"kind": "prefab", "root": {"name": "S", "components": [{"type": "CutsceneSequence"}],
+    const std::string text =
+        R"({"kind": "prefab", "root": {"name": "S", "components": [{"type": "CutsceneSequence"}],
         "children": [{"name": "Content", "children": [{"name": "C", "components": [{"type": "SequenceContainer"}],
         "children": [{"name": "T", "components": [{"type": "SequenceTimeline", "fields": {"ownerPath": "/Actor"}}],
         "children": [{"name": "K", "components": [{"type": "SequenceTrack"}],
@@ -102,7 +106,8 @@ TEST_F(SequenceDocumentTest, AnEasingNumberOutsideTheTableLoadsAsLinearWithOneWa
     platform::testing::LogCapture log;
     Ref<CutsceneSequence> loaded = Load(text, "easing40");
     ASSERT_TRUE(loaded);
-    auto* event = dynamic_cast<LookAtEvent*>(loaded->Containers()[0]->Timelines()[0]->Tracks()[0]->GetEventAt(0));
+    auto* event =
+        dynamic_cast<LookAtEvent*>(loaded->Containers()[0]->Timelines()[0]->Tracks()[0]->GetEventAt(0));
     ASSERT_NE(event, nullptr);
     EXPECT_EQ(event->GetEasingType(), EasingType::Linear);
     EXPECT_EQ(log.count(platform::LogType::Warning), 1u);

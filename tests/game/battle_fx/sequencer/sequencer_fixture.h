@@ -66,7 +66,8 @@ protected:
     // A timeline on the owner in the first container with one track of T.
     template <class T = SequenceTrack>
     platform::Ref<T> AddTrack(platform::Transform* owner = nullptr) {
-        platform::Ref<SequenceTimeline> timeline = SequenceTimeline::Create(owner ? owner : &actor->transform());
+        platform::Ref<SequenceTimeline> timeline =
+            SequenceTimeline::Create(owner ? owner : &actor->transform());
         container().AddTimeline(*timeline);
         platform::Ref<T> track = platform::GameObject::Create("Track")->AddComponent<T>();
         timeline->AddTrack(*track);
