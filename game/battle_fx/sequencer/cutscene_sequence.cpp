@@ -69,9 +69,7 @@ void CutsceneSequence::RebuildFromHierarchy() {
 }
 
 void CutsceneSequence::Renumber() {
-    for (std::size_t i = 0; i < containers_.size(); ++i) {
-        if (containers_[i]) containers_[i]->SetId(static_cast<int>(i));
-    }
+    SequenceObject::Renumber(containers_);
 }
 
 template <class F>
@@ -134,9 +132,7 @@ void CutsceneSequence::UpdateDirection() {
 
 void CutsceneSequence::Init() {
     initialized_ = true;
-    for (const auto& container : containers_) {
-        if (container) container->Init();
-    }
+    ForEachLive(containers_, [](SequenceContainer& container) { container.Init(); });
     BuildCaches();
     initialized_ = true;
 }
@@ -159,17 +155,13 @@ void CutsceneSequence::Play(float startTime) {
 void CutsceneSequence::Pause() {
     if (!playing_) return;
     playing_ = false;
-    for (const auto& container : containers_) {
-        if (container) container->Pause();
-    }
+    ForEachLive(containers_, [](SequenceContainer& container) { container.Pause(); });
 }
 
 void CutsceneSequence::Resume() {
     if (playing_) return;
     playing_ = true;
-    for (const auto& container : containers_) {
-        if (container) container->Resume();
-    }
+    ForEachLive(containers_, [](SequenceContainer& container) { container.Resume(); });
     lastUpdateTime_ = ClockOf(updateMode_);
 }
 
@@ -181,9 +173,7 @@ void CutsceneSequence::Stop(bool reset) {
     }
     playing_ = false;
     UpdateDirection();
-    for (const auto& container : containers_) {
-        if (container) container->Stop();
-    }
+    ForEachLive(containers_, [](SequenceContainer& container) { container.Stop(); });
     currentTime_ = -1.0f;
     previousFrame_ = -1;
     lastUpdateTime_ = 0.0f;
@@ -202,6 +192,7 @@ void CutsceneSequence::SetCurrentTime(float time) {
 }
 
 void CutsceneSequence::SetCurrentTimeEditor(float time) {
+    if (!std::isfinite(time)) return;
     if (time != currentTime_ && !IsStopped())
         SetSpeed(time > currentTime_ ? std::fabs(speed_) : -std::fabs(speed_));
     time = std::clamp(time, 0.0f, LengthTime());
@@ -239,13 +230,14 @@ void CutsceneSequence::UpdateTo(float time) {
 }
 
 void CutsceneSequence::SetTimeAndFrame(float time) {
+    if (std::isnan(time)) return;
     currentTime_ = time;
     if (time < 0.0f) {
         currentFrame_ = -1;
         previousFrame_ = -1;
         return;
     }
-    const float frames = static_cast<float>(frameRate_) * time;
+    const float frames = std::min(static_cast<float>(frameRate_) * time, static_cast<float>(kMaxLength));
     const int frame =
         static_cast<int>(playingForward_ ? std::floor(frames + 0.001f) : std::ceil(frames - 0.001f));
     previousFrame_ = frame < 0 ? -1 : currentFrame_;

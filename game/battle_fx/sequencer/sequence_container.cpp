@@ -23,39 +23,31 @@ void SequenceContainer::SetSequence(CutsceneSequence* sequence) {
 }
 
 void SequenceContainer::Init() {
-    for (const auto& timeline : timelines_) {
-        if (timeline) timeline->Init();
-    }
+    ForEachLive(timelines_, [](SequenceTimeline& timeline) { timeline.Init(); });
 }
 
 void SequenceContainer::Stop() {
-    for (const auto& timeline : timelines_) {
-        if (timeline) timeline->Stop();
-    }
+    ForEachLive(timelines_, [](SequenceTimeline& timeline) { timeline.Stop(); });
 }
 
 void SequenceContainer::Pause() {
-    for (const auto& timeline : timelines_) {
-        if (timeline) timeline->Pause();
-    }
+    ForEachLive(timelines_, [](SequenceTimeline& timeline) { timeline.Pause(); });
 }
 
 void SequenceContainer::Resume() {
-    for (const auto& timeline : timelines_) {
-        if (timeline) timeline->Resume();
-    }
+    ForEachLive(timelines_, [](SequenceTimeline& timeline) { timeline.Resume(); });
 }
 
 void SequenceContainer::UpdateEvents(int frame, float time) {
-    for (const auto& timeline : timelines_) {
-        if (timeline && timeline->enabled()) timeline->UpdateEvents(frame, time);
-    }
+    ForEachLive(timelines_, [&](SequenceTimeline& timeline) {
+        if (timeline.enabled()) timeline.UpdateEvents(frame, time);
+    });
 }
 
 void SequenceContainer::UpdateEventsEditor(int frame, float time) {
-    for (const auto& timeline : timelines_) {
-        if (timeline && timeline->enabled()) timeline->UpdateEventsEditor(frame, time);
-    }
+    ForEachLive(timelines_, [&](SequenceTimeline& timeline) {
+        if (timeline.enabled()) timeline.UpdateEventsEditor(frame, time);
+    });
 }
 
 void SequenceContainer::AddTimeline(SequenceTimeline& timeline) {
@@ -94,9 +86,7 @@ void SequenceContainer::RebuildFromHierarchy() {
 }
 
 void SequenceContainer::Renumber() {
-    for (std::size_t i = 0; i < timelines_.size(); ++i) {
-        if (timelines_[i]) timelines_[i]->SetId(static_cast<int>(i));
-    }
+    SequenceObject::Renumber(timelines_);
 }
 
 void SequenceContainer::RegisterType(platform::TypeRegistry& registry) {

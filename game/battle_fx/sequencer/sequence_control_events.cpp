@@ -3,34 +3,26 @@
 #include "game/battle_fx/sequencer/sequence_event_attribute.h"
 #include "platform/core/transform.h"
 
-namespace {
-platform::Ref<CutsceneSequence> SequenceOn(platform::Transform* owner) {
-    return owner ? owner->GetComponent<CutsceneSequence>() : nullptr;
-}
-}  // namespace
-
-void PauseSequenceEvent::OnInit() {
-    target_ = SequenceOn(Owner());
+void SequenceControlEvent::OnInit() {
+    platform::Transform* owner = Owner();
+    target_ = owner ? owner->GetComponent<CutsceneSequence>() : nullptr;
 }
 
 void PauseSequenceEvent::OnTrigger(float) {
-    if (target_) target_->Pause();
-}
-
-void StopSequenceEvent::OnInit() {
-    target_ = SequenceOn(Owner());
+    if (CutsceneSequence* target = Target()) target->Pause();
 }
 
 void StopSequenceEvent::OnTrigger(float) {
-    if (target_) target_->Stop(false);
+    if (CutsceneSequence* target = Target()) target->Stop(false);
 }
 
 void PauseSequenceEvent::RegisterType(platform::TypeRegistry& registry) {
-    auto builder = registry.add<PauseSequenceEvent>("PauseSequenceEvent").base<SequenceEventBase>();
+    registry.add<SequenceControlEvent>("SequenceControlEvent").base<SequenceEventBase>();
+    auto builder = registry.add<PauseSequenceEvent>("PauseSequenceEvent").base<SequenceControlEvent>();
     SequenceEventAttribute::Mark(builder, "Sequence/Pause Sequence");
 }
 
 void StopSequenceEvent::RegisterType(platform::TypeRegistry& registry) {
-    auto builder = registry.add<StopSequenceEvent>("StopSequenceEvent").base<SequenceEventBase>();
+    auto builder = registry.add<StopSequenceEvent>("StopSequenceEvent").base<SequenceControlEvent>();
     SequenceEventAttribute::Mark(builder, "Sequence/Stop Sequence");
 }

@@ -5,28 +5,30 @@
 #include "game/battle_fx/sequencer/cutscene_sequence.h"
 #include "game/battle_fx/sequencer/sequence_event_base.h"
 
-class PauseSequenceEvent : public SequenceEventBase {
+// The sequence on the owner, found when the event initialises.
+class SequenceControlEvent : public SequenceEventBase {
 public:
     CutsceneSequence* Target() const { return target_.get(); }
-    static void RegisterType(platform::TypeRegistry& registry);
 
 protected:
     void OnInit() override;
-    void OnTrigger(float timeSinceStart) override;
 
 private:
     platform::Ref<CutsceneSequence> target_;
 };
 
-class StopSequenceEvent : public SequenceEventBase {
+class PauseSequenceEvent : public SequenceControlEvent {
 public:
-    CutsceneSequence* Target() const { return target_.get(); }
     static void RegisterType(platform::TypeRegistry& registry);
 
 protected:
-    void OnInit() override;
     void OnTrigger(float timeSinceStart) override;
+};
 
-private:
-    platform::Ref<CutsceneSequence> target_;
+class StopSequenceEvent : public SequenceControlEvent {
+public:
+    static void RegisterType(platform::TypeRegistry& registry);
+
+protected:
+    void OnTrigger(float timeSinceStart) override;
 };

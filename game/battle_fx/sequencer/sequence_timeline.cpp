@@ -72,39 +72,31 @@ void SequenceTimeline::Init() {
         }
         return;
     }
-    for (const auto& track : tracks_) {
-        if (track) track->Init();
-    }
+    ForEachLive(tracks_, [](SequenceTrack& track) { track.Init(); });
 }
 
 void SequenceTimeline::Stop() {
-    for (const auto& track : tracks_) {
-        if (track) track->Stop();
-    }
+    ForEachLive(tracks_, [](SequenceTrack& track) { track.Stop(); });
 }
 
 void SequenceTimeline::Pause() {
-    for (const auto& track : tracks_) {
-        if (track) track->Pause();
-    }
+    ForEachLive(tracks_, [](SequenceTrack& track) { track.Pause(); });
 }
 
 void SequenceTimeline::Resume() {
-    for (const auto& track : tracks_) {
-        if (track) track->Resume();
-    }
+    ForEachLive(tracks_, [](SequenceTrack& track) { track.Resume(); });
 }
 
 void SequenceTimeline::UpdateEvents(int frame, float time) {
-    for (const auto& track : tracks_) {
-        if (track && track->enabled()) track->UpdateEvents(frame, time);
-    }
+    ForEachLive(tracks_, [&](SequenceTrack& track) {
+        if (track.enabled()) track.UpdateEvents(frame, time);
+    });
 }
 
 void SequenceTimeline::UpdateEventsEditor(int frame, float time) {
-    for (const auto& track : tracks_) {
-        if (track && track->enabled()) track->UpdateEventsEditor(frame, time);
-    }
+    ForEachLive(tracks_, [&](SequenceTrack& track) {
+        if (track.enabled()) track.UpdateEventsEditor(frame, time);
+    });
 }
 
 void SequenceTimeline::AddTrack(SequenceTrack& track) {
@@ -138,9 +130,7 @@ void SequenceTimeline::RebuildFromHierarchy() {
 }
 
 void SequenceTimeline::Renumber() {
-    for (std::size_t i = 0; i < tracks_.size(); ++i) {
-        if (tracks_[i]) tracks_[i]->SetId(static_cast<int>(i));
-    }
+    SequenceObject::Renumber(tracks_);
 }
 
 void SequenceTimeline::RegisterType(platform::TypeRegistry& registry) {

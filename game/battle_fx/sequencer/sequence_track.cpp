@@ -44,9 +44,7 @@ void SequenceTrack::ResetEventIndex() {
 
 void SequenceTrack::Init() {
     ResetEventIndex();
-    for (const auto& event : events_) {
-        if (SequenceEventBase* e = event.get()) e->Init();
-    }
+    ForEachLive(events_, [](SequenceEventBase& event) { event.Init(); });
 }
 
 void SequenceTrack::Stop() {
@@ -58,17 +56,15 @@ void SequenceTrack::Stop() {
 }
 
 void SequenceTrack::Pause() {
-    for (const auto& event : events_) {
-        SequenceEventBase* e = event.get();
-        if (e && e->IsTriggered() && !e->IsFinished()) e->Pause();
-    }
+    ForEachLive(events_, [](SequenceEventBase& event) {
+        if (event.IsTriggered() && !event.IsFinished()) event.Pause();
+    });
 }
 
 void SequenceTrack::Resume() {
-    for (const auto& event : events_) {
-        SequenceEventBase* e = event.get();
-        if (e && e->IsTriggered() && !e->IsFinished()) e->Resume();
-    }
+    ForEachLive(events_, [](SequenceEventBase& event) {
+        if (event.IsTriggered() && !event.IsFinished()) event.Resume();
+    });
 }
 
 void SequenceTrack::UpdateEvents(int frame, float time) {
@@ -175,9 +171,7 @@ void SequenceTrack::RebuildFromHierarchy() {
 
 void SequenceTrack::SortAndRenumber() {
     std::stable_sort(events_.begin(), events_.end(), SequenceEventBase::StartFrameComparer());
-    for (std::size_t i = 0; i < events_.size(); ++i) {
-        if (SequenceEventBase* e = events_[i].get()) e->SetId(static_cast<int>(i));
-    }
+    Renumber(events_);
 }
 
 SequenceEventBase* SequenceTrack::GetEventAt(int index) const {

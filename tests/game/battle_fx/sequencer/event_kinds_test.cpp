@@ -247,6 +247,16 @@ TEST_F(EventKindsTest, InstantiateKeepsItsCopyUntilStoppedOutsidePlayAtOnce) {
     EXPECT_FALSE(copy);
 }
 
+TEST_F(EventKindsTest, InstantiateRefusesAPrefabThatHoldsTheEventItself) {
+    Ref<SequenceTrack> track = AddTrack();
+    Ref<InstantiateEvent> event = AddEvent<InstantiateEvent>(*track, 0, 10);
+    event->prefab = &sequence->gameObject();
+    platform::testing::LogCapture log;
+    sequence->Play(0.0f);
+    EXPECT_EQ(event->Instance(), nullptr);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1u);
+}
+
 TEST_F(EventKindsTest, PauseAndStopSequenceEventsActOnTheOwnersSequence) {
     Ref<CutsceneSequence> inner = CutsceneSequence::CreateSequence();
     Ref<SequenceTrack> track = AddTrack(&inner->transform());
