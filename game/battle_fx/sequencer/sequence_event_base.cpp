@@ -83,7 +83,7 @@ FrameRange SequenceEventBase::GetMaxFrameRange() const {
     if (!track) return {0, INT_MAX};
     const SequenceEventBase* previous = track->GetEventAt(Id() - 1);
     const SequenceEventBase* next = track->GetEventAt(Id() + 1);
-    return {previous ? previous->End() : 0, next ? next->Start() : track->SequenceLength()};
+    return {previous ? previous->EndFrame() : 0, next ? next->StartFrame() : track->SequenceLength()};
 }
 
 float SequenceEventBase::FrameDuration() const {

@@ -69,10 +69,11 @@ public:
     // -- Frame range. --
     const FrameRange& GetFrameRange() const { return range_; }
     void SetFrameRange(FrameRange range);
-    int Start() const { return range_.start; }
-    int End() const { return range_.end; }
-    void SetStart(int frame) { SetFrameRange({frame, range_.end}); }
-    void SetEnd(int frame) { SetFrameRange({range_.start, frame}); }
+    // Not Start and End: Start is the component's start-up message.
+    int StartFrame() const { return range_.start; }
+    int EndFrame() const { return range_.end; }
+    void SetStartFrame(int frame) { SetFrameRange({frame, range_.end}); }
+    void SetEndFrame(int frame) { SetFrameRange({range_.start, frame}); }
     int Length() const { return range_.Length(); }
     void SetLength(int length) { SetFrameRange({range_.start, range_.start + length}); }
     float StartTime() const { return static_cast<float>(range_.start) * FrameDuration(); }
@@ -87,7 +88,7 @@ public:
 
     // By start frame; the one comparer every track sorts with.
     static bool Compare(const SequenceEventBase& a, const SequenceEventBase& b) {
-        return a.Start() < b.Start();
+        return a.StartFrame() < b.StartFrame();
     }
     static const std::function<bool(const platform::Ref<SequenceEventBase>&,
                                     const platform::Ref<SequenceEventBase>&)>&

@@ -80,14 +80,14 @@ void SequenceTrack::UpdateEvents(int frame, float time) {
     for (int i = currentEventIndex_; i != endIndex; i += step) {
         SequenceEventBase* e = events_[static_cast<std::size_t>(i)].get();
         if (!e) continue;
-        if (frame < e->Start()) {
+        if (frame < e->StartFrame()) {
             if (e->IsTriggered()) e->Stop();
             if (forward) return;
             currentEventIndex_ = Clamp(i - 1, 0, count - 1);
-        } else if (frame <= e->End()) {
+        } else if (frame <= e->EndFrame()) {
             // Played again: a finished event runs once more whenever the frame changes.
             if (e->IsFinished() && sequence->CurrentFrame() != sequence->PreviousFrame()) e->Stop();
-            if (!e->IsFinished()) e->UpdateEvent(frame - e->Start(), time - e->StartTime());
+            if (!e->IsFinished()) e->UpdateEvent(frame - e->StartFrame(), time - e->StartTime());
         } else {
             if (!e->IsFinished() && (e->IsTriggered() || e->TriggerOnSkip()))
                 e->UpdateEvent(e->Length(), e->LengthTime());
@@ -135,7 +135,7 @@ void SequenceTrack::Add(SequenceEventBase& event) {
     event.SetTrack(this);
     const auto later = std::find_if(
         events_.begin(), events_.end(),
-        [&](const platform::Ref<SequenceEventBase>& e) { return e && e->Start() > event.End(); });
+        [&](const platform::Ref<SequenceEventBase>& e) { return e && e->StartFrame() > event.EndFrame(); });
     if (later != events_.end()) {
         events_.insert(later, platform::Ref<SequenceEventBase>(event));
         SortAndRenumber();
@@ -184,8 +184,8 @@ int SequenceTrack::GetEventsAt(int frame, std::span<SequenceEventBase*> buffer) 
     for (const auto& event : events_) {
         SequenceEventBase* e = event.get();
         if (!e) continue;
-        if (e->Start() > frame || count == buffer.size()) break;
-        if (frame <= e->End()) buffer[count++] = e;
+        if (e->StartFrame() > frame || count == buffer.size()) break;
+        if (frame <= e->EndFrame()) buffer[count++] = e;
     }
     return static_cast<int>(count);
 }
@@ -203,7 +203,7 @@ SequenceEventBase* SequenceTrack::GetEventBefore(int frame) const {
     for (const auto& event : events_) {
         SequenceEventBase* e = event.get();
         if (!e) continue;
-        if (e->Start() >= frame) break;
+        if (e->StartFrame() >= frame) break;
         before = e;
     }
     return before;
@@ -212,7 +212,7 @@ SequenceEventBase* SequenceTrack::GetEventBefore(int frame) const {
 SequenceEventBase* SequenceTrack::GetEventAfter(int frame) const {
     for (int i = EventCount() - 1; i >= 0; --i) {
         const SequenceEventBase* e = GetEventAt(i);
-        if (e && e->End() <= frame) return GetEventAt(i + 1);
+        if (e && e->EndFrame() <= frame) return GetEventAt(i + 1);
     }
     return GetEventAt(0);
 }
@@ -220,7 +220,7 @@ SequenceEventBase* SequenceTrack::GetEventAfter(int frame) const {
 bool SequenceTrack::IsFrameFree(int frame) const {
     for (const auto& event : events_) {
         const SequenceEventBase* e = event.get();
-        if (e && e->Start() <= frame && frame < e->End()) return false;
+        if (e && e->StartFrame() <= frame && frame < e->EndFrame()) return false;
     }
     return true;
 }
@@ -229,7 +229,7 @@ bool SequenceTrack::CanAdd(const SequenceEventBase& event) const {
     for (const auto& other : events_) {
         const SequenceEventBase* e = other.get();
         if (!e) continue;
-        if (e->Start() > event.End()) return true;
+        if (e->StartFrame() > event.EndFrame()) return true;
         if (event.Collides(*e)) return false;
     }
     return true;
@@ -239,7 +239,7 @@ bool SequenceTrack::CanAdd(const SequenceEventBase& event, const FrameRange& ran
     for (const auto& other : events_) {
         const SequenceEventBase* e = other.get();
         if (!e || e == &event) continue;
-        if (e->Start() > range.end) return true;
+        if (e->StartFrame() > range.end) return true;
         if (range.Collides(e->GetFrameRange())) return false;
     }
     return true;
@@ -251,11 +251,11 @@ bool SequenceTrack::GetFreeLengthAt(int frame, int& length) const {
     for (const auto& event : events_) {
         const SequenceEventBase* e = event.get();
         if (!e) continue;
-        if (e->Start() > frame) {
-            length = e->Start() - frame;
+        if (e->StartFrame() > frame) {
+            length = e->StartFrame() - frame;
             return true;
         }
-        if (frame < e->End()) return false;
+        if (frame < e->EndFrame()) return false;
     }
     const int sequenceLength = SequenceLength();
     if (frame >= sequenceLength - 1) return false;
