@@ -17,6 +17,32 @@ AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float t
     return AnimationCurve({{timeStart, valueStart, slope, slope}, {timeEnd, valueEnd, slope, slope}});
 }
 
+namespace {
+bool Finite(const Keyframe& k) {
+    return std::isfinite(k.time) && std::isfinite(k.value) && std::isfinite(k.inTangent) &&
+           std::isfinite(k.outTangent);
+}
+}  // namespace
+
+int AnimationCurve::AddKey(const Keyframe& key) {
+    if (!Finite(key)) return -1;
+    const auto at = std::lower_bound(keys_.begin(), keys_.end(), key.time,
+                                     [](const Keyframe& k, float t) { return k.time < t; });
+    if (at != keys_.end() && at->time == key.time) return -1;
+    const auto index = at - keys_.begin();
+    keys_.insert(at, key);
+    return static_cast<int>(index);
+}
+
+int AnimationCurve::MoveKey(int index, const Keyframe& key) {
+    if (index < 0 || index >= length() || !Finite(key)) return -1;
+    for (int i = 0; i < length(); ++i) {
+        if (i != index && keys_[static_cast<std::size_t>(i)].time == key.time) return -1;
+    }
+    keys_.erase(keys_.begin() + index);
+    return AddKey(key);
+}
+
 float AnimationCurve::Evaluate(float time) const {
     if (keys_.empty()) return 0.0f;
     if (!(time > keys_.front().time)) return keys_.front().value;

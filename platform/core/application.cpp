@@ -9,7 +9,16 @@ std::string Application::dataPath() {
     return r ? r->dataDirectory().string() : std::string{};
 }
 
+namespace {
+std::optional<bool> playingOverride;
+}  // namespace
+
+void Application::setIsPlayingOverride(std::optional<bool> playing) {
+    playingOverride = playing;
+}
+
 bool Application::isPlaying() {
+    if (playingOverride) return *playingOverride;
     Runtime* r = Runtime::current();
     return r && !r->quitting();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the running application (the runtime instance).
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -11,6 +12,9 @@ public:
     static std::string dataPath();
     // A runtime runs and is not shutting down.
     static bool isPlaying();
+    // Tests of code that branches on isPlaying (editor scrubbing against play) choose its answer;
+    // nullopt gives back the runtime's.
+    static void setIsPlayingOverride(std::optional<bool> playing);
     // The runtime is shutting down: objects are being destroyed for good.
     static bool isQuitting();
     // Distinguishes successive runtime instances in one process (0: none running).

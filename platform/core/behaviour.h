@@ -4,7 +4,7 @@
 // Order for one behaviour: Awake (when its object is first active), OnEnable (each time it becomes
 // enabled and active), Start (once, before its first Update), Update and LateUpdate every frame while
 // enabled and active, OnDisable (each time it stops being enabled and active, and before destruction),
-// OnDestroy (when destroyed, if it ever woke).
+// OnDestroy (when destroyed, if it ever woke). FixedUpdate runs before Update, once per fixed step.
 #include <string>
 #include <string_view>
 
@@ -54,6 +54,8 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    // Once per fixed step of the frame (see Time::fixedDeltaTime), before Update.
+    virtual void FixedUpdate() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
     virtual void OnDisable() {}

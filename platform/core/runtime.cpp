@@ -176,6 +176,7 @@ void Runtime::tick(float unscaledDelta) {
 
     processSceneRequests();
     runStarts();
+    runFixedSteps();
     runUpdates(false);
     runInvokes();
     coroutines_.resumeAfterUpdate(time_.frameCount, time_.time, options_.clock->realtimeSinceStartup());
@@ -760,6 +761,25 @@ void Runtime::runUpdates(bool late) {
         }
     }
     --iterating_;
+}
+
+void Runtime::runFixedSteps() {
+    for (int step = 0; time_.fixedTime + time_.fixedDeltaTime <= time_.time; ++step) {
+        if (step == kMaxFixedSteps) {
+            time_.fixedTime = time_.time;
+            break;
+        }
+        time_.fixedTime += time_.fixedDeltaTime;
+        ++iterating_;
+        for (auto& [order, bucket] : behaviours_) {
+            for (const Ref<Behaviour>& ref : bucket) {
+                Behaviour* behaviour = ref.get();
+                if (behaviour && behaviour->live_ && behaviour->started_)
+                    Guarded([&] { behaviour->FixedUpdate(); });
+            }
+        }
+        --iterating_;
+    }
 }
 
 void Runtime::compact() {

@@ -4,7 +4,8 @@
 // PlayerPrefs, ...) reach it.
 //
 // One frame, tick(dt):
-//   time advances -> pending scene loads/unloads -> Start of behaviours not yet started -> Update ->
+//   time advances -> pending scene loads/unloads -> Start of behaviours not yet started ->
+//   FixedUpdate once per whole fixed step gathered -> Update ->
 //   coroutines after Update -> LateUpdate -> end-of-frame coroutines -> deferred destroys.
 #include <cstdint>
 #include <filesystem>
@@ -104,6 +105,8 @@ public:
         float smoothDeltaTime = 0.0f;
         double time = 0.0;
         double unscaledTime = 0.0;
+        float fixedDeltaTime = 0.02f;
+        double fixedTime = 0.0;
     };
     TimeState& timeState() { return time_; }
 
@@ -211,6 +214,7 @@ private:
     void loadSceneDocument(const std::string& name);
     void runStarts();
     void runUpdates(bool late);
+    void runFixedSteps();
     void processDestroys();
     void processSceneRequests();
     void loadScene(const std::string& name, LoadSceneMode mode);
@@ -279,6 +283,8 @@ public:
 private:
     static constexpr int kFirstUserLayer = 8;
     static constexpr int kMaxTeardownRounds = 16;
+    // A long frame catches up at most this many fixed steps; the rest of the gap is dropped.
+    static constexpr int kMaxFixedSteps = 16;
 };
 
 }  // namespace platform

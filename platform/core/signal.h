@@ -35,6 +35,13 @@ public:
         }
     }
 
+    // Disconnects every handler.
+    void clear() {
+        std::lock_guard lock(mutex_);
+        for (auto& slot : slots_) slot->connected = false;
+        slots_.clear();
+    }
+
     std::size_t size() const {
         std::lock_guard lock(mutex_);
         return slots_.size();

@@ -35,6 +35,24 @@ void Time::setTimeScale(float scale) {
     Runtime::require().timeState().timeScale = scale;
 }
 
+float Time::fixedDeltaTime() {
+    Runtime* r = Runtime::current();
+    return r ? r->timeState().fixedDeltaTime : Runtime::TimeState{}.fixedDeltaTime;
+}
+
+void Time::setFixedDeltaTime(float step) {
+    if (!(step > 0.0f) || !std::isfinite(step)) {
+        Debug::LogError("Time: the fixed time step must be a finite value above 0");
+        return;
+    }
+    Runtime::require().timeState().fixedDeltaTime = step;
+}
+
+double Time::fixedTime() {
+    Runtime* r = Runtime::current();
+    return r ? r->timeState().fixedTime : 0.0;
+}
+
 int Time::frameCount() {
     Runtime* r = Runtime::current();
     return r ? r->timeState().frameCount : 0;

@@ -14,6 +14,12 @@ public:
     static float timeScale();
     // Negative scales are refused with an error.
     static void setTimeScale(float scale);
+    // The fixed-step pass: FixedUpdate runs once per step of fixedDeltaTime (0.02 s) of scaled time
+    // gathered; fixedTime is the time of the step under way (of the last one outside the pass).
+    static float fixedDeltaTime();
+    // Steps of 0 or less, or not finite, are refused with an error.
+    static void setFixedDeltaTime(float step);
+    static double fixedTime();
     // Frames run so far; the first frame is 1.
     static int frameCount();
     // Scaled seconds since start-up, at the start of this frame.

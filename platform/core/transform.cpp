@@ -72,6 +72,21 @@ Transform& Transform::GetChild(int index) const {
 
 Transform* Transform::Find(std::string_view nameOrPath) const {
     const Transform* current = this;
+    if (nameOrPath.starts_with('/')) {
+        nameOrPath.remove_prefix(1);
+        const std::size_t slash = nameOrPath.find('/');
+        const std::string_view rootName = nameOrPath.substr(0, slash);
+        nameOrPath = slash == std::string_view::npos ? std::string_view{} : nameOrPath.substr(slash + 1);
+        current = nullptr;
+        for (const Ref<GameObject>& root : gameObject().scene().GetRootGameObjects()) {
+            if (root && root->name() == rootName) {
+                current = &root->transform();
+                break;
+            }
+        }
+        if (!current) return nullptr;
+        if (nameOrPath.empty()) return const_cast<Transform*>(current);
+    }
     while (!nameOrPath.empty()) {
         const std::size_t slash = nameOrPath.find('/');
         const std::string_view part = nameOrPath.substr(0, slash);

@@ -29,7 +29,8 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     Transform& GetChild(int index) const;
-    // A direct child by name, or a descendant by a path of names ("arm/hand"); null when absent.
+    // A direct child by name, or a descendant by a path of names ("arm/hand"); a leading "/" starts
+    // from the roots of this transform's scene ("/stage/arm"). Null when absent.
     Transform* Find(std::string_view nameOrPath) const;
 
     const Vector3& localPosition() const { return localPosition_; }

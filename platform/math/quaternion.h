@@ -76,6 +76,18 @@ struct Quaternion {
         return {(f.x + r.z) / s, (f.y + u.z) / s, 0.25f * s, (r.y - u.x) / s};
     }
 
+    // The normalised linear blend from a to b by t (clamped to [0, 1]), along the shorter arc.
+    static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
+        t = t < 0.0f ? 0.0f : (t > 1.0f ? 1.0f : t);
+        const float sign = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0.0f ? -1.0f : 1.0f;
+        const float u = 1.0f - t;
+        const float v = t * sign;
+        Quaternion q{a.x * u + b.x * v, a.y * u + b.y * v, a.z * u + b.z * v, a.w * u + b.w * v};
+        const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+        if (length == 0.0f) return identity();
+        return {q.x / length, q.y / length, q.z / length, q.w / length};
+    }
+
     // Inverse of a unit quaternion.
     constexpr Quaternion inverse() const { return {-x, -y, -z, w}; }
 

@@ -31,4 +31,19 @@ TEST(AnimationCurveTest, EmptyAndDamagedCurvesAnswerSafely) {
     EXPECT_EQ(AnimationCurve::Linear(0, 0, 1, 1).Evaluate(NAN), 0.0f) << "a NaN time holds the first key";
 }
 
+TEST(AnimationCurveTest, KeysAreAddedAndMovedInTimeOrder) {
+    AnimationCurve curve;
+    EXPECT_EQ(curve.AddKey(1.0f, 2.0f), 0);
+    EXPECT_EQ(curve.AddKey(0.0f, 1.0f), 0);
+    EXPECT_EQ(curve.AddKey(1.0f, 5.0f), -1);  // a key sits there already
+    EXPECT_EQ(curve.AddKey(std::nanf(""), 1.0f), -1);
+    ASSERT_EQ(curve.length(), 2);
+    EXPECT_EQ(curve.MoveKey(0, {3.0f, 7.0f, 0.5f, 0.5f}), 1);
+    EXPECT_FLOAT_EQ(curve.keys()[1].value, 7.0f);
+    EXPECT_FLOAT_EQ(curve.keys()[0].time, 1.0f);
+    EXPECT_EQ(curve.MoveKey(0, {3.0f, 1.0f, 0.0f, 0.0f}), -1);  // onto another key
+    EXPECT_EQ(curve.MoveKey(5, {4.0f, 1.0f, 0.0f, 0.0f}), -1);
+    EXPECT_FLOAT_EQ(curve.Evaluate(3.0f), 7.0f);
+}
+
 }  // namespace

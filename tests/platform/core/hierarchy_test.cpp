@@ -266,4 +266,31 @@ TEST_F(HierarchyTest, BuildWakesAndStartsSortByOrderPastBehavioursDestroyedInThe
 }
 
 }  // namespace
+TEST_F(HierarchyTest, APathWithALeadingSlashStartsFromTheScenesRoots) {
+    Ref<GameObject> stage = GameObject::Create("Stage");
+    Ref<GameObject> arm = GameObject::Create("Arm");
+    Ref<GameObject> hand = GameObject::Create("Hand");
+    arm->transform().SetParent(&stage->transform());
+    hand->transform().SetParent(&arm->transform());
+    Ref<GameObject> elsewhere = GameObject::Create("Elsewhere");
+    EXPECT_EQ(elsewhere->transform().Find("/Stage/Arm/Hand"), &hand->transform());
+    EXPECT_EQ(hand->transform().Find("/Stage"), &stage->transform());
+    EXPECT_EQ(elsewhere->transform().Find("/Arm"), nullptr);
+    EXPECT_EQ(elsewhere->transform().Find("/"), nullptr);
+    EXPECT_EQ(stage->transform().Find("Arm/Hand"), &hand->transform());
+}
+
+TEST(QuaternionTest, LerpIsTheNormalisedBlendAlongTheShorterArc) {
+    const Quaternion a = Quaternion::identity();
+    const Quaternion b = Quaternion::Euler(0.0f, 90.0f, 0.0f);
+    const Quaternion half = Quaternion::Lerp(a, b, 0.5f);
+    const Quaternion expected = Quaternion::Euler(0.0f, 45.0f, 0.0f);
+    EXPECT_NEAR(half.y, expected.y, 1e-6f);
+    EXPECT_NEAR(half.w, expected.w, 1e-6f);
+    // The same rotation written negated blends the same way.
+    const Quaternion negated{-b.x, -b.y, -b.z, -b.w};
+    EXPECT_NEAR(std::fabs(Quaternion::Lerp(a, negated, 0.5f).w), expected.w, 1e-6f);
+    EXPECT_EQ(Quaternion::Lerp(a, b, 2.0f), Quaternion::Lerp(a, b, 1.0f));
+}
+
 }  // namespace platform::testing

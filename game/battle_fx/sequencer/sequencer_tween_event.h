@@ -6,11 +6,11 @@
 
 #include <type_traits>
 
-#include "game/battle_fx/sequencer_event.h"
+#include "game/battle_fx/sequencer/sequence_event_base.h"
 #include "platform/core/component.h"
 
 template <class T>
-class SequencerTweenEvent : public SequencerEvent {
+class SequencerTweenEvent : public SequenceEventBase {
 public:
     T from{};
     T to{};

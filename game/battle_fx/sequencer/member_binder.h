@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "game/battle_fx/sequencer_tween_event.h"
+#include "game/battle_fx/sequencer/sequencer_tween_event.h"
 #include "game/framework/json_field_reader.h"
 #include "game/framework/reflection_util.h"
 #include "platform/core/component.h"

@@ -1,4 +1,4 @@
-#include "game/battle_fx/member_binder.h"
+#include "game/battle_fx/sequencer/member_binder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,0 +1,36 @@
+#pragma once
+
+// The menu path and track kind of an event kind, kept as registry metadata of its type.
+
+#include <string>
+
+#include "game/battle_fx/sequencer/sequencer_names.h"
+#include "platform/core/type_registry.h"
+
+struct SequenceEventAttribute {
+    std::string menuPath;
+    // Empty: the plain SequenceTrack.
+    std::string trackKind;
+
+    template <class T>
+    static void Mark(platform::TypeBuilder<T>& builder, std::string menuPath, std::string trackKind = {}) {
+        builder.metadata(SequencerNames::kMenuPathKey, std::move(menuPath));
+        if (!trackKind.empty()) builder.metadata(SequencerNames::kTrackKindKey, std::move(trackKind));
+    }
+    static SequenceEventAttribute Of(const platform::TypeInfo& type) {
+        SequenceEventAttribute attribute;
+        if (const std::string* path = type.metadata(SequencerNames::kMenuPathKey)) attribute.menuPath = *path;
+        if (const std::string* kind = type.metadata(SequencerNames::kTrackKindKey))
+            attribute.trackKind = *kind;
+        return attribute;
+    }
+    // The registered track type that holds events of the kind: the named one, else the plain track
+    // (a kind whose track is not built yet runs there).
+    static const platform::TypeInfo* TrackTypeOf(const platform::TypeInfo& type) {
+        const platform::TypeRegistry& registry = platform::TypeRegistry::instance();
+        const SequenceEventAttribute attribute = Of(type);
+        const platform::TypeInfo* track =
+            attribute.trackKind.empty() ? nullptr : registry.find(attribute.trackKind);
+        return track ? track : registry.find("SequenceTrack");
+    }
+};

@@ -1,0 +1,98 @@
+// A sequence is a prefab document, and documents arrive inside downloaded bundles: any bytes must load
+// or fail with a document error, then play forward, backward and through scrubs without a crash or an
+// endless loop.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "game/battle_fx/sequencer/cutscene_sequence.h"
+#include "game/battle_fx/sequencer/sequencer_types.h"
+#include "platform/core/core_types.h"
+#include "platform/core/document_error.h"
+#include "platform/core/document_loader.h"
+#include "platform/core/game_object.h"
+#include "platform/core/runtime.h"
+#include "platform/core/scene_manager.h"
+#include "platform/core/time.h"
+#include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
+#include "platform/render/render_types.h"
+#include "platform/ui/ui_toolkit_types.h"
+
+namespace {
+
+using namespace platform;
+
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kTicks = 12;
+constexpr int kScrubs = 16;
+// Authored copies that play on start can multiply; the run stops ticking past this many objects.
+constexpr std::size_t kMaxRoots = 2000;
+
+Runtime& TheRuntime() {
+    static std::unique_ptr<Runtime> runtime = [] {
+        TypeRegistry& registry = TypeRegistry::instance();
+        RegisterCoreTypes(registry);
+        RegisterRenderTypes(registry);
+        RegisterUiToolkitTypes(registry);
+        RegisterSequencerTypes(registry);
+        RuntimeOptions options;
+        options.clock = std::make_shared<ManualClock>();
+        options.sceneDirectory = "no-scenes";
+        return std::make_unique<Runtime>(std::move(options));
+    }();
+    return *runtime;
+}
+
+bool Crowded() {
+    return SceneManager::GetActiveScene().GetRootGameObjects().size() > kMaxRoots;
+}
+
+void Tick(Runtime& runtime, int frames) {
+    for (int i = 0; i < frames && !Crowded(); ++i) runtime.tick(kFrame);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Runtime& runtime = TheRuntime();
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    Ref<GameObject> actors = GameObject::Create("Actors");
+    GameObject::Create("Hero")->transform().SetParent(&actors->transform());
+    try {
+        const Json document = DocumentLoader::Parse(text, "fuzz");
+        GameObject& prefab = DocumentLoader::LoadPrefab(document, "fuzz");
+        Ref<GameObject> copy = Object::Instantiate(Ref<GameObject>(prefab));
+        runtime.destroyNow(prefab);
+        Ref<CutsceneSequence> sequence = copy ? copy->GetComponent<CutsceneSequence>() : nullptr;
+        if (sequence) {
+            sequence->Play();
+            Tick(runtime, kTicks);
+            if (sequence) {
+                sequence->SetSpeed(-1.0f);
+                sequence->Play();
+                Tick(runtime, kTicks);
+            }
+            std::minstd_rand scrubs(static_cast<unsigned>(std::hash<std::string>{}(text)));
+            for (int i = 0; i < kScrubs && sequence && !Crowded(); ++i) {
+                const float t = static_cast<float>(scrubs() % 2000) / 100.0f - 2.0f;
+                if (i % 3 == 0) {
+                    sequence->SetCurrentTimeEditor(t);
+                } else {
+                    sequence->SetCurrentTime(t);
+                }
+            }
+            if (sequence) sequence->Stop(true);
+        }
+    } catch (const DocumentError&) {
+        // The expected way for bad input to fail.
+    }
+    for (auto& root : SceneManager::GetActiveScene().GetRootGameObjects()) {
+        if (root) runtime.destroyNow(*root);
+    }
+    Time::setTimeScale(1.0f);
+    runtime.tick(kFrame);
+    return 0;
+}
