@@ -18,6 +18,7 @@
 #include "game/framework/main_thread_dispatcher.h"
 #include "game/framework/web_request_component.h"
 #include "game/framework/zip_utility.h"
+#include "bench_runtime_folder.h"
 #include "loopback_http_server.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
@@ -26,20 +27,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Setup {
-    Setup() : folder(fs::temp_directory_path() / ("bench-cache-" + std::to_string(std::random_device()()))) {
-        platform::RuntimeOptions options;
-        options.dataDirectory = folder;
-        options.clock = std::make_shared<platform::ManualClock>();
-        runtime = std::make_unique<platform::Runtime>(options);
-    }
-    ~Setup() {
-        runtime.reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-    fs::path folder;
-    std::unique_ptr<platform::Runtime> runtime;
+struct Setup : BenchRuntimeFolder {
+    Setup() : BenchRuntimeFolder("bench-cache-") {}
 };
 
 // Bytes that compress about as well as the JSON tables do.

@@ -14,6 +14,7 @@
 #include "game/backend/analytics/http_service.h"
 #include "game/backend/misc/line_strip_renderer.h"
 #include "game/backend/transport/web_request_client.h"
+#include "bench_runtime_folder.h"
 #include "loopback_http_server.h"
 #include "platform/core/game_object.h"
 #include "platform/core/runtime.h"
@@ -24,28 +25,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct Setup {
-    Setup() : folder(fs::temp_directory_path() / ("bench-web-" + std::to_string(std::random_device()()))) {
-        platform::RuntimeOptions options;
-        options.dataDirectory = folder;
-        options.clock = std::make_shared<platform::ManualClock>();
-        runtime = std::make_unique<platform::Runtime>(options);
-    }
-    ~Setup() {
-        runtime.reset();
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-    // Frames until the condition holds; the transfer runs on the transport's thread meanwhile.
-    template <class F>
-    void Until(F condition) {
-        while (!condition()) {
-            std::this_thread::yield();
-            runtime->tick(0.016f);
-        }
-    }
-    fs::path folder;
-    std::unique_ptr<platform::Runtime> runtime;
+struct Setup : BenchRuntimeFolder {
+    Setup() : BenchRuntimeFolder("bench-web-") {}
 };
 
 void BM_WebRequestRoundTrips(benchmark::State& state) {
