@@ -114,7 +114,10 @@ void HttpWebRequest::BeginGetResponse(Completion done) {
         spec.body = body_;
         spec.hasBody = true;
     }
-    spec.onDone = [state = state_] {
+    // Weakly: the exchange keeps this callback and the state keeps the exchange.
+    spec.onDone = [weak = std::weak_ptr(state_)] {
+        const auto state = weak.lock();
+        if (!state) return;
         Completion call;
         {
             const std::lock_guard lock(state->mutex);
