@@ -100,13 +100,7 @@ void BM_BattleRoundFlow(benchmark::State& state) {
     int64_t battles = 0;
     int64_t unfinished = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const bool loaded = bench.startBattle(setup);
-        state.ResumeTiming();
-        if (!loaded) {
-            state.SkipWithError("the battle did not load its characters");
-            break;
-        }
+        if (!bench_host::startBattleUntimed(state, *bench.host, setup)) break;
         int64_t steps = 0;
         while (!bench.host->finished() && steps < kSetUpStepLimit) {
             frames += stepOnce();

@@ -304,13 +304,7 @@ void BM_RunnerHostFight(benchmark::State& state) {
     int64_t fightSteps = 0;
     int64_t unfinished = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const bool loaded = bench.startBattle(setup);
-        state.ResumeTiming();
-        if (!loaded) {
-            state.SkipWithError("the battle did not load its characters");
-            break;
-        }
+        if (!bench_host::startBattleUntimed(state, *bench.host, setup)) break;
         int64_t battleSteps = 0;
         while (!bench.host->finished() && battleSteps < kBattleStepLimit) {
             const bool fighting = g_counting.load(std::memory_order_relaxed);

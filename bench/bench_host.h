@@ -13,6 +13,8 @@
 #include <system_error>
 #include <vector>
 
+#include <benchmark/benchmark.h>
+
 #include "apps/battle_runner_host.h"
 #include "tools/datatool/pack_writer.h"
 
@@ -37,6 +39,16 @@ inline bool startBattle(BattleRunner::Host& host, const BattleRunner::BattleSetu
     // The step that takes the scene-ready answer builds the round controller.
     host.advance(false);
     return host.sceneReady();
+}
+
+// startBattle inside a timed loop, outside the timing; a battle that did not load skips the run.
+inline bool startBattleUntimed(benchmark::State& state, BattleRunner::Host& host,
+                               const BattleRunner::BattleSetup& setup) {
+    state.PauseTiming();
+    const bool loaded = startBattle(host, setup);
+    state.ResumeTiming();
+    if (!loaded) state.SkipWithError("the battle did not load its characters");
+    return loaded;
 }
 
 inline std::vector<uint8_t> readFile(const std::filesystem::path& path) {

@@ -69,13 +69,7 @@ void BM_RunawayBattle(benchmark::State& state) {
     setup.characterId[0] = setup.characterId[1] = bench_host::kScriptedCharacter;
     int64_t steps = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        const bool started = bench_host::startBattle(*host, setup);
-        state.ResumeTiming();
-        if (!started) {
-            state.SkipWithError("the battle did not load its characters");
-            break;
-        }
+        if (!bench_host::startBattleUntimed(state, *host, setup)) break;
         for (int i = 0; i < kBattleSteps; ++i) steps += BattleCoreEngineUpdate(0, 0, BattleRunner::kStepSeconds) != 0;
     }
     state.SetItemsProcessed(steps);
