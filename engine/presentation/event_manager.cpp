@@ -4,6 +4,7 @@
 #include <boost/multi_index/hashed_index.hpp>
 #include <boost/multi_index_container.hpp>
 #include <cstdio>
+#include <deque>
 #include <vector>
 
 #include "base/sys/fixed_block_pool.h"
@@ -50,8 +51,14 @@ using RecordSet =
 
 }  // namespace
 
+// A dispatch's snapshot of (rank, handler). One kept vector per nesting depth, so a handler that
+// dispatches again neither allocates once the depth has been reached nor moves the outer snapshot.
+using Snapshot = std::vector<std::pair<uint64_t, EventManager::Handler>>;
+
 struct EventManager::Registry {
     RecordSet records;
+    std::deque<Snapshot> snapshots;
+    std::size_t depth = 0;
 };
 
 EventManager::HolderBase::~HolderBase() = default;
@@ -116,7 +123,19 @@ void EventManager::dispatch(int32_t messageId, const void* data, uint32_t size) 
     auto [first, last] = registry_->records.get<ById>().equal_range(messageId);
     if (first == last) return;
 
-    std::vector<std::pair<uint64_t, Handler>> snapshot;
+    Registry& registry = *registry_;
+    if (registry.snapshots.size() <= registry.depth) registry.snapshots.emplace_back();
+    Snapshot& snapshot = registry.snapshots[registry.depth];
+    // Leaves the depth and drops the handler copies (the capacity stays), also when a handler throws.
+    struct Level {
+        Registry& registry;
+        Snapshot& snapshot;
+        ~Level() {
+            snapshot.clear();
+            --registry.depth;
+        }
+    } level{registry, snapshot};
+    ++registry.depth;
     snapshot.reserve(static_cast<size_t>(std::distance(first, last)));
     for (auto it = first; it != last; ++it) snapshot.emplace_back(it->rank, it->entry.handler);
     std::sort(snapshot.begin(), snapshot.end(),

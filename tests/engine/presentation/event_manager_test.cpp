@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,38 @@ TEST_F(EventManagerTest, HandlersChangingTheRegistryDuringDispatchDoNotChangeTha
     manager.dispatch(kPlayerMode, nullptr, 0);
     EXPECT_THAT(calls, ElementsAre("replacement"));
     EXPECT_EQ(manager.handlerCount(), 1u);
+}
+
+TEST_F(EventManagerTest, AHandlerDispatchingAgainLeavesTheOuterDispatchWhole) {
+    // The snapshots are kept storage per nesting depth: a nested dispatch must not disturb the outer
+    // one's, and the storage stays usable after a handler throws.
+    int depth = 0;
+    manager.registerHandler(kPlayerMode, nullptr, recorder("mode older"));
+    manager.registerHandler(kSetPlayer, nullptr, recorder("player"));
+    manager.registerHandler(kPlayerMode, nullptr, [&](int32_t, const void*, uint32_t) {
+        calls.push_back("mode newer " + std::to_string(depth));
+        if (depth++ > 0) return;
+        for (int i = 0; i < 40; ++i) manager.registerHandler(kSetPlayer, nullptr, recorder("added"));
+        manager.dispatch(kSetPlayer, nullptr, 0);
+        manager.dispatch(kPlayerMode, nullptr, 0);
+    });
+
+    manager.dispatch(kPlayerMode, nullptr, 0);
+
+    std::vector<std::string> expected{"mode newer 0"};
+    expected.insert(expected.end(), 40, "added");
+    expected.insert(expected.end(), {"player", "mode newer 1", "mode older", "mode older"});
+    EXPECT_THAT(calls, ElementsAreArray(expected));
+
+    const uint32_t thrower = manager.registerHandler(kSetPlayer, nullptr, [](int32_t, const void*, uint32_t) {
+        throw std::runtime_error("refused");
+    });
+    EXPECT_THROW(manager.dispatch(kSetPlayer, nullptr, 0), std::runtime_error);
+    manager.removeHandler(thrower);
+    calls.clear();
+    manager.dispatch(kSetPlayer, nullptr, 0);
+    EXPECT_EQ(calls.size(), 41u);
+    EXPECT_EQ(calls.back(), "player");
 }
 
 TEST_F(EventManagerTest, DuplicateFixedNameIsRefusedAndCounterStays) {
