@@ -86,6 +86,9 @@ struct SwingSettings {
     float gravityStep = 0.16333334f;  // the float 0x3E2740DB
     bool wind = false;
     float floorHeight = 0.0f;
+    // Off, the step computes every angle limit and blend factor in full where it would otherwise
+    // know the result: both give the same bits (the tests compare them).
+    bool shortcuts = true;
 };
 
 }  // namespace kvAnimation

@@ -574,9 +574,10 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
     const float sign = swing.signedLength < 0.0f ? -1.0f : 1.0f;
     // Without a swing parent the anchor hangs from a matrix nothing here moves. It is the origin when
     // the bind's last element is 1: the same sums, the last term 1·t instead of t.
-    const Row fixedAnchor = swing.parentSwing                 ? kZeroRow
-                            : swing.localBind.m[3][3] == 1.0f ? origin
-                                                              : lanesOf(anchorOf(swing, matrices));
+    const Row fixedAnchor = swing.parentSwing ? kZeroRow
+                            : swing.localBind.m[3][3] == 1.0f && settings_.shortcuts
+                                ? origin
+                                : lanesOf(anchorOf(swing, matrices));
 
     auto keepLength = [&](CSwingBone& s) __attribute__((always_inline)) {
         const Row anchor = &s == &swing && !swing.parentSwing ? fixedAnchor : lanesOf(anchorOf(s, matrices));
@@ -670,7 +671,7 @@ void CSwingBoneSet::constrain(CSwingBone& swing, vgMatrix44* matrices) {
         const bool yawWithin =
             (x > 0.0f && yawLow < -kHalfTurnBound && yawHigh > kHalfTurnBound) ||
             ((x > 0.0f || std::fabs(y) > -x * 0.25f) && yawLow < -kBackYawBound && yawHigh > kBackYawBound);
-        const bool within = pitchWithin && yawWithin;
+        const bool within = settings_.shortcuts && pitchWithin && yawWithin;
         const float pitch = within ? 0.0f : std::atan2(-z, r);
         const float yaw = within ? 0.0f : std::atan2(y, x);
         const float limitedPitch = std::clamp(pitch, pitchLow, pitchHigh);
@@ -755,7 +756,7 @@ void CSwingBoneSet::blend(CPoseOutput& pose, vgMatrix44* matrices, uint32_t k) {
     float fa = w, fs = 1.0f - w;
     // At a weight of exactly 1 or +0 the factors below come out as (1, +0) or (+0, 1) for any angle
     // but NaN: sin(θ)/sin(θ) is 1 and sin(+0)/sin(θ) is +0, since 0 < θ <= π/2.
-    const bool atEnd = (w == 1.0f || std::bit_cast<uint32_t>(w) == 0) && d == d;
+    const bool atEnd = settings_.shortcuts && (w == 1.0f || std::bit_cast<uint32_t>(w) == 0) && d == d;
     if (!atEnd && !(d > kLinearBlendDot)) {
         const float theta = std::asin(std::sqrt(std::max(0.0f, 1.0f - d * d)));
         const float sinTheta = std::sin(theta);
