@@ -78,10 +78,6 @@ void setVector(float (&to)[4], float x, float y, float z, float w) {
     to[3] = w;
 }
 
-float rowLength(const float (&row)[4]) {
-    return std::sqrt(row[0] * row[0] + row[1] * row[1] + row[2] * row[2]);
-}
-
 }  // namespace
 
 PlayerInterfaceImpl::PlayerInterfaceImpl(const PlayerBattleInfo* owner, const CharacterResourceSet* resources)
@@ -125,20 +121,29 @@ const void* PlayerInterfaceImpl::getModelBoneMatrices(int* count) {
 }
 
 PlayerInterfaceImpl::BoneTransform PlayerInterfaceImpl::toTransform(const float (&matrix)[4][4]) {
+    namespace lanes = kvAnimation::lanes;
+    using lanes::Row;
     BoneTransform out{};
     setVector(out.Position, matrix[3][0], matrix[3][1], matrix[3][2], 0.0f);
-    const float scale[3] = {rowLength(matrix[0]), rowLength(matrix[1]), rowLength(matrix[2])};
+    // The three row lengths in lanes 0-2, each lane summing its row's squares x, y, z left to right as
+    // the scalar length does; the quotients below lane by lane as well: the same bits.
+    const Row r0 = lanes::load(matrix[0]), r1 = lanes::load(matrix[1]), r2 = lanes::load(matrix[2]);
+    const Row s0 = r0 * r0, s1 = r1 * r1, s2 = r2 * r2;
+    const Row low = lanes::shuffle<0, 4, 1, 5>(s0, s1), high = lanes::shuffle<2, 6, 3, 7>(s0, s1);
+    const Row xs = lanes::shuffle<0, 1, 4, 4>(low, s2), ys = lanes::shuffle<2, 3, 5, 5>(low, s2),
+              zs = lanes::shuffle<0, 1, 6, 6>(high, s2);
+    const Row scale = lanes::sqrt((xs + ys) + zs);
     setVector(out.Scale, scale[0], scale[1], scale[2], 0.0f);
     if (scale[0] == 0.0f && scale[1] == 0.0f && scale[2] == 0.0f) {
         setVector(out.Rotation, 0.0f, 0.0f, 0.0f, 1.0f);
         return out;
     }
+    // A row without length stays as it is rather than becoming NaN. Only the 3 x 3 part is read.
+    const Row divisor = lanes::select(scale != Row{}, scale, Row{1.0f, 1.0f, 1.0f, 1.0f});
     kvAnimation::vgMatrix44 rotation;
-    for (int row = 0; row < 3; ++row) {
-        // A row without length stays as it is rather than becoming NaN.
-        const float divisor = scale[row] != 0.0f ? scale[row] : 1.0f;
-        for (int column = 0; column < 3; ++column) rotation.m[row][column] = matrix[row][column] / divisor;
-    }
+    lanes::store(rotation.m[0], r0 / lanes::broadcast<0>(divisor));
+    lanes::store(rotation.m[1], r1 / lanes::broadcast<1>(divisor));
+    lanes::store(rotation.m[2], r2 / lanes::broadcast<2>(divisor));
     kvAnimation::vgQuaternion quaternion;
     kvAnimation::matrixToQuaternion(&quaternion, &rotation);
     setVector(out.Rotation, quaternion.x, quaternion.y, quaternion.z, quaternion.w);
