@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/character_voice_table.h"
@@ -26,6 +29,8 @@ struct VoiceState {
     bool bound = false;
     RandomSource* random = nullptr;
     std::unique_ptr<RandomSource> ownRandom;
+    // The sheet and cue of each voice found missing, named once: a fight plays its voices many times.
+    std::vector<std::pair<std::string, std::string>> missing;
 };
 
 VoiceState& state() {
@@ -63,10 +68,36 @@ int32_t firstInt(const void* data, int size) {
     return value;
 }
 
+bool hasCue(const platform::audio::CueSheet& sheet, const std::string& cue) { return sheet.HasCue(cue); }
+bool hasCue(const platform::audio::CueSheet& sheet, int cue) { return cue >= 0 && cue < sheet.CueCount(); }
+bool sameCue(const std::string& seen, const std::string& cue) { return seen == cue; }
+bool sameCue(const std::string& seen, int cue) { return seen == std::to_string(cue); }
+std::string cueText(const std::string& cue) { return cue; }
+std::string cueText(int cue) { return std::to_string(cue); }
+
+// Whether the loaded sheet holds the cue. A missing one is warned of once per sheet and cue and not
+// played (nor its voice limit group set); an unloaded sheet is named by the audio system's look-up.
+template <class Cue>
+bool playable(const std::string& sheetName, const Cue& cue) {
+    const platform::audio::CueSheet* const sheet = platform::audio::AudioSystem::GetCueSheet(sheetName);
+    if (!sheet) return false;
+    if (hasCue(*sheet, cue)) return true;
+    std::vector<std::pair<std::string, std::string>>& missing = state().missing;
+    for (const auto& [seenSheet, seenCue] : missing) {
+        if (seenSheet == sheetName && sameCue(seenCue, cue)) return false;
+    }
+    const std::string text = cueText(cue);
+    missing.emplace_back(sheetName, text);
+    platform::Debug::LogWarning("BattleVoicePlayer: no cue '" + text + "' in sheet '" + sheetName +
+                                "' (named once; the voice is not played)");
+    return false;
+}
+
 template <class Cue>
 void playCommon(int player, const Cue& cue, bool track) {
     SoundSource* const played = source();
     if (!played) return;
+    if (!playable(BattleVoicePlayer::kCommonSheet, cue)) return;
     played->setCueSheet(BattleVoicePlayer::kCommonSheet);
     const uint32_t playback = played->Play(cue);
     if (track && validSlot(player) && playback != 0) state().tracked[at(player)].push_back(playback);
@@ -74,6 +105,7 @@ void playCommon(int player, const Cue& cue, bool track) {
 
 template <class Cue>
 void playOwn(SoundSource& played, int player, const Cue& cue, bool track) {
+    if (!playable(*state().sheets[at(player)], cue)) return;
     played.setCueSheet(*state().sheets[at(player)]);
     played.setVoiceLimitGroup(player == 0 ? 0 : 1);
     const uint32_t playback = played.Play(cue);
@@ -175,8 +207,7 @@ void BattleVoicePlayer::PlayCharacterVoice(int player, int kind, int variant) {
     const int32_t characterId = scene ? scene->get_CharacterId(player) : 0;
     const CharacterVoiceSet* const set = table->FindByName(idText(characterId));
     if (!set) return;
-    const std::vector<const CharacterVoiceEntry*> entries = set->FindAllByKind(kind);
-    const int count = static_cast<int>(entries.size());
+    const int count = set->CountByKind(kind);
     if (count == 0 || variant >= count) return;
     if (variant < 0) {
         if (!voices.random) {
@@ -186,7 +217,7 @@ void BattleVoicePlayer::PlayCharacterVoice(int player, int kind, int variant) {
         variant = voices.random->Range(0, count);
     }
     if (!voices.sheets[at(player)]) return;
-    playOwn(*voices.source, player, entries[at(variant)]->CueName, false);
+    playOwn(*voices.source, player, set->FindByKind(kind, variant)->CueName, false);
 }
 
 void BattleVoicePlayer::StopTracked(int player) {

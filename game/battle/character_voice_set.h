@@ -23,4 +23,8 @@ public:
     void OnEnable();
     // The entries that serve the kind, in list order; none for a kind outside 0-7.
     std::vector<const CharacterVoiceEntry*> FindAllByKind(int kind) const;
+    // The same without a list, for a voice played in a fight frame: how many there are, and the
+    // n-th of them (none when n is outside).
+    int CountByKind(int kind) const;
+    const CharacterVoiceEntry* FindByKind(int kind, int n) const;
 };

@@ -19,6 +19,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
 #include "platform/core/type_registry.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -124,6 +125,30 @@ TEST_F(VoicePlayerTest, TrackingIsForPlayersZeroAndOneAndStopsOnlyThatPlayer) {
     EXPECT_EQ(AudioSystem::Status(zero), PlaybackStatus::Playing);
     EXPECT_TRUE(BattleVoicePlayer::GetTracked(1).empty());
     EXPECT_EQ(BattleVoicePlayer::GetTracked(0).size(), 1u);
+}
+
+TEST_F(VoicePlayerTest, ACueTheSheetLacksIsNamedOnceAndNotPlayed) {
+    // A fight plays its voices again and again: a missing cue warns once per sheet and cue, and the
+    // source is not touched (no voice group set and reset around nothing).
+    BattleVoicePlayer::SetVoiceTable(Table());
+    const auto scene = SceneWithCharacters();
+    platform::testing::LogCapture logs;
+    for (int i = 0; i < 3; ++i) {
+        BattleVoicePlayer::PlayPlayerCue(0, "v_missing", false);
+        BattleVoicePlayer::PlayPlayerCue(1, 7, false);
+        BattleVoicePlayer::Play(0, "se_missing", false);
+    }
+    EXPECT_TRUE(AudioSystem::calls().empty());
+    EXPECT_EQ(logs.count(platform::LogType::Warning), 3u);
+    EXPECT_TRUE(logs.contains("no cue 'v_missing' in sheet 'Voice_002'"));
+    EXPECT_TRUE(logs.contains("no cue '7' in sheet 'Voice_003'"));
+    EXPECT_TRUE(logs.contains("no cue 'se_missing' in sheet 'BattleCommon'"));
+    // The same cue name in another sheet is its own miss; cues the sheets hold still play.
+    BattleVoicePlayer::PlayPlayerCue(1, "v_missing", false);
+    EXPECT_EQ(logs.count(platform::LogType::Warning), 4u);
+    BattleVoicePlayer::PlayPlayerCue(0, "v_a", false);
+    BattleVoicePlayer::PlayCharacterVoice(0, 4, 0);
+    EXPECT_EQ(Plays(), (std::vector<std::string>{"Play Voice_002 v_a", "Play Voice_002 v_ko"}));
 }
 
 TEST_F(VoicePlayerTest, PlayerCuesUseThePlayersVoiceGroupThenNone) {
