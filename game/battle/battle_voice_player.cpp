@@ -68,12 +68,24 @@ int32_t firstInt(const void* data, int size) {
     return value;
 }
 
-bool hasCue(const platform::audio::CueSheet& sheet, const std::string& cue) { return sheet.HasCue(cue); }
-bool hasCue(const platform::audio::CueSheet& sheet, int cue) { return cue >= 0 && cue < sheet.CueCount(); }
-bool sameCue(const std::string& seen, const std::string& cue) { return seen == cue; }
-bool sameCue(const std::string& seen, int cue) { return seen == std::to_string(cue); }
-std::string cueText(const std::string& cue) { return cue; }
-std::string cueText(int cue) { return std::to_string(cue); }
+bool hasCue(const platform::audio::CueSheet& sheet, const std::string& cue) {
+    return sheet.HasCue(cue);
+}
+bool hasCue(const platform::audio::CueSheet& sheet, int cue) {
+    return cue >= 0 && cue < sheet.CueCount();
+}
+bool sameCue(const std::string& seen, const std::string& cue) {
+    return seen == cue;
+}
+bool sameCue(const std::string& seen, int cue) {
+    return seen == std::to_string(cue);
+}
+std::string cueText(const std::string& cue) {
+    return cue;
+}
+std::string cueText(int cue) {
+    return std::to_string(cue);
+}
 
 // Whether the loaded sheet holds the cue. A missing one is warned of once per sheet and cue and not
 // played (nor its voice limit group set); an unloaded sheet is named by the audio system's look-up.

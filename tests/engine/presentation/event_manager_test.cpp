@@ -116,9 +116,8 @@ TEST_F(EventManagerTest, AHandlerDispatchingAgainLeavesTheOuterDispatchWhole) {
     expected.insert(expected.end(), {"player", "mode newer 1", "mode older", "mode older"});
     EXPECT_THAT(calls, ElementsAreArray(expected));
 
-    const uint32_t thrower = manager.registerHandler(kSetPlayer, nullptr, [](int32_t, const void*, uint32_t) {
-        throw std::runtime_error("refused");
-    });
+    const uint32_t thrower = manager.registerHandler(
+        kSetPlayer, nullptr, [](int32_t, const void*, uint32_t) { throw std::runtime_error("refused"); });
     EXPECT_THROW(manager.dispatch(kSetPlayer, nullptr, 0), std::runtime_error);
     manager.removeHandler(thrower);
     calls.clear();

@@ -28,10 +28,10 @@ using namespace anim_test;
 namespace status = kvAnimation::anim_status;
 
 // The body motions of the sample fighter, in the order a fight might play them.
-const char* const kMotions[] = {"stand",     "walk_forward", "jab",       "kick",        "dmg_high_f",
-                                "guard",     "guard_hit",    "launcher",  "air_dmg_b",   "down_b",
-                                "get_up",    "walk_back",    "dmg_mid_l", "card_attack", "special_attack",
-                                "blow_b",    "stand"};
+const char* const kMotions[] = {"stand",  "walk_forward", "jab",       "kick",        "dmg_high_f",
+                                "guard",  "guard_hit",    "launcher",  "air_dmg_b",   "down_b",
+                                "get_up", "walk_back",    "dmg_mid_l", "card_attack", "special_attack",
+                                "blow_b", "stand"};
 constexpr int kFramesPerMotion = 36;
 
 struct Rig {
@@ -45,14 +45,18 @@ class PoseShortcuts : public LibraryHeapTest {
 protected:
     void SetUp() override {
         LibraryHeapTest::SetUp();
-        data_ = std::make_unique<BuiltBoneData>(datatool::boneDataFromJson(readSampleJson("002/skeleton.json")));
+        data_ =
+            std::make_unique<BuiltBoneData>(datatool::boneDataFromJson(readSampleJson("002/skeleton.json")));
         ASSERT_TRUE((*data_)->isUsable());
         for (const char* name : kMotions)
-            motions_.push_back(datatool::writeOmo(datatool::omoFromFile(sampleDataPath(std::string("002/motions/") + name + ".json"))));
+            motions_.push_back(datatool::writeOmo(
+                datatool::omoFromFile(sampleDataPath(std::string("002/motions/") + name + ".json"))));
         for (bool shortcuts : {true, false}) {
             auto rig = std::make_unique<Rig>();
-            rig->helpers = datatool::writeHelperBoneData(datatool::helperBoneDataFromJson(readSampleJson("002/helpers.json")));
-            rig->swing = datatool::writeSwingBoneData(datatool::swingBoneDataFromJson(readSampleJson("002/swing.json")));
+            rig->helpers = datatool::writeHelperBoneData(
+                datatool::helperBoneDataFromJson(readSampleJson("002/helpers.json")));
+            rig->swing = datatool::writeSwingBoneData(
+                datatool::swingBoneDataFromJson(readSampleJson("002/swing.json")));
             rig->motions = motions_;
             ASSERT_EQ(rig->player.initialize(data_->get(), &rig->output, 3, 3, -1, 1.0f), status::kOk);
             ASSERT_EQ(rig->output.setHelperBoneData(rig->helpers.data(), rig->helpers.size()), status::kOk);
@@ -76,11 +80,12 @@ protected:
         std::vector<uint8_t>& block = rig.motions[static_cast<std::size_t>(motion)];
         if (frame == 0) {
             const kvAnimation::BlendFade fade{kvAnimation::kFadeLinear, 0.0f, 6.0f, 0.0f, 1.0f, 0.0f};
-            EXPECT_EQ(rig.player.play(0, block.data(), block.size(), fade, false, 0, 0, 0.0f, contentId), status::kOk);
+            EXPECT_EQ(rig.player.play(0, block.data(), block.size(), fade, false, 0, 0, 0.0f, contentId),
+                      status::kOk);
         } else if (frame == kFramesPerMotion / 2) {
             // Played again over itself at full weight.
-            EXPECT_EQ(rig.player.play(0, block.data(), block.size(), kvAnimation::BlendFade{}, true, 0, 0, 0.0f,
-                                      contentId),
+            EXPECT_EQ(rig.player.play(0, block.data(), block.size(), kvAnimation::BlendFade{}, true, 0, 0,
+                                      0.0f, contentId),
                       status::kOk);
         }
         // Hit-stop: some frames hold the time where it stands.
@@ -121,15 +126,16 @@ TEST_F(PoseShortcuts, GiveTheBitsOfTheFullComputationThroughAFightsMotions) {
             ASSERT_TRUE(step(quick, true, motion, frame, root)) << kMotions[motion] << " frame " << frame;
             ASSERT_TRUE(step(full, false, motion, frame, root)) << kMotions[motion] << " frame " << frame;
             for (uint32_t b = 0; b < bones; ++b) {
-                ASSERT_EQ(std::memcmp(&quick.player.getMatrices()[b], &full.player.getMatrices()[b], sizeof(vgMatrix44)),
+                ASSERT_EQ(std::memcmp(&quick.player.getMatrices()[b], &full.player.getMatrices()[b],
+                                      sizeof(vgMatrix44)),
                           0)
                     << "bone " << b << ", " << kMotions[motion] << " frame " << frame;
             }
             const auto& quickSwing = quick.output.getSwingBones();
             const auto& fullSwing = full.output.getSwingBones();
             for (uint32_t k = 0; k < quickSwing.getSwingCount(); ++k) {
-                ASSERT_EQ(std::memcmp(&quickSwing.getSwingBone(k)->position, &fullSwing.getSwingBone(k)->position,
-                                      sizeof(vgVector)),
+                ASSERT_EQ(std::memcmp(&quickSwing.getSwingBone(k)->position,
+                                      &fullSwing.getSwingBone(k)->position, sizeof(vgVector)),
                           0)
                     << "swing bone " << k << ", " << kMotions[motion] << " frame " << frame;
             }
