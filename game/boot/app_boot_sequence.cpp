@@ -449,8 +449,8 @@ bool AppBootSequence::FlushPendingEntries() {
 
 bool AppBootSequence::Finish() {
     controller.StopListeningToLoads();
-    // Made on first use: from here taps reach the screens.
-    (void)ScreenRaycastController::get_Instance();
+    // From here taps reach the screens.
+    ScreenRaycastController::Activate();
     const auto show = [](const char* name) {
         ViewStackManager::Instance()->ShowKeepingOthers(name, nullptr);
         MessageHub::Broadcast<BootPanelShown>(BootEvents::kPanelShown, BootPanelShown{name});
