@@ -54,14 +54,6 @@ function(expect_in_order text)
   endforeach()
 endfunction()
 
-function(player_of text out_var)
-  string(REGEX MATCH "\taccount\tplayer ([^\n]+)\n" found "${text}")
-  if(NOT found)
-    message(FATAL_ERROR "the session log names no player\n${text}")
-  endif()
-  set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
-endfunction()
-
 # The first match of PATTERN's group 1 in TEXT.
 function(first_match text pattern out_var)
   string(REGEX MATCH "${pattern}" found "${text}")
@@ -69,6 +61,11 @@ function(first_match text pattern out_var)
     message(FATAL_ERROR "the session log holds no \"${pattern}\"\n${text}")
   endif()
   set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+function(player_of text out_var)
+  first_match("${text}" "\taccount\tplayer ([^\n]+)\n" player)
+  set(${out_var} "${player}" PARENT_SCOPE)
 endfunction()
 
 function(write_script name)

@@ -83,6 +83,7 @@ using Line = SessionScriptLine;
 
 constexpr std::uintmax_t kMaxScriptFile = 4u << 20;
 constexpr const char* kFatalCloseButton = "SingleButton";
+constexpr double kFatalReadSeconds = 0.5;
 constexpr std::chrono::microseconds kLoadingPause{500};
 constexpr const char* kBundleCache = "bundles";
 constexpr int kHiddenUiLayer = 8;
@@ -137,7 +138,7 @@ public:
         int status = HeadlessGame::kExitFailed;
         for (frame_ = 0; frame_ < options_.frames; ++frame_) {
             log_.SetClock(frame_, platform::Time::time());
-            const std::optional<int> ended = RunScript();
+            const std::optional<int> ended = CloseFatalDialog() ? std::nullopt : RunScript();
             if (ended) {
                 status = *ended;
                 break;
@@ -264,18 +265,25 @@ private:
 
     // -- What the frame showed. --
 
+    // The player reads the box for a moment, then closes it, which quits the game. Pressed before a
+    // frame, as script taps are, so the down and the up reach the event system in frames of their own.
+    // True when it pressed: the script waits for the next frame.
+    bool CloseFatalDialog() {
+        const double now = platform::Time::time();
+        if (!fatalShown_ || fatalClosing_ || driver_.busy() || now - fatalShownAt_ < kFatalReadSeconds ||
+            !PanelShown(kFatalCloseButton))
+            return false;
+        if (!driver_.Press(kFatalCloseButton).done()) return false;
+        fatalClosing_ = true;
+        log_.Add("dialog", "fatal-error dialog closed");
+        return true;
+    }
+
     void AfterFrame() {
         AnswerConsent();
         WatchScenes();
         WatchDialogs();
         WatchBattle();
-        if (fatalShown_ && !fatalClosing_ && PanelShown(kFatalCloseButton) && !driver_.busy()) {
-            // The player closes the box, which quits the game.
-            if (driver_.Press(kFatalCloseButton).done()) {
-                fatalClosing_ = true;
-                log_.Add("dialog", "fatal-error dialog closed");
-            }
-        }
         for (const std::string& name : pendingCaptures_) Capture(name);
         pendingCaptures_.clear();
     }
@@ -544,6 +552,7 @@ private:
     bool signalsSent_ = false;
     bool fatalShown_ = false;
     bool fatalClosing_ = false;
+    double fatalShownAt_ = 0.0;
     bool home_ = false;
     std::int64_t frame_ = 0;
     std::int64_t homeFrames_ = 0;
@@ -561,6 +570,7 @@ private:
         log_.Add("boot-panel", panel.name);
     };
     MessageCallback<BootFatalErrorShown> onFatal_ = [this](const BootFatalErrorShown& fatal) {
+        if (!fatalShown_) fatalShownAt_ = platform::Time::time();
         fatalShown_ = true;
         log_.Add("fatal", fatal.text);
     };
