@@ -107,10 +107,11 @@ TEST_F(BootChainTest, OfflineSendsNothingAndEndsOnTheOfflinePanel) {
 TEST_F(BootChainTest, AlternateEntryEndsOnItsPanelWithTheOverlayIdle) {
     StartBoot(true, true);
     Run([this] { return Reached(12); });
-    // A loading overlay in its transition state once the registry is there (it registers on waking).
-    const auto overlay = platform::GameObject::Create("LoadingOverlay")->AddComponent<LoadingProgressView>();
+    // The UI root's loading overlay (it registers on waking), put into its transition state.
+    ILoadingOverlay* const overlay = TypedObjectRegistry::Get().GetLoadingOverlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(dynamic_cast<LoadingProgressView*>(overlay), nullptr);
     overlay->SetState(ILoadingOverlay::kTransition);
-    ASSERT_EQ(TypedObjectRegistry::Get().GetLoadingOverlay(), overlay.get());
     Run();
     ASSERT_TRUE(root.get_IsDone());
     EXPECT_EQ(panels, std::vector<std::string>{AppBootSequence::kAlternatePanel});
