@@ -17,7 +17,6 @@
 #include "game/backend/transport/web_response.h"
 #include "game/battle/fighter_auto_controller.h"
 #include "game/battle/fighter_auto_view.h"
-#include "game/data/fighter_auto_source.h"
 #include "game/framework/base_behaviour.h"
 #include "game/framework/prefs_value.h"
 #include "game/services/auto_play_record.h"
@@ -27,7 +26,7 @@
 class DojoOpponentModel;
 class OwnedUnitModel;
 
-class FighterAutoService : public BaseBehaviour, public FighterAutoSource {
+class FighterAutoService : public BaseBehaviour {
 public:
     using Callback = std::function<void()>;
 
@@ -94,8 +93,6 @@ public:
     // The fighter's controller: the one handed out in this run, else the stored one, else a new one
     // (saved at once). Its cards are rebuilt and it is reset for the battle.
     Controller GetController(const OwnedUnitModel& unit);
-    // What a fighter preparing its battle data asks of the registered service.
-    Controller PrepareController(const OwnedUnitModel& fighter) override { return GetController(fighter); }
     Controller CreateController(const OwnedUnitModel& unit);
     // The stored controller of the key, or null for an empty or unreadable text.
     Controller LoadFromStore(const std::string& key);
