@@ -14,6 +14,7 @@
 #include "game/battle/battle_scene_controller.h"
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_result.h"
+#include "game/data/battle_session.h"
 #include "game/data/host_text_event_args.h"
 #include "game/framework/base_behaviour.h"
 #include "platform/core/object.h"
@@ -21,7 +22,7 @@
 class FighterAutoController;
 class OwnedUnitModel;
 
-class GameManager : public BaseBehaviour {
+class GameManager : public BaseBehaviour, public BattleSession {
 public:
     enum GameManagerState : int32_t { Idle = 0, InBattle = 1, Ending = 2 };
 
@@ -75,7 +76,7 @@ public:
     // (at once with the battle scene loaded, else after its load). The second flag has no effect.
     void StartBattle(bool hideViews, bool unused, Callback callback);
     // The menus back; the callback runs in every case. The second flag has no effect.
-    void EndBattle(bool playMenu, bool unused, Callback callback);
+    void EndBattle(bool playMenu, bool unused, Callback callback) override;
     // Keeps the result and submits it after the configured delay (game time).
     void StartTimeLimit(std::shared_ptr<BattleResult> result);
     void SubmitBattleResult();

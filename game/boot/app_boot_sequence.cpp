@@ -28,6 +28,7 @@
 #include "game/backend/transport/api_message.h"
 #include "game/backend/transport/cloud_script_caller.h"
 #include "game/backend/transport/web_request_client.h"
+#include "game/battle/fighter_auto_provider.h"
 #include "game/battle/fighter_auto_service.h"
 #include "game/battle/game_manager.h"
 #include "game/boot/backend_startup.h"
@@ -332,6 +333,9 @@ void AppBootSequence::RegisterServices() {
     items->set_Transport(caller);
     ServiceLocator::Add(items);
     AddService<FighterAutoService>(root);
+    // Beside the service: hands each fighter preparing its battle data its controller, from the
+    // service's stored records (the user data makes the fighters at step 19).
+    ServiceLocator::Add(std::make_shared<FighterAutoProvider>());
     const Ref<InboxService> inbox = AddService<InboxService>(root);
     AddService<GameManager>(root);
 
@@ -449,8 +453,8 @@ bool AppBootSequence::FlushPendingEntries() {
 
 bool AppBootSequence::Finish() {
     controller.StopListeningToLoads();
-    // Made on first use: from here taps reach the screens.
-    (void)ScreenRaycastController::get_Instance();
+    // From here taps reach the screens.
+    ScreenRaycastController::Activate();
     const auto show = [](const char* name) {
         ViewStackManager::Instance()->ShowKeepingOthers(name, nullptr);
         MessageHub::Broadcast<BootPanelShown>(BootEvents::kPanelShown, BootPanelShown{name});

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/boot/start_object_setup.h"
 #include "game/framework/flow_step.h"
 #include "game/framework/game_object_util.h"
 #include "game/framework/service_locator.h"
@@ -58,7 +59,9 @@ public:
 
     static constexpr const char* kOfflinePanel = "OfflinePanel";
     static constexpr const char* kAlternatePanel = "AlternatePanel";
-    static constexpr const char* kStartupObjectName = "StartObject";
+    // The start object's configured copy, not the start object itself: that one hosts the early
+    // services (the settings, the backend's request manager), which live on after the boot.
+    static constexpr const char* kStartupObjectName = StartObjectSetup::kInstanceName;
     static constexpr const char* kUiRootFolder = "UI/";
     static constexpr const char* kUiRootName = "UI";
 

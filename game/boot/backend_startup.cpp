@@ -117,8 +117,10 @@ void BackendStartup::OnAccountReady() {
                       std::to_string(config.get_CloudScriptRevision()));
     settings.SetValue(AppBootSequence::kPlayerIdKey, playerId);
     ServiceLocator::Register(GameObjectUtil::GetOrAddComponent<FacebookLoginService>(host_.get()));
-    if (!ServiceLocator::Find<GameCenterSettings>())
-        ServiceLocator::Register(std::make_shared<GameCenterSettings>());
+    GameCenterSettings* settingsForGameCenter = ServiceLocator::Find<GameCenterSettings>();
+    if (!settingsForGameCenter)
+        settingsForGameCenter = ServiceLocator::Register(std::make_shared<GameCenterSettings>()).get();
+    settingsForGameCenter->Init(playerId);
     if (DiagnosticsService* const diagnostics = ServiceLocator::Find<DiagnosticsService>()) {
         diagnostics->SetPlayerId(playerId);
         diagnostics->SetDeviceId(settings.get_DeviceId());

@@ -4,6 +4,7 @@
 #include "game/battle/battle_types.h"
 #include "game/battle/versus/online_match_types.h"
 #include "game/boot/app_start_controller.h"
+#include "game/boot/boot_notice_panel.h"
 #include "game/boot/boot_progress.h"
 #include "game/boot/boot_scene_controller.h"
 #include "game/boot/debug_scene_controller.h"
@@ -22,6 +23,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterInventoryTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);
+    BootNoticePanel::RegisterType(registry);
     registry.add<BootSceneController>("BootSceneController").base<platform::Behaviour>();
     registry.add<DebugSceneController>("DebugSceneController").base<platform::Behaviour>();
 }

@@ -4,5 +4,8 @@
 
 platform::Ref<platform::GameObject> StartObjectSetup::Configure(platform::GameObject* startObject) {
     if (!startObject) return nullptr;
-    return TransformUtil::InstantiateFromResources(*startObject, kPrefabPath, "");
+    const platform::Ref<platform::GameObject> copy =
+        TransformUtil::InstantiateFromResources(*startObject, kPrefabPath, "");
+    if (copy) copy->setName(kInstanceName);
+    return copy;
 }

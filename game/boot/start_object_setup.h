@@ -11,6 +11,8 @@ public:
     StartObjectSetup() = delete;
 
     static constexpr const char* kPrefabPath = "Prefabs/StartObjectSetup";
+    // The configured copy's name: the start-up object the boot's last step destroys.
+    static constexpr const char* kInstanceName = "StartObjectSetup";
 
     // None when there is no start object or no prefab at the path.
     static platform::Ref<platform::GameObject> Configure(platform::GameObject* startObject);

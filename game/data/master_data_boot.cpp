@@ -23,6 +23,7 @@ platform::Ref<MasterDataLoader> MasterDataBoot::Start(platform::GameObject& host
                                                     ? std::move(defaultMetadataAddress)
                                                     : settings.GetMetadataUrl());
     const bool builtIn = settings.appEnvironment == kBuiltInEnvironment;
+    loader->set_Timeout(kLoadTimeoutSeconds);
     loader->Load(builtIn ? DataLoader::kBuiltInMode : DataLoader::kDownloadedMode);
     return loader;
 }

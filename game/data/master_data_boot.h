@@ -21,6 +21,8 @@ public:
 
     // The application environment whose builds read the built-in tables.
     static constexpr const char* kBuiltInEnvironment = "local";
+    // The boot waits less for a table download than other requests do.
+    static constexpr int kLoadTimeoutSeconds = 6;
 
     // The metadata address is the settings' own when they name a metadata version, else the default.
     static platform::Ref<MasterDataLoader> Start(platform::GameObject& host, const AppSettings& settings,

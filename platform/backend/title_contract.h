@@ -230,6 +230,17 @@ inline constexpr const char* kExperienceCode = "XP";
 inline constexpr int kExperienceWon = 50;
 inline constexpr int kSoftWon = 100;
 }  // namespace battle
+// The live events: the list function (the title's running events and the player's active event with
+// its fights), the world's member holding the events and the player's progress record.
+namespace live_event {
+inline constexpr const char* kListFunction = "getLiveEvents";
+inline constexpr const char* kWorldEvents = "liveEvents";
+inline constexpr const char* kProgress = "liveEventProgress";
+inline constexpr const char* kActive = "activeLiveEvent";
+inline constexpr const char* kEventId = "liveEventId";
+inline constexpr const char* kPlays = "numberPlays";
+inline constexpr const char* kResults = "results";
+}  // namespace live_event
 // A fighter's items: its unlock (one member, the unlock item's catalog id; the title's unlock records map
 // it to the fighter and the count it takes), a card crafted into its inventory (the fighter's instance id
 // and the card's catalog id; the title's craft cost is paid in soft currency) and its masteries (the

@@ -2,12 +2,17 @@
 #   loop          the default run exits 0 and its session log holds the loop in order: the boot's steps
 #                 1-7 at 0, 25, 50, 75 and 100 %, 0 % again at step 11 and 100 % at step 26, home, the
 #                 quit confirmation and the quit; it prints the figures to home and for the loop
-#   second-start  a second run on that folder logs in with the same player id; --fresh with a new one
+#   second-start  a second run on that folder logs in with the same player id, shows one more live-event
+#                 fight played and, at home, the balances the first run's results showed; --fresh
+#                 starts a new account with no fight played
 #   missing-tap   a tap on an element that does not exist ends with status 1 naming the line
 #   covered-tap   a tap on an element under the quit confirmation ends with status 1 naming the line
 #   bad-line      a malformed script line ends with status 2 and its number
 #   capture       --capture writes 1280 x 720 PNGs that libpng (PNG_SIZE) decodes
-#   offline       --offline ends the boot on the offline panel without a call to the local backend
+#   offline       --offline ends the boot on the offline panel without a call to the local backend; its
+#                 retry button boots again to the same panel, its quit button quits
+#   fatal         an account the local backend rejects (PROBE sets it) ends with status 3 after the
+#                 fatal-error dialog, which the run closes
 if(NOT GAME OR NOT WORK OR NOT CASE)
   message(FATAL_ERROR "game_runs.cmake needs -DGAME, -DWORK and -DCASE")
 endif()
@@ -49,12 +54,18 @@ function(expect_in_order text)
   endforeach()
 endfunction()
 
-function(player_of text out_var)
-  string(REGEX MATCH "\taccount\tplayer ([^\n]+)\n" found "${text}")
+# The first match of PATTERN's group 1 in TEXT.
+function(first_match text pattern out_var)
+  string(REGEX MATCH "${pattern}" found "${text}")
   if(NOT found)
-    message(FATAL_ERROR "the session log names no player\n${text}")
+    message(FATAL_ERROR "the session log holds no \"${pattern}\"\n${text}")
   endif()
   set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
+function(player_of text out_var)
+  first_match("${text}" "\taccount\tplayer ([^\n]+)\n" player)
+  set(${out_var} "${player}" PARENT_SCOPE)
 endfunction()
 
 function(write_script name)
@@ -80,6 +91,7 @@ if(CASE STREQUAL "loop")
     "boot-step\t27 ")
   # The loop after home, through the least forms of its panels, a real battle and the results.
   expect_in_order("${first_log}" "home\t" "panel\tBattleModeScreen" "panel\tLiveEventScreen"
+    "live-event\twinter-cup \"Winter cup\", [0-9] of 4 fights played"
     "panel\tLiveEventFightSetup" "battle-start\t" "battle-result\twinner [01], round [0-9]+, rounds won [0-9]+:[0-9]+"
     "rewards\tRewards: " "saved\t" "panel\tResultsScreen" "panel\tHome" "dialog\tQuit: " "quit\tby the game")
   if(NOT first_out MATCHES "figures: [0-9]+ frames, [0-9.]+ ms wall; to home [0-9]+ frames, [0-9.]+ ms")
@@ -89,17 +101,32 @@ elseif(CASE STREQUAL "second-start")
   run_game(first --quiet)
   expect_status(first 0)
   player_of("${first_log}" first_player)
+  first_match("${first_log}" "\tlive-event\t[^\n]*, ([0-9]+) of 4 fights played" first_played)
+  first_match("${first_log}" "\tpanel\tResultsScreen\n[^\n]*\tbalances\t([^\n]*)\n" first_balances)
   run_game(second --quiet)
   expect_status(second 0)
   player_of("${second_log}" second_player)
   if(NOT first_player STREQUAL second_player)
     message(FATAL_ERROR "the second start is player ${second_player}, the first was ${first_player}")
   endif()
+  first_match("${second_log}" "\tlive-event\t[^\n]*, ([0-9]+) of 4 fights played" second_played)
+  math(EXPR expected "${first_played} + 1")
+  if(NOT second_played EQUAL expected)
+    message(FATAL_ERROR "the second start shows ${second_played} fights played, the first ${first_played}")
+  endif()
+  first_match("${second_log}" "\tbalances\t([^\n]*)\n[^\n]*\thome\t" second_balances)
+  if(NOT second_balances STREQUAL first_balances)
+    message(FATAL_ERROR "the second start's balances ${second_balances}, the first results showed ${first_balances}")
+  endif()
   run_game(fresh --quiet --fresh)
   expect_status(fresh 0)
   player_of("${fresh_log}" fresh_player)
   if(fresh_player STREQUAL first_player)
     message(FATAL_ERROR "--fresh kept the player ${first_player}")
+  endif()
+  first_match("${fresh_log}" "\tlive-event\t[^\n]*, ([0-9]+) of 4 fights played" fresh_played)
+  if(NOT fresh_played EQUAL 0)
+    message(FATAL_ERROR "the new account shows ${fresh_played} fights played")
   endif()
 elseif(CASE STREQUAL "missing-tap")
   write_script(missing.script "${home_wait}" "# nothing of that name" "tap Nowhere/Button")
@@ -136,12 +163,34 @@ elseif(CASE STREQUAL "capture")
     endif()
   endforeach()
 elseif(CASE STREQUAL "offline")
-  write_script(offline.script "wait-for OfflinePanel 60" "quit")
+  write_script(offline.script "wait-for OfflinePanel 60" "tap OfflinePanel/RetryButton" "wait 1"
+    "wait-for OfflinePanel 60" "tap OfflinePanel/QuitButton" "wait 5")
   run_game(offline --offline --script ${WORK}/offline.script)
   expect_status(offline 0)
-  expect_in_order("${offline_log}" "boot-step\t27 " "boot-panel\tOfflinePanel" "quit\tby the game")
+  expect_in_order("${offline_log}" "boot-step\t27 " "boot-panel\tOfflinePanel" "script\t[0-9]+: tap OfflinePanel/RetryButton"
+    "boot-step\t1 " "boot-step\t27 " "boot-panel\tOfflinePanel" "script\t[0-9]+: tap OfflinePanel/QuitButton"
+    "quit\tby the game")
   if(NOT offline_out MATCHES "local backend: 0 calls")
     message(FATAL_ERROR "the offline run called the local backend\n${offline_out}")
+  endif()
+elseif(CASE STREQUAL "fatal")
+  if(NOT PROBE)
+    message(FATAL_ERROR "the fatal case needs -DPROBE")
+  endif()
+  write_script(home.script "${home_wait}" "quit")
+  run_game(first --quiet --script ${WORK}/home.script)
+  expect_status(first 0)
+  player_of("${first_log}" player)
+  execute_process(COMMAND ${PROBE} reject ${WORK}/data ${player} RESULT_VARIABLE probe_rc ERROR_VARIABLE probe_err)
+  if(NOT probe_rc EQUAL 0)
+    message(FATAL_ERROR "the probe did not reject ${player}: ${probe_err}")
+  endif()
+  run_game(rejected --script ${WORK}/home.script)
+  expect_status(rejected 3)
+  expect_in_order("${rejected_log}" "boot-step\t2 " "fatal\t" "dialog\tfatal-error dialog closed"
+    "quit\tthrough the fatal-error dialog")
+  if(rejected_log MATCHES "\thome\t")
+    message(FATAL_ERROR "the rejected account reached home\n${rejected_log}")
   endif()
 else()
   message(FATAL_ERROR "no case ${CASE}")

@@ -17,4 +17,5 @@ void BackendConfig::FillFrom(AppSettings& settings) {
     infoParameter_ = settings.GetTitleId();
     catalogVersion_ = settings.playfabCatalogVersion;
     storeVersion_ = settings.playfabStoreVersion;
+    featuredStoreVersion_ = settings.playfabFeaturedStoreVersion;
 }

@@ -31,6 +31,8 @@ public:
     void set_CatalogVersion(std::string value) { catalogVersion_ = std::move(value); }
     const std::string& get_StoreVersion() const { return storeVersion_; }
     void set_StoreVersion(std::string value) { storeVersion_ = std::move(value); }
+    const std::string& get_FeaturedStoreVersion() const { return featuredStoreVersion_; }
+    void set_FeaturedStoreVersion(std::string value) { featuredStoreVersion_ = std::move(value); }
     // Not owned: the boot sequence keeps both for the run.
     IPlayerUpdateHandler* get_UpdateHandler() const { return updateHandler_; }
     void set_UpdateHandler(IPlayerUpdateHandler* value) { updateHandler_ = value; }
@@ -44,6 +46,7 @@ private:
     std::string infoParameter_;
     std::string catalogVersion_;
     std::string storeVersion_;
+    std::string featuredStoreVersion_;
     IPlayerUpdateHandler* updateHandler_ = nullptr;
     InventoryUpdateRelay* inventoryUpdateSource_ = nullptr;
 };

@@ -55,17 +55,32 @@ platform::Routine LiveEventService::RefreshLater() {
 }
 
 void LiveEventService::RequestEvents() {
+    Fetch(false);
+}
+
+void LiveEventService::EnsureRefresh() {
+    if (!Busy.get_Value()) RequestEvents();
+}
+
+void LiveEventService::RequestState() {
+    Fetch(true);
+}
+
+void LiveEventService::Fetch(bool applyActive) {
+    if (!Caller) return;  // not initialised: nothing to ask with
     Busy.set_Value(true);
     Caller->Send(
         ApiMessage(kEventsFunction, nullptr),
         WhileAlive(*this,
-                   [this](const nlohmann::ordered_json& result) {
+                   [this, applyActive](const nlohmann::ordered_json& result) {
                        const auto answer = LiveEventAnswers::ParseEventList(result);
                        if (!answer) {
                            Busy.set_Value(false);
                            return;
                        }
                        SetEvents(BuildLiveEvents(answer->liveEvents));
+                       if (applyActive && !answer->activeLiveEvent.liveEventId.empty())
+                           ApplyActiveEvent(&answer->activeLiveEvent);
                    }),
         // A failure that gets past the error policy must not leave the refresh switched off for good.
         WhileAlive(*this, [this](const ApiError&) { Busy.set_Value(false); }),

@@ -55,6 +55,11 @@ public:
 
     void RefreshEventsLater();
     void RequestEvents();
+    // Starts a refresh of the events now unless one is running.
+    void EnsureRefresh();
+    // Asks the server for the live-event state: the events, then the player's active event with the
+    // fights played (an answer without an active event keeps the current one).
+    void RequestState();
     // Asks for the live events again (busy until the answer arrived).
     void RefreshState() { RequestEvents(); }
     void RequestSpecialEvents();
@@ -72,6 +77,7 @@ public:
 
 private:
     platform::Routine RefreshLater();
+    void Fetch(bool applyActive);
     void SetEvents(const std::vector<EventPtr>& models);
     void SetSpecialEvents(const std::vector<SpecialPtr>& models);
 

@@ -20,12 +20,15 @@
 #include "game/backend/analytics/analytics_types.h"
 #include "game/backend/api_service.h"
 #include "game/backend/reward_summary.h"
+#include "game/backend/services/live_event_service.h"
+#include "game/backend/services/main_data_service.h"
 #include "game/backend/web_client_setup.h"
 #include "game/battle/battle_resource_locations.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_types.h"
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/cpu_ai_data_loader.h"
+#include "game/battle/fighter_auto_controller.h"
 #include "game/battle/game_manager.h"
 #include "game/boot/app_start_controller.h"
 #include "game/boot/boot_events.h"
@@ -39,6 +42,9 @@
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_result.h"
 #include "game/data/bundle_loader.h"
+#include "game/data/live_event_definition.h"
+#include "game/data/wallet.h"
+#include "game/data/owned_unit_model.h"
 #include "game/framework/load_time_profiler.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/save_data_store.h"
@@ -77,10 +83,13 @@ using Line = SessionScriptLine;
 
 constexpr std::uintmax_t kMaxScriptFile = 4u << 20;
 constexpr const char* kFatalCloseButton = "SingleButton";
+constexpr double kFatalReadSeconds = 0.5;
 constexpr std::chrono::microseconds kLoadingPause{500};
 constexpr const char* kBundleCache = "bundles";
 constexpr int kHiddenUiLayer = 8;
 constexpr int kTouchBlockerLayer = 9;
+constexpr const char* kLiveEventPanel = "LiveEventScreen";
+constexpr const char* kResultsPanel = "ResultsScreen";
 
 double Milliseconds(Clock::duration elapsed) {
     return std::chrono::duration<double, std::milli>(elapsed).count();
@@ -129,20 +138,22 @@ public:
         int status = HeadlessGame::kExitFailed;
         for (frame_ = 0; frame_ < options_.frames; ++frame_) {
             log_.SetClock(frame_, platform::Time::time());
-            const std::optional<int> ended = RunScript();
+            const std::optional<int> ended = CloseFatalDialog() ? std::nullopt : RunScript();
             if (ended) {
                 status = *ended;
                 break;
             }
             runtime.tick(HeadlessGame::kFrameSeconds);
             log_.SetClock(frame_ + 1, platform::Time::time());
-            // The shell's two start-up signals once the start-up listens: the screen shows, the
-            // platform's services are there.
-            if (!signalsSent_ && MessageHub::GetListenerCount(AppStartController::kFirstSignal) > 0) {
+            // The shell's two start-up signals once a start-up listens: the screen shows, the
+            // platform's services are there. A boot started again listens again.
+            const bool listening = MessageHub::GetListenerCount(AppStartController::kFirstSignal) > 0;
+            if (listening && !signalsSent_) {
                 signalsSent_ = true;
                 MessageHub::Broadcast<bool>(AppStartController::kFirstSignal, true);
                 MessageHub::Broadcast<bool>(AppStartController::kSecondSignal, true);
             }
+            if (!listening) signalsSent_ = false;
             // The engine's loader threads work in real time: a loading frame gives them the processor.
             if (const platform::Ref<BattleSceneController> scene = BattleSceneController::get_Instance();
                 scene && scene->get_IsLoading())
@@ -254,18 +265,25 @@ private:
 
     // -- What the frame showed. --
 
+    // The player reads the box for a moment, then closes it, which quits the game. Pressed before a
+    // frame, as script taps are, so the down and the up reach the event system in frames of their own.
+    // True when it pressed: the script waits for the next frame.
+    bool CloseFatalDialog() {
+        const double now = platform::Time::time();
+        if (!fatalShown_ || fatalClosing_ || driver_.busy() || now - fatalShownAt_ < kFatalReadSeconds ||
+            !PanelShown(kFatalCloseButton))
+            return false;
+        if (!driver_.Press(kFatalCloseButton).done()) return false;
+        fatalClosing_ = true;
+        log_.Add("dialog", "fatal-error dialog closed");
+        return true;
+    }
+
     void AfterFrame() {
         AnswerConsent();
         WatchScenes();
         WatchDialogs();
         WatchBattle();
-        if (fatalShown_ && !fatalClosing_ && PanelShown(kFatalCloseButton) && !driver_.busy()) {
-            // The player closes the box, which quits the game.
-            if (driver_.Press(kFatalCloseButton).done()) {
-                fatalClosing_ = true;
-                log_.Add("dialog", "fatal-error dialog closed");
-            }
-        }
         for (const std::string& name : pendingCaptures_) Capture(name);
         pendingCaptures_.clear();
     }
@@ -371,12 +389,43 @@ private:
     void OnPanel(const std::string& name) {
         log_.Add("panel", name);
         pendingCaptures_.push_back(std::to_string(frame_ + 1) + "-" + name);
+        if (name == kLiveEventPanel) LogLiveEvent();
+        if (name == kResultsPanel) LogBalances();
+    }
+
+    // The event the fight set-up plays: the service's current event, else its first.
+    void LogLiveEvent() {
+        LiveEventService* const service = ServiceLocator::Find<LiveEventService>();
+        std::shared_ptr<LiveEventModel> event = service ? service->get_CurrentEvent() : nullptr;
+        if (!event && service && service->get_Events().get_Count() > 0) event = service->get_Events().get_Item(0);
+        if (!event) {
+            log_.Add("live-event", "none");
+            return;
+        }
+        const std::string name = event->get_Definition() ? event->get_Definition()->Name : "";
+        log_.Add("live-event", event->get_LiveEventId() + " \"" + name + "\", " +
+                                  std::to_string(event->get_FightsPlayed()) + " of " +
+                                  std::to_string(event->get_Fights().size()) + " fights played");
+    }
+
+    // The wallet as the client holds it, by currency code.
+    void LogBalances() {
+        const MainDataService* const data = ServiceLocator::Find<MainDataService>();
+        const Wallet* const wallet = data ? data->get_Wallet() : nullptr;
+        if (!wallet) return;
+        const std::map<std::string, std::int32_t> sorted(wallet->get_Balances().begin(),
+                                                         wallet->get_Balances().end());
+        std::string line;
+        for (const auto& [code, amount] : sorted)
+            line += (line.empty() ? "" : " ") + code + "=" + std::to_string(amount);
+        log_.Add("balances", line);
     }
 
     void OnBootFinished(const BootFinished& finished) {
         log_.Add("boot-finished", finished.home ? "home" : "elsewhere");
         if (backend_ && !backend_->PlayerId().empty()) log_.Add("account", "player " + backend_->PlayerId());
         if (!finished.home || home_) return;
+        LogBalances();
         home_ = true;
         homeFrames_ = frame_ + 1;
         homeWall_ = Clock::now() - started_;
@@ -385,7 +434,27 @@ private:
     }
 
     void OnState(std::int32_t state) {
-        if (state == GameManager::InBattle) log_.Add("battle-start", "state " + std::to_string(state));
+        if (state != GameManager::InBattle) return;
+        log_.Add("battle-start", "state " + std::to_string(state));
+        if (!options_.noAuto) StartAutoPlay();
+    }
+
+    // The player's fighter plays through its auto-play controller in replay mode (the clips it
+    // recorded; between them the CPU would drive a CPU-input side). Host message 12 would hold the
+    // battle instead, so it is not used here.
+    void StartAutoPlay() {
+        GameManager* manager = GameManager::get_Instance();
+        const Controllers& match = manager ? manager->get_PlayerControllers() : nullptr;
+        if (!match || match->Entries.empty() || !match->Entries.front()) return;
+        const std::shared_ptr<OwnedUnitModel>& unit = match->Entries.front()->get_Unit();
+        const std::shared_ptr<FighterAutoController> controller = unit ? unit->GetAutoController() : nullptr;
+        if (!controller) {
+            log_.Add("error", "the player's fighter has no auto-play controller");
+            return;
+        }
+        controller->set_Mode(FighterAutoController::kReplay);
+        log_.Add("auto-play", "the player's fighter replays its " + std::to_string(controller->Clips.size()) +
+                                  " recorded clips");
     }
 
     using Controllers = std::shared_ptr<BattlePlayerControllers>;
@@ -402,6 +471,11 @@ private:
                                 currencies, ResultsScreenController::ItemCount(summary.get())));
     }
 
+    static std::string HpOf(std::int32_t player) {
+        return platform::invariant::ToFixed(BattleCoreNative::PlayerGetHp(player), 0) + "/" +
+               platform::invariant::ToFixed(BattleCoreNative::PlayerGetMaxHp(player), 0);
+    }
+
     // The battle's result as the scene hands it to the game manager, with the engine's rounds.
     void WatchBattle() {
         GameManager* manager = GameManager::get_Instance();
@@ -416,7 +490,8 @@ private:
                                       std::to_string(BattleCoreNative::GameGetRoundNumber()) +
                                       ", rounds won " +
                                       std::to_string(BattleCoreNative::PlayerGetRoundsWon(0)) + ":" +
-                                      std::to_string(BattleCoreNative::PlayerGetRoundsWon(1)));
+                                      std::to_string(BattleCoreNative::PlayerGetRoundsWon(1)) + ", hp " +
+                                      HpOf(0) + ":" + HpOf(1));
     }
 
     // The boot's timing tree, as the profiler writes it at the end of the boot: "name: N ms" lines.
@@ -477,6 +552,7 @@ private:
     bool signalsSent_ = false;
     bool fatalShown_ = false;
     bool fatalClosing_ = false;
+    double fatalShownAt_ = 0.0;
     bool home_ = false;
     std::int64_t frame_ = 0;
     std::int64_t homeFrames_ = 0;
@@ -494,6 +570,7 @@ private:
         log_.Add("boot-panel", panel.name);
     };
     MessageCallback<BootFatalErrorShown> onFatal_ = [this](const BootFatalErrorShown& fatal) {
+        if (!fatalShown_) fatalShownAt_ = platform::Time::time();
         fatalShown_ = true;
         log_.Add("fatal", fatal.text);
     };

@@ -150,6 +150,8 @@ std::string_view SessionScript::DefaultScript() {
 # again, and the back action's quit confirmation answered yes.
 wait-for Home 300
 capture home
+# The live events come a few seconds after home: the boot's many calls use up the server's rate limit.
+wait 15
 tap BattleModeButton
 wait-for BattleModeScreen 10
 tap LiveEventButton

@@ -23,6 +23,8 @@ public:
 
     // The shared controller, made (and its recognisers registered) on first use.
     static ScreenRaycastController& get_Instance();
+    // Switches the screen's touch handling on: the gesture layer's recognisers give way to its own.
+    static void Activate() { get_Instance().RegisterRecognizers(); }
 
     ScreenRaycastController();
     ScreenRaycastController(const ScreenRaycastController&) = delete;

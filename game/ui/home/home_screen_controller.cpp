@@ -3,8 +3,10 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
+#include "game/backend/services/live_event_service.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/user_data_store.h"
+#include "game/data/battle_session.h"
 #include "game/data/i_tabbed_screen.h"
 #include "game/framework/message_hub.h"
 #include "game/ui/dialog_base.h"
@@ -55,7 +57,14 @@ void HomeScreenController::OnBack() {
 
 void HomeScreenController::OnQuitAnswer(bool yes) {
     quitAsked_ = false;
-    if (yes) platform::QuitRequest::Quit();
+    if (!yes) return;
+    // A battle still running ends first; the quit follows its end.
+    BattleSession* const battle = ServiceLocator::Find<BattleSession>();
+    if (!battle) {
+        platform::QuitRequest::Quit();
+        return;
+    }
+    battle->EndBattle(false, false, [] { platform::QuitRequest::Quit(); });
 }
 
 void HomeScreenController::OnDestroy() {
@@ -86,6 +95,14 @@ void HomeScreenController::Start() {
 
 void HomeScreenController::OnEnter(bool changed) {
     ViewController::OnEnter(changed);
+    // The live events and the player's active event, once.
+    if (!eventsRequested_) {
+        eventsRequested_ = true;
+        if (LiveEventService* const events = ServiceLocator::Find<LiveEventService>()) {
+            events->EnsureRefresh();
+            events->RequestState();
+        }
+    }
     if (!backListening_) {
         MessageHub::AddListener(HomeNames::kBackEvent, onBack_);
         backListening_ = true;

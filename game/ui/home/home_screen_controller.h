@@ -78,5 +78,6 @@ private:
     platform::Ref<ViewStackManager> viewStack_;
     bool quitAsked_ = false;
     bool backListening_ = false;
+    bool eventsRequested_ = false;
     MessageCallback<> onBack_ = MessageCallback<>(this, &HomeScreenController::OnBack);
 };

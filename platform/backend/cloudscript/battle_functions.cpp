@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/cloudscript/cloud_script_parameter.h"
+#include "platform/backend/cloudscript/live_event_functions.h"
 #include "platform/backend/cloudscript/player_state.h"
 #include "platform/backend/item_grants.h"
 #include "platform/backend/player_database.h"
@@ -78,6 +79,7 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
     Json story = nullptr;
     Json challenge = nullptr;
     Json liveEvent = nullptr;
+    std::optional<std::string> eventId;
     switch (mode) {
         case 0: {
             const Json& storyPart = Part(function, record, "story", mode);
@@ -96,8 +98,7 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
         case 2: {
             const Json& event = Part(function, record, "liveEvent", mode);
             Integer(function, event, "definitionId");
-            CloudScriptParameter::Text(event, "liveEventId", function, kBadParameter);
-            liveEvent = {{"results", Json::array({won ? 1 : 0})}};
+            eventId = CloudScriptParameter::Text(event, "liveEventId", function, kBadParameter);
             break;
         }
         default:
@@ -127,6 +128,8 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
         fightCurrency[battle::kExperienceCode] = battle::kExperienceWon;
         fightCurrency[title_contract::currency::kSecondaryCode] = battle::kSoftWon;
     }
+    // The event's fights so far, this one included.
+    if (eventId) liveEvent = {{"results", LiveEventFunctions::RecordFight(context, *eventId, won)}};
     answer["fightGranted"] = ItemGrants::Records(fightItems);
     answer["fightCurrencyGranted"] = fightCurrency;
     answer["granted"] = ItemGrants::Records(further);

@@ -9,6 +9,7 @@
 #include "platform/backend/cloudscript/friend_functions.h"
 #include "platform/backend/cloudscript/inventory_functions.h"
 #include "platform/backend/cloudscript/list_sync_functions.h"
+#include "platform/backend/cloudscript/live_event_functions.h"
 #include "platform/backend/cloudscript/load_chain_functions.h"
 #include "platform/backend/cloudscript/member_list_functions.h"
 #include "platform/backend/cloudscript/offer_purchase_functions.h"
@@ -38,6 +39,7 @@ void RegisterTitleFunctions(CloudScriptFunctions& functions) {
     FriendFunctions::Register(functions);
     ChestKeyFunctions::Register(functions);
     OfferPurchaseFunctions::Register(functions);
+    LiveEventFunctions::Register(functions);
 }
 
 }  // namespace platform::backend

@@ -7,6 +7,7 @@
 //       KIND: purchase | delivery | grant | battle | consume. --no-lock skips the directory lock, as an
 //       outside reader or a backup would; --hook-at stops inside the Nth write's transaction.
 //   backend_probe state DIR                       "name value" lines
+//   backend_probe reject DIR PLAYER               the player's account status becomes "rejected"
 //   backend_probe kills DIR [--trials N]          SIGKILLs each kind's run at random and at the hook
 //   backend_probe pairs DIR [--trials N] [--count N]   two runs on one file without the lock
 //   backend_probe corrupt FILE DIR [--cases N] [--seed N]   damaged copies of FILE, opened and called
@@ -33,6 +34,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/cloudscript/account_status_functions.h"
 #include "platform/backend/local_backend.h"
 #include "platform/backend/title_contract.h"
 #include "platform/core/data_directory_lock.h"
@@ -159,6 +161,20 @@ int PrintState(const fs::path& dir) {
     Line("delivered_items " + std::to_string(counts[kDelivered]));
     Line("delivered " + std::to_string(delivered));
     Line("spent_left " + std::to_string(spent ? spent->RemainingUses.value_or(0) : 0));
+    return 0;
+}
+
+// The account check refuses an account of this status (the client opens its fatal-error dialog).
+constexpr int kRejectedStatus = 2;
+
+int Reject(const fs::path& dir, const std::string& player) {
+    LocalBackend backend(Worker::Options(dir));
+    if (!backend.Database().customIdOf(player)) {
+        std::fprintf(stderr, "backend_probe: no player %s\n", player.c_str());
+        return 1;
+    }
+    backend.Database().setState(player, contract::account_status::kStatusFunction,
+                                AccountStatusFunctions::kStatusKey, std::to_string(kRejectedStatus));
     return 0;
 }
 
@@ -611,7 +627,7 @@ int Corrupt(const fs::path& source, const fs::path& root, int cases, unsigned se
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: backend_probe setup|run|state|kills|pairs|corrupt ... (see the source)\n");
+    std::fprintf(stderr, "usage: backend_probe setup|run|state|reject|kills|pairs|corrupt ... (see the source)\n");
     return 2;
 }
 
@@ -629,6 +645,7 @@ int main(int argc, char** argv) {
     try {
         if (mode == "setup") return Setup(args[0]);
         if (mode == "state") return PrintState(args[0]);
+        if (mode == "reject" && args.size() == 2) return Reject(args[0], args[1]);
         if (mode == "run" && args.size() >= 2) {
             RunOptions o;
             o.kind = args[0];

@@ -272,6 +272,7 @@ TEST_F(BackendInstallerTest, TheConfigIsFilledFromTheSettingsWithTheTitleIdAsThe
     other->metadataEnvironment = "prod";
     other->playfabCatalogVersion = "v2";
     other->playfabStoreVersion = "s2";
+    other->playfabFeaturedStoreVersion = "f3";
     BackendConfig config;
     config.FillFrom(*other);
     EXPECT_TRUE(config.IsConfigured());
@@ -280,6 +281,7 @@ TEST_F(BackendInstallerTest, TheConfigIsFilledFromTheSettingsWithTheTitleIdAsThe
     EXPECT_EQ(config.get_InfoParameter(), "ABC");
     EXPECT_EQ(config.get_CatalogVersion(), "v2");
     EXPECT_EQ(config.get_StoreVersion(), "s2");
+    EXPECT_EQ(config.get_FeaturedStoreVersion(), "f3");
     for (const char* blank : {"", " ", "\t\n"}) {
         config.set_TitleId(std::string(blank));
         EXPECT_FALSE(config.IsConfigured());

@@ -294,4 +294,38 @@ TEST_F(LiveEventServiceTest, ApplyActiveEventFindsTheEventByIdAndCountsItsResult
     EXPECT_EQ(service->get_CurrentEvent(), nullptr);
 }
 
+TEST_F(LiveEventServiceTest, TheStateRequestMakesTheActiveEventCurrentWithItsFightsPlayed) {
+    const Json events = Json::array({Event("a", 7, -1h, 1h), Event("b", 8, -1h, 1h)});
+    backend->Functions().Add(LiveEventService::kEventsFunction, [events](auto&, const Json&) {
+        return Json{{"activeLiveEvent", {{"liveEventId", "b"}, {"numberPlays", 3}, {"results", {1, 0, 1}}}},
+                    {"liveEvents", events}};
+    });
+    service->RequestEvents();
+    tick(4);
+    EXPECT_EQ(service->get_CurrentEvent(), nullptr);  // the plain refresh leaves the active part alone
+    service->RequestState();
+    tick(4);
+    ASSERT_NE(service->get_CurrentEvent(), nullptr);
+    EXPECT_EQ(service->get_CurrentEvent()->get_LiveEventId(), "b");
+    EXPECT_EQ(service->get_CurrentEvent()->get_FightsPlayed(), 3);
+    // An answer without an active event keeps the current one.
+    AnswerEvents(events);
+    service->RequestState();
+    tick(4);
+    ASSERT_NE(service->get_CurrentEvent(), nullptr);
+    EXPECT_EQ(service->get_CurrentEvent()->get_LiveEventId(), "b");
+}
+
+TEST_F(LiveEventServiceTest, EnsureRefreshSendsNothingWhileARefreshRuns) {
+    AnswerEvents(Json::array({Event("a", 7, -1h, 1h)}));
+    service->EnsureRefresh();
+    service->EnsureRefresh();
+    tick(4);
+    EXPECT_EQ(backend->CallLog().size(), 1u);
+    EXPECT_EQ(EventIds(), (std::vector<std::string>{"a"}));
+    service->EnsureRefresh();
+    tick(4);
+    EXPECT_EQ(backend->CallLog().size(), 2u);
+}
+
 }  // namespace

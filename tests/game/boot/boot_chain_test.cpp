@@ -8,9 +8,15 @@
 
 #include "game/backend/analytics/analytics_bootstrap.h"
 #include "game/backend/transport/web_request_client.h"
+#include "game/backend/transport/playfab_request_manager.h"
 #include "game/boot/app_boot_sequence.h"
+#include "game/boot/app_start_controller.h"
+#include "game/boot/start_object_setup.h"
+#include "game/data/app_settings.h"
 #include "game/boot/boot_progress.h"
 #include "game/data/typed_object_registry.h"
+#include "game/framework/service_locator.h"
+#include "game/services/game_center_settings.h"
 #include "game/ui/loading_progress_view.h"
 #include "game/ui/view_controller_registry.h"
 #include "platform/net/http_exchange.h"
@@ -49,6 +55,29 @@ TEST_F(BootChainTest, OnlineRunsTheStepsInOrderAndShowsHome) {
     // Signed in with the device's login id: nobody is logged in to the social kit.
     ASSERT_FALSE(Calls().empty());
     EXPECT_EQ(Calls().front(), platform::backend::LocalBackend::kLoginWithCustomId);
+    // The account's player id is the Game Center settings' own.
+    const GameCenterSettings* const gameCenter = ServiceLocator::Find<GameCenterSettings>();
+    ASSERT_NE(gameCenter, nullptr);
+    EXPECT_FALSE(backend->PlayerId().empty());
+    EXPECT_EQ(gameCenter->get_Player(), backend->PlayerId());
+}
+
+// The application root hands its start object over as the services' host; the boot's end destroys the
+// start object's configured copy and keeps the host with the services on it. Destroying the host lost
+// the backend calls the request manager still held.
+TEST_F(BootChainTest, TheEndDestroysTheStartUpCopyAndKeepsTheServicesHost) {
+    controller = Place<BootSceneController>();
+    host->setName(AppStartController::kStartObjectName);
+    const platform::Ref<platform::GameObject> copy = StartObjectSetup::Configure(host.get());
+    ASSERT_TRUE(copy);
+    controller->Setup(root, nullptr, host.get(), false, false);
+    Run();
+    ASSERT_TRUE(root.get_IsDone());
+    tick();
+    EXPECT_FALSE(copy);
+    ASSERT_TRUE(host);
+    EXPECT_NE(ServiceLocator::Find<PlayFabRequestManager>(), nullptr);
+    EXPECT_NE(ServiceLocator::Find<AppSettings>(), nullptr);
 }
 
 TEST_F(BootChainTest, WithABootProgressTheBarEndsFull) {
@@ -78,10 +107,11 @@ TEST_F(BootChainTest, OfflineSendsNothingAndEndsOnTheOfflinePanel) {
 TEST_F(BootChainTest, AlternateEntryEndsOnItsPanelWithTheOverlayIdle) {
     StartBoot(true, true);
     Run([this] { return Reached(12); });
-    // A loading overlay in its transition state once the registry is there (it registers on waking).
-    const auto overlay = platform::GameObject::Create("LoadingOverlay")->AddComponent<LoadingProgressView>();
+    // The UI root's loading overlay (it registers on waking), put into its transition state.
+    ILoadingOverlay* const overlay = TypedObjectRegistry::Get().GetLoadingOverlay();
+    ASSERT_NE(overlay, nullptr);
+    ASSERT_NE(dynamic_cast<LoadingProgressView*>(overlay), nullptr);
     overlay->SetState(ILoadingOverlay::kTransition);
-    ASSERT_EQ(TypedObjectRegistry::Get().GetLoadingOverlay(), overlay.get());
     Run();
     ASSERT_TRUE(root.get_IsDone());
     EXPECT_EQ(panels, std::vector<std::string>{AppBootSequence::kAlternatePanel});

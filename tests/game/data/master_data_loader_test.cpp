@@ -348,6 +348,8 @@ TEST_F(MasterDataLoaderTest, TheBootStepReadsTheBuiltInTablesInTheirEnvironment)
     EXPECT_TRUE(loader_->get_IsLocal());
     EXPECT_EQ(loader_->GetSourceAddress(), "https://data.example");
     EXPECT_EQ(loader_->GetMetadataAddress(), "https://meta.example/default");
+    EXPECT_EQ(loader_->get_Timeout(), 6);
+    EXPECT_NE(WebRequestComponent::kDefaultTimeoutSeconds, 6);
     for (int frame = 0; frame < 20 && !loader_->get_IsDone(); ++frame) tick();
     EXPECT_EQ(Store().Cards.size(), 7u);
 }

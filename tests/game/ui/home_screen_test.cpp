@@ -3,12 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
+#include "game/data/battle_session.h"
 #include "game/framework/message_hub.h"
+#include "game/framework/service_locator.h"
 #include "game/ui/dialog_base.h"
 #include "game/ui/home/home_header_view.h"
 #include "game/ui/home/home_names.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/quit_request.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -98,6 +104,40 @@ TEST_F(HomeScreenTest, SetModeSwitchesTheHeaderObjectsAndKeepsTheInverse) {
     EXPECT_TRUE(header->ModeObjects[0]->activeSelf());
     EXPECT_FALSE(header->ModeObjects[1]->activeSelf());
     EXPECT_TRUE(controller->get_Context()->Mode);
+}
+
+// A battle that ends only when the test says so.
+class HeldBattle : public Service, public BattleSession {
+public:
+    void EndBattle(bool, bool, std::function<void()> done) override {
+        ++ends;
+        pending = std::move(done);
+    }
+    int ends = 0;
+    std::function<void()> pending;
+};
+
+TEST_F(HomeScreenTest, TheQuitAnswerEndsARunningBattleFirstAndQuitsAfterIt) {
+    platform::QuitRequest::reset();
+    const Ref<HomeScreenController> home = GameObject::Create("Home")->AddComponent<HomeScreenController>();
+    home->OnQuitAnswer(false);
+    EXPECT_FALSE(platform::QuitRequest::requested());
+
+    const auto battle = std::make_shared<HeldBattle>();
+    ServiceLocator::Register(battle);
+    home->OnQuitAnswer(true);
+    EXPECT_EQ(battle->ends, 1);
+    EXPECT_FALSE(platform::QuitRequest::requested());
+    ASSERT_TRUE(battle->pending);
+    battle->pending();
+    EXPECT_TRUE(platform::QuitRequest::requested());
+
+    // Without a game manager the answer quits at once.
+    platform::QuitRequest::reset();
+    ServiceLocator::Clear();
+    home->OnQuitAnswer(true);
+    EXPECT_TRUE(platform::QuitRequest::requested());
+    platform::QuitRequest::reset();
 }
 
 }  // namespace
