@@ -191,6 +191,7 @@ TEST_F(FighterPreviewServiceTest, ARandomFighterIsShownWithTheShowcaseValuesOrNo
         EXPECT_TRUE(host->calls.empty());
         EXPECT_TRUE(service->get_Entries().empty());
     }
+    preview_fakes::AddRarity();
     MasterDataStore::Instance().Fighters.Set(
         5, std::const_pointer_cast<FighterDefinition>(preview_fakes::Fighter(5, "kenta")));
     service->ShowRandomFighter();

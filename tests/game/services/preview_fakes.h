@@ -10,7 +10,9 @@
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_player_entry.h"
 #include "game/data/fighter_definition.h"
+#include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
+#include "game/data/rarity_definition.h"
 #include "game/framework/service_locator.h"
 #include "game/services/battle_entry_record.h"
 #include "game/services/match_host.h"
@@ -79,10 +81,19 @@ inline std::shared_ptr<const FighterDefinition> Fighter(int id, const std::strin
     FighterRow row;
     row.id = id;
     row.key = key;
+    row.fighterClass = "Striker";
     return std::make_shared<FighterDefinition>(row);
 }
 
+// Rarity 0 in the master data, which a unit model needs of its definition.
+inline void AddRarity() {
+    MasterDataStore& store = MasterDataStore::Instance();
+    if (!store.Rarities.ContainsKey(0)) store.Rarities.Set(0, std::make_shared<RarityDefinition>(RarityRow{}));
+}
+
+// A fighter of rarity 0.
 inline std::shared_ptr<OwnedUnitModel> Unit(int id, const std::string& key) {
+    AddRarity();
     return std::make_shared<OwnedUnitModel>(Fighter(id, key), 1);
 }
 
