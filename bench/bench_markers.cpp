@@ -98,39 +98,38 @@ void BM_RefreshMarkersPass(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshMarkersPass)->Unit(benchmark::kNanosecond);
 
-// A frame: the refresh pass (LateUpdate) and every target's markers moved.
-void BM_MarkersFrame(benchmark::State& state) {
-    MarkerScene scene;
+// Runs frames, counting the heap allocations they make.
+template <class Frame>
+void CountFrames(benchmark::State& state, Frame&& frame) {
     long long frames = 0;
     bench::g_newAllocations = 0;
     bench::g_newCounting = true;
     for (auto _ : state) {
-        for (const Ref<WorldMarkerTarget>& target : scene.targets) scene.service->UpdateMarkersFor(target);
-        scene.runtime->tick(kFrame);
+        frame();
         ++frames;
     }
     bench::g_newCounting = false;
     state.counters["allocs_per_frame"] =
         static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(frames);
 }
+
+// A frame: the refresh pass (LateUpdate) and every target's markers moved.
+void BM_MarkersFrame(benchmark::State& state) {
+    MarkerScene scene;
+    CountFrames(state, [&] {
+        for (const Ref<WorldMarkerTarget>& target : scene.targets) scene.service->UpdateMarkersFor(target);
+        scene.runtime->tick(kFrame);
+    });
+}
 BENCHMARK(BM_MarkersFrame)->Unit(benchmark::kMicrosecond);
 
-// The floor: the same runtime's frame without the marker work.
+// The floor: a frame of a runtime without the marker work.
 void BM_EmptyFrame(benchmark::State& state) {
     platform::RuntimeOptions options;
     options.clock = std::make_shared<platform::ManualClock>();
     platform::Runtime runtime(std::move(options));
     runtime.tick(kFrame);
-    long long frames = 0;
-    bench::g_newAllocations = 0;
-    bench::g_newCounting = true;
-    for (auto _ : state) {
-        runtime.tick(kFrame);
-        ++frames;
-    }
-    bench::g_newCounting = false;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(frames);
+    CountFrames(state, [&] { runtime.tick(kFrame); });
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
 

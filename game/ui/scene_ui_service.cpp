@@ -45,25 +45,26 @@ void SceneUiService::RegisterMarker(IWorldMarker& marker) {
     marker.OnRegistered();
 }
 
-bool SceneUiService::TakeOut(const IWorldMarker& marker) {
+void SceneUiService::UnregisterMarker(const IWorldMarker& marker) {
     for (auto it = markers_.begin(); it != markers_.end(); ++it) {
         if (it->holds(&marker)) {
             markers_.erase(it);
-            return true;
+            return;
         }
     }
-    return false;
-}
-
-void SceneUiService::UnregisterMarker(const IWorldMarker& marker) {
-    TakeOut(marker);
 }
 
 void SceneUiService::RemoveMarker(IWorldMarker& marker) {
-    // A marker whose component is gone is only taken out: there is nothing left to ask for its object.
-    const WorldMarkerHandle handle(&marker);
-    TakeOut(marker);
-    if (!handle) return;
+    // Whether the marker still lives is read from its registration: a marker component already freed
+    // is only taken out, never touched.
+    bool alive = true;
+    for (auto it = markers_.begin(); it != markers_.end(); ++it) {
+        if (!it->holds(&marker)) continue;
+        alive = static_cast<bool>(*it);
+        markers_.erase(it);
+        break;
+    }
+    if (!alive) return;
     if (const platform::Ref<platform::GameObject> object = marker.get_MarkerObject())
         platform::Object::Destroy(object);
 }

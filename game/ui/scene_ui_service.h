@@ -70,8 +70,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    bool TakeOut(const IWorldMarker& marker);
-
     platform::Ref<platform::GameObject> panel_;
     platform::Ref<platform::GameObject> viewerRig_;
     platform::Ref<platform::Camera> worldCamera_;
