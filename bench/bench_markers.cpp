@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_frame_counter.h"
 #include "bench/bench_new_counter.h"
 #include "game/ui/scene_ui_service.h"
 #include "game/ui/world_marker_target.h"
@@ -98,20 +99,7 @@ void BM_RefreshMarkersPass(benchmark::State& state) {
 }
 BENCHMARK(BM_RefreshMarkersPass)->Unit(benchmark::kNanosecond);
 
-// Runs frames, counting the heap allocations they make.
-template <class Frame>
-void CountFrames(benchmark::State& state, Frame&& frame) {
-    long long frames = 0;
-    bench::g_newAllocations = 0;
-    bench::g_newCounting = true;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    bench::g_newCounting = false;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(frames);
-}
+using bench::CountFrames;
 
 // A frame: the refresh pass (LateUpdate) and every target's markers moved.
 void BM_MarkersFrame(benchmark::State& state) {
