@@ -103,6 +103,9 @@ public:
     static void ReportAchievementCompleted(const std::string& id, const std::string& title);
     static constexpr const char* kActionCategory = "screen_action";
     static void ReportAction(const std::string& actionName);
+    // Keeps the text as the current context, then sends it as a context event.
+    static void ReportContext(const std::string& context);
+    static const std::string& get_CurrentContext() { return CurrentContext(); }
     static void ReportCounter(std::int32_t count, bool flag, const std::string& label,
                               const std::string& subject, const std::string& category,
                               const std::string& detail);
@@ -206,6 +209,7 @@ public:
     static void Send(const char* report, const std::function<void(AnalyticsTracker&)>& send);
 
 private:
+    static std::string& CurrentContext();
     struct ConversionRecord {
         bool organic = false;
         std::array<std::string, InstallAttributionEvent::kCount> texts;

@@ -11,6 +11,7 @@
 #include "game/backend/analytics/achievement_completed_event.h"
 #include "game/backend/analytics/action_event.h"
 #include "game/backend/analytics/card_acquired_event.h"
+#include "game/backend/analytics/context_event.h"
 #include "game/backend/analytics/counter_event.h"
 #include "game/backend/analytics/defence_unit_event.h"
 #include "game/backend/analytics/fighter_acquired_event.h"
@@ -361,6 +362,20 @@ void AnalyticsReports::ReportAction(const std::string& actionName) {
         ActionEvent event;
         event.Category = kActionCategory;
         event.ActionName = actionName;
+        AnalyticsTracker::TrackEvent(tracker, event);
+    });
+}
+
+std::string& AnalyticsReports::CurrentContext() {
+    static std::string context;
+    return context;
+}
+
+void AnalyticsReports::ReportContext(const std::string& context) {
+    CurrentContext() = context;
+    Send(ContextEvent::kEventName, [&](AnalyticsTracker& tracker) {
+        ContextEvent event;
+        event.Context = context;
         AnalyticsTracker::TrackEvent(tracker, event);
     });
 }

@@ -250,7 +250,7 @@ void ApiService::SubmitBattleResult(const std::shared_ptr<BattleResult>& result,
                  const Rewards granted = ReadRewards(reply, "granted");
                  // Read before the fight's rewards reach the wallet.
                  const ::Wallet* wallet = MainData ? MainData->get_Wallet() : nullptr;
-                 const std::int32_t experience = wallet ? wallet->get_ExperienceBalance() : 0;
+                 const std::int32_t experience = wallet ? wallet->get_Experience() : 0;
                  ApplyModeResult(matchType, *fight);
                  BroadcastFightRewards(fightGranted, matchType, fight->fightCurrencyGranted, experience);
                  ProcessGrantedItems(

@@ -183,8 +183,8 @@ void BattleSceneController::StartMode() {
             break;
     }
     if (const platform::Ref<SceneUiService> ui = SceneUiService::get_Instance()) {
-        if (const platform::Ref<platform::GameObject>& panel = ui->get_ViewerPanel())
-            panel->SetActive(engineMode_ == 1);
+        if (const platform::Ref<platform::GameObject>& rig = ui->get_ViewerRig())
+            rig->SetActive(engineMode_ == 1);
     }
 }
 

@@ -150,7 +150,7 @@ void GameManager::BeginBattle(bool hideViews) {
     if (mode == 0) {
         ReportFightStart();
         if (FighterPreviewService* const preview = FighterPreviewService::get_Instance())
-            preview->ClearCurrent();
+            preview->CancelPending();
     }
 }
 

@@ -14,15 +14,15 @@
 #include "game/battle/battle_scene_controller.h"
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_result.h"
-#include "game/data/battle_session.h"
 #include "game/data/host_text_event_args.h"
 #include "game/framework/base_behaviour.h"
+#include "game/services/match_host.h"
 #include "platform/core/object.h"
 
 class FighterAutoController;
 class OwnedUnitModel;
 
-class GameManager : public BaseBehaviour, public BattleSession {
+class GameManager : public BaseBehaviour, public IMatchHost {
 public:
     enum GameManagerState : int32_t { Idle = 0, InBattle = 1, Ending = 2 };
 
@@ -41,7 +41,7 @@ public:
     static constexpr const char* kOnlineLostPanel = "OnlineLobbyPanel";
     static constexpr const char* kNoEndpoint = "GameManager: no battle-result endpoint to submit to";
 
-    using Callback = std::function<void()>;
+    using Callback = IMatchHost::Callback;
     using ErrorCallback = std::function<void(const std::string& message)>;
     // The server's battle-result call: answers through exactly one of the two callbacks.
     using ResultEndpoint = std::function<void(const std::shared_ptr<BattleResult>& result, Callback onSuccess,
@@ -57,8 +57,10 @@ public:
 
     int32_t get_State() const { return state_; }
     void set_State(int32_t state);
-    const std::shared_ptr<BattlePlayerControllers>& get_PlayerControllers() const { return controllers_; }
-    void set_PlayerControllers(std::shared_ptr<BattlePlayerControllers> controllers) {
+    const std::shared_ptr<BattlePlayerControllers>& get_PlayerControllers() const override {
+        return controllers_;
+    }
+    void set_PlayerControllers(std::shared_ptr<BattlePlayerControllers> controllers) override {
         controllers_ = std::move(controllers);
     }
     const std::shared_ptr<BattleResult>& get_PendingResult() const { return pendingResult_; }
@@ -74,7 +76,7 @@ public:
     void Boot();
     // Ends a running battle, then starts the current match; the callback runs once the battle began
     // (at once with the battle scene loaded, else after its load). The second flag has no effect.
-    void StartBattle(bool hideViews, bool unused, Callback callback);
+    void StartBattle(bool hideViews, bool unused, Callback callback) override;
     // The menus back; the callback runs in every case. The second flag has no effect.
     void EndBattle(bool playMenu, bool unused, Callback callback) override;
     // Keeps the result and submits it after the configured delay (game time).

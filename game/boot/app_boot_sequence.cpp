@@ -52,6 +52,7 @@
 #include "game/framework/message_hub.h"
 #include "game/framework/random_source.h"
 #include "game/framework/service_locator.h"
+#include "game/screens/shared/viewer_entry_record.h"
 #include "game/services/battle_data_service.h"
 #include "game/services/diagnostics_service.h"
 #include "game/services/fighter_preview_service.h"
@@ -323,6 +324,7 @@ void AppBootSequence::RegisterServices() {
     api->Init(offline);
 
     const Ref<FighterPreviewService> preview = AddService<FighterPreviewService>(root);
+    preview->set_RecordFactory(&ViewerEntryRecord::Create);
     AddService<ServerKeyValueStore>(root);
     if (ServerKeyValueStore* const store = ServerKeyValueStore::Instance()) store->Initialize();
 

@@ -78,7 +78,7 @@ bool AppStartController::SetUp() {
     RegisterLocalization(TransformUtil::FindOrInstantiate(kLocalizationName, localizationPrefab_).get());
     startObject_ = TransformUtil::FindOrInstantiate(kStartObjectName, startObjectPrefab_);
     if (!offline_) {
-        if (const Ref<GlobalOverlay> overlay = GlobalOverlay::get_Instance()) {
+        if (const Ref<GlobalOverlay> overlay = GlobalOverlay::Instance()) {
             AttachToOverlay(kOverlayPanelName, *overlay, overlayPanelPrefab_, true);
         }
         RegisterSceneUiService();
@@ -124,7 +124,7 @@ Ref<GameObject> AppStartController::AttachToOverlay(std::string_view objectName,
 
 void AppStartController::OnFirstSignal(bool value) {
     firstSignal_ = value;
-    if (const Ref<GlobalOverlay> overlay = GlobalOverlay::get_Instance())
+    if (const Ref<GlobalOverlay> overlay = GlobalOverlay::Instance())
         overlay->Attach(overlayAttachment_.get());
 }
 
@@ -141,7 +141,7 @@ bool AppStartController::Consent() {
     if (!consentAttached_) {
         consentAttached_ = true;
         if (!ConsentPanel::get_Instance()) {
-            if (const Ref<GlobalOverlay> overlay = GlobalOverlay::get_Instance()) {
+            if (const Ref<GlobalOverlay> overlay = GlobalOverlay::Instance()) {
                 // Placed inactive, the panel does not wake: hand it over as the instance here.
                 const Ref<GameObject> placed =
                     AttachToOverlay(kConsentPanelName, *overlay, consentPanelPrefab_, false);

@@ -43,7 +43,7 @@ public:
     std::int32_t get_Balance6() const { return balances_.get_Item(kCode6); }
     std::int32_t get_Balance7() const { return balances_.get_Item(kCode7); }
     // 0 before the server has sent any experience.
-    std::int32_t get_ExperienceBalance() const {
+    std::int32_t get_Experience() const {
         std::int32_t balance = 0;
         return balances_.TryGetValue(kExperienceCode, balance) ? balance : 0;
     }

@@ -126,6 +126,16 @@ Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) const {
     return {pixels.x + viewport.x * pixels.width, pixels.y + viewport.y * pixels.height, viewport.z};
 }
 
+Vector3 Camera::WorldToViewportPoint(const Vector3& world) const {
+    const Vector3 screen = WorldToScreenPoint(world);
+    const Rect pixels = pixelRect();
+    return {(screen.x - pixels.x) / pixels.width, (screen.y - pixels.y) / pixels.height, screen.z};
+}
+
+Vector3 Camera::ViewportToWorldPoint(const Vector3& viewport) const {
+    return ScreenToWorldPoint(ViewportToScreenPoint(viewport));
+}
+
 Ray Camera::ScreenPointToRay(const Vector3& screen) const {
     const Transform& t = transform();
     const Quaternion rotation = t.rotation();

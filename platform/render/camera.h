@@ -56,6 +56,10 @@ public:
     // Screen pixels of a viewport point ((0, 0) bottom-left, (1, 1) top-right of this camera's
     // viewport); z passes through.
     Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+    // The same through the viewport: (0, 0) bottom-left, (1, 1) top-right, z the distance in front of
+    // the camera (negative behind it, where x and y come out mirrored as a projection gives them).
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
 
     // The layers this camera renders, one bit per layer: all unless set.
     int cullingMask() const { return cullingMask_; }

@@ -68,7 +68,7 @@ void MainDataService::RefreshWallet(DoneCallback onDone, ErrorCallback onError) 
 
 void MainDataService::UpdateLevel() {
     // The balance is unsigned, the thresholds signed: both compared in 64 bits.
-    const std::int64_t balance = static_cast<std::uint32_t>(Wallet ? Wallet->get_ExperienceBalance() : 0);
+    const std::int64_t balance = static_cast<std::uint32_t>(Wallet ? Wallet->get_Experience() : 0);
     std::int32_t level = 0;
     std::int32_t previousThreshold = 0;
     for (const auto& [key, row] : MasterDataStore::Instance().PlayerLevels) {

@@ -38,6 +38,6 @@ void HomeHeaderView::RefreshGauge() {
     Gauge->SetValue(Gauge->get_Value());
     Gauge->Instant = false;
     const Wallet* const wallet = mainData->get_Wallet();
-    const std::int64_t progress = wallet ? wallet->get_ExperienceBalance() : 0;
+    const std::int64_t progress = wallet ? wallet->get_Experience() : 0;
     Gauge->SetValue(static_cast<float>(progress - low));
 }

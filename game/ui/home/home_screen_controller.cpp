@@ -6,7 +6,7 @@
 #include "game/backend/services/live_event_service.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/user_data_store.h"
-#include "game/data/battle_session.h"
+#include "game/services/match_host.h"
 #include "game/data/i_tabbed_screen.h"
 #include "game/framework/message_hub.h"
 #include "game/ui/dialog_base.h"
@@ -59,7 +59,7 @@ void HomeScreenController::OnQuitAnswer(bool yes) {
     quitAsked_ = false;
     if (!yes) return;
     // A battle still running ends first; the quit follows its end.
-    BattleSession* const battle = ServiceLocator::Find<BattleSession>();
+    IMatchHost* const battle = ServiceLocator::Find<IMatchHost>();
     if (!battle) {
         platform::QuitRequest::Quit();
         return;

@@ -180,7 +180,7 @@ TEST_F(BattleSubmissionTest, AStoryBattleReachesTheServerAndItsRewardsComeBack) 
     EXPECT_EQ(record["outcome"], 0);
 
     // The fight's chest and further item are in the applied inventory; the experience arrived.
-    EXPECT_EQ(api->MainData->get_Wallet()->get_ExperienceBalance(), 150 + battle::kExperienceWon);
+    EXPECT_EQ(api->MainData->get_Wallet()->get_Experience(), 150 + battle::kExperienceWon);
     ASSERT_TRUE(granted);
     EXPECT_EQ(granted->get_Source(), ApiService::kFightSource);
 }

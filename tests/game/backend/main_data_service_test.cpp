@@ -128,7 +128,7 @@ TEST_F(MainDataServiceTest, WalletUpdatesNeverDropBelowZeroAndSkipUnknownCodes) 
     EXPECT_EQ(service->Wallet->get_Balances().get_Item("SC"), 0);
     EXPECT_FALSE(service->Wallet->get_Balances().ContainsKey("ZZ"));
     service->OnPlayerUpdate(PlayerUpdateRecord{});
-    EXPECT_EQ(service->Wallet->get_ExperienceBalance(), 150);
+    EXPECT_EQ(service->Wallet->get_Experience(), 150);
 }
 
 // Init on the fixture world: the name, the balances, the level, the unlock table, then onDone.

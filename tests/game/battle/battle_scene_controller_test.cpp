@@ -701,17 +701,17 @@ TEST_F(BattleSceneTest, DestroyingTheSceneMidBattleTearsEverythingDownInOrder) {
     EXPECT_FALSE(BattleVoicePlayer::get_Bound());
 }
 
-TEST_F(BattleSceneTest, TheViewerPanelShowsOnlyInTheViewerMode) {
+TEST_F(BattleSceneTest, TheViewerRigShowsOnlyInTheViewerMode) {
     const Ref<SceneUiService> ui = GameObject::Create("SceneUi")->AddComponent<SceneUiService>();
-    ui->set_ViewerPanel(GameObject::Create("ViewerPanel"));
+    ui->SetViewerRig(GameObject::Create("ViewerRig"));
     const Ref<BattleSceneController> scene = Scene();
     scene->RequestEngineMode(1);
     scene->StartMode();
-    EXPECT_TRUE(ui->get_ViewerPanel()->activeSelf());
+    EXPECT_TRUE(ui->get_ViewerRig()->activeSelf());
     EXPECT_STREQ(scene->get_StateName(), "ViewerWaitPlayer");
     scene->RequestEngineMode(0);
     scene->StartMode();
-    EXPECT_FALSE(ui->get_ViewerPanel()->activeSelf());
+    EXPECT_FALSE(ui->get_ViewerRig()->activeSelf());
 }
 
 TEST_F(BattleSceneTest, TheSceneAsksForSixtyFramesAndMakesTheStageSceneActive) {

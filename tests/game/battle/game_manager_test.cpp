@@ -19,6 +19,7 @@
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "game/services/fighter_preview_service.h"
+#include "game/services/match_host.h"
 #include "game/services/mode_behaviour_switch.h"
 #include "game/services/scene_transition_service.h"
 #include "game/ui/battle_view_refresh_target.h"
@@ -179,23 +180,44 @@ TEST_F(GameManagerTest, EndingWhileIdleWithoutASceneOnlyRunsTheCallback) {
     EXPECT_TRUE(states.empty());
 }
 
-// An ordinary match keeps its fighter and deck for the report of its end and takes the fighter
-// preview away; other modes leave both alone.
-TEST_F(GameManagerTest, AnOrdinaryMatchIsReportedAndClearsTheFighterPreview) {
+// Ends a preview match only when told to: the preview service stays busy, so a request waits.
+class WaitingMatchHost : public Service, public IMatchHost {
+public:
+    WaitingMatchHost() {
+        preview = std::make_shared<BattlePlayerControllers>();
+        preview->set_MatchMode(BattlePlayerControllers::kViewerMode);
+    }
+    const Controllers& get_PlayerControllers() const override { return preview; }
+    void set_PlayerControllers(Controllers) override {}
+    void StartBattle(bool, bool, Callback) override {}
+    void EndBattle(bool, bool, Callback callback) override { ending = std::move(callback); }
+    Controllers preview;
+    Callback ending;
+};
+
+// An ordinary match keeps its fighter and deck for the report of its end and drops the fighter
+// preview's waiting request; other modes leave both alone.
+TEST_F(GameManagerTest, AnOrdinaryMatchIsReportedAndDropsTheWaitingPreview) {
     const auto tracker = std::make_unique<AnalyticsTracker>();
     ServiceLocator::Register(tracker.get());
     const AnalyticsTestServices analytics;
     const auto preview = platform::GameObject::Create("Preview")->AddComponent<FighterPreviewService>();
     ServiceLocator::Register<FighterPreviewService>(preview);
+    const auto host = ServiceLocator::Register(std::make_shared<WaitingMatchHost>());
+    const auto unit = std::make_shared<OwnedUnitModel>();
+    const auto ignore = [](const std::shared_ptr<BattleEntryRecord>&) {};
+    preview->ShowFighter(unit, nullptr, 5.0f, 90.0f, {}, 0, ignore);
+    ASSERT_TRUE(preview->get_Busy());
     LoadedScene();
     for (const int32_t mode : {3, 0}) {
         SCOPED_TRACE(mode);
-        preview->set_Current(std::make_shared<OwnedUnitModel>());
+        preview->ShowFighter(unit, nullptr, 5.0f, 90.0f, {}, 0, ignore);
+        ASSERT_TRUE(preview->get_HasPending());
         const Controllers match = Match(mode);
         match->set_MatchType(2);
         match->Entries.front()->set_Deck(std::make_shared<CardDeck>(7, "deck", true, "guid"));
         manager->StartBattle(false, false, nullptr);
-        EXPECT_EQ(preview->get_Current() == nullptr, mode == 0);
+        EXPECT_EQ(preview->get_HasPending(), mode != 0);
     }
     const Controllers match = manager->get_PlayerControllers();
     match->set_SubmitResult(true);

@@ -26,6 +26,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -151,6 +152,9 @@ TEST_P(OnlineViewHandOverTest, TheBattleViewIsShownOnceHandedOver) {
     const auto battlePanel = platform::GameObject::Create(GameManager::kBattlePanel);
     views->AddLoadedPanel(*battlePanel);
     const auto overlay = platform::GameObject::Create("Overlay")->AddComponent<GlobalOverlay>();
+    const auto overlayPanel = platform::GameObject::Create("OverlayPanel");
+    overlayPanel->AddComponent<platform::RectTransform>();
+    overlay->BindPanel(overlayPanel);
     const auto holder = platform::GameObject::Create("ViewHolder");
     const auto view = platform::GameObject::Create("BattleView");
     view->transform().SetParent(&holder->transform(), false);
@@ -165,7 +169,7 @@ TEST_P(OnlineViewHandOverTest, TheBattleViewIsShownOnceHandedOver) {
     EXPECT_EQ(shown, c.done ? 0 : 1);
     EXPECT_EQ(screen->BattleView.Group->alpha, c.done ? 0.0f : 1.0f);
     EXPECT_EQ(holder->activeSelf(), c.done || !c.preset);
-    EXPECT_EQ(overlay->gameObject().activeSelf(), c.done || c.preset);
+    EXPECT_EQ(overlayPanel->activeSelf(), c.done || c.preset);
     EXPECT_EQ(battlePanel->activeSelf(), c.done || c.preset);
 }
 

@@ -127,3 +127,20 @@ TEST_F(WalletTest, APlayerUpdateLowersABalanceNeverBelowZero) {
 }
 
 }  // namespace
+
+namespace {
+
+// The experience is the "XP" entry, 0 before the server sent one; a change of it notifies the
+// dictionary's listeners like any currency, and the dictionary handed out is the wallet's own.
+TEST_F(WalletTest, TheExperienceIsTheXpEntryOfTheBalances) {
+    EXPECT_EQ(wallet->get_Experience(), 0);
+    wallet->set_Balances({{Wallet::kCode2, 5}, {"XP", 1200}});
+    EXPECT_EQ(wallet->get_Experience(), 1200);
+    notices = 0;
+    wallet->Add(Wallet::kExperienceCode, 30);
+    EXPECT_EQ(wallet->get_Experience(), 1230);
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(&wallet->get_Balances(), &wallet->get_Balances());
+}
+
+}  // namespace

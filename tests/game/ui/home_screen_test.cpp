@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-#include "game/data/battle_session.h"
+#include "game/services/match_host.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "game/ui/dialog_base.h"
@@ -107,12 +107,16 @@ TEST_F(HomeScreenTest, SetModeSwitchesTheHeaderObjectsAndKeepsTheInverse) {
 }
 
 // A battle that ends only when the test says so.
-class HeldBattle : public Service, public BattleSession {
+class HeldBattle : public Service, public IMatchHost {
 public:
+    const std::shared_ptr<BattlePlayerControllers>& get_PlayerControllers() const override { return controllers; }
+    void set_PlayerControllers(std::shared_ptr<BattlePlayerControllers> c) override { controllers = std::move(c); }
+    void StartBattle(bool, bool, Callback) override {}
     void EndBattle(bool, bool, std::function<void()> done) override {
         ++ends;
         pending = std::move(done);
     }
+    std::shared_ptr<BattlePlayerControllers> controllers;
     int ends = 0;
     std::function<void()> pending;
 };

@@ -9,6 +9,7 @@
 #include "game/ui/card_grid_view.h"
 #include "game/ui/empty_state_list_view.h"
 #include "game/ui/fixed_rows_list_view.h"
+#include "game/ui/global_overlay.h"
 #include "game/ui/list_view_cell.h"
 #include "game/ui/paged_scroll_view.h"
 #include "game/ui/ui_types.h"
@@ -167,6 +168,8 @@ TEST_F(ListFillsTest, TheEmptyStateObjectShowsExactlyWhileTheListHoldsNoItems) {
 class FlyInTest : public ListFillsTest {
 protected:
     FlyInTest() {
+        // The menu scene's overlay, which a flying content goes under.
+        GameObject::Create("Overlay")->AddComponent<GlobalOverlay>();
         const Ref<GameObject> prototype = GameObject::Create("Fighter");
         prototype->AddComponent<platform::CanvasGroup>();
         const Ref<GameObject> body = GameObject::Create("Body");

@@ -163,3 +163,36 @@ TEST_F(CameraTest, ViewportPointsScaleIntoTheViewportPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+// A point keeps its viewport position and depth from one camera to another; behind a camera it comes
+// out mirrored, and back through the same camera it lands where it was.
+TEST_F(CameraTest, ViewportPointsCarryAPointBetweenCameras) {
+    Ref<Camera> world = camera("world");
+    world->transform().setPosition({0.0f, 0.0f, -10.0f});
+    Ref<Camera> viewer = camera("viewer");
+    viewer->transform().setPosition({100.0f, 0.0f, 0.0f});
+    viewer->transform().setRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    struct Row {
+        Vector3 target;
+        Vector3 viewport;
+    };
+    // 800 x 600, 60° field: at depth d the half height is d·tan 30°, the half width 4/3 of it.
+    const float halfH = std::tan(30.0f * 3.14159265f / 180.0f);
+    const Row rows[] = {
+        {{0.0f, 0.0f, 0.0f}, {0.5f, 0.5f, 10.0f}},
+        {{10.0f * halfH * 4.0f / 3.0f, 10.0f * halfH, 0.0f}, {1.0f, 1.0f, 10.0f}},
+        // Behind the camera: the projection mirrors the side.
+        {{5.0f * halfH * 4.0f / 3.0f, 0.0f, -15.0f}, {0.0f, 0.5f, -5.0f}},
+    };
+    for (const Row& row : rows) {
+        const Vector3 v = world->WorldToViewportPoint(row.target);
+        ExpectNear(v, row.viewport, 1e-4f);
+        ExpectNear(world->ViewportToWorldPoint(v), row.target, 1e-3f);
+        const Vector3 p = viewer->ViewportToWorldPoint(v);
+        ExpectNear(viewer->WorldToViewportPoint(p), row.viewport, 1e-4f);
+    }
+}
+
+}  // namespace
