@@ -24,6 +24,8 @@ protected:
         feed.names = {"Root", "Arm"};
         feed.parents = {-1, 0};
         feed.Install(engine);
+        // No resource requests: the host's resource loop waits instead of serving request 0.
+        engine.on(&BattleCorePollResourceRequest, [](int*, const char**, int*) { return -1; });
         BattleNativeBridge::SetBoneNames(feed.names);
         scene = platform::GameObject::Create("BattleScene")->AddComponent<BattleSceneController>();
         BattleNativeBridge::CreateInstance(platform::PrimitivePrefab::Line(),

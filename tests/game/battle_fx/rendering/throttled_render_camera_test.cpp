@@ -17,7 +17,7 @@ using platform::Ref;
 
 // Frames a little longer than a quarter of the moving interval: a 0.025 s wait ends every fourth
 // frame, a 0.05 s wait every eighth, so a second of 160 frames holds 40 and 20 ticks.
-constexpr float kFrame = 0.00626f;
+constexpr float kThrottleFrame = 0.00626f;
 constexpr int kFramesPerSecond = 160;
 
 class ThrottledRenderCameraTest : public platform::testing::RuntimeTest {
@@ -34,7 +34,7 @@ protected:
         const int before = throttled->copyCamera()->renderCount();
         for (int i = 0; i < frames; ++i) {
             if (moving) mainObject->transform().setPosition(mainObject->transform().position() + platform::Vector3{0.01f, 0, 0});
-            tick(1, kFrame);
+            tick(1, kThrottleFrame);
         }
         return throttled->copyCamera()->renderCount() - before;
     }
@@ -57,7 +57,7 @@ TEST_F(ThrottledRenderCameraTest, HalfScaleOnA1334By750ScreenGivesA667By375Textu
 
 TEST_F(ThrottledRenderCameraTest, FortyRendersASecondWhileMovingAndTwentyAfterFiftyStillFrames) {
     throttled->resolutionScale = 0.05f;
-    tick(1, kFrame);
+    tick(1, kThrottleFrame);
     Run(8, true);
     EXPECT_EQ(Run(kFramesPerSecond, true), 40);
     Run(49, false);
