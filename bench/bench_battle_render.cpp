@@ -126,19 +126,11 @@ struct Scene {
     Ref<BattleSceneController> scene;
 };
 
+// The first frame fills the reused storage; the measured ones follow.
 template <class Frame>
 void Measure(benchmark::State& state, Frame frame) {
     frame();
-    long long frames = 0;
-    bench::g_newAllocations = 0;
-    bench::g_newCounting = true;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    bench::g_newCounting = false;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(frames));
+    bench::CountFrames(state, frame);
 }
 
 void BM_TwoRigsPoseTintAndLod(benchmark::State& state) {

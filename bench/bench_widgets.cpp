@@ -47,20 +47,7 @@ std::unique_ptr<platform::Runtime> NewRuntime() {
     return runtime;
 }
 
-// Runs frames of the runtime, counting the heap allocations they make.
-template <class Frame>
-void CountFrames(benchmark::State& state, Frame&& frame) {
-    long long frames = 0;
-    bench::g_newAllocations = 0;
-    bench::g_newCounting = true;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    bench::g_newCounting = false;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(frames);
-}
+using bench::CountFrames;
 
 // The frame of a runtime with nothing in it: the floor the widget figures below include.
 void BM_EmptyRuntimeFrame(benchmark::State& state) {
