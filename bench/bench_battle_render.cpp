@@ -36,13 +36,14 @@ using platform::Ref;
 
 constexpr int kBones = 150;
 
-// The engine's side of the rigs: a chain of bones, a tint that changes every frame.
+// The engine's side of the rigs: a skeleton as a binary tree of bones (bone i under bone (i - 1) / 2,
+// eight levels deep, about a real skeleton's depth), a tint that changes every frame.
 struct BoneEngine {
     static inline std::vector<std::string> names;
     static inline float red = 0.0f;
     static int BoneMap(int, int* buffer, int capacity) {
         if (buffer)
-            for (int i = 0; i < capacity && i < kBones; ++i) buffer[i] = i - 1;
+            for (int i = 0; i < capacity && i < kBones; ++i) buffer[i] = i == 0 ? -1 : (i - 1) / 2;
         return kBones;
     }
     static const char* BoneName(int, int index) {
@@ -94,14 +95,14 @@ struct Scene {
         options.clock = std::make_shared<platform::ManualClock>();
         return options;
     }
-    // A fighter with a chain of bones and three levels of two renderers each, placed for the player.
+    // A fighter with the tree of bones and three levels of two renderers each, placed for the player.
     Ref<platform::GameObject> Fighter(int player) {
         const Ref<platform::GameObject> prefab = platform::GameObject::Create("Fighter");
-        platform::Transform* parent = &prefab->transform();
+        std::vector<platform::Transform*> bones;
         for (int i = 0; i < kBones; ++i) {
             const Ref<platform::GameObject> bone = platform::GameObject::Create(BoneEngine::names[static_cast<std::size_t>(i)]);
-            bone->transform().SetParent(parent, false);
-            parent = &bone->transform();
+            bone->transform().SetParent(i == 0 ? &prefab->transform() : bones[static_cast<std::size_t>((i - 1) / 2)], false);
+            bones.push_back(&bone->transform());
         }
         for (int i = 0; i < 6; ++i) {
             const Ref<platform::GameObject> mesh = platform::GameObject::Create("Mesh" + std::to_string(i));
