@@ -24,6 +24,7 @@ protected:
         feed.names = {"Root", "Arm"};
         feed.parents = {-1, 0};
         feed.Install(engine);
+        savedBoneNames = BattleNativeBridge::BoneNames();
         // No resource requests: the host's resource loop waits instead of serving request 0.
         engine.on(&BattleCorePollResourceRequest, [](int*, const char**, int*) { return -1; });
         BattleNativeBridge::SetBoneNames(feed.names);
@@ -36,6 +37,8 @@ protected:
     void TearDown() override {
         BattleNativeBridge::Shutdown();
         RuntimeTest::TearDown();
+        // The bone-name list is the process's: the next test finds the host's own again.
+        BattleNativeBridge::SetBoneNames(savedBoneNames);
     }
 
     BattleNativeBridge& host() { return *BattleNativeBridge::get_Instance(); }
@@ -54,6 +57,7 @@ protected:
 
     FakeBattleCore engine;
     FakeBoneFeed feed;
+    std::vector<std::string> savedBoneNames;
     platform::Ref<BattleSceneController> scene;
 };
 

@@ -43,7 +43,10 @@ protected:
         tick();
         tick(1, 0.5f);  // past the pause after start-up
     }
-    ~ScreenCaptureTest() override { platform::Graphics::SetFrameBufferEnabled(false); }
+    ~ScreenCaptureTest() override {
+        platform::Graphics::SetFrameBufferEnabled(false);
+        platform::Screen::SetResolution(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);
+    }
 
     std::filesystem::path Folder() const { return dataDir.path() / ScreenCapture::kDefaultCaptureFolder; }
 

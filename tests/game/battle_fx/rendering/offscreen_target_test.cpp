@@ -41,7 +41,10 @@ protected:
         red->setColor({1, 0, 0, 1});
         renderer->setSharedMaterial(red);
     }
-    ~OffscreenTargetTest() override { platform::Graphics::SetFrameBufferEnabled(false); }
+    ~OffscreenTargetTest() override {
+        platform::Graphics::SetFrameBufferEnabled(false);
+        platform::Screen::SetResolution(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);
+    }
 
     Ref<platform::Camera> Overlay() {
         const Ref<platform::GameObject> object = platform::GameObject::Create("Overlay");

@@ -29,6 +29,9 @@ protected:
         mainObject->AddComponent<platform::Camera>();
         throttled = platform::GameObject::Create("Throttle")->AddComponent<ThrottledRenderCamera>();
     }
+    ~ThrottledRenderCameraTest() override {
+        platform::Screen::SetResolution(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);
+    }
     // Frames while the main camera moves a step each frame (or not); the copy camera's renders.
     int Run(int frames, bool moving) {
         const int before = throttled->copyCamera()->renderCount();
