@@ -10,6 +10,21 @@ namespace bench {
 inline std::atomic<bool> g_newCounting{false};
 inline std::atomic<long long> g_newAllocations{0};
 
+// Runs the benchmark's frames, counting the heap requests they make into "allocs_per_frame".
+template <class State, class Frame>
+void CountFrames(State& state, Frame&& frame) {
+    long long frames = 0;
+    g_newAllocations = 0;
+    g_newCounting = true;
+    for (auto _ : state) {
+        frame();
+        ++frames;
+    }
+    g_newCounting = false;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(g_newAllocations.load()) / static_cast<double>(frames > 0 ? frames : 1);
+}
+
 }  // namespace bench
 
 #pragma GCC diagnostic push

@@ -13,7 +13,7 @@
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/bridge/battle_resource_codes.h"
 #include "game/battle/fighter_model_rig.h"
-#include "game/battle/screen_capture_effect.h"
+#include "game/battle/screen_capture.h"
 #include "game/data/battle_player_controllers.h"
 #include "game/framework/debug_log.h"
 #include "game/services/battle_event_hub.h"
@@ -315,7 +315,7 @@ void BattleNativeBridge::SetPlayerModel(int32_t player, const platform::Ref<plat
     setOffscreenUpdate(*clone);
     if (const platform::Ref<FighterModelRig> rig = clone->GetComponent<FighterModelRig>()) {
         rig->PlayerIndex = player;
-        rig->SubscribeEngineEvents();
+        rig->Subscribe();
     }
 }
 
@@ -369,7 +369,7 @@ void BattleNativeBridge::SetPlayerModelActive(int32_t player, bool active) {
     model->SetActive(active);
     if (!active) return;
     if (const platform::Ref<FighterModelRig> rig = model->GetComponent<FighterModelRig>())
-        rig->CopyBoneTransforms(0.0f);
+        rig->ApplyBoneTransforms();
 }
 
 void BattleNativeBridge::SubscribeEngineEvents() {
@@ -476,7 +476,7 @@ void BattleNativeBridge::OnRoundPresentationEnd() {
     roundActive_ = false;
     const platform::Ref<platform::GameObject> capture = platform::GameObject::Find(kCaptureObjectName);
     if (!capture) return;
-    if (const platform::Ref<ScreenCaptureEffect> effect = capture->GetComponent<ScreenCaptureEffect>())
+    if (const platform::Ref<ScreenCapture> effect = capture->GetComponent<ScreenCapture>())
         effect->Reset();
 }
 

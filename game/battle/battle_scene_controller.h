@@ -175,7 +175,11 @@ public:
     static void PlayFixedCue();
     void InvokeFixedCue() { PlayFixedCue(); }
     static void RegisterModeBehaviours();
+    // Binds the fighter models' lighting receivers, then runs the models hook.
     static void SetupPlayerModels();
+    // Run whenever the fighter models have been (re)loaded; the presentation's shadow map sets it to
+    // collect the models' levels of detail (this layer cannot call it). An empty hook clears it.
+    static void SetPlayerModelsHook(std::function<void()> hook);
     void OnComboCountChanged(int, int) {}
     bool IsSpecialMoveActive(int player) const { return player == 0 || player == 1 ? specialActive_[player] : false; }
 

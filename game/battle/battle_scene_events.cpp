@@ -271,6 +271,17 @@ void BattleSceneController::RegisterModeBehaviours() {
     }
 }
 
+namespace {
+
+std::function<void()>& playerModelsHook() {
+    static auto* hook = new std::function<void()>;
+    return *hook;
+}
+
+}  // namespace
+
+void BattleSceneController::SetPlayerModelsHook(std::function<void()> hook) { playerModelsHook() = std::move(hook); }
+
 void BattleSceneController::SetupPlayerModels() {
     BattleNativeBridge* const host = GetHost();
     if (!host) return;
@@ -281,4 +292,5 @@ void BattleSceneController::SetupPlayerModels() {
                 model->GetComponentInChildren<CharacterLightingReceiver>(true))
             receiver->Bind(p);
     }
+    if (const std::function<void()>& hook = playerModelsHook()) hook();
 }

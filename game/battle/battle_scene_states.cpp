@@ -15,6 +15,7 @@
 #include "game/battle/bridge/battle_player_proxy.h"
 #include "game/battle/game_manager.h"
 #include "game/battle/hud/battle_hud_controller.h"
+#include "game/battle/fighter_model_rig.h"
 #include "game/battle/lighting_preset_library.h"
 #include "game/battle/stage_animation_object.h"
 #include "game/data/battle_player_controllers.h"
@@ -110,6 +111,12 @@ void BattleSceneController::BattleStep(float deltaSeconds) {
         for (int p = 0; p < 2; ++p) {
             if (const std::shared_ptr<BattlePlayerProxy>& proxy = proxies_[static_cast<std::size_t>(p)])
                 host->SetPlayerModelActive(p, proxy->IsModelVisible());
+        }
+        // The models follow the engine's pose of this step.
+        for (int p = 0; p < 2; ++p) {
+            const platform::Ref<platform::GameObject> model = host->GetPlayerModel(p);
+            if (!model) continue;
+            if (const platform::Ref<FighterModelRig> rig = model->GetComponent<FighterModelRig>()) rig->FrameUpdate();
         }
     }
     gameSpeed_ = BattleCoreNative::GameGetSpeed();

@@ -14,13 +14,14 @@
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_sub_scene_loader.h"
 #include "game/battle/character_lighting_receiver.h"
+#include "game/battle/character_lighting_settings.h"
 #include "game/battle/lighting_preset_library.h"
 #include "game/battle/special_move_screen_effect.h"
 #include "game/battle/stage_animation_object.h"
 #include "game/battle/touch_marker_view.h"
 #include "game/battle/camera_holder.h"
 #include "game/battle/fighter_model_rig.h"
-#include "game/battle/screen_capture_effect.h"
+#include "game/battle/screen_capture.h"
 #include "game/battle/versus/online_match_types.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/render_types.h"
@@ -31,18 +32,11 @@ void CameraHolder::RegisterType(platform::TypeRegistry& registry) {
         .field("CameraObject", &CameraHolder::CameraObject);
 }
 
-void ScreenCaptureEffect::RegisterType(platform::TypeRegistry& registry) {
-    registry.add<ScreenCaptureEffect>("ScreenCaptureEffect")
-        .base<platform::Behaviour>()
-        .field("CaptureCamera", &ScreenCaptureEffect::CaptureCamera)
-        .field("MainCamera", &ScreenCaptureEffect::MainCamera);
-}
-
 void RegisterBattleTypes(platform::TypeRegistry& registry) {
     platform::RegisterRenderTypes(registry);
     FighterModelRig::RegisterType(registry);
     CameraHolder::RegisterType(registry);
-    ScreenCaptureEffect::RegisterType(registry);
+    ScreenCapture::RegisterType(registry);
     BattleCameraFollower::RegisterType(registry);
     RegisterBattleSceneTypes(registry);
     RegisterOnlineMatchTypes(registry);
@@ -55,8 +49,10 @@ void RegisterBattleSceneTypes(platform::TypeRegistry& registry) {
         .field("VoiceTable", &BattleSceneController::VoiceTable)
         // Invoked by name after a round banner.
         .method("PlayFixedCue", &BattleSceneController::InvokeFixedCue);
-    registry.add<LightingPresetLibrary>("LightingPresetLibrary").base<platform::Behaviour>();
-    registry.add<CharacterLightingReceiver>("CharacterLightingReceiver").base<platform::Behaviour>();
+    LightingPreset::RegisterType(registry);
+    LightingPresetLibrary::RegisterType(registry);
+    CharacterLightingSettings::RegisterType(registry);
+    CharacterLightingReceiver::RegisterType(registry);
     registry.add<SpecialMoveScreenEffect>("SpecialMoveScreenEffect").base<platform::Behaviour>();
     registry.add<StageAnimationObject>("StageAnimationObject").base<platform::Behaviour>();
     registry.add<BattleSubSceneLoader>("BattleSubSceneLoader")

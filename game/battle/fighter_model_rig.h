@@ -1,31 +1,90 @@
 #pragma once
-// The character-model component on every fighter model: the player it shows, set by the host after
-// instancing, and the copy of that player's engine bones onto the model's bone children (engine to
-// scene handedness: x negated, rotation y and z negated). The battle presentation builds on it; here
-// it is the least the host needs.
+// The rig on every fighter model: binds the model's bone transforms to the engine's bones and copies
+// the engine's pose onto them each frame after the engine step (engine to scene handedness: x
+// negated, rotation y and z negated), passes the engine's model tint to the model's lighting
+// receiver, forces or releases the model's level of detail when battle events ask, shows or hides the
+// model's attachment from an engine flag, and answers bone queries for effects that follow a bone.
 #include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
 
+#include "game/data/bone_transform_record.h"
+#include "game/services/battle_event_subscription.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
+#include "platform/math/color.h"
+#include "platform/render/lod_group.h"
 
 namespace platform {
+class Transform;
 class TypeRegistry;
-}
+}  // namespace platform
+
+class BattlePlayerProxy;
+class BattleSceneController;
+class CharacterLightingReceiver;
 
 class FighterModelRig : public platform::Behaviour {
 public:
+    static constexpr int kAutomaticLod = -1;
+    static constexpr int kFullDetailLod = 0;
+
     int32_t PlayerIndex = -1;
 
-    // Marks the rig as listening for its engine events; a second call does nothing.
-    void SubscribeEngineEvents() { subscribed_ = true; }
+    FighterModelRig();
+    ~FighterModelRig() override;
+
+    // Listens for the five level-of-detail events; a second call does nothing.
+    void Subscribe();
     bool IsSubscribed() const { return subscribed_; }
-    // Copies the player's current bone records (from the battle scene) onto the bone children of the
-    // same names; bones without a child are skipped. The host passes 0.
-    void CopyBoneTransforms(float blend);
-    int CopyCount() const { return copies_; }
+    // Finds the engine's bones in the model's hierarchy and poses the model once.
+    void Bind();
+
+    // The per-frame work, after the engine step: pose, tint, level of detail, attachment.
+    void FrameUpdate();
+    void ApplyBoneTransforms();
+    void UpdateTint();
+    void UpdateLod();
+    void UpdateAttachment();
+
+    // This player's bone record of the frame; all zero for an index outside the records.
+    BoneTransformRecord GetBoneTransform(int boneIndex) const;
+    // By the bridge's bone name; bone 0 for a name it does not know.
+    BoneTransformRecord GetBoneTransform(std::string_view boneName) const;
+
+    const std::vector<platform::Transform*>& boneTransforms() const { return boneTransforms_; }
+    const std::vector<int32_t>& boneParents() const { return boneParents_; }
+    const platform::Ref<platform::GameObject>& attachment() const { return attachment_; }
+    const platform::Color& tint() const { return tint_; }
+    int requestedLod() const { return requestedLod_; }
+    int appliedLod() const { return appliedLod_; }
+    int ApplyCount() const { return applies_; }
 
     static void RegisterType(platform::TypeRegistry& registry);
 
+protected:
+    void Start() override { Bind(); }
+    void OnDestroy() override;
+
 private:
+    const platform::Ref<CharacterLightingReceiver>& receiver();
+    const std::vector<platform::Ref<platform::LODGroup>>& lodGroups();
+
+    platform::Ref<BattleSceneController> scene_;
+    std::unique_ptr<BattlePlayerProxy> proxy_;
+    platform::Ref<CharacterLightingReceiver> receiver_;
+    bool receiverFetched_ = false;
+    std::vector<platform::Ref<platform::LODGroup>> lodGroups_;
+    bool lodGroupsFetched_ = false;
+    std::vector<platform::Transform*> boneTransforms_;
+    std::vector<int32_t> boneParents_;
+    platform::Ref<platform::GameObject> attachment_;
+    platform::Color tint_{0.0f, 0.0f, 0.0f, 1.0f};
+    int appliedLod_ = kAutomaticLod;
+    int requestedLod_ = kAutomaticLod;
+    BattleEventSubscription subscription_;
     bool subscribed_ = false;
-    int copies_ = 0;
+    int applies_ = 0;
 };

@@ -1,57 +1,68 @@
 #pragma once
-// The battle scene's light driver: loads the character, winner and stage lighting the engine asks for
-// and plays light key frames. A least form until the fighter rendering lands: it keeps what it was
-// asked and counts the frames it advanced while playing.
+// The battle scene's lighting presets: an index from key to presets, the preset a lighting event
+// selects (applied to the scene's lighting settings), the playback of its light keyframes (at most
+// one keyframe applied per frame, so a late frame catches up one per frame), and a captured state to
+// go back to.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "game/battle/lighting_preset.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+#include "platform/math/vector3.h"
+
+namespace platform {
+class TypeRegistry;
+}
 
 class LightingPresetLibrary : public platform::Behaviour {
 public:
-    struct Selection {
-        std::string characterId;
-        int side = 0;
-        std::string stage;
+    // One frame at 60 frames per second.
+    static constexpr float kFrameSeconds = 0.016666668f;
+
+    struct ScheduledKeyframe {
+        float frame = 0.0f;
+        platform::Vector3 direction{};
     };
 
-    void Initialize() {
-        initialized_ = true;
-        playing_ = false;
-        runningSeconds_ = 0.0f;
-        selections_.clear();
-    }
-    // Driven by the battle step with its own time; the frame's Update stays the behaviour's.
+    std::vector<platform::Ref<LightingPreset>> presets;
+
+    void Initialize();
+    // Applies the preset of the key for the variant (the tagged one for its tag, else the untagged one)
+    // and starts its keyframes; false, with current and playback left alone, when there is none.
+    bool Select(const std::string& key, int variant, const std::string& tag);
+    bool SelectTextureOnly(const std::string& key, int variant, const std::string& tag);
+    void Replay();
+    void Play();
+    // Driven by the battle step with the frame's seconds; the frame's Update stays the behaviour's.
     using platform::Behaviour::Update;
-    void Update(float deltaSeconds) {
-        if (playing_) runningSeconds_ += deltaSeconds;
-    }
-    // Character light (side 0 or 1) and the winner's light (side 0).
-    void Select(const std::string& characterId, int side, const std::string& stage) {
-        selections_.push_back({characterId, side, stage});
-    }
-    // The stage lighting again.
-    void Replay() { ++replays_; }
-    // Applies the set-up and starts the key frames.
-    void Play() {
-        playing_ = true;
-        runningSeconds_ = 0.0f;
-    }
-    // The light object back to the settings' base values.
-    void CaptureCurrent() { ++captures_; }
+    void Update(float seconds);
+    void CaptureCurrent();
+    void RestoreCaptured();
 
     bool get_Initialized() const { return initialized_; }
     bool get_Playing() const { return playing_; }
-    float get_RunningSeconds() const { return runningSeconds_; }
-    const std::vector<Selection>& get_Selections() const { return selections_; }
-    int get_Replays() const { return replays_; }
-    int get_Captures() const { return captures_; }
+    float get_Elapsed() const { return elapsed_; }
+    int get_AppliedCount() const { return appliedCount_; }
+    const platform::Ref<LightingPreset>& get_Current() const { return current_; }
+    const platform::Ref<LightingPreset>& get_CapturedState() const { return capturedState_; }
+    const std::vector<ScheduledKeyframe>& get_Schedule() const { return schedule_; }
+
+    static void RegisterType(platform::TypeRegistry& registry);
 
 private:
+    void BuildIndex();
+    platform::Ref<LightingPreset> Find(const std::string& key, int variant, const std::string& tag) const;
+    void LoadKeyframes();
+
     bool initialized_ = false;
+    platform::Ref<LightingPreset> capturedState_;
     bool playing_ = false;
-    float runningSeconds_ = 0.0f;
-    std::vector<Selection> selections_;
-    int replays_ = 0;
-    int captures_ = 0;
+    float elapsed_ = 0.0f;
+    platform::Ref<LightingPreset> current_;
+    std::vector<ScheduledKeyframe> schedule_;
+    std::size_t cursor_ = 0;
+    int appliedCount_ = 0;
+    std::unordered_map<std::string, std::vector<platform::Ref<LightingPreset>>> presetsByName_;
 };

@@ -3,6 +3,7 @@
 #include "game/backend/analytics/analytics_types.h"
 #include "game/battle/battle_types.h"
 #include "game/battle/versus/online_match_types.h"
+#include "game/battle_fx/rendering/battle_render_types.h"
 #include "game/boot/app_start_controller.h"
 #include "game/boot/boot_notice_panel.h"
 #include "game/boot/boot_progress.h"
@@ -20,6 +21,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterBattleTypes(registry);
     RegisterBattleSceneTypes(registry);
     RegisterOnlineMatchTypes(registry);
+    RegisterBattleRenderTypes(registry);
     RegisterInventoryTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);

@@ -19,6 +19,7 @@
 #include "platform/math/rect.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
+#include "platform/math/vector4.h"
 
 namespace platform {
 
@@ -139,6 +140,15 @@ struct FieldCodec<Vector3> : PlainCopy<Vector3> {
         if (!json.is_array() || json.size() != 3) detail::WrongValue(context, "[x, y, z]");
         value = {detail::ReadFloat(json[0], context), detail::ReadFloat(json[1], context),
                  detail::ReadFloat(json[2], context)};
+    }
+};
+
+template <>
+struct FieldCodec<Vector4> : PlainCopy<Vector4> {
+    static void read(Vector4& value, const Json& json, ReadContext& context) {
+        if (!json.is_array() || json.size() != 4) detail::WrongValue(context, "[x, y, z, w]");
+        value = {detail::ReadFloat(json[0], context), detail::ReadFloat(json[1], context),
+                 detail::ReadFloat(json[2], context), detail::ReadFloat(json[3], context)};
     }
 };
 

@@ -88,6 +88,28 @@ struct Quaternion {
         return {q.x / length, q.y / length, q.z / length, q.w / length};
     }
 
+    // The shortest-arc rotation turning direction `from` into direction `to`; identity when either is
+    // zero; half a turn about an axis perpendicular to `from` when they point apart.
+    static Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
+        const Vector3 a = from.normalized();
+        const Vector3 b = to.normalized();
+        if (a.sqrMagnitude() == 0.0f || b.sqrMagnitude() == 0.0f) return identity();
+        const float d = Vector3::Dot(a, b);
+        if (d < -0.999999f) {
+            Vector3 axis = Vector3::Cross({1.0f, 0.0f, 0.0f}, a);
+            if (axis.sqrMagnitude() < 1e-6f) axis = Vector3::Cross({0.0f, 1.0f, 0.0f}, a);
+            return AngleAxis(180.0f, axis);
+        }
+        const Vector3 c = Vector3::Cross(a, b);
+        Quaternion q{c.x, c.y, c.z, 1.0f + d};
+        const float length = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w);
+        return {q.x / length, q.y / length, q.z / length, q.w / length};
+    }
+
+    static constexpr float Dot(const Quaternion& a, const Quaternion& b) {
+        return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+    }
+
     // Inverse of a unit quaternion.
     constexpr Quaternion inverse() const { return {-x, -y, -z, w}; }
 

@@ -26,6 +26,12 @@ struct Vector3 {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     float magnitude() const { return std::sqrt(Dot(*this, *this)); }
+    constexpr float sqrMagnitude() const { return Dot(*this, *this); }
+    // The unit vector along this one; zero for a vector too short to have a direction.
+    Vector3 normalized() const {
+        const float length = magnitude();
+        return length > 1e-5f ? *this / length : zero();
+    }
 
     constexpr Vector3 operator+(const Vector3& o) const { return {x + o.x, y + o.y, z + o.z}; }
     constexpr Vector3 operator-(const Vector3& o) const { return {x - o.x, y - o.y, z - o.z}; }

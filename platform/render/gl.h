@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/math/color.h"
+#include "platform/math/matrix4x4.h"
 #include "platform/math/vector3.h"
 
 namespace platform {
@@ -29,6 +30,12 @@ public:
         int value = 0;
     };
 
+    // The projection as the graphics API wants it for rendering (into a texture or not): this
+    // device's API takes the runtime's convention unchanged.
+    static Matrix4x4 GetGPUProjectionMatrix(const Matrix4x4& projection, bool renderIntoTexture) {
+        (void)renderIntoTexture;
+        return projection;
+    }
     // Activates the material's pass; false for a pass the material lacks.
     static bool SetPass(const Material& material, int pass);
     static void PushMatrix();

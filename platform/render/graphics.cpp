@@ -1,5 +1,9 @@
 #include "platform/render/graphics.h"
 
+#include <memory>
+
+#include "platform/core/screen.h"
+
 namespace platform {
 namespace {
 
@@ -15,7 +19,43 @@ Graphics::BlitRecord recordOf(const RenderTexture& source, const RenderTexture& 
 
 float centre(int i, int size) { return (static_cast<float>(i) + 0.5f) / static_cast<float>(size); }
 
+struct FrameBuffer {
+    bool enabled = false;
+    std::unique_ptr<RenderTexture> image;
+    int draws = 0;
+};
+
+FrameBuffer& frame() {
+    static auto* instance = new FrameBuffer;
+    return *instance;
+}
+
 }  // namespace
+
+void Graphics::SetFrameBufferEnabled(bool enabled) {
+    frame().enabled = enabled;
+    if (!enabled) frame().image.reset();
+}
+
+bool Graphics::FrameBufferEnabled() { return frame().enabled; }
+
+RenderTexture* Graphics::FrameBufferTarget() {
+    FrameBuffer& f = frame();
+    if (!f.enabled) return nullptr;
+    if (!f.image || f.image->width() != Screen::width() || f.image->height() != Screen::height())
+        f.image = std::make_unique<RenderTexture>(Screen::width(), Screen::height(), 24, RenderTextureFormat::ARGB32);
+    return f.image.get();
+}
+
+void Graphics::DrawMeshNow(const Mesh&, const Vector3&, const Quaternion&, const Material& material) {
+    ++frame().draws;
+    RenderTexture* const target = RenderTexture::active() ? RenderTexture::active() : FrameBufferTarget();
+    const auto* source = dynamic_cast<const RenderTexture*>(material.mainTexture());
+    if (!target || !source || source == target) return;
+    Blit(*source, *target);
+}
+
+int Graphics::DrawMeshCount() { return frame().draws; }
 
 void Graphics::Blit(const RenderTexture& source, RenderTexture& destination) {
     records().push_back(recordOf(source, destination, nullptr));

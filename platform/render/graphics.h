@@ -4,8 +4,11 @@
 #include <array>
 #include <vector>
 
+#include "platform/math/quaternion.h"
 #include "platform/math/vector2.h"
+#include "platform/math/vector3.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh.h"
 #include "platform/render/render_texture.h"
 
 namespace platform {
@@ -26,6 +29,21 @@ public:
     // Each destination pixel is the mean of four bilinear samples around its source position.
     static void BlitMultiTap(const RenderTexture& source, RenderTexture& destination, const Material* material,
                              const std::array<Vector2, 4>& offsets);
+
+    // Draws a mesh at once with the pass set last (GL::SetPass) into the active render texture, or the
+    // frame buffer without one. The meshes here are full-screen clip-space shapes: the material's main
+    // render texture is stretched over the whole target (nothing happens without one or without a
+    // target).
+    static void DrawMeshNow(const Mesh& mesh, const Vector3& position, const Quaternion& rotation,
+                            const Material& material);
+    static int DrawMeshCount();
+
+    // The screen's pixels, row 0 at the top: cameras without a target render here and captures read
+    // from here. Off unless switched on (tests, tools that write captures), so frames cost nothing.
+    static void SetFrameBufferEnabled(bool enabled);
+    static bool FrameBufferEnabled();
+    // The frame buffer at the screen's size; null while it is off.
+    static RenderTexture* FrameBufferTarget();
 
     static const std::vector<BlitRecord>& Recorded();
     static void ClearRecorded();

@@ -15,6 +15,8 @@ Ref<Material> Material::Create(const Material& source) {
     material->colors_ = source.colors_;
     material->floats_ = source.floats_;
     material->matrices_ = source.matrices_;
+    material->textures_ = source.textures_;
+    material->keywords_ = source.keywords_;
     material->renderQueue_ = source.renderQueue_;
     material->setName(source.name() + " (Instance)");
     return material;
@@ -33,6 +35,11 @@ float Material::GetFloat(std::string_view property) const {
 Matrix4x4 Material::GetMatrix(std::string_view property) const {
     const auto it = matrices_.find(property);
     return it == matrices_.end() ? Matrix4x4::identity() : it->second;
+}
+
+const Texture* Material::GetTexture(std::string_view property) const {
+    const auto it = textures_.find(property);
+    return it == textures_.end() ? nullptr : it->second;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // A material: a shader and the colour, float and matrix properties set on it. Recorded, nothing drawn.
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -12,9 +13,12 @@
 
 namespace platform {
 
+class Texture;
+
 class Material final : public ScriptableObject {
 public:
     static constexpr std::string_view kColorProperty = "_Color";
+    static constexpr std::string_view kMainTextureProperty = "_MainTex";
     static constexpr int kDefaultRenderQueue = 2000;
 
     // A new material of the shader; with a null shader it has no properties.
@@ -35,6 +39,14 @@ public:
     }
     // The identity for a property never set.
     Matrix4x4 GetMatrix(std::string_view property) const;
+    // A texture property; the main texture is "_MainTex". Null for one never set.
+    void SetTexture(std::string_view property, const Texture* texture) { textures_[std::string(property)] = texture; }
+    const Texture* GetTexture(std::string_view property) const;
+    const Texture* mainTexture() const { return GetTexture(kMainTextureProperty); }
+    void setMainTexture(const Texture* texture) { SetTexture(kMainTextureProperty, texture); }
+    void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
+    void DisableKeyword(std::string_view keyword) { keywords_.erase(std::string(keyword)); }
+    bool IsKeywordEnabled(std::string_view keyword) const { return keywords_.contains(std::string(keyword)); }
     // Copied with the material.
     int renderQueue() const { return renderQueue_; }
     void setRenderQueue(int queue) { renderQueue_ = queue; }
@@ -46,6 +58,8 @@ private:
     std::map<std::string, Color, std::less<>> colors_;
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Matrix4x4, std::less<>> matrices_;
+    std::map<std::string, const Texture*, std::less<>> textures_;
+    std::set<std::string> keywords_;
     int renderQueue_ = kDefaultRenderQueue;
 };
 

@@ -36,39 +36,48 @@ void fail(std::string* error, std::string message) {
 
 }  // namespace
 
-bool PngWriter::Write(const RenderTexture& image, const std::filesystem::path& path, std::string* error) {
-    if (image.width() == 0 || image.height() == 0) {
-        fail(error, "PngWriter: the image is empty");
-        return false;
-    }
+std::string PngWriter::Encode(int width, int height, const std::function<Color(int x, int row)>& pixel) {
+    if (width <= 0 || height <= 0) return {};
     // Each row: filter byte 0 (none), then RGBA.
     std::vector<unsigned char> raw;
-    raw.reserve(static_cast<std::size_t>(image.height()) * (1 + 4 * static_cast<std::size_t>(image.width())));
-    for (int y = 0; y < image.height(); ++y) {
+    raw.reserve(static_cast<std::size_t>(height) * (1 + 4 * static_cast<std::size_t>(width)));
+    for (int y = 0; y < height; ++y) {
         raw.push_back(0);
-        for (int x = 0; x < image.width(); ++x) {
-            const Color& c = image.GetPixel(x, y);
+        for (int x = 0; x < width; ++x) {
+            const Color c = pixel(x, y);
             raw.insert(raw.end(), {channel(c.r), channel(c.g), channel(c.b), channel(c.a)});
         }
     }
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(packedSize, '\0');
     if (compress(reinterpret_cast<Bytef*>(packed.data()), &packedSize, raw.data(), static_cast<uLong>(raw.size())) !=
-        Z_OK) {
-        fail(error, "PngWriter: compression failed");
-        return false;
-    }
+        Z_OK)
+        return {};
     packed.resize(packedSize);
 
     std::string header;
-    putU32(header, static_cast<std::uint32_t>(image.width()));
-    putU32(header, static_cast<std::uint32_t>(image.height()));
+    putU32(header, static_cast<std::uint32_t>(width));
+    putU32(header, static_cast<std::uint32_t>(height));
     header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter set, no interlace
 
     std::string file("\x89PNG\r\n\x1a\n", 8);
     putChunk(file, "IHDR", header);
     putChunk(file, "IDAT", packed);
     putChunk(file, "IEND", {});
+    return file;
+}
+
+bool PngWriter::Write(const RenderTexture& image, const std::filesystem::path& path, std::string* error) {
+    if (image.width() == 0 || image.height() == 0) {
+        fail(error, "PngWriter: the image is empty");
+        return false;
+    }
+    const std::string file =
+        Encode(image.width(), image.height(), [&image](int x, int y) { return image.GetPixel(x, y); });
+    if (file.empty()) {
+        fail(error, "PngWriter: compression failed");
+        return false;
+    }
     return WriteFileAtomically(path, file, error);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include "platform/core/debug.h"
 
@@ -23,10 +24,30 @@ Color lerp(const Color& a, const Color& b, float t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
+std::set<RenderTextureFormat>& unsupported() {
+    static auto* formats = new std::set<RenderTextureFormat>;
+    return *formats;
+}
+
+RenderTexture* activeTexture = nullptr;
+
 }  // namespace
 
-RenderTexture::RenderTexture(int width, int height, int depthBits)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)), depthBits_(depthBits),
+bool RenderTexture::SupportsFormat(RenderTextureFormat format) { return !unsupported().contains(format); }
+void RenderTexture::SetFormatSupported(RenderTextureFormat format, bool supported) {
+    if (supported)
+        unsupported().erase(format);
+    else
+        unsupported().insert(format);
+}
+void RenderTexture::ResetFormatSupport() { unsupported().clear(); }
+RenderTexture* RenderTexture::active() { return activeTexture; }
+void RenderTexture::setActive(RenderTexture* texture) { activeTexture = texture; }
+
+void RenderTexture::Fill(const Color& colour) { std::fill(pixels_.begin(), pixels_.end(), colour); }
+
+RenderTexture::RenderTexture(int width, int height, int depthBits, RenderTextureFormat format)
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), depthBits_(depthBits), format_(format),
       pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), Color(0, 0, 0, 0)) {}
 
 Color RenderTexture::Sample(float u, float v) const {
@@ -42,6 +63,10 @@ Color RenderTexture::Sample(float u, float v) const {
     const Color top = lerp(GetPixel(x0, y0), GetPixel(x1, y0), fx);
     const Color bottom = lerp(GetPixel(x0, y1), GetPixel(x1, y1), fx);
     return lerp(top, bottom, fy);
+}
+
+RenderTexture::~RenderTexture() {
+    if (activeTexture == this) activeTexture = nullptr;
 }
 
 RenderTexture* RenderTexture::GetTemporary(int width, int height, int depthBits) {

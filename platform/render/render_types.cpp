@@ -28,9 +28,28 @@ void RegisterRenderTypes(TypeRegistry& registry) {
             "orthographicSize", [](const Camera& c) { return c.orthographicSize(); },
             [](Camera& c, float v) { c.setOrthographicSize(v); })
         .property<Rect>(
-            "rect", [](const Camera& c) { return c.rect(); }, [](Camera& c, const Rect& v) { c.setRect(v); });
-    registry.add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+            "rect", [](const Camera& c) { return c.rect(); }, [](Camera& c, const Rect& v) { c.setRect(v); })
+        .property<float>(
+            "depth", [](const Camera& c) { return c.depth(); }, [](Camera& c, float v) { c.setDepth(v); })
+        .property<int>(
+            "clearFlags", [](const Camera& c) { return static_cast<int>(c.clearFlags()); },
+            [](Camera& c, int v) {
+                if (v >= 1 && v <= 4) c.setClearFlags(static_cast<CameraClearFlags>(v));
+            })
+        .property<int>(
+            "cullingMask", [](const Camera& c) { return c.cullingMask(); },
+            [](Camera& c, int v) { c.setCullingMask(v); });
+    registry.add<Renderer>("Renderer")
         .base<Behaviour>()
+        .property<int>(
+            "lightmapIndex", [](const Renderer& r) { return r.lightmapIndex(); },
+            [](Renderer& r, int v) { r.setLightmapIndex(v); })
+        .property<Vector4>(
+            "lightmapScaleOffset", [](const Renderer& r) { return r.lightmapScaleOffset(); },
+            [](Renderer& r, const Vector4& v) { r.setLightmapScaleOffset(v); });
+    registry.add<MeshRenderer>("MeshRenderer").base<Renderer>();
+    registry.add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
+        .base<Renderer>()
         .property<bool>(
             "updateWhenOffscreen", [](const SkinnedMeshRenderer& r) { return r.updateWhenOffscreen(); },
             [](SkinnedMeshRenderer& r, bool v) { r.setUpdateWhenOffscreen(v); });

@@ -1,6 +1,49 @@
 #include "platform/render/renderer.h"
 
+#include <algorithm>
+
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/math/matrix4x4.h"
+
 namespace platform {
+namespace {
+
+std::vector<Renderer*>& Enabled() {
+    static auto* renderers = new std::vector<Renderer*>;
+    return *renderers;
+}
+
+void Forget(const Renderer* renderer) {
+    auto& renderers = Enabled();
+    renderers.erase(std::remove(renderers.begin(), renderers.end(), renderer), renderers.end());
+}
+
+}  // namespace
+
+const std::vector<Renderer*>& Renderer::allRenderers() { return Enabled(); }
+
+Renderer::~Renderer() { Forget(this); }
+
+void Renderer::OnEnable() {
+    Forget(this);
+    Enabled().push_back(this);
+}
+
+void Renderer::OnDisable() { Forget(this); }
+
+Bounds Renderer::bounds() const {
+    const Transform& t = gameObject().transform();
+    Vector3 scale = t.localScale();
+    for (const Transform* p = t.parent(); p; p = p->parent()) scale = Vector3::Scale(scale, p->localScale());
+    const Matrix4x4 pose = Matrix4x4::TRS(t.position(), t.rotation(), scale);
+    const Vector3 lo = localBounds_.min();
+    const Vector3 hi = localBounds_.max();
+    Bounds world(pose.MultiplyPoint(lo), Vector3{});
+    for (int corner = 1; corner < 8; ++corner)
+        world.Encapsulate(pose.MultiplyPoint({corner & 1 ? hi.x : lo.x, corner & 2 ? hi.y : lo.y, corner & 4 ? hi.z : lo.z}));
+    return world;
+}
 
 Ref<Material> Renderer::material() {
     if (!ownMaterial_ && sharedMaterial_) {
@@ -30,6 +73,7 @@ void Renderer::setSharedMaterials(const std::vector<Ref<Material>>& materials) {
 }
 
 void Renderer::OnDestroy() {
+    Forget(this);
     if (ownMaterial_) Object::Destroy(ownMaterial_);
     ownMaterial_ = nullptr;
 }

@@ -11,7 +11,7 @@
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/bridge/battle_resource_codes.h"
 #include "game/battle/fighter_model_rig.h"
-#include "game/battle/screen_capture_effect.h"
+#include "game/battle/screen_capture.h"
 #include "game/services/battle_event_hub.h"
 #include "platform/core/transform.h"
 #include "tests/game/battle/battle_host_fixture.h"
@@ -124,12 +124,17 @@ TEST_F(BridgeTest, TheProgressLatchesFollowTheirEvents) {
     EXPECT_TRUE(host().get_CharactersLoaded());
     EXPECT_TRUE(host().get_RoundActive());
     auto capture = platform::GameObject::Create(BattleNativeBridge::kCaptureObjectName)
-                       ->AddComponent<ScreenCaptureEffect>();
-    capture->PendingCaptures = 3;
+                       ->AddComponent<ScreenCapture>();
+    capture->uiRoot = platform::GameObject::Create("Ui");
+    tick();
+    tick(1, 0.5f);
+    capture->Capture(0);
+    EXPECT_EQ(capture->pending(), 1);
+    EXPECT_FALSE(capture->uiRoot->activeSelf());
     Dispatch(BattleNativeBridge::kRoundPresentationEndEvent, 0, nullptr, 0);
     EXPECT_FALSE(host().get_RoundActive());
-    EXPECT_EQ(capture->ResetCount(), 1);
-    EXPECT_EQ(capture->PendingCaptures, 0);
+    EXPECT_EQ(capture->pending(), 0) << "the pending capture is dropped";
+    EXPECT_TRUE(capture->uiRoot->activeSelf());
 }
 
 TEST_F(BridgeTest, SceneEventsReachTheBattleScene) {
@@ -248,13 +253,14 @@ TEST_F(BridgeTest, AModelSetActiveAgainCopiesTheBonesOnce) {
     const auto rig = host().GetPlayerModel(0)->GetComponent<FighterModelRig>();
     ASSERT_TRUE(rig);
     EXPECT_EQ(rig->PlayerIndex, 0);
+    const int applied = rig->ApplyCount();
     host().SetPlayerModelActive(0, true);
-    EXPECT_EQ(rig->CopyCount(), 0) << "already active";
+    EXPECT_EQ(rig->ApplyCount(), applied) << "already active";
     host().SetPlayerModelActive(0, false);
     host().SetPlayerModelActive(0, true);
     host().SetPlayerModelActive(0, true);
     EXPECT_TRUE(host().GetPlayerModel(0)->activeSelf());
-    EXPECT_EQ(rig->CopyCount(), 1);
+    EXPECT_EQ(rig->ApplyCount(), applied + 1);
 }
 
 TEST_F(BridgeTest, BonesAreFoundByExactName) {

@@ -574,18 +574,28 @@ TEST_F(SceneHandlersTest, OverlappingSpecialMovesRestoreTheEffectAfterTheLast) {
 
 TEST_F(SceneHandlersTest, CharacterLightsNeedTheIdAndWinnerLightsUseTheWinnersCharacter) {
     const Ref<LightingPresetLibrary> lights = GameObject::Create("Lights")->AddComponent<LightingPresetLibrary>();
+    const auto preset = [](const char* key, std::vector<LightingKeyframe> keyframes) {
+        const Ref<LightingPreset> made = platform::ScriptableObject::CreateInstance<LightingPreset>();
+        made->presetName = key;
+        made->keyframes = std::move(keyframes);
+        return made;
+    };
+    lights->presets = {preset("2", {}), preset("000", {{0, {0, -1, 0}}, {30, {1, 0, 0}}})};
+    lights->Initialize();
     scene->EffectDriver = lights;
     const int32_t id = 2;
     Dispatch(BattleSceneNames::kCharacterLightEvent, 0, &id, 4);
+    ASSERT_TRUE(lights->get_Current());
+    EXPECT_EQ(lights->get_Current()->presetName, "2");
     Dispatch(BattleSceneNames::kCharacterLightSide1Event, 1, &id, 3);
+    EXPECT_EQ(lights->get_Current()->presetName, "2") << "a short payload selects nothing";
     Dispatch(BattleSceneNames::kWinnerLightEvent, 0);
-    ASSERT_EQ(lights->get_Selections().size(), 2u);
-    EXPECT_EQ(lights->get_Selections()[0].characterId, "2");
-    EXPECT_EQ(lights->get_Selections()[1].characterId, "000");
+    EXPECT_EQ(lights->get_Current()->presetName, "000");
     Dispatch(BattleSceneNames::kLightAnimationStartEvent, 0);
     EXPECT_TRUE(lights->get_Playing());
     scene->BattleStep(0.5f);
-    EXPECT_EQ(lights->get_RunningSeconds(), 0.5f);
+    EXPECT_EQ(lights->get_Elapsed(), 0.5f);
+    EXPECT_EQ(lights->get_AppliedCount(), 1);
 }
 
 TEST_F(SceneHandlersTest, TouchTrailDrivesAnActiveMarkerOnceTheStateChanges) {
