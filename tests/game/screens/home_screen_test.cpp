@@ -19,6 +19,7 @@
 #include "game/data/live_event_definition.h"
 #include "game/data/live_event_model.h"
 #include "game/data/master_data_store.h"
+#include "game/data/rarity_definition.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "game/screens/home/fighter_showcase_view.h"
@@ -30,6 +31,7 @@
 #include "game/ui/ui_types.h"
 #include "platform/core/quit_request.h"
 #include "platform/core/type_registry.h"
+#include "tests/game/data/server_date_text.h"
 #include "tests/game/ui/dialog_root.h"
 #include "game/ui/dialog_base.h"
 #include "game/ui/home/home_header_view.h"
@@ -156,6 +158,7 @@ protected:
         SystemDialog::Reset();
         platform::QuitRequest::reset();
         MasterDataStore::ResetInstance();
+        MasterDataStore::Instance().Rarities.Set(0, std::make_shared<RarityDefinition>(RarityRow{}));
         MasterDataStore::Instance().Fighters.Set(1, Fighter(1, false));
         MasterDataStore::Instance().Fighters.Set(2, Fighter(2, true));
         testing_ui::CreateDialogRoot();
@@ -194,7 +197,8 @@ protected:
     std::shared_ptr<LiveEventModel> Event() const {
         LiveEventRow row;
         row.id = 7;
-        return std::make_shared<LiveEventModel>(LiveEventRecord{"e", 7, "", ""},
+        const std::string now = ServerDateText(UnixTime::Now());
+        return std::make_shared<LiveEventModel>(LiveEventRecord{"e", 7, now, now},
                                                 std::make_shared<LiveEventDefinition>(row));
     }
 
@@ -290,7 +294,7 @@ TEST_F(HomeEntryTest, LeavingWithTheFlagReleasesThePreviewAndWithoutKeepsIt) {
     controller->OnEnter(true);
     controller->OnExit(false);
     EXPECT_NE(preview->get_Current(), nullptr);
-    EXPECT_EQ(stack->HomeCallback, nullptr);
+    EXPECT_FALSE(stack->HomeCallback);
     controller->OnEnter(true);
     controller->OnExit(true);
     EXPECT_EQ(preview->get_Current(), nullptr);
@@ -303,7 +307,9 @@ TEST_F(HomeEntryTest, NoPlayableFighterClearsTheCardAndAsksNoPreview) {
     controller->OnEnter(true);
     EXPECT_EQ(view->DetailCard->get_Unit(), nullptr);
     EXPECT_EQ(preview->get_Record(), nullptr);
-    EXPECT_EQ(log.count(platform::LogType::Warning), 1u);
+    std::size_t warnings = 0;
+    for (const auto& entry : log.entries()) warnings += entry.message.find(HomeScreenController::kNoPlayableFighter) != std::string::npos;
+    EXPECT_EQ(warnings, 1u);
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "game/backend/reward_summary.h"
@@ -17,7 +19,10 @@
 #include "game/debug/views/results_screen_view.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
+#include "game/screens/home/home_types.h"
 #include "game/ui/service_screen.h"
+#include "game/ui/ui_types.h"
+#include "platform/core/type_registry.h"
 #include "game/ui/system_dialog.h"
 #include "game/ui/tab_selector.h"
 #include "game/ui/view_stack_manager.h"
@@ -46,6 +51,8 @@ std::shared_ptr<RewardSummary> Summary(int source) {
 class ResultsControllerTest : public platform::testing::RuntimeTest {
 protected:
     ResultsControllerTest() {
+        RegisterUiTypes(platform::TypeRegistry::instance());
+        RegisterHomeTypes(platform::TypeRegistry::instance());
         MessageHub::Cleanup();
         ServiceLocator::Clear();
         SystemDialog::Reset();
@@ -88,6 +95,14 @@ protected:
     }
 
     bool Shown() const { return view->ContentObject->activeSelf(); }
+    // Frames until the condition holds or about five seconds of wall time have passed.
+    template <class Condition>
+    void WaitFor(Condition done) {
+        for (int i = 0; i < 1000 && !done(); ++i) {
+            tick();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
 
     Ref<MainDataService> mainData;
     Ref<GameObject> panel;
@@ -180,11 +195,11 @@ TEST_F(ResultsControllerTest, ATransportErrorOffersTheServerErrorBoxWhoseCloseSe
     // Nothing listens on the discard port.
     Client("http://127.0.0.1:9");
     controller->SetResult(Summary(1), ResultsScreenController::kLeaderboardMatchKind, {}, 0);
-    for (int i = 0; i < 400 && boxes.empty(); ++i) tick();
+    WaitFor([&] { return !boxes.empty(); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].title, SystemDialog::kErrorTitle);
     boxes[0].onClose();
-    for (int i = 0; i < 400 && boxes.size() < 2; ++i) tick();
+    WaitFor([&] { return boxes.size() >= 2; });
     EXPECT_EQ(boxes.size(), 2u);
 }
 
@@ -206,7 +221,6 @@ TEST_F(ResultsControllerTest, TheServiceScreenOpensAtTheMatchTypesPage) {
     match->set_MatchType(BattlePlayerControllers::kLiveEventMatch);
     controller->SetBattleResult(match, std::make_shared<BattleResult>(match, BattleResult::Settings{}));
     controller->OpenServiceScreen();
-    tick(2);
     EXPECT_TRUE(modes->activeSelf());
     EXPECT_EQ(selector->get_SelectedIndex(), BattlePlayerControllers::kLiveEventMatch);
 }

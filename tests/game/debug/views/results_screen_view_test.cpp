@@ -14,9 +14,14 @@
 #include "game/data/currency_item_def.h"
 #include "game/data/currency_item_model.h"
 #include "game/data/fighter_definition.h"
+#include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
+#include "game/data/rarity_definition.h"
+#include "game/debug/views/debug_view_types.h"
 #include "game/framework/message_hub.h"
+#include "game/ui/ui_types.h"
 #include "game/ui/view_stack_manager.h"
+#include "platform/core/type_registry.h"
 #include "platform/core/game_object.h"
 #include "platform/tween/tween.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -52,6 +57,10 @@ class ResultsScreenViewTest : public platform::testing::RuntimeTest {
 protected:
     ResultsScreenViewTest() {
         MessageHub::Cleanup();
+        RegisterUiTypes(platform::TypeRegistry::instance());
+        RegisterDebugViewTypes(platform::TypeRegistry::instance());
+        MasterDataStore::ResetInstance();
+        MasterDataStore::Instance().Rarities.Set(0, std::make_shared<RarityDefinition>(RarityRow{}));
         const Ref<GameObject> panel = GameObject::Create("ResultsScreen");
         view = panel->AddComponent<ResultsScreenView>();
         view->BannerA = Widget<platform::Text>("BannerA");
@@ -74,7 +83,10 @@ protected:
         mainData->Level.set_Value(4);
         view->MainData = mainData.get();
     }
-    ~ResultsScreenViewTest() override { MessageHub::Cleanup(); }
+    ~ResultsScreenViewTest() override {
+        MessageHub::Cleanup();
+        MasterDataStore::ResetInstance();
+    }
 
     std::shared_ptr<BattleResult> Result(int outcome, float seconds) {
         auto match = std::make_shared<BattlePlayerControllers>();

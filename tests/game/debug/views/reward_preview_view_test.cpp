@@ -16,7 +16,10 @@
 #include "game/data/currency_item_def.h"
 #include "game/data/inbox_message_model.h"
 #include "game/data/master_data_store.h"
+#include "game/debug/views/debug_view_types.h"
 #include "game/services/inbox_service.h"
+#include "game/ui/ui_types.h"
+#include "platform/core/type_registry.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/text.h"
 #include "tests/platform/core/log_capture.h"
@@ -65,6 +68,8 @@ std::shared_ptr<InboxMessageModel> Message(const std::string& itemId, bool read)
 class RewardPreviewTest : public platform::testing::RuntimeTest {
 protected:
     RewardPreviewTest() {
+        RegisterUiTypes(platform::TypeRegistry::instance());
+        RegisterDebugViewTypes(platform::TypeRegistry::instance());
         MasterDataStore::ResetInstance();
         for (const char* id : {"fighter", "gems", "gold", "shard"}) {
             auto row = std::make_shared<CatalogItemDefinition>(id);
