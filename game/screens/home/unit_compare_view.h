@@ -1,0 +1,31 @@
+#pragma once
+
+// The versus cover's controller: shows both fighters on its panel before a fight, or the bare cover
+// without them.
+
+#include <functional>
+#include <memory>
+
+#include "game/ui/view_controller.h"
+#include "platform/core/object.h"
+
+class OwnedUnitModel;
+class VersusPanel;
+
+class UnitCompareView : public ViewController {
+public:
+    using Callback = std::function<void()>;
+
+    const platform::Ref<VersusPanel>& get_Panel() const { return panel_; }
+    void set_Panel(platform::Ref<VersusPanel> panel) { panel_ = std::move(panel); }
+
+    // Either fighter may be null: then the cover shows at full alpha without fighters and `onDone`
+    // runs at once; with both it fades in and `onDone` waits for the closing fade.
+    void Show(std::shared_ptr<OwnedUnitModel> first, std::shared_ptr<OwnedUnitModel> second, bool showTip,
+              Callback onDone);
+    // Plays the panel's closing fade; the stored callback runs when it ends.
+    void Close();
+
+private:
+    platform::Ref<VersusPanel> panel_;
+};

@@ -1,0 +1,124 @@
+#include "game/screens/home/versus_panel.h"
+
+#include "game/battle_fx/sequencer/cutscene_sequence.h"
+#include "game/data/master_data_store.h"
+#include "game/data/tip_definition.h"
+#include "game/framework/debug_log.h"
+#include "game/framework/message_hub.h"
+#include "game/framework/random_source.h"
+#include "game/framework/service_locator.h"
+#include "game/screens/home/versus_names.h"
+#include "game/ui/global_overlay.h"
+#include "game/ui/unit_detail_view.h"
+#include "game/ui/view_stack_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/transform.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+
+namespace {
+
+constexpr const char* kNoCloseTime = "VersusPanel: no closing fade time under ";
+
+// A graphic's alpha tweened on its object; earlier tweens there are cancelled first.
+void FadeGraphic(platform::Graphic& graphic, float to, float seconds) {
+    platform::Tween::Cancel(graphic.gameObject());
+    platform::Ref<platform::Graphic> target(&graphic);
+    platform::Tween::Value(graphic.gameObject(), graphic.color().a, to, seconds).setOnUpdate([target](float alpha) {
+        if (!target) return;
+        platform::Color color = target->color();
+        color.a = alpha;
+        target->setColor(color);
+    });
+}
+
+// A random index below `count` from the registered random service, else from the shared generator.
+int PickIndex(int count) {
+    if (RandomSource* random = ServiceLocator::Find<RandomSource>()) return random->Range(0, count);
+    return RandomSource::RangeShared(0, count);
+}
+
+}  // namespace
+
+void VersusPanel::ShowRandomText(bool show) {
+    platform::Text* label = TextLabel.get();
+    if (!label) return;
+    if (!show) {
+        label->gameObject().SetActive(false);
+        return;
+    }
+    label->gameObject().SetActive(true);
+    if (!TextTable.empty()) {
+        const std::shared_ptr<TipDefinition>& entry = TextTable[static_cast<std::size_t>(PickIndex(static_cast<int>(TextTable.size())))];
+        label->setText(entry ? entry->Text : std::string());
+    }
+    platform::Color color = label->color();
+    color.a = 0.0f;
+    label->setColor(color);
+    FadeGraphic(*label, 1.0f, TextFadeTime);
+}
+
+void VersusPanel::SetViewsVisible(bool visible) {
+    if (LeftView) LeftView->gameObject().SetActive(visible);
+    if (RightView) RightView->gameObject().SetActive(visible);
+}
+
+void VersusPanel::CopyPortraits(const platform::Image* left, const platform::Image* right) {
+    const auto copy = [this](const platform::Ref<platform::Image>& ghost, const platform::Image* portrait) {
+        if (!ghost) return;
+        ghost->setEnabled(portrait != nullptr);
+        if (portrait) PlayGhost(*ghost, *portrait);
+    };
+    copy(LeftGhost, left);
+    copy(RightGhost, right);
+}
+
+void VersusPanel::PlayGhost(platform::Image& ghost, const platform::Image& portrait) {
+    ghost.setSprite(portrait.sprite());
+    platform::Color color = ghost.color();
+    color.a = kGhostStartAlpha;
+    ghost.setColor(color);
+    ghost.transform().setLocalScale(platform::Vector3(1.0f, 1.0f, 1.0f));
+    FadeGraphic(ghost, 0.0f, GhostTime);
+    platform::Tween::Scale(ghost.transform(), GhostScale, GhostTime);
+}
+
+void VersusPanel::RestartSequence() {
+    if (!Sequence) return;
+    Sequence->Stop(true);
+    Sequence->Play(0.0f);
+}
+
+void VersusPanel::PlayFade(bool open) {
+    platform::CanvasGroup* group = Group.get();
+    float seconds = FadeInTime;
+    if (!open) {
+        const auto parameter = MasterDataStore::Instance().GameParameters.TryGet(VersusNames::kCloseFadeParameter);
+        if (parameter && !parameter->get_Values().empty()) {
+            seconds = parameter->GetFirst();
+        } else {
+            DebugLog::LogError(std::string(kNoCloseTime) + VersusNames::kCloseFadeParameter);
+        }
+        MessageHub::Broadcast<int>(VersusNames::kBackdropEvent, VersusNames::kNoBackdrop);
+    }
+    if (!group) {
+        if (!open) OnCloseFaded();
+        return;
+    }
+    group->alpha = open ? 0.0f : 1.0f;
+    platform::Tween::Cancel(group->gameObject());
+    platform::Ref<VersusPanel> self(this);
+    group->TweenAlpha(open ? 1.0f : 0.0f, seconds)
+        .setEase(FadeEase)
+        .setOnComplete([self, open] {
+            if (self && !open) self->OnCloseFaded();
+        });
+}
+
+void VersusPanel::OnCloseFaded() {
+    if (const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance()) stack->Hide(VersusNames::kViewName);
+    if (const platform::Ref<GlobalOverlay> overlay = GlobalOverlay::get_Instance()) overlay->SetPanelVisible(false);
+    if (onClosed_) onClosed_();
+}
