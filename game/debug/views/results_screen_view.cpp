@@ -96,19 +96,19 @@ void ResultsScreenView::ShowResult(const BattleResult* result) {
     if (!match) return;
     const auto& entries = match->Entries;
     if (entries.size() > 1 && entries[1]) {
-        if (OpponentUnitView) UnitDetailView::SetUnit(*OpponentUnitView, entries[1]->get_Unit());
+        if (OpponentUnitView) OpponentUnitView->SetUnit(entries[1]->get_Unit());
         SetFigure(OpponentFigure, DamageOf(*entries[1]));
     }
     if (!entries.empty() && entries[0]) {
-        if (PlayerUnitView) UnitDetailView::SetUnit(*PlayerUnitView, entries[0]->get_Unit());
+        if (PlayerUnitView) PlayerUnitView->SetUnit(entries[0]->get_Unit());
         SetFigure(PlayerFigure, DamageOf(*entries[0]));
         SetFigure(ThirdFigure, static_cast<float>(entries[0]->get_MaxComboDamage()));
     }
 }
 
 void ResultsScreenView::ClearResult() {
-    if (PlayerUnitView) UnitDetailView::SetUnit(*PlayerUnitView, nullptr);
-    if (OpponentUnitView) UnitDetailView::SetUnit(*OpponentUnitView, nullptr);
+    if (PlayerUnitView) PlayerUnitView->SetUnit(nullptr);
+    if (OpponentUnitView) OpponentUnitView->SetUnit(nullptr);
     ShowObject(BannerA, false);
     ShowObject(BannerB, false);
     if (TimeText) TimeText->setText("");

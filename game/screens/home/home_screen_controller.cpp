@@ -219,11 +219,11 @@ void HomeScreenController::ShowRandomFighter() {
         // Nothing to show: the card is cleared and no preview is asked.
         DebugLog::LogWarning(kNoPlayableFighter);
         model_->ShowcaseUnit.reset();
-        if (view_ && view_->DetailCard) UnitDetailView::SetUnit(*view_->DetailCard, nullptr);
+        if (view_ && view_->DetailCard) view_->DetailCard->SetUnit(nullptr);
         return;
     }
     model_->ShowcaseUnit = std::make_shared<OwnedUnitModel>(picked, kPreviewUnitKind);
-    if (view_ && view_->DetailCard) UnitDetailView::SetUnit(*view_->DetailCard, model_->ShowcaseUnit);
+    if (view_ && view_->DetailCard) view_->DetailCard->SetUnit(model_->ShowcaseUnit);
     ShowShowcasePreview();
 }
 

@@ -10,6 +10,21 @@
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 
+void UnitCompareView::Awake() {
+    ViewController::Awake();
+    Initialize();
+}
+
+void UnitCompareView::Initialize() {
+    if (!model_) model_ = std::make_unique<platform::Object>();
+    if (!panel_) panel_ = gameObject().GetComponent<VersusPanel>();
+}
+
+void UnitCompareView::Start() {
+    ViewController::Start();
+    if (panel_) panel_->Bind(platform::Ref<platform::Object>(model_.get()));
+}
+
 void UnitCompareView::Show(std::shared_ptr<OwnedUnitModel> first, std::shared_ptr<OwnedUnitModel> second,
                            bool showTip, Callback onDone) {
     MessageHub::Broadcast<int>(VersusNames::kBackdropEvent, VersusNames::kVersusBackdrop);

@@ -3,12 +3,15 @@
 // Fixed texts of the versus cover: its view name, the hub event it raises and the master-data key of
 // its closing fade.
 
+#include "game/ui/store/store_names.h"
+
 namespace VersusNames {
 
 // The versus cover's view, as the view stack knows it.
 inline constexpr const char* kViewName = "VersusView";
-// The backdrop hub event (one int: the menu backdrop to show, -1 hides all).
-inline constexpr const char* kBackdropEvent = "Menu.Backdrop";
+// The menu-section hub event (one int: 3 while the cover shows, -1 once it closed), the one the home
+// and results screens raise.
+inline constexpr const char* kBackdropEvent = StoreNames::kMenuSectionEvent;
 inline constexpr int kVersusBackdrop = 3;
 inline constexpr int kNoBackdrop = -1;
 // Game parameter: seconds of the closing fade.

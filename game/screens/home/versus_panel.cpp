@@ -34,26 +34,31 @@ void FadeGraphic(platform::Graphic& graphic, float to, float seconds) {
     });
 }
 
-// A random index below `count` from the registered random service, else from the shared generator.
-int PickIndex(int count) {
-    if (RandomSource* random = ServiceLocator::Find<RandomSource>()) return random->Range(0, count);
-    return RandomSource::RangeShared(0, count);
-}
-
 }  // namespace
+
+void VersusPanel::Bind(platform::Ref<platform::Object> model) {
+    model_ = std::move(model);
+    TextTable = MasterDataStore::Instance().Tips.Values();
+}
 
 void VersusPanel::ShowRandomText(bool show) {
     platform::Text* label = TextLabel.get();
     if (!label) return;
-    if (!show) {
+    // The pick answers none for an empty table: then there is no line to show.
+    std::shared_ptr<TipDefinition> entry;
+    if (show) {
+        RandomSource* const random = ServiceLocator::Find<RandomSource>();
+        entry = random ? random->Pick(TextTable)
+                       : (TextTable.empty() ? nullptr
+                                            : TextTable[static_cast<std::size_t>(RandomSource::RangeShared(
+                                                  0, static_cast<int>(TextTable.size())))]);
+    }
+    if (!entry) {
         label->gameObject().SetActive(false);
         return;
     }
     label->gameObject().SetActive(true);
-    if (!TextTable.empty()) {
-        const std::shared_ptr<TipDefinition>& entry = TextTable[static_cast<std::size_t>(PickIndex(static_cast<int>(TextTable.size())))];
-        label->setText(entry ? entry->Text : std::string());
-    }
+    label->setText(entry->Text);
     platform::Color color = label->color();
     color.a = 0.0f;
     label->setColor(color);

@@ -48,6 +48,9 @@ public:
     // The lines the random text is picked from.
     std::vector<std::shared_ptr<TipDefinition>> TextTable;
 
+    // Keeps the model and takes the text table from the master data.
+    void Bind(platform::Ref<platform::Object> model);
+    // A line picked from the table fades in; false, or an empty table, hides the line.
     void ShowRandomText(bool show);
     void SetViewsVisible(bool visible);
     // Each ghost is enabled exactly when its portrait exists, and then plays.

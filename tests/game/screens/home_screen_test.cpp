@@ -302,7 +302,7 @@ TEST_F(HomeEntryTest, LeavingWithTheFlagReleasesThePreviewAndWithoutKeepsIt) {
 
 TEST_F(HomeEntryTest, NoPlayableFighterClearsTheCardAndAsksNoPreview) {
     MasterDataStore::Instance().Fighters.Clear();
-    UnitDetailView::SetUnit(*view->DetailCard, std::make_shared<OwnedUnitModel>(Fighter(2, true), 4));
+    view->DetailCard->SetUnit(std::make_shared<OwnedUnitModel>(Fighter(2, true), 4));
     platform::testing::LogCapture log;
     controller->OnEnter(true);
     EXPECT_EQ(view->DetailCard->get_Unit(), nullptr);

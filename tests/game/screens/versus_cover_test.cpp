@@ -13,7 +13,9 @@
 #include "game/screens/home/unit_compare_view.h"
 #include "game/screens/home/versus_names.h"
 #include "game/screens/home/versus_panel.h"
+#include "game/ui/global_overlay.h"
 #include "game/ui/unit_detail_view.h"
+#include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/tween/tween.h"
@@ -159,6 +161,39 @@ TEST_F(VersusCoverTest, EveryShowPlaysTheIntroSequenceFromTheStart) {
     view->Show(nullptr, nullptr, false, nullptr);
     EXPECT_TRUE(panel->Sequence->IsPlaying());
     EXPECT_FLOAT_EQ(panel->Sequence->CurrentTime(), 0.0f);
+}
+
+TEST_F(VersusCoverTest, StartBindsTheModelAndTakesTheTextTableFromTheMasterData) {
+    TipRow row;
+    row.id = 4;
+    row.text = "Throw a guarding opponent";
+    MasterDataStore::Instance().Tips.Set(4, std::make_shared<TipDefinition>(row));
+    ASSERT_TRUE(view->get_Model());
+    tick();
+    EXPECT_EQ(panel->get_Model().get(), view->get_Model().get());
+    ASSERT_EQ(panel->TextTable.size(), 1u);
+    view->Show(left, right, true, nullptr);
+    EXPECT_EQ(panel->TextLabel->text(), "Throw a guarding opponent");
+}
+
+TEST_F(VersusCoverTest, AnEmptyTextTableHidesTheLine) {
+    panel->TextTable.clear();
+    panel->TextLabel->gameObject().SetActive(true);
+    view->Show(left, right, true, nullptr);
+    EXPECT_FALSE(panel->TextLabel->gameObject().activeSelf());
+}
+
+TEST_F(VersusCoverTest, TheClosingFadeHidesTheCoverAndTheOverlayPanel) {
+    const Ref<ViewStackManager> stack = ViewStackManager::Instance();
+    stack->AddLoadedPanel(panel->gameObject());
+    const Ref<GlobalOverlay> overlay = GlobalOverlay::get_Instance();
+    ASSERT_TRUE(overlay);
+    overlay->SetPanelVisible(true);
+    view->Show(left, right, false, nullptr);
+    view->Close();
+    tick(9);
+    EXPECT_FALSE(panel->gameObject().activeSelf());
+    EXPECT_FALSE(overlay->gameObject().activeSelf());
 }
 
 }  // namespace

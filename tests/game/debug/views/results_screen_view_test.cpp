@@ -133,7 +133,7 @@ TEST_F(ResultsScreenViewTest, TheTimeShowsWholeMinutesAndSeconds) {
 
 TEST_F(ResultsScreenViewTest, OneMatchEntryFillsOnlyThePlayerSide) {
     const auto previous = Unit(10);
-    UnitDetailView::SetUnit(*view->OpponentUnitView, previous);
+    view->OpponentUnitView->SetUnit(previous);
     const auto result = Result(0, 30.0f);
     result->get_Match()->Entries.push_back(Entry(1000, 600));
     view->ShowResult(result.get());
