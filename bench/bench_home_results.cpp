@@ -14,6 +14,8 @@
 #include "game/data/currency_item_model.h"
 #include "game/data/fighter_definition.h"
 #include "game/data/master_data_store.h"
+#include "game/data/rarity_definition.h"
+#include "game/debug/views/debug_view_types.h"
 #include "game/debug/views/results_screen_view.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
@@ -23,6 +25,8 @@
 #include "game/services/fighter_preview_service.h"
 #include "platform/core/clock.h"
 #include "platform/core/runtime.h"
+#include "platform/core/type_registry.h"
+#include "game/ui/ui_types.h"
 
 namespace {
 
@@ -35,7 +39,10 @@ constexpr int kEntries = 50;
 std::unique_ptr<platform::Runtime> NewRuntime() {
     platform::RuntimeOptions options;
     options.clock = std::make_shared<platform::ManualClock>();
-    return std::make_unique<platform::Runtime>(std::move(options));
+    auto runtime = std::make_unique<platform::Runtime>(std::move(options));
+    RegisterUiTypes(platform::TypeRegistry::instance());
+    RegisterDebugViewTypes(platform::TypeRegistry::instance());
+    return runtime;
 }
 
 Ref<ResultsScreenView> RewardView() {
@@ -79,6 +86,7 @@ void BM_HomeSecondEnter(benchmark::State& state) {
     MessageHub::Cleanup();
     ServiceLocator::Clear();
     MasterDataStore::ResetInstance();
+    MasterDataStore::Instance().Rarities.Set(0, std::make_shared<RarityDefinition>(RarityRow{}));
     FighterRow row;
     row.id = 2;
     row.isPlayable = "true";
