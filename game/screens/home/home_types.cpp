@@ -7,12 +7,15 @@
 #include "game/screens/shared/world_marker_target.h"
 #include "game/ui/home/menu_footer.h"
 #include "game/ui/home/menu_frame.h"
+#include "game/ui/unit_detail_view.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/graphic.h"
 
 void RegisterHomeTypes(platform::TypeRegistry& registry) {
     registry.add<HomeScreenController>("HomeScreenController").base<ViewController>();
     FighterShowcaseView::RegisterType(registry);
+    // The fighter card of the home and results panels, unless the fighter widgets registered it.
+    if (!registry.find<UnitDetailView>()) UnitDetailView::RegisterType(registry);
     RegisterDebugViewTypes(registry);
     registry.add<MenuFrame>("MenuFrame")
         .base<BaseBehaviour>()
