@@ -20,6 +20,7 @@ void WebClientSetup::UseLocalRoutes(platform::backend::LocalBackend& backend, Ap
     LocalWebRoutes::Install(WebRequestClient::kAuthenticatePath);
     LocalWebRoutes::InstallAchievementClaim(backend, WebRequestClient::kSessionHeader);
     LocalWebRoutes::InstallAchievementStatus(backend);
+    LocalWebRoutes::InstallLeaderboard(backend);
     LocalWebRoutes::InstallAnalytics(std::string(kLocalAnalyticsPath) + HttpService::kHandshakePath,
                                      std::string(kLocalAnalyticsPath) + HttpService::kUploadPath);
 }

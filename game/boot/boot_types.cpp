@@ -9,6 +9,7 @@
 #include "game/boot/boot_progress.h"
 #include "game/boot/boot_scene_controller.h"
 #include "game/boot/debug_scene_controller.h"
+#include "game/screens/home/home_types.h"
 #include "game/screens/inventory/inventory_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
@@ -23,6 +24,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterOnlineMatchTypes(registry);
     RegisterBattleRenderTypes(registry);
     RegisterInventoryTypes(registry);
+    RegisterHomeTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);
     BootNoticePanel::RegisterType(registry);

@@ -20,6 +20,10 @@ public:
     void set_Settings(const Settings& settings) { settings_ = settings; }
     float get_RoundTime() const { return roundTime_; }
     void set_RoundTime(float seconds) { roundTime_ = seconds; }
+    // After the fight a fixed panel replaces the others.
+    bool get_ShowPanel() const { return showPanel_; }
+    void set_ShowPanel(bool show) { showPanel_ = show; }
+    // Also picks the results screen's plain cue.
     bool get_WithoutBattle() const { return withoutBattle_; }
     void set_WithoutBattle(bool without) { withoutBattle_ = without; }
     int32_t get_Winner() const { return winner_; }
@@ -33,6 +37,7 @@ private:
     std::shared_ptr<BattlePlayerControllers> match_;
     Settings settings_{};
     float roundTime_ = 0.0f;
+    bool showPanel_ = false;
     bool withoutBattle_ = false;
     int32_t winner_ = -1;
 };

@@ -3,6 +3,7 @@
 // One value that tells its listeners about every set, also when the value does not change: models set
 // their values to signal that something happened.
 
+#include <cstddef>
 #include <utility>
 
 #include "game/framework/delegate.h"
@@ -38,6 +39,7 @@ public:
         }
     }
     void RemoveValueListener(const ValueListener& listener) { valueListeners_.Remove(listener); }
+    std::size_t ValueListenerCount() const { return valueListeners_.size(); }
 
     void AddHolderListener(const HolderListener& listener, bool callNow = false) {
         holderListeners_.Add(listener);

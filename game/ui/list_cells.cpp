@@ -37,7 +37,7 @@ void ListCells::SetRarity(CompactCellView& cell, int rarity) {
 
 void ListCells::FillDetail(const std::shared_ptr<OwnedUnitModel>& fighter, DetailCellView& cell) {
     if (UnitDetailView* view = cell.EnsureFighterView()) {
-        UnitDetailView::SetUnit(*view, fighter);
+        view->SetUnit(fighter);
         CellWidgets::Show(view->ProgressObject, false);
         CellWidgets::Show(view->OwnedObject, false);
     }
@@ -60,7 +60,7 @@ void ListCells::FillCompact(const std::shared_ptr<OwnedUnitModel>& fighter, Comp
     } else {
         CellWidgets::Show(cell.TitleArea, false);
         cell.SetLockedLook(false);
-        if (cell.FighterView) UnitDetailView::SetUnit(*cell.FighterView, fighter);
+        if (cell.FighterView) cell.FighterView->SetUnit(fighter);
         if (cell.FirstLabel)
             cell.FirstLabel->setText(
                 platform::Format(cell.FirstLabel->text(), {platform::FormatArg(kUnlockedArgument)}));
@@ -77,7 +77,7 @@ void ListCells::FillDetail(FighterItemModel& entry, DetailCellView& cell, const 
     CellWidgets::Show(cell.ExtraObject, false);
     UnitDetailView* view = cell.EnsureFighterView();
     if (!view) return;
-    UnitDetailView::SetUnit(*view, entry.get_Fighter());
+    view->SetUnit(entry.get_Fighter());
     CellWidgets::Show(view->StatsObject, false);
     // Shown in a reward list without an item of its own, the entry counts as one.
     float amount = 1.0f;
@@ -101,7 +101,7 @@ void ListCells::FillCompact(FighterItemModel& entry, CompactCellView& cell, cons
     CellWidgets::Show(cell.RarityFrame, true);
     SetRarity(cell, entry.get_Fighter()->get_Rarity());
     CellWidgets::Show(cell.FighterView, true);
-    if (cell.FighterView) UnitDetailView::SetUnit(*cell.FighterView, entry.get_Fighter());
+    if (cell.FighterView) cell.FighterView->SetUnit(entry.get_Fighter());
     CellWidgets::Show(cell.Content, true);
     const int fighterId = entry.get_Fighter()->get_FighterId();
     for (const std::shared_ptr<FighterItemModel>& item : owned) {

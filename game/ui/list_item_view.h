@@ -51,6 +51,8 @@ public:
     virtual void OnSelectedChanged(bool selected);
 
 protected:
+    // Keeps the data without the redraw SetData runs.
+    void StoreData(platform::Ref<platform::Object> data) { data_ = std::move(data); }
     void Awake() override;
     void OnDestroy() override;
 

@@ -1,6 +1,9 @@
 #include "game/ui/ui_types.h"
 
 #include "game/data/i_tabbed_screen.h"
+#include "game/ui/callback_relay.h"
+#include "game/ui/animated_number_text.h"
+#include "game/ui/gauge_bar.h"
 #include "game/data/service_context.h"
 #include "game/ui/achievements/achievement_list_item_view.h"
 #include "game/ui/achievements/achievement_type_label_view.h"
@@ -10,7 +13,6 @@
 #include "game/ui/home/footer_tab_attachment.h"
 #include "game/ui/home/home_footer_menu.h"
 #include "game/ui/home/home_header_view.h"
-#include "game/ui/home/home_screen_controller.h"
 #include "game/ui/list_group_item_view.h"
 #include "game/ui/list_item_view.h"
 #include "game/ui/list_view_cell.h"
@@ -123,12 +125,20 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .field("AmountText", &NoticePanelBase::AmountText);
     registry.add<HomeFooterMenu>("HomeFooterMenu").base<BaseBehaviour>();
     registry.add<FooterTabAttachment>("FooterTabAttachment").base<BaseBehaviour>().field("Tab", &FooterTabAttachment::Tab);
+    registry.add<GaugeBar>("GaugeBar")
+        .base<BaseBehaviour>()
+        .field("Fill", &GaugeBar::Fill)
+        .field("TweenTime", &GaugeBar::TweenTime)
+        .field("Instant", &GaugeBar::Instant);
+    registry.add<AnimatedNumberText>("AnimatedNumberText")
+        .base<platform::Text>()
+        .field("Instant", &AnimatedNumberText::Instant);
+    registry.add<CallbackRelay>("CallbackRelay").base<BaseBehaviour>();
     registry.add<HomeHeaderView>("HomeHeaderView")
         .base<TrackedView>()
         .field("CountText", &HomeHeaderView::CountText)
         .field("NameText", &HomeHeaderView::NameText)
         .field("Portrait", &HomeHeaderView::Portrait);
-    registry.add<HomeScreenController>("HomeScreenController").base<ViewController>();
     registry.add<OnlineBattleView>("OnlineBattleView")
         .base<TrackedView>()
         .field("CanvasGroup", &OnlineBattleView::CanvasGroup);

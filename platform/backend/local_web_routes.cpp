@@ -1,6 +1,7 @@
 #include "platform/backend/local_web_routes.h"
 
 #include <algorithm>
+#include <string>
 #include <cctype>
 #include <chrono>
 #include <mutex>
@@ -142,6 +143,51 @@ void LocalWebRoutes::InstallAchievementStatus(LocalBackend& backend) {
             reply["response"][title_contract::achievement_sync::kAchievements] = std::move(list);
             return net::LocalHttpRouter::Reply(200, reply.dump());
         });
+}
+
+void LocalWebRoutes::InstallLeaderboard(LocalBackend& backend) {
+    namespace board = title_contract::leaderboard;
+    auto& router = net::LocalHttpRouter::Instance();
+    for (const bool own : {true, false}) {
+        const std::string path =
+            std::string(board::kRoutePrefix) + (own ? board::kOwnEndpoint : board::kTopEndpoint);
+        router.Add("POST", path, [&backend, own](const net::HttpRequestSpec& request) {
+            if (!hasSession(request, kSessionHeader) || !backend.IsLoggedIn())
+                return net::LocalHttpRouter::Reply(401, kNoSession);
+            const auto body =
+                nlohmann::ordered_json::parse(request.body.begin(), request.body.end(), nullptr, false);
+            if (!body.is_object()) return net::LocalHttpRouter::Reply(400, kBadBody);
+            const auto count = body.find(board::kCountKey);
+            const auto start = body.find(board::kStartKey);
+            if (count == body.end() || !count->is_number_integer() || start == body.end() ||
+                !start->is_number_integer())
+                return net::LocalHttpRouter::Reply(400, kBadLeaderboardBody);
+            const long long wanted = std::clamp<long long>(count->get<long long>(), 0, board::kMaxCount);
+            const long long first = std::max<long long>(start->get<long long>(), 0);
+            const auto ranking = backend.Database().ranking(board::kStatisticCode);
+            nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+            const auto add = [&](std::size_t position) {
+                const auto& [player, amount] = ranking[position];
+                entries.push_back({{board::kPlayerId, player},
+                                   {board::kStatValue, amount},
+                                   {board::kPosition, static_cast<int>(position)},
+                                   {board::kDisplayName, backend.Database().displayName(player)}});
+            };
+            if (own) {
+                const std::string player = backend.PlayerId();
+                for (std::size_t i = 0; i < ranking.size() && wanted > 0; ++i) {
+                    if (ranking[i].first == player) add(i);
+                }
+            } else {
+                for (std::size_t i = static_cast<std::size_t>(first);
+                     i < ranking.size() && static_cast<long long>(entries.size()) < wanted; ++i)
+                    add(i);
+            }
+            nlohmann::ordered_json reply = nlohmann::ordered_json::object();
+            reply["response"][board::kEntries] = std::move(entries);
+            return net::LocalHttpRouter::Reply(200, reply.dump());
+        });
+    }
 }
 
 }  // namespace platform::backend

@@ -14,6 +14,7 @@ public:
     static constexpr const char* kNoSession = "no valid session key";
     static constexpr const char* kNotLoggedIn = "no player is logged in";
     static constexpr const char* kBadBody = "expected a JSON object";
+    static constexpr const char* kBadLeaderboardBody = "expected integer count and start";
     // The header a session key travels in.
     static constexpr const char* kSessionHeader = "X-Session-Key";
 
@@ -27,6 +28,11 @@ public:
     // The status route, served like the claim route to issued session keys only. It reads the
     // backend's player state: remove it before the backend goes.
     static void InstallAchievementStatus(LocalBackend& backend);
+    // The leaderboard routes (title_contract::leaderboard), served like the status route: the players of
+    // the database ranked by their experience balance. The own-entry endpoint answers the logged-in
+    // player's entry; the top endpoint `count` entries from `start`. A body that is no object, or a count
+    // or start that is no integer, answers 400.
+    static void InstallLeaderboard(LocalBackend& backend);
     // The least analytics server: the handshake (GET) answers a fresh session key, the time and an upload
     // interval with a session cookie; the upload (POST) takes any body.
     static constexpr const char* kAnalyticsCookie = "analyticsid";

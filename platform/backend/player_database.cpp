@@ -467,6 +467,16 @@ std::map<std::string, int> PlayerDatabase::balances(const std::string& playerId)
     return found;
 }
 
+std::vector<std::pair<std::string, int>> PlayerDatabase::ranking(const std::string& code) {
+    SqliteStatement s(handle(),
+                      "SELECT p.player_id, COALESCE(b.amount, 0) AS amount FROM players p LEFT JOIN balances b "
+                      "ON b.player_id = p.player_id AND b.code = ?1 ORDER BY amount DESC, p.player_id");
+    s.bind(1, code);
+    std::vector<std::pair<std::string, int>> found;
+    while (s.step()) found.emplace_back(s.text(0), static_cast<int>(s.integer(1)));
+    return found;
+}
+
 void PlayerDatabase::setBalance(const std::string& playerId, const std::string& code, int amount) {
     transaction([&] {
         SqliteStatement s(handle(),

@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/backend_records.h"
@@ -89,6 +90,8 @@ public:
     void removeUserData(const std::string& playerId, bool readOnly, const std::string& key);
 
     std::map<std::string, int> balances(const std::string& playerId);
+    // Every player with its balance of the code (0 without one), the largest first, ties by player id.
+    std::vector<std::pair<std::string, int>> ranking(const std::string& code);
     void setBalance(const std::string& playerId, const std::string& code, int amount);
 
     std::optional<std::string> state(const std::string& playerId, const std::string& function,

@@ -346,4 +346,24 @@ inline constexpr const char* kCurrency = "currencyCode";
 // More copies than one purchase may ask for.
 inline constexpr int kMaxCopies = 99;
 }  // namespace purchases
+// The custom backend's leaderboards: a POST to the prefix and an endpoint name, whose body names the
+// board and a count of entries from a start position (0 the top). The own-entry endpoint answers the
+// player's entry; the others the board's entries in order. The statistic is the experience balance.
+namespace leaderboard {
+inline constexpr const char* kRoutePrefix = "/leaderboard/";
+inline constexpr const char* kTopEndpoint = "top";
+inline constexpr const char* kOwnEndpoint = "player";
+inline constexpr const char* kBoardKey = "board";
+inline constexpr const char* kCountKey = "count";
+inline constexpr const char* kStartKey = "start";
+inline constexpr const char* kWeeklyBoard = "weekly";
+inline constexpr const char* kStatisticCode = battle::kExperienceCode;
+inline constexpr const char* kEntries = "Leaderboard";
+inline constexpr const char* kPlayerId = "PlayFabId";
+inline constexpr const char* kStatValue = "StatValue";
+inline constexpr const char* kPosition = "Position";
+inline constexpr const char* kDisplayName = "DisplayName";
+// More entries than one request may ask for.
+inline constexpr int kMaxCount = 100;
+}  // namespace leaderboard
 }  // namespace platform::backend::title_contract

@@ -2,6 +2,7 @@
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/tween/tween.h"
 
 namespace platform {
 
@@ -40,6 +41,13 @@ float CanvasGroup::GroupAlpha(const GameObject& object) {
         return true;
     });
     return alpha;
+}
+
+Tween& CanvasGroup::TweenAlpha(float to, float seconds) {
+    Ref<CanvasGroup> self(this);
+    return Tween::Value(gameObject(), alpha, to, seconds).setOnUpdate([self](float value) {
+        if (self) self->alpha = value;
+    });
 }
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 namespace platform {
 
 class GameObject;
+class Tween;
 
 class CanvasGroup : public Behaviour {
 public:
@@ -22,6 +23,9 @@ public:
     static bool GroupsBlockRaycasts(const GameObject& object);
     // The product of the groups' alphas.
     static float GroupAlpha(const GameObject& object);
+
+    // A value tween of the alpha to `to` on the group's own object; the caller sets ease and completion.
+    Tween& TweenAlpha(float to, float seconds);
 };
 
 }  // namespace platform

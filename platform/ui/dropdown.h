@@ -13,11 +13,13 @@
 
 namespace platform {
 
+class GameObject;
 class Text;
 
-class Dropdown final : public Selectable {
+class Dropdown : public Selectable {
 public:
     using Listener = std::function<void(int)>;
+    using ListenerId = std::uint64_t;
 
     Ref<Text> captionText;
 
@@ -33,8 +35,30 @@ public:
     void RefreshShownValue();
     const std::string& shownText() const { return shown_; }
 
-    void AddListener(Listener listener) { listeners_.push_back(std::move(listener)); }
+    // The id removes that listener again.
+    ListenerId AddListener(Listener listener) {
+        const ListenerId id = nextId_++;
+        listeners_.emplace_back(id, std::move(listener));
+        return id;
+    }
+    void RemoveListener(ListenerId id) {
+        std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
+    std::size_t listenerCount() const { return listeners_.size(); }
+
+    // Opens the option list: one object under the dropdown holding a text per option.
+    virtual void Show();
+    // Closes the open option list.
+    void Hide();
+    bool isExpanded() const { return static_cast<bool>(list_); }
+    const Ref<GameObject>& optionList() const { return list_; }
+    // Picks an option as a tap on its row does: sets the value and closes the list.
+    void ChooseOption(int index);
+
+protected:
+    // Destroys the option list's object.
+    virtual void DestroyDropdownList(GameObject& list);
 
 private:
     int Clamp(int value) const;
@@ -42,7 +66,9 @@ private:
     std::vector<std::string> options_;
     int value_ = 0;
     std::string shown_;
-    std::vector<Listener> listeners_;
+    std::vector<std::pair<ListenerId, Listener>> listeners_;
+    ListenerId nextId_ = 1;
+    Ref<GameObject> list_;
 };
 
 }  // namespace platform

@@ -20,10 +20,16 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
+    // The colour's alpha to `alpha` over `duration` seconds, at once for 0; an earlier fade of the
+    // image stops. The tweens run on scaled time only, so `ignoreTimeScale` is recorded, not honoured.
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    bool lastFadeIgnoredTimeScale() const { return fadeIgnoresTimeScale_; }
+
 private:
     std::string sprite_;
     Type type_ = Type::Simple;
     float fillAmount_ = 1.0f;
+    bool fadeIgnoresTimeScale_ = false;
 };
 
 }  // namespace platform

@@ -17,6 +17,9 @@ class Toggle final : public Selectable, public IPointerClickHandler {
 public:
     using Listener = std::function<void(bool)>;
     using ListenerId = std::uint64_t;
+    // How the check graphic follows the value: a short fade, or none (it switches at once).
+    enum class Transition { Fade, None };
+    Transition toggleTransition = Transition::Fade;
 
     bool isOn() const { return isOn_; }
     // Notifies only when the value changes.

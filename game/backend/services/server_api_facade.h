@@ -62,11 +62,11 @@ public:
     // missing: the calls then fail through their error callback) and forgets the slot count.
     void Init(ApiService& api);
 
-    void GetFriends(ListCallback onList, ErrorCallback onError);
+    virtual void GetFriends(ListCallback onList, ErrorCallback onError);
     void GetSuggestions(ListCallback onList, ErrorCallback onError);
     // The friends whose cool-down has ended (an end equal to now counts as ended), and the others.
     void GetAvailableFriends(ListCallback onList, ErrorCallback onError);
-    void GetCoolingDownFriends(ListCallback onList, ErrorCallback onError);
+    virtual void GetCoolingDownFriends(ListCallback onList, ErrorCallback onError);
     // True without a borrowed fighter in the team (no request); otherwise whether its owner is no friend
     // that is cooling down.
     void CanUseBorrowedFighter(const std::vector<std::shared_ptr<OwnedUnitModel>>& fighters,

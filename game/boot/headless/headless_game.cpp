@@ -54,7 +54,7 @@
 #include "game/screens/results/results_screen_controller.h"
 #include "game/services/scene_transition_service.h"
 #include "game/ui/consent_panel.h"
-#include "game/ui/home/home_screen_controller.h"
+#include "game/screens/home/home_screen_controller.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_names.h"
@@ -344,7 +344,7 @@ private:
                    BootEvents::kFatalErrorShown, BootEvents::kFinished, UiNames::kPanelShown,
                    SceneTransitionService::kTransitionStartedEvent,
                    SceneTransitionService::kTransitionFinishedEvent, GameManager::kStateChangedEvent,
-                   GameManager::kBattleResultEvent})
+                   GameManager::kBattleResultEvent, ResultsScreenController::kRewardsShownEvent})
             MessageHub::MarkPermanent(name);
         MessageHub::AddListener<BootStepStarted>(BootEvents::kStepStarted, onStep_);
         MessageHub::AddListener<BootProgressChanged>(BootEvents::kProgressChanged, onProgress_);
@@ -355,6 +355,7 @@ private:
         MessageHub::AddListener(SceneTransitionService::kTransitionStartedEvent, onTransitionStarted_);
         MessageHub::AddListener(SceneTransitionService::kTransitionFinishedEvent, onTransitionFinished_);
         MessageHub::AddListener<std::int32_t>(GameManager::kStateChangedEvent, onState_);
+        MessageHub::AddListener<std::string>(ResultsScreenController::kRewardsShownEvent, onRewardsShown_);
         MessageHub::AddListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult_);
         MessageHub::AddListener<std::shared_ptr<RewardSummary>, std::int32_t,
                                 ResultsScreenController::Currencies, std::int32_t>(
@@ -376,6 +377,7 @@ private:
         MessageHub::RemoveListener(SceneTransitionService::kTransitionStartedEvent, onTransitionStarted_);
         MessageHub::RemoveListener(SceneTransitionService::kTransitionFinishedEvent, onTransitionFinished_);
         MessageHub::RemoveListener<std::int32_t>(GameManager::kStateChangedEvent, onState_);
+        MessageHub::RemoveListener<std::string>(ResultsScreenController::kRewardsShownEvent, onRewardsShown_);
         MessageHub::RemoveListener<Controllers, Result>(GameManager::kBattleResultEvent, onResult_);
         MessageHub::RemoveListener<std::shared_ptr<RewardSummary>, std::int32_t,
                                    ResultsScreenController::Currencies, std::int32_t>(
@@ -581,6 +583,7 @@ private:
     MessageCallback<> onTransitionStarted_ = [this] { log_.Add("transition", "started"); };
     MessageCallback<> onTransitionFinished_ = [this] { log_.Add("transition", "finished"); };
     MessageCallback<std::int32_t> onState_ = [this](const std::int32_t& state) { OnState(state); };
+    MessageCallback<std::string> onRewardsShown_ = [this](const std::string& line) { log_.Add("results-panel", line); };
     MessageCallback<Controllers, Result> onResult_ = [this](const Controllers& c, const Result& r) {
         OnResult(c, r);
     };

@@ -24,9 +24,8 @@ void StoryArcItemView::OnDestroy() {
 void StoryArcItemView::SetupTiers() {
     for (const auto& tier : Tiers) {
         if (!tier) continue;
-        if (tier->Toggle) tier->Toggle->SetIsOnWithoutNotify(false);
-        tier->Setup();
-        tier->Selected = [this](TierToggle& toggle) { SelectTier(toggle); };
+        tier->Init();
+        tier->Selected = [this](ToggleTabItem& toggle) { SelectTier(toggle); };
     }
 }
 
@@ -47,7 +46,7 @@ void StoryArcItemView::SetArc(std::shared_ptr<StoryArc> arc) {
         int highest = 0;
         for (int tier = 0; tier < StoryNames::kTierCount && tier < static_cast<int>(Tiers.size()); ++tier) {
             const bool unlocked = arc_->IsTierUnlocked(tier);
-            if (Tiers[tier]) Tiers[tier]->Locked = !unlocked;
+            if (Tiers[tier]) Tiers[tier]->SetLocked(!unlocked);
             if (unlocked) highest = tier;
         }
         if (highest < selectedTier_) set_SelectedTier(highest);
@@ -59,8 +58,8 @@ void StoryArcItemView::SetArc(std::shared_ptr<StoryArc> arc) {
     if (TierContainer) TierContainer->SetActive(!arc_->get_IsLocked());
 }
 
-void StoryArcItemView::SelectTier(TierToggle& toggle) {
-    if (arc_ && !arc_->IsTierUnlocked(toggle.Tier)) {
+void StoryArcItemView::SelectTier(ToggleTabItem& toggle) {
+    if (arc_ && !arc_->IsTierUnlocked(toggle.Index)) {
         const platform::Ref<StoryArcItemView> self(this);
         SystemDialog::Show(StoryNames::kLockedTierTitle, StoryNames::kLockedTierMessage,
                            StoryNames::kLockedTierButton, [self] {
@@ -69,7 +68,7 @@ void StoryArcItemView::SelectTier(TierToggle& toggle) {
         PlaceTierMarker();
         return;
     }
-    set_SelectedTier(toggle.Tier);
+    set_SelectedTier(toggle.Index);
     RefreshTierTexts();
     if (TierSelected) TierSelected(selectedTier_);
     PlaceTierMarker();
@@ -102,5 +101,5 @@ void StoryArcItemView::PlaceTierMarker() {
 
 void StoryArcItemView::CheckTierToggle(int tier) {
     if (tier < 0 || tier >= static_cast<int>(Tiers.size()) || !Tiers[static_cast<std::size_t>(tier)]) return;
-    Tiers[static_cast<std::size_t>(tier)]->SetOn(true);
+    if (const auto& toggle = Tiers[static_cast<std::size_t>(tier)]->Toggle) toggle->setIsOn(true);
 }

@@ -8,7 +8,7 @@
 
 #include "game/data/story_arc.h"
 #include "game/framework/base_behaviour.h"
-#include "game/screens/story/tier_toggle.h"
+#include "game/screens/fighters/toggle_tab_item.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/ui/rect_transform.h"
@@ -24,7 +24,7 @@ public:
     platform::Ref<platform::Text> TierNameText;
     platform::Ref<platform::GameObject> TierContainer;
     // The four tiers in order; assigned by the prefab.
-    std::vector<platform::Ref<TierToggle>> Tiers;
+    std::vector<platform::Ref<ToggleTabItem>> Tiers;
     platform::Ref<platform::RectTransform> TierMarker;
 
     int get_SelectedTier() const { return selectedTier_; }
@@ -35,7 +35,7 @@ public:
     void SetupTiers();
     // The arc's texts, locks and tiers; the selected tier drops to the highest unlocked one.
     void SetArc(std::shared_ptr<StoryArc> arc);
-    void SelectTier(TierToggle& toggle);
+    void SelectTier(ToggleTabItem& toggle);
     void RefreshTierTexts();
     void PlaceTierMarker();
     void CheckTierToggle(int tier);

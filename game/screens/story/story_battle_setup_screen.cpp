@@ -22,7 +22,7 @@ void StoryBattleSetupScreen::Show() {
             ApplyUnitToRecord(SecondUnit, 1);
         }
     }
-    if (DetailView) UnitDetailView::SetUnit(*DetailView, SecondUnit);
+    if (DetailView) DetailView->SetUnit(SecondUnit);
     if (!UnitList) return;
     UnitListView::Members team;
     if (TeamSource)
@@ -65,13 +65,13 @@ void StoryBattleSetupScreen::OnUnitItemClicked(UnitListView::Entry& entry) {
 }
 
 void StoryBattleSetupScreen::RefreshUnits() {
-    if (DetailView) UnitDetailView::SetUnit(*DetailView, nullptr);
+    if (DetailView) DetailView->SetUnit(nullptr);
     bool shown = false;
     if (UnitList) {
         for (UnitListView::Entry& entry : UnitList->Items) {
             entry.Selectable = entry.Unit && entry.Unit->get_CanFight();
             if (entry.Selectable && !shown) {
-                if (DetailView) UnitDetailView::SetUnit(*DetailView, entry.Unit);
+                if (DetailView) DetailView->SetUnit(entry.Unit);
                 UnitList->Select(entry);
                 shown = true;
             }

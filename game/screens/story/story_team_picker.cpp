@@ -72,7 +72,7 @@ void StoryTeamPicker::RefreshChapter() {
         ClassGraphics[slot]->setColor(counts[slot] < 1 ? kNoOpponentColor : own);
     }
     if (DetailView && Chapter && !Chapter->get_Nodes().empty() && Chapter->get_Nodes().back())
-        UnitDetailView::SetUnit(*DetailView, Chapter->get_Nodes().back()->get_Opponent());
+        DetailView->SetUnit(Chapter->get_Nodes().back()->get_Opponent());
     RefreshPower();
     RefreshCompletion();
     RefreshReward();

@@ -25,9 +25,9 @@ protected:
         item = object->AddComponent<StoryArcItemView>();
         for (int tier = 0; tier < StoryNames::kTierCount; ++tier) {
             auto toggleObject = platform::GameObject::Create("Tier");
-            auto toggle = toggleObject->AddComponent<TierToggle>();
+            auto toggle = toggleObject->AddComponent<ToggleTabItem>();
             toggle->Toggle = toggleObject->AddComponent<platform::Toggle>();
-            toggle->Tier = tier;
+            toggle->Index = tier;
             item->Tiers.push_back(toggle);
         }
         item->TierMarker = platform::GameObject::Create("Marker")->AddComponent<platform::RectTransform>();
@@ -49,7 +49,7 @@ TEST_F(StoryArcItemViewTest, AnArcWithItsUpperTiersLockedSelectsTierZero) {
     item->SetArc(arc);
     EXPECT_EQ(item->get_SelectedTier(), 0);
     EXPECT_TRUE(item->Tiers[0]->Toggle->isOn());
-    EXPECT_TRUE(item->Tiers[3]->Locked);
+    EXPECT_TRUE(item->Tiers[3]->get_Locked());
 }
 
 TEST_F(StoryArcItemViewTest, ALockedTierShowsTheDialogAndItsClosingRestoresTheSelectedToggle) {

@@ -1,17 +1,26 @@
 #pragma once
-// The home screen's controller: binds the header to a service context, keeps it current through data
-// listeners, and offers the operations by which other screens open the main panels and go back.
+// The home screen's controller: binds the header to a service context and keeps it current through data
+// listeners; each entry shows the home layout with the header and footer panels, plays the home music,
+// shows a random playable fighter as a 3-D preview with its detail card, keeps the live-event list in step
+// with the live-event service and turns the back action into one quit confirmation. It also offers the
+// operations by which other screens open the main panels and go back.
 #include <cstdint>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "game/data/service_context.h"
 #include "game/framework/message_hub.h"
 #include "game/ui/view_controller.h"
 #include "platform/core/object.h"
 
+class BattleEntryRecord;
+class FighterShowcaseView;
 class HomeHeaderView;
+class HomeScreenModel;
+class LiveEventModel;
+class MenuFooter;
 class ViewStackManager;
 
 class HomeScreenController : public ViewController {
@@ -27,6 +36,21 @@ public:
     static constexpr const char* kQuitMessage = "Do you want to quit the game?";
     static constexpr const char* kQuitYes = "Yes";
     static constexpr const char* kQuitNo = "No";
+    static constexpr const char* kHeaderPanel = "HeaderPanel";
+    static constexpr const char* kFooterPanel = "FooterPanel";
+    static constexpr const char* kHomeMusic = "bgm_home";
+    static constexpr const char* kEventsFollowed = "HomeScreenController: following the live events";
+    static constexpr const char* kNoPlayableFighter = "HomeScreenController: no playable fighter to show";
+    static constexpr int kFooterTab = 1;
+    static constexpr int kHomeSection = 0;
+    static constexpr int kPreviewMode = 0;
+    // The unit kind of a preview fighter.
+    static constexpr int kPreviewUnitKind = 4;
+    using Events = std::vector<std::shared_ptr<LiveEventModel>>;
+
+    FighterShowcaseView* get_View() const { return view_.get(); }
+    const std::shared_ptr<HomeScreenModel>& get_Model() const { return model_; }
+    MenuFooter* get_Footer() const { return footer_.get(); }
 
     void Start() override;
     // Between enter and exit the back action asks whether to quit.
@@ -36,7 +60,19 @@ public:
     void OnBack();
     // Yes quits the application; no lets the back action ask again.
     void OnQuitAnswer(bool yes);
-    bool get_QuitAsked() const { return quitAsked_; }
+    bool get_QuitAsked() const;
+    void OnRefresh() override;
+    // The live-event service's list changed: a list with events replaces the view's, an empty one
+    // leaves it.
+    void OnEventsChanged(const Events& events);
+    // The event pager pages only while this controller is active and enabled.
+    void UpdateEventPager();
+    // A random playable fighter on the detail card and as the preview; none clears the card.
+    void ShowRandomFighter();
+    void ShowShowcasePreview();
+    void OpenFooterTab();
+    static void OpenShortcutA();
+    static void OpenShortcutB();
 
     void RefreshIfVisible();
     void RefreshGaugeIfVisible();
@@ -73,11 +109,14 @@ private:
     void OnCountersChanged(const std::unordered_map<std::string, std::int32_t>& counters);
     void Refresh();
 
+    void FollowLiveEvents();
+
     platform::Ref<HomeHeaderView> header_;
     std::shared_ptr<ServiceContext> context_;
     platform::Ref<ViewStackManager> viewStack_;
-    bool quitAsked_ = false;
+    platform::Ref<FighterShowcaseView> view_;
+    std::shared_ptr<HomeScreenModel> model_;
+    platform::Ref<MenuFooter> footer_;
     bool backListening_ = false;
-    bool eventsRequested_ = false;
     MessageCallback<> onBack_ = MessageCallback<>(this, &HomeScreenController::OnBack);
 };
