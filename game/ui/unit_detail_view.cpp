@@ -16,10 +16,10 @@
 #include "game/data/unix_time.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/game_object_util.h"
-#include "game/services/sound_manager.h"
 #include "game/ui/cards/deck_card_strip.h"
 #include "game/ui/cards/deck_card_type_chart.h"
 #include "game/ui/cards/deck_dropdown.h"
+#include "game/ui/cell_widgets.h"
 #include "game/ui/digit_number_view.h"
 #include "game/ui/fighter_widget_names.h"
 #include "game/ui/gauge_bar.h"
@@ -43,29 +43,12 @@ UnitDetailView::AutoPlayPanelOpener& AutoPlayOpener() {
     return opener;
 }
 
-template <class T>
-void SetShown(const platform::Ref<T>& widget, bool shown) {
-    if (widget) GameObjectUtil::SetActiveIfChanged(widget->gameObject(), shown);
-}
-void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) GameObjectUtil::SetActiveIfChanged(*object, shown);
-}
-
-void SetText(const platform::Ref<platform::Text>& text, const std::string& value) {
-    if (text) text->setText(value);
-}
-
-std::string Upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+void ShowSprite(const platform::Ref<platform::Image>& image, const std::string& sprite) {
+    if (image) image->setSprite(sprite);
 }
 
 std::string Formatted(const char* format, std::initializer_list<platform::FormatArg> args) {
     return platform::Format(format, args);
-}
-
-void ShowSprite(const platform::Ref<platform::Image>& image, const std::string& sprite) {
-    if (image) image->setSprite(sprite);
 }
 
 }  // namespace
@@ -87,6 +70,15 @@ void UnitDetailView::RegisterType(platform::TypeRegistry& registry) {
         .field("RarityPip2", &UnitDetailView::RarityPip2)
         .field("RarityPip3", &UnitDetailView::RarityPip3)
         .field("RarityPip4", &UnitDetailView::RarityPip4)
+        .field("Overlay", &UnitDetailView::Overlay)
+        .field("TimerMarkerA", &UnitDetailView::TimerMarkerA)
+        .field("TimerMarkerB", &UnitDetailView::TimerMarkerB)
+        .field("OwnerFoundObject", &UnitDetailView::OwnerFoundObject)
+        .field("LinkMarker", &UnitDetailView::LinkMarker)
+        .field("RarityStars", &UnitDetailView::RarityStars)
+        .field("DeckComposition", &UnitDetailView::DeckComposition)
+        .field("DeckSelector", &UnitDetailView::DeckSelector)
+        .field("DeckStrip", &UnitDetailView::DeckStrip)
         .field("AlignArtByPivot", &UnitDetailView::AlignArtByPivot)
         .field("FrameVariant", &UnitDetailView::FrameVariant)
         .field("HpGauge", &UnitDetailView::HpGauge)
@@ -153,7 +145,7 @@ void UnitDetailView::SetUnit(std::shared_ptr<OwnedUnitModel> unit) {
         RefreshSubViews();
     }
     Refresh();
-    SetShown(EmptyStateObject, !unit_);
+    CellWidgets::Show(EmptyStateObject, !unit_);
 }
 
 bool UnitDetailView::IsDataStale() const {
@@ -186,7 +178,7 @@ void UnitDetailView::OnDataChanged() {
     const platform::Ref<UnitItemData> data = Data().as<UnitItemData>();
     SetUnit(data ? data->Unit : nullptr);
     if (ActionButton && actionClick_ == 0) actionClick_ = ActionButton->AddListener([this] { NotifyAction(); });
-    if (!unit_) SetShown(DeckSelector, false);
+    if (!unit_) CellWidgets::Show(DeckSelector, false);
     UpdateVisibility();
     RefreshKnockout();
 }
@@ -218,10 +210,10 @@ void UnitDetailView::Refresh() {
         }
     }
     // 3-7: name, subtitle, action button, stars, class icon, power.
-    SetText(NameLabel, definition ? Upper(definition->Name) : std::string());
-    SetText(SubtitleText, definition ? Upper(definition->Subtitle) : std::string());
-    SetShown(ActionButton, unit && unit->GetAutoController() != nullptr);
-    SetShown(RarityStars, unit != nullptr);
+    CellWidgets::SetText(NameLabel, definition ? CellWidgets::Upper(definition->Name) : std::string());
+    CellWidgets::SetText(SubtitleText, definition ? CellWidgets::Upper(definition->Subtitle) : std::string());
+    CellWidgets::Show(ActionButton, unit && unit->GetAutoController() != nullptr);
+    CellWidgets::Show(RarityStars, unit != nullptr);
     if (unit && RarityStars) RarityStars->SetValue(unit->get_Rarity());
     if (ClassIconImage) {
         ClassIconImage->CrossFadeAlpha(unit ? 1.0f : 0.0f, 0.0f, true);
@@ -230,7 +222,7 @@ void UnitDetailView::Refresh() {
                        : nullptr;
         ClassIconImage->setSprite(classRow ? classRow->GetIcon() : std::string());
     }
-    SetText(PowerText, unit ? std::to_string(unit->GetPower()) : std::string());
+    CellWidgets::SetText(PowerText, unit ? std::to_string(unit->GetPower()) : std::string());
     // 8-10: class badge, owner and cool-down.
     if (unit && ClassBadgeImage) {
         const int fighterClass = definition ? static_cast<int>(definition->FighterClass) : 0;
@@ -244,10 +236,10 @@ void UnitDetailView::Refresh() {
     }
     // 11-12: wait markers, maximum HP and regeneration.
     const bool waiting = unit && unit->GetBoostRemainingMs() / 1000 > 0;
-    SetShown(TimerMarkerA, waiting);
-    SetShown(TimerMarkerB, waiting);
-    SetText(MaxHpText, unit ? std::to_string(unit->get_MaxHp()) : std::string());
-    SetText(RegenText, unit ? Formatted(names::kRegenFormat, {unit->get_RegenRate()}) : std::string());
+    CellWidgets::Show(TimerMarkerA, waiting);
+    CellWidgets::Show(TimerMarkerB, waiting);
+    CellWidgets::SetText(MaxHpText, unit ? std::to_string(unit->get_MaxHp()) : std::string());
+    CellWidgets::SetText(RegenText, unit ? Formatted(names::kRegenFormat, {unit->get_RegenRate()}) : std::string());
     // 13-18: rarity sprites (a missing row ends the refresh), level, gauge, deck widgets, link marker.
     const int rarity = unit ? unit->get_Rarity() : 0;
     const std::shared_ptr<RarityDefinition> row = MasterDataStore::Instance().Rarities.TryGet(rarity);
@@ -260,26 +252,26 @@ void UnitDetailView::Refresh() {
                ResourceCache::GetSprite(Formatted(names::kRarityFrameFormat,
                                                   {spriteName, FrameVariant ? names::kRarityFrameVariant : ""})));
     const auto pip = [&spriteName](const platform::Ref<platform::Image>& image, int index, bool shown) {
-        SetShown(image, shown);
+        CellWidgets::Show(image, shown);
         ShowSprite(image, ResourceCache::GetSprite(Formatted(names::kRarityPipFormats[index], {spriteName})));
     };
     pip(RarityPip3, 2, rarity > 2);
     pip(RarityPip1, 0, rarity >= 1);
     pip(RarityPip4, 3, rarity >= 1);
     pip(RarityPip2, 1, rarity > 1);
-    SetText(LevelLabel, unit ? Formatted(names::kLevelFormat, {unit->get_Level()}) : std::string());
-    SetShown(HpGauge, unit != nullptr);
+    CellWidgets::SetText(LevelLabel, unit ? Formatted(names::kLevelFormat, {unit->get_Level()}) : std::string());
+    CellWidgets::Show(HpGauge, unit != nullptr);
     ShowSprite(RarityImage, ResourceCache::GetSprite(Formatted(names::kRarityImageFormat, {spriteName})));
-    SetShown(DeckSelector, false);
-    SetShown(DeckStrip, false);
-    SetShown(LinkMarker, unit && unit->get_IsLinked());
+    CellWidgets::Show(DeckSelector, false);
+    CellWidgets::Show(DeckStrip, false);
+    CellWidgets::Show(LinkMarker, unit && unit->get_IsLinked());
 }
 
 void UnitDetailView::RefreshOwner() {
     if (!OwnerNameText) return;
     const std::string owner = unit_->get_OwnerId();
     const bool otherPlayers = owner != OwnedUnitModel::kNoOwner;
-    SetShown(OwnerNameText, otherPlayers);
+    CellWidgets::Show(OwnerNameText, otherPlayers);
     if (!otherPlayers) return;
     ServerApiFacade* facade = ServerApiFacade::Instance();
     if (!facade) return;
@@ -320,8 +312,8 @@ void UnitDetailView::RefreshCoolDown() {
                 [](const std::string& error) { DebugLog::LogError(std::string(names::kOwnerLookupFailed) + error); });
         }
     }
-    SetShown(OwnerFoundObject, *found);
-    SetShown(CoolDownText, *found);
+    CellWidgets::Show(OwnerFoundObject, *found);
+    CellWidgets::Show(CoolDownText, *found);
 }
 
 void UnitDetailView::RefreshHp() {
@@ -349,11 +341,11 @@ void UnitDetailView::UpdateVisibility() {
 void UnitDetailView::RefreshKnockout() {
     if (!Overlay) return;
     if (!unit_) {
-        SetShown(Overlay, false);
+        CellWidgets::Show(Overlay, false);
         return;
     }
     const bool knockedOut = unit_->get_IsKnockedOut();
-    SetShown(Overlay, knockedOut);
+    CellWidgets::Show(Overlay, knockedOut);
     if (!knockedOut || !KnockoutTimerText) return;
     platform::Transform* panel = KnockoutTimerText->transform().parent();
     if (unit_->get_IsLinked()) {
@@ -374,7 +366,7 @@ void UnitDetailView::RefreshKnockoutState() {
 }
 
 void UnitDetailView::SetOverlayVisible(bool visible) {
-    SetShown(Overlay, visible);
+    CellWidgets::Show(Overlay, visible);
 }
 
 void UnitDetailView::RefreshAvailability() {
@@ -393,7 +385,7 @@ void UnitDetailView::RefreshAll() {
 void UnitDetailView::ShowDeckSelector(bool show) {
     if (!DeckSelector) return;
     if (!unit_) {
-        SetShown(DeckSelector, false);
+        CellWidgets::Show(DeckSelector, false);
         return;
     }
     GameObjectUtil::SetActiveIfChanged(DeckSelector->gameObject(), show);
@@ -415,7 +407,7 @@ void UnitDetailView::ShowDeckSelector(bool show) {
 
 void UnitDetailView::ShowDeckStrip(bool show) {
     if (!DeckStrip) return;
-    if (!unit_) SetShown(DeckStrip, false);
+    if (!unit_) CellWidgets::Show(DeckStrip, false);
     GameObjectUtil::SetActiveIfChanged(DeckStrip->gameObject(), show);
 }
 
@@ -457,8 +449,8 @@ platform::Routine UnitDetailView::AnimateSelector(platform::Vector2 from, platfo
 // -- Result, actions, art --
 
 void UnitDetailView::ShowResult(int winner, bool instant) {
-    SetShown(WinGroup, true);
-    SetShown(LossGroup, false);
+    CellWidgets::Show(WinGroup, true);
+    CellWidgets::Show(LossGroup, false);
     SetOverlayVisible(winner != -1);
     if (winner == -1) {
         if (WinGroup) WinGroup->alpha = 0.0f;
@@ -476,7 +468,7 @@ void UnitDetailView::ShowResult(int winner, bool instant) {
 }
 
 void UnitDetailView::SetActionButtonVisible(bool visible) {
-    SetShown(ActionButton, visible);
+    CellWidgets::Show(ActionButton, visible);
 }
 
 void UnitDetailView::OpenAutoPlayPanel() {
@@ -513,5 +505,5 @@ void UnitDetailView::ApplyArtPivot(const platform::Sprite& sprite) {
 }
 
 void UnitDetailView::PlaySelectCue() {
-    if (const platform::Ref<SoundManager> sound = SoundManager::get_Instance()) sound->PlayCue(names::kSelectCue);
+    CellWidgets::PlayCue(names::kSelectCue);
 }

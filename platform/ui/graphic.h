@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class Tween;
+
 class Graphic : public Behaviour {
 public:
     Graphic();
@@ -23,6 +25,11 @@ public:
     const Color& color() const { return color_; }
     void setColor(const Color& color) { color_ = color; }
     bool raycastTarget() const { return raycastTarget_; }
+
+    // A value tween of the colour's alpha from its current value to `to`, owned by `owner` (by the
+    // graphic's object without one); the caller sets ease and completion.
+    Tween& TweenAlpha(const Object& owner, float to, float seconds);
+    Tween& TweenAlpha(float to, float seconds);
     void setRaycastTarget(bool target) { raycastTarget_ = target; }
 
 private:

@@ -14,13 +14,7 @@ void Image::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
         setColor(faded);
         return;
     }
-    Ref<Image> self(this);
-    Tween::Value(*this, color().a, alpha, duration).setOnUpdate([self](float value) {
-        if (!self) return;
-        Color faded = self->color();
-        faded.a = value;
-        self->setColor(faded);
-    });
+    TweenAlpha(*this, alpha, duration);
 }
 
 }  // namespace platform

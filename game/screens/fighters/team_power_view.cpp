@@ -5,7 +5,7 @@
 
 #include "game/data/owned_unit_model.h"
 #include "game/screens/fighters/fighter_names.h"
-#include "game/services/sound_manager.h"
+#include "game/ui/cell_widgets.h"
 #include "game/ui/gauge_bar.h"
 #include "platform/ui/text.h"
 
@@ -21,8 +21,7 @@ void TeamPowerView::Refresh() {
     OwnedUnitModel::GetPowerTier(power, maximum, grade);
     if (Gauge) {
         const bool rose = Gauge->get_Value() <= static_cast<float>(power);
-        if (const platform::Ref<SoundManager> sound = SoundManager::get_Instance())
-            sound->PlayCue(rose ? FighterNames::kPowerUpCue : FighterNames::kPowerDownCue);
+        CellWidgets::PlayCue(rose ? FighterNames::kPowerUpCue : FighterNames::kPowerDownCue);
         Gauge->SetMaxValue(static_cast<float>(maximum));
         Gauge->SetValue(static_cast<float>(power));
     }

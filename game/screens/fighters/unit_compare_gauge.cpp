@@ -120,18 +120,10 @@ void UnitCompareGauge::FadeMark(bool show, platform::Graphic* graphic) {
     platform::GameObject& object = graphic->gameObject();
     if (show) GameObjectUtil::SetActiveIfChanged(object, true);
     platform::Tween::Cancel(object);
-    platform::Ref<platform::Graphic> target(graphic);
     platform::Ref<platform::GameObject> owner(&object);
-    platform::Tween::Value(object, graphic->color().a, show ? 1.0f : 0.0f, kMarkFadeSeconds)
-        .setOnUpdate([target](float alpha) {
-            if (!target) return;
-            platform::Color color = target->color();
-            color.a = alpha;
-            target->setColor(color);
-        })
-        .setOnComplete([owner, show] {
-            if (owner) GameObjectUtil::SetActiveIfChanged(*owner, show);
-        });
+    graphic->TweenAlpha(show ? 1.0f : 0.0f, kMarkFadeSeconds).setOnComplete([owner, show] {
+        if (owner) GameObjectUtil::SetActiveIfChanged(*owner, show);
+    });
 }
 
 void UnitCompareGauge::SetBonusText(OwnedUnitModel& fighter, platform::Text* text) {

@@ -6,8 +6,8 @@
 #include "game/data/fighter_definition.h"
 #include "game/data/mastery_definition.h"
 #include "game/data/owned_unit_model.h"
-#include "game/framework/game_object_util.h"
 #include "game/screens/fighters/fighter_names.h"
+#include "game/ui/cell_widgets.h"
 #include "platform/core/text_format.h"
 
 namespace {
@@ -22,10 +22,6 @@ StatBonusTable::MasteryList LevelBonusesOfStat(const OwnedUnitModel& unit, int s
 
 std::string Whole(float value) {
     return platform::Format(FighterNames::kStatValueFormat, {platform::FormatArg(static_cast<int>(std::ceil(value)))});
-}
-
-void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) GameObjectUtil::SetActiveIfChanged(*object, shown);
 }
 
 }  // namespace
@@ -47,7 +43,7 @@ void UnitStatsView::Refresh() {
     bonusTable_ = unit->get_BonusTable();
     const int flatStat[] = {kFlatStat};
     const float flat = bonusTable_.Apply(flatStat, 0.0f).first;
-    SetShown(Stat45Object, flat != 0.0f);
+    CellWidgets::Show(Stat45Object, flat != 0.0f);
     if (Stat45Text) Stat45Text->setText(platform::Format(FighterNames::kStatFlatFormat, {platform::FormatArg(flat)}));
     const float levels = StatBonusTable::ApplyMasteries(LevelBonusesOfStat(*unit, 0), 0.0f).first;
     const float listFactor = bonusTable_.Apply(kListStats, 0.0f).first + levels - 1.0f;
@@ -56,8 +52,8 @@ void UnitStatsView::Refresh() {
     if (definition && ValueCText)
         ValueCText->setText(Whole(definition->StatValueA * (bonusTable_.Apply(kValueCStats, 0.0f).first + levels - 1.0f)));
     const bool rare = unit->get_Rarity() > 1;
-    SetShown(RarityObject1, rare);
-    SetShown(RarityObject2, rare);
+    CellWidgets::Show(RarityObject1, rare);
+    CellWidgets::Show(RarityObject2, rare);
     if (!rare || !definition) return;
     const int valueDStat[] = {kValueDStat};
     const float levelsD = StatBonusTable::ApplyMasteries(LevelBonusesOfStat(*unit, kValueDStat), 0.0f).first;

@@ -25,13 +25,7 @@ constexpr const char* kNoCloseTime = "VersusPanel: no closing fade time under ";
 // A graphic's alpha tweened on its object; earlier tweens there are cancelled first.
 void FadeGraphic(platform::Graphic& graphic, float to, float seconds) {
     platform::Tween::Cancel(graphic.gameObject());
-    platform::Ref<platform::Graphic> target(&graphic);
-    platform::Tween::Value(graphic.gameObject(), graphic.color().a, to, seconds).setOnUpdate([target](float alpha) {
-        if (!target) return;
-        platform::Color color = target->color();
-        color.a = alpha;
-        target->setColor(color);
-    });
+    graphic.TweenAlpha(to, seconds);
 }
 
 }  // namespace

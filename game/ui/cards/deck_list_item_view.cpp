@@ -7,21 +7,11 @@
 #include "game/framework/game_object_util.h"
 #include "game/framework/service_locator.h"
 #include "game/ui/cards/card_widget_names.h"
+#include "game/ui/cell_widgets.h"
 #include "game/ui/system_dialog.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
-
-namespace {
-
-void SetShown(const platform::Ref<platform::GameObject>& object, bool shown) {
-    if (object) GameObjectUtil::SetActiveIfChanged(*object, shown);
-}
-void SetShown(const platform::Ref<platform::Component>& component, bool shown) {
-    if (component) GameObjectUtil::SetActiveIfChanged(component->gameObject(), shown);
-}
-
-}  // namespace
 
 std::shared_ptr<CardDeck> DeckListItemView::get_Deck() const {
     const platform::Ref<DeckItemData> data = Data().as<DeckItemData>();
@@ -55,14 +45,14 @@ void DeckListItemView::Refresh() {
     const std::shared_ptr<CardDeck> deck = get_Deck();
     const bool hasDeck = deck != nullptr;
     if (NameField) NameField->setText(hasDeck ? deck->get_Name() : std::string(CardWidgetNames::kEmptyDeckPlaceholder));
-    SetShown(EmptyContent, !hasDeck);
-    SetShown(DeckContent, hasDeck);
+    CellWidgets::Show(EmptyContent, !hasDeck);
+    CellWidgets::Show(DeckContent, hasDeck);
     if (ActiveToggle) {
         GameObjectUtil::SetActiveIfChanged(ActiveToggle->gameObject(), hasDeck);
         if (hasDeck) ActiveToggle->setIsOn(deck->get_IsActive());
     }
-    SetShown(DeckOnlyObject, hasDeck);
-    SetShown(EmptyOnlyObject, !hasDeck);
+    CellWidgets::Show(DeckOnlyObject, hasDeck);
+    CellWidgets::Show(EmptyOnlyObject, !hasDeck);
 }
 
 void DeckListItemView::Rename(const std::string& text) {

@@ -17,18 +17,24 @@
 #include "game/data/owned_card_model.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/stackable_item.h"
+#include "game/battle/game_manager.h"
 #include "game/framework/service_locator.h"
 #include "game/screens/fighters/fighter_name_item_view.h"
 #include "game/screens/fighters/fighter_names.h"
+#include "game/screens/fighters/leave_battle_action.h"
 #include "game/screens/fighters/team_power_view.h"
 #include "game/screens/fighters/toggle_tab_item.h"
 #include "game/screens/fighters/unit_badge_view.h"
 #include "game/screens/fighters/unit_compare_gauge.h"
 #include "game/screens/fighters/unit_stats_view.h"
+#include "game/screens/home/unit_compare_view.h"
+#include "game/screens/home/versus_panel.h"
 #include "game/services/sound_manager.h"
+#include "game/ui/unit_detail_view.h"
 #include "game/ui/gauge_bar.h"
 #include "game/ui/unit_item_data.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
 #include "platform/ui/slider.h"
 #include "platform/ui/text.h"
@@ -168,7 +174,7 @@ TEST_F(CompareGaugeTest, ThreeHundredPowerAgainstOneHundredTweensTheSliderToThre
 TEST_F(CompareGaugeTest, EqualFightersWithoutAClassEdgeScoreAHalfAndBothMarksFadeOut) {
     SetWeights(1.0f, 2.0f, 100.0f, 3.0f);
     gauge->Gauge->SetValueWithoutNotify(0.1f);
-    gauge->Compare(Fighter(5, "Striker"), Fighter(5, "Technician"));
+    gauge->Compare(Fighter(5, "Striker"), Fighter(5, "None"));  // Striker against None: 0
     EXPECT_FLOAT_EQ(Settled(), 0.5f);
     EXPECT_FALSE(Shown(*gauge->FavouredMark));
     EXPECT_FALSE(Shown(*gauge->UnfavouredMark));
@@ -464,6 +470,38 @@ TEST_F(ToggleTabTest, DestroyingTheTabRemovesExactlyItsListener) {
     EXPECT_EQ(toggle->listenerCount(), 2u);
     toggle->setIsOn(true);
     EXPECT_TRUE(reports.empty());
+}
+
+// -- Leaving a battle --
+
+TEST_F(FighterWidgetsTest, LeavingABattleEndsItWithoutTheMenuFollowUpAndSucceeds) {
+    Ref<GameManager> manager = GameObject::Create("GameManager")->AddComponent<GameManager>();
+    ServiceLocator::Register(manager.get());
+    manager->set_State(GameManager::InBattle);
+    platform::testing::LogCapture log;
+    LeaveBattleAction action;
+    action.Execute();
+    EXPECT_EQ(action.status(), platform::bt::TaskStatus::Success);
+    EXPECT_EQ(manager->get_State(), GameManager::Idle);
+    EXPECT_FALSE(log.contains(GameManager::kMenuBgm));  // the menu music belongs to the follow-up
+}
+
+TEST_F(FighterWidgetsTest, TheShownCoverOfALeftBattleHasNoFightersAndFullAlpha) {
+    Ref<GameObject> cover = GameObject::Create("VersusView");
+    Ref<VersusPanel> panel = cover->AddComponent<VersusPanel>();
+    cover->AddComponent<UnitCompareView>();
+    panel->Group = cover->AddComponent<platform::CanvasGroup>();
+    panel->Group->alpha = 0.0f;
+    panel->LeftView = GameObject::Create("Left")->AddComponent<UnitDetailView>();
+    panel->RightView = GameObject::Create("Right")->AddComponent<UnitDetailView>();
+    panel->LeftView->SetUnit(Fighter(3));
+    LeaveBattleAction::OnCoverShown(cover.get());
+    EXPECT_FLOAT_EQ(panel->Group->alpha, 1.0f);
+    EXPECT_EQ(panel->LeftView->get_UnitModel(), nullptr);
+    EXPECT_FALSE(panel->LeftView->gameObject().activeSelf());
+    EXPECT_FALSE(panel->RightView->gameObject().activeSelf());
+    LeaveBattleAction::OnCoverShown(GameObject::Create("Other").get());  // no cover there: nothing
+    LeaveBattleAction::OnCoverShown(nullptr);
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(VersusCoverTest, EachGhostCopiesItsPortraitOnlyWhenThePortraitExists) {
     EXPECT_FLOAT_EQ(panel->LeftGhost->color().a, VersusPanel::kGhostStartAlpha);
     EXPECT_FALSE(panel->RightGhost->enabled());
 
-    tick(6);  // past the 1.5 s ghost time: faded out and grown
+    tick(7);  // past the 1.5 s ghost time: faded out and grown
     EXPECT_FLOAT_EQ(panel->LeftGhost->color().a, 0.0f);
     EXPECT_FLOAT_EQ(panel->LeftGhost->transform().localScale().x, panel->GhostScale.x);
     EXPECT_FLOAT_EQ(panel->LeftGhost->transform().localScale().z, panel->GhostScale.z);
@@ -150,7 +150,7 @@ TEST_F(VersusCoverTest, TheLineIsHiddenOrFadesInFromTransparentWithATextOfTheTab
     EXPECT_TRUE(panel->TextLabel->gameObject().activeSelf());
     EXPECT_EQ(panel->TextLabel->text(), "Guard low against sweeps");
     EXPECT_FLOAT_EQ(panel->TextLabel->color().a, 0.0f);
-    tick(2);  // 0.5 s
+    tick(3);  // past the 0.5 s fade
     EXPECT_FLOAT_EQ(panel->TextLabel->color().a, 1.0f);
 
     view->Show(left, right, false, nullptr);

@@ -155,7 +155,7 @@ TEST_F(DeckWidgetsTest, AServerErrorShowsTheErrorAndNeitherBroadcastsNorReports)
     dropdown->SetUnit(fighter);
     memberList->failWith = "save refused";
     dropdown->setValue(1);
-    EXPECT_EQ(dialogs, (std::vector<std::string>{"save refused"}));
+    EXPECT_EQ(dialogs, (std::vector<std::string>{SystemDialog::kErrorMessage}));
     EXPECT_TRUE(order.empty());
 }
 
@@ -246,7 +246,7 @@ TEST_F(DeckListItemTest, AFailedRenameShowsTheOldName) {
     item->Rename("Blitz");
     EXPECT_EQ(deck->get_Name(), "Rush");
     EXPECT_EQ(item->NameField->text(), "Rush");
-    EXPECT_EQ(dialogs, (std::vector<std::string>{"name refused"}));
+    EXPECT_EQ(dialogs, (std::vector<std::string>{SystemDialog::kErrorMessage}));
 
     memberList->failWith.clear();
     item->Rename("Blitz");

@@ -14,6 +14,7 @@
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/resource_cache.h"
+#include "game/data/unix_time.h"
 #include "game/framework/service_locator.h"
 #include "game/ui/cards/deck_dropdown.h"
 #include "game/ui/fighter_widget_names.h"
@@ -285,7 +286,7 @@ TEST_F(UnitDetailViewTest, AnotherPlayersFighterShowsTheOwnersNameAndACoolDownOn
     entry->Name = "Rival";
     entry->Unit = Fighter("theirs");
     entry->Unit->SetOwner("player-9", "i1");
-    entry->CoolDownEnd = std::chrono::system_clock::now() + std::chrono::hours(2) + std::chrono::minutes(5);
+    entry->CoolDownEnd = FriendEntry::CoolDownEndOf(UnixTime::NowMilliseconds() + (2 * 3600 + 5 * 60 + 30) * 1000);
     facade.entries = {entry};
 
     view->SetUnit(u);
@@ -293,7 +294,7 @@ TEST_F(UnitDetailViewTest, AnotherPlayersFighterShowsTheOwnersNameAndACoolDownOn
     EXPECT_TRUE(Shown(*view->OwnerNameText));
     EXPECT_TRUE(Shown(*view->CoolDownText));
     EXPECT_TRUE(Shown(*view->OwnerFoundObject));
-    EXPECT_EQ(view->CoolDownText->text().substr(0, 2), "2h");
+    EXPECT_EQ(view->CoolDownText->text(), "2h5m");
 
     // A list still being fetched: the owner name arrives later, the cool-down stays hidden.
     facade.answerAtOnce = false;
