@@ -8,6 +8,7 @@
 #include "game/boot/boot_scene_controller.h"
 #include "game/boot/debug_scene_controller.h"
 #include "game/screens/inventory/inventory_types.h"
+#include "game/screens/live_events/live_event_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/type_registry.h"
@@ -20,6 +21,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterBattleSceneTypes(registry);
     RegisterOnlineMatchTypes(registry);
     RegisterInventoryTypes(registry);
+    RegisterLiveEventTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);
     registry.add<BootSceneController>("BootSceneController").base<platform::Behaviour>();
