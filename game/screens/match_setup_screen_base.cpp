@@ -31,5 +31,6 @@ void MatchSetupScreenBase::BuildMatchSetup(const std::function<void()>& onBuilt,
 void MatchSetupScreenBase::ShowComparison() {
     const int own = FirstUnit ? FirstUnit->GetPower() : 0;
     const int other = SecondUnit ? SecondUnit->GetPower() : 0;
-    comparison_ = own + other > 0 ? static_cast<float>(own) / static_cast<float>(own + other) : kEvenComparison;
+    comparison_ =
+        own + other > 0 ? static_cast<float>(own) / static_cast<float>(own + other) : kEvenComparison;
 }

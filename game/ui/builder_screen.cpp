@@ -55,7 +55,8 @@ void BuilderScreen::CreateViews() {
         const platform::Ref<platform::GameObject> copy =
             platform::Object::Instantiate(ViewPrefabs[at], &ViewContainers[at]->transform(), false);
         if (!copy) continue;
-        for (const platform::Ref<platform::Component>& component : copy->GetComponents<platform::Component>()) {
+        for (const platform::Ref<platform::Component>& component :
+             copy->GetComponents<platform::Component>()) {
             if (ViewOf(component)) {
                 views_[at] = component;
                 break;
@@ -76,7 +77,8 @@ void BuilderScreen::Setup(std::shared_ptr<TabSelector> tabs) {
     }
 }
 
-const platform::Ref<BuilderTabPage>& BuilderScreen::BindPage(int index, const platform::Ref<BuilderTabPage>& page) {
+const platform::Ref<BuilderTabPage>& BuilderScreen::BindPage(int index,
+                                                             const platform::Ref<BuilderTabPage>& page) {
     const auto at = static_cast<std::size_t>(index);
     const platform::Ref<platform::Component>& view = views_[at];
     page->set_Content(view);
@@ -115,5 +117,6 @@ void BuilderScreen::SelectPage(int index) {
 
 void BuilderScreen::OnDestroy() {
     TrackedView::OnDestroy();
-    if (tabs_) tabs_->remove_SelectionChanged(TabSelector::SelectionCallback(this, &BuilderScreen::SelectPage));
+    if (tabs_)
+        tabs_->remove_SelectionChanged(TabSelector::SelectionCallback(this, &BuilderScreen::SelectPage));
 }

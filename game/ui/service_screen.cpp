@@ -78,7 +78,8 @@ void ServiceScreen::RemoveTypedListeners() {
     MessageHub::RemoveListener<std::shared_ptr<RewardSummary>>(
         ApiService::kRewardsGrantedEvent,
         MessageCallback<std::shared_ptr<RewardSummary>>(this, &ServiceScreen::OnRewardsEvent));
-    MessageHub::RemoveListener<int, int>(kPageEvent, MessageCallback<int, int>(this, &ServiceScreen::OnPageEvent));
+    MessageHub::RemoveListener<int, int>(kPageEvent,
+                                         MessageCallback<int, int>(this, &ServiceScreen::OnPageEvent));
 }
 
 void ServiceScreen::Start() {
@@ -94,7 +95,8 @@ void ServiceScreen::Start() {
     MessageHub::AddListener<std::shared_ptr<RewardSummary>>(
         ApiService::kRewardsGrantedEvent,
         MessageCallback<std::shared_ptr<RewardSummary>>(this, &ServiceScreen::OnRewardsEvent));
-    MessageHub::AddListener<int, int>(kPageEvent, MessageCallback<int, int>(this, &ServiceScreen::OnPageEvent));
+    MessageHub::AddListener<int, int>(kPageEvent,
+                                      MessageCallback<int, int>(this, &ServiceScreen::OnPageEvent));
     const ApiService* api = ServiceLocator::Find<ApiService>();
     tabs_->set_Owner(api ? api->get_UserData() : nullptr);
     tabs_->set_Flag(false);

@@ -30,7 +30,8 @@ public:
     static constexpr const char* kShortcutView = "BattleModeScreen";
     static constexpr const char* kMusicCue = "bgm_battle_mode";
     static constexpr const char* kPageBackLine = "ServiceScreen: the page handled the back action";
-    static constexpr const char* kLiveEventBackLine = "ServiceScreen: the live-event page handled the back action";
+    static constexpr const char* kLiveEventBackLine =
+        "ServiceScreen: the live-event page handled the back action";
     static constexpr const char* kTooFewTitle = "Not enough fighters";
     static constexpr const char* kTooFewMessage = "You need more fighters to play this mode.";
     static constexpr const char* kTooFewButton = "OK";

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-void UnitListView::SetUnits(const Members& units, int count, const ItemViewsCallback& onViews, int typeFilter) {
+void UnitListView::SetUnits(const Members& units, int count, const ItemViewsCallback& onViews,
+                            int typeFilter) {
     (void)typeFilter;
     Items.clear();
     const std::size_t rows = std::max(units.size(), static_cast<std::size_t>(std::max(count, 0)));

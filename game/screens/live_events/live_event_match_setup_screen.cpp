@@ -27,7 +27,8 @@ void SetActive(const platform::Ref<platform::Component>& component, bool active)
 }
 
 bool IsBorrowedUnit(const OwnedUnitModel& unit) {
-    return unit.get_IsBorrowed() || (unit.get_OwnerId() != OwnedUnitModel::kNoOwner && !unit.get_OwnerId().empty());
+    return unit.get_IsBorrowed() ||
+           (unit.get_OwnerId() != OwnedUnitModel::kNoOwner && !unit.get_OwnerId().empty());
 }
 
 }  // namespace
@@ -46,7 +47,8 @@ void LiveEventMatchSetupScreen::Awake() {
         RosterList->ItemEvent.Add(
             Delegate<UnitListView::Entry&>(this, &LiveEventMatchSetupScreen::OnRosterItemChosen));
     if (SupportList)
-        SupportList->ItemEvent.Add(Delegate<UnitListView::Entry&>(this, &LiveEventMatchSetupScreen::OnSupportChosen));
+        SupportList->ItemEvent.Add(
+            Delegate<UnitListView::Entry&>(this, &LiveEventMatchSetupScreen::OnSupportChosen));
     const platform::Ref<LiveEventMatchSetupScreen> self(this);
     if (SupportsButton)
         supportsListener_ = SupportsButton->AddListener([self] {
@@ -89,7 +91,8 @@ void LiveEventMatchSetupScreen::OnOpen(int option) {
 void LiveEventMatchSetupScreen::Show() {
     PlayShowAnimation();
     const std::shared_ptr<LiveEventModel> event = Event();
-    if (EventImage && event && event->get_Definition()) EventImage->setSprite(event->get_Definition()->get_Image());
+    if (EventImage && event && event->get_Definition())
+        EventImage->setSprite(event->get_Definition()->get_Image());
     if (DetailView) UnitDetailView::SetUnit(*DetailView, nullptr);
     if (UnitList) {
         const platform::Ref<LiveEventMatchSetupScreen> self(this);
@@ -196,7 +199,9 @@ void LiveEventMatchSetupScreen::RebuildRoster() {
     const Members selected = UnitList ? UnitList->GetSelectedItems() : Members{};
     for (const auto& member : selected) {
         if (!member) continue;
-        std::erase_if(roster, [&](const auto& unit) { return unit && unit->get_FighterId() == member->get_FighterId(); });
+        std::erase_if(roster, [&](const auto& unit) {
+            return unit && unit->get_FighterId() == member->get_FighterId();
+        });
     }
     RosterList->SetUnits(roster, static_cast<int>(roster.size()), nullptr, -1);
 }
@@ -300,7 +305,8 @@ void LiveEventMatchSetupScreen::SaveTeamAndSubmit(const std::shared_ptr<OwnedUni
         showError);
 }
 
-void LiveEventMatchSetupScreen::BuildMatchSetup(const std::function<void()>& onDone, const ErrorCallback& onError) {
+void LiveEventMatchSetupScreen::BuildMatchSetup(const std::function<void()>& onDone,
+                                                const ErrorCallback& onError) {
     FirstUnit = DetailView ? DetailView->get_Unit() : FirstUnit;
     if (!FirstUnit) {
         SystemDialog::Show(LiveEventNames::kNoFighterTitle, LiveEventNames::kNoFighterMessage,
@@ -318,7 +324,8 @@ void LiveEventMatchSetupScreen::BuildMatchSetup(const std::function<void()>& onD
         if (random)
             picked = random->Pick(stages);
         else if (!stages.empty())
-            picked = stages[static_cast<std::size_t>(RandomSource::RangeShared(0, static_cast<int>(stages.size())))];
+            picked = stages[static_cast<std::size_t>(
+                RandomSource::RangeShared(0, static_cast<int>(stages.size())))];
         if (!picked) {
             DebugLog::LogError(LiveEventNames::kNoStage);
             if (onError) onError(LiveEventNames::kNoStageMessage);

@@ -22,6 +22,7 @@ inline constexpr const char* kSupportGoneMessage = "This friend's fighter cannot
 inline constexpr const char* kButtonText = "OK";
 inline constexpr const char* kNoStage = "LiveEventMatchSetupScreen: the master data holds no stage";
 inline constexpr const char* kNoStageMessage = "This fight has no stage to play on.";
-inline constexpr const char* kSupportsFailed = "LiveEventMatchSetupScreen: the support fighters were not read: {0}";
+inline constexpr const char* kSupportsFailed =
+    "LiveEventMatchSetupScreen: the support fighters were not read: {0}";
 
 }  // namespace LiveEventNames

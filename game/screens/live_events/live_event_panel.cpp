@@ -7,7 +7,8 @@
 namespace {
 
 // Shows the reward in its slot; false (slot hidden) without a reward or without its sprite.
-bool DrawSlot(const std::shared_ptr<CatalogItemDefinition>& reward, platform::Image& icon, platform::Text* name) {
+bool DrawSlot(const std::shared_ptr<CatalogItemDefinition>& reward, platform::Image& icon,
+              platform::Text* name) {
     const std::string sprite = reward ? ResourceCache::GetSprite(reward->IconName) : std::string();
     if (sprite.empty()) {
         icon.setEnabled(false);

@@ -51,7 +51,9 @@ public:
     void set_LastResult(std::shared_ptr<BattleResult> result);
 
     // BuilderView.
-    void SetVisibilityCallback(BuilderView::VisibilityCallback callback) override { stateChanged_ = std::move(callback); }
+    void SetVisibilityCallback(BuilderView::VisibilityCallback callback) override {
+        stateChanged_ = std::move(callback);
+    }
     void Prepare() override;
     void Activate() override;
     ActionItems GetActionItems() override;

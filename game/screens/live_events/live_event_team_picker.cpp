@@ -14,7 +14,8 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 void LiveEventTeamPicker::Open(const UnitPickerRequest& request, int count, int flag) {
     UnitPickerPanel::Open(request, count, flag);
     const std::shared_ptr<LiveEventModel> event = Event();
-    if (EventName && event && event->get_Definition()) EventName->setText(event->get_Definition()->get_Name());
+    if (EventName && event && event->get_Definition())
+        EventName->setText(event->get_Definition()->get_Name());
     SetActive(SelectionObject, false);
     SetPickedState(request.Source != nullptr);
     ShowCurrentFight();

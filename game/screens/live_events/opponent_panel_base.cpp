@@ -13,7 +13,8 @@ MulticastDelegate<OpponentPanelBase&>& SelectedEvent() {
 
 }  // namespace
 
-OpponentPanelBase::OpponentPanelBase() : sampleNames_{LiveEventNames::kSampleNameA, LiveEventNames::kSampleNameB} {}
+OpponentPanelBase::OpponentPanelBase()
+    : sampleNames_{LiveEventNames::kSampleNameA, LiveEventNames::kSampleNameB} {}
 
 void OpponentPanelBase::FillSampleData() {
     RandomSource* random = ServiceLocator::Find<RandomSource>();

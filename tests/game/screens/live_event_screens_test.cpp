@@ -148,7 +148,8 @@ protected:
             return ServerDateText(UnixTime::Date{} + std::chrono::seconds(seconds));
         };
         auto event = std::make_shared<LiveEventModel>(
-            LiveEventRecord{"event-" + std::to_string(events.size()), kEventId, at(start), at(100000)}, definition);
+            LiveEventRecord{"event-" + std::to_string(events.size()), kEventId, at(start), at(100000)},
+            definition);
         for (int i = 0; i < fightCount; ++i) event->AddFight(fights[static_cast<std::size_t>(i)]);
         event->set_FightsPlayed(played);
         events.push_back(event);
@@ -573,8 +574,8 @@ TEST_F(LiveEventPageTest, EnteringChoosesTheStateFromTheCurrentEventAndTheReward
         int state;
     };
     SetServiceEvents(3);
-    for (const Case& row : {Case{true, false, false, 1}, Case{true, true, true, 2}, Case{true, true, false, 0},
-                            Case{false, false, true, 0}}) {
+    for (const Case& row : {Case{true, false, false, 1}, Case{true, true, true, 2},
+                            Case{true, true, false, 0}, Case{false, false, true, 0}}) {
         page->SetState(0);
         std::shared_ptr<LiveEventModel> current = row.current ? Event() : nullptr;
         if (current) current->set_IsCompleted(row.completed);

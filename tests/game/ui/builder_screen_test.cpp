@@ -56,7 +56,9 @@ public:
     bool Back() override { return handlesBack; }
     int get_ReturnTarget() const override { return returnTarget; }
     void set_ReturnTarget(int target) override { returnTarget = target; }
-    void OnRewardsGranted(const std::shared_ptr<RewardSummary>& summary) override { rewards.push_back(summary); }
+    void OnRewardsGranted(const std::shared_ptr<RewardSummary>& summary) override {
+        rewards.push_back(summary);
+    }
     void OnPageEvent(int value) override { pageEvents.push_back(value); }
 
     VisibilityCallback visibility;
@@ -115,7 +117,8 @@ TEST_F(BuilderScreenTest, PagesRegisterInTheOrderTwoOneZeroEachBoundAndPrepared)
     builder->Setup(tabs);
     ASSERT_EQ(tabs->get_Tabs().size(), 3u);
     for (std::size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(BuilderScreen::PageOf(*tabs->get_Tabs()[i].Content), Page(static_cast<int>(2 - i)).get()) << i;
+        EXPECT_EQ(BuilderScreen::PageOf(*tabs->get_Tabs()[i].Content), Page(static_cast<int>(2 - i)).get())
+            << i;
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(views[static_cast<std::size_t>(i)]->prepares, 1);
         EXPECT_EQ(Page(i)->get_Content(), views[static_cast<std::size_t>(i)].get());
@@ -273,7 +276,8 @@ TEST_F(ServiceScreenTest, WithTheTeamCheckOnAModeIsEnteredOnlyWithATeam) {
         boxes.clear();
         userData.Units.Clear();
         AddUnits(row.units);
-        teams.eventTeam = row.team ? TeamService::Members{std::make_shared<OwnedUnitModel>()} : TeamService::Members{};
+        teams.eventTeam =
+            row.team ? TeamService::Members{std::make_shared<OwnedUnitModel>()} : TeamService::Members{};
         screen->SelectLiveEventTab();
         EXPECT_EQ(Selected(), row.selected) << row.team << " " << row.units;
         EXPECT_EQ(boxes.size(), row.dialogs) << row.team << " " << row.units;
