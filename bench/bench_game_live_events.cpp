@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_new_counter.h"
+#include "bench/bench_frame_counter.h"
 #include "game/data/live_event_definition.h"
 #include "game/data/live_event_model.h"
 #include "game/screens/live_events/live_event_data.h"
@@ -96,31 +96,17 @@ std::unique_ptr<Screens> Build() {
     return screens;
 }
 
-template <class Frame>
-void CountFrames(benchmark::State& state, Frame&& frame) {
-    long long frames = 0;
-    bench::g_newAllocations = 0;
-    bench::g_newCounting = true;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    bench::g_newCounting = false;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(frames);
-}
-
 // The clock holds still: no shown minute changes.
 void BM_LiveEventCardsFrameSameMinute(benchmark::State& state) {
     const auto screens = Build();
-    CountFrames(state, [&] { screens->runtime->tick(0.0f); });
+    bench::CountFrames(state, [&] { screens->runtime->tick(0.0f); });
 }
 BENCHMARK(BM_LiveEventCardsFrameSameMinute)->Unit(benchmark::kMicrosecond);
 
 // Running at 60 frames a second: a shown minute changes every 3600 frames.
 void BM_LiveEventCardsFrameRunning(benchmark::State& state) {
     const auto screens = Build();
-    CountFrames(state, [&] { screens->runtime->tick(kFrame); });
+    bench::CountFrames(state, [&] { screens->runtime->tick(kFrame); });
 }
 BENCHMARK(BM_LiveEventCardsFrameRunning)->Unit(benchmark::kMicrosecond);
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_new_counter.h"
+#include "bench/bench_frame_counter.h"
 #include "game/data/catalog_item_def.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/framework/service_locator.h"
@@ -47,26 +47,11 @@ std::unique_ptr<platform::Runtime> NewRuntime() {
     return runtime;
 }
 
-// Runs frames of the runtime, counting the heap allocations they make.
-template <class Frame>
-void CountFrames(benchmark::State& state, Frame&& frame) {
-    long long frames = 0;
-    bench::g_newAllocations = 0;
-    bench::g_newCounting = true;
-    for (auto _ : state) {
-        frame();
-        ++frames;
-    }
-    bench::g_newCounting = false;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(bench::g_newAllocations.load()) / static_cast<double>(frames);
-}
-
 // The frame of a runtime with nothing in it: the floor the widget figures below include.
 void BM_EmptyRuntimeFrame(benchmark::State& state) {
     auto runtime = NewRuntime();
     runtime->tick(kFrame);
-    CountFrames(state, [&] { runtime->tick(kFrame); });
+    bench::CountFrames(state, [&] { runtime->tick(kFrame); });
 }
 BENCHMARK(BM_EmptyRuntimeFrame)->Unit(benchmark::kMicrosecond);
 
@@ -80,7 +65,7 @@ void BM_GaugeFillTweenFrame(benchmark::State& state) {
     runtime->tick(kFrame);
     gauge->SetMaxValue(100.0f);
     gauge->SetValue(90.0f);
-    CountFrames(state, [&] { runtime->tick(kFrame); });
+    bench::CountFrames(state, [&] { runtime->tick(kFrame); });
     state.counters["tweens"] = static_cast<double>(platform::Tween::RunningCount());
     platform::Tween::Clear();
 }
@@ -95,7 +80,7 @@ void BM_AnimatedNumberCountFrame(benchmark::State& state) {
     runtime->tick(kFrame);
     number->SetValue(1.0f);
     number->SetValue(1.0e9f);
-    CountFrames(state, [&] { runtime->tick(kFrame); });
+    bench::CountFrames(state, [&] { runtime->tick(kFrame); });
     state.counters["tweens"] = static_cast<double>(platform::Tween::RunningCount());
     platform::Tween::Clear();
 }
@@ -122,7 +107,7 @@ void BM_PagedScrollDragAndAdvanceFrame(benchmark::State& state) {
     platform::PointerEventData drag;
     drag.delta = {-7.0f, 0.0f};
     int frame = 0;
-    CountFrames(state, [&] {
+    bench::CountFrames(state, [&] {
         const int phase = frame++ % 30;
         if (phase == 0) view->OnBeginDrag(drag);
         if (phase < 14) view->OnDrag(drag);
