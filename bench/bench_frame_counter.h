@@ -1,6 +1,6 @@
 #pragma once
-// Frames run once per benchmark iteration with their heap allocations counted (the counter of
-// bench_new_counter.h, which the including source pulls in first): the "allocs_per_frame" figure.
+// Frames of a benchmark with their heap allocations counted: the "allocs_per_frame" counter. Pulls in
+// the operator new counter, so it too is included from one source file only.
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_new_counter.h"

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "bench/bench_frame_counter.h"
-#include "bench/bench_new_counter.h"
 #include "game/data/catalog_item_def.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/framework/service_locator.h"
@@ -54,7 +53,7 @@ using bench::CountFrames;
 void BM_EmptyRuntimeFrame(benchmark::State& state) {
     auto runtime = NewRuntime();
     runtime->tick(kFrame);
-    CountFrames(state, [&] { runtime->tick(kFrame); });
+    bench::CountFrames(state, [&] { runtime->tick(kFrame); });
 }
 BENCHMARK(BM_EmptyRuntimeFrame)->Unit(benchmark::kMicrosecond);
 
@@ -68,7 +67,7 @@ void BM_GaugeFillTweenFrame(benchmark::State& state) {
     runtime->tick(kFrame);
     gauge->SetMaxValue(100.0f);
     gauge->SetValue(90.0f);
-    CountFrames(state, [&] { runtime->tick(kFrame); });
+    bench::CountFrames(state, [&] { runtime->tick(kFrame); });
     state.counters["tweens"] = static_cast<double>(platform::Tween::RunningCount());
     platform::Tween::Clear();
 }
@@ -83,7 +82,7 @@ void BM_AnimatedNumberCountFrame(benchmark::State& state) {
     runtime->tick(kFrame);
     number->SetValue(1.0f);
     number->SetValue(1.0e9f);
-    CountFrames(state, [&] { runtime->tick(kFrame); });
+    bench::CountFrames(state, [&] { runtime->tick(kFrame); });
     state.counters["tweens"] = static_cast<double>(platform::Tween::RunningCount());
     platform::Tween::Clear();
 }
@@ -110,7 +109,7 @@ void BM_PagedScrollDragAndAdvanceFrame(benchmark::State& state) {
     platform::PointerEventData drag;
     drag.delta = {-7.0f, 0.0f};
     int frame = 0;
-    CountFrames(state, [&] {
+    bench::CountFrames(state, [&] {
         const int phase = frame++ % 30;
         if (phase == 0) view->OnBeginDrag(drag);
         if (phase < 14) view->OnDrag(drag);

@@ -3,6 +3,7 @@
 // broadcasts one on its rewards-granted event (payload: std::shared_ptr<RewardSummary>); menu screens
 // build their own. Filling also reports each newly acquired card and fighter to analytics.
 #include <any>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
@@ -64,6 +65,9 @@ public:
     std::vector<std::shared_ptr<FighterModelItem>> Bundles;
     std::vector<std::shared_ptr<CatalogItemModel>> CatalogItems;
     std::vector<std::shared_ptr<PrefabItemModel>> PrefabItems;
+    // The six amounts a fight pays, in the order the reward screens list them.
+    static constexpr std::size_t kAmountCount = 6;
+    std::array<std::int32_t, kAmountCount> Amounts{};
     // The user data of the registered API service, taken by Fill.
     UserDataStore* Store = nullptr;
 

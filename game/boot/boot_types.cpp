@@ -11,6 +11,7 @@
 #include "game/boot/debug_scene_controller.h"
 #include "game/screens/home/home_types.h"
 #include "game/screens/inventory/inventory_types.h"
+#include "game/screens/live_events/live_event_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/type_registry.h"
@@ -25,6 +26,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterBattleRenderTypes(registry);
     RegisterInventoryTypes(registry);
     RegisterHomeTypes(registry);
+    RegisterLiveEventTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);
     BootNoticePanel::RegisterType(registry);

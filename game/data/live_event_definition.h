@@ -47,6 +47,14 @@ public:
 
     // The event image from the resource cache.
     std::string get_Image() const;
+    const std::string& get_Name() const { return Name; }
+    std::int32_t get_FeaturedFighterId() const { return FeaturedFighterId; }
+    // The scale of the opponent's CPU strength.
+    float get_OpponentFactor() const { return FloatA; }
+    // The opponent's auto-play preset.
+    const std::string& get_AutoPresetKey() const { return StoreKey; }
+    const std::string& get_InfoText() const { return TextA; }
+    std::int32_t get_InfoNumber() const { return ShownCount; }
 
     std::int32_t Id;
     std::string Name;

@@ -44,6 +44,11 @@ public:
           FloatC(row.floatC),
           StageRef(row.stageRef) {}
 
+    float get_RoundTime() const { return FloatA; }
+    std::int32_t get_CpuManagementGroup() const { return ValueA; }
+    std::int32_t get_CpuActionSet() const { return static_cast<std::int32_t>(FloatC); }
+    const std::string& get_StageRef() const { return StageRef; }
+
     std::int32_t Id;
     std::int32_t EventId;
     float FloatA;

@@ -16,8 +16,12 @@ class MatchSetupScreenBase : public ViewController {
 public:
     static constexpr const char* kNoFighter = "no fighter is chosen for the match";
 
+    static constexpr float kRoundTime = 99.0f;
+    static constexpr float kEvenComparison = 0.5f;
+
     platform::Ref<UnitListView> UnitList;
     platform::Ref<UnitDetailView> DetailView;
+    platform::Ref<UnitDetailView> OpponentView;
     std::shared_ptr<OwnedUnitModel> FirstUnit;
     std::shared_ptr<OwnedUnitModel> SecondUnit;
     std::shared_ptr<BattlePlayerControllers> MatchSetup = std::make_shared<BattlePlayerControllers>();
@@ -26,19 +30,34 @@ public:
     void PlayShowAnimation() { ++showAnimations_; }
     // Writes the unit into its entry (0 the player, 1 the opponent) of the set-up record.
     void ApplyUnitToRecord(const std::shared_ptr<OwnedUnitModel>& unit, int index);
-    // Both entries from the two fighters, the story difficulty, then onBuilt; without a first fighter
-    // onError gets kNoFighter.
-    void BuildMatchSetup(const std::function<void()>& onBuilt,
-                         const std::function<void(const std::string&)>& onError);
-    void OnUnitSelected(UnitListView::Entry& entry) { FirstUnit = entry.Unit; }
+    // Both entries from the two fighters facing each other, the stage, round time 99, the story
+    // difficulty, the controllers hook, then onBuilt; without a first fighter onError gets kNoFighter.
+    virtual void BuildMatchSetup(const std::function<void()>& onBuilt,
+                                 const std::function<void(const std::string&)>& onError);
+    virtual void OnUnitSelected(UnitListView::Entry& entry) { FirstUnit = entry.Unit; }
+    // The stage the build hands over as stage data.
+    const std::string& get_StageRef() const { return stageRef_; }
+    void set_StageRef(std::string stage) { stageRef_ = std::move(stage); }
+    // The comparison bar: the own fighter's share of both fighters' power (0..1).
+    float get_Comparison() const { return comparison_; }
+    void SetComparison(float value) { comparison_ = value; }
+    void ShowComparison();
+    // Runs after the build has made the match's entries, before the completion.
+    virtual void OnControllersBuilt() {}
+    // The open hook; the value is passed through unchanged.
+    virtual void OnOpen(int option) { openOption_ = option; }
     void BroadcastRefresh() { ++broadcasts_; }
     virtual void RefreshScreen() {}
     virtual void ApplyStoryDifficulty() {}
 
     int get_ApplyCount() const { return applyCount_; }
     int get_BroadcastCount() const { return broadcasts_; }
+    int get_ShowAnimations() const { return showAnimations_; }
 
 private:
+    std::string stageRef_;
+    float comparison_ = kEvenComparison;
+    int openOption_ = 0;
     int showAnimations_ = 0;
     int broadcasts_ = 0;
     int applyCount_ = 0;

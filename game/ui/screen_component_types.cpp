@@ -1,11 +1,15 @@
 #include "game/ui/screen_component_types.h"
 
+#include "game/ui/animated_panel_group.h"
+#include "game/ui/builder_screen.h"
+#include "game/ui/builder_tab_page.h"
 #include "game/ui/close_popup_button.h"
 #include "game/ui/press_release_button.h"
 #include "game/ui/rect_transform_holder.h"
 #include "game/ui/reference_placement.h"
 #include "game/ui/relay_plain_views.h"
 #include "game/ui/render_view_pointer_relay.h"
+#include "game/ui/result_reward_view.h"
 #include "game/ui/service_screen.h"
 #include "game/ui/settings/debug_info_page.h"
 #include "game/ui/settings/development_build_only_view.h"
@@ -55,7 +59,22 @@ void registerSettingsTypes(platform::TypeRegistry& registry) {
     registry.add<ShortcutListView>("ShortcutListView")
         .base<BaseBehaviour>()
         .method("OpenDetails", &ShortcutListView::OpenDetails);
-    registry.add<ServiceScreen>("ServiceScreen").base<ViewController>();
+    registry.add<ServiceScreen>("ServiceScreen")
+        .base<ViewController>()
+        .method("SelectStoryTab", &ServiceScreen::SelectStoryTab)
+        .method("SelectChallengeTab", &ServiceScreen::SelectChallengeTab)
+        .method("SelectLiveEventTab", &ServiceScreen::SelectLiveEventTab);
+    registry.add<BuilderScreen>("BuilderScreen")
+        .base<TrackedView>()
+        .field("HeaderObject", &BuilderScreen::HeaderObject)
+        .field("PanelGroup", &BuilderScreen::PanelGroup)
+        .field("TeamCheck", &BuilderScreen::TeamCheck);
+    registry.add<BuilderTabPage>("BuilderTabPage")
+        .base<BaseBehaviour>()
+        .field("PageId", &BuilderTabPage::PageId)
+        .field("ActionArea", &BuilderTabPage::ActionArea)
+        .field("ActionButton", &BuilderTabPage::ActionButton);
+    registry.add<ResultRewardView>("ResultRewardView").base<BaseBehaviour>();
     registry.add<MenuPageView>("MenuPageView").base<TrackedView>();
     registry.add<MenuPageListView>("MenuPageListView").base<BaseBehaviour>();
     registry.add<MenuHintBubble>("MenuHintBubble")

@@ -48,8 +48,9 @@ void UIListViewBase::Setup() {
 }
 
 void UIListViewBase::Update() {
-    const ItemList items = items_;
-    for (const platform::Ref<ListItemView>& item : items) {
+    // A copy, as a tick may change the list; kept between frames so the copy reuses its storage.
+    tickItems_ = items_;
+    for (const platform::Ref<ListItemView>& item : tickItems_) {
         if (item) item->OnTick();
     }
 }

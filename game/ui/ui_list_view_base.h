@@ -136,6 +136,7 @@ protected:
     virtual void BuildFinished() {}
 
     ItemList items_;
+    ItemList tickItems_;
 
 private:
     void OnClickSelection(ListItemView& item) const;

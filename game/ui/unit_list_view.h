@@ -7,6 +7,9 @@
 
 #include "game/data/owned_unit_model.h"
 #include "game/framework/base_behaviour.h"
+#include "game/framework/delegate.h"
+#include "game/ui/unit_detail_view.h"
+#include "platform/core/object.h"
 
 class UnitListView : public BaseBehaviour {
 public:
@@ -20,6 +23,10 @@ public:
     };
 
     std::vector<Entry> Items;
+    // Raised by Choose: an entry the player picked.
+    MulticastDelegate<Entry&> ItemEvent;
+
+    void Choose(Entry& entry) { ItemEvent.Invoke(entry); }
 
     // New entries for the fighters, then onDone.
     void Fill(const Members& units, const std::function<void()>& onDone) {
@@ -27,6 +34,19 @@ public:
         for (const std::shared_ptr<OwnedUnitModel>& unit : units) Items.push_back({unit});
         if (onDone) onDone();
     }
+    using ItemViews = std::vector<platform::Ref<UnitDetailView>>;
+    using ItemViewsCallback = std::function<void(const ItemViews&)>;
+
+    // The cells that show the entries, in order (the document's rows).
+    ItemViews Cells;
+
+    // One entry per fighter, at least `count` (the missing ones empty), each shown in its cell, then
+    // onViews with the cells in use. The type filter (-1 for all) waits for the full list: every
+    // fighter is kept.
+    void SetUnits(const Members& units, int count, const ItemViewsCallback& onViews, int typeFilter);
+    // The selected entries' fighters.
+    Members GetSelectedItems() const { return SelectedUnits(); }
+
     virtual void Select(Entry& entry) { entry.Selected = true; }
     Members SelectedUnits() const {
         Members selected;

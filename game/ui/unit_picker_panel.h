@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/data/owned_unit_model.h"
+#include "game/ui/animated_panel.h"
 #include "game/ui/unit_list_view.h"
 #include "game/ui/view_controller.h"
 #include "platform/core/game_object.h"
@@ -19,6 +20,10 @@ class UnitPickerPanel : public ViewController {
 public:
     platform::Ref<UnitListView> MainList;
     platform::Ref<UnitListView> SecondaryList;
+    // Shown while a fighter is being chosen, with its panel; the second panel is optional.
+    platform::Ref<platform::GameObject> SelectionObject;
+    platform::Ref<AnimatedPanel> FirstPanel;
+    platform::Ref<AnimatedPanel> SecondPanel;
 
     virtual void Open(const UnitPickerRequest& request, int a, int b) {
         (void)a;

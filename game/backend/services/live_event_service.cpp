@@ -175,6 +175,10 @@ void LiveEventService::StartEvent(const Members* members, EventPtr event, std::f
                     std::move(onError));
 }
 
+void LiveEventService::SaveEventTeam(std::function<void()> onDone, ErrorCallback onError) {
+    Teams->SaveTeam(kEventMode, std::move(onDone), std::move(onError));
+}
+
 LiveEventService::Members LiveEventService::GetEventTeam() const {
     return Teams->GetTeam(kEventMode);
 }

@@ -66,6 +66,8 @@ public:
     void StartEvent(const Members* members, EventPtr event, std::function<void()> onDone,
                     ErrorCallback onError);
     Members GetEventTeam() const;
+    // Saves the event team as the team service holds it.
+    void SaveEventTeam(std::function<void()> onDone, ErrorCallback onError);
     void ResetEventTeam(std::function<void()> onSuccess, ErrorCallback onError);
     void OnModeResult(const LiveEventFightResult* result, bool completed);
     void ApplyActiveEvent(const LiveEventProgressRecord* record);

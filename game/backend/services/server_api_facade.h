@@ -90,16 +90,6 @@ public:
     void InvalidateSuggestions() { Suggestions.reset(); }
     int get_Invalidations() const { return invalidations_; }
 
-    // Looks the fighters up on the server and refreshes them; the result says whether all were found.
-    // The stand-in finds them all at once.
-    virtual void FindAndRefresh(const std::vector<std::shared_ptr<OwnedUnitModel>>& units,
-                                std::function<void(bool found)> onResult,
-                                std::function<void(const std::string& error)> onError) {
-        (void)units;
-        (void)onError;
-        if (onResult) onResult(true);
-    }
-
     // The server-error box with retry, one per request kind.
     static const RetryPolicy& FriendsPolicy();
     static const RetryPolicy& SuggestionsPolicy();

@@ -197,17 +197,17 @@ void HomeScreenController::FollowLiveEvents() {
 
 void HomeScreenController::OnRefresh() {
     ViewController::OnRefresh();
-    if (view_ && view_->EventList) view_->EventList->Refresh();
+    if (view_ && view_->EventList) view_->EventList->RefreshItems();
 }
 
 void HomeScreenController::OnEventsChanged(const Events& events) {
     if (events.empty() || !view_ || !view_->EventList) return;
-    view_->EventList->SetItems(events);
+    view_->EventList->SetEvents(events);
 }
 
 void HomeScreenController::UpdateEventPager() {
-    if (!view_ || !view_->EventList || !view_->EventList->Pager) return;
-    view_->EventList->Pager->Snapping = isActiveAndEnabled();
+    if (!view_ || !view_->EventList || !view_->EventList->Pages) return;
+    view_->EventList->Pages->Snapping = isActiveAndEnabled();
 }
 
 void HomeScreenController::ShowRandomFighter() {

@@ -22,6 +22,5 @@ void RegisterHomeTypes(platform::TypeRegistry& registry) {
         .field("HomeLayout", &MenuFrame::HomeLayout)
         .field("OtherLayout", &MenuFrame::OtherLayout);
     registry.add<MenuFooter>("MenuFooter").base<BaseBehaviour>();
-    registry.add<LiveEventListView>("LiveEventListView").base<BaseBehaviour>().field("Pager", &LiveEventListView::Pager);
     registry.add<WorldMarkerTarget>("WorldMarkerTarget").base<platform::Graphic>();
 }

@@ -1,31 +1,22 @@
 #pragma once
-// The home screen's list of live events, in its least form until the live-event screens land: the
-// events it was given, its refresh and the pager that pages through them.
+// The menus' list of live-event cards, paged: the pages are rebuilt whenever the items are set.
 #include <memory>
 #include <vector>
 
-#include "game/data/live_event_model.h"
-#include "game/framework/base_behaviour.h"
+#include "game/screens/live_events/live_event_data.h"
+#include "game/screens/live_events/live_event_list_item.h"
 #include "game/ui/paged_scroll_view.h"
+#include "game/ui/ui_list_view.h"
 #include "platform/core/object.h"
 
-class LiveEventListView : public BaseBehaviour {
+class LiveEventListView : public UIListView<LiveEventListItem> {
 public:
-    using Events = std::vector<std::shared_ptr<LiveEventModel>>;
+    platform::Ref<PagedScrollView> Pages;
 
-    platform::Ref<PagedScrollView> Pager;
-
-    const Events& get_Events() const { return events_; }
-    void SetItems(const Events& events) {
-        events_ = events;
-        ++fillCount_;
-    }
-    int get_FillCount() const { return fillCount_; }
-    void Refresh() { ++refreshCount_; }
-    int get_RefreshCount() const { return refreshCount_; }
+    void EnsureSelection() override;
+    // One card per event; the list keeps the cards' data.
+    void SetEvents(const std::vector<LiveEventData::Event>& events, DoneCallback onDone = {});
 
 private:
-    Events events_;
-    int refreshCount_ = 0;
-    int fillCount_ = 0;
+    LiveEventDataSet data_;
 };

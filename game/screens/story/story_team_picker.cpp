@@ -125,11 +125,11 @@ void StoryTeamPicker::StartChapter(const std::function<void()>& onDone,
         return;
     }
     const platform::Ref<StoryTeamPicker> self(this);
-    server->FindAndRefresh(
+    server->CanUseBorrowedFighter(
         units,
-        [self, units, onDone, onError](bool found) {
+        [self, units, onDone, onError](bool usable) {
             if (!self) return;
-            if (!found) {
+            if (!usable) {
                 SystemDialog::Show(StoryNames::kTeamNotFoundTitle, StoryNames::kTeamNotFoundMessage,
                                    StoryNames::kTeamNotFoundButton);
                 return;

@@ -25,6 +25,7 @@
 #include "game/screens/home/fighter_showcase_view.h"
 #include "game/screens/home/home_screen_model.h"
 #include "game/screens/live_events/live_event_list_view.h"
+#include "game/screens/live_events/live_event_types.h"
 #include "game/services/fighter_preview_service.h"
 #include "tests/game/services/preview_fakes.h"
 #include "game/ui/message_dialog.h"
@@ -154,6 +155,7 @@ protected:
     HomeEntryTest() {
         restart(testing_ui::WithSampleResources(options()));
         RegisterUiTypes(platform::TypeRegistry::instance());
+        RegisterLiveEventTypes(platform::TypeRegistry::instance());
         MessageHub::Cleanup();
         ServiceLocator::Clear();
         SystemDialog::Reset();
@@ -175,6 +177,7 @@ protected:
         home = GameObject::Create("Home");
         view = home->AddComponent<FighterShowcaseView>();
         view->EventList = GameObject::Create("Events")->AddComponent<LiveEventListView>();
+        view->EventList->SetTemplate(GameObject::Create("Card")->AddComponent<LiveEventListItem>());
         view->DetailCard = GameObject::Create("Card")->AddComponent<UnitDetailView>();
         controller = home->AddComponent<HomeScreenController>();
         tick(2);
@@ -221,18 +224,19 @@ TEST_F(HomeEntryTest, ASecondEntryFollowsTheLiveEventsOnceAndAsksTheirStateOnce)
     controller->OnEnter(true);
     EXPECT_TRUE(controller->get_Model()->Initialized);
     EXPECT_EQ(StateRequests(), 1);
-    const int fills = view->EventList->get_FillCount();
     events->get_Events().Add(Event());
-    EXPECT_EQ(view->EventList->get_FillCount(), fills + 1);
-    ASSERT_EQ(view->EventList->get_Events().size(), 1u);
+    tick(3);
+    EXPECT_EQ(view->EventList->get_Count(), 1);
 }
 
 TEST_F(HomeEntryTest, AnEmptyEventListLeavesTheViewsList) {
     controller->OnEnter(true);
     controller->OnEventsChanged({Event()});
-    ASSERT_EQ(view->EventList->get_Events().size(), 1u);
+    tick(3);
+    ASSERT_EQ(view->EventList->get_Count(), 1);
     controller->OnEventsChanged({});
-    EXPECT_EQ(view->EventList->get_Events().size(), 1u);
+    tick(3);
+    EXPECT_EQ(view->EventList->get_Count(), 1);
 }
 
 TEST_F(HomeEntryTest, TwoBacksOpenOneConfirmationAndAfterNoTheNextBackOpensItAgain) {

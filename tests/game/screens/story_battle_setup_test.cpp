@@ -20,6 +20,7 @@
 #include "game/ui/system_dialog.h"
 #include "platform/core/game_object.h"
 #include "platform/core/text_asset.h"
+#include "tests/game/backend/team_story_fixture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -120,15 +121,6 @@ TEST_F(StoryBattleSetupTest, WithNoFighterAbleToFightNothingIsShownOrSelectable)
     EXPECT_FALSE(screen->UnitList->Items[2].Selected);
 }
 
-class CountingFacade : public ServerApiFacade {
-public:
-    void FindAndRefresh(const std::vector<std::shared_ptr<OwnedUnitModel>>&, std::function<void(bool)>,
-                        std::function<void(const std::string&)>) override {
-        ++calls;
-    }
-    int calls = 0;
-};
-
 class StoryTeamPickerTest : public platform::testing::RuntimeTest {
 protected:
     StoryTeamPickerTest() {
@@ -173,12 +165,14 @@ TEST_F(StoryTeamPickerTest, AClassWithoutOpponentsIsGrey) {
 TEST_F(StoryTeamPickerTest, ATeamTheTeamServiceRefusesSendsNoServerCall) {
     TeamService teams;
     ServiceLocator::Register(&teams);
-    CountingFacade facade;
+    AnsweringTransport transport;
+    ServerApiFacade facade;
+    facade.Transport = &transport;
     ServiceLocator::Register(&facade);
     picker->MainList->Fill({Fighter(false)}, nullptr);  // cannot fight: refused
     picker->MainList->Items[0].Selected = true;
     picker->StartChapter(nullptr, nullptr);
-    EXPECT_EQ(facade.calls, 0);
+    EXPECT_TRUE(transport.sent.empty());
     ServiceLocator::Clear();
 }
 

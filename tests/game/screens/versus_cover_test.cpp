@@ -2,6 +2,8 @@
 // the intro sequence and the fades that end with the stored callback.
 #include <gtest/gtest.h>
 
+#include "platform/ui/rect_transform.h"
+
 #include <memory>
 #include <vector>
 
@@ -186,14 +188,17 @@ TEST_F(VersusCoverTest, AnEmptyTextTableHidesTheLine) {
 TEST_F(VersusCoverTest, TheClosingFadeHidesTheCoverAndTheOverlayPanel) {
     const Ref<ViewStackManager> stack = ViewStackManager::Instance();
     stack->AddLoadedPanel(panel->gameObject());
-    const Ref<GlobalOverlay> overlay = GlobalOverlay::get_Instance();
+    const Ref<GlobalOverlay> overlay = GlobalOverlay::Instance();
     ASSERT_TRUE(overlay);
+    const Ref<GameObject> overlayPanel = GameObject::Create("OverlayPanel");
+    overlayPanel->AddComponent<platform::RectTransform>();
+    overlay->BindPanel(overlayPanel);
     overlay->SetPanelVisible(true);
     view->Show(left, right, false, nullptr);
     view->Close();
     tick(9);
     EXPECT_FALSE(panel->gameObject().activeSelf());
-    EXPECT_FALSE(overlay->gameObject().activeSelf());
+    EXPECT_FALSE(overlayPanel->activeSelf());
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+#include "game/screens/live_events/live_event_team_picker.h"
+
+#include "game/data/resource_cache.h"
+#include "game/framework/game_object_util.h"
+
+namespace {
+
+void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
+    if (object) GameObjectUtil::SetActiveIfChanged(*object, active);
+}
+
+}  // namespace
+
+void LiveEventTeamPicker::Open(const UnitPickerRequest& request, int count, int flag) {
+    UnitPickerPanel::Open(request, count, flag);
+    const std::shared_ptr<LiveEventModel> event = Event();
+    if (EventName && event && event->get_Definition())
+        EventName->setText(event->get_Definition()->get_Name());
+    SetActive(SelectionObject, false);
+    SetPickedState(request.Source != nullptr);
+    ShowCurrentFight();
+}
+
+void LiveEventTeamPicker::SetPickedState(bool picked) {
+    SetActive(PickedOnA, picked);
+    SetActive(PickedOnB, picked);
+    SetActive(PickedOnC, picked);
+    SetActive(PickedOff, !picked);
+}
+
+void LiveEventTeamPicker::ShowCurrentFight() {
+    const std::shared_ptr<LiveEventModel> event = Event();
+    const LiveEventFight* fight = event ? event->get_CurrentFight() : nullptr;
+    // With every fight played there is no opponent to show.
+    if (OpponentView) OpponentView->SetUnit(fight ? fight->get_Opponent() : nullptr);
+    ShowProgress();
+    ShowReward();
+}
+
+void LiveEventTeamPicker::ShowProgress() {
+    if (!ProgressGauge) return;
+    const std::shared_ptr<LiveEventModel> event = Event();
+    ProgressGauge->SetMaxValue(kGaugeMaximum);
+    ProgressGauge->SetValue(event ? event->GetProgress() * kGaugeMaximum : 0.0f);
+}
+
+void LiveEventTeamPicker::ShowReward() {
+    const std::shared_ptr<LiveEventModel> event = Event();
+    const std::shared_ptr<CatalogItemDefinition> reward = event ? event->GetCurrentReward() : nullptr;
+    if (!reward) {
+        if (RewardIcon) RewardIcon->setEnabled(false);
+        if (RewardName) RewardName->setText("");
+        return;
+    }
+    if (RewardIcon) {
+        RewardIcon->setEnabled(true);
+        RewardIcon->setSprite(ResourceCache::GetSprite(reward->IconName));
+    }
+    if (RewardName) RewardName->setText(reward->DisplayName);
+}
+
+void LiveEventTeamPicker::Confirm() {
+    UnitPickerPanel::Confirm();
+    SetPickedState(false);
+}
+
+void LiveEventTeamPicker::OnItemClicked(UnitListView::Entry& entry) {
+    UnitPickerPanel::OnItemClicked(entry);
+    SetPickedState(true);
+}
+
+bool LiveEventTeamPicker::Back() {
+    if (!SelectionObject || !SelectionObject->activeSelf()) return false;
+    if (FirstPanel) FirstPanel->Play(true);
+    SetActive(SelectionObject, false);
+    SetPickedState(false);
+    if (SecondPanel) SecondPanel->Play(true);
+    return true;
+}

@@ -1,0 +1,72 @@
+#include "game/screens/live_events/live_event_types.h"
+
+#include "game/screens/live_events/live_event_fight_item.h"
+#include "game/screens/live_events/live_event_list_item.h"
+#include "game/screens/live_events/live_event_list_view.h"
+#include "game/screens/live_events/live_event_match_setup_screen.h"
+#include "game/screens/live_events/live_event_panel.h"
+#include "game/screens/live_events/live_event_screen.h"
+#include "game/screens/live_events/live_event_team_picker.h"
+#include "game/screens/live_events/opponent_panel_base.h"
+#include "game/screens/live_events/result_follow_up_panel.h"
+#include "game/ui/result_reward_view.h"
+#include "platform/core/type_registry.h"
+
+void RegisterLiveEventTypes(platform::TypeRegistry& registry) {
+    if (registry.find<LiveEventPanel>()) return;
+    registry.add<LiveEventListItem>("LiveEventListItem")
+        .base<ListItemView>()
+        .field("EventImage", &LiveEventListItem::EventImage)
+        .field("EventName", &LiveEventListItem::EventName)
+        .field("FeaturedFighterName", &LiveEventListItem::FeaturedFighterName)
+        .field("TimeLeft", &LiveEventListItem::TimeLeft);
+    registry.add<LiveEventListView>("LiveEventListView")
+        .base<BaseBehaviour>()
+        .field("Pages", &LiveEventListView::Pages);
+    registry.add<OpponentPanelBase>("OpponentPanelBase").base<ListItemView>();
+    registry.add<LiveEventPanel>("LiveEventPanel")
+        .base<OpponentPanelBase>()
+        .field("EventName", &LiveEventPanel::EventName)
+        .field("OpponentView", &LiveEventPanel::OpponentView)
+        .field("EventImage", &LiveEventPanel::EventImage)
+        .field("TimeLeft", &LiveEventPanel::TimeLeft)
+        .field("InfoText", &LiveEventPanel::InfoText)
+        .field("InfoNumber", &LiveEventPanel::InfoNumber)
+        .field("UpcomingRewardIcon", &LiveEventPanel::UpcomingRewardIcon)
+        .field("UpcomingRewardName", &LiveEventPanel::UpcomingRewardName)
+        .field("CurrentRewardIcon", &LiveEventPanel::CurrentRewardIcon)
+        .field("CurrentRewardName", &LiveEventPanel::CurrentRewardName);
+    registry.add<LiveEventFightItem>("LiveEventFightItem")
+        .base<UnitDetailView>()
+        .field("RoundTimeLabel", &LiveEventFightItem::RoundTimeLabel);
+    registry.add<LiveEventMatchSetupScreen>("LiveEventMatchSetupScreen")
+        .base<ViewController>()
+        .field("EventImage", &LiveEventMatchSetupScreen::EventImage)
+        .field("FightPanelA", &LiveEventMatchSetupScreen::FightPanelA)
+        .field("FightPanelB", &LiveEventMatchSetupScreen::FightPanelB)
+        .field("BackButton", &LiveEventMatchSetupScreen::BackButton)
+        .field("SupportsButton", &LiveEventMatchSetupScreen::SupportsButton)
+        .field("SupportsEnabled", &LiveEventMatchSetupScreen::SupportsEnabled)
+        .field("SlotView", &LiveEventMatchSetupScreen::SlotView);
+    registry.add<LiveEventTeamPicker>("LiveEventTeamPicker")
+        .base<ViewController>()
+        .field("OpponentView", &LiveEventTeamPicker::OpponentView)
+        .field("EventName", &LiveEventTeamPicker::EventName)
+        .field("PickedOnA", &LiveEventTeamPicker::PickedOnA)
+        .field("PickedOff", &LiveEventTeamPicker::PickedOff)
+        .field("PickedOnB", &LiveEventTeamPicker::PickedOnB)
+        .field("PickedOnC", &LiveEventTeamPicker::PickedOnC)
+        .field("ProgressGauge", &LiveEventTeamPicker::ProgressGauge)
+        .field("RewardIcon", &LiveEventTeamPicker::RewardIcon)
+        .field("RewardName", &LiveEventTeamPicker::RewardName);
+    registry.add<LiveEventScreen>("LiveEventScreen")
+        .base<BaseBehaviour>()
+        .field("ListObject", &LiveEventScreen::ListObject)
+        .field("SetupScreen", &LiveEventScreen::SetupScreen)
+        .field("FollowUpPanel", &LiveEventScreen::FollowUpPanel)
+        .field("DetailPanel", &LiveEventScreen::DetailPanel)
+        .field("ResultView", &LiveEventScreen::ResultView);
+    registry.add<ResultFollowUpPanel>("ResultFollowUpPanel")
+        .base<BaseBehaviour>()
+        .method("Complete", &ResultFollowUpPanel::Complete);
+}
