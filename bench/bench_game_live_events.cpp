@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_frame_counter.h"
+#include "bench/bench_new_counter.h"
 #include "game/data/live_event_definition.h"
 #include "game/data/live_event_model.h"
 #include "game/screens/live_events/live_event_data.h"

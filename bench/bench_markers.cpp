@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_frame_counter.h"
 #include "bench/bench_new_counter.h"
 #include "game/ui/scene_ui_service.h"
 #include "game/ui/world_marker_target.h"

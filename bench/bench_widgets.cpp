@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/bench_frame_counter.h"
+#include "bench/bench_new_counter.h"
 #include "game/data/catalog_item_def.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/framework/service_locator.h"
