@@ -278,7 +278,7 @@ void LiveEventMatchSetupScreen::SaveTeamAndSubmit(const std::shared_ptr<OwnedUni
     const platform::Ref<LiveEventService> events(service);
     const auto showError = [](const std::string& error) { SystemDialog::ShowError(error); };
     service->SaveEventTeam(
-        [self, events, unit, showError] {
+        [self, events, unit] {
             if (!self || !events) return;
             const Members submitted{unit};
             events->StartEvent(
