@@ -92,8 +92,12 @@ if(CASE STREQUAL "loop")
   # The loop after home, through the least forms of its panels, a real battle and the results.
   expect_in_order("${first_log}" "home\t" "panel\tBattleModeScreen" "panel\tLiveEventScreen"
     "live-event\twinter-cup \"Winter cup\", [0-9] of 4 fights played"
-    "panel\tLiveEventFightSetup" "battle-start\t" "battle-result\twinner [01], round [0-9]+, rounds won [0-9]+:[0-9]+"
+    "panel\tLiveEventFightSetup" "battle-start\t" "auto-play\t" "battle-result\twinner [01], round [0-9]+, rounds won [0-9]+:[0-9]+"
     "rewards\tRewards: " "saved\t" "panel\tResultsScreen" "panel\tHome" "dialog\tQuit: " "quit\tby the game")
+  # Home's fighter preview is a match of its own; only the fight is played by auto-play.
+  if(first_log MATCHES "has no auto-play controller")
+    message(FATAL_ERROR "a match other than the fight was given to auto-play\n${first_log}")
+  endif()
   if(NOT first_out MATCHES "figures: [0-9]+ frames, [0-9.]+ ms wall; to home [0-9]+ frames, [0-9.]+ ms")
     message(FATAL_ERROR "the run printed no figures\n${first_out}")
   endif()

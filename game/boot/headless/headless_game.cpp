@@ -448,6 +448,8 @@ private:
         GameManager* manager = GameManager::get_Instance();
         const Controllers& match = manager ? manager->get_PlayerControllers() : nullptr;
         if (!match || match->Entries.empty() || !match->Entries.front()) return;
+        // Home's fighter preview is a match too, one nobody fights.
+        if (match->get_MatchMode() == BattlePlayerControllers::kViewerMode) return;
         const std::shared_ptr<OwnedUnitModel>& unit = match->Entries.front()->get_Unit();
         const std::shared_ptr<FighterAutoController> controller = unit ? unit->GetAutoController() : nullptr;
         if (!controller) {
