@@ -177,7 +177,11 @@ TEST_F(HttpServiceTest, UploadsWaitForTheCookieAndGoOneAtATime) {
     LoopbackHttpServer server([](const Request& r) {
         if (r.target == HttpService::kUploadPath)
             return Response{200, "stored", {}, std::chrono::milliseconds(200)};
-        return HandshakeReply();
+        // Held back, so the handshake cannot end inside the post that started it (a loopback answer
+        // can arrive before the runner's first poll).
+        Response reply = HandshakeReply();
+        reply.delay = std::chrono::milliseconds(200);
+        return reply;
     });
     service->BaseUrl = server.url("");
     int calls = 0;
