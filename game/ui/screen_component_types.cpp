@@ -4,6 +4,7 @@
 #include "game/ui/builder_screen.h"
 #include "game/ui/builder_tab_page.h"
 #include "game/ui/close_popup_button.h"
+#include "game/ui/dialog_close_button.h"
 #include "game/ui/press_release_button.h"
 #include "game/ui/rect_transform_holder.h"
 #include "game/ui/reference_placement.h"
@@ -94,6 +95,9 @@ void registerModelViewTypes(platform::TypeRegistry& registry) {
     registry.add<ClosePopupButton>("ClosePopupButton")
         .base<BaseBehaviour>()
         .field("Button", &ClosePopupButton::Button);
+    registry.add<DialogCloseButton>("DialogCloseButton")
+        .base<BaseBehaviour>()
+        .field("Button", &DialogCloseButton::Button);
     registry.add<PressReleaseButton>("PressReleaseButton").base<platform::Button>();
     registry.add<StateLabelView>("StateLabelView")
         .base<BaseBehaviour>()
