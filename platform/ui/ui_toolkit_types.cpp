@@ -44,7 +44,13 @@ void RegisterUiToolkitTypes(TypeRegistry& registry) {
     registry.add<Graphic>("Graphic").base<Behaviour>().property<bool>(
         "raycastTarget", [](const Graphic& g) { return g.raycastTarget(); },
         [](Graphic& g, bool on) { g.setRaycastTarget(on); });
-    registry.add<Text>("Text").base<Graphic>();
+    // Labels are authored in documents; a set text is a layout change, so it goes through the setter.
+    registry.add<Text>("Text")
+        .base<Graphic>()
+        .property<std::string>(
+            "text", [](const Text& t) { return t.text(); }, [](Text& t, const std::string& v) { t.setText(v); })
+        .property<int>(
+            "fontSize", [](const Text& t) { return t.fontSize(); }, [](Text& t, int size) { t.setFontSize(size); });
     registry.add<Image>("Image").base<Graphic>();
     registry.add<Toggle>("Toggle").base<Behaviour>();
     registry.add<CanvasGroup>("CanvasGroup")
