@@ -44,8 +44,9 @@ void CardItemView::SetPowerMultiplier(float multiplier) {
 int CardItemView::GetShownPower() const {
     const OwnedCardModel* card = GetCard(*this);
     if (!card || !card->get_Definition()) return 0;
-    // The float product first, as the lists show it: 100 x 1.3f rounds up to 131, not 130.
-    return static_cast<int>(std::ceil(static_cast<float>(card->get_Definition()->Power) * powerMultiplier_));
+    // A product that is a whole number up to float error (100 x (1 + 0.2 + 0.1)) stays that number.
+    const double shown = static_cast<double>(card->get_Definition()->Power) * static_cast<double>(powerMultiplier_);
+    return static_cast<int>(std::ceil(shown - kWholeTolerance));
 }
 
 void CardItemView::OnDataChanged() {

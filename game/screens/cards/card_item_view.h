@@ -35,6 +35,8 @@ public:
     // The factor on the card's power as shown (rounded up); the card list sets it.
     float get_PowerMultiplier() const { return powerMultiplier_; }
     void SetPowerMultiplier(float multiplier);
+    // How far above a whole number a shown power may lie and still count as that number.
+    static constexpr double kWholeTolerance = 1e-4;
     // ceil(power x multiplier); 0 without a card.
     int GetShownPower() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/owned_card_model.h"
+#include "game/framework/game_object_util.h"
 #include "game/ui/paged_scroll_view.h"
 #include "platform/ui/toggle.h"
 
@@ -63,5 +64,7 @@ void CardListView::OnDestroy() {
 }
 
 void CardListView::ItemAdded(CardItemView& item) {
+    // Copies of a hidden template start hidden.
+    GameObjectUtil::SetActiveIfChanged(item.gameObject(), true);
     item.SetPowerMultiplier(powerMultiplier_);
 }

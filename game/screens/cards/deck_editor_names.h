@@ -8,7 +8,7 @@ struct DeckEditorNames {
 
     // The card item view.
     static constexpr const char* kCooldownFormat = "{0:F1}";
-    static constexpr const char* kCardObjectNameFormat = "Card {0}";
+    static constexpr const char* kCardObjectNameFormat = "CardItem {0}";
     static constexpr const char* kPowerFormat = "{0:N0}";
 
     // The editor.
