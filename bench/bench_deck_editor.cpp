@@ -21,9 +21,12 @@
 #include "game/data/rarity_definition.h"
 #include "game/screens/cards/card_item_view.h"
 #include "game/screens/cards/card_list_view.h"
+#include "game/screens/cards/card_screen_types.h"
 #include "game/screens/cards/deck_cards_panel.h"
+#include "game/ui/ui_types.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -49,13 +52,18 @@ Ref<CardListView> List(const char* name, const Ref<CardItemView>& itemTemplate) 
     Ref<GameObject> object = GameObject::Create(name);
     object->SetActive(false);
     Ref<CardListView> list = object->AddComponent<CardListView>();
-    list->ContentParent = &Child<platform::Transform>(object->transform(), "Content")->transform();
+    Ref<GameObject> content = GameObject::Create("Content");
+    content->transform().SetParent(&object->transform(), false);
+    list->ContentParent = &content->transform();
     list->ItemTemplate = itemTemplate;
     return list;
 }
 
 struct DeckEditorWorld {
     DeckEditorWorld() : folder("bench_deck_editor_") {
+        // The lists copy their item template through the type registry.
+        RegisterUiTypes(platform::TypeRegistry::instance());
+        RegisterCardScreenTypes(platform::TypeRegistry::instance());
         MasterDataStore::ResetInstance();
         MasterDataStore& store = MasterDataStore::Instance();
         RarityRow rarity;
@@ -123,6 +131,11 @@ struct DeckEditorWorld {
 
 void BM_ForcedRefresh(benchmark::State& state) {
     DeckEditorWorld world;
+    world.panel->Refresh(&world.userData, world.deck, true);
+    if (world.panel->DeckList->get_Count() != kDeckCards) {
+        state.SkipWithError("the deck list was not built");
+        return;
+    }
     for (auto _ : state) {
         world.panel->Refresh(&world.userData, world.deck, true);
         // The replaced items go at the end of the frame.
