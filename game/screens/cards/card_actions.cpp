@@ -24,10 +24,6 @@
 
 namespace {
 
-void ShowServerError(const std::string& message) {
-    SystemDialog::ShowError(message);
-}
-
 UserDataStore* PlayerData() {
     return ApiService::Instance().get_UserData();
 }
@@ -99,7 +95,7 @@ void CardActions::Craft() {
     const std::string displayName = catalogItem ? catalogItem->get_DisplayName() : std::string();
     const platform::Ref<CardActions> self(this);
     const platform::Ref<OwnedCardModel> crafted(card);
-    const std::string fighterId = Unit->get_InventoryInstance() ? Unit->get_InventoryInstance()->InstanceId : Unit->get_InstanceId();
+    const std::string& fighterId = Unit->get_InstanceId();
     const int cost = definition.CraftCost;
     ApiService::Instance().CraftCard(
         fighterId, itemId,
@@ -111,7 +107,7 @@ void CardActions::Craft() {
                                                       DeckEditorNames::kCraftContext);
             });
         },
-        &ShowServerError);
+        &SystemDialog::ShowError);
 }
 
 void CardActions::ReloadThenHandOn(std::function<void()> afterReload) {
@@ -126,7 +122,7 @@ void CardActions::ReloadThenHandOn(std::function<void()> afterReload) {
             if (self->DeckChanged && self->Unit) self->DeckChanged(self->Unit->GetActiveDeck());
             if (afterReload) afterReload();
         },
-        &ShowServerError, true);
+        &SystemDialog::ShowError, true);
 }
 
 void CardActions::Remove() {
@@ -148,11 +144,11 @@ void CardActions::SendRemoval() {
     if (!card || !Unit) return;
     CardService* const service = ServiceLocator::Find<CardService>();
     if (!service) {
-        ShowServerError(DeckEditorNames::kNoCardServiceMessage);
+        SystemDialog::ShowError(DeckEditorNames::kNoCardServiceMessage);
         return;
     }
     const platform::Ref<CardActions> self(this);
-    const std::string fighterId = Unit->get_InventoryInstance() ? Unit->get_InventoryInstance()->InstanceId : Unit->get_InstanceId();
+    const std::string& fighterId = Unit->get_InstanceId();
     service->RemoveCard(
         fighterId, card->get_Data(),
         [self] {
@@ -160,7 +156,7 @@ void CardActions::SendRemoval() {
             self->Unit->ClearDeckState();
             self->ReloadThenHandOn(nullptr);
         },
-        &ShowServerError);
+        &SystemDialog::ShowError);
 }
 
 void CardActions::OnOwnedCardRequested() {

@@ -7,6 +7,7 @@
 #include "game/backend/api_service.h"
 #include "game/backend/services/member_list_service.h"
 #include "game/data/card_deck.h"
+#include "game/data/game_parameters.h"
 #include "game/data/inventory_item.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_card_model.h"
@@ -28,19 +29,6 @@
 
 namespace {
 
-void ShowServerError(const std::string& message) {
-    SystemDialog::ShowError(message);
-}
-
-int IntParameter(const char* key) {
-    const std::shared_ptr<MasterParam<float>> parameter = MasterDataStore::Instance().GameParameters.TryGet(key);
-    return parameter && !parameter->get_Values().empty() ? static_cast<int>(parameter->GetFirst()) : 0;
-}
-
-std::string FighterInstanceId(const OwnedUnitModel& unit) {
-    return unit.get_InventoryInstance() ? unit.get_InventoryInstance()->InstanceId : unit.get_InstanceId();
-}
-
 // How many cards the save writes into the deck from the deck list: each card object once, no more than
 // the deck size (CardDeck::AddCard's rules).
 int CountAfterApply(const DeckCardsPanel& cards) {
@@ -57,7 +45,7 @@ int CountAfterApply(const DeckCardsPanel& cards) {
 }  // namespace
 
 int DeckEditorController::GetMaxDecks() {
-    return IntParameter(DeckEditorNames::kMaxDecksParameter);
+    return GetIntParameter(DeckEditorNames::kMaxDecksParameter);
 }
 
 int DeckEditorController::GetDeckSize() {
@@ -123,11 +111,11 @@ void DeckEditorController::CreateDeck() {
     }
     MemberListService* const service = ServiceLocator::Find<MemberListService>();
     if (!service) {
-        ShowServerError(OwnedUnitModel::kNoMemberList);
+        SystemDialog::ShowError(OwnedUnitModel::kNoMemberList);
         return;
     }
     const std::string key = unit->get_Definition() ? unit->get_Definition()->Key : std::string();
-    const std::string instanceId = FighterInstanceId(*unit);
+    const std::string instanceId = unit->get_InstanceId();
     CardDeck deck(platform::Format(DeckEditorNames::kNewDeckNameFormat, {key, count + 1}));
     deck.set_FighterKey(key);
     deck.set_FighterInstanceId(instanceId);
@@ -139,7 +127,7 @@ void DeckEditorController::CreateDeck() {
             const std::shared_ptr<CardDeck> created =
                 lists ? lists->BuildCardDeck(instanceId, key, number, unit->get_CardPool()) : nullptr;
             if (!created) {
-                ShowServerError(MemberListService::kNotLoaded);
+                SystemDialog::ShowError(MemberListService::kNotLoaded);
                 return;
             }
             // A fighter without an active deck has nothing to deactivate; the new deck is selected anyway.
@@ -150,7 +138,7 @@ void DeckEditorController::CreateDeck() {
             AnalyticsReports::ReportMemberList(*unit, *created);
             if (self->Panel) self->Panel->RefreshSelector();
         },
-        &ShowServerError);
+        &SystemDialog::ShowError);
 }
 
 void DeckEditorController::DeleteDeck() {
@@ -168,7 +156,7 @@ void DeckEditorController::DeleteDeck() {
                                       [self] {
                                           if (self) self->ResetToActiveDeck();
                                       },
-                                      &ShowServerError);
+                                      &SystemDialog::ShowError);
                               });
 }
 
@@ -193,7 +181,7 @@ void DeckEditorController::RenameDeck(const std::string& text) {
             // The field shows the name the deck keeps.
             if (self && self->Panel && self->Panel->DeckNameField && self->GetSelectedDeck() == deck)
                 self->Panel->DeckNameField->setText(old);
-            ShowServerError(message);
+            SystemDialog::ShowError(message);
         });
 }
 
