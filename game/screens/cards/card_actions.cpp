@@ -80,6 +80,8 @@ std::string CardActions::FindCatalogItemId(const UserDataStore& userData, int ca
 void CardActions::Craft() {
     OwnedCardModel* const card = BoundCard();
     if (!card || !Unit) return;
+    // The service's wallet as it is now (a new wallet replaces the one Setup saw).
+    if (MainDataService* const mainData = ServiceLocator::Find<MainDataService>()) Wallet = mainData->get_Wallet();
     const CardDefinition& definition = *card->get_Definition();
     if (CraftBalance(Wallet) < definition.CraftCost) {
         SystemDialog::Show(DeckEditorNames::kTooPoorTitle, DeckEditorNames::kTooPoorMessage, DeckEditorNames::kOkLabel);

@@ -50,14 +50,22 @@ void OwnedCardDetailPanel::OnDestroy() {
         if (button) button->RemoveListener(id);
     }
     listeners_.clear();
-    if (Wallet) Wallet->get_Balances().RemoveListener({this, &OwnedCardDetailPanel::OnWalletChanged});
+    UnsubscribeWallet();
+}
+
+void OwnedCardDetailPanel::UnsubscribeWallet() {
+    if (Wallet && walletOwner_ && walletOwner_->get_Wallet() == Wallet)
+        Wallet->get_Balances().RemoveListener({this, &OwnedCardDetailPanel::OnWalletChanged});
+    Wallet = nullptr;
+    walletOwner_ = nullptr;
 }
 
 void OwnedCardDetailPanel::SubscribeWallet() {
     MainDataService* const mainData = ServiceLocator::Find<MainDataService>();
     ::Wallet* const wallet = mainData ? mainData->get_Wallet() : nullptr;
     if (!wallet || wallet == Wallet) return;
-    if (Wallet) Wallet->get_Balances().RemoveListener({this, &OwnedCardDetailPanel::OnWalletChanged});
+    UnsubscribeWallet();
+    walletOwner_ = platform::Ref<MainDataService>(mainData);
     Wallet = wallet;
     Wallet->get_Balances().AddListener({this, &OwnedCardDetailPanel::OnWalletChanged}, true);
 }

@@ -11,6 +11,7 @@
 #include "platform/core/object.h"
 
 class BattleEntryRecord;
+class MainDataService;
 class CardItemView;
 class ListItemView;
 class OwnedUnitModel;
@@ -57,6 +58,7 @@ public:
     // The main data service's wallet; the balance text follows its balances from now on.
     void SubscribeWallet();
     void OnWalletChanged(const std::unordered_map<std::string, std::int32_t>& balances);
+    void UnsubscribeWallet();
     void Close();
     // The fighter's preview at the target, with the five placement values.
     void ShowFighter(const std::shared_ptr<OwnedUnitModel>& unit);
@@ -78,4 +80,6 @@ protected:
 
 private:
     std::vector<std::pair<platform::Ref<platform::Button>, std::uint64_t>> listeners_;
+    // The wallet's owner: the listener comes off only while the wallet is still its.
+    platform::Ref<MainDataService> walletOwner_;
 };
