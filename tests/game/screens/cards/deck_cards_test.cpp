@@ -1,6 +1,7 @@
 // The card item view and the deck editor's three card lists, on the shipped editor document.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ struct ItemCase {
     const char* cooldown;
     int rarityDisplay;
 };
+
+void PrintTo(const ItemCase& item, std::ostream* out) {
+    *out << "card " << item.cardId;
+}
 
 class CardItemViewTest : public DeckEditorTest, public ::testing::WithParamInterface<ItemCase> {};
 

@@ -2,6 +2,7 @@
 // and the card detail with its craft and remove actions.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -139,6 +140,10 @@ struct SaveCase {
     std::vector<int> deckList;
     const char* refusal;  // null: saved
 };
+
+void PrintTo(const SaveCase& save, std::ostream* out) {
+    *out << save.name;
+}
 
 class SaveDeckTest : public DeckEditorOpenTest, public ::testing::WithParamInterface<SaveCase> {};
 
