@@ -125,7 +125,7 @@ public:
 // Card ids: character 1001 has 1 (rarity 0, starter, power 100, 90 frames), 2 (rarity 1, craftable,
 // cost 50), 3 (rarity 4, craftable, cost 80), 4 (rarity 2), 5 (rarity 3, craftable, cost 30), 6
 // (rarity 0); character 1002 has 11 (rarity 0) and 12 (rarity 2, craftable).
-struct CardSpec {
+struct CardValues {
     int id;
     int fighter;
     int rarity;
@@ -135,7 +135,7 @@ struct CardSpec {
     int power;
     int cooldown;
 };
-inline constexpr CardSpec kCards[] = {
+inline constexpr CardValues kCards[] = {
     {1, 1001, 0, true, false, 0, 100, 90},   {2, 1001, 1, false, true, 50, 120, 120},
     {3, 1001, 4, false, true, 80, 200, 300}, {4, 1001, 2, false, false, 0, 150, 60},
     {5, 1001, 3, false, true, 30, 170, 30},  {6, 1001, 0, false, false, 0, 90, 90},
@@ -212,19 +212,19 @@ protected:
             row.fighterClass = "Striker";
             store.Fighters.Set(id, std::make_shared<FighterDefinition>(row));
         }
-        for (const CardSpec& spec : kCards) {
+        for (const CardValues& values : kCards) {
             CardRow row;
-            row.id = spec.id;
-            row.name = "Card " + std::to_string(spec.id);
-            row.fighterId = spec.fighter;
-            row.rarity = spec.rarity;
-            row.isStarterCard = spec.starter ? "true" : "false";
-            row.secondFlag = spec.craftable ? "true" : "false";
-            row.craftCost = spec.cost;
-            row.power = spec.power;
-            row.cooldownFrames = spec.cooldown;
+            row.id = values.id;
+            row.name = "Card " + std::to_string(values.id);
+            row.fighterId = values.fighter;
+            row.rarity = values.rarity;
+            row.isStarterCard = values.starter ? "true" : "false";
+            row.secondFlag = values.craftable ? "true" : "false";
+            row.craftCost = values.cost;
+            row.power = values.power;
+            row.cooldownFrames = values.cooldown;
             row.cardType = "Attack";
-            store.Cards.Set(spec.id, std::make_shared<CardDefinition>(row));
+            store.Cards.Set(values.id, std::make_shared<CardDefinition>(row));
         }
         for (const auto& [id, value] : {std::pair{71, 1.2f}, std::pair{72, 1.1f}, std::pair{73, 1.5f}, std::pair{74, 1.25f}}) {
             MasteryRow row;
