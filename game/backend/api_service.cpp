@@ -15,6 +15,7 @@
 #include "game/backend/playfab/i_store_service.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/services/achievement_service.h"
+#include "game/backend/services/card_service.h"
 #include "game/backend/services/challenge_service.h"
 #include "game/backend/services/fighter_level_service.h"
 #include "game/backend/services/flow_step_ticker.h"
@@ -89,6 +90,7 @@ void ApiService::Init(bool offline) {
     MainData = &MainDataService::Instance();
     // The level-up service sends through the same transport.
     if (FighterLevelService* levels = ServiceLocator::Find<FighterLevelService>()) levels->Init(*Transport);
+    if (CardService* cards = ServiceLocator::Find<CardService>()) cards->Init(*Transport);
 
     if (offline) {
         UserData->IsLoaded.set_Value(true);

@@ -9,6 +9,7 @@
 #include "game/boot/boot_progress.h"
 #include "game/boot/boot_scene_controller.h"
 #include "game/boot/debug_scene_controller.h"
+#include "game/screens/cards/card_screen_types.h"
 #include "game/screens/home/home_types.h"
 #include "game/screens/inventory/inventory_types.h"
 #include "game/screens/live_events/live_event_types.h"
@@ -27,6 +28,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterInventoryTypes(registry);
     RegisterHomeTypes(registry);
     RegisterLiveEventTypes(registry);
+    RegisterCardScreenTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);
     BootNoticePanel::RegisterType(registry);

@@ -243,7 +243,8 @@ inline constexpr const char* kResults = "results";
 }  // namespace live_event
 // A fighter's items: its unlock (one member, the unlock item's catalog id; the title's unlock records map
 // it to the fighter and the count it takes), a card crafted into its inventory (the fighter's instance id
-// and the card's catalog id; the title's craft cost is paid in soft currency) and its masteries (the
+// and the card's catalog id; the title's craft cost is paid in soft currency), a card taken out of it
+// (the fighter's and the card item's instance ids) and its masteries (the
 // fighter's instance id; the answer is the mastery record, "guid" and "masteryIds").
 namespace fighter_items {
 inline constexpr const char* kUnlockFunction = "unlockFighter";
@@ -255,6 +256,10 @@ inline constexpr const char* kCraftFunction = "craftCard";
 inline constexpr const char* kCraftFighter = "instanceId";
 inline constexpr const char* kCraftCard = "cardItemId";
 inline constexpr const char* kCraftCost = "cardCraftCost";
+// A card taken out of the fighter's inventory: the fighter's instance id and the card item's.
+inline constexpr const char* kRemoveFunction = "removeCard";
+inline constexpr const char* kRemoveFighter = "instanceId";
+inline constexpr const char* kRemoveCard = "cardInstanceId";
 inline constexpr const char* kMasteriesFunction = "getFighterMasteries";
 inline constexpr const char* kMasteriesFighter = "instanceId";
 inline constexpr const char* kMasteries = "fighterMasteries";

@@ -12,6 +12,7 @@
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -62,6 +63,13 @@ void RegisterUiToolkitTypes(TypeRegistry& registry) {
     registry.add<RectMask2D>("RectMask2D").base<Behaviour>();
     registry.add<GraphicRaycaster>("GraphicRaycaster").base<Behaviour>();
     registry.add<InputField>("InputField").base<Behaviour>();
+    // Item lists stack their items with a layout group.
+    registry.add<VerticalLayoutGroup>("VerticalLayoutGroup")
+        .base<Behaviour>()
+        .field("spacing", static_cast<float VerticalLayoutGroup::*>(&LayoutGroup::spacing))
+        .field("childControlWidth", static_cast<bool VerticalLayoutGroup::*>(&LayoutGroup::childControlWidth))
+        .field("childForceExpandWidth",
+               static_cast<bool VerticalLayoutGroup::*>(&LayoutGroup::childForceExpandWidth));
     registry.add<Dropdown>("Dropdown").base<Behaviour>();
     registry.add<ScrollRect>("ScrollRect")
         .base<Behaviour>()

@@ -111,6 +111,20 @@ Json FighterItemFunctions::CraftCard(CloudScriptContext& context, const Json& pa
     return ItemGrants::Records(granted);
 }
 
+Json FighterItemFunctions::RemoveCard(CloudScriptContext& context, const Json& parameter) {
+    const char* function = items::kRemoveFunction;
+    const std::string fighter = text(parameter, items::kRemoveFighter, function);
+    const std::string card = text(parameter, items::kRemoveCard, function);
+    PlayerState::OwnItem(context, fighter, "UnitItem", function);
+    bool held = false;
+    for (const ItemInstance& item : context.Database.items(fighter)) {
+        if (item.ItemInstanceId == card && item.ItemClass == kCardClass) held = true;
+    }
+    if (!held) throw failure("ItemNotFound", kNoFighterCard + card, function);
+    context.Database.removeItem(card);
+    return Json::object();
+}
+
 Json FighterItemFunctions::Masteries(CloudScriptContext& context, const Json& parameter) {
     const char* function = items::kMasteriesFunction;
     const std::string fighter = text(parameter, items::kMasteriesFighter, function);
@@ -131,6 +145,7 @@ Json FighterItemFunctions::Masteries(CloudScriptContext& context, const Json& pa
 void FighterItemFunctions::Register(CloudScriptFunctions& functions) {
     functions.Add(items::kUnlockFunction, &FighterItemFunctions::UnlockFighter);
     functions.Add(items::kCraftFunction, &FighterItemFunctions::CraftCard);
+    functions.Add(items::kRemoveFunction, &FighterItemFunctions::RemoveCard);
     functions.Add(items::kMasteriesFunction, &FighterItemFunctions::Masteries);
 }
 

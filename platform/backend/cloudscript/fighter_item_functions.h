@@ -18,6 +18,7 @@ public:
     static constexpr const char* kNoCard = "the catalog has no card ";
     static constexpr const char* kTooPoor = "the player cannot pay for the card ";
     static constexpr const char* kCardClass = "Card";
+    static constexpr const char* kNoFighterCard = "the fighter holds no card item ";
     static constexpr const char* kMasteryGuidPrefix = "masteries-";
 
     // Parameter: the unlock item's catalog id. Spends the count the unlock takes and grants the fighter;
@@ -30,6 +31,11 @@ public:
     // caller's fighter), "ItemNotFound" (no such card), "InsufficientFunds".
     static nlohmann::ordered_json CraftCard(CloudScriptContext& context,
                                             const nlohmann::ordered_json& parameter);
+    // Parameters: the fighter's instance id, the card item's instance id. Takes the card out of the
+    // fighter's inventory; answers an empty object. Errors: "AccessDenied" (not the caller's fighter),
+    // "ItemNotFound" (the fighter holds no such card item).
+    static nlohmann::ordered_json RemoveCard(CloudScriptContext& context,
+                                             const nlohmann::ordered_json& parameter);
     // Parameter: the fighter's instance id. Answers its mastery record: the stored one, else the title's
     // starting record of the fighter's catalog item, else none held.
     static nlohmann::ordered_json Masteries(CloudScriptContext& context,
