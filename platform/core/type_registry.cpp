@@ -119,6 +119,15 @@ void WrongValue(const ReadContext& context, const char* expected) {
     throw DocumentError(context.place() + ": wrong value type, expected " + expected);
 }
 
+void TooLong(const ReadContext& context, std::size_t most, std::size_t given) {
+    throw DocumentError(context.place() + ": a list of at most " + std::to_string(most) + " values, not " +
+                        std::to_string(given));
+}
+
+std::string ElementPart(std::size_t index) {
+    return "[" + std::to_string(index) + "]";
+}
+
 float ReadFloat(const Json& value, ReadContext& context) {
     float f = 0.0f;
     FieldCodec<float>::read(f, value, context);

@@ -153,6 +153,26 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
                         {"type": "Probe", "fields": {"number": "seven"}}]}]})",
                     "Second/Probe/number: wrong value type"},
+        BadDocument{"WrongArrayElement",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "fields": {"slots": [null, 4]}}]}]})",
+                    "Second/Probe/slots[1]: wrong value type, expected a reference"},
+        BadDocument{"ArrayTooLong",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "fields": {"slots": [null, null, null, null]}}]}]})",
+                    "Second/Probe/slots: a list of at most 3 values, not 4"},
+        BadDocument{"ArrayNotAList",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "fields": {"slots": {"ref": 1}}}]}]})",
+                    "Second/Probe/slots: wrong value type, expected a list"},
+        BadDocument{"DanglingArrayElement",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "fields": {"slots": [null, null, {"ref": 99}]}}]}]})",
+                    "Second/Probe/slots[2]"},
+        BadDocument{"WrongListElement",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "fields": {"list": [1, 2, "three"]}}]}]})",
+                    "Second/Probe/list[2]: wrong value type, expected an integer"},
         BadDocument{"DanglingId",
                     R"({"kind": "scene", "objects": [{"name": "First", "components": [
                         {"type": "Probe", "fields": {"target": {"ref": 99}}}]}]})",
@@ -185,6 +205,23 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"kind": "scene", "objects": [{"name": "First", "ids": {"": 5}}]})",
                     "\"ids\" belongs to a placed prefab"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A fixed-size array of references: given elements point at their objects, missing ones stay null, and
+// a copy of the hierarchy points at its own objects.
+TEST_F(DocumentTest, AnArrayFieldHoldsItsReferencesAndACopyPointsAtItsOwn) {
+    writeResource("Slotted.json", R"({"kind": "prefab", "root": {"name": "Slotted",
+        "components": [{"type": "Probe", "fields": {"slots": [{"ref": 2}, null]}}],
+        "children": [{"id": 2, "name": "Page"}]}})");
+    Ref<GameObject> prefab = Resources::Load<GameObject>("Slotted");
+    ASSERT_NE(prefab, nullptr);
+    const Ref<Probe> original = prefab->GetComponent<Probe>();
+    EXPECT_EQ(original->slots[0].get(), &prefab->transform().Find("Page")->gameObject());
+    EXPECT_EQ(original->slots[1], nullptr);
+    EXPECT_EQ(original->slots[2], nullptr);
+    Ref<GameObject> copy = Object::Instantiate(prefab);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Probe>()->slots[0].get(), &copy->transform().Find("Page")->gameObject());
+}
 
 TEST_F(DocumentTest, FieldsPointIntoAPlacedPrefabThroughItsInnerIds) {
     writeResource("Units/Pair.json", kPairPrefab);
