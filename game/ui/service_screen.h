@@ -9,6 +9,7 @@
 #include "game/data/tracked_object.h"
 #include "game/ui/view_controller.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 
 class BuilderScreen;
 class RewardSummary;
@@ -35,6 +36,11 @@ public:
     static constexpr const char* kTooFewTitle = "Not enough fighters";
     static constexpr const char* kTooFewMessage = "You need more fighters to play this mode.";
     static constexpr const char* kTooFewButton = "OK";
+
+    // The three tab buttons of the mode choice.
+    platform::Ref<platform::Button> StoryTabButton;
+    platform::Ref<platform::Button> ChallengeTabButton;
+    platform::Ref<platform::Button> LiveEventTabButton;
 
     const std::shared_ptr<TrackedObject>& get_Argument() const { return argument_; }
     void set_Argument(std::shared_ptr<TrackedObject> argument) { argument_ = std::move(argument); }
@@ -77,4 +83,5 @@ private:
     platform::Ref<ViewStackManager> viewStack_;
     bool initialized_ = false;
     bool started_ = false;
+    platform::Button::ListenerId tabListeners_[3]{};
 };

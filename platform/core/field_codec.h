@@ -3,6 +3,7 @@
 // object references. One specialisation per kind of value: numbers, bool, string, enumerations (by
 // name or number), vectors, rectangles, quaternions, colours, lists, Ref<T>, and registered records.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -34,7 +35,12 @@ void ReadRecord(const std::type_info& type, void* record, const Json& value, Rea
 void CopyRecord(const std::type_info& type, void* target, const void* source, CopyContext& context);
 void VisitRecord(const std::type_info& type, const void* record, const RefVisitor& visit);
 float ReadFloat(const Json& value, ReadContext& context);
+// Whether the value holds a {"ref": id} anywhere.
+bool HoldsLocalRef(const Json& value);
 [[noreturn]] void TooLong(const ReadContext& context, std::size_t most, std::size_t given);
+// A loaded prefab's first component that `fits`, for a reference to a component of a prefab asset;
+// null for anything else.
+Object* PrefabComponent(Object* loaded, const std::function<bool(Object*)>& fits);
 // "[index]": the place of a list's element, joined to its field's place without a separator.
 std::string ElementPart(std::size_t index);
 
@@ -245,6 +251,9 @@ struct FieldCodec<Ref<T>> {
             if (!asset->is_string()) detail::WrongValue(context, "a resource path");
             Object* object = context.loadAsset(asset->get_ref<const std::string&>(), typeid(T));
             T* match = dynamic_cast<T*>(object);
+            if (!match && object)
+                match = dynamic_cast<T*>(detail::PrefabComponent(
+                    object, [](Object* part) { return dynamic_cast<T*>(part) != nullptr; }));
             if (!match)
                 throw DocumentError(context.place() + ": no asset of that type at '" +
                                     asset->get<std::string>() + "'");

@@ -124,6 +124,26 @@ void TooLong(const ReadContext& context, std::size_t most, std::size_t given) {
                         std::to_string(given));
 }
 
+Object* PrefabComponent(Object* loaded, const std::function<bool(Object*)>& fits) {
+    auto* prefab = dynamic_cast<GameObject*>(loaded);
+    if (!prefab) return nullptr;
+    for (const Ref<Component>& component : prefab->GetComponents<Component>())
+        if (component && fits(component.get())) return component.get();
+    return nullptr;
+}
+
+bool HoldsLocalRef(const Json& value) {
+    if (value.is_object()) {
+        if (value.contains("ref")) return true;
+        for (const auto& [key, member] : value.items())
+            if (HoldsLocalRef(member)) return true;
+    } else if (value.is_array()) {
+        for (const Json& element : value)
+            if (HoldsLocalRef(element)) return true;
+    }
+    return false;
+}
+
 std::string ElementPart(std::size_t index) {
     return "[" + std::to_string(index) + "]";
 }

@@ -50,7 +50,6 @@
 #include "game/framework/save_data_store.h"
 #include "game/framework/service_locator.h"
 #include "game/framework/transform_util.h"
-#include "game/screens/live_events/live_event_fight_setup.h"
 #include "game/screens/results/results_screen_controller.h"
 #include "game/services/scene_transition_service.h"
 #include "game/ui/consent_panel.h"
@@ -88,7 +87,8 @@ constexpr std::chrono::microseconds kLoadingPause{500};
 constexpr const char* kBundleCache = "bundles";
 constexpr int kHiddenUiLayer = 8;
 constexpr int kTouchBlockerLayer = 9;
-constexpr const char* kLiveEventPanel = "LiveEventScreen";
+// The battle-mode screen's live-event page (a page of its builder, not a panel of its own).
+constexpr const char* kLiveEventPage = "LiveEventPage";
 constexpr const char* kResultsPanel = "ResultsScreen";
 
 double Milliseconds(Clock::duration elapsed) {
@@ -118,7 +118,6 @@ void ForgetDevice(const std::filesystem::path& data) {
 void RegisterGameTypes() {
     platform::TypeRegistry& registry = platform::TypeRegistry::instance();
     RegisterBootTypes(registry);
-    LiveEventFightSetup::RegisterType(registry);
     ResultsScreenController::RegisterType(registry);
 }
 
@@ -282,6 +281,7 @@ private:
     void AfterFrame() {
         AnswerConsent();
         WatchScenes();
+        WatchPages();
         WatchDialogs();
         WatchBattle();
         for (const std::string& name : pendingCaptures_) Capture(name);
@@ -301,6 +301,17 @@ private:
             panel->Close();
             log_.Add("dialog", "consent accepted earlier; closed");
         }
+    }
+
+    // The live-event page shows inside the battle-mode panel: logged as a page when it appears.
+    void WatchPages() {
+        if (!liveEventPage_) liveEventPage_ = platform::UiDriver::Resolve(kLiveEventPage);
+        const bool shown = liveEventPage_ && liveEventPage_->activeInHierarchy();
+        if (shown && !liveEventShown_) {
+            log_.Add("page", kLiveEventPage);
+            LogLiveEvent();
+        }
+        liveEventShown_ = shown;
     }
 
     void WatchScenes() {
@@ -391,7 +402,6 @@ private:
     void OnPanel(const std::string& name) {
         log_.Add("panel", name);
         pendingCaptures_.push_back(std::to_string(frame_ + 1) + "-" + name);
-        if (name == kLiveEventPanel) LogLiveEvent();
         if (name == kResultsPanel) LogBalances();
     }
 
@@ -553,6 +563,8 @@ private:
     std::vector<std::string> pendingCaptures_;
     std::map<std::string, bool> scenes_;
     std::set<int> dialogs_;
+    platform::Ref<platform::GameObject> liveEventPage_;
+    bool liveEventShown_ = false;
     bool signalsSent_ = false;
     bool fatalShown_ = false;
     bool fatalClosing_ = false;

@@ -154,10 +154,19 @@ capture home
 wait 15
 tap BattleModeButton
 wait-for BattleModeScreen 10
+# The battle-mode screen's live-event tab: its page lists the events; the card shows its event in
+# the large panel, whose enter button opens the fight set-up.
 tap LiveEventButton
-wait-for LiveEventScreen 10
-tap FightButton
-wait-for LiveEventFightSetup 10
+wait-for LiveEventPage/List/Events/Content/LiveEventCard(Clone)/OpenButton 10
+tap LiveEventPage/List/Events/Content/LiveEventCard(Clone)/OpenButton
+tap LiveEventPage/List/Detail/EnterButton
+wait-for LiveEventPage/Setup 10
+# The fight row shows the roster; its second fighter (the one the sample battle data animates)
+# becomes the event team, saved and submitted.
+tap FightRow
+wait-for Roster/Cell1 10
+tap Roster/Cell1
+wait 3
 tap StartButton
 wait-for ResultsScreen 300
 capture results

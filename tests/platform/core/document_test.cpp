@@ -173,6 +173,10 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
                         {"type": "Probe", "fields": {"list": [1, 2, "three"]}}]}]})",
                     "Second/Probe/list[2]: wrong value type, expected an integer"},
+        BadDocument{"LocalRefInAProperty",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "id": 4, "fields": {"peerByAccessor": {"ref": 4}}}]}]})",
+                    "Second/Probe/peerByAccessor: a property takes no local reference"},
         BadDocument{"DanglingId",
                     R"({"kind": "scene", "objects": [{"name": "First", "components": [
                         {"type": "Probe", "fields": {"target": {"ref": 99}}}]}]})",
@@ -221,6 +225,26 @@ TEST_F(DocumentTest, AnArrayFieldHoldsItsReferencesAndACopyPointsAtItsOwn) {
     Ref<GameObject> copy = Object::Instantiate(prefab);
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->GetComponent<Probe>()->slots[0].get(), &copy->transform().Find("Page")->gameObject());
+}
+
+// A reference to a component type names a prefab asset: the field holds that prefab's component.
+TEST_F(DocumentTest, AComponentReferenceToAPrefabAssetHoldsThePrefabsComponent) {
+    writeResource("Units/Solo.json", R"({"kind": "prefab", "root": {"name": "Solo", "components": [{"type": "Probe"}]}})");
+    writeResource("Units/Bare.json", R"({"kind": "prefab", "root": {"name": "Bare"}})");
+    writeResource("Holder.json", R"({"kind": "prefab", "root": {"name": "Holder",
+        "components": [{"type": "Probe", "fields": {"peer": {"asset": "Units/Solo"}}}]}})");
+    const Ref<GameObject> holder = Resources::Load<GameObject>("Holder");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->GetComponent<Probe>()->peer, Resources::Load<Probe>("Units/Solo"));
+
+    writeScene("Bare", R"({"kind": "scene", "objects": [{"name": "First", "components": [
+        {"type": "Probe", "fields": {"peer": {"asset": "Units/Bare"}}}]}]})");
+    LogCapture log;
+    SceneManager::LoadScene("Bare");
+    tick();
+    EXPECT_EQ(GameObject::Find("First"), nullptr);
+    ASSERT_GE(log.count(LogType::Error), 1u);
+    EXPECT_THAT(log.entries().back().message, HasSubstr("First/Probe/peer: no asset of that type at 'Units/Bare'"));
 }
 
 TEST_F(DocumentTest, FieldsPointIntoAPlacedPrefabThroughItsInnerIds) {

@@ -108,6 +108,9 @@ inline void RegisterTestTypes() {
         .field("settings", &Probe::settings)
         .field("points", &Probe::points)
         .field("slots", &Probe::slots)
+        .property<Ref<Probe>>(
+            "peerByAccessor", [](const Probe& probe) { return probe.peer; },
+            [](Probe& probe, const Ref<Probe>& peer) { probe.peer = peer; })
         .method("Ping", &Probe::Ping)
         .method("Take", &Probe::Take);
     registry.add<Listener>("Listener").base<Behaviour>().method("Ping", &Listener::Ping, kInstance | kNonPublic);
