@@ -35,6 +35,13 @@ void MatchSetupScreenBase::StartMatch() {
                 return;
             }
             const std::shared_ptr<BattlePlayerControllers> match = self->MatchSetup;
+            // Both sides need a fighter before anything reaches the game manager.
+            for (const std::shared_ptr<BattlePlayerEntry>& entry : match->Entries) {
+                if (!entry || !entry->get_Unit()) {
+                    SystemDialog::ShowError(kNoFighter);
+                    return;
+                }
+            }
             for (const std::shared_ptr<BattlePlayerEntry>& entry : match->Entries) {
                 if (!entry) continue;
                 const auto& unit = entry->get_Unit();

@@ -218,13 +218,20 @@ private:
                     return std::nullopt;
                 }
                 return false;
+            case Line::Kind::TapIfShown:
+                // Where the screen may differ from run to run: what is not shown is left alone.
+                if (!PanelShown(line.text)) {
+                    log_.Add("script", line.text + " is not shown, not tapped");
+                    return true;
+                }
+                [[fallthrough]];
             case Line::Kind::Tap:
             case Line::Kind::Drag: {
-                const platform::UiDriverResult answer = line.kind == Line::Kind::Tap
-                                                            ? driver_.Press(line.text)
-                                                            : driver_.PressDrag(line.text, line.dx, line.dy);
+                const bool tap = line.kind != Line::Kind::Drag;
+                const platform::UiDriverResult answer =
+                    tap ? driver_.Press(line.text) : driver_.PressDrag(line.text, line.dx, line.dy);
                 if (!answer.done()) {
-                    failure_ = (line.kind == Line::Kind::Tap ? "tap " : "drag ") + line.text + ": " +
+                    failure_ = (tap ? "tap " : "drag ") + line.text + ": " +
                                answer.ToString();
                     return std::nullopt;
                 }

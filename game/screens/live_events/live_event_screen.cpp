@@ -115,6 +115,8 @@ void LiveEventScreen::Activate() {
     if (event && lastRewards_ && event->get_IsCompleted()) {
         SetState(kResultState);
     } else if (event && !event->get_IsCompleted()) {
+        // The set-up opens for the event under way, also when no card has put it in the panel yet.
+        ShowInDetail(event);
         SetState(kSetupState);
     } else {
         SetState(kListState);
