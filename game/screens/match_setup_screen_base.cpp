@@ -29,11 +29,6 @@ void MatchSetupScreenBase::StartMatch() {
     BuildMatchSetup(
         [self] {
             if (!self) return;
-            GameManager* manager = GameManager::get_Instance();
-            if (!manager) {
-                DebugLog::LogError(kNoManager);
-                return;
-            }
             const std::shared_ptr<BattlePlayerControllers> match = self->MatchSetup;
             // Both sides need a fighter before anything reaches the game manager.
             for (const std::shared_ptr<BattlePlayerEntry>& entry : match->Entries) {
@@ -41,6 +36,11 @@ void MatchSetupScreenBase::StartMatch() {
                     SystemDialog::ShowError(kNoFighter);
                     return;
                 }
+            }
+            GameManager* manager = GameManager::get_Instance();
+            if (!manager) {
+                DebugLog::LogError(kNoManager);
+                return;
             }
             for (const std::shared_ptr<BattlePlayerEntry>& entry : match->Entries) {
                 if (!entry) continue;

@@ -522,6 +522,32 @@ TEST_F(LiveEventScreensTest, AFightRowsIntegerStateShowsTheOverlayForStateOneOnl
     }
 }
 
+TEST_F(LiveEventScreensTest, ATapOnARosterCellMakesItsFighterTheTeam) {
+    OpenSetup(Event());
+    const auto own = AddOwned("own-1");
+    std::vector<Ref<UnitDetailView>> cells;
+    for (int i = 0; i < 2; ++i) {
+        cells.push_back(GameObject::Create("Cell")->AddComponent<UnitDetailView>());
+        setup->RosterList->Cells.push_back(cells.back());
+    }
+    setup->RosterList->SetUnits({nullptr, own}, 2, nullptr, -1);
+    cells[1]->OnClick();
+    EXPECT_TRUE(setup->RosterList->Items[1].Selected);
+    EXPECT_EQ(setup->get_SlotUnit(), own);
+    EXPECT_EQ(setup->get_Team(), Members{own});
+    EXPECT_EQ(service->GetEventTeam(), Members{own});  // saved and submitted
+    cells[0]->OnClick();  // an empty row chooses nothing
+    EXPECT_EQ(setup->get_Team(), Members{own});
+}
+
+TEST_F(LiveEventScreensTest, AStartWithoutAnOpponentShowsTheErrorAndHandsNothingOver) {
+    OpenSetup(Event(0, -1, 0));
+    setup->DetailView->SetUnit(AddOwned("own-1"));
+    boxes.clear();
+    setup->StartMatch();
+    EXPECT_EQ(boxes, std::vector<std::string>{SystemDialog::kErrorTitle});
+}
+
 // -- Team picker --
 
 class LiveEventTeamPickerTest : public LiveEventScreensTest {
@@ -643,6 +669,18 @@ TEST_F(LiveEventPageTest, EnteringChoosesTheStateFromTheCurrentEventAndTheReward
             EXPECT_EQ(page->get_Count(), 3);
         }
     }
+}
+
+// No card has put the event under way in the large panel: the set-up still opens for it.
+TEST_F(LiveEventPageTest, TheSetUpOpensForTheEventUnderWayWithItsOpponent) {
+    const auto current = Event(1);
+    service->set_CurrentEvent(current);
+    page->Activate();
+    ASSERT_EQ(page->get_State(), 1);
+    EXPECT_EQ(page->DetailPanel->GetEvent(), current);
+    EXPECT_EQ(setup->get_EventPanel(), page->DetailPanel);
+    ASSERT_FALSE(setup->get_Opponents().empty());
+    EXPECT_EQ(setup->SecondUnit, setup->get_Opponents().front());
 }
 
 TEST_F(LiveEventPageTest, BackReturnsToTheListFromTheOtherStatesOnly) {
