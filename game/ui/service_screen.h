@@ -27,7 +27,8 @@ public:
     static constexpr int kPageRewardSource = 1;
     static constexpr const char* kPageEvent = "ServiceScreen.PageEvent";
     static constexpr const char* kHomeView = "Home";
-    static constexpr const char* kFooterView = "Footer";
+    // The footer panel home shows too.
+    static constexpr const char* kFooterView = "FooterPanel";
     static constexpr const char* kShortcutView = "BattleModeScreen";
     static constexpr const char* kMusicCue = "bgm_battle_mode";
     static constexpr const char* kPageBackLine = "ServiceScreen: the page handled the back action";
