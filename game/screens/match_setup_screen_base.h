@@ -11,10 +11,16 @@
 #include "game/ui/unit_list_view.h"
 #include "game/ui/view_controller.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
+
+namespace platform {
+class TypeRegistry;
+}
 
 class MatchSetupScreenBase : public ViewController {
 public:
     static constexpr const char* kNoFighter = "no fighter is chosen for the match";
+    static constexpr const char* kNoManager = "MatchSetupScreenBase: no game manager to start the match";
 
     static constexpr float kRoundTime = 99.0f;
     static constexpr float kEvenComparison = 0.5f;
@@ -22,6 +28,8 @@ public:
     platform::Ref<UnitListView> UnitList;
     platform::Ref<UnitDetailView> DetailView;
     platform::Ref<UnitDetailView> OpponentView;
+    // Starts the match (StartMatch).
+    platform::Ref<platform::Button> StartButton;
     std::shared_ptr<OwnedUnitModel> FirstUnit;
     std::shared_ptr<OwnedUnitModel> SecondUnit;
     std::shared_ptr<BattlePlayerControllers> MatchSetup = std::make_shared<BattlePlayerControllers>();
@@ -35,6 +43,9 @@ public:
     virtual void BuildMatchSetup(const std::function<void()>& onBuilt,
                                  const std::function<void(const std::string&)>& onError);
     virtual void OnUnitSelected(UnitListView::Entry& entry) { FirstUnit = entry.Unit; }
+    // The start flow: the build, then each fighter's deck and set-up, and the record handed to the
+    // game manager, which starts the battle; a failed build shows its error.
+    void StartMatch();
     // The stage the build hands over as stage data.
     const std::string& get_StageRef() const { return stageRef_; }
     void set_StageRef(std::string stage) { stageRef_ = std::move(stage); }
@@ -54,7 +65,17 @@ public:
     int get_BroadcastCount() const { return broadcasts_; }
     int get_ShowAnimations() const { return showAnimations_; }
 
+    static void RegisterType(platform::TypeRegistry& registry);
+
+protected:
+    // The team list's chosen entries reach OnUnitSelected; the start button starts the match.
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    void OnTeamEntry(UnitListView::Entry& entry) { OnUnitSelected(entry); }
+
+    platform::Button::ListenerId startListener_{};
     std::string stageRef_;
     float comparison_ = kEvenComparison;
     int openOption_ = 0;

@@ -11,6 +11,10 @@
 #include "game/ui/unit_detail_view.h"
 #include "platform/core/object.h"
 
+namespace platform {
+class TypeRegistry;
+}
+
 class UnitListView : public BaseBehaviour {
 public:
     using Members = std::vector<std::shared_ptr<OwnedUnitModel>>;
@@ -37,13 +41,14 @@ public:
     using ItemViews = std::vector<platform::Ref<UnitDetailView>>;
     using ItemViewsCallback = std::function<void(const ItemViews&)>;
 
-    // The cells that show the entries, in order (the document's rows).
+    // The cells that show the entries, in order (the document's rows); a tap on one chooses its entry.
     ItemViews Cells;
 
     // One entry per fighter, at least `count` (the missing ones empty), each shown in its cell, then
     // onViews with the cells in use. The type filter (-1 for all) waits for the full list: every
     // fighter is kept.
     void SetUnits(const Members& units, int count, const ItemViewsCallback& onViews, int typeFilter);
+    static void RegisterType(platform::TypeRegistry& registry);
     // The selected entries' fighters.
     Members GetSelectedItems() const { return SelectedUnits(); }
 

@@ -91,10 +91,11 @@ if(CASE STREQUAL "loop")
   # The battle scene comes additively through the scene transition service when the game manager boots.
   expect_in_order("${first_log}" "boot-step\t13 " "transition\tstarted" "transition\tfinished" "scene\tloaded Battle"
     "boot-step\t27 ")
-  # The loop after home, through the least forms of its panels, a real battle and the results.
-  expect_in_order("${first_log}" "home\t" "panel\tBattleModeScreen" "panel\tLiveEventScreen"
+  # The loop after home: the battle-mode screen's live-event page, its fight set-up, a real battle and
+  # the results.
+  expect_in_order("${first_log}" "home\t" "panel\tBattleModeScreen" "page\tLiveEventPage"
     "live-event\twinter-cup \"Winter cup\", [0-9] of 4 fights played"
-    "panel\tLiveEventFightSetup" "battle-start\t" "auto-play\t" "battle-result\twinner 0, round [0-9]+, rounds won [1-9]:0"
+    "script\t[0-9]+: tap StartButton" "battle-start\t" "auto-play\t" "battle-result\twinner 0, round [0-9]+, rounds won [1-9]:0"
     "rewards\tRewards: 100 SC, 50 XP, chest_wood" "saved\t"
     "results-panel\tRewards: 100 SC, 50 XP, chest_wood, potion_health" "panel\tResultsScreen"
     "panel\tHome" "dialog\tQuit: " "quit\tby the game")

@@ -51,7 +51,6 @@
 #include "game/framework/save_data_store.h"
 #include "game/framework/service_locator.h"
 #include "game/framework/transform_util.h"
-#include "game/screens/live_events/live_event_fight_setup.h"
 #include "game/screens/results/results_screen_controller.h"
 #include "game/services/scene_transition_service.h"
 #include "game/ui/consent_panel.h"
@@ -89,7 +88,8 @@ constexpr std::chrono::microseconds kLoadingPause{500};
 constexpr const char* kBundleCache = "bundles";
 constexpr int kHiddenUiLayer = 8;
 constexpr int kTouchBlockerLayer = 9;
-constexpr const char* kLiveEventPanel = "LiveEventScreen";
+// The battle-mode screen's live-event page (a page of its builder, not a panel of its own).
+constexpr const char* kLiveEventPage = "LiveEventPage";
 constexpr const char* kResultsPanel = "ResultsScreen";
 // The auto-played fighter's own numbers: the same every run, so a fight repeats exactly.
 constexpr std::uint32_t kAutoPlaySeed = 20161025u;
@@ -121,7 +121,6 @@ void ForgetDevice(const std::filesystem::path& data) {
 void RegisterGameTypes() {
     platform::TypeRegistry& registry = platform::TypeRegistry::instance();
     RegisterBootTypes(registry);
-    LiveEventFightSetup::RegisterType(registry);
     ResultsScreenController::RegisterType(registry);
 }
 
@@ -223,13 +222,20 @@ private:
                     return std::nullopt;
                 }
                 return false;
+            case Line::Kind::TapIfShown:
+                // Where the screen may differ from run to run: what is not shown is left alone.
+                if (!PanelShown(line.text)) {
+                    log_.Add("script", line.text + " is not shown, not tapped");
+                    return true;
+                }
+                [[fallthrough]];
             case Line::Kind::Tap:
             case Line::Kind::Drag: {
-                const platform::UiDriverResult answer = line.kind == Line::Kind::Tap
-                                                            ? driver_.Press(line.text)
-                                                            : driver_.PressDrag(line.text, line.dx, line.dy);
+                const bool tap = line.kind != Line::Kind::Drag;
+                const platform::UiDriverResult answer =
+                    tap ? driver_.Press(line.text) : driver_.PressDrag(line.text, line.dx, line.dy);
                 if (!answer.done()) {
-                    failure_ = (line.kind == Line::Kind::Tap ? "tap " : "drag ") + line.text + ": " +
+                    failure_ = (tap ? "tap " : "drag ") + line.text + ": " +
                                answer.ToString();
                     return std::nullopt;
                 }
@@ -286,6 +292,7 @@ private:
     void AfterFrame() {
         AnswerConsent();
         WatchScenes();
+        WatchPages();
         WatchDialogs();
         WatchBattle();
         for (const std::string& name : pendingCaptures_) Capture(name);
@@ -305,6 +312,17 @@ private:
             panel->Close();
             log_.Add("dialog", "consent accepted earlier; closed");
         }
+    }
+
+    // The live-event page shows inside the battle-mode panel: logged as a page when it appears.
+    void WatchPages() {
+        if (!liveEventPage_) liveEventPage_ = platform::UiDriver::Resolve(kLiveEventPage);
+        const bool shown = liveEventPage_ && liveEventPage_->activeInHierarchy();
+        if (shown && !liveEventShown_) {
+            log_.Add("page", kLiveEventPage);
+            LogLiveEvent();
+        }
+        liveEventShown_ = shown;
     }
 
     void WatchScenes() {
@@ -395,7 +413,6 @@ private:
     void OnPanel(const std::string& name) {
         log_.Add("panel", name);
         pendingCaptures_.push_back(std::to_string(frame_ + 1) + "-" + name);
-        if (name == kLiveEventPanel) LogLiveEvent();
         if (name == kResultsPanel) LogBalances();
     }
 
@@ -566,6 +583,8 @@ private:
     std::vector<std::string> pendingCaptures_;
     std::map<std::string, bool> scenes_;
     std::set<int> dialogs_;
+    platform::Ref<platform::GameObject> liveEventPage_;
+    bool liveEventShown_ = false;
     bool signalsSent_ = false;
     bool fatalShown_ = false;
     bool fatalClosing_ = false;

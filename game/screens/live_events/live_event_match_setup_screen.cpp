@@ -274,6 +274,11 @@ void LiveEventMatchSetupScreen::SaveTeamAndSubmit(const std::shared_ptr<OwnedUni
         SystemDialog::ShowDefaultError();
         return;
     }
+    // The save takes the mode's team as the team service holds it: the chosen fighter.
+    if (TeamService* teams = ServiceLocator::Find<TeamService>()) {
+        const Members members{unit};
+        teams->SetTeamMembers(LiveEventService::kEventMode, &members);
+    }
     const platform::Ref<LiveEventMatchSetupScreen> self(this);
     const platform::Ref<LiveEventService> events(service);
     const auto showError = [](const std::string& error) { SystemDialog::ShowError(error); };

@@ -13,6 +13,8 @@
 #include "game/backend/services/server_api_facade.h"
 #include "game/backend/services/story_service.h"
 #include "game/backend/transport/cloud_script_caller.h"
+#include "game/battle/fighter_auto_controller.h"
+#include "game/battle/fighter_auto_service.h"
 #include "game/data/battle_result.h"
 #include "game/data/live_event_fight_definition.h"
 #include "game/data/master_param.h"
@@ -34,6 +36,7 @@
 #include "game/ui/result_reward_view.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/game_object.h"
+#include "platform/core/text_asset.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/button.h"
 #include "tests/game/backend/team_story_fixture.h"
@@ -433,6 +436,42 @@ TEST_F(LiveEventScreensTest, AnEmptyTeamPutsTheComparisonInTheMiddle) {
     EXPECT_EQ(setup->get_Opponents().front()->get_Hp(), setup->get_Opponents().front()->get_MaxHp());
 }
 
+TEST_F(LiveEventScreensTest, OnlyThePresetOfTheEventsKeyBecomesTheOpponentsController) {
+    const Ref<FighterAutoService> autoPlay =
+        GameObject::Create("Services")->AddComponent<FighterAutoService>();
+    ServiceLocator::Register(autoPlay);
+    FighterAutoController preset;
+    preset.set_DeckId(9);
+    platform::TextAsset asset("rival", preset.ToRecordText());
+    autoPlay->LoadPresets({&asset});
+    ASSERT_EQ(autoPlay->get_Presets().count("rival"), 1u);
+
+    struct Case {
+        const char* key;
+        bool applied;
+    };
+    for (const Case row : {Case{"", false}, Case{"somebody", false}, Case{"rival", true}}) {
+        SCOPED_TRACE(row.key);
+        definition->StoreKey = row.key;
+        OpenSetup(Event());
+        const std::shared_ptr<OwnedUnitModel> opponent = setup->get_Opponents().front();
+        const auto own = std::make_shared<FighterAutoController>();
+        opponent->get_AutoController().set_Value(own);
+        const int applied = setup->get_ApplyCount();
+        setup->ShowDetails(setup->get_Opponents());
+        if (!row.applied) {
+            EXPECT_EQ(opponent->get_AutoController().get_Value(), own);
+            EXPECT_EQ(setup->get_ApplyCount(), applied);
+            continue;
+        }
+        EXPECT_EQ(opponent->get_AutoController().get_Value(), autoPlay->get_Presets().at("rival"));
+        EXPECT_EQ(opponent->get_AutoController().get_Value()->get_DeckId(), 9);
+        EXPECT_EQ(setup->get_ApplyCount(), applied + 1);
+        ASSERT_GE(setup->MatchSetup->Entries.size(), 2u);
+        EXPECT_EQ(setup->MatchSetup->Entries[1]->get_Unit(), opponent);
+    }
+}
+
 TEST_F(LiveEventScreensTest, SavingAndSubmittingTakeTheirDocumentedPaths) {
     const auto own = AddOwned("own-1");
     OpenSetup(Event());
@@ -470,6 +509,43 @@ TEST_F(LiveEventScreensTest, TheFightRowsTakeTheFightsOfTheirIndex) {
     EXPECT_EQ(rows[0]->get_FightDefinition(), fights[0]);
     EXPECT_EQ(rows[1]->get_FightDefinition(), fights[1]);
     EXPECT_EQ(rows[1]->RoundTimeLabel->text(), std::string(LiveEventNames::kRoundTimePrefix) + "46");
+}
+
+TEST_F(LiveEventScreensTest, AFightRowsIntegerStateShowsTheOverlayForStateOneOnly) {
+    const Ref<LiveEventFightItem> row = GameObject::Create("Row")->AddComponent<LiveEventFightItem>();
+    row->Overlay = GameObject::Create("Overlay")->AddComponent<platform::Image>();
+    for (const auto& [state, shown] :
+         std::vector<std::pair<int, bool>>{{1, true}, {0, false}, {2, false}, {-1, false}}) {
+        SCOPED_TRACE(state);
+        row->SetState(state);
+        EXPECT_EQ(row->Overlay->gameObject().activeSelf(), shown);
+    }
+}
+
+TEST_F(LiveEventScreensTest, ATapOnARosterCellMakesItsFighterTheTeam) {
+    OpenSetup(Event());
+    const auto own = AddOwned("own-1");
+    std::vector<Ref<UnitDetailView>> cells;
+    for (int i = 0; i < 2; ++i) {
+        cells.push_back(GameObject::Create("Cell")->AddComponent<UnitDetailView>());
+        setup->RosterList->Cells.push_back(cells.back());
+    }
+    setup->RosterList->SetUnits({nullptr, own}, 2, nullptr, -1);
+    cells[1]->OnClick();
+    EXPECT_TRUE(setup->RosterList->Items[1].Selected);
+    EXPECT_EQ(setup->get_SlotUnit(), own);
+    EXPECT_EQ(setup->get_Team(), Members{own});
+    EXPECT_EQ(service->GetEventTeam(), Members{own});  // saved and submitted
+    cells[0]->OnClick();  // an empty row chooses nothing
+    EXPECT_EQ(setup->get_Team(), Members{own});
+}
+
+TEST_F(LiveEventScreensTest, AStartWithoutAnOpponentShowsTheErrorAndHandsNothingOver) {
+    OpenSetup(Event(0, -1, 0));
+    setup->DetailView->SetUnit(AddOwned("own-1"));
+    boxes.clear();
+    setup->StartMatch();
+    EXPECT_EQ(boxes, std::vector<std::string>{SystemDialog::kErrorTitle});
 }
 
 // -- Team picker --
@@ -593,6 +669,18 @@ TEST_F(LiveEventPageTest, EnteringChoosesTheStateFromTheCurrentEventAndTheReward
             EXPECT_EQ(page->get_Count(), 3);
         }
     }
+}
+
+// No card has put the event under way in the large panel: the set-up still opens for it.
+TEST_F(LiveEventPageTest, TheSetUpOpensForTheEventUnderWayWithItsOpponent) {
+    const auto current = Event(1);
+    service->set_CurrentEvent(current);
+    page->Activate();
+    ASSERT_EQ(page->get_State(), 1);
+    EXPECT_EQ(page->DetailPanel->GetEvent(), current);
+    EXPECT_EQ(setup->get_EventPanel(), page->DetailPanel);
+    ASSERT_FALSE(setup->get_Opponents().empty());
+    EXPECT_EQ(setup->SecondUnit, setup->get_Opponents().front());
 }
 
 TEST_F(LiveEventPageTest, BackReturnsToTheListFromTheOtherStatesOnly) {
