@@ -34,9 +34,8 @@ class WorldInFlightTest : public LoadChainTest {
 protected:
     void SetUp() override {
         LoadChainTest::SetUp();
-        Install();
-        api->Init(false);
-        ASSERT_TRUE(RunChain());
+        InstallAndLoad();
+        if (HasFatalFailure()) return;
         backend->ClearCallLog();
     }
 
