@@ -130,7 +130,7 @@ void ApiService::LoadCatalog(DoneCallback onComplete, ErrorCallback onError) {
                                         UserData->Catalog = catalog.shared_from_this();
                                         if (onComplete) onComplete();
                                     }),
-                         MessageOnly(onError), ServerErrorPolicy());
+                         ErrorWhileAlive(onError), ServerErrorPolicy());
 }
 
 void ApiService::LoadStoreItems(DoneCallback onComplete, ErrorCallback onError) {
@@ -146,7 +146,7 @@ void ApiService::LoadStoreItems(DoneCallback onComplete, ErrorCallback onError) 
                                                std::make_shared<std::vector<StoreItem>>(offers);
                                            if (onComplete) onComplete();
                                        }),
-                            MessageOnly(onError), ServerErrorPolicy());
+                            ErrorWhileAlive(onError), ServerErrorPolicy());
 }
 
 void ApiService::LoadInventory(DoneCallback onComplete, ErrorCallback onError) {
@@ -160,7 +160,7 @@ void ApiService::LoadInventory(DoneCallback onComplete, ErrorCallback onError) {
                                                  }
                                                  LoadFighterStates(onComplete, onError);
                                              }),
-                                  MessageOnly(onError), ServerErrorPolicy());
+                                  ErrorWhileAlive(onError), ServerErrorPolicy());
 }
 
 void ApiService::ApplyInventory(const std::shared_ptr<InventoryIndex>& index) {
@@ -325,8 +325,13 @@ void ApiService::RegisterProducts(const std::vector<StoreItem>& offers) {
 
 void ApiService::Call(const std::string& function, Json parameter, ResultHandler onResult,
                       ErrorCallback onError, RetryPolicy retry) const {
-    Send(Required(Transport, "transport"), function, std::move(parameter), std::move(onResult),
-         std::move(onError), std::move(retry));
+    // The answer is dropped, success or failure, once this service is gone.
+    Send(Required(Transport, "transport"), function, std::move(parameter),
+         WhileAliveIfSet(*this, std::move(onResult)), WhileAliveIfSet(*this, std::move(onError)), std::move(retry));
+}
+
+ApiErrorCallback ApiService::ErrorWhileAlive(ErrorCallback onError) const {
+    return WhileAliveIfSet(*this, MessageOnly(std::move(onError)));
 }
 
 void ApiService::Send(ICloudScriptTransport& transport, const std::string& function, Json parameter,

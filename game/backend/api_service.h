@@ -374,6 +374,8 @@ public:
 
 private:
     static void OnChainError(const std::string& error);
+    // The caller's error callback for a backend call, dropped once this service is gone.
+    ApiErrorCallback ErrorWhileAlive(ErrorCallback onError) const;
     // Replies are read before anything changes: null or another kind is as unreadable as bad members.
     static void RequireObject(const nlohmann::ordered_json& result, const char* what);
     // A granted list's reply (an array, or its JSON text); the record reader's error when it is none.

@@ -149,7 +149,7 @@ void ApiService::ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, U
                                },
                                onError, ServerErrorPolicy());
                        }),
-            MessageOnly(onError), ServerErrorPolicy());
+            ErrorWhileAlive(onError), ServerErrorPolicy());
     });
     if (unit->get_InventoryInstance() && !unit->get_DeckState()) {
         if (!MemberLists) {

@@ -9,7 +9,7 @@ namespace platform::audio {
 
 std::uint32_t AudioToolkit::Play(std::string_view audioId) {
     static std::atomic<std::uint32_t> next{1};
-    AudioSystem::Record("PlayAudio " + std::string(audioId));
+    AudioSystem::Record({"PlayAudio ", audioId});
     return next++;
 }
 

@@ -36,9 +36,8 @@ protected:
     void SetUp() override {
         LoadChainTest::SetUp();
         AddItemMasterData();
-        Install();
-        api->Init(false);
-        ASSERT_TRUE(RunChain());
+        InstallAndLoad();
+        if (HasFatalFailure()) return;
         MessageHub::AddListener<std::shared_ptr<RewardSummary>>(ApiService::kRewardsGrantedEvent, onGranted);
         SystemDialog::SetRecorder([this](const SystemDialog::Box& box) { boxes.push_back(box.message); });
         backend->ClearCallLog();
