@@ -263,6 +263,21 @@ inline constexpr const char* kRemoveCard = "cardInstanceId";
 inline constexpr const char* kMasteriesFunction = "getFighterMasteries";
 inline constexpr const char* kMasteriesFighter = "instanceId";
 inline constexpr const char* kMasteries = "fighterMasteries";
+// The mastery purchase: the fighter's instance id and the group and option mastery ids as decimal texts.
+// The title's option records give each option's group, switch cost and highest rank; a fighter's class
+// currency is by catalog item (the secondary currency when the title names none).
+inline constexpr const char* kBuyMasteryFunction = "buyUnitMastery";
+inline constexpr const char* kBuyMasteryFighter = "unitInstanceId";
+inline constexpr const char* kBuyMasteryGroup = "masteryId";
+inline constexpr const char* kBuyMasteryOption = "optionMasteryId";
+inline constexpr const char* kMasteryOptions = "masteryOptions";
+inline constexpr const char* kOptionGroup = "group";
+inline constexpr const char* kOptionCost = "cost";
+inline constexpr const char* kOptionMaxRank = "maxRank";
+inline constexpr const char* kClassCurrencies = "fighterClassCurrencies";
+// The answer's two records: the fighter's state and its mastery record.
+inline constexpr const char* kBoughtUnit = "unit";
+inline constexpr const char* kBoughtMasteries = "unitMastery";
 }  // namespace fighter_items
 // Small requests: a text request (one member) and a signal (no parameter); neither answer is read.
 namespace requests {
