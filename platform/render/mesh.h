@@ -20,7 +20,6 @@ struct Mesh {
     std::vector<int> triangles;
     std::vector<Vector2> uv;
     std::vector<Color> colors;
-    std::vector<Vector3> normals;
     Bounds bounds;
     int clearCount = 0;
 
@@ -28,8 +27,6 @@ struct Mesh {
     void Clear();
     // The box around the vertices (an empty box at the origin without any).
     void RecalculateBounds();
-    // Per vertex, the normalised sum of the normals of the triangles that use it.
-    void RecalculateNormals();
 };
 
 }  // namespace platform
