@@ -6,6 +6,8 @@
 
 #include "game/debug/effects/trail_element_pool.h"
 #include "game/debug/effects/trail_spline.h"
+#include "game/debug/effects/weapon_trail_demo.h"
+#include "platform/ui/immediate_gui.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/graphics.h"
@@ -148,6 +150,37 @@ TEST_F(WeaponTrailTest, ItDrawsDirectlyOrThroughItsOwnMeshObject) {
     platform::Object::Destroy(meshObject);
     tick(2);
     EXPECT_EQ(carried->vertexPool()->mesh(), nullptr);
+}
+
+TEST_F(WeaponTrailTest, TheDemoSwitchesItsTrailsFromItsButtons) {
+    platform::ImmediateGui::Reset();
+    const Ref<WeaponTrailDemo> demo = GameObject::Create("Demo")->AddComponent<WeaponTrailDemo>();
+    demo->singleTrail = trail;
+    for (Ref<WeaponTrail>& member : demo->groupTrails) {
+        const Ref<GameObject> blade = GameObject::Create("Blade");
+        member = blade->AddComponent<WeaponTrail>();
+        member->startAnchor = &hilt->transform();
+        member->endAnchor = &tip->transform();
+        member->material = trail->material;
+    }
+    tick();
+    EXPECT_EQ(platform::ImmediateGui::LastPass(platform::GuiCommand::Kind::Button).size(), 6u);
+    auto press = [this](int button) {
+        platform::ImmediateGui::PressButton(WeaponTrailDemo::kCaptions[static_cast<std::size_t>(button)]);
+        tick();
+    };
+    press(4);
+    for (const Ref<WeaponTrail>& member : demo->groupTrails) EXPECT_FALSE(member->gameObject().activeSelf());
+    press(2);
+    EXPECT_TRUE(trail->fading());
+    EXPECT_FLOAT_EQ(trail->fadeTime(), WeaponTrailDemo::kFadeSeconds);
+    press(3);
+    EXPECT_FALSE(weapon->activeSelf());
+    for (const Ref<WeaponTrail>& member : demo->groupTrails) EXPECT_TRUE(member->gameObject().activeSelf());
+    press(0);
+    EXPECT_TRUE(weapon->activeSelf());
+    EXPECT_FALSE(trail->fading());
+    platform::ImmediateGui::Reset();
 }
 
 TEST(TrailSplineTest, LenToSegmentClampsItsFraction) {
