@@ -25,9 +25,9 @@ void CuePlayer::Stop() {
 
 void CuePlayer::SetPitch(float cents) {
     pitchCents_ = cents;
-    AudioSystem::Record("SetPitch " + invariant::ToString(cents));
+    AudioSystem::Record({"SetPitch ", invariant::ToString(cents)});
 }
 
-void CuePlayer::UpdateAll() { AudioSystem::Record("UpdateAll"); }
+void CuePlayer::UpdateAll() { AudioSystem::Record({"UpdateAll"}); }
 
 }  // namespace platform::audio

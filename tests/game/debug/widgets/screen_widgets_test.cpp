@@ -22,7 +22,7 @@ using platform::Ref;
 std::vector<std::string> Triggers(const Animator& animator) {
     std::vector<std::string> fired;
     for (const Animator::Call& call : animator.calls())
-        if (call.kind == Animator::CallKind::Trigger) fired.push_back(call.name);
+        if (call.kind == Animator::CallKind::Trigger) fired.emplace_back(call.name);
     return fired;
 }
 
