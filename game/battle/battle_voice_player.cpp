@@ -31,6 +31,7 @@ struct VoiceState {
     std::unique_ptr<RandomSource> ownRandom;
     // The sheet and cue of each voice found missing, named once: a fight plays its voices many times.
     std::vector<std::pair<std::string, std::string>> missing;
+    std::array<bool, 2> defeatVoicePlayed{};
 };
 
 VoiceState& state() {
@@ -254,6 +255,14 @@ std::vector<uint32_t> BattleVoicePlayer::GetTracked(int player) {
 }
 
 void BattleVoicePlayer::SetRandom(RandomSource* random) { state().random = random; }
+
+bool BattleVoicePlayer::HasPlayedDefeatVoice(int player) {
+    return (player == 0 || player == 1) && state().defeatVoicePlayed[static_cast<std::size_t>(player)];
+}
+
+void BattleVoicePlayer::SetPlayedDefeatVoice(int player) {
+    if (player == 0 || player == 1) state().defeatVoicePlayed[static_cast<std::size_t>(player)] = true;
+}
 
 void BattleVoicePlayer::Reset() {
     VoiceState& voices = state();

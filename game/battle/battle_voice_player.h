@@ -48,6 +48,9 @@ public:
     static bool HasPlayerCue(int player, const std::string& cue);
     // A voice of the kind from the player's character entry; a negative variant picks one at random.
     static void PlayCharacterVoice(int player, int kind, int variant);
+    // Whether the player's defeat voice was played (players 0 and 1; false for others); kept until Reset.
+    static bool HasPlayedDefeatVoice(int player);
+    static void SetPlayedDefeatVoice(int player);
     static void StopTracked(int player);
     static void StopAll();
     // Playbacks tracked for a player (empty for any other index).

@@ -1,0 +1,31 @@
+#include "game/battle_fx/effects/battle_effect_types.h"
+
+#include "game/battle_fx/effects/attached_scene_effect.h"
+#include "game/battle_fx/effects/battle_action_runner.h"
+#include "game/battle_fx/effects/battle_action_table.h"
+#include "game/battle_fx/effects/battle_voice_trigger.h"
+#include "game/battle_fx/effects/bone_anchored_effect.h"
+#include "game/battle_fx/effects/bone_follow_effect.h"
+#include "game/battle_fx/effects/bone_offset_effect_action.h"
+#include "game/battle_fx/effects/camera_actions.h"
+#include "game/battle_fx/effects/random_floor_effect_action.h"
+#include "game/battle_fx/effects/spawn_at_bone_action.h"
+#include "game/battle_fx/effects/stage_floor_effect_action.h"
+
+void RegisterBattleEffectTypes(platform::TypeRegistry& registry) {
+    PooledPrefabAction::RegisterType(registry);
+    BattleActionTable::RegisterType(registry);
+    BattleActionRunner::RegisterType(registry);
+    SpawnAtDataPositionAction::RegisterType(registry);
+    BoneOffsetEffectAction::RegisterType(registry);
+    SpawnAtBoneAction::RegisterType(registry);
+    RandomFloorEffectAction::RegisterType(registry);
+    StageFloorEffectAction::RegisterType(registry);
+    FighterPairCameraAction::RegisterType(registry);
+    FighterCameraAction::RegisterType(registry);
+    CameraShotAction::RegisterType(registry);
+    BattleVoiceTrigger::RegisterType(registry);
+    BoneFollowEffect::RegisterType(registry);
+    BoneAnchoredEffect::RegisterType(registry);
+    AttachedSceneEffect::RegisterType(registry);
+}
