@@ -84,7 +84,7 @@ void Animator::UpdateStates() {
 }
 
 void Animator::Advance(float seconds) {
-    if (layers_[0].length > 0.0f) layers_[0].normalizedTime += seconds / layers_[0].length;
+    if (layers_[0].length > 0.0f) layers_[0].normalizedTime += seconds * speed_ / layers_[0].length;
 }
 
 Animator::Parameter& Animator::parameter(std::vector<Parameter>& list, std::string_view name) {

@@ -59,6 +59,10 @@ public:
     // What the player loop runs every frame; public so that hosts without a loop can drive it.
     void UpdateStates();
 
+    // The playback speed (1 normal, 0 standing still); Advance goes by it.
+    float speed() const { return speed_; }
+    void setSpeed(float speed) { speed_ = speed; }
+
     const std::vector<Call>& calls() const { return calls_; }
     void ClearCalls() { calls_.clear(); }
     // How often the trigger was set since the log was last cleared.
@@ -90,6 +94,7 @@ private:
     std::vector<Parameter> bools_;
     std::vector<Call> calls_;
     std::vector<StateBehaviour> stateBehaviours_;
+    float speed_ = 1.0f;
 };
 
 }  // namespace platform

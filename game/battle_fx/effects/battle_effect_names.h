@@ -38,3 +38,14 @@ inline constexpr const char* kNoSoundComponent = "BattleVoiceTrigger: the voice 
 inline constexpr const char* kNoAttachParent = "SpawnAtDataPositionAction: no attach object, instance destroyed";
 
 }  // namespace BattleEffectNames
+
+namespace BattleEffectNames {
+
+// Shader properties of the effect fades and the stage dimming.
+inline constexpr const char* kDimProperty = "_StageDim";
+inline constexpr const char* kAlphaProperty = "_Alpha";
+inline constexpr const char* kColorProperty = "_TintColor";
+inline constexpr const char* kFadeBeyondDuration =
+    "BattleParticleEffect: the fade starts after the particles end, the effect does not fade";
+
+}  // namespace BattleEffectNames

@@ -7,6 +7,11 @@
 #include "game/battle_fx/effects/bone_anchored_effect.h"
 #include "game/battle_fx/effects/bone_follow_effect.h"
 #include "game/battle_fx/effects/bone_offset_effect_action.h"
+#include "game/battle_fx/effects/battle_particle_effect.h"
+#include "game/battle_fx/effects/stage_dimmer.h"
+#include "game/battle_fx/effects/stage_dimmer_reader.h"
+#include "game/battle_fx/timed_effect_script.h"
+#include "platform/anim/particle_system.h"
 #include "game/battle_fx/effects/camera_actions.h"
 #include "game/battle_fx/effects/random_floor_effect_action.h"
 #include "game/battle_fx/effects/spawn_at_bone_action.h"
@@ -28,4 +33,9 @@ void RegisterBattleEffectTypes(platform::TypeRegistry& registry) {
     BoneFollowEffect::RegisterType(registry);
     BoneAnchoredEffect::RegisterType(registry);
     AttachedSceneEffect::RegisterType(registry);
+    platform::ParticleSystem::RegisterType(registry);
+    BattleParticleEffect::RegisterType(registry);
+    StageDimmer::RegisterType(registry);
+    StageDimmerReader::RegisterType(registry);
+    TimedEffectScript::RegisterType(registry);
 }
