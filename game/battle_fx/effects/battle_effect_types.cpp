@@ -11,6 +11,7 @@
 #include "game/battle_fx/effects/stage_dimmer.h"
 #include "game/battle_fx/effects/stage_dimmer_reader.h"
 #include "game/battle_fx/timed_effect_script.h"
+#include "game/framework/to_poolable_object.h"
 #include "platform/anim/particle_system.h"
 #include "game/battle_fx/effects/camera_actions.h"
 #include "game/battle_fx/effects/random_floor_effect_action.h"
@@ -18,6 +19,8 @@
 #include "game/battle_fx/effects/stage_floor_effect_action.h"
 
 void RegisterBattleEffectTypes(platform::TypeRegistry& registry) {
+    // The effect prefabs are pooled.
+    if (!registry.find<TOPoolableObject>()) TOPoolableObject::RegisterType(registry);
     PooledPrefabAction::RegisterType(registry);
     BattleActionTable::RegisterType(registry);
     BattleActionRunner::RegisterType(registry);
