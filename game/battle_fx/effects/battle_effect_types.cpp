@@ -14,7 +14,9 @@
 #include "game/framework/to_poolable_object.h"
 #include "platform/anim/particle_system.h"
 #include "game/battle_fx/effects/camera_actions.h"
+#include "game/battle_fx/effects/particle_emission_follower.h"
 #include "game/battle_fx/effects/random_floor_effect_action.h"
+#include "game/battle_fx/effects/scale_pulse.h"
 #include "game/battle_fx/effects/spawn_at_bone_action.h"
 #include "game/battle_fx/effects/stage_floor_effect_action.h"
 
@@ -41,4 +43,6 @@ void RegisterBattleEffectTypes(platform::TypeRegistry& registry) {
     StageDimmer::RegisterType(registry);
     StageDimmerReader::RegisterType(registry);
     TimedEffectScript::RegisterType(registry);
+    ScalePulse::RegisterType(registry);
+    ParticleEmissionFollower::RegisterType(registry);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "fake_battle_core.h"
+#include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_scene_names.h"
 #include "game/battle/battle_types.h"
@@ -236,7 +237,8 @@ TEST_F(EffectActionTest, ABoneOffsetInstanceSpawnedTwiceCarriesOneAnchor) {
     ASSERT_EQ(InUse(prefab).size(), 1u);
     GameObject& first = InUse(prefab)[0]->gameObject();
     // The local player's offset points the other way and its instance is mirrored.
-    EXPECT_EQ(first.transform().position().x, Bone(0, 0).x - 0.2f);
+    const int bone = BattleNativeBridge::IndexOfBone(BattleEffectNames::kOffsetBone);
+    EXPECT_EQ(first.transform().position().x, Bone(0, bone).x - 0.2f);
     EXPECT_EQ(first.transform().localScale().x, -1.0f);
     TOObjectPool::Destroy(first);
     tick();

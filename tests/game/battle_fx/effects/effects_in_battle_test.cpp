@@ -1,7 +1,9 @@
 // The effect actions in a real battle: the scene demo's sample battle (seed 7, player 0's touches,
 // player 1's preset record) over the real engine, with the sample action table bound. The engine's
 // named events reach the actions through the bridge and the hub; the effects spawn at the fighters'
-// bones and positions; the battle's event digest stays the committed one.
+// bones and positions; the battle's event digest stays the committed one. Like the demo, it is the
+// process's one battle (ctest runs each case alone): a second battle in one process, effects or not,
+// starts from the engine library's state of the first and gives another digest.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,7 +15,10 @@
 
 #include "apps/scene_demo_boot.h"
 #include "apps/scene_event_digest.h"
+#include "game/battle/battle_voice_player.h"
 #include "game/battle_fx/effects/battle_effect_types.h"
+#include "game/data/master_data_store.h"
+#include "game/framework/to_object_pool.h"
 #include "game/battle_fx/effects/battle_particle_effect.h"
 #include "game/battle_fx/effects/bone_follow_effect.h"
 #include "game/battle_fx/effects/effect_placement.h"
@@ -39,6 +44,14 @@ std::string Read(const std::filesystem::path& path) {
 
 class EffectsInBattleTest : public platform::testing::RuntimeTest {
 protected:
+    // What an earlier battle of this process may have left: the battle starts as in a fresh demo run.
+    EffectsInBattleTest() {
+        MasterDataStore::ResetInstance();
+        BattleSceneController::ResetCardTable();
+        BattleVoicePlayer::Reset();
+        TOObjectPool::Reset();
+        ServiceLocator::Clear();
+    }
     void TearDown() override {
         BattleNativeBridge::set_EventObserver(nullptr);
         RuntimeTest::TearDown();
