@@ -11,6 +11,8 @@ namespace BattleEffectNames {
 inline constexpr const char* kFloorSpawnEvent = "evt_stage_floor_effect";
 inline constexpr const char* kFollowEndEvent = "evt_eff_follow_end";
 inline constexpr const char* kAnchoredEndEvent = "evt_eff_anchor_end";
+inline constexpr const char* kSpawnerStartEvent = "evt_stage_spawner_start";
+inline constexpr const char* kSpawnerRoundEvent = "gamesys_battle_start";
 
 // Scene objects and bones.
 inline constexpr std::string_view kActionRunnerObject = BattleSceneNames::kActionRunnerObject;

@@ -14,7 +14,9 @@
 #include "game/framework/to_poolable_object.h"
 #include "platform/anim/particle_system.h"
 #include "game/battle_fx/effects/camera_actions.h"
+#include "game/battle_fx/effects/layer_switch_on_event.h"
 #include "game/battle_fx/effects/particle_emission_follower.h"
+#include "game/battle_fx/effects/periodic_pooled_spawner.h"
 #include "game/battle_fx/effects/random_floor_effect_action.h"
 #include "game/battle_fx/effects/scale_pulse.h"
 #include "game/battle_fx/effects/spawn_at_bone_action.h"
@@ -45,4 +47,6 @@ void RegisterBattleEffectTypes(platform::TypeRegistry& registry) {
     TimedEffectScript::RegisterType(registry);
     ScalePulse::RegisterType(registry);
     ParticleEmissionFollower::RegisterType(registry);
+    LayerSwitchOnEvent::RegisterType(registry);
+    PeriodicPooledSpawner::RegisterType(registry);
 }
