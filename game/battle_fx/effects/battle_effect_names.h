@@ -19,6 +19,7 @@ inline constexpr std::string_view kActionRunnerObject = BattleSceneNames::kActio
 inline constexpr std::string_view kAttachParentObject = "BattleEffectAttachRoot";
 inline constexpr std::string_view kVoiceSoundObject = "BattleVoiceSource";
 inline constexpr std::string_view kOffsetBone = "Hips";
+inline constexpr std::string_view kFacingFadeChild = "FadeMesh";
 
 // The floor key made of the set-up event's 32-bit value.
 inline constexpr const char* kFloorKeyFormat = "floor_%03d";
@@ -47,6 +48,8 @@ namespace BattleEffectNames {
 inline constexpr const char* kDimProperty = "_StageDim";
 inline constexpr const char* kAlphaProperty = "_Alpha";
 inline constexpr const char* kColorProperty = "_TintColor";
+inline constexpr const char* kFacingFadeProperty = "_FadeValue";
+inline constexpr const char* kNoFacingFadeChild = "CameraFacingFade: no child to fade, named ";
 inline constexpr const char* kFadeBeyondDuration =
     "BattleParticleEffect: the fade starts after the particles end, the effect does not fade";
 

@@ -14,6 +14,7 @@
 #include "game/framework/to_poolable_object.h"
 #include "platform/anim/particle_system.h"
 #include "game/battle_fx/effects/camera_actions.h"
+#include "game/battle_fx/effects/camera_facing_fade.h"
 #include "game/battle_fx/effects/layer_switch_on_event.h"
 #include "game/battle_fx/effects/particle_emission_follower.h"
 #include "game/battle_fx/effects/periodic_pooled_spawner.h"
@@ -49,4 +50,5 @@ void RegisterBattleEffectTypes(platform::TypeRegistry& registry) {
     ParticleEmissionFollower::RegisterType(registry);
     LayerSwitchOnEvent::RegisterType(registry);
     PeriodicPooledSpawner::RegisterType(registry);
+    CameraFacingFade::RegisterType(registry);
 }

@@ -9,6 +9,7 @@
 #include "game/battle/battle_types.h"
 #include "game/battle_fx/effects/battle_effect_names.h"
 #include "game/battle_fx/effects/battle_effect_types.h"
+#include "game/battle_fx/effects/camera_facing_fade.h"
 #include "game/battle_fx/effects/layer_switch_on_event.h"
 #include "game/battle_fx/effects/periodic_pooled_spawner.h"
 #include "game/framework/to_object_pool.h"
@@ -19,6 +20,10 @@
 #include "platform/core/layer_mask.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
+#include "platform/render/material.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shader.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -111,6 +116,41 @@ TEST_F(StageComponentTest, TheModelDetailEventsSwitchTheLayerAndTheThirdSwitches
     platform::Object::Destroy(prop);
     frames(1);
     EXPECT_EQ(BattleEventHub::get_Instance().ListenerCount(BattleRenderNames::kLodEvents[0]), filed - 1);
+}
+
+struct FacingCase {
+    float duration;
+    int framesRun;
+    float value;
+    float alpha;
+};
+
+class CameraFacingFades : public StageComponentTest, public ::testing::WithParamInterface<FacingCase> {};
+
+TEST_P(CameraFacingFades, FadeTheValueAndAlphaOverTheDuration) {
+    const Ref<GameObject> fade = GameObject::Create("Fade");
+    const Ref<GameObject> child = GameObject::Create(std::string(BattleEffectNames::kFacingFadeChild));
+    child->transform().SetParent(&fade->transform());
+    const Ref<platform::Material> material = platform::Material::Create(platform::Shader::Find("Battle/Effect"));
+    material->SetFloat(BattleEffectNames::kFacingFadeProperty, 0.8f);
+    material->SetColor(BattleEffectNames::kColorProperty, platform::Color{1, 0.5f, 0.5f, 0.6f});
+    child->AddComponent<platform::MeshRenderer>()->setSharedMaterial(material);
+    fade->AddComponent<CameraFacingFade>()->duration = GetParam().duration;
+    frames(GetParam().framesRun);
+    EXPECT_NEAR(material->GetFloat(BattleEffectNames::kFacingFadeProperty), GetParam().value, 1e-3f);
+    EXPECT_NEAR(material->GetColor(BattleEffectNames::kColorProperty).a, GetParam().alpha, 1e-3f);
+}
+
+// Every frame, the first too, adds 1/60 s: 30 frames are half of a 1 s fade.
+INSTANTIATE_TEST_SUITE_P(Durations, CameraFacingFades,
+                         ::testing::Values(FacingCase{0.0f, 2, 0.0f, 0.6f}, FacingCase{1.0f, 30, 0.4f, 0.3f},
+                                           FacingCase{1.0f, 200, 0.0f, 0.0f}));
+
+TEST_F(StageComponentTest, ACameraFacingFadeWithoutItsChildLogsAnErrorAndStaysStill) {
+    platform::testing::LogCapture log;
+    GameObject::Create("Fade")->AddComponent<CameraFacingFade>();
+    frames(3);
+    EXPECT_TRUE(log.contains(BattleEffectNames::kNoFacingFadeChild));
 }
 
 }  // namespace
