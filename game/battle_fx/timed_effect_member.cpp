@@ -4,11 +4,7 @@
 #include "platform/core/transform.h"
 
 void TimedEffectMember::FindContainer() {
-    container_ = nullptr;
-    for (platform::Transform* ancestor = transform().parent(); ancestor; ancestor = ancestor->parent()) {
-        container_ = ancestor->GetComponent<TimedEffectScript>();
-        if (container_) return;
-    }
+    container_ = TimedEffectScript::NearestAbove(transform());
 }
 
 void TimedEffectMember::Start() {

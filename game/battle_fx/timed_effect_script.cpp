@@ -26,6 +26,13 @@ void TimedEffectScript::RegisterType(platform::TypeRegistry& registry) {
         .method(kFinishMethod, &TimedEffectScript::Finish);
 }
 
+platform::Ref<TimedEffectScript> TimedEffectScript::NearestAbove(const platform::Transform& transform) {
+    for (platform::Transform* at = transform.parent(); at; at = at->parent()) {
+        if (platform::Ref<TimedEffectScript> script = at->gameObject().GetComponent<TimedEffectScript>()) return script;
+    }
+    return nullptr;
+}
+
 void TimedEffectScript::EnsureRegistered() const { RegisterType(platform::TypeRegistry::instance()); }
 
 void TimedEffectScript::SetCapacity(std::size_t capacity) {

@@ -12,6 +12,7 @@
 #include "game/framework/delegate.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 
 class TimedEffectScript : public BaseBehaviour {
@@ -26,6 +27,8 @@ public:
     static constexpr const char* kListFull = "TimedEffectScript: the list is full, not added: ";
 
     static void RegisterType(platform::TypeRegistry& registry);
+    // The script of the nearest ancestor that has one (the object itself not included), or null.
+    static platform::Ref<TimedEffectScript> NearestAbove(const platform::Transform& transform);
 
     TimedEffectScript() { SetCapacity(kDefaultCapacity); }
 

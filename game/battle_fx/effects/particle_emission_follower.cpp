@@ -10,8 +10,7 @@ void ParticleEmissionFollower::RegisterType(platform::TypeRegistry& registry) {
 }
 
 void ParticleEmissionFollower::Start() {
-    for (platform::Transform* at = transform().parent(); at && !source_; at = at->parent())
-        source_ = at->gameObject().GetComponent<TimedEffectScript>();
+    source_ = TimedEffectScript::NearestAbove(transform());
     if (!source_) {
         DebugLog::LogWarning(kNoSource);
         return;

@@ -21,13 +21,8 @@ void ScalePulse::RegisterType(platform::TypeRegistry& registry) {
 
 void ScalePulse::Start() {
     baseScale_ = transform().localScale();
-    for (platform::Transform* at = transform().parent(); at; at = at->parent()) {
-        if (const platform::Ref<TimedEffectScript> script = at->gameObject().GetComponent<TimedEffectScript>()) {
-            source_ = script;
-            source_->add_Triggered(TimedEffectScript::TriggeredHandler(this, &ScalePulse::OnTriggered));
-            break;
-        }
-    }
+    source_ = TimedEffectScript::NearestAbove(transform());
+    if (source_) source_->add_Triggered(TimedEffectScript::TriggeredHandler(this, &ScalePulse::OnTriggered));
     initialised_ = true;
 }
 
