@@ -8,13 +8,20 @@ namespace platform::audio {
 
 class AudioClip final : public ScriptableObject {
 public:
-    static Ref<AudioClip> Create(std::string name, float length, int frequency = 44100) {
+    static constexpr int kDefaultFrequency = 44100;
+    // A day: longer authored lengths are taken as corrupt.
+    static constexpr float kMaxLength = 86400.0f;
+
+    static Ref<AudioClip> Create(std::string name, float length, int frequency = kDefaultFrequency) {
         Ref<AudioClip> clip = CreateInstance<AudioClip>();
         clip->setName(std::move(name));
-        clip->length_ = length > 0.0f ? length : 0.0f;
-        clip->frequency_ = frequency > 0 ? frequency : 44100;
+        clip->setLength(length);
+        clip->setFrequency(frequency);
         return clip;
     }
+    // A length that is negative or not a number is 0; a rate below 1 the default.
+    void setLength(float seconds) { length_ = seconds > 0.0f && seconds < kMaxLength ? seconds : 0.0f; }
+    void setFrequency(int frequency) { frequency_ = frequency > 0 ? frequency : kDefaultFrequency; }
     // Seconds.
     float length() const { return length_; }
     int frequency() const { return frequency_; }
@@ -23,7 +30,7 @@ public:
 
 private:
     float length_ = 0.0f;
-    int frequency_ = 44100;
+    int frequency_ = kDefaultFrequency;
 };
 
 // The global volume of what the listener hears (0 to 1), kept for the one listener there is.

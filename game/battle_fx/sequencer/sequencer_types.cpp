@@ -8,6 +8,7 @@
 #include "game/battle_fx/sequencer/instantiate_event.h"
 #include "game/battle_fx/sequencer/light_tween_events.h"
 #include "game/battle_fx/sequencer/look_at_event.h"
+#include "game/battle_fx/sequencer/play_audio_event.h"
 #include "game/battle_fx/sequencer/play_sequence_event.h"
 #include "game/battle_fx/sequencer/renderer_events.h"
 #include "game/battle_fx/sequencer/script_tween_events.h"
@@ -80,5 +81,6 @@ void RegisterSequencerTypes(platform::TypeRegistry& registry) {
     RendererTweenFloatEvent::RegisterType(registry);
     RendererSetTextureEvent::RegisterType(registry);
     PlaySequenceEvent::RegisterType(registry);
+    PlayAudioEvent::RegisterType(registry);
     SequencePlaylist::RegisterType(registry);
 }
