@@ -91,6 +91,29 @@ void SoundSource::Advance(float seconds) {
     time_ = next;
 }
 
+namespace {
+std::vector<SoundSource::OneShot>& OneShotList() {
+    static std::vector<SoundSource::OneShot> list;
+    return list;
+}
+}  // namespace
+
+void SoundSource::PlayClipAtPoint(const Ref<AudioClip>& clip, const Vector3& position, float volume) {
+    if (!clip) return;
+    AudioSystem::Record("PlayClipAtPoint " + clip->name());
+    std::vector<OneShot>& list = OneShotList();
+    if (list.size() >= kOneShotLimit) list.erase(list.begin());
+    list.push_back({clip->name(), position, std::isfinite(volume) ? volume : 1.0f});
+}
+
+const std::vector<SoundSource::OneShot>& SoundSource::OneShots() {
+    return OneShotList();
+}
+
+void SoundSource::ClearOneShots() {
+    OneShotList().clear();
+}
+
 void SoundSource::Update() {
     Advance(Time::deltaTime());
 }

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_clip.h"
 #include "platform/audio/audio_system.h"
 #include "platform/core/behaviour.h"
+#include "platform/math/vector3.h"
 
 namespace platform::audio {
 
@@ -51,6 +52,17 @@ public:
     bool isPlaying() const { return clipPlaying_; }
     // Moves the position by seconds x pitch; the end stops the clip unless it loops.
     void Advance(float seconds);
+
+    // A clip played once at a world position by a source of its own (recorded; the latest kept).
+    struct OneShot {
+        std::string clip;
+        Vector3 position;
+        float volume = 1.0f;
+    };
+    static constexpr std::size_t kOneShotLimit = 256;
+    static void PlayClipAtPoint(const Ref<AudioClip>& clip, const Vector3& position, float volume);
+    static const std::vector<OneShot>& OneShots();
+    static void ClearOneShots();
 
 protected:
     void Update() override;
