@@ -1,6 +1,7 @@
 // A sequence is a prefab document, and documents arrive inside downloaded bundles: any bytes must load
 // or fail with a document error, then play forward, backward and through scrubs without a crash or an
-// endless loop.
+// endless loop (media, tween, renderer and nested kinds included; nested sequences that lead back to
+// their parent are refused).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,6 +10,8 @@
 
 #include "game/battle_fx/sequencer/cutscene_sequence.h"
 #include "game/battle_fx/sequencer/sequencer_types.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/audio/audio_types.h"
 #include "platform/core/core_types.h"
 #include "platform/core/document_error.h"
 #include "platform/core/document_loader.h"
@@ -37,6 +40,7 @@ Runtime& TheRuntime() {
         RegisterCoreTypes(registry);
         RegisterRenderTypes(registry);
         RegisterUiToolkitTypes(registry);
+        audio::RegisterAudioTypes(registry);
         RegisterSequencerTypes(registry);
         RuntimeOptions options;
         options.clock = std::make_shared<ManualClock>();
@@ -93,6 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (root) runtime.destroyNow(*root);
     }
     Time::setTimeScale(1.0f);
+    audio::AudioListenerVolume::set(1.0f);
     runtime.tick(kFrame);
     return 0;
 }
