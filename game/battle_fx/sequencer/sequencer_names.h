@@ -20,6 +20,7 @@ inline constexpr const char* kNoneLabel = "[none]";
 inline constexpr const char* kRendererColorProperty = "_Color";
 inline constexpr const char* kRendererFloatProperty = "_Cutoff";
 inline constexpr const char* kRendererEventOffTrack = ": a renderer event on a track that is not a renderer track";
+inline constexpr const char* kParticleEventOffTrack = ": a particle event on a track that is not a particle track";
 inline constexpr const char* kNestedSequenceLoop =
     ": the nested sequence leads back to its own sequence; it is not played";
 

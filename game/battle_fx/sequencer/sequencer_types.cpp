@@ -9,12 +9,14 @@
 #include "game/battle_fx/sequencer/light_tween_events.h"
 #include "game/battle_fx/sequencer/look_at_event.h"
 #include "game/battle_fx/sequencer/play_audio_event.h"
+#include "game/battle_fx/sequencer/play_particle_event.h"
 #include "game/battle_fx/sequencer/play_sequence_event.h"
 #include "game/battle_fx/sequencer/renderer_events.h"
 #include "game/battle_fx/sequencer/script_tween_events.h"
 #include "game/battle_fx/sequencer/sequence_comment_track.h"
 #include "game/battle_fx/sequencer/sequence_container.h"
 #include "game/battle_fx/sequencer/sequence_control_events.h"
+#include "game/battle_fx/sequencer/sequence_particle_track.h"
 #include "game/battle_fx/sequencer/sequence_playback_track.h"
 #include "game/battle_fx/sequencer/sequence_playlist.h"
 #include "game/battle_fx/sequencer/sequence_renderer_track.h"
@@ -51,6 +53,7 @@ void RegisterSequencerTypes(platform::TypeRegistry& registry) {
     SequenceTransformTrack::RegisterType(registry);
     SequenceRendererTrack::RegisterType(registry);
     SequencePlaybackTrack::RegisterType(registry);
+    SequenceParticleTrack::RegisterType(registry);
     RegisterSequencerTweens(registry);
     SequenceEventBase::RegisterType(registry);
     CameraManagerEvent::RegisterType(registry);
@@ -82,5 +85,6 @@ void RegisterSequencerTypes(platform::TypeRegistry& registry) {
     RendererSetTextureEvent::RegisterType(registry);
     PlaySequenceEvent::RegisterType(registry);
     PlayAudioEvent::RegisterType(registry);
+    PlayParticleEvent::RegisterType(registry);
     SequencePlaylist::RegisterType(registry);
 }
