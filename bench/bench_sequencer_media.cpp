@@ -1,5 +1,6 @@
 // Sequencer media and the tween script player: one sequence frame of three renderer tracks on one
-// owner (a colour tween, a float tween, a texture), with the heap requests per frame; and one full
+// owner (a colour tween, a float tween, a texture), with the heap requests per frame; the bytes a
+// particle recording of 600 frames at 1,000 particles holds (and the time to build it); and one full
 // Build of a tween script of 50 groups of 10 steps.
 #include <benchmark/benchmark.h>
 
@@ -8,8 +9,10 @@
 #include "bench/bench_new_counter.h"
 #include "game/battle_fx/effects/tween_script_player.h"
 #include "game/battle_fx/sequencer/cutscene_sequence.h"
+#include "game/battle_fx/sequencer/play_particle_event.h"
 #include "game/battle_fx/sequencer/renderer_events.h"
 #include "game/battle_fx/sequencer/sequence_container.h"
+#include "game/battle_fx/sequencer/sequence_particle_track.h"
 #include "game/battle_fx/sequencer/sequence_renderer_track.h"
 #include "game/battle_fx/sequencer/sequence_timeline.h"
 #include "platform/core/game_object.h"
@@ -65,6 +68,31 @@ void BM_ThreeRendererTracksOnOneOwner(benchmark::State& state) {
     bench::CountFrames(state, [&] { sequence->UpdateSequence(now += kStep); });
 }
 BENCHMARK(BM_ThreeRendererTracksOnOneOwner)->Unit(benchmark::kMicrosecond);
+
+void BM_ParticleRecording600Frames(benchmark::State& state) {
+    platform::Runtime runtime(Options());
+    Ref<CutsceneSequence> sequence = CutsceneSequence::CreateSequence();
+    sequence->SetLength(kLength);
+    Ref<platform::GameObject> actor = platform::GameObject::Create("Actor");
+    Ref<platform::ParticleSystem> system = actor->AddComponent<platform::ParticleSystem>();
+    system->setMaxParticles(1000);
+    system->setEmissionRate(1000.0f);
+    system->setStartLifetime(2.0f);
+    Ref<SequenceTimeline> timeline = SequenceTimeline::Create(&actor->transform());
+    sequence->Containers().front()->AddTimeline(*timeline);
+    Ref<SequenceParticleTrack> track = platform::GameObject::Create("Track")->AddComponent<SequenceParticleTrack>();
+    timeline->AddTrack(*track);
+    track->Add(*SequenceEventBase::Create<PlayParticleEvent>(FrameRange{0, kLength}));
+    sequence->Init();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        ParticleRecordingCache recording(track.get());
+        recording.Build();
+        bytes = recording.HeldBytes();
+    }
+    state.counters["held_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ParticleRecording600Frames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_TweenScriptBuild(benchmark::State& state) {
     platform::Runtime runtime(Options());

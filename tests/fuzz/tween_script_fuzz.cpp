@@ -2,22 +2,14 @@
 // fail with a document error; a loaded player upgrades, builds (listing and playing) and runs a second
 // of frames without a crash or a hang.
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "game/battle_fx/effects/tween_script_player.h"
 #include "game/battle_fx/effects/tween_script_types.h"
-#include "platform/audio/audio_types.h"
-#include "platform/core/core_types.h"
 #include "platform/core/document_error.h"
 #include "platform/core/document_loader.h"
 #include "platform/core/game_object.h"
-#include "platform/core/runtime.h"
-#include "platform/core/scene_manager.h"
-#include "platform/core/type_registry.h"
-#include "platform/render/render_types.h"
-#include "platform/tween/tween.h"
-#include "platform/ui/ui_toolkit_types.h"
+#include "tests/fuzz/document_runtime.h"
 
 namespace {
 
@@ -27,19 +19,7 @@ constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kFrames = 30;
 
 Runtime& TheRuntime() {
-    static std::unique_ptr<Runtime> runtime = [] {
-        TypeRegistry& registry = TypeRegistry::instance();
-        RegisterCoreTypes(registry);
-        RegisterRenderTypes(registry);
-        RegisterUiToolkitTypes(registry);
-        audio::RegisterAudioTypes(registry);
-        RegisterTweenScriptTypes(registry);
-        RuntimeOptions options;
-        options.clock = std::make_shared<ManualClock>();
-        options.sceneDirectory = "no-scenes";
-        return std::make_unique<Runtime>(std::move(options));
-    }();
-    return *runtime;
+    return fuzz_support::DocumentRuntime(RegisterTweenScriptTypes);
 }
 
 }  // namespace
@@ -61,9 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const DocumentError&) {
         // The expected way for bad input to fail.
     }
-    for (auto& root : SceneManager::GetActiveScene().GetRootGameObjects()) {
-        if (root) runtime.destroyNow(*root);
-    }
-    runtime.tick(kFrame);
+    fuzz_support::ClearScene(runtime, kFrame);
     return 0;
 }

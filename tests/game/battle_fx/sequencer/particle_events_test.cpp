@@ -56,6 +56,7 @@ TEST_F(ParticleEventsTest, ScrubbingBackRestartsAndSimulatesToTheEventTime) {
         SCOPED_TRACE(c.scale);
         event->scaleToEventLength = c.scale;
         sequence->Stop(true);
+        sequence->Init();
         sequence->SetCurrentTimeEditor(2.0f);
         sequence->SetCurrentTimeEditor(1.0f);
         EXPECT_FLOAT_EQ(system->time(), c.expectedTime);
