@@ -113,8 +113,14 @@ void BM_TweenScriptBuild(benchmark::State& state) {
         player->groups.push_back(group);
     }
     player->repeat = true;
-    for (auto _ : state) benchmark::DoNotOptimize(player->Build(false));
-    state.counters["tweens"] = static_cast<double>(platform::Tween::RunningCount());
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(player->Build(false));
+        // A frame passes between builds, as in the game: the cancelled tweens leave the running set.
+        state.PauseTiming();
+        platform::Tween::Step(0.0f);
+        state.ResumeTiming();
+    }
+    state.counters["tweens"] = static_cast<double>(platform::Tween::TweensOf(player->gameObject()).size());
 }
 BENCHMARK(BM_TweenScriptBuild)->Unit(benchmark::kMicrosecond);
 
