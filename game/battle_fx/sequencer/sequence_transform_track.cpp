@@ -32,6 +32,12 @@ void SequenceTransformTrack::Stop() {
     if (snapshot_) snapshot_->Restore();
 }
 
+void SequenceTransformTrack::ExtendSnapshotWithChildren() {
+    platform::Transform* owner = Owner();
+    if (!snapshot_ || !owner || snapshot_->HasChildren()) return;
+    *snapshot_ = TransformSnapshot::Create(owner, true);
+}
+
 void SequenceTransformTrack::RegisterType(platform::TypeRegistry& registry) {
     registry.add<SequenceTransformTrack>("SequenceTransformTrack").base<SequenceTrack>();
 }

@@ -24,6 +24,10 @@ public:
 
     static void RegisterType(platform::TypeRegistry& registry);
 
+protected:
+    // Takes the owner's children into the shared snapshot (once: a snapshot with them stays).
+    void ExtendSnapshotWithChildren();
+
 private:
     using Registry = std::map<int, std::map<int, TransformSnapshot>>;
     static Registry& Snapshots();

@@ -8,12 +8,14 @@
 #include "game/battle_fx/sequencer/instantiate_event.h"
 #include "game/battle_fx/sequencer/light_tween_events.h"
 #include "game/battle_fx/sequencer/look_at_event.h"
+#include "game/battle_fx/sequencer/play_animation_event.h"
 #include "game/battle_fx/sequencer/play_audio_event.h"
 #include "game/battle_fx/sequencer/play_particle_event.h"
 #include "game/battle_fx/sequencer/play_sequence_event.h"
 #include "game/battle_fx/sequencer/renderer_events.h"
 #include "game/battle_fx/sequencer/script_tween_events.h"
 #include "game/battle_fx/sequencer/sequence_comment_track.h"
+#include "game/battle_fx/sequencer/sequence_animation_track.h"
 #include "game/battle_fx/sequencer/sequence_container.h"
 #include "game/battle_fx/sequencer/sequence_control_events.h"
 #include "game/battle_fx/sequencer/sequence_particle_track.h"
@@ -54,6 +56,7 @@ void RegisterSequencerTypes(platform::TypeRegistry& registry) {
     SequenceRendererTrack::RegisterType(registry);
     SequencePlaybackTrack::RegisterType(registry);
     SequenceParticleTrack::RegisterType(registry);
+    SequenceAnimationTrack::RegisterType(registry);
     RegisterSequencerTweens(registry);
     SequenceEventBase::RegisterType(registry);
     CameraManagerEvent::RegisterType(registry);
@@ -86,5 +89,6 @@ void RegisterSequencerTypes(platform::TypeRegistry& registry) {
     PlaySequenceEvent::RegisterType(registry);
     PlayAudioEvent::RegisterType(registry);
     PlayParticleEvent::RegisterType(registry);
+    PlayAnimationEvent::RegisterType(registry);
     SequencePlaylist::RegisterType(registry);
 }

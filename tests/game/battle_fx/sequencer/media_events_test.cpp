@@ -1,6 +1,11 @@
-// The media event kinds: audio clips on the owner's sound source.
+// The media event kinds: animator states on the owner's animator, audio clips on its sound source.
+#include <algorithm>
 #include <climits>
+#include <memory>
 
+#include "game/battle_fx/sequencer/play_animation_event.h"
+#include "game/battle_fx/sequencer/sequence_animation_track.h"
+#include "game/battle_fx/sequencer/sequencer_clip_utility.h"
 #include "game/battle_fx/sequencer/play_audio_event.h"
 #include "game/battle_fx/sequencer/sequencer_names.h"
 #include "platform/core/time.h"
@@ -63,6 +68,103 @@ TEST_F(MediaEventsTest, AnAudioEventsLengthsFollowItsClip) {
     event->loop = true;
     EXPECT_EQ(event->GetMaxLength(), INT_MAX);
     EXPECT_EQ(event->FramesBeyondEnd(), 150);
+}
+
+class AnimationEventsTest : public SequencerTest {
+protected:
+    AnimationEventsTest() {
+        controller = platform::ScriptableObject::CreateInstance<platform::AnimatorController>();
+        controller->states = {{kWalk, 1.0f}, {kRun, 0.5f}};
+        track = AddTrack<SequenceAnimationTrack>();
+        track->animatorController = controller;
+        track->layer = 1;
+    }
+    Ref<PlayAnimationEvent> Add(int start, int end, int hash) {
+        Ref<PlayAnimationEvent> event = AddEvent<PlayAnimationEvent>(*track, start, end);
+        event->clip = Ref<platform::AnimationClip>(clips.emplace_back(std::make_unique<platform::AnimationClip>("Clip", 1.0f)).get());
+        event->stateHash = hash;
+        return event;
+    }
+    // Plays frame by frame up to `last`, handing back the animator's calls of that last frame.
+    std::vector<platform::Animator::Call> PlayTo(int last) {
+        sequence->Play(0.0f);
+        platform::Animator& animator = *actor->GetComponent<platform::Animator>();
+        for (int frame = 1; frame <= last; ++frame) {
+            animator.ClearCalls();
+            sequence->SetCurrentFrame(frame);
+        }
+        return animator.calls();
+    }
+    static int Count(const std::vector<platform::Animator::Call>& calls, platform::Animator::CallKind kind) {
+        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const auto& c) { return c.kind == kind; }));
+    }
+
+    static constexpr int kWalk = 11;
+    static constexpr int kRun = 22;
+    Ref<platform::AnimatorController> controller;
+    Ref<SequenceAnimationTrack> track;
+    std::vector<std::unique_ptr<platform::AnimationClip>> clips;
+};
+
+TEST_F(AnimationEventsTest, AnOwnerWithoutAnAnimatorGetsOneWhenTheTrackInitialises) {
+    EXPECT_FALSE(actor->GetComponent<platform::Animator>());
+    sequence->Init();
+    Ref<platform::Animator> animator = actor->GetComponent<platform::Animator>();
+    ASSERT_TRUE(animator);
+    Add(0, 30, kWalk);
+    sequence->Play(0.0f);
+    EXPECT_EQ(animator->runtimeAnimatorController(), controller);
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 1.0f);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).fullPathHash, kWalk);
+}
+
+TEST_F(AnimationEventsTest, TouchingEventsHandOverWithOnlyAnAdvance) {
+    Add(0, 30, kWalk);
+    Add(30, 60, kRun);
+    const auto calls = PlayTo(30);
+    Ref<platform::Animator> animator = actor->GetComponent<platform::Animator>();
+    EXPECT_EQ(Count(calls, platform::Animator::CallKind::Play), 0);
+    EXPECT_EQ(Count(calls, platform::Animator::CallKind::Update), 1);
+    EXPECT_TRUE(animator->enabled());
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 1.0f);
+}
+
+TEST_F(AnimationEventsTest, AGapDisablesTheAnimatorAndTheNextEventPlaysItsState) {
+    Add(0, 30, kWalk);
+    Add(31, 60, kRun);
+    PlayTo(30);
+    Ref<platform::Animator> animator = actor->GetComponent<platform::Animator>();
+    EXPECT_FALSE(animator->enabled());
+    EXPECT_FLOAT_EQ(animator->GetLayerWeight(1), 0.0f);
+    animator->ClearCalls();
+    sequence->SetCurrentFrame(31);
+    EXPECT_EQ(Count(animator->calls(), platform::Animator::CallKind::Play), 1);
+    EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).fullPathHash, kRun);
+    EXPECT_TRUE(animator->enabled());
+}
+
+TEST_F(AnimationEventsTest, LengthsAndLoopsFollowTheClip) {
+    Ref<PlayAnimationEvent> event = Add(0, 30, kWalk);
+    platform::AnimationClip& clip = *event->clip;
+    struct Case {
+        bool loop;
+        int flags;
+        bool adjustable;
+        int maxLength;
+    };
+    for (const Case c : {Case{false, 0, true, INT_MAX}, Case{true, 0, false, INT_MAX},
+                         Case{false, platform::AnimationClip::kNotEditable, false, 60 - 6}}) {
+        clip.setLoop(c.loop);
+        clip.setHideFlags(c.flags);
+        event->startOffset = 6;
+        EXPECT_EQ(SequencerClipUtility::IsAdjustableClip(&clip), c.adjustable);
+        EXPECT_EQ(event->GetMaxLength(), c.maxLength);
+        event->SetLoop(true);
+        EXPECT_EQ(event->Loop(), c.adjustable);
+    }
+    EXPECT_TRUE(SequencerClipUtility::IsAdjustableClip(nullptr));
+    EXPECT_EQ(event->GetLabel(), "Clip");
+    EXPECT_EQ(event->FramesBeyondEnd(), 30);
 }
 
 }  // namespace
