@@ -69,6 +69,23 @@ public:
     float speed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
     int layerCount() const { return kLayerCount; }
+
+    enum class CullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
+    CullingMode cullingMode() const { return cullingMode_; }
+    void setCullingMode(CullingMode mode) { cullingMode_ = mode; }
+
+    // -- Recording: every Update while recording stores the state it leaves, at the recorder's time.
+    // Playback gives back exactly the state recorded at the playback time (the latest at or before it).
+    void StartRecording(int frameCount);
+    void StopRecording();
+    bool isRecording() const { return recording_; }
+    float recorderStartTime() const { return recorded_.empty() ? -1.0f : 0.0f; }
+    float recorderStopTime() const { return recorded_.empty() ? -1.0f : recorderTime_; }
+    void StartPlayback();
+    void StopPlayback();
+    bool isPlayingBack() const { return playingBack_; }
+    float playbackTime() const { return playbackTime_; }
+    void setPlaybackTime(float time) { playbackTime_ = time; }
     // 0 outside 0-3.
     float GetLayerWeight(int layer) const;
     void SetLayerWeight(int layer, float weight);
@@ -121,6 +138,17 @@ private:
     std::array<float, kLayerCount> weights_{1.0f, 0.0f, 0.0f, 0.0f};
     Ref<AnimatorController> controller_;
     float speed_ = 1.0f;
+    CullingMode cullingMode_ = CullingMode::AlwaysAnimate;
+    struct Recorded {
+        float time = 0.0f;
+        std::array<AnimatorStateInfo, kLayerCount> layers{};
+        std::array<float, kLayerCount> weights{};
+    };
+    std::vector<Recorded> recorded_;
+    float recorderTime_ = 0.0f;
+    float playbackTime_ = 0.0f;
+    bool recording_ = false;
+    bool playingBack_ = false;
     std::vector<Parameter> triggers_;
     std::vector<Parameter> integers_;
     std::vector<Parameter> bools_;

@@ -1,5 +1,6 @@
 #include "game/battle_fx/sequencer/sequence_animation_track.h"
 
+#include "game/battle_fx/sequencer/animator_recording_cache.h"
 #include "game/battle_fx/sequencer/cutscene_sequence.h"
 #include "game/battle_fx/sequencer/play_animation_event.h"
 #include "platform/core/game_object.h"
@@ -18,11 +19,47 @@ void SequenceAnimationTrack::Init() {
     ExtendSnapshotWithChildren();
 }
 
+bool SequenceAnimationTrack::IsRecordingOwner() const {
+    return recording_ && recording_->OwnerTrack() == this;
+}
+
+void SequenceAnimationTrack::Stop() {
+    if (IsRecordingOwner()) {
+        recording_->StopPlayback();
+        if (platform::Animator* animator = OwnerAnimator()) animator->setEnabled(false);
+    }
+    SequenceTransformTrack::Stop();
+}
+
 void SequenceAnimationTrack::UpdateEvents(int frame, float time) {
     const CutsceneSequence* sequence = Sequence();
     platform::Animator* animator = OwnerAnimator();
-    if (sequence && animator && sequence->Speed() != 1.0f) animator->setSpeed(sequence->Speed());
-    SequenceTrack::UpdateEvents(frame, time);
+    if (!recording_ && sequence && animator && sequence->Speed() != 1.0f) animator->setSpeed(sequence->Speed());
+    if (!recording_) {
+        SequenceTrack::UpdateEvents(frame, time);
+    } else if (IsRecordingOwner()) {
+        recording_->SetTime(time);
+    }
+}
+
+void SequenceAnimationTrack::UpdateEventsEditor(int, float time) {
+    if (IsRecordingOwner()) recording_->SetTime(time);
+}
+
+void SequenceAnimationTrack::CreateCache() {
+    AnimatorRecordingCache::GetOrCreate(*this).Rebuild();
+}
+
+void SequenceAnimationTrack::ClearCache() {
+    if (!recording_) return;
+    if (recording_->Tracks().size() < 2) {
+        AnimatorRecordingCache::Remove(*this);
+    } else {
+        leaving_ = true;
+        recording_->Rebuild();
+        leaving_ = false;
+    }
+    recording_ = nullptr;
 }
 
 bool SequenceAnimationTrack::IsValid() const {

@@ -1,11 +1,14 @@
 #pragma once
 
 // A track of animation events driving the owner's animator (added when the owner has none) on one
-// layer. Played forward the events start and advance the animator; the recording that backward play
-// and scrubbing would need is not built here, so this track builds no cache.
+// layer. Played forward the events start and advance the animator; for backward play and scrubbing
+// the owner's animator recording (shared by all its animation tracks) is played back instead, moved by
+// the recording's owner track alone.
 
 #include "game/battle_fx/sequencer/sequence_transform_track.h"
 #include "platform/anim/animator.h"
+
+class AnimatorRecordingCache;
 
 class SequenceAnimationTrack : public SequenceTransformTrack {
 public:
@@ -14,7 +17,12 @@ public:
     int layer = -1;
 
     void Init() override;
+    void Stop() override;
     void UpdateEvents(int frame, float time) override;
+    void UpdateEventsEditor(int frame, float time) override;
+    void CreateCache() override;
+    void ClearCache() override;
+    AnimatorRecordingCache* Recording() const { return recording_; }
     int RequiredCacheMode() const override { return kCacheEditor | kCacheBackward; }
     int AllowedCacheMode() const override { return RequiredCacheMode() | kCacheForward; }
 
@@ -25,4 +33,13 @@ public:
     bool HasClipAt(int frame) const;
 
     static void RegisterType(platform::TypeRegistry& registry);
+
+private:
+    friend class AnimatorRecordingCache;
+    bool IsRecordingOwner() const;
+
+    // Held by the registry of recordings.
+    AnimatorRecordingCache* recording_ = nullptr;
+    // Set while the track leaves its recording, so the rebuild leaves it out.
+    bool leaving_ = false;
 };

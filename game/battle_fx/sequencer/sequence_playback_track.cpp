@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "game/battle_fx/sequencer/animator_recording_cache.h"
 #include "game/battle_fx/sequencer/cutscene_sequence.h"
 #include "game/battle_fx/sequencer/play_sequence_event.h"
 #include "game/battle_fx/sequencer/sequence_container.h"
@@ -114,6 +115,7 @@ bool NestedSequenceCache::OnClear() {
         ForEachTrack(*nested, [](SequenceTrack& inner) {
             if (inner.Cache()) inner.ClearCache();
         });
+        AnimatorRecordingCache::RemoveSequence(*nested);
     }
     return true;
 }

@@ -3,6 +3,7 @@
 #include <climits>
 #include <memory>
 
+#include "game/battle_fx/sequencer/animator_recording_cache.h"
 #include "game/battle_fx/sequencer/play_animation_event.h"
 #include "game/battle_fx/sequencer/sequence_animation_track.h"
 #include "game/battle_fx/sequencer/sequencer_clip_utility.h"
@@ -95,6 +96,11 @@ protected:
         }
         return animator.calls();
     }
+    // The owner's animator (added by the track) set up with the controller, as authored owners come.
+    void InitWithController() {
+        sequence->Init();
+        actor->GetComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+    }
     static int Count(const std::vector<platform::Animator::Call>& calls, platform::Animator::CallKind kind) {
         return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const auto& c) { return c.kind == kind; }));
     }
@@ -141,6 +147,76 @@ TEST_F(AnimationEventsTest, AGapDisablesTheAnimatorAndTheNextEventPlaysItsState)
     EXPECT_EQ(Count(animator->calls(), platform::Animator::CallKind::Play), 1);
     EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(1).fullPathHash, kRun);
     EXPECT_TRUE(animator->enabled());
+}
+
+TEST_F(AnimationEventsTest, TwoTracksOfOneOwnerShareOneRecordingUntilTheLastLeaves) {
+    Add(0, 30, kWalk);
+    Ref<SequenceAnimationTrack> second = AddTrack<SequenceAnimationTrack>();
+    second->animatorController = controller;
+    AddEvent<PlayAnimationEvent>(*second, 40, 60)->clip = static_cast<PlayAnimationEvent*>(track->GetEventAt(0))->clip;
+    InitWithController();
+    track->CreateCache();
+    AnimatorRecordingCache* recording = AnimatorRecordingCache::TryGet(sequence.get(), &actor->transform());
+    ASSERT_NE(recording, nullptr);
+    EXPECT_EQ(track->Recording(), recording);
+    EXPECT_EQ(second->Recording(), recording);
+    EXPECT_EQ(recording->Tracks().size(), 2u);
+    EXPECT_EQ(recording->OwnerTrack(), track.get());
+
+    // Only the owner track moves the animator.
+    platform::Animator& animator = *actor->GetComponent<platform::Animator>();
+    animator.ClearCalls();
+    second->UpdateEvents(10, 10.0f / 60.0f);
+    EXPECT_TRUE(animator.calls().empty());
+    track->UpdateEvents(10, 10.0f / 60.0f);
+    EXPECT_EQ(Count(animator.calls(), platform::Animator::CallKind::Update), 1);
+    EXPECT_TRUE(animator.isPlayingBack());
+
+    track->ClearCache();
+    EXPECT_EQ(track->Recording(), nullptr);
+    EXPECT_EQ(AnimatorRecordingCache::TryGet(sequence.get(), &actor->transform()), recording);
+    ASSERT_EQ(recording->Tracks().size(), 1u);
+    EXPECT_EQ(recording->OwnerTrack(), second.get());
+    second->ClearCache();
+    EXPECT_EQ(AnimatorRecordingCache::TryGet(sequence.get(), &actor->transform()), nullptr);
+}
+
+TEST_F(AnimationEventsTest, MapTimeInAGapIsJustBeforeTheFollowingRange) {
+    Add(0, 30, kWalk);
+    Add(40, 60, kRun);
+    InitWithController();
+    track->CreateCache();
+    AnimatorRecordingCache* recording = track->Recording();
+    ASSERT_NE(recording, nullptr);
+    ASSERT_EQ(recording->RecordedRanges().size(), 2u);
+    EXPECT_EQ(recording->RecordedRanges()[0], (FrameRange{0, 30}));
+    EXPECT_EQ(recording->RecordedRanges()[1], (FrameRange{40, 60}));
+    EXPECT_NEAR(recording->MapTime(35.0f / 60.0f), 0.5f - AnimatorRecordingCache::kRangeEdge, 1e-5f);
+    EXPECT_NEAR(recording->MapTime(50.0f / 60.0f), 0.5f + 10.0f / 60.0f + AnimatorRecordingCache::kRangeEdge, 1e-5f);
+}
+
+TEST_F(AnimationEventsTest, BuildingGivesBackThePlayingFrameOrTheStoppedState) {
+    Add(0, 60, kWalk);
+    InitWithController();
+    sequence->Play(0.0f);
+    sequence->SetCurrentFrame(42);
+    track->CreateCache();
+    EXPECT_TRUE(sequence->IsPlaying());
+    EXPECT_EQ(sequence->CurrentFrame(), 42);
+    sequence->Stop(true);
+    track->ClearCache();
+    track->CreateCache();
+    EXPECT_TRUE(sequence->IsStopped());
+    EXPECT_FALSE(sequence->IsPlaying());
+}
+
+TEST_F(AnimationEventsTest, NothingIsRecordedWithoutAController) {
+    Add(0, 30, kWalk);
+    track->animatorController = nullptr;
+    sequence->Init();
+    track->CreateCache();
+    EXPECT_EQ(track->Recording(), nullptr);
+    EXPECT_FALSE(AnimatorRecordingCache::TryGet(sequence.get(), &actor->transform())->IsBuilt());
 }
 
 TEST_F(AnimationEventsTest, LengthsAndLoopsFollowTheClip) {
