@@ -1,5 +1,6 @@
 // Sequencer media and the tween script player: one sequence frame of three renderer tracks on one
-// owner (a colour tween, a float tween, a texture), with the heap requests per frame; the bytes a
+// owner (a colour tween, a float tween, a texture), with the heap requests per frame; one build of the
+// animator recording of a 600-frame sequence with two animation tracks; the bytes a
 // particle recording of 600 frames at 1,000 particles holds (and the time to build it); and one full
 // Build of a tween script of 50 groups of 10 steps.
 #include <benchmark/benchmark.h>
@@ -9,6 +10,8 @@
 #include "bench/bench_new_counter.h"
 #include "game/battle_fx/effects/tween_script_player.h"
 #include "game/battle_fx/sequencer/cutscene_sequence.h"
+#include "game/battle_fx/sequencer/animator_recording_cache.h"
+#include "game/battle_fx/sequencer/play_animation_event.h"
 #include "game/battle_fx/sequencer/play_particle_event.h"
 #include "game/battle_fx/sequencer/renderer_events.h"
 #include "game/battle_fx/sequencer/sequence_container.h"
@@ -68,6 +71,40 @@ void BM_ThreeRendererTracksOnOneOwner(benchmark::State& state) {
     bench::CountFrames(state, [&] { sequence->UpdateSequence(now += kStep); });
 }
 BENCHMARK(BM_ThreeRendererTracksOnOneOwner)->Unit(benchmark::kMicrosecond);
+
+void BM_AnimatorRecordingBuild(benchmark::State& state) {
+    platform::Runtime runtime(Options());
+    Ref<CutsceneSequence> sequence = CutsceneSequence::CreateSequence();
+    sequence->SetLength(kLength);
+    Ref<platform::GameObject> actor = platform::GameObject::Create("Actor");
+    Ref<platform::AnimatorController> controller = platform::ScriptableObject::CreateInstance<platform::AnimatorController>();
+    controller->states = {{1, 1.0f}, {2, 2.0f}};
+    const auto clip = std::make_unique<platform::AnimationClip>("Clip", 1.0f);
+    Ref<SequenceAnimationTrack> first;
+    for (int t = 0; t < 2; ++t) {
+        Ref<SequenceTimeline> timeline = SequenceTimeline::Create(&actor->transform());
+        sequence->Containers().front()->AddTimeline(*timeline);
+        Ref<SequenceAnimationTrack> track =
+            platform::GameObject::Create("Track")->AddComponent<SequenceAnimationTrack>();
+        track->animatorController = controller;
+        timeline->AddTrack(*track);
+        for (int e = 0; e < 5; ++e) {
+            Ref<PlayAnimationEvent> event =
+                SequenceEventBase::Create<PlayAnimationEvent>(FrameRange{e * 120 + t * 10, e * 120 + 100});
+            event->clip = Ref<platform::AnimationClip>(clip.get());
+            event->stateHash = 1 + t;
+            track->Add(*event);
+        }
+        if (!first) first = track;
+    }
+    sequence->Init();
+    actor->GetComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
+    platform::Animator::SetLogging(false);
+    for (auto _ : state) first->CreateCache();
+    platform::Animator::SetLogging(true);
+    state.counters["ranges"] = static_cast<double>(first->Recording() ? first->Recording()->RecordedRanges().size() : 0);
+}
+BENCHMARK(BM_AnimatorRecordingBuild)->Unit(benchmark::kMillisecond);
 
 void BM_ParticleRecording600Frames(benchmark::State& state) {
     platform::Runtime runtime(Options());
