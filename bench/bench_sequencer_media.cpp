@@ -9,8 +9,8 @@
 
 #include "bench/bench_new_counter.h"
 #include "game/battle_fx/effects/tween_script_player.h"
-#include "game/battle_fx/sequencer/cutscene_sequence.h"
 #include "game/battle_fx/sequencer/animator_recording_cache.h"
+#include "game/battle_fx/sequencer/cutscene_sequence.h"
 #include "game/battle_fx/sequencer/play_animation_event.h"
 #include "game/battle_fx/sequencer/play_particle_event.h"
 #include "game/battle_fx/sequencer/renderer_events.h"
@@ -45,7 +45,8 @@ template <class E>
 Ref<E> AddRendererTrack(SequenceContainer& container, platform::Transform& owner) {
     Ref<SequenceTimeline> timeline = SequenceTimeline::Create(&owner);
     container.AddTimeline(*timeline);
-    Ref<SequenceRendererTrack> track = platform::GameObject::Create("Track")->AddComponent<SequenceRendererTrack>();
+    Ref<SequenceRendererTrack> track =
+        platform::GameObject::Create("Track")->AddComponent<SequenceRendererTrack>();
     timeline->AddTrack(*track);
     Ref<E> event = SequenceEventBase::Create<E>(FrameRange{0, kLength});
     track->Add(*event);
@@ -77,7 +78,8 @@ void BM_AnimatorRecordingBuild(benchmark::State& state) {
     Ref<CutsceneSequence> sequence = CutsceneSequence::CreateSequence();
     sequence->SetLength(kLength);
     Ref<platform::GameObject> actor = platform::GameObject::Create("Actor");
-    Ref<platform::AnimatorController> controller = platform::ScriptableObject::CreateInstance<platform::AnimatorController>();
+    Ref<platform::AnimatorController> controller =
+        platform::ScriptableObject::CreateInstance<platform::AnimatorController>();
     controller->states = {{1, 1.0f}, {2, 2.0f}};
     const auto clip = std::make_unique<platform::AnimationClip>("Clip", 1.0f);
     Ref<SequenceAnimationTrack> first;
@@ -102,7 +104,8 @@ void BM_AnimatorRecordingBuild(benchmark::State& state) {
     platform::Animator::SetLogging(false);
     for (auto _ : state) first->CreateCache();
     platform::Animator::SetLogging(true);
-    state.counters["ranges"] = static_cast<double>(first->Recording() ? first->Recording()->RecordedRanges().size() : 0);
+    state.counters["ranges"] =
+        static_cast<double>(first->Recording() ? first->Recording()->RecordedRanges().size() : 0);
 }
 BENCHMARK(BM_AnimatorRecordingBuild)->Unit(benchmark::kMillisecond);
 
@@ -117,7 +120,8 @@ void BM_ParticleRecording600Frames(benchmark::State& state) {
     system->setStartLifetime(2.0f);
     Ref<SequenceTimeline> timeline = SequenceTimeline::Create(&actor->transform());
     sequence->Containers().front()->AddTimeline(*timeline);
-    Ref<SequenceParticleTrack> track = platform::GameObject::Create("Track")->AddComponent<SequenceParticleTrack>();
+    Ref<SequenceParticleTrack> track =
+        platform::GameObject::Create("Track")->AddComponent<SequenceParticleTrack>();
     timeline->AddTrack(*track);
     track->Add(*SequenceEventBase::Create<PlayParticleEvent>(FrameRange{0, kLength}));
     sequence->Init();
@@ -134,9 +138,11 @@ BENCHMARK(BM_ParticleRecording600Frames)->Unit(benchmark::kMillisecond)->Iterati
 void BM_TweenScriptBuild(benchmark::State& state) {
     platform::Runtime runtime(Options());
     Ref<TweenScriptPlayer> player = platform::GameObject::Create("Player")->AddComponent<TweenScriptPlayer>();
-    const int kinds[] = {platform::TweenOps::kMoveX,  platform::TweenOps::kMove,   platform::TweenOps::kRotateY,
-                         platform::TweenOps::kScale,  platform::TweenOps::kScaleX, platform::TweenOps::kRotateLocal,
-                         platform::TweenOps::kMoveLocal, platform::TweenOps::kColor, platform::TweenOps::kAlpha, platform::TweenOps::kMoveY};
+    const int kinds[] = {platform::TweenOps::kMoveX,     platform::TweenOps::kMove,
+                         platform::TweenOps::kRotateY,   platform::TweenOps::kScale,
+                         platform::TweenOps::kScaleX,    platform::TweenOps::kRotateLocal,
+                         platform::TweenOps::kMoveLocal, platform::TweenOps::kColor,
+                         platform::TweenOps::kAlpha,     platform::TweenOps::kMoveY};
     for (int g = 0; g < kGroups; ++g) {
         TweenGroupData group(0.1f * static_cast<float>(g));
         group.Repeat = g % 2 == 0;

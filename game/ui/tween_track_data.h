@@ -34,7 +34,8 @@ public:
     int RangeMode = 1;
     int Ease = 1;
     std::string EaseName;
-    platform::AnimationCurve Curve = platform::AnimationCurve({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}});
+    platform::AnimationCurve Curve =
+        platform::AnimationCurve({{0.0f, 0.0f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}});
     platform::Vector3 From{};
     platform::Vector3 To{};
     platform::Color Color{1.0f, 0.0f, 0.0f, 1.0f};

@@ -37,37 +37,61 @@ struct AxisAction {
 
 AxisAction AxisOf(int action) {
     switch (action) {
-        case TweenOps::kMoveX: return {Part::Position, 0};
-        case TweenOps::kMoveY: return {Part::Position, 1};
-        case TweenOps::kMoveZ: return {Part::Position, 2};
-        case TweenOps::kMoveLocalX: return {Part::LocalPosition, 0};
-        case TweenOps::kMoveLocalY: return {Part::LocalPosition, 1};
-        case TweenOps::kMoveLocalZ: return {Part::LocalPosition, 2};
-        case TweenOps::kScaleX: return {Part::Scale, 0};
-        case TweenOps::kScaleY: return {Part::Scale, 1};
-        case TweenOps::kScaleZ: return {Part::Scale, 2};
-        case TweenOps::kRotateX: return {Part::LocalEuler, 0};
-        case TweenOps::kRotateY: return {Part::LocalEuler, 1};
-        default: return {Part::LocalEuler, 2};
+        case TweenOps::kMoveX:
+            return {Part::Position, 0};
+        case TweenOps::kMoveY:
+            return {Part::Position, 1};
+        case TweenOps::kMoveZ:
+            return {Part::Position, 2};
+        case TweenOps::kMoveLocalX:
+            return {Part::LocalPosition, 0};
+        case TweenOps::kMoveLocalY:
+            return {Part::LocalPosition, 1};
+        case TweenOps::kMoveLocalZ:
+            return {Part::LocalPosition, 2};
+        case TweenOps::kScaleX:
+            return {Part::Scale, 0};
+        case TweenOps::kScaleY:
+            return {Part::Scale, 1};
+        case TweenOps::kScaleZ:
+            return {Part::Scale, 2};
+        case TweenOps::kRotateX:
+            return {Part::LocalEuler, 0};
+        case TweenOps::kRotateY:
+            return {Part::LocalEuler, 1};
+        default:
+            return {Part::LocalEuler, 2};
     }
 }
 
 Vector3 Read(const Transform& t, Part part) {
     switch (part) {
-        case Part::Position: return t.position();
-        case Part::LocalPosition: return t.localPosition();
-        case Part::Scale: return t.localScale();
-        case Part::LocalEuler: return t.localEulerAngles();
+        case Part::Position:
+            return t.position();
+        case Part::LocalPosition:
+            return t.localPosition();
+        case Part::Scale:
+            return t.localScale();
+        case Part::LocalEuler:
+            return t.localEulerAngles();
     }
     return {};
 }
 
 void Write(Transform& t, Part part, const Vector3& v) {
     switch (part) {
-        case Part::Position: t.setPosition(v); break;
-        case Part::LocalPosition: t.setLocalPosition(v); break;
-        case Part::Scale: t.setLocalScale(v); break;
-        case Part::LocalEuler: t.setLocalEulerAngles(v); break;
+        case Part::Position:
+            t.setPosition(v);
+            break;
+        case Part::LocalPosition:
+            t.setLocalPosition(v);
+            break;
+        case Part::Scale:
+            t.setLocalScale(v);
+            break;
+        case Part::LocalEuler:
+            t.setLocalEulerAngles(v);
+            break;
     }
 }
 
@@ -97,14 +121,21 @@ Tween& TweenOps::Axis(Transform& target, int action, float to, float seconds) {
             return Vector4{t ? AxisValue(Read(*t, what.part), what.axis) : 0.0f, 0.0f, 0.0f, 0.0f};
         },
         [handle, what](const Vector4& v) {
-            if (Transform* t = handle.get()) Write(*t, what.part, WithComponent(Read(*t, what.part), what.axis, v.x));
+            if (Transform* t = handle.get())
+                Write(*t, what.part, WithComponent(Read(*t, what.part), what.axis, v.x));
         },
         {to, 0.0f, 0.0f, 0.0f}, seconds);
 }
 
-Tween& TweenOps::moveX(Transform& target, float to, float seconds) { return Axis(target, kMoveX, to, seconds); }
-Tween& TweenOps::moveY(Transform& target, float to, float seconds) { return Axis(target, kMoveY, to, seconds); }
-Tween& TweenOps::moveZ(Transform& target, float to, float seconds) { return Axis(target, kMoveZ, to, seconds); }
+Tween& TweenOps::moveX(Transform& target, float to, float seconds) {
+    return Axis(target, kMoveX, to, seconds);
+}
+Tween& TweenOps::moveY(Transform& target, float to, float seconds) {
+    return Axis(target, kMoveY, to, seconds);
+}
+Tween& TweenOps::moveZ(Transform& target, float to, float seconds) {
+    return Axis(target, kMoveZ, to, seconds);
+}
 Tween& TweenOps::moveLocalX(Transform& target, float to, float seconds) {
     return Axis(target, kMoveLocalX, to, seconds);
 }
@@ -114,14 +145,27 @@ Tween& TweenOps::moveLocalY(Transform& target, float to, float seconds) {
 Tween& TweenOps::moveLocalZ(Transform& target, float to, float seconds) {
     return Axis(target, kMoveLocalZ, to, seconds);
 }
-Tween& TweenOps::scaleX(Transform& target, float to, float seconds) { return Axis(target, kScaleX, to, seconds); }
-Tween& TweenOps::scaleY(Transform& target, float to, float seconds) { return Axis(target, kScaleY, to, seconds); }
-Tween& TweenOps::scaleZ(Transform& target, float to, float seconds) { return Axis(target, kScaleZ, to, seconds); }
-Tween& TweenOps::rotateX(Transform& target, float to, float seconds) { return Axis(target, kRotateX, to, seconds); }
-Tween& TweenOps::rotateY(Transform& target, float to, float seconds) { return Axis(target, kRotateY, to, seconds); }
-Tween& TweenOps::rotateZ(Transform& target, float to, float seconds) { return Axis(target, kRotateZ, to, seconds); }
+Tween& TweenOps::scaleX(Transform& target, float to, float seconds) {
+    return Axis(target, kScaleX, to, seconds);
+}
+Tween& TweenOps::scaleY(Transform& target, float to, float seconds) {
+    return Axis(target, kScaleY, to, seconds);
+}
+Tween& TweenOps::scaleZ(Transform& target, float to, float seconds) {
+    return Axis(target, kScaleZ, to, seconds);
+}
+Tween& TweenOps::rotateX(Transform& target, float to, float seconds) {
+    return Axis(target, kRotateX, to, seconds);
+}
+Tween& TweenOps::rotateY(Transform& target, float to, float seconds) {
+    return Axis(target, kRotateY, to, seconds);
+}
+Tween& TweenOps::rotateZ(Transform& target, float to, float seconds) {
+    return Axis(target, kRotateZ, to, seconds);
+}
 
-Tween& TweenOps::Path(Transform& target, int action, std::function<Vector3(float)> at, bool local, float seconds) {
+Tween& TweenOps::Path(Transform& target, int action, std::function<Vector3(float)> at, bool local,
+                      float seconds) {
     Ref<Transform> handle(&target);
     Tween& tween = Tween::Vector(
         target.gameObject(), action, [] { return Vector4{}; }, {}, {1.0f, 0.0f, 0.0f, 0.0f}, seconds);
@@ -149,19 +193,22 @@ Tween& TweenOps::Path(Transform& target, int action, std::function<Vector3(float
 }
 
 Tween& TweenOps::move(Transform& target, const std::vector<Vector3>& bezier, float seconds) {
-    return Path(target, kMoveCurved, [bezier](float t) { return TweenPath::Bezier(bezier, t); }, false, seconds);
+    return Path(
+        target, kMoveCurved, [bezier](float t) { return TweenPath::Bezier(bezier, t); }, false, seconds);
 }
 
 Tween& TweenOps::moveLocal(Transform& target, const std::vector<Vector3>& bezier, float seconds) {
-    return Path(target, kMoveCurvedLocal, [bezier](float t) { return TweenPath::Bezier(bezier, t); }, true,
-                seconds);
+    return Path(
+        target, kMoveCurvedLocal, [bezier](float t) { return TweenPath::Bezier(bezier, t); }, true, seconds);
 }
 
 Tween& TweenOps::moveSpline(Transform& target, const std::vector<Vector3>& points, float seconds) {
-    return Path(target, kMoveSpline, [points](float t) { return TweenPath::Spline(points, t); }, false, seconds);
+    return Path(
+        target, kMoveSpline, [points](float t) { return TweenPath::Spline(points, t); }, false, seconds);
 }
 
-Tween& TweenOps::rotateAround(Transform& target, const Vector3& axis, float degrees, float seconds, int action) {
+Tween& TweenOps::rotateAround(Transform& target, const Vector3& axis, float degrees, float seconds,
+                              int action) {
     Ref<Transform> handle(&target);
     const Quaternion start = target.rotation();
     return Tween::Vector(
@@ -232,9 +279,10 @@ Tween& TweenOps::alpha(const Object& owner, TweenChannel channel, float to, floa
         {to, 0.0f, 0.0f, 0.0f}, seconds);
 }
 
-Tween& TweenOps::color(const Object& owner, TweenChannel channel, const Color& to, float seconds, int action) {
-    return Tween::Vector(owner, action, std::move(channel.read), std::move(channel.apply), {to.r, to.g, to.b, to.a},
-                         seconds);
+Tween& TweenOps::color(const Object& owner, TweenChannel channel, const Color& to, float seconds,
+                       int action) {
+    return Tween::Vector(owner, action, std::move(channel.read), std::move(channel.apply),
+                         {to.r, to.g, to.b, to.a}, seconds);
 }
 
 Tween& TweenOps::play(const Object& owner, int frames, std::function<void(int frame)> show) {

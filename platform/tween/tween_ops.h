@@ -1,8 +1,9 @@
 #pragma once
 // The tween operations by target, each making its tween with its own action number (the numbers the
-// tween scripts store). A transform's tweens belong to its object, so cancelling the object stops them. Transform operations act on a transform (a rect transform for the canvas
-// forms); colour, alpha and sprite operations act through a channel the caller gives, since the
-// renderers and widgets they change live in layers above this one.
+// tween scripts store). A transform's tweens belong to its object, so cancelling the object stops them.
+// Transform operations act on a transform (a rect transform for the canvas forms); colour, alpha and sprite
+// operations act through a channel the caller gives, since the renderers and widgets they change live in
+// layers above this one.
 #include <functional>
 #include <vector>
 
@@ -97,19 +98,21 @@ public:
     static Tween& scale(Transform& target, const Vector3& to, float seconds, int action = kScale);
 
     // The alpha (w of the channel) or the colour of a target.
-    static Tween& alpha(const Object& owner, TweenChannel channel, float to, float seconds, int action = kAlpha);
+    static Tween& alpha(const Object& owner, TweenChannel channel, float to, float seconds,
+                        int action = kAlpha);
     static Tween& color(const Object& owner, TweenChannel channel, const Color& to, float seconds,
                         int action = kColor);
     // Shows frames 0 .. frames - 1 in turn through `show`, at the default frame rate until set.
     static Tween& play(const Object& owner, int frames, std::function<void(int frame)> show);
 
     // Plays the clip at a world position with a volume once its delay has passed.
-    static Tween& delayedSound(const Object& owner, const Ref<audio::AudioClip>& clip, const Vector3& position,
-                               float volume);
+    static Tween& delayedSound(const Object& owner, const Ref<audio::AudioClip>& clip,
+                               const Vector3& position, float volume);
 
 private:
     static Tween& Axis(Transform& target, int action, float to, float seconds);
-    static Tween& Path(Transform& target, int action, std::function<Vector3(float)> at, bool local, float seconds);
+    static Tween& Path(Transform& target, int action, std::function<Vector3(float)> at, bool local,
+                       float seconds);
 };
 
 }  // namespace platform

@@ -14,13 +14,38 @@ namespace {
 using namespace std::string_view_literals;
 
 constexpr std::array<std::string_view, TweenScriptCatalog::kLegacyCount> kLegacyNames = {
-    "moveX"sv,        "moveY"sv,          "moveZ"sv,          "moveLocalX"sv,       "moveLocalY"sv,
-    "moveLocalZ"sv,   "moveCurved"sv,     "moveCurvedLocal"sv, "moveSpline"sv,      "moveSplineLocal"sv,
-    "scaleX"sv,       "scaleY"sv,         "scaleZ"sv,         "rotateX"sv,          "rotateY"sv,
-    "rotateZ"sv,      "rotateAround"sv,   "rotateAroundLocal"sv, "canvasRotateAround"sv,
-    "canvasRotateAroundLocal"sv, "canvasPlaySprite"sv, "alpha"sv, "textAlpha"sv, "canvasAlpha"sv,
-    "canvasGroupAlpha"sv, "alphaVertex"sv, "color"sv,       "callbackColor"sv,    "textColor"sv,
-    "canvasColor"sv,  "canvasMoveX"sv,    "move"sv,
+    "moveX"sv,
+    "moveY"sv,
+    "moveZ"sv,
+    "moveLocalX"sv,
+    "moveLocalY"sv,
+    "moveLocalZ"sv,
+    "moveCurved"sv,
+    "moveCurvedLocal"sv,
+    "moveSpline"sv,
+    "moveSplineLocal"sv,
+    "scaleX"sv,
+    "scaleY"sv,
+    "scaleZ"sv,
+    "rotateX"sv,
+    "rotateY"sv,
+    "rotateZ"sv,
+    "rotateAround"sv,
+    "rotateAroundLocal"sv,
+    "canvasRotateAround"sv,
+    "canvasRotateAroundLocal"sv,
+    "canvasPlaySprite"sv,
+    "alpha"sv,
+    "textAlpha"sv,
+    "canvasAlpha"sv,
+    "canvasGroupAlpha"sv,
+    "alphaVertex"sv,
+    "color"sv,
+    "callbackColor"sv,
+    "textColor"sv,
+    "canvasColor"sv,
+    "canvasMoveX"sv,
+    "move"sv,
 };
 
 struct Operation {
@@ -82,14 +107,16 @@ constexpr std::array<Operation, TweenScriptCatalog::kFullCount> kOperations = {{
 }};
 
 constexpr std::array<std::string_view, TweenScriptCatalog::kEaseCount> kEaseNames = {
-    "notUsed"sv,        "linear"sv,         "easeOutQuad"sv,    "easeInQuad"sv,     "easeInOutQuad"sv,
-    "easeInCubic"sv,    "easeOutCubic"sv,   "easeInOutCubic"sv, "easeInQuart"sv,    "easeOutQuart"sv,
-    "easeInOutQuart"sv, "easeInQuint"sv,    "easeOutQuint"sv,   "easeInOutQuint"sv, "easeInSine"sv,
-    "easeOutSine"sv,    "easeInOutSine"sv,  "easeInExpo"sv,     "easeOutExpo"sv,    "easeInOutExpo"sv,
-    "easeInCirc"sv,     "easeOutCirc"sv,    "easeInOutCirc"sv,  "easeInBounce"sv,   "easeOutBounce"sv,
-    "easeInOutBounce"sv, "easeInBack"sv,    "easeOutBack"sv,    "easeInOutBack"sv,  "easeInElastic"sv,
-    "easeOutElastic"sv, "easeInOutElastic"sv, "easeSpring"sv,   "easeShake"sv,      "punch"sv,
-    "once"sv,           "clamp"sv,          "pingPong"sv,       "animationCurve"sv,
+    "notUsed"sv,       "linear"sv,          "easeOutQuad"sv,    "easeInQuad"sv,
+    "easeInOutQuad"sv, "easeInCubic"sv,     "easeOutCubic"sv,   "easeInOutCubic"sv,
+    "easeInQuart"sv,   "easeOutQuart"sv,    "easeInOutQuart"sv, "easeInQuint"sv,
+    "easeOutQuint"sv,  "easeInOutQuint"sv,  "easeInSine"sv,     "easeOutSine"sv,
+    "easeInOutSine"sv, "easeInExpo"sv,      "easeOutExpo"sv,    "easeInOutExpo"sv,
+    "easeInCirc"sv,    "easeOutCirc"sv,     "easeInOutCirc"sv,  "easeInBounce"sv,
+    "easeOutBounce"sv, "easeInOutBounce"sv, "easeInBack"sv,     "easeOutBack"sv,
+    "easeInOutBack"sv, "easeInElastic"sv,   "easeOutElastic"sv, "easeInOutElastic"sv,
+    "easeSpring"sv,    "easeShake"sv,       "punch"sv,          "once"sv,
+    "clamp"sv,         "pingPong"sv,        "animationCurve"sv,
 };
 
 constexpr std::string_view kNoEase = "none";
@@ -128,14 +155,30 @@ int IndexOf(const T& list, const V& value) {
 
 }  // namespace
 
-std::span<const std::string_view> TweenScriptCatalog::LegacyNames() { return kLegacyNames; }
-std::span<const std::string_view> TweenScriptCatalog::FullNames() { return TheTables().names; }
-std::span<const int> TweenScriptCatalog::FullCodes() { return TheTables().codes; }
-std::span<const int> TweenScriptCatalog::EaseNumbers() { return TheTables().eases; }
-std::span<const std::string_view> TweenScriptCatalog::EaseNames() { return kEaseNames; }
-const std::vector<std::string_view>& TweenScriptCatalog::FilteredLabels() { return TheTables().filteredLabels; }
-const std::vector<std::string_view>& TweenScriptCatalog::FilteredNames() { return TheTables().filteredNames; }
-const std::vector<int>& TweenScriptCatalog::FilteredCodes() { return TheTables().filteredCodes; }
+std::span<const std::string_view> TweenScriptCatalog::LegacyNames() {
+    return kLegacyNames;
+}
+std::span<const std::string_view> TweenScriptCatalog::FullNames() {
+    return TheTables().names;
+}
+std::span<const int> TweenScriptCatalog::FullCodes() {
+    return TheTables().codes;
+}
+std::span<const int> TweenScriptCatalog::EaseNumbers() {
+    return TheTables().eases;
+}
+std::span<const std::string_view> TweenScriptCatalog::EaseNames() {
+    return kEaseNames;
+}
+const std::vector<std::string_view>& TweenScriptCatalog::FilteredLabels() {
+    return TheTables().filteredLabels;
+}
+const std::vector<std::string_view>& TweenScriptCatalog::FilteredNames() {
+    return TheTables().filteredNames;
+}
+const std::vector<int>& TweenScriptCatalog::FilteredCodes() {
+    return TheTables().filteredCodes;
+}
 
 std::string_view TweenScriptCatalog::NameOfAction(int action) {
     const int index = IndexOf(TheTables().codes, action);
@@ -162,7 +205,8 @@ void TweenScriptCatalog::Refresh(TweenScriptPlayer& player) {
             for (TweenTrackData& step : group.Tracks) {
                 platform::Debug::Log(kUpgradeStored + std::to_string(step.Kind));
                 const bool known = step.Kind >= 0 && step.Kind < kLegacyCount;
-                step.OperationName = kLegacyNames[static_cast<std::size_t>(known ? step.Kind : kLegacyCount - 1)];
+                step.OperationName =
+                    kLegacyNames[static_cast<std::size_t>(known ? step.Kind : kLegacyCount - 1)];
                 platform::Debug::Log(kUpgradeNamed + step.OperationName);
             }
         }

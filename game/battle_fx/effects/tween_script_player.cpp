@@ -66,7 +66,8 @@ platform::TweenChannel WidgetColor(platform::GameObject& object, bool text) {
 }
 
 bool IsPathAction(int action) {
-    return action == TweenOps::kMoveCurved || action == TweenOps::kMoveCurvedLocal || action == TweenOps::kMoveSpline;
+    return action == TweenOps::kMoveCurved || action == TweenOps::kMoveCurvedLocal ||
+           action == TweenOps::kMoveSpline;
 }
 
 // A number with the float suffix of the listing.
@@ -166,8 +167,12 @@ void TweenScriptPlayer::BuildGroup(TweenGroupData& group) {
     for (const TweenTrackData& step : group.Tracks) BuildStep(step, group.IsMarked(), group.Delay);
     if (group.IsMarked() || !group.Repeat) return;
     if (group.RepeatCount >= 0 && group.RepeatIndex >= group.RepeatCount - 1) return;
-    // Groups are found again by position: the list may change before the repeat comes.
-    const auto index = std::make_shared<std::size_t>(static_cast<std::size_t>(&group - groups.data()));
+    // Groups are found again by position: the list may change before the repeat comes. A group from
+    // outside the list runs once.
+    const auto at =
+        std::find_if(groups.begin(), groups.end(), [&](const TweenGroupData& g) { return &g == &group; });
+    if (at == groups.end()) return;
+    const auto index = std::make_shared<std::size_t>(static_cast<std::size_t>(at - groups.begin()));
     platform::Ref<TweenScriptPlayer> self(this);
     platform::Tween::DelayedCall(gameObject(), group.LatestEnd(), {})
         .setOnCompleteParam(index)
@@ -182,8 +187,8 @@ void TweenScriptPlayer::BuildGroup(TweenGroupData& group) {
 void TweenScriptPlayer::LogNotPlayed(const TweenTrackData& step) {
     currentTween_ = 0;
     const std::string_view name = TweenScriptCatalog::NameOfAction(step.Kind);
-    platform::Debug::Log(kNotPlayed + (name.empty() ? std::to_string(step.Kind) : std::string(name)) + kNotPlayedOf +
-                         step.Name);
+    platform::Debug::Log(kNotPlayed + (name.empty() ? std::to_string(step.Kind) : std::string(name)) +
+                         kNotPlayedOf + step.Name);
 }
 
 platform::Tween* TweenScriptPlayer::StartStep(const TweenTrackData& step) {
@@ -193,12 +198,18 @@ platform::Tween* TweenScriptPlayer::StartStep(const TweenTrackData& step) {
     const float x = step.To.x;
     const float seconds = step.Duration;
     switch (step.Kind) {
-        case TweenOps::kMoveX: return &TweenOps::moveX(target, x, seconds);
-        case TweenOps::kMoveY: return &TweenOps::moveY(target, x, seconds);
-        case TweenOps::kMoveZ: return &TweenOps::moveZ(target, x, seconds);
-        case TweenOps::kMoveLocalX: return &TweenOps::moveLocalX(target, x, seconds);
-        case TweenOps::kMoveLocalY: return &TweenOps::moveLocalY(target, x, seconds);
-        case TweenOps::kMoveLocalZ: return &TweenOps::moveLocalZ(target, x, seconds);
+        case TweenOps::kMoveX:
+            return &TweenOps::moveX(target, x, seconds);
+        case TweenOps::kMoveY:
+            return &TweenOps::moveY(target, x, seconds);
+        case TweenOps::kMoveZ:
+            return &TweenOps::moveZ(target, x, seconds);
+        case TweenOps::kMoveLocalX:
+            return &TweenOps::moveLocalX(target, x, seconds);
+        case TweenOps::kMoveLocalY:
+            return &TweenOps::moveLocalY(target, x, seconds);
+        case TweenOps::kMoveLocalZ:
+            return &TweenOps::moveLocalZ(target, x, seconds);
         case TweenOps::kMoveCurved:
             if (!step.BezierPath) break;
             return &TweenOps::move(target, step.BezierPath->bezierPoints, seconds);
@@ -208,20 +219,29 @@ platform::Tween* TweenScriptPlayer::StartStep(const TweenTrackData& step) {
         case TweenOps::kMoveSpline:
             if (!step.SplinePath) break;
             return &TweenOps::moveSpline(target, step.SplinePath->splinePoints, seconds);
-        case TweenOps::kScaleX: return &TweenOps::scaleX(target, x, seconds);
-        case TweenOps::kScaleY: return &TweenOps::scaleY(target, x, seconds);
-        case TweenOps::kScaleZ: return &TweenOps::scaleZ(target, x, seconds);
-        case TweenOps::kRotateX: return &TweenOps::rotateX(target, x, seconds);
-        case TweenOps::kRotateY: return &TweenOps::rotateY(target, x, seconds);
-        case TweenOps::kRotateZ: return &TweenOps::rotateZ(target, x, seconds);
-        case TweenOps::kRotateAround: return &TweenOps::rotateAround(target, step.Axis, x, seconds);
-        case TweenOps::kRotateAroundLocal: return &TweenOps::rotateAroundLocal(target, step.Axis, x, seconds);
+        case TweenOps::kScaleX:
+            return &TweenOps::scaleX(target, x, seconds);
+        case TweenOps::kScaleY:
+            return &TweenOps::scaleY(target, x, seconds);
+        case TweenOps::kScaleZ:
+            return &TweenOps::scaleZ(target, x, seconds);
+        case TweenOps::kRotateX:
+            return &TweenOps::rotateX(target, x, seconds);
+        case TweenOps::kRotateY:
+            return &TweenOps::rotateY(target, x, seconds);
+        case TweenOps::kRotateZ:
+            return &TweenOps::rotateZ(target, x, seconds);
+        case TweenOps::kRotateAround:
+            return &TweenOps::rotateAround(target, step.Axis, x, seconds);
+        case TweenOps::kRotateAroundLocal:
+            return &TweenOps::rotateAroundLocal(target, step.Axis, x, seconds);
         case TweenOps::kCanvasRotateAround:
             if (!ui) break;
             return &TweenOps::rotateAround(*ui, step.Axis, x, seconds, TweenOps::kCanvasRotateAround);
         case TweenOps::kCanvasRotateAroundLocal:
             if (!ui) break;
-            return &TweenOps::rotateAroundLocal(*ui, step.Axis, x, seconds, TweenOps::kCanvasRotateAroundLocal);
+            return &TweenOps::rotateAroundLocal(*ui, step.Axis, x, seconds,
+                                                TweenOps::kCanvasRotateAroundLocal);
         case TweenOps::kCanvasPlaySprite: {
             platform::Ref<platform::Image> image = object.GetComponent<platform::Image>();
             if (!ui || !image) break;
@@ -232,31 +252,40 @@ platform::Tween* TweenScriptPlayer::StartStep(const TweenTrackData& step) {
                     }).setFrameRate(step.FrameRate);
         }
         case TweenOps::kAlpha:
-        case TweenOps::kAlphaVertex: return &TweenOps::alpha(object, ObjectColor(object), x, seconds, step.Kind);
+        case TweenOps::kAlphaVertex:
+            return &TweenOps::alpha(object, ObjectColor(object), x, seconds, step.Kind);
         case TweenOps::kTextAlpha:
         case TweenOps::kCanvasAlpha:
             if (!ui) break;
-            return &TweenOps::alpha(object, WidgetColor(object, step.Kind == TweenOps::kTextAlpha), x, seconds,
-                                    step.Kind);
-        case TweenOps::kColor: return &TweenOps::color(object, ObjectColor(object), step.Color, seconds);
+            return &TweenOps::alpha(object, WidgetColor(object, step.Kind == TweenOps::kTextAlpha), x,
+                                    seconds, step.Kind);
+        case TweenOps::kColor:
+            return &TweenOps::color(object, ObjectColor(object), step.Color, seconds);
         case TweenOps::kTextColor:
         case TweenOps::kCanvasColor:
             if (!ui) break;
-            return &TweenOps::color(object, WidgetColor(object, step.Kind == TweenOps::kTextColor), step.Color,
-                                    seconds, step.Kind);
-        case TweenOps::kMove: return &TweenOps::move(target, step.To, seconds);
-        case TweenOps::kMoveLocal: return &TweenOps::moveLocal(target, step.To, seconds);
-        case TweenOps::kRotate: return &TweenOps::rotate(target, step.To, seconds);
-        case TweenOps::kRotateLocal: return &TweenOps::rotateLocal(target, step.To, seconds);
-        case TweenOps::kScale: return &TweenOps::scale(target, step.To, seconds);
-        case TweenOps::kDelayedSound: return &TweenOps::delayedSound(object, step.Sound, step.From, step.Duration);
+            return &TweenOps::color(object, WidgetColor(object, step.Kind == TweenOps::kTextColor),
+                                    step.Color, seconds, step.Kind);
+        case TweenOps::kMove:
+            return &TweenOps::move(target, step.To, seconds);
+        case TweenOps::kMoveLocal:
+            return &TweenOps::moveLocal(target, step.To, seconds);
+        case TweenOps::kRotate:
+            return &TweenOps::rotate(target, step.To, seconds);
+        case TweenOps::kRotateLocal:
+            return &TweenOps::rotateLocal(target, step.To, seconds);
+        case TweenOps::kScale:
+            return &TweenOps::scale(target, step.To, seconds);
+        case TweenOps::kDelayedSound:
+            return &TweenOps::delayedSound(object, step.Sound, step.From, step.Duration);
         case TweenOps::kCanvasMove:
             if (!ui) break;
             return &TweenOps::move(*ui, step.To, seconds, TweenOps::kCanvasMove);
         case TweenOps::kCanvasScale:
             if (!ui) break;
             return &TweenOps::scale(*ui, step.To, seconds, TweenOps::kCanvasScale);
-        default: break;
+        default:
+            break;
     }
     return nullptr;
 }
@@ -292,25 +321,30 @@ void TweenScriptPlayer::BuildStep(const TweenTrackData& step, bool listing, floa
 
 void TweenScriptPlayer::ListStep(const TweenTrackData& step, float delay) {
     const std::string_view name = TweenScriptCatalog::NameOfAction(step.Kind);
-    std::string line = linePrefix_ + "LeanTween." + (name.empty() ? std::to_string(step.Kind) : std::string(name)) +
-                       "(gameObject, ";
-    if (step.Kind == TweenOps::kMoveCurved || step.Kind == TweenOps::kMoveCurvedLocal || step.Kind == TweenOps::kMoveSpline) {
-        const platform::TweenPath* path = step.Kind == TweenOps::kMoveSpline ? step.SplinePath.get() : step.BezierPath.get();
+    std::string line = linePrefix_ + "LeanTween." +
+                       (name.empty() ? std::to_string(step.Kind) : std::string(name)) + "(gameObject, ";
+    if (step.Kind == TweenOps::kMoveCurved || step.Kind == TweenOps::kMoveCurvedLocal ||
+        step.Kind == TweenOps::kMoveSpline) {
+        const platform::TweenPath* path =
+            step.Kind == TweenOps::kMoveSpline ? step.SplinePath.get() : step.BezierPath.get();
         line += "new Vector3[] {";
         if (path) {
             const auto& points = step.Kind == TweenOps::kMoveSpline ? path->splinePoints : path->bezierPoints;
             for (std::size_t i = 0; i < points.size(); ++i) line += (i ? ", " : "") + Vector(points[i]);
         }
         line += "}, ";
-    } else if (step.Kind == TweenOps::kColor || step.Kind == TweenOps::kTextColor || step.Kind == TweenOps::kCanvasColor) {
-        line += "new Color(" + Number(step.Color.r) + ", " + Number(step.Color.g) + ", " + Number(step.Color.b) +
-                ", " + Number(step.Color.a) + "), ";
-    } else if (step.Kind == TweenOps::kMove || step.Kind == TweenOps::kMoveLocal || step.Kind == TweenOps::kRotate ||
-               step.Kind == TweenOps::kRotateLocal || step.Kind == TweenOps::kScale || step.Kind == TweenOps::kCanvasMove ||
+    } else if (step.Kind == TweenOps::kColor || step.Kind == TweenOps::kTextColor ||
+               step.Kind == TweenOps::kCanvasColor) {
+        line += "new Color(" + Number(step.Color.r) + ", " + Number(step.Color.g) + ", " +
+                Number(step.Color.b) + ", " + Number(step.Color.a) + "), ";
+    } else if (step.Kind == TweenOps::kMove || step.Kind == TweenOps::kMoveLocal ||
+               step.Kind == TweenOps::kRotate || step.Kind == TweenOps::kRotateLocal ||
+               step.Kind == TweenOps::kScale || step.Kind == TweenOps::kCanvasMove ||
                step.Kind == TweenOps::kCanvasScale) {
         line += Vector(step.To) + ", ";
     } else if (step.Kind == TweenOps::kRotateAround || step.Kind == TweenOps::kRotateAroundLocal ||
-               step.Kind == TweenOps::kCanvasRotateAround || step.Kind == TweenOps::kCanvasRotateAroundLocal) {
+               step.Kind == TweenOps::kCanvasRotateAround ||
+               step.Kind == TweenOps::kCanvasRotateAroundLocal) {
         line += Vector(step.Axis) + ", " + Number(step.To.x) + ", ";
     } else if (step.Kind != TweenOps::kCanvasPlaySprite && step.Kind != TweenOps::kDelayedSound) {
         line += Number(step.To.x) + ", ";
@@ -325,7 +359,8 @@ void TweenScriptPlayer::ListStep(const TweenTrackData& step, float delay) {
         line += ".setEase(new AnimationCurve(";
         const auto& keys = step.Curve.keys();
         for (std::size_t i = 0; i < keys.size(); ++i)
-            line += std::string(i ? ", " : "") + "new Keyframe(" + Number(keys[i].time) + ", " + Number(keys[i].value) + ")";
+            line += std::string(i ? ", " : "") + "new Keyframe(" + Number(keys[i].time) + ", " +
+                    Number(keys[i].value) + ")";
         line += "))";
     } else if (step.Ease != 1) {
         line += ".setEase((LeanTweenType)" + std::to_string(step.Ease) + ")";

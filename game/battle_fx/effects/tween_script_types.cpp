@@ -23,7 +23,9 @@ void RegisterTweenScriptTypes(platform::TypeRegistry& registry) {
         .field("EaseName", &TweenTrackData::EaseName)
         .property<std::vector<platform::Keyframe>>(
             "Curve", [](const TweenTrackData& t) { return t.Curve.keys(); },
-            [](TweenTrackData& t, const std::vector<platform::Keyframe>& keys) { t.Curve = platform::AnimationCurve(keys); })
+            [](TweenTrackData& t, const std::vector<platform::Keyframe>& keys) {
+                t.Curve = platform::AnimationCurve(keys);
+            })
         .field("From", &TweenTrackData::From)
         .field("To", &TweenTrackData::To)
         .field("Color", &TweenTrackData::Color)

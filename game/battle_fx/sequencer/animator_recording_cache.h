@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "game/battle_fx/sequencer/frame_range.h"
-#include "game/battle_fx/sequencer/sequence_track_cache.h"
 #include "game/battle_fx/sequencer/sequence_animation_track.h"
+#include "game/battle_fx/sequencer/sequence_track_cache.h"
 #include "platform/anim/animator.h"
 
 class CutsceneSequence;

@@ -46,7 +46,8 @@ void PlayAnimationEvent::OnTrigger(float timeSinceStart) {
     const SequenceEventBase* previous = track && !IsFirstEvent() ? track->GetEventAt(Id() - 1) : nullptr;
     if (!(previous && previous->EndFrame() >= StartFrame())) {
         const float length = clip->length();
-        const float normalized = length > 0.0f ? static_cast<float>(startOffset) * FrameDuration() / length : 0.0f;
+        const float normalized =
+            length > 0.0f ? static_cast<float>(startOffset) * FrameDuration() / length : 0.0f;
         animator_->Play(stateHash, layer, normalized);
     }
     Advance(timeSinceStart);
@@ -87,7 +88,8 @@ void PlayAnimationEvent::OnResume() {
 
 int PlayAnimationEvent::GetMaxLength() const {
     if (SequencerClipUtility::IsAdjustableClip(clip.get()) || clip->loop()) return INT_MAX;
-    const double frames = std::nearbyint(static_cast<double>(clip->length()) * clip->frameRate() - startOffset);
+    const double frames =
+        std::nearbyint(static_cast<double>(clip->length()) * clip->frameRate() - startOffset);
     return frames >= INT_MAX ? INT_MAX : static_cast<int>(frames);
 }
 

@@ -44,7 +44,8 @@ void RendererTweenColorEvent::OnInit() {
     RendererEvent::OnInit();
     SequenceRendererTrack* track = dynamic_cast<SequenceRendererTrack*>(Track());
     renderer_ = track ? track->GetRenderer() : nullptr;
-    if (auto* sprite = dynamic_cast<platform::SpriteRenderer*>(renderer_.get())) savedSpriteColor_ = sprite->color();
+    if (auto* sprite = dynamic_cast<platform::SpriteRenderer*>(renderer_.get()))
+        savedSpriteColor_ = sprite->color();
 }
 
 void RendererTweenColorEvent::SetValueAt(float t) {
@@ -54,7 +55,8 @@ void RendererTweenColorEvent::SetValueAt(float t) {
     if (auto* sprite = dynamic_cast<platform::SpriteRenderer*>(renderer)) {
         sprite->setColor(value);
     } else if (dynamic_cast<platform::LineRenderer*>(renderer)) {
-        if (platform::Material* material = renderer->sharedMaterial().get()) material->SetColor(propertyName, value);
+        if (platform::Material* material = renderer->sharedMaterial().get())
+            material->SetColor(propertyName, value);
     } else if (block_) {
         block_->SetColor(propertyName, value);
     }

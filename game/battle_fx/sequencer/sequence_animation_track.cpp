@@ -34,7 +34,8 @@ void SequenceAnimationTrack::Stop() {
 void SequenceAnimationTrack::UpdateEvents(int frame, float time) {
     const CutsceneSequence* sequence = Sequence();
     platform::Animator* animator = OwnerAnimator();
-    if (!recording_ && sequence && animator && sequence->Speed() != 1.0f) animator->setSpeed(sequence->Speed());
+    if (!recording_ && sequence && animator && sequence->Speed() != 1.0f)
+        animator->setSpeed(sequence->Speed());
     if (!recording_) {
         SequenceTrack::UpdateEvents(frame, time);
     } else if (IsRecordingOwner()) {

@@ -8,8 +8,8 @@
 #include "game/battle_fx/sequencer/sequence_event_base.h"
 #include "game/battle_fx/sequencer/sequencer_tween.h"
 #include "platform/core/component.h"
-#include "platform/core/type_registry.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 
 template <class T>
 class SequenceEvent : public SequenceEventBase {

@@ -32,7 +32,8 @@ CutsceneSequence* SequenceOn(platform::Transform* owner) {
     return owner ? owner->gameObject().GetComponent<CutsceneSequence>().get() : nullptr;
 }
 
-bool Reaches(const CutsceneSequence& from, const CutsceneSequence& target, std::set<const CutsceneSequence*>& seen) {
+bool Reaches(const CutsceneSequence& from, const CutsceneSequence& target,
+             std::set<const CutsceneSequence*>& seen) {
     if (&from == &target) return true;
     if (!seen.insert(&from).second) return false;
     bool found = false;
@@ -54,10 +55,11 @@ bool SequencePlaybackTrack::LeadsBackTo(const CutsceneSequence& nested, const Cu
     return Reaches(nested, outer, seen);
 }
 
-CutsceneSequence* SequencePlaybackTrack::PlayableNested(CutsceneSequence* nested, const CutsceneSequence* outer,
-                                                        bool& reported) {
+CutsceneSequence* SequencePlaybackTrack::PlayableNested(CutsceneSequence* nested,
+                                                        const CutsceneSequence* outer, bool& reported) {
     if (!nested || !outer || !LeadsBackTo(*nested, *outer)) return nested;
-    if (!reported) platform::Debug::LogWarning(nested->gameObject().name() + SequencerNames::kNestedSequenceLoop);
+    if (!reported)
+        platform::Debug::LogWarning(nested->gameObject().name() + SequencerNames::kNestedSequenceLoop);
     reported = true;
     return nullptr;
 }

@@ -9,12 +9,14 @@ SequenceTransformTrack::Registry& SequenceTransformTrack::Snapshots() {
     return registry;
 }
 
-TransformSnapshot* SequenceTransformTrack::GetSnapshot(CutsceneSequence* sequence, platform::Transform* owner) {
+TransformSnapshot* SequenceTransformTrack::GetSnapshot(CutsceneSequence* sequence,
+                                                       platform::Transform* owner) {
     if (!sequence || !owner) return nullptr;
     std::map<int, TransformSnapshot>& owners = Snapshots()[sequence->GetInstanceID()];
     auto found = owners.find(owner->GetInstanceID());
     if (found == owners.end() || !found->second.SavedTransform())
-        found = owners.insert_or_assign(owner->GetInstanceID(), TransformSnapshot::Create(owner, false)).first;
+        found =
+            owners.insert_or_assign(owner->GetInstanceID(), TransformSnapshot::Create(owner, false)).first;
     return &found->second;
 }
 

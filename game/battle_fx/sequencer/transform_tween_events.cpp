@@ -40,7 +40,8 @@ void TweenRotationEvent::SetDefaultValues() {
 }
 
 void TweenRotationEvent::SetValueAt(float t) {
-    if (platform::Transform* target = Target()) target->setLocalRotation(platform::Quaternion::Euler(GetValue(t)));
+    if (platform::Transform* target = Target())
+        target->setLocalRotation(platform::Quaternion::Euler(GetValue(t)));
 }
 
 void TweenRotationEvent::OnTrigger(float timeSinceStart) {

@@ -33,7 +33,8 @@ TEST_F(TweenOpsTest, EachOperationCarriesItsActionNumberAndBelongsToTheObject) {
         {TweenOps::scaleZ(target, 1.0f, 1.0f), TweenOps::kScaleZ},
         {TweenOps::rotateAround(target, {0.0f, 1.0f, 0.0f}, 90.0f, 1.0f), TweenOps::kRotateAround},
         {TweenOps::move(target, Vector3{1.0f, 0.0f, 0.0f}, 1.0f), TweenOps::kMove},
-        {TweenOps::scale(target, Vector3{1.0f, 1.0f, 1.0f}, 1.0f, TweenOps::kCanvasScale), TweenOps::kCanvasScale},
+        {TweenOps::scale(target, Vector3{1.0f, 1.0f, 1.0f}, 1.0f, TweenOps::kCanvasScale),
+         TweenOps::kCanvasScale},
         {TweenOps::moveSpline(target, {}, 1.0f), TweenOps::kMoveSpline},
         {TweenOps::delayedSound(*object, nullptr, {}, 1.0f), TweenOps::kDelayedSound},
         {Tween::DelayedCall(*object, 1.0f, [] {}), Tween::kActionCallback},
@@ -52,8 +53,9 @@ TEST_F(TweenOpsTest, ADelayedTweenStartsFromTheValueItFindsThenAndAGivenStartWin
     EXPECT_GT(target.position().x, 5.1f);
     EXPECT_LE(target.position().x, 6.0f);
     Tween::Cancel(*object);
-    TweenOps::moveY(target, 10.0f, 1.0f).setFrom({4.0f, 0.0f, 0.0f}).setEase(platform::AnimationCurve(
-        {{0.0f, 0.5f, 0.0f, 0.0f}, {1.0f, 0.5f, 0.0f, 0.0f}}));
+    TweenOps::moveY(target, 10.0f, 1.0f)
+        .setFrom({4.0f, 0.0f, 0.0f})
+        .setEase(platform::AnimationCurve({{0.0f, 0.5f, 0.0f, 0.0f}, {1.0f, 0.5f, 0.0f, 0.0f}}));
     Run(2);
     EXPECT_NEAR(target.position().y, 7.0f, 1e-4f);
 }

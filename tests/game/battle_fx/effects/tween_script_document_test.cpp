@@ -68,7 +68,8 @@ TEST_F(TweenScriptDocumentTest, TheSampleScriptLoadsWholeAndPlays) {
 
 TEST_F(TweenScriptDocumentTest, VersionZeroDataIsUpgradedWhenThePlayerWakes) {
     platform::testing::LogCapture log;
-    Ref<TweenScriptPlayer> player = Load(ReadSample("version0_tween_script.json"), "version0_tween_script.json");
+    Ref<TweenScriptPlayer> player =
+        Load(ReadSample("version0_tween_script.json"), "version0_tween_script.json");
     ASSERT_TRUE(player);
     EXPECT_EQ(player->dataVersion, 220);
     EXPECT_EQ(player->groups[0].Tracks[0].OperationName, "move");

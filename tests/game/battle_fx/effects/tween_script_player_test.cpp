@@ -63,7 +63,8 @@ protected:
 };
 
 TEST_F(TweenScriptPlayerTest, TheWholeScriptIsBuiltAgainAfterItsLongestGroup) {
-    player->groups = {Group({Step(TweenOps::kMoveX, 1.0f, 2.0f)}), Group({Step(TweenOps::kMoveY, 1.0f, 3.0f)}, 0.5f)};
+    player->groups = {Group({Step(TweenOps::kMoveX, 1.0f, 2.0f)}),
+                      Group({Step(TweenOps::kMoveY, 1.0f, 3.0f)}, 0.5f)};
     player->repeat = true;
     player->Build(false);
     const int first = player->BuildCount();
@@ -98,7 +99,8 @@ TEST_F(TweenScriptPlayerTest, AGroupRunsItsRepeatCountTimesAndOnceForZeroOrOne) 
 }
 
 TEST_F(TweenScriptPlayerTest, StepDelaysAddTheGroupDelayAndAreAlwaysSet) {
-    player->groups = {Group({Step(TweenOps::kMoveX, 10.0f, 1.0f, 0.5f)}, 1.0f), Group({Step(TweenOps::kMoveZ, 1.0f, 1.0f)})};
+    player->groups = {Group({Step(TweenOps::kMoveX, 10.0f, 1.0f, 0.5f)}, 1.0f),
+                      Group({Step(TweenOps::kMoveZ, 1.0f, 1.0f)})};
     player->groups[0].Tracks[0].Ease = 1;
     player->Build(false);
     ASSERT_NE(TweenOfKind(TweenOps::kMoveX), nullptr);
@@ -129,7 +131,7 @@ TEST_F(TweenScriptPlayerTest, EaseThirtyEightUsesTheCurveAndLoopTypeThirtySevenP
     EXPECT_TRUE(TweenOfKind(TweenOps::kScaleY)->isRepeating());
     Run(0.1f);
     EXPECT_FLOAT_EQ(X(), 4.0f);  // the curve is at 1 from the start
-    Run(1.5f);                    // past the first swing: on the way back
+    Run(1.5f);                   // past the first swing: on the way back
     EXPECT_LT(player->transform().localScale().x, 2.0f);
     EXPECT_GT(player->transform().localScale().x, 1.0f);
 }
@@ -204,7 +206,8 @@ TEST_F(TweenScriptPlayerTest, TheCatalogFiltersByTheObjectsKind) {
     // Not a UI operation: the first of the UI kind.
     EXPECT_EQ(uiPlayer->groups[0].Tracks[0].Kind, TweenOps::kCanvasMove);
     EXPECT_EQ(TweenScriptCatalog::FilteredNames().size(), 10u);
-    for (int code : TweenScriptCatalog::FilteredCodes()) EXPECT_NE(TweenScriptCatalog::NameOfAction(code), "");
+    for (int code : TweenScriptCatalog::FilteredCodes())
+        EXPECT_NE(TweenScriptCatalog::NameOfAction(code), "");
 }
 
 TEST_F(TweenScriptPlayerTest, EasesAreFoundAndSetByIndex) {

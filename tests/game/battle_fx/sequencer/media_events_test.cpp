@@ -5,9 +5,9 @@
 
 #include "game/battle_fx/sequencer/animator_recording_cache.h"
 #include "game/battle_fx/sequencer/play_animation_event.h"
+#include "game/battle_fx/sequencer/play_audio_event.h"
 #include "game/battle_fx/sequencer/sequence_animation_track.h"
 #include "game/battle_fx/sequencer/sequencer_clip_utility.h"
-#include "game/battle_fx/sequencer/play_audio_event.h"
 #include "game/battle_fx/sequencer/sequencer_names.h"
 #include "platform/core/time.h"
 #include "tests/game/battle_fx/sequencer/sequencer_fixture.h"
@@ -82,7 +82,8 @@ protected:
     }
     Ref<PlayAnimationEvent> Add(int start, int end, int hash) {
         Ref<PlayAnimationEvent> event = AddEvent<PlayAnimationEvent>(*track, start, end);
-        event->clip = Ref<platform::AnimationClip>(clips.emplace_back(std::make_unique<platform::AnimationClip>("Clip", 1.0f)).get());
+        event->clip = Ref<platform::AnimationClip>(
+            clips.emplace_back(std::make_unique<platform::AnimationClip>("Clip", 1.0f)).get());
         event->stateHash = hash;
         return event;
     }
@@ -102,7 +103,8 @@ protected:
         actor->GetComponent<platform::Animator>()->setRuntimeAnimatorController(controller);
     }
     static int Count(const std::vector<platform::Animator::Call>& calls, platform::Animator::CallKind kind) {
-        return static_cast<int>(std::count_if(calls.begin(), calls.end(), [&](const auto& c) { return c.kind == kind; }));
+        return static_cast<int>(
+            std::count_if(calls.begin(), calls.end(), [&](const auto& c) { return c.kind == kind; }));
     }
 
     static constexpr int kWalk = 11;
@@ -153,7 +155,8 @@ TEST_F(AnimationEventsTest, TwoTracksOfOneOwnerShareOneRecordingUntilTheLastLeav
     Add(0, 30, kWalk);
     Ref<SequenceAnimationTrack> second = AddTrack<SequenceAnimationTrack>();
     second->animatorController = controller;
-    AddEvent<PlayAnimationEvent>(*second, 40, 60)->clip = static_cast<PlayAnimationEvent*>(track->GetEventAt(0))->clip;
+    AddEvent<PlayAnimationEvent>(*second, 40, 60)->clip =
+        static_cast<PlayAnimationEvent*>(track->GetEventAt(0))->clip;
     InitWithController();
     track->CreateCache();
     AnimatorRecordingCache* recording = AnimatorRecordingCache::TryGet(sequence.get(), &actor->transform());
@@ -192,7 +195,8 @@ TEST_F(AnimationEventsTest, MapTimeInAGapIsJustBeforeTheFollowingRange) {
     EXPECT_EQ(recording->RecordedRanges()[0], (FrameRange{0, 30}));
     EXPECT_EQ(recording->RecordedRanges()[1], (FrameRange{40, 60}));
     EXPECT_NEAR(recording->MapTime(35.0f / 60.0f), 0.5f - AnimatorRecordingCache::kRangeEdge, 1e-5f);
-    EXPECT_NEAR(recording->MapTime(50.0f / 60.0f), 0.5f + 10.0f / 60.0f + AnimatorRecordingCache::kRangeEdge, 1e-5f);
+    EXPECT_NEAR(recording->MapTime(50.0f / 60.0f), 0.5f + 10.0f / 60.0f + AnimatorRecordingCache::kRangeEdge,
+                1e-5f);
 }
 
 TEST_F(AnimationEventsTest, BuildingGivesBackThePlayingFrameOrTheStoppedState) {

@@ -92,7 +92,8 @@ TEST_F(NestedSequenceTest, ANestedForwardOnlyTrackGetsACacheWhileTheOuterPlaysFo
     platform::TypeRegistry::instance().add<ForwardCachedTrack>("ForwardCachedTrack").base<SequenceTrack>();
     Ref<SequenceTimeline> inner = SequenceTimeline::Create(&actor->transform());
     nested->Containers().front()->AddTimeline(*inner);
-    Ref<ForwardCachedTrack> cached = platform::GameObject::Create("Cached")->AddComponent<ForwardCachedTrack>();
+    Ref<ForwardCachedTrack> cached =
+        platform::GameObject::Create("Cached")->AddComponent<ForwardCachedTrack>();
     inner->AddTrack(*cached);
     cached->SetCacheMode(SequenceTrack::kCacheForward);
     nested->SetSpeed(-1.0f);
@@ -109,7 +110,8 @@ TEST_F(NestedSequenceTest, ANestedSequenceThatPlaysItsParentIsRefusedWithOneWarn
     // The nested sequence plays the outer one back.
     Ref<SequenceTimeline> back = SequenceTimeline::Create(&sequence->transform());
     nested->Containers().front()->AddTimeline(*back);
-    Ref<SequencePlaybackTrack> backTrack = platform::GameObject::Create("Back")->AddComponent<SequencePlaybackTrack>();
+    Ref<SequencePlaybackTrack> backTrack =
+        platform::GameObject::Create("Back")->AddComponent<SequencePlaybackTrack>();
     back->AddTrack(*backTrack);
     AddEvent<PlaySequenceEvent>(*backTrack, 0, 10);
     track->SetCacheMode(SequenceTrack::kCacheForward);
@@ -121,7 +123,8 @@ TEST_F(NestedSequenceTest, ANestedSequenceThatPlaysItsParentIsRefusedWithOneWarn
     EXPECT_EQ(event->NestedSequence(), nullptr);
     EXPECT_EQ(log.count(platform::LogType::Warning), 2u);  // the event's and the track's
 
-    Ref<PlaySequenceEvent> self = AddEvent<PlaySequenceEvent>(*AddTrack<SequencePlaybackTrack>(&sequence->transform()), 0, 5);
+    Ref<PlaySequenceEvent> self =
+        AddEvent<PlaySequenceEvent>(*AddTrack<SequencePlaybackTrack>(&sequence->transform()), 0, 5);
     sequence->Stop(true);
     sequence->Play(0.0f);
     EXPECT_EQ(self->NestedSequence(), nullptr);

@@ -103,7 +103,8 @@ TEST_F(ParticleEventsTest, ARecordingHoldsEveryFrameAndAppliesTheLastBeyondTheEn
     EXPECT_EQ(system->particleCount(), recording.Frames().back().count);
     EXPECT_GT(recording.HeldBytes(), 0u);
 
-    Ref<SequenceParticleTrack> empty = AddTrack<SequenceParticleTrack>(&platform::GameObject::Create("Bare")->transform());
+    Ref<SequenceParticleTrack> empty =
+        AddTrack<SequenceParticleTrack>(&platform::GameObject::Create("Bare")->transform());
     empty->Init();
     ParticleRecordingCache none(empty.get());
     EXPECT_FALSE(none.Build());

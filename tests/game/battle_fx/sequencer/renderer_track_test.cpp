@@ -96,7 +96,8 @@ TEST_F(RendererTrackTest, ALineRendererTakesTheColourInItsSharedMaterial) {
 
 TEST_F(RendererTrackTest, ATextureIsSetForTheFramesOfItsEvent) {
     Ref<platform::MeshRenderer> renderer = actor->AddComponent<platform::MeshRenderer>();
-    Ref<RendererSetTextureEvent> event = AddEvent<RendererSetTextureEvent>(*AddTrack<SequenceRendererTrack>(), 0, 10);
+    Ref<RendererSetTextureEvent> event =
+        AddEvent<RendererSetTextureEvent>(*AddTrack<SequenceRendererTrack>(), 0, 10);
     event->propertyName = "_Mask";
     const auto mask = std::make_unique<platform::Texture2D>(2, 2, "mask");
     event->texture = Ref<platform::Texture2D>(mask.get());
@@ -119,8 +120,10 @@ TEST_F(RendererTrackTest, ARendererEventOnAnotherTrackKindDoesNothingAndLogsOnce
 }
 
 TEST_F(RendererTrackTest, DefaultsNameTheirProperties) {
-    Ref<RendererTweenColorEvent> colour = SequenceEventBase::Create<RendererTweenColorEvent>(FrameRange{0, 10});
-    Ref<RendererTweenFloatEvent> number = SequenceEventBase::Create<RendererTweenFloatEvent>(FrameRange{0, 10});
+    Ref<RendererTweenColorEvent> colour =
+        SequenceEventBase::Create<RendererTweenColorEvent>(FrameRange{0, 10});
+    Ref<RendererTweenFloatEvent> number =
+        SequenceEventBase::Create<RendererTweenFloatEvent>(FrameRange{0, 10});
     EXPECT_EQ(colour->propertyName, SequencerNames::kRendererColorProperty);
     EXPECT_EQ(colour->tween.From(), (Color{1.0f, 1.0f, 1.0f, 0.0f}));
     EXPECT_EQ(number->propertyName, SequencerNames::kRendererFloatProperty);

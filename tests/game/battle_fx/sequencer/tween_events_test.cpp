@@ -60,8 +60,9 @@ struct EaseCase {
 };
 
 TEST_F(TweenEventsTest, AFloatTweenEasesByItsType) {
-    for (const EaseCase& c : {EaseCase{EasingType::Linear, 0.5f, 5.0f}, EaseCase{EasingType::EaseInOutQuad, 0.5f, 5.0f},
-                              EaseCase{EasingType::EaseInOutQuad, 0.25f, 1.25f}}) {
+    for (const EaseCase& c :
+         {EaseCase{EasingType::Linear, 0.5f, 5.0f}, EaseCase{EasingType::EaseInOutQuad, 0.5f, 5.0f},
+          EaseCase{EasingType::EaseInOutQuad, 0.25f, 1.25f}}) {
         TweenFloat tween(0.0f, 10.0f);
         if (c.easing != SequencerTweenBase::kDefaultEasing) tween.easingType = c.easing;
         EXPECT_FLOAT_EQ(tween.Evaluate(c.t), c.expected) << static_cast<int>(c.easing) << " at " << c.t;
@@ -122,7 +123,8 @@ TEST_F(TweenEventsTest, ARotationTweenTurnsAboutTheVerticalAxis) {
     At(30);
     const platform::Quaternion expected = platform::Quaternion::Euler(0.0f, 180.0f, 0.0f);
     const platform::Quaternion actual = actor->transform().localRotation();
-    const float dot = actual.x * expected.x + actual.y * expected.y + actual.z * expected.z + actual.w * expected.w;
+    const float dot =
+        actual.x * expected.x + actual.y * expected.y + actual.z * expected.z + actual.w * expected.w;
     EXPECT_NEAR(std::fabs(dot), 1.0f, 1e-5f);
     EXPECT_NEAR(std::fabs(actual.y), 1.0f, 1e-5f);
 }
