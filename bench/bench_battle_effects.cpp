@@ -55,7 +55,7 @@ struct World {
 void BM_LiveEffectsFrame(benchmark::State& state) {
     World world;
     const platform::Ref<platform::GameObject> effect = world.Prefab("Effect", 200);
-    effect->AddComponent<platform::ParticleSystem>()->main.loop = true;
+    effect->AddComponent<platform::ParticleSystem>()->setLoop(true);
     effect->AddComponent<BattleParticleEffect>()->loop = true;
     const platform::Ref<platform::GameObject> follower = world.Prefab("Follower", 50);
     for (int i = 0; i < 200; ++i) TOObjectPool::Instantiate(*effect);

@@ -32,10 +32,11 @@ void BattleParticleEffect::Awake() {
 void BattleParticleEffect::PrepareFade() {
     fadeReady_ = true;
     renderers_ = gameObject().GetComponentsInChildren<platform::Renderer>(true);
-    const float duration = system_->main.duration;
+    const float duration = system_->duration();
     if (duration >= fadeStart) {
         // A fade starting at the end drops the alpha at once.
-        fadeRate_ = duration > fadeStart ? 1.0f / (duration - fadeStart) : std::numeric_limits<float>::infinity();
+        fadeRate_ =
+            duration > fadeStart ? 1.0f / (duration - fadeStart) : std::numeric_limits<float>::infinity();
         alpha_ = 1.0f;
     } else {
         DebugLog::LogWarning(BattleEffectNames::kFadeBeyondDuration);
@@ -65,7 +66,7 @@ void BattleParticleEffect::Restart() {
     if (system_) {
         system_->Simulate(startTime, true, true);
         system_->Play(true);
-        system_->main.simulationSpeed = appliedSpeed_;
+        system_->setSimulationSpeed(appliedSpeed_);
     }
     SetAnimatorSpeed(appliedSpeed_);
     if (fade && fadeReady_) ApplyAlpha(alpha_);
@@ -94,11 +95,13 @@ void BattleParticleEffect::ApplyAlpha(float alpha) {
     }
 }
 
-void BattleParticleEffect::ReturnToPool() { TOObjectPool::Destroy(gameObject()); }
+void BattleParticleEffect::ReturnToPool() {
+    TOObjectPool::Destroy(gameObject());
+}
 
 void BattleParticleEffect::Step() {
     if (!system_) return;
-    if (system_->time() >= system_->main.duration && !loop) {
+    if (system_->time() >= system_->duration() && !loop) {
         if (!keepAlive_) ReturnToPool();
         return;
     }
@@ -118,7 +121,7 @@ void BattleParticleEffect::Step() {
     if (speed != appliedSpeed_) {
         for (const platform::Ref<platform::ParticleSystem>& each :
              gameObject().GetComponentsInChildren<platform::ParticleSystem>(true))
-            each->main.simulationSpeed = speed;
+            each->setSimulationSpeed(speed);
         appliedSpeed_ = speed;
         if (!paused) SetAnimatorSpeed(speed);
     }

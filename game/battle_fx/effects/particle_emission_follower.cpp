@@ -23,6 +23,6 @@ void ParticleEmissionFollower::Update() {
     if (!source_ || source_->active == lastActive_) return;
     lastActive_ = source_->active;
     for (const platform::Ref<platform::ParticleSystem>& system : systems_) {
-        if (system) system->emission.enabled = lastActive_;
+        if (system) system->setEmissionEnabled(lastActive_);
     }
 }

@@ -52,11 +52,16 @@ protected:
         Ref<GameObject> prefab = GameObject::Create("Effect");
         prefab->transform().SetParent(&holder->transform());
         prefab->AddComponent<TOPoolableObject>();
-        prefab->AddComponent<platform::ParticleSystem>()->main.duration = duration;
+        // Effect systems run once, as the effect documents author them.
+        const auto once = [duration](platform::ParticleSystem& system) {
+            system.setDuration(duration);
+            system.setLoop(false);
+        };
+        once(*prefab->AddComponent<platform::ParticleSystem>());
         const Ref<GameObject> child = GameObject::Create("Child");
         child->transform().SetParent(&prefab->transform());
         child->AddComponent<platform::Animator>();
-        child->AddComponent<platform::ParticleSystem>()->main.duration = duration;
+        once(*child->AddComponent<platform::ParticleSystem>());
         child->AddComponent<platform::MeshRenderer>();
         const Ref<BattleParticleEffect> effect = prefab->AddComponent<BattleParticleEffect>();
         effect->fade = fade;
@@ -110,13 +115,15 @@ TEST_P(ParticleEffectSpeed, FollowsTheGameSpeedUnlessToldToIgnoreIt) {
     scene->set_GameSpeed(0.5f);
     frames(2);
     EXPECT_EQ(effect->get_AppliedSpeed(), GetParam().expected);
-    EXPECT_EQ(effect->get_System()->main.simulationSpeed, GetParam().expected);
-    EXPECT_EQ(effect->gameObject().GetComponentInChildren<platform::Animator>(true)->speed(), GetParam().expected);
+    EXPECT_EQ(effect->get_System()->simulationSpeed(), GetParam().expected);
+    EXPECT_EQ(effect->gameObject().GetComponentInChildren<platform::Animator>(true)->speed(),
+              GetParam().expected);
     const auto child = effect->transform().GetChild(0).gameObject().GetComponent<platform::ParticleSystem>();
-    EXPECT_EQ(child->main.simulationSpeed, GetParam().expected);
+    EXPECT_EQ(child->simulationSpeed(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ParticleEffectSpeed, ::testing::Values(SpeedCase{true, 1.0f}, SpeedCase{false, 0.5f}));
+INSTANTIATE_TEST_SUITE_P(Cases, ParticleEffectSpeed,
+                         ::testing::Values(SpeedCase{true, 1.0f}, SpeedCase{false, 0.5f}));
 
 TEST_F(ParticleEffectTest, ANonLoopingEffectIsBackInItsPoolAtItsDurationUnlessKeptAlive) {
     const Ref<GameObject> prefab = Prefab(0.5f);
@@ -152,7 +159,7 @@ TEST_F(ParticleEffectTest, TheRoundsEndOrFinishReturnsTheEffect) {
 TEST_F(ParticleEffectTest, AFadeStartingAtTheDurationDropsTheAlphaOnTheFirstFadedFrame) {
     const Ref<GameObject> prefab = Prefab(0.5f, true, 0.5f);
     prefab->GetComponent<BattleParticleEffect>()->loop = true;
-    prefab->GetComponent<platform::ParticleSystem>()->main.loop = false;
+    prefab->GetComponent<platform::ParticleSystem>()->setLoop(false);
     const Ref<BattleParticleEffect> effect = Spawn(prefab);
     frames(29);
     EXPECT_EQ(effect->get_Alpha(), 1.0f);

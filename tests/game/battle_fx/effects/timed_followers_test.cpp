@@ -71,10 +71,10 @@ TEST_F(TimedFollowerTest, TheEmissionFollowsTheSourcesActiveFlag) {
     frames(1);
     source->active = false;
     frames(1);
-    EXPECT_FALSE(system->emission.enabled);
+    EXPECT_FALSE(system->emissionEnabled());
     source->active = true;
     frames(1);
-    EXPECT_TRUE(system->emission.enabled);
+    EXPECT_TRUE(system->emissionEnabled());
 }
 
 TEST_F(TimedFollowerTest, AnEmissionFollowerWithoutASourceWarnsOnceAndStaysIdle) {
