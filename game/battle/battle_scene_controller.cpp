@@ -156,7 +156,15 @@ void BattleSceneController::RequestEngineMode(int32_t mode) {
     DebugLog::Log(std::string(kModeLog) + std::to_string(mode));
     BattleCoreNative::EngineRequestMode(mode);
     if (mode == 2 && engineMode_ != 2) OnlineBattleLink::Begin();
+    // The battle's end: the effect actions release their pools and further subscriptions.
+    if (mode == -1) SendToActionRunner(BattleSceneNames::kReleaseActionsMethod);
     engineMode_ = mode;
+}
+
+void BattleSceneController::SendToActionRunner(const char* method) {
+    if (const platform::Ref<platform::GameObject> runner =
+            platform::GameObject::Find(BattleSceneNames::kActionRunnerObject))
+        runner->SendMessage(method);
 }
 
 void BattleSceneController::BeginSetup() { SetState(&BattleSceneController::SetupState, "Setup"); }

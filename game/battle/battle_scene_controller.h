@@ -240,6 +240,8 @@ private:
     void ResultBanner();
     void ShowBanner(int part, const char* cue);
     void PostPlayer(int index);
+    // Calls the method on the effect-action runner's object, when the scene has one.
+    static void SendToActionRunner(const char* method);
     static void Trace(std::string_view step);
 
     std::array<int32_t, 2> characterIds_{};

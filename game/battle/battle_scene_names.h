@@ -24,6 +24,10 @@ inline constexpr const char* kSpecialStartSilentEvent = "evt_surgeblow_start_nov
 inline constexpr const char* kSpecialEndEvent = "evt_surgeblow_end";
 inline constexpr const char* kSpecialVoiceEvent = "evt_surgeblow_voice";
 // Raised on the hub by the scene when a side's gauge skill becomes ready.
+// The object carrying the battle's effect-action runner, and the runner's two methods called by name.
+inline constexpr const char* kActionRunnerObject = "BattleActionRunner";
+inline constexpr const char* kPrepareActionsMethod = "PrepareAll";
+inline constexpr const char* kReleaseActionsMethod = "ReleaseAll";
 inline constexpr const char* kGaugeSkillReadyEvent = "scene_gauge_skill_ready";
 
 // Scenes and objects.

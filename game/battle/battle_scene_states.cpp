@@ -151,6 +151,7 @@ void BattleSceneController::PlayerStartUp() {
     BattleVoicePlayer::LoadCueSheet(characterIds_[0], 0);
     BattleVoicePlayer::LoadCueSheet(characterIds_[1], 1);
     BattleVoicePlayer::SetVoiceTable(VoiceTable);
+    SendToActionRunner(BattleSceneNames::kPrepareActionsMethod);
 }
 
 void BattleSceneController::WaitLoadState() {

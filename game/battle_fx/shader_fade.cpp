@@ -54,14 +54,8 @@ void ShaderFade::Reset() {
 void ShaderFade::FindSource() {
     if (sourceFound_) return;
     sourceFound_ = true;
-    for (platform::Transform* at = transform().parent(); at; at = at->parent()) {
-        if (const platform::Ref<TimedEffectScript> script =
-                at->gameObject().GetComponent<TimedEffectScript>()) {
-            source_ = script;
-            source_->add_Triggered(TimedEffectScript::TriggeredHandler(this, &ShaderFade::OnTriggered));
-            return;
-        }
-    }
+    source_ = TimedEffectScript::NearestAbove(transform());
+    if (source_) source_->add_Triggered(TimedEffectScript::TriggeredHandler(this, &ShaderFade::OnTriggered));
 }
 
 void ShaderFade::OnTriggered(TimedEffectScript&, const TimedEffectEventArgs&) {

@@ -7,10 +7,11 @@
 #include "platform/render/raycast_hit.h"
 
 struct TimedEffectEventArgs {
+    TimedEffectEventArgs() = default;
     explicit TimedEffectEventArgs(const platform::Vector3& offset_) : offset(offset_) {}
     // A cleared hit (an arrival without a ray hit) is an empty one.
     explicit TimedEffectEventArgs(const std::optional<platform::RaycastHit>& hit_) : hit(hit_) {}
 
-    platform::Vector3 offset;
+    platform::Vector3 offset{};
     std::optional<platform::RaycastHit> hit;
 };

@@ -4,22 +4,19 @@
 #include "platform/core/transform.h"
 
 void TimedEffectMember::FindContainer() {
-    container_ = nullptr;
-    for (platform::Transform* ancestor = transform().parent(); ancestor; ancestor = ancestor->parent()) {
-        container_ = ancestor->GetComponent<TimedEffectScript>();
-        if (container_) return;
-    }
+    container_ = TimedEffectScript::NearestAbove(transform());
 }
 
 void TimedEffectMember::Start() {
     FindContainer();
     if (!container_) return;
     const platform::Ref<platform::GameObject> self(&gameObject());
+    // A hidden member is switched on by the trigger's B steps, a visible one off by its A steps.
     if (HiddenAtStart) {
-        container_->AddHidden(self, Delay);
+        container_->AddB(self, Delay);
         gameObject().SetActive(false);
     } else {
-        container_->AddVisible(self, Delay);
+        container_->AddA(self, Delay);
     }
     if (FollowTrigger) container_->add_Triggered(TimedEffectScript::TriggeredHandler(this, &TimedEffectMember::OnTriggered));
 }

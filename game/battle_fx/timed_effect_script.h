@@ -1,6 +1,9 @@
 #pragma once
-// The container of a timed battle effect: its members register as shown-later (hidden) or visible
-// with a delay each, in arrays of a fixed capacity; Triggered tells the members where to look.
+// The container of a timed battle effect. Its members register in two lists with a time each: on a
+// trigger, list A's objects are switched off and list B's on, one per scheduled step at their times.
+// By its mode the effect then finishes after the invoke delay (0), is destroyed after the destroy
+// delay (1), or was set to be destroyed from its start (2). Triggered tells the followers where to
+// look; Finished that the effect is over.
 #include <cstddef>
 #include <vector>
 
@@ -10,52 +13,87 @@
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/render/physics.h"
+#include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 
 class TimedEffectScript : public BaseBehaviour {
 public:
     using TriggeredHandler = Delegate<TimedEffectScript&, const TimedEffectEventArgs&>;
+    using FinishedHandler = Delegate<TimedEffectScript&>;
 
-    static constexpr std::size_t kDefaultCapacity = 16;
+    static constexpr std::size_t kDefaultCapacity = 100;
+    static constexpr const char* kAdvanceAMethod = "AdvanceA";
+    static constexpr const char* kAdvanceBMethod = "AdvanceB";
+    static constexpr const char* kFinishMethod = "Finish";
+    static constexpr const char* kListFull = "TimedEffectScript: the list is full, not added: ";
+
+    static void RegisterType(platform::TypeRegistry& registry);
+    // The script of the nearest ancestor that has one (the object itself not included), or null.
+    static platform::Ref<TimedEffectScript> NearestAbove(const platform::Transform& transform);
 
     TimedEffectScript() { SetCapacity(kDefaultCapacity); }
 
+    // The homing mover's settings, kept with the effect; not read here.
+    int moverKind = 0;
+    float arrivalRadius = 0.2f;
+    float spreadRadius = 0.0f;
+    platform::Ref<platform::GameObject> target;
+    platform::Vector3 direction{0.0f, 0.0f, 1.0f};
+    float speed = 1.0f;
+    bool straightLine = false;
+    float travelDistance = 20.0f;
+    bool followTarget = true;
+
+    int mode = 3;
+    float invokeDelay = 4.0f;
+    float destroyDelay = 10.0f;
+    int layerMask = -1;
     // Followers in follow mode fade in while it is set and out while it is not.
     bool active = true;
 
-    // What a homing mover under the effect reads of its flight.
-    float arrivalRadius = 0.2f;
-    float spreadRadius = 0.0f;
-    bool straightLine = false;
-    platform::Ref<platform::GameObject> target;
-    platform::Vector3 direction;
-    float speed = 1.0f;
-    bool followTarget = false;
-    float travelDistance = 20.0f;
-    int rayLayerMask = platform::Physics::kAllLayers;
-
-    // Empties both pairs of arrays.
+    // Empties both lists (tests and tools; the effect holds 100 a list).
     void SetCapacity(std::size_t capacity);
-
-    // std::out_of_range beyond the capacity.
-    void AddHidden(const platform::Ref<platform::GameObject>& object, float delay);
-    void AddVisible(const platform::Ref<platform::GameObject>& object, float delay);
-    int hiddenCount() const { return hidden_.count; }
-    int visibleCount() const { return visible_.count; }
+    // A full list refuses the pair with a logged error and stays as it was.
+    void AddA(const platform::Ref<platform::GameObject>& object, float time);
+    void AddB(const platform::Ref<platform::GameObject>& object, float time);
+    int countA() const { return a_.count; }
+    int countB() const { return b_.count; }
+    int indexA() const { return a_.index; }
+    int indexB() const { return b_.index; }
+    bool finishScheduled() const { return finishScheduled_; }
 
     void add_Triggered(const TriggeredHandler& handler) { triggered_.Add(handler); }
     void remove_Triggered(const TriggeredHandler& handler) { triggered_.Remove(handler); }
-    void Trigger(const platform::Vector3& offset);
+    void add_Finished(const FinishedHandler& handler) { finished_.Add(handler); }
+    void remove_Finished(const FinishedHandler& handler) { finished_.Remove(handler); }
+
     void Trigger(const TimedEffectEventArgs& args);
+    void Trigger(const platform::Vector3& offset) { Trigger(TimedEffectEventArgs(offset)); }
+    // The scheduled steps, callable by name.
+    void AdvanceA();
+    void AdvanceB();
+    void Finish();
+    // A on, B off, and the next trigger in mode 0 schedules its finish again.
+    void Reset();
+
+protected:
+    void Start() override;
+    void OnDeactivated() override;
 
 private:
-    struct Slots {
+    struct List {
         std::vector<platform::Ref<platform::GameObject>> objects;
-        std::vector<float> delays;
+        std::vector<float> times;
         int count = 0;
+        int index = 0;
     };
-    static void Append(Slots& slots, const platform::Ref<platform::GameObject>& object, float delay);
+    static void Append(List& list, const platform::Ref<platform::GameObject>& object, float time);
+    static void Advance(List& list, bool activate);
+    void EnsureRegistered() const;
 
-    Slots hidden_;
-    Slots visible_;
+    List a_;
+    List b_;
+    bool finishScheduled_ = false;
     MulticastDelegate<TimedEffectScript&, const TimedEffectEventArgs&> triggered_;
+    MulticastDelegate<TimedEffectScript&> finished_;
 };

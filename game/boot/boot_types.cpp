@@ -13,6 +13,7 @@
 #include "game/screens/home/home_types.h"
 #include "game/screens/inventory/inventory_types.h"
 #include "game/screens/live_events/live_event_types.h"
+#include "game/battle_fx/effects/battle_effect_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/type_registry.h"
@@ -25,6 +26,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterBattleSceneTypes(registry);
     RegisterOnlineMatchTypes(registry);
     RegisterBattleRenderTypes(registry);
+    RegisterBattleEffectTypes(registry);
     RegisterInventoryTypes(registry);
     RegisterHomeTypes(registry);
     RegisterLiveEventTypes(registry);

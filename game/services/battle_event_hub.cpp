@@ -35,7 +35,7 @@ BattleEventHub::List& BattleEventHub::Writable(SharedList& list) {
 }
 
 void BattleEventHub::AddListener(int id, const std::string& key,
-                                 const platform::Ref<BattleEventListener>& listener) {
+                                 const platform::Ref<BattleEffectAction>& listener) {
     auto it = listeners_.find(key);
     if (it == listeners_.end()) {
         it = listeners_.emplace(key, std::make_shared<List>()).first;
@@ -66,7 +66,7 @@ BattleEventSubscription BattleEventHub::SubscribeAll(const std::vector<BattleEve
 }
 
 BattleEventSubscription BattleEventHub::SubscribeListener(
-    const std::string& key, const platform::Ref<BattleEventListener>& listener) {
+    const std::string& key, const platform::Ref<BattleEffectAction>& listener) {
     return SubscribeListeners({ListenerEntry{key, listener}});
 }
 
@@ -96,7 +96,7 @@ void BattleEventHub::Dispatch(std::string_view key, int value, const void* data,
     // Holding the list keeps it as it is: a change made by a handler goes to a copy.
     const SharedList snapshot = it->second;
     for (const EventAssignInfo& entry : *snapshot) {
-        BattleEventListener* const listener = entry.m_eventAction.get();
+        BattleEffectAction* const listener = entry.m_eventAction.get();
         if (!listener) continue;
         if (it->second != snapshot && !StillFiled(*it->second, entry)) continue;
         listener->OnEvent(value, data, size);

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/services/battle_effect_action.h"
 #include "game/services/battle_event_handler.h"
 #include "game/services/battle_event_listener.h"
 #include "game/services/battle_event_subscription.h"
@@ -34,10 +35,10 @@ public:
     static constexpr const char* kDumpClosing = "}";
     static constexpr const char* kNullListener = "BattleEventHub: a listener entry is null";
 
-    // One (event key, listener object) pair of SubscribeListeners.
+    // One (event key, action) pair of SubscribeListeners.
     struct ListenerEntry {
         std::string key;
-        platform::Ref<BattleEventListener> listener;
+        platform::Ref<BattleEffectAction> listener;
     };
 
     static BattleEventHub& get_Instance();
@@ -50,7 +51,7 @@ public:
     BattleEventSubscription Subscribe(const std::string& key, BattleEventHandler handler);
     BattleEventSubscription SubscribeAll(const std::vector<BattleEventBinding>& bindings);
     BattleEventSubscription SubscribeListener(const std::string& key,
-                                              const platform::Ref<BattleEventListener>& listener);
+                                              const platform::Ref<BattleEffectAction>& listener);
     BattleEventSubscription SubscribeListeners(const std::vector<ListenerEntry>& entries);
 
     // Calls the live listeners filed under the key, in filing order; a destroyed one is skipped and
@@ -75,7 +76,7 @@ private:
     using List = std::vector<EventAssignInfo>;
     using SharedList = std::shared_ptr<List>;
 
-    void AddListener(int id, const std::string& key, const platform::Ref<BattleEventListener>& listener);
+    void AddListener(int id, const std::string& key, const platform::Ref<BattleEffectAction>& listener);
     BattleEventSubscription Finish(std::vector<std::string> keys);
     // The key's list, ready to change: copied first when a dispatch walks it.
     static List& Writable(SharedList& list);

@@ -1,9 +1,9 @@
 #pragma once
-// One entry filed under an event key: the subscription id and the listener it calls.
-#include "game/services/battle_event_listener.h"
+// One entry filed under an event key: the subscription id and the action it calls.
+#include "game/services/battle_effect_action.h"
 #include "platform/core/object.h"
 
 struct EventAssignInfo {
     int m_id = 0;
-    platform::Ref<BattleEventListener> m_eventAction;
+    platform::Ref<BattleEffectAction> m_eventAction;
 };

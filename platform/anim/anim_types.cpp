@@ -2,6 +2,7 @@
 
 #include "platform/anim/animation.h"
 #include "platform/anim/animator.h"
+#include "platform/anim/particle_system.h"
 #include "platform/core/type_registry.h"
 
 namespace platform {
@@ -11,6 +12,7 @@ void RegisterAnimTypes(TypeRegistry& registry) {
     registry.add<Animation>("Animation").base<Behaviour>();
     // Parameters and states are set by the components that drive it.
     registry.add<Animator>("Animator").base<Behaviour>();
+    ParticleSystem::RegisterType(registry);
 }
 
 }  // namespace platform

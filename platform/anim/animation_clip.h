@@ -19,11 +19,20 @@ public:
     // A looping clip plays until stopped; the others stop at their end.
     bool loop() const { return loop_; }
     void setLoop(bool loop) { loop_ = loop; }
+    // Frames per second the clip was authored at.
+    float frameRate() const { return frameRate_; }
+    void setFrameRate(float rate) { frameRate_ = rate > 0.0f ? rate : 60.0f; }
+    // Editor flags; kNotEditable marks clips that tools must not change.
+    static constexpr int kNotEditable = 8;
+    int hideFlags() const { return hideFlags_; }
+    void setHideFlags(int flags) { hideFlags_ = flags; }
 
 private:
     std::string name_;
     float length_;
     bool loop_ = false;
+    float frameRate_ = 60.0f;
+    int hideFlags_ = 0;
 };
 
 }  // namespace platform

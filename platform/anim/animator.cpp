@@ -80,6 +80,71 @@ void Animator::Play(std::string_view fullPath) {
     EnterState(0);
 }
 
+void Animator::Play(int stateHash, int layer, float normalizedTime) {
+    if (layer < 0) layer = 0;
+    log(CallKind::Play, {}, layer, stateHash, normalizedTime);
+    if (layer >= kLayerCount) return;
+    AnimatorStateInfo& info = layers_[static_cast<std::size_t>(layer)];
+    info.fullPathHash = stateHash;
+    info.shortNameHash = stateHash;
+    info.normalizedTime = normalizedTime;
+    info.length = controller_ ? controller_->LengthOf(stateHash) : 0.0f;
+    EnterState(layer);
+}
+
+void Animator::Update(float seconds) {
+    log(CallKind::Update, {}, 0, 0, seconds);
+    if (playingBack_) {
+        // The latest state recorded at or before the playback time.
+        const Recorded* found = nullptr;
+        for (const Recorded& entry : recorded_) {
+            if (entry.time > playbackTime_) break;
+            found = &entry;
+        }
+        if (!found && !recorded_.empty()) found = &recorded_.front();
+        if (found) {
+            layers_ = found->layers;
+            weights_ = found->weights;
+        }
+        return;
+    }
+    for (AnimatorStateInfo& info : layers_) {
+        if (info.length > 0.0f) info.normalizedTime += seconds * speed_ / info.length;
+    }
+    if (recording_) {
+        recorderTime_ += seconds;
+        recorded_.push_back({recorderTime_, layers_, weights_});
+    }
+}
+
+void Animator::StartRecording(int frameCount) {
+    (void)frameCount;  // no limit is kept
+    recorded_.clear();
+    recorderTime_ = 0.0f;
+    recording_ = true;
+    recorded_.push_back({0.0f, layers_, weights_});
+}
+
+void Animator::StopRecording() {
+    recording_ = false;
+}
+
+void Animator::StartPlayback() {
+    if (!recording_) playingBack_ = true;
+}
+
+void Animator::StopPlayback() {
+    playingBack_ = false;
+}
+
+float Animator::GetLayerWeight(int layer) const {
+    return layer >= 0 && layer < kLayerCount ? weights_[static_cast<std::size_t>(layer)] : 0.0f;
+}
+
+void Animator::SetLayerWeight(int layer, float weight) {
+    if (layer >= 0 && layer < kLayerCount) weights_[static_cast<std::size_t>(layer)] = weight;
+}
+
 void Animator::Play(std::string_view state, int layer, float normalizedTime) {
     log(CallKind::Play, state, layer, 0, normalizedTime);
     if (layer < 0 || layer >= kLayerCount) return;
@@ -113,7 +178,7 @@ void Animator::UpdateStates() {
 }
 
 void Animator::Advance(float seconds) {
-    if (layers_[0].length > 0.0f) layers_[0].normalizedTime += seconds / layers_[0].length;
+    if (layers_[0].length > 0.0f) layers_[0].normalizedTime += seconds * speed_ / layers_[0].length;
 }
 
 Animator::Parameter& Animator::parameter(ParameterList& list, std::string_view name) {

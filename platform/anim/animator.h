@@ -12,8 +12,27 @@
 #include "platform/anim/animator_state_behaviour.h"
 #include "platform/anim/animator_state_info.h"
 #include "platform/core/behaviour.h"
+#include "platform/core/scriptable_object.h"
 
 namespace platform {
+
+// The states an animator can play, by name hash, with the length of each state's clip.
+class AnimatorController final : public ScriptableObject {
+public:
+    struct State {
+        int hash = 0;
+        float length = 0.0f;
+    };
+    std::vector<State> states;
+
+    // 0 for a state it does not have.
+    float LengthOf(int hash) const {
+        for (const State& state : states) {
+            if (state.hash == hash) return state.length;
+        }
+        return 0.0f;
+    }
+};
 
 class Animator final : public Behaviour {
 public:
@@ -23,7 +42,7 @@ public:
     // logging makes no heap request once an animator has logged and its names were seen.
     static constexpr std::size_t kLogLimit = 512;
 
-    enum class CallKind { Trigger, ResetTrigger, Integer, Bool, Play };
+    enum class CallKind { Trigger, ResetTrigger, Integer, Bool, Play, Update };
     struct Call {
         CallKind kind = CallKind::Trigger;
         // Valid for the life of the process.
@@ -40,8 +59,41 @@ public:
     void Play(std::string_view fullPath);
     // Plays a state on a layer from a normalised time; a layer outside 0-3 is ignored (logged only).
     void Play(std::string_view state, int layer, float normalizedTime);
-    // Advances layer 0's normalized time by `seconds` over the state's length (no change without one).
+    // Plays a state by hash on a layer (a negative layer is layer 0) from a normalised time; the state's
+    // length comes from the controller.
+    void Play(int stateHash, int layer, float normalizedTime);
+    // Advances layer 0's normalized time by `seconds` x speed over the state's length (no change without
+    // one).
     void Advance(float seconds);
+    // Advances every layer by seconds x speed (logged as an update of that many seconds).
+    void Update(float seconds);
+
+    const Ref<AnimatorController>& runtimeAnimatorController() const { return controller_; }
+    void setRuntimeAnimatorController(const Ref<AnimatorController>& controller) { controller_ = controller; }
+    // The playback speed (1 normal, 0 standing still); Advance and Update go by it.
+    float speed() const { return speed_; }
+    void setSpeed(float speed) { speed_ = speed; }
+    int layerCount() const { return kLayerCount; }
+
+    enum class CullingMode { AlwaysAnimate = 0, CullUpdateTransforms = 1, CullCompletely = 2 };
+    CullingMode cullingMode() const { return cullingMode_; }
+    void setCullingMode(CullingMode mode) { cullingMode_ = mode; }
+
+    // -- Recording: every Update while recording stores the state it leaves, at the recorder's time.
+    // Playback gives back exactly the state recorded at the playback time (the latest at or before it).
+    void StartRecording(int frameCount);
+    void StopRecording();
+    bool isRecording() const { return recording_; }
+    float recorderStartTime() const { return recorded_.empty() ? -1.0f : 0.0f; }
+    float recorderStopTime() const { return recorded_.empty() ? -1.0f : recorderTime_; }
+    void StartPlayback();
+    void StopPlayback();
+    bool isPlayingBack() const { return playingBack_; }
+    float playbackTime() const { return playbackTime_; }
+    void setPlaybackTime(float time) { playbackTime_ = time; }
+    // 0 outside 0-3.
+    float GetLayerWeight(int layer) const;
+    void SetLayerWeight(int layer, float weight);
     void SetStateLength(float seconds) { layers_[0].length = seconds; }
 
     void SetTrigger(std::string_view name);
@@ -98,6 +150,20 @@ private:
     void log(CallKind kind, std::string_view name, int layer, int value, float time);
 
     std::array<AnimatorStateInfo, kLayerCount> layers_{};
+    std::array<float, kLayerCount> weights_{1.0f, 0.0f, 0.0f, 0.0f};
+    Ref<AnimatorController> controller_;
+    float speed_ = 1.0f;
+    CullingMode cullingMode_ = CullingMode::AlwaysAnimate;
+    struct Recorded {
+        float time = 0.0f;
+        std::array<AnimatorStateInfo, kLayerCount> layers{};
+        std::array<float, kLayerCount> weights{};
+    };
+    std::vector<Recorded> recorded_;
+    float recorderTime_ = 0.0f;
+    float playbackTime_ = 0.0f;
+    bool recording_ = false;
+    bool playingBack_ = false;
     ParameterList triggers_;
     ParameterList integers_;
     ParameterList bools_;

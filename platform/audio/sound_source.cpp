@@ -1,6 +1,9 @@
 #include "platform/audio/sound_source.h"
 
+#include <cmath>
+
 #include "platform/core/debug.h"
+#include "platform/core/time.h"
 
 
 namespace platform::audio {
@@ -32,6 +35,87 @@ void SoundSource::Stop() {
     AudioSystem::Record({"StopSource ", gameObject().name()});
     for (const std::uint32_t id : playbacks_) AudioSystem::Stop(id);
     playbacks_.clear();
+    clipPlaying_ = false;
+    time_ = 0.0f;
+}
+
+void SoundSource::setClip(const Ref<AudioClip>& clip) {
+    clip_ = clip;
+    if (!clip) clipPlaying_ = false;
+    setTime(time_);
+}
+
+void SoundSource::setVolume(float volume) {
+    volume_ = std::isfinite(volume) ? (volume < 0.0f ? 0.0f : (volume > 1.0f ? 1.0f : volume)) : 1.0f;
+}
+
+void SoundSource::setTime(float seconds) {
+    const float length = clip_ ? clip_->length() : 0.0f;
+    if (!std::isfinite(seconds) || seconds < 0.0f) seconds = 0.0f;
+    time_ = seconds > length ? length : seconds;
+}
+
+void SoundSource::Play() {
+    if (!clip_) return;
+    AudioSystem::Record("PlayClip " + clip_->name());
+    clipPlaying_ = true;
+}
+
+void SoundSource::Pause() {
+    clipPlaying_ = false;
+}
+
+void SoundSource::UnPause() {
+    if (clip_) clipPlaying_ = true;
+}
+
+void SoundSource::Advance(float seconds) {
+    if (!clipPlaying_ || !clip_) return;
+    const float length = clip_->length();
+    float next = time_ + seconds * pitch_;
+    if (!std::isfinite(next)) next = 0.0f;
+    if (length <= 0.0f) {
+        time_ = 0.0f;
+        clipPlaying_ = loop_;
+        return;
+    }
+    if (next >= length || next < 0.0f) {
+        if (!loop_) {
+            clipPlaying_ = false;
+            time_ = next < 0.0f ? 0.0f : length;
+            return;
+        }
+        next = std::fmod(next, length);
+        if (next < 0.0f) next += length;
+    }
+    time_ = next;
+}
+
+namespace {
+std::vector<SoundSource::OneShot>& OneShotList() {
+    static std::vector<SoundSource::OneShot> list;
+    return list;
+}
+}  // namespace
+
+void SoundSource::PlayClipAtPoint(const Ref<AudioClip>& clip, const Vector3& position, float volume) {
+    if (!clip) return;
+    AudioSystem::Record("PlayClipAtPoint " + clip->name());
+    std::vector<OneShot>& list = OneShotList();
+    if (list.size() >= kOneShotLimit) list.erase(list.begin());
+    list.push_back({clip->name(), position, std::isfinite(volume) ? volume : 1.0f});
+}
+
+const std::vector<SoundSource::OneShot>& SoundSource::OneShots() {
+    return OneShotList();
+}
+
+void SoundSource::ClearOneShots() {
+    OneShotList().clear();
+}
+
+void SoundSource::Update() {
+    Advance(Time::deltaTime());
 }
 
 void SoundSource::Stop(std::uint32_t playback) {

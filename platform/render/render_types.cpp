@@ -3,9 +3,11 @@
 #include "platform/core/type_registry.h"
 #include "platform/render/box_collider.h"
 #include "platform/render/camera.h"
+#include "platform/render/light.h"
 #include "platform/render/lod_group.h"
 #include "platform/render/renderer.h"
 #include "platform/render/sphere_collider.h"
+#include "platform/render/sprite_renderer.h"
 
 namespace platform {
 
@@ -53,6 +55,28 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         .property<bool>(
             "updateWhenOffscreen", [](const SkinnedMeshRenderer& r) { return r.updateWhenOffscreen(); },
             [](SkinnedMeshRenderer& r, bool v) { r.setUpdateWhenOffscreen(v); });
+    registry.add<SpriteRenderer>("SpriteRenderer")
+        .base<Renderer>()
+        .property<Color>(
+            "color", [](const SpriteRenderer& r) { return r.color(); },
+            [](SpriteRenderer& r, const Color& v) { r.setColor(v); });
+    registry.add<Light>("Light")
+        .base<Behaviour>()
+        .property<int>(
+            "type", [](const Light& l) { return static_cast<int>(l.type()); },
+            [](Light& l, int v) {
+                if (v >= 0 && v <= 2) l.setType(static_cast<LightType>(v));
+            })
+        .property<Color>(
+            "color", [](const Light& l) { return l.color(); }, [](Light& l, const Color& v) { l.setColor(v); })
+        .property<float>(
+            "intensity", [](const Light& l) { return l.intensity(); },
+            [](Light& l, float v) { l.setIntensity(v); })
+        .property<float>(
+            "range", [](const Light& l) { return l.range(); }, [](Light& l, float v) { l.setRange(v); })
+        .property<float>(
+            "spotAngle", [](const Light& l) { return l.spotAngle(); },
+            [](Light& l, float v) { l.setSpotAngle(v); });
     registry.add<LODGroup>("LODGroup").base<Component>();
     registry.add<Collider>("Collider").base<Component>().property<bool>(
         "enabled", [](const Collider& c) { return c.enabled(); }, [](Collider& c, bool v) { c.setEnabled(v); });

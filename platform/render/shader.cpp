@@ -28,6 +28,8 @@ const std::vector<BuiltIn>& builtIns() {
         {"Battle/ShadowDepth", {}},
         {"Battle/SceneTextureReceiver", {"_Color", "_SceneTex", "_SceneTexelSize"}},
         {"Hidden/OffscreenBlit", {"_MainTex"}},
+        // The battle's effect materials: tint, fade values and the stage dimming.
+        {"Battle/Effect", {"_TintColor", "_Alpha", "_StageDim", "_FadeValue", "_MainTex"}},
     };
     return shaders;
 }

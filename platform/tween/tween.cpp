@@ -77,6 +77,64 @@ float Tween::Ease(int easeType, float t) {
 }
 
 Tween& Tween::Value(const Object& owner, float from, float to, float seconds) {
+    Tween& tween = Make(owner);
+    tween.from_ = from;
+    tween.to_ = to;
+    tween.seconds_ = std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0.0f;
+    return tween;
+}
+
+Tween& Tween::Vector(const Object& owner, int action, std::function<Vector4()> read,
+                     std::function<void(const Vector4&)> apply, const Vector4& to, float seconds) {
+    Tween& tween = Value(owner, 0.0f, 1.0f, seconds);
+    tween.type_ = action;
+    tween.read_ = std::move(read);
+    tween.apply_ = std::move(apply);
+    tween.toV_ = to;
+    return tween;
+}
+
+Tween& Tween::DelayedCall(const Object& owner, float seconds, std::function<void()> call) {
+    Tween& tween = Value(owner, 0.0f, 1.0f, seconds);
+    tween.type_ = kActionCallback;
+    tween.onComplete_ = std::move(call);
+    return tween;
+}
+
+std::vector<const Tween*> Tween::TweensOf(const Object& owner) {
+    std::vector<const Tween*> found;
+    for (const auto& tween : running().tweens) {
+        if (!tween->cancelled_ && tween->owner_.get() == &owner) found.push_back(tween.get());
+    }
+    return found;
+}
+
+Tween& Tween::setDelay(float seconds) {
+    delay_ = std::isfinite(seconds) && seconds > 0.0f ? seconds : 0.0f;
+    return *this;
+}
+
+Tween& Tween::setFrom(const Vector3& from) {
+    fromV_ = {from.x, from.y, from.z, 0.0f};
+    fromSet_ = true;
+    return *this;
+}
+
+Tween& Tween::setRepeat(int count) {
+    repeat_ = true;
+    loops_ = count < 0 ? -1 : std::max(count - 1, 0);
+    return *this;
+}
+
+Tween& Tween::setFrameRate(float framesPerSecond) {
+    if (!std::isfinite(framesPerSecond) || framesPerSecond <= 0.0f) return *this;
+    // A sprite sequence lasts its frame count at the rate.
+    if (frameRate_ > 0.0f) seconds_ = seconds_ * frameRate_ / framesPerSecond;
+    frameRate_ = framesPerSecond;
+    return *this;
+}
+
+Tween& Tween::Make(const Object& owner) {
     Running& state = running();
     if (!state.hooked) {
         state.hooked = true;
@@ -87,9 +145,6 @@ Tween& Tween::Value(const Object& owner, float from, float to, float seconds) {
     tween->id_ = state.nextId++;
     tween->owner_ = Ref<Object>(const_cast<Object*>(&owner));
     tween->hadOwner_ = true;
-    tween->from_ = from;
-    tween->to_ = to;
-    tween->seconds_ = std::max(seconds, 0.0f);
     state.tweens.push_back(std::move(tween));
     return *state.tweens.back();
 }
@@ -148,19 +203,44 @@ std::size_t Tween::RunningCount() {
 
 bool Tween::advance(float seconds) {
     if (cancelled_ || (hadOwner_ && !owner_)) return false;
+    if (delay_ > 0.0f) {
+        delay_ -= seconds;
+        if (delay_ > 0.0f) return true;
+        seconds = -delay_;
+        delay_ = 0.0f;
+    }
+    if (!started_) {
+        started_ = true;
+        if (read_) {
+            const Vector4 current = read_();
+            // A given start sets the first three components; the fourth (alpha) stays the target's.
+            fromV_ = fromSet_ ? Vector4{fromV_.x, fromV_.y, fromV_.z, current.w} : current;
+        }
+    }
     elapsed_ += seconds;
     const float linear = seconds_ <= 0.0f ? 1.0f : std::min(elapsed_ / seconds_, 1.0f);
     const float progress = backwards_ ? 1.0f - linear : linear;
-    if (onUpdate_) onUpdate_(Lerp(from_, to_, Ease(ease_, progress)));
+    const float eased = curve_ ? curve_->Evaluate(progress) : Ease(ease_, progress);
+    if (apply_) {
+        apply_({Lerp(fromV_.x, toV_.x, eased), Lerp(fromV_.y, toV_.y, eased), Lerp(fromV_.z, toV_.z, eased),
+                Lerp(fromV_.w, toV_.w, eased)});
+    } else if (onUpdate_) {
+        onUpdate_(Lerp(from_, to_, eased));
+    }
     if (linear < 1.0f || cancelled_) return !cancelled_;
-    if (pingPong_ && loops_ != 0) {
+    return finishRun();
+}
+
+bool Tween::finishRun() {
+    if ((pingPong_ || repeat_) && loops_ != 0) {
         if (loops_ > 0) --loops_;
-        backwards_ = !backwards_;
+        if (pingPong_) backwards_ = !backwards_;
         elapsed_ = 0.0f;
         return true;
     }
     cancelled_ = true;  // finished: a completion that cancels its owner does not touch it twice
     if (onComplete_) onComplete_();
+    if (onCompleteWithParam_) onCompleteWithParam_(completeParam_);
     return false;
 }
 

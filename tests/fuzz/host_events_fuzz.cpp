@@ -66,22 +66,10 @@ struct World {
     platform::Runtime runtime;
 };
 
-// The scene creates the engine on its first frame; the world must go before the engine library's own
-// statics do at exit, so it is destroyed by an exit handler registered after that frame.
-World& world() {
-    static World* made = [] {
-        auto* built = new World;
-        built->runtime.tick(1.0f / 60.0f);
-        std::atexit([] { delete made; });
-        return built;
-    }();
-    return *made;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    World& world = ::world();
+    World& world = FuzzWorld<World>();
     const std::optional<FuzzEventInput> input = FuzzEventInput::Read(data, size, kEventCount);
     if (!input) return 0;
     const char* event = kEvents[input->event];

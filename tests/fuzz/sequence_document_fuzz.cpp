@@ -1,6 +1,7 @@
 // A sequence is a prefab document, and documents arrive inside downloaded bundles: any bytes must load
 // or fail with a document error, then play forward, backward and through scrubs without a crash or an
-// endless loop.
+// endless loop (media, tween, renderer and nested kinds included; nested sequences that lead back to
+// their parent are refused).
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -9,17 +10,14 @@
 
 #include "game/battle_fx/sequencer/cutscene_sequence.h"
 #include "game/battle_fx/sequencer/sequencer_types.h"
-#include "platform/core/core_types.h"
+#include "platform/audio/audio_clip.h"
 #include "platform/core/document_error.h"
 #include "platform/core/document_loader.h"
 #include "platform/core/game_object.h"
-#include "platform/core/runtime.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
-#include "platform/core/type_registry.h"
-#include "platform/render/render_types.h"
-#include "platform/ui/ui_toolkit_types.h"
+#include "tests/fuzz/document_runtime.h"
 
 namespace {
 
@@ -32,18 +30,7 @@ constexpr int kScrubs = 16;
 constexpr std::size_t kMaxRoots = 2000;
 
 Runtime& TheRuntime() {
-    static std::unique_ptr<Runtime> runtime = [] {
-        TypeRegistry& registry = TypeRegistry::instance();
-        RegisterCoreTypes(registry);
-        RegisterRenderTypes(registry);
-        RegisterUiToolkitTypes(registry);
-        RegisterSequencerTypes(registry);
-        RuntimeOptions options;
-        options.clock = std::make_shared<ManualClock>();
-        options.sceneDirectory = "no-scenes";
-        return std::make_unique<Runtime>(std::move(options));
-    }();
-    return *runtime;
+    return fuzz_support::DocumentRuntime(RegisterSequencerTypes);
 }
 
 bool Crowded() {
@@ -89,10 +76,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } catch (const DocumentError&) {
         // The expected way for bad input to fail.
     }
-    for (auto& root : SceneManager::GetActiveScene().GetRootGameObjects()) {
-        if (root) runtime.destroyNow(*root);
-    }
     Time::setTimeScale(1.0f);
-    runtime.tick(kFrame);
+    audio::AudioListenerVolume::set(1.0f);
+    fuzz_support::ClearScene(runtime, kFrame);
     return 0;
 }

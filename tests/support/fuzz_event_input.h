@@ -4,6 +4,7 @@
 // rest is the payload, copied so that reading past it is caught.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -24,3 +25,17 @@ struct FuzzEventInput {
         return input;
     }
 };
+
+// The engine-event fuzz targets' world (a runtime and what they dispatch to), made on first use and
+// ticked once. It is destroyed by an exit handler registered after that frame, so it goes before the
+// engine library's own statics do.
+template <class World>
+World& FuzzWorld() {
+    static World* made = [] {
+        auto* built = new World;
+        built->runtime.tick(1.0f / 60.0f);
+        std::atexit([] { delete made; });
+        return built;
+    }();
+    return *made;
+}

@@ -4,15 +4,7 @@
 #include "platform/core/transform.h"
 
 bool CallFunctionEvent::IsSequenceCallable(const platform::TypeInfo& type, std::string_view method) {
-    const std::string* allowed = type.metadata(SequencerNames::kSequenceCallableKey);
-    if (!allowed || method.empty()) return false;
-    std::string_view names = *allowed;
-    while (!names.empty()) {
-        const std::size_t space = names.find(' ');
-        if (names.substr(0, space) == method) return true;
-        names = space == std::string_view::npos ? std::string_view{} : names.substr(space + 1);
-    }
-    return false;
+    return SequenceEventAttribute::Lists(type, SequencerNames::kSequenceCallableKey, method);
 }
 
 void CallFunctionEvent::Resolve() {

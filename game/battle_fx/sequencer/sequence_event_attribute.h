@@ -3,6 +3,7 @@
 // The menu path and track kind of an event kind, kept as registry metadata of its type.
 
 #include <string>
+#include <string_view>
 
 #include "game/battle_fx/sequencer/sequencer_names.h"
 #include "platform/core/type_registry.h"
@@ -23,6 +24,18 @@ struct SequenceEventAttribute {
         if (const std::string* kind = type.metadata(SequencerNames::kTrackKindKey))
             attribute.trackKind = *kind;
         return attribute;
+    }
+    // Whether the type's metadata entry under key (a space-separated list of names) holds name.
+    static bool Lists(const platform::TypeInfo& type, const char* key, std::string_view name) {
+        const std::string* listed = type.metadata(key);
+        if (!listed || name.empty()) return false;
+        std::string_view names = *listed;
+        while (!names.empty()) {
+            const std::size_t space = names.find(' ');
+            if (names.substr(0, space) == name) return true;
+            names = space == std::string_view::npos ? std::string_view{} : names.substr(space + 1);
+        }
+        return false;
     }
     // The registered track type that holds events of the kind: the named one, else the plain track
     // (a kind whose track is not built yet runs there).

@@ -107,6 +107,14 @@ void SequenceTimeline::AddTrack(SequenceTrack& track) {
     if (sequence && sequence->CurrentFrame() >= 0) track.Init();
 }
 
+platform::Ref<SequenceTrack> SequenceTimeline::AddTrack(const platform::TypeInfo& eventType, FrameRange range) {
+    platform::Ref<SequenceTrack> track = SequenceTrack::Create(eventType);
+    if (!track) return nullptr;
+    AddTrack(*track);
+    track->CreateEvent(range);
+    return track;
+}
+
 void SequenceTimeline::RemoveTrack(SequenceTrack& track) {
     const auto it = std::find(tracks_.begin(), tracks_.end(), &track);
     if (it == tracks_.end()) return;

@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "game/battle_fx/sequencer/frame_range.h"
 #include "game/battle_fx/sequencer/sequence_object.h"
+#include "platform/core/type_registry.h"
 #include "platform/core/transform.h"
 
 class SequenceContainer;
@@ -35,6 +37,13 @@ public:
     void UpdateEventsEditor(int frame, float time);
 
     void AddTrack(SequenceTrack& track);
+    // A new track for the event kind (SequenceTrack::Create) added here, with one event over the range.
+    platform::Ref<SequenceTrack> AddTrack(const platform::TypeInfo& eventType, FrameRange range);
+    template <class TEvent>
+    platform::Ref<SequenceTrack> AddTrack(FrameRange range) {
+        const platform::TypeInfo* type = platform::TypeRegistry::instance().find<TEvent>();
+        return type ? AddTrack(*type, range) : nullptr;
+    }
     void RemoveTrack(SequenceTrack& track);
     void RebuildFromHierarchy();
     void Renumber();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/battle_fx/sequencer/cutscene_sequence.h"
+#include "game/battle_fx/sequencer/sequence_event_attribute.h"
 #include "game/battle_fx/sequencer/sequence_timeline.h"
 #include "game/battle_fx/sequencer/sequencer_names.h"
 #include "platform/core/debug.h"
@@ -121,6 +122,29 @@ bool SequenceTrack::SetEventType(const platform::TypeInfo* type) {
     eventType_ = type;
     eventTypeName_ = type->name();
     return true;
+}
+
+platform::Ref<SequenceTrack> SequenceTrack::Create(const platform::TypeInfo& eventType) {
+    const platform::TypeRegistry& registry = platform::TypeRegistry::instance();
+    const platform::TypeInfo* base = registry.find<SequenceEventBase>();
+    if (!base || !eventType.isA(*base)) {
+        platform::Debug::LogError(eventType.name() + SequencerNames::kNotAnEventType);
+        return nullptr;
+    }
+    const platform::TypeInfo* trackType = SequenceEventAttribute::TrackTypeOf(eventType);
+    const platform::TypeInfo* trackBase = registry.find<SequenceTrack>();
+    platform::Ref<platform::GameObject> object = platform::GameObject::Create(eventType.name());
+    SequenceTrack* track = nullptr;
+    if (trackType && trackBase && trackType->isA(*trackBase) && trackType->addComponent)
+        track = dynamic_cast<SequenceTrack*>(trackType->addComponent(*object));
+    if (!track) {
+        platform::Debug::LogError(eventType.name() + SequencerNames::kNotATrackType);
+        platform::Object::DestroyImmediate(object);
+        return nullptr;
+    }
+    track->SetEventType(&eventType);
+    track->SetCacheMode(track->RequiredCacheMode());
+    return track;
 }
 
 platform::Ref<SequenceEventBase> SequenceTrack::CreateEvent(FrameRange range) {

@@ -12,6 +12,7 @@
 #include "game/battle_fx/sequencer/sequence_event_base.h"
 #include "game/battle_fx/sequencer/sequence_object.h"
 #include "game/battle_fx/sequencer/sequence_track_cache.h"
+#include "platform/core/type_registry.h"
 
 class SequenceTimeline;
 
@@ -74,6 +75,16 @@ public:
     bool CanAdd(const SequenceEventBase& event, const FrameRange& range) const;
     bool GetFreeLengthAt(int frame, int& length) const;
     FrameRange GetAvailableRange(const SequenceEventBase& event) const;
+
+    // A new object named after the event kind with a track of the kind's track type, holding that kind,
+    // its cache mode the modes the track type requires. Null (logged) for a type that is not an event
+    // kind or a track type that is not a track.
+    static platform::Ref<SequenceTrack> Create(const platform::TypeInfo& eventType);
+    template <class TEvent>
+    static platform::Ref<SequenceTrack> Create() {
+        const platform::TypeInfo* type = platform::TypeRegistry::instance().find<TEvent>();
+        return type ? Create(*type) : nullptr;
+    }
 
     static void RegisterType(platform::TypeRegistry& registry);
 

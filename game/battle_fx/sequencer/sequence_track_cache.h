@@ -28,6 +28,7 @@ public:
     }
 
 protected:
+    void SetTrack(SequenceTrack* track) { track_ = track; }
     virtual bool OnBuild() = 0;
     virtual bool OnClear() = 0;
 

@@ -6,15 +6,30 @@
 #include "game/battle_fx/sequencer/comment_event.h"
 #include "game/battle_fx/sequencer/cutscene_sequence.h"
 #include "game/battle_fx/sequencer/instantiate_event.h"
+#include "game/battle_fx/sequencer/light_tween_events.h"
 #include "game/battle_fx/sequencer/look_at_event.h"
+#include "game/battle_fx/sequencer/play_animation_event.h"
+#include "game/battle_fx/sequencer/play_audio_event.h"
+#include "game/battle_fx/sequencer/play_particle_event.h"
+#include "game/battle_fx/sequencer/play_sequence_event.h"
+#include "game/battle_fx/sequencer/renderer_events.h"
+#include "game/battle_fx/sequencer/script_tween_events.h"
 #include "game/battle_fx/sequencer/sequence_comment_track.h"
+#include "game/battle_fx/sequencer/sequence_animation_track.h"
 #include "game/battle_fx/sequencer/sequence_container.h"
 #include "game/battle_fx/sequencer/sequence_control_events.h"
+#include "game/battle_fx/sequencer/sequence_particle_track.h"
+#include "game/battle_fx/sequencer/sequence_playback_track.h"
 #include "game/battle_fx/sequencer/sequence_playlist.h"
+#include "game/battle_fx/sequencer/sequence_renderer_track.h"
 #include "game/battle_fx/sequencer/sequence_timeline.h"
 #include "game/battle_fx/sequencer/sequence_track.h"
+#include "game/battle_fx/sequencer/sequence_transform_track.h"
+#include "game/battle_fx/sequencer/sequencer_tween.h"
 #include "game/battle_fx/sequencer/set_active_event.h"
 #include "game/battle_fx/sequencer/timescale_event.h"
+#include "game/battle_fx/sequencer/transform_tween_events.h"
+#include "game/battle_fx/sequencer/volume_tween_events.h"
 #include "platform/anim/animation_curve.h"
 #include "platform/core/type_registry.h"
 
@@ -37,6 +52,12 @@ void RegisterSequencerTypes(platform::TypeRegistry& registry) {
     SequenceTimeline::RegisterType(registry);
     SequenceTrack::RegisterType(registry);
     SequenceCommentTrack::RegisterType(registry);
+    SequenceTransformTrack::RegisterType(registry);
+    SequenceRendererTrack::RegisterType(registry);
+    SequencePlaybackTrack::RegisterType(registry);
+    SequenceParticleTrack::RegisterType(registry);
+    SequenceAnimationTrack::RegisterType(registry);
+    RegisterSequencerTweens(registry);
     SequenceEventBase::RegisterType(registry);
     CameraManagerEvent::RegisterType(registry);
     InstantiateEvent::RegisterType(registry);
@@ -48,5 +69,26 @@ void RegisterSequencerTypes(platform::TypeRegistry& registry) {
     TimescaleEvent::RegisterType(registry);
     AnchorEvent::RegisterType(registry);
     LookAtEvent::RegisterType(registry);
+    GlobalVolumeEvent::RegisterType(registry);
+    AudioVolumeEvent::RegisterType(registry);
+    LightColorEvent::RegisterType(registry);
+    LightIntensityEvent::RegisterType(registry);
+    LightRangeEvent::RegisterType(registry);
+    LightSpotAngleEvent::RegisterType(registry);
+    TweenPositionEvent::RegisterType(registry);
+    TweenRotationEvent::RegisterType(registry);
+    TweenScaleEvent::RegisterType(registry);
+    ScriptTweenColorEvent::RegisterType(registry);
+    ScriptTweenFloatEvent::RegisterType(registry);
+    ScriptTweenVector2Event::RegisterType(registry);
+    ScriptTweenVector3Event::RegisterType(registry);
+    ScriptTweenVector4Event::RegisterType(registry);
+    RendererTweenColorEvent::RegisterType(registry);
+    RendererTweenFloatEvent::RegisterType(registry);
+    RendererSetTextureEvent::RegisterType(registry);
+    PlaySequenceEvent::RegisterType(registry);
+    PlayAudioEvent::RegisterType(registry);
+    PlayParticleEvent::RegisterType(registry);
+    PlayAnimationEvent::RegisterType(registry);
     SequencePlaylist::RegisterType(registry);
 }

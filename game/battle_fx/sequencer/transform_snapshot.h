@@ -18,6 +18,7 @@ public:
 
     platform::Transform* SavedTransform() const { return transform_.get(); }
     platform::Transform* SavedParent() const { return parent_.get(); }
+    bool HasChildren() const { return children_.has_value(); }
 
 private:
     platform::Ref<platform::Transform> transform_;

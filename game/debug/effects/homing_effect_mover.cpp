@@ -157,7 +157,7 @@ void HomingEffectMover::Update() {
     const platform::Vector3 direction = (goal - head_->position()).normalized();
     platform::RaycastHit hit;
     if (platform::Physics::Raycast(platform::Ray(head_->position(), direction), &hit,
-                                   step + controller_->arrivalRadius, controller_->rayLayerMask)) {
+                                   step + controller_->arrivalRadius, controller_->layerMask)) {
         lastHit_ = hit;
         goal = hit.point - direction * controller_->arrivalRadius;
         Impact();

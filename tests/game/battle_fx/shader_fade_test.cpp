@@ -90,7 +90,7 @@ TEST_F(ShaderFadeTest, WaitingForTheTriggerHoldsTheFadeOutUntilItComesAndThenThe
     fade->SetMaterial(material);
     tick(8);
     EXPECT_FLOAT_EQ(FloatValue(*fade), 1.0f);
-    source->Trigger({});
+    source->Trigger(TimedEffectEventArgs{});
     tick();
     EXPECT_FLOAT_EQ(FloatValue(*fade), 1.0f);  // within the hold time
     tick(4);

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-
 #include "game/battle_fx/timed_effect_script.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -35,8 +33,8 @@ TEST_F(TimedEffectMemberTest, RegistersWithTheNearestContainerAbove) {
     const Ref<TimedEffectMember> visible = Member(top);
     tick();
     EXPECT_EQ(hidden->container(), container);
-    EXPECT_EQ(container->hiddenCount(), 1);
-    EXPECT_EQ(container->visibleCount(), 1);
+    EXPECT_EQ(container->countB(), 1);
+    EXPECT_EQ(container->countA(), 1);
     EXPECT_FALSE(hidden->gameObject().activeSelf());
     EXPECT_TRUE(visible->gameObject().activeSelf());
 }
@@ -64,15 +62,6 @@ TEST_F(TimedEffectMemberTest, FollowingMembersLookAtTheTriggerPoint) {
     platform::Object::Destroy(member);
     tick();
     container->Trigger({0, 0, 0});  // a destroyed member is no longer called
-}
-
-TEST_F(TimedEffectMemberTest, AnAppendBeyondTheCapacityIsRefused) {
-    const Ref<TimedEffectScript> container = GameObject::Create("Effect")->AddComponent<TimedEffectScript>();
-    container->SetCapacity(1);
-    container->AddVisible(GameObject::Create("A"), 0.0f);
-    EXPECT_THROW(container->AddVisible(GameObject::Create("B"), 0.0f), std::out_of_range);
-    EXPECT_EQ(container->visibleCount(), 1);
-    container->AddHidden(GameObject::Create("C"), 0.0f);
 }
 
 }  // namespace

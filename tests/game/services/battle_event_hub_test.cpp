@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "game/services/battle_event_binding_asset.h"
+#include "game/services/battle_action_set.h"
 #include "game/services/mode_behaviour_switch.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scriptable_object.h"
@@ -101,9 +101,16 @@ TEST_F(BattleEventHubTest, AListenerWithoutAHandlerOrANullEntryIsRefusedBeforeAn
     EXPECT_THROW(hub.SubscribeListeners({{"hub_refused", nullptr}}), std::invalid_argument);
     EXPECT_EQ(hub.ListenerCount("hub_refused"), 0);
     EXPECT_EQ(hub.get_NextId(), before);
+}
+
+TEST_F(BattleEventHubTest, AListenerWithoutAHandlerLogsAndTheNextListenerStillRuns) {
     const auto bare = platform::ScriptableObject::CreateInstance<BattleEventListener>();
-    BattleEventSubscription s = hub.SubscribeListener("hub_refused", bare);
-    EXPECT_THROW(hub.Dispatch("hub_refused", 0, nullptr, 0), std::logic_error);
+    BattleEventSubscription s = hub.SubscribeListener("hub_bare", bare);
+    BattleEventSubscription next = hub.Subscribe("hub_bare", Record("next"));
+    LogCapture log;
+    hub.Dispatch("hub_bare", 0, nullptr, 0);
+    EXPECT_EQ(calls, (std::vector<std::string>{"next"}));
+    EXPECT_TRUE(log.contains(BattleEventListener::kNoHandler));
 }
 
 // Handlers that change the list being dispatched: the walk goes over the list as it began.
@@ -147,13 +154,15 @@ TEST_F(BattleEventHubTest, ATokenDroppedWithoutDisposeWithdrawsItself) {
     EXPECT_EQ(hub.ListenerCount("hub_dropped"), 0);
 }
 
-TEST_F(BattleEventHubTest, TheBindingAssetFilesItsListAsOneSubscription) {
-    const auto asset = platform::ScriptableObject::CreateInstance<BattleEventBindingAsset>();
+TEST_F(BattleEventHubTest, TheActionSetFilesItsListAsOneSubscription) {
+    const auto asset = platform::ScriptableObject::CreateInstance<BattleActionSet>();
     for (const char* name : {"one", "two"}) {
         const auto listener = platform::ScriptableObject::CreateInstance<BattleEventListener>();
         listener->set_Handler(Record(name));
-        asset->get_Entries().push_back({"hub_asset", listener});
+        asset->get_Bindings().push_back({"hub_asset", listener});
     }
+    // An unset action is left out rather than refusing the whole set.
+    asset->get_Bindings().push_back({"hub_asset", nullptr});
     asset->Subscribe();
     asset->Subscribe();
     hub.Dispatch("hub_asset", 0, nullptr, 0);

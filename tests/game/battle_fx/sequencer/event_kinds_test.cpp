@@ -292,8 +292,7 @@ TEST_F(EventKindsTest, TheKindsCarryTheirMenuPathAndTrackKind) {
         EXPECT_EQ(attribute.menuPath, c.menuPath);
         EXPECT_EQ(attribute.trackKind, c.trackKind);
     }
-    // The transform track is not built yet: its kinds run on the plain track.
-    EXPECT_EQ(SequenceEventAttribute::TrackTypeOf(*registry.find("AnchorEvent"))->name(), "SequenceTrack");
+    EXPECT_EQ(SequenceEventAttribute::TrackTypeOf(*registry.find("AnchorEvent"))->name(), "SequenceTransformTrack");
     EXPECT_EQ(SequenceEventAttribute::TrackTypeOf(*registry.find("CommentEvent"))->name(),
               "SequenceCommentTrack");
 }

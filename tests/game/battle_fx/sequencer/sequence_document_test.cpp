@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "game/battle_fx/sequencer/look_at_event.h"
+#include "platform/render/light.h"
+#include "platform/render/renderer.h"
 #include "platform/core/document_loader.h"
 #include "platform/core/time.h"
 #include "tests/game/battle_fx/sequencer/sequencer_fixture.h"
@@ -114,6 +116,33 @@ TEST_F(SequenceDocumentTest, AnEasingNumberOutsideTheTableLoadsAsLinearWithOneWa
     loaded->Play(0.0f);
     tick(1, 0.1f);
     EXPECT_EQ(loaded->Containers()[0]->Timelines()[0]->Owner(), &actor->transform());
+}
+
+TEST_F(SequenceDocumentTest, TheSampleMediaSequenceTweensItsLampAndPlaysItsNestedSequence) {
+    platform::testing::LogCapture log;
+    Ref<CutsceneSequence> media = Load(ReadSample("sample_media.json"), "sample_media.json");
+    ASSERT_TRUE(media);
+    platform::GameObject& root = media->gameObject();
+    platform::Transform* lamp = root.transform().Find("Lamp");
+    platform::Transform* inner = root.transform().Find("Inner");
+    ASSERT_TRUE(lamp && inner);
+    Ref<platform::Light> light = lamp->gameObject().GetComponent<platform::Light>();
+    Ref<platform::MeshRenderer> renderer = lamp->gameObject().GetComponent<platform::MeshRenderer>();
+    Ref<CutsceneSequence> nested = inner->gameObject().GetComponent<CutsceneSequence>();
+    media->Play(0.0f);
+    media->SetCurrentFrame(45);
+    EXPECT_NE(light->color(), (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_TRUE(renderer->propertyBlock().Has("_Color"));
+    EXPECT_TRUE(renderer->propertyBlock().Has("_Glow"));
+    EXPECT_TRUE(nested->IsStopped());
+    media->SetCurrentFrame(120);
+    EXPECT_TRUE(nested->IsPlaying());
+    EXPECT_EQ(nested->CurrentFrame(), 30);
+    media->Stop(true);
+    EXPECT_EQ(light->color(), (platform::Color{1.0f, 1.0f, 1.0f, 1.0f}));
+    EXPECT_TRUE(renderer->propertyBlock().isEmpty());
+    EXPECT_TRUE(nested->IsStopped());
+    EXPECT_EQ(log.count(platform::LogType::Error), 0u);
 }
 
 }  // namespace

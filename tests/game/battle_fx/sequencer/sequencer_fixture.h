@@ -11,6 +11,7 @@
 #include "game/battle_fx/sequencer/sequence_timeline.h"
 #include "game/battle_fx/sequencer/sequence_track.h"
 #include "game/battle_fx/sequencer/sequencer_types.h"
+#include "platform/audio/audio_types.h"
 #include "platform/core/core_types.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -54,6 +55,7 @@ protected:
         platform::TypeRegistry& registry = platform::TypeRegistry::instance();
         platform::RegisterCoreTypes(registry);
         platform::RegisterRenderTypes(registry);
+        platform::audio::RegisterAudioTypes(registry);
         RegisterSequencerTypes(registry);
         registry.add<RecordingEvent>("RecordingEvent").base<SequenceEventBase>();
         Journal().clear();

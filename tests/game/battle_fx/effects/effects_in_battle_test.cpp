@@ -1,0 +1,151 @@
+// The effect actions in a real battle: the scene demo's sample battle (seed 7, player 0's touches,
+// player 1's preset record) over the real engine, with the sample action table bound. The engine's
+// named events reach the actions through the bridge and the hub; the effects spawn at the fighters'
+// bones and positions; the battle's event digest stays the committed one. Like the demo, it is the
+// process's one battle (ctest runs each case alone): a second battle in one process, effects or not,
+// starts from the engine library's state of the first and gives another digest.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "apps/scene_demo_boot.h"
+#include "apps/scene_event_digest.h"
+#include "game/battle/battle_voice_player.h"
+#include "game/battle_fx/effects/battle_effect_types.h"
+#include "game/data/master_data_store.h"
+#include "game/framework/to_object_pool.h"
+#include "game/battle_fx/effects/battle_particle_effect.h"
+#include "game/battle_fx/effects/bone_follow_effect.h"
+#include "game/battle_fx/effects/effect_placement.h"
+#include "game/framework/to_poolable_object.h"
+#include "game/services/battle_event_hub.h"
+#include "platform/core/document_loader.h"
+#include "platform/core/transform.h"
+#include "platform/input/input_script.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace {
+
+using platform::Ref;
+
+const std::filesystem::path kSource = BATTLE_SOURCE_DIR;
+
+std::string Read(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class EffectsInBattleTest : public platform::testing::RuntimeTest {
+protected:
+    // What an earlier battle of this process may have left: the battle starts as in a fresh demo run.
+    EffectsInBattleTest() {
+        MasterDataStore::ResetInstance();
+        BattleSceneController::ResetCardTable();
+        BattleVoicePlayer::Reset();
+        TOObjectPool::Reset();
+        ServiceLocator::Clear();
+    }
+    void TearDown() override {
+        BattleNativeBridge::set_EventObserver(nullptr);
+        RuntimeTest::TearDown();
+        BattleNativeBridge::Shutdown();
+        ServiceLocator::Clear();
+        AssetBundleLoader::Reset();
+    }
+};
+
+TEST_F(EffectsInBattleTest, EngineEventsSpawnEffectsAtTheFightersAndLeaveTheDigestAsItWas) {
+    const SceneDemoBoot::Folders folders{BATTLE_DATA_DIR, (kSource / "data/resources").string(),
+                                         (kSource / "data/battle_scene").string(),
+                                         (kSource / "data/cpuai/resources").string(), dataDir.path()};
+    platform::RuntimeOptions options = SceneDemoBoot::RuntimeOptionsFor(folders);
+    options.resourceMounts.push_back({"BattleFx", kSource / "data/battle_fx"});
+    restart(options);
+    const auto frame = [this] { tick(1, 1.0f / 60.0f); };
+    RegisterBattleEffectTypes(platform::TypeRegistry::instance());
+    SceneDemoBoot::Failure failure;
+    const std::optional<SceneDemoBoot::Scene> booted = SceneDemoBoot::Boot(folders, 7, frame, failure);
+    ASSERT_TRUE(booted) << failure.message;
+    const std::string effects = "battle_effects.json";
+    platform::DocumentLoader::LoadScene(
+        platform::DocumentLoader::Parse(Read(kSource / "data/battle_fx/effects" / effects), effects), effects);
+
+    std::shared_ptr<FighterAutoController> replay =
+        FighterAutoController::FromJson(Read(kSource / "data/battle_scene/striker_preset.auto.json"));
+    ASSERT_TRUE(replay);
+    replay->set_Mode(FighterAutoController::kReplay);
+    const std::optional<SceneDemoBoot::Match> made =
+        SceneDemoBoot::MakeTestMatch(*booted->manager, 60.0f, replay, folders.cpuTables, failure);
+    ASSERT_TRUE(made) << failure.message;
+
+    // Where each damage event's fighter stood, and each effect instance's most recent use.
+    int damageEvents = 0;
+    bool auraAtBones = true;
+    BattleEventSubscription watch = BattleEventHub::get_Instance().Subscribe(
+        "evt_damage", [&](int, const void*, int) { ++damageEvents; });
+    SceneEventDigest events;
+    events.observe(true);
+    const Ref<BattleSceneController>& scene = booted->scene;
+    booted->manager->StartBattle(false, false, nullptr);
+    ASSERT_TRUE(SceneDemoBoot::WaitWhileLoading(scene, frame));
+    platform::InputScriptPlayer touches(platform::InputScript::Parse(Read(kSource / "data/battle_scene/player0.touches")));
+    std::map<int, int> usesByInstance;
+    std::set<std::string> kinds;
+    int mostLive = 0;
+    bool handedOver = false;
+    int64_t i = 0;
+    for (; i < 20000; ++i) {
+        events.event.frame = i;
+        touches.Step();
+        frame();
+        int live = 0;
+        for (const Ref<BattleParticleEffect>& effect : platform::Object::FindObjectsOfType<BattleParticleEffect>()) {
+            if (!effect->gameObject().activeInHierarchy()) continue;
+            ++live;
+            const auto pooled = effect->gameObject().GetComponent<TOPoolableObject>();
+            kinds.insert(effect->gameObject().name());
+            if (pooled) usesByInstance[pooled->GetInstanceID()] = pooled->useCount();
+            // A following aura sits between its fighter's bones 0 and 1 (x negated).
+            if (const auto follower = effect->gameObject().GetComponent<BoneFollowEffect>();
+                follower && !follower->get_FollowingDone()) {
+                const auto* records = scene->GetBoneTransforms(follower->player);
+                const auto target = records ? EffectPlacement::PairTarget(*records, 0, 1, 0.5f) : std::nullopt;
+                const platform::Vector3 at = effect->transform().position();
+                if (!target || std::fabs(at.x - target->x) > 1e-4f || std::fabs(at.y - target->y) > 1e-4f)
+                    auraAtBones = false;
+            }
+        }
+        mostLive = std::max(mostLive, live);
+        if (booted->manager->get_PendingResult()) handedOver = true;
+        if (handedOver && std::strcmp(scene->get_StateName(), "ResultIdle") == 0) {
+            booted->manager->EndBattle(false, false, nullptr);
+            frame();
+            break;
+        }
+    }
+    ASSERT_TRUE(handedOver);
+    platform::Object::Destroy(&scene->gameObject());
+    frame();
+    BattleNativeBridge::set_EventObserver(nullptr);
+
+    EXPECT_GT(damageEvents, 0);
+    EXPECT_GT(mostLive, 0);
+    EXPECT_TRUE(kinds.contains("DamageAura(Clone)") || kinds.contains("DamageAura")) << kinds.size();
+    EXPECT_TRUE(auraAtBones);
+    int spawned = 0;
+    for (const auto& [id, uses] : usesByInstance) spawned += uses;
+    EXPECT_GE(spawned, damageEvents);
+    // Presentation only listens: the engine's event stream is the committed one.
+    std::string golden = Read(kSource / "tests/apps/golden/scene_battle.digest");
+    while (!golden.empty() && (golden.back() == '\n' || golden.back() == '\r')) golden.pop_back();
+    EXPECT_EQ(events.digest.text(), golden);
+}
+
+}  // namespace
