@@ -57,7 +57,7 @@ void SoundSource::setTime(float seconds) {
 
 void SoundSource::Play() {
     if (!clip_) return;
-    AudioSystem::Record("PlayClip " + clip_->name());
+    AudioSystem::Record({"PlayClip ", clip_->name()});
     clipPlaying_ = true;
 }
 
@@ -100,7 +100,7 @@ std::vector<SoundSource::OneShot>& OneShotList() {
 
 void SoundSource::PlayClipAtPoint(const Ref<AudioClip>& clip, const Vector3& position, float volume) {
     if (!clip) return;
-    AudioSystem::Record("PlayClipAtPoint " + clip->name());
+    AudioSystem::Record({"PlayClipAtPoint ", clip->name()});
     std::vector<OneShot>& list = OneShotList();
     if (list.size() >= kOneShotLimit) list.erase(list.begin());
     list.push_back({clip->name(), position, std::isfinite(volume) ? volume : 1.0f});
