@@ -84,10 +84,14 @@ void TeamListScreen::Setup(const std::shared_ptr<OwnedUnitModel>& /*leader*/, Un
                            const Members& units) {
     UserData = ApiService::Instance().get_UserData();
     if (TeamList) {
+        if (!hooked_) TeamList->Setup();
         const Delegate<UnitDetailView&> handler(this, &TeamListScreen::OnTeamItemClicked);
         TeamList->ItemEvent.Remove(handler);
         TeamList->ItemEvent.Add(handler);
         hooked_ = true;
+        // The rebuild replaces the item views: the selection is remembered by fighter.
+        hadSelection_ = static_cast<bool>(selectedView_);
+        selectedUnit_ = hadSelection_ ? selectedView_->get_UnitModel() : nullptr;
         // The previous data stay alive until the new items replaced the ones bound to them.
         auto previous = std::make_shared<std::vector<std::unique_ptr<UnitItemData>>>(std::move(teamData_));
         teamData_.clear();
@@ -110,8 +114,8 @@ void TeamListScreen::Reselect() {
     platform::Ref<UnitDetailView> found;
     if (TeamList) {
         const std::vector<platform::Ref<UnitDetailView>> items = TeamList->Items();
-        if (selectedView_) {
-            const std::shared_ptr<OwnedUnitModel>& unit = selectedView_->get_UnitModel();
+        if (hadSelection_ || selectedView_) {
+            const std::shared_ptr<OwnedUnitModel> unit = hadSelection_ ? selectedUnit_ : selectedView_->get_UnitModel();
             for (const platform::Ref<UnitDetailView>& item : items)
                 if (item && unit && item->get_UnitModel() == unit) {
                     found = item;
@@ -121,6 +125,7 @@ void TeamListScreen::Reselect() {
             found = items.front();
         }
     }
+    hadSelection_ = false;
     if (found) found->OnClick();
     const bool unchanged = found.get() == selectedView_.get();
     SetSelected(found);

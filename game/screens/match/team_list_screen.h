@@ -91,6 +91,8 @@ private:
     void RefreshSource();
 
     platform::Ref<UnitDetailView> selectedView_;
+    std::shared_ptr<OwnedUnitModel> selectedUnit_;
+    bool hadSelection_ = false;
     std::vector<std::unique_ptr<UnitItemData>> teamData_;
     EquipmentCardSource source_;
     platform::Button::ListenerId closeListener_{};
