@@ -64,7 +64,7 @@ void UnitListView::Setup() {
         });
         confirmWired_ = true;
     }
-    if (!FilterTabs) return;
+    if (!FilterTabs || !tabListeners_.empty()) return;
     for (const platform::Ref<UnitFilterTab>& tab : FilterTabs->gameObject().GetComponentsInChildren<UnitFilterTab>()) {
         if (!tab || !tab->Toggle) continue;
         tab->Toggle->setIsOn(false);

@@ -79,7 +79,7 @@ public:
     void SetUnits(const Members& units, int count, const ItemViewsCallback& onViews, int fighterClass);
     // The fighter of every entry in order, an empty entry giving null.
     Members GetSelectedItems() const;
-    // Wires the confirm button and the filter tabs (each switched off first).
+    // Wires the confirm button and the filter tabs (each switched off first); once.
     void Setup();
     void OnFilterTabChanged(UnitFilterTab& tab, bool isOn);
     // Opens the team dialog when at least one entry holds a fighter.
@@ -100,6 +100,8 @@ public:
     }
 
 protected:
+    // Setup, once.
+    void Start() override { Setup(); }
     void OnDestroy() override;
 
 private:

@@ -1,0 +1,113 @@
+// The shipped match set-up panel and team dialog under the UI root's event system, tapped as a finger
+// would: the filter tabs, the confirm button with and without fighters, and the dialog's close.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/data/fighter_definition.h"
+#include "game/data/master_data_store.h"
+#include "game/data/owned_unit_model.h"
+#include "game/data/rarity_definition.h"
+#include "game/framework/service_locator.h"
+#include "game/screens/match/match_types.h"
+#include "game/screens/match/team_list_screen.h"
+#include "game/screens/match_setup_screen_base.h"
+#include "game/ui/ui_types.h"
+#include "game/ui/view_stack_manager.h"
+#include "platform/core/game_object.h"
+#include "platform/core/resources.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/ui_driver.h"
+#include "tests/game/ui/dialog_root.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Ref;
+using Members = UnitListView::Members;
+
+constexpr const char* kStrikerTab = "UI/MatchSetupPanel/FilterTabs/StrikerTab";
+constexpr const char* kConfirm = "UI/MatchSetupPanel/ConfirmButton";
+constexpr const char* kClose = "UI/DialogParent/TeamListDialog/CloseButton";
+
+std::shared_ptr<OwnedUnitModel> Member(int id, int rarity, const char* fighterClass) {
+    FighterRow row;
+    row.id = id;
+    row.key = "fighter" + std::to_string(id);
+    row.rarity = rarity;
+    row.fighterClass = fighterClass;
+    auto unit = std::make_shared<OwnedUnitModel>(std::make_shared<FighterDefinition>(row), OwnedUnitModel::Own);
+    unit->SetHealth(100, 100);
+    return unit;
+}
+
+class MatchSetupTapsTest : public platform::testing::RuntimeTest {
+protected:
+    MatchSetupTapsTest() {
+        restart(testing_ui::WithSampleResources(options()));
+        platform::TypeRegistry& registry = platform::TypeRegistry::instance();
+        RegisterUiTypes(registry);
+        RegisterMatchTypes(registry);
+        ServiceLocator::Clear();
+        MasterDataStore::ResetInstance();
+        for (int rarity = 0; rarity <= 3; ++rarity) {
+            RarityRow row;
+            row.rarity = rarity;
+            MasterDataStore::Instance().Rarities.Set(rarity, std::make_shared<RarityDefinition>(row));
+        }
+        const Ref<GameObject> root = platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/UI"));
+        root->setName("UI");
+        const Ref<GameObject> panel = platform::Object::Instantiate(
+            platform::Resources::Load<GameObject>("UI/MatchSetupPanel"), &root->transform(), false);
+        panel->setName("MatchSetupPanel");
+        screen = panel->GetComponent<MatchSetupScreenBase>();
+        tick(1, kFrame);
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        ServiceLocator::Clear();
+        MasterDataStore::ResetInstance();
+    }
+    std::size_t OpenDialogs() const { return ViewStackManager::Instance()->OpenDialogs().size(); }
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+    Ref<MatchSetupScreenBase> screen;
+    platform::UiDriver driver{[this] { tick(1, kFrame); }};
+};
+
+TEST_F(MatchSetupTapsTest, TheCurrentFiltersTabChangesNothingAlsoWhenItTurnsOff) {
+    ASSERT_TRUE(screen && screen->UnitList);
+    const auto striker = Member(1, 1, "Striker");
+    const auto grappler = Member(2, 3, "Grappler");
+    screen->UnitList->SetUnits({striker, grappler}, 0, nullptr, -1);
+    EXPECT_EQ(screen->UnitList->GetSelectedItems(), (Members{grappler, striker}));
+
+    ASSERT_EQ(driver.Tap(kStrikerTab).ToString(), "done");
+    EXPECT_EQ(screen->UnitList->CurrentFilter, 1);
+    EXPECT_EQ(screen->UnitList->GetSelectedItems(), (Members{striker, nullptr}));
+    ASSERT_EQ(driver.Tap(kStrikerTab).ToString(), "done");  // off again
+    EXPECT_EQ(screen->UnitList->GetSelectedItems(), (Members{striker, nullptr}));
+}
+
+TEST_F(MatchSetupTapsTest, TheConfirmButtonOpensTheTeamDialogOnlyWithAFighterAndItsCloseClosesIt) {
+    ASSERT_TRUE(screen && screen->UnitList);
+    screen->UnitList->SetUnits({}, 3, nullptr, -1);
+    ASSERT_EQ(driver.Tap(kConfirm).ToString(), "done");
+    tick(3, kFrame);
+    EXPECT_EQ(OpenDialogs(), 0u);
+
+    const auto striker = Member(1, 1, "Striker");
+    screen->UnitList->SetUnits({striker}, 3, nullptr, -1);
+    ASSERT_EQ(driver.Tap(kConfirm).ToString(), "done");
+    tick(3, kFrame);
+    ASSERT_EQ(OpenDialogs(), 1u);
+    EXPECT_TRUE(dynamic_cast<TeamListScreen*>(ViewStackManager::Instance()->OpenDialogs()[0].get()));
+
+    ASSERT_EQ(driver.Tap(kClose).ToString(), "done");
+    tick(1, kFrame);
+    EXPECT_EQ(OpenDialogs(), 0u);
+}
+
+}  // namespace
