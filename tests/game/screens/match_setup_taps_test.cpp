@@ -20,6 +20,7 @@
 #include "platform/core/type_registry.h"
 #include "platform/ui/ui_driver.h"
 #include "tests/game/ui/dialog_root.h"
+#include "tests/game/screens/match_fighters.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -32,16 +33,7 @@ constexpr const char* kStrikerTab = "UI/MatchSetupPanel/FilterTabs/StrikerTab";
 constexpr const char* kConfirm = "UI/MatchSetupPanel/ConfirmButton";
 constexpr const char* kClose = "UI/DialogParent/TeamListDialog/CloseButton";
 
-std::shared_ptr<OwnedUnitModel> Member(int id, int rarity, const char* fighterClass) {
-    FighterRow row;
-    row.id = id;
-    row.key = "fighter" + std::to_string(id);
-    row.rarity = rarity;
-    row.fighterClass = fighterClass;
-    auto unit = std::make_shared<OwnedUnitModel>(std::make_shared<FighterDefinition>(row), OwnedUnitModel::Own);
-    unit->SetHealth(100, 100);
-    return unit;
-}
+using match_fighters::Member;
 
 class MatchSetupTapsTest : public platform::testing::RuntimeTest {
 protected:
@@ -52,11 +44,7 @@ protected:
         RegisterMatchTypes(registry);
         ServiceLocator::Clear();
         MasterDataStore::ResetInstance();
-        for (int rarity = 0; rarity <= 3; ++rarity) {
-            RarityRow row;
-            row.rarity = rarity;
-            MasterDataStore::Instance().Rarities.Set(rarity, std::make_shared<RarityDefinition>(row));
-        }
+        match_fighters::AddRarities(3);
         const Ref<GameObject> root = platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/UI"));
         root->setName("UI");
         const Ref<GameObject> panel = platform::Object::Instantiate(

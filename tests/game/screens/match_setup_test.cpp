@@ -23,6 +23,7 @@
 #include "platform/core/build_info.h"
 #include "platform/core/game_object.h"
 #include "tests/game/backend/team_story_fixture.h"
+#include "tests/game/screens/match_fighters.h"
 #include "tests/game/services/preview_fakes.h"
 
 namespace {
@@ -31,16 +32,7 @@ using platform::GameObject;
 using platform::Ref;
 using Members = UnitListView::Members;
 
-std::shared_ptr<OwnedUnitModel> Member(int id, int rarity, const char* fighterClass, int hp = 100) {
-    FighterRow row;
-    row.id = id;
-    row.key = "fighter" + std::to_string(id);
-    row.rarity = rarity;
-    row.fighterClass = fighterClass;
-    auto unit = std::make_shared<OwnedUnitModel>(std::make_shared<FighterDefinition>(row), OwnedUnitModel::Own);
-    unit->SetHealth(hp, 100);
-    return unit;
-}
+using match_fighters::Member;
 
 // Answers the friend list and the cooling-down friends from the test's lists.
 class ListedFriends : public ServerApiFacade {
@@ -63,11 +55,7 @@ std::shared_ptr<FriendEntry> Friend(const std::string& id) {
 class MatchSetupTest : public TeamStoryTest {
 protected:
     MatchSetupTest() {
-        for (int rarity = 0; rarity <= 3; ++rarity) {
-            RarityRow row;
-            row.rarity = rarity;
-            MasterDataStore::Instance().Rarities.Set(rarity, std::make_shared<RarityDefinition>(row));
-        }
+        match_fighters::AddRarities(3);
         ServiceLocator::Register(api);
         ServiceLocator::Register(host);
         const Ref<GameObject> object = GameObject::Create("Setup");
