@@ -5,6 +5,14 @@
 #include <memory>
 #include <string>
 
+#include "game/backend/playfab/store_item.h"
+#include "game/backend/services/main_data_service.h"
+#include "game/data/bundle_item_def.h"
+#include "game/data/equipment_definition.h"
+#include "game/data/i_wallet_balance_source.h"
+#include "game/data/wallet.h"
+#include "game/screens/match/match_names.h"
+#include "game/ui/equipment/equipment_card_data.h"
 #include "game/data/fighter_definition.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
@@ -32,6 +40,12 @@ using Members = UnitListView::Members;
 constexpr const char* kStrikerTab = "UI/MatchSetupPanel/FilterTabs/StrikerTab";
 constexpr const char* kConfirm = "UI/MatchSetupPanel/ConfirmButton";
 constexpr const char* kClose = "UI/DialogParent/TeamListDialog/CloseButton";
+constexpr const char* kConfirmYes = "UI/DialogParent/SystemDialog/YesButton";
+
+class NoBalances : public IWalletBalanceSource {
+public:
+    void Refresh(const std::string&, BalancesCallback, ApiErrorCallback, RetryPolicy) override {}
+};
 
 using match_fighters::Member;
 
@@ -96,6 +110,40 @@ TEST_F(MatchSetupTapsTest, TheConfirmButtonOpensTheTeamDialogOnlyWithAFighterAnd
     ASSERT_EQ(driver.Tap(kClose).ToString(), "done");
     tick(1, kFrame);
     EXPECT_EQ(OpenDialogs(), 0u);
+}
+
+TEST_F(MatchSetupTapsTest, BuyingWithOneBelowThePriceAsksForTheStoreAndItsYesClosesTheDialog) {
+    NoBalances balances;
+    ServiceLocator::Register<IWalletBalanceSource>(balances);
+    const Ref<MainDataService> data = GameObject::Create("MainData")->AddComponent<MainDataService>();
+    data->Wallet = std::make_unique<Wallet>();
+    data->Wallet->set_Balances({{Wallet::kCode1, 9}});
+    ServiceLocator::Register(data);
+
+    screen->UnitList->SetUnits({Member(1, 1, "Striker")}, 1, nullptr, -1);
+    ASSERT_EQ(driver.Tap(kConfirm).ToString(), "done");
+    tick(3, kFrame);
+    ASSERT_EQ(OpenDialogs(), 1u);
+    auto* const team = dynamic_cast<TeamListScreen*>(ViewStackManager::Instance()->OpenDialogs()[0].get());
+    ASSERT_TRUE(team);
+
+    EquipmentRow row;
+    row.id = 1;
+    row.category = "Weapon";
+    auto item = std::make_shared<EquipmentItemModel>(std::make_shared<EquipmentDefinition>(row));
+    auto bundle = std::make_shared<BundleItemDef>();
+    bundle->set_ItemId("offer");
+    item->StoreOffer = std::make_shared<StoreItem>(bundle, PriceTable({{MatchNames::kPremiumCurrency, 10u}}));
+    EquipmentCardData cardData(item);
+    const Ref<EquipmentCardView> card = GameObject::Create("Card")->AddComponent<EquipmentCardView>();
+    card->Bind(&cardData);
+    team->BuyItem(*card);
+    tick(3, kFrame);
+    ASSERT_EQ(OpenDialogs(), 2u);  // the store question over the team dialog
+    ASSERT_EQ(driver.Tap(kConfirmYes).ToString(), "done");
+    tick(2, kFrame);
+    EXPECT_EQ(OpenDialogs(), 0u);
+    platform::Object::DestroyImmediate(&card->gameObject());  // before the data it is bound to
 }
 
 }  // namespace
