@@ -762,12 +762,13 @@ int run(const Options& options) {
         if (cpu) handCpuTables(cpuTables);
         // Each side's own numbers, so the two never play alike.
         const uint32_t autoSeed = options.seed.value_or(1u);
-        std::optional<AutoPlayer> autoPlayers[2];
+        std::optional<BattleAutoPlayer> autoPlayers[2];
         for (int side = 0; side < 2; ++side) {
             if (!options.autoPlay[side]) continue;
             const bool shots = options.setup.characterId[side] == kSampleShotFighter;
             autoPlayers[side].emplace(side, autoSeed * 2654435761u + static_cast<uint32_t>(side) + 1u,
-                                      shots ? AutoPlayer::kShotReach : 0.0f);
+                                      shots ? BattleAutoPlayer::kShotReach : 0.0f,
+                                      BattleAutoPlayerQueries::Of(host.engine()));
             host.setAutoPlayer(side, &*autoPlayers[side]);
         }
         host.setPaced(options.paced());

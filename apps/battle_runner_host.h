@@ -19,11 +19,11 @@
 #include <utility>
 #include <vector>
 
-#include "apps/battle_runner_autoplayer.h"
 #include "apps/battle_runner_engine.h"
 #include "apps/battle_runner_events.h"
 #include "apps/battle_runner_keys.h"
 #include "apps/battle_runner_records.h"
+#include "game/battle/bridge/battle_auto_player.h"
 #include "battle_core.h"
 #include "battle_core_messages.h"
 #include "tools/datatool/player_record_builder.h"
@@ -267,7 +267,7 @@ public:
     bool advance(bool letLoadersRun) {
         current() = this;
         if (started_) {
-            for (AutoPlayer* player : autoPlayers_)
+            for (BattleAutoPlayer* player : autoPlayers_)
                 if (player) player->decide();
         }
         const bool stepped = engine_.EngineUpdate(0, 0, kStepSeconds) != 0;
@@ -313,7 +313,7 @@ public:
     }
     // The side's keys come from the autoplayer instead of its key script; null gives them back.
     // The autoplayer decides between engine steps, reading the player queries.
-    void setAutoPlayer(int side, AutoPlayer* player) {
+    void setAutoPlayer(int side, BattleAutoPlayer* player) {
         if (side == 0 || side == 1) autoPlayers_[side] = player;
     }
     // A key word that stands in for the side's key script or autoplayer until cleared (a fuzzer
@@ -421,7 +421,7 @@ private:
         Host* host = current();
         if (!host || player < 0 || player > 1 || host->frame_ < 0) return 0;
         if (host->keyOverride_[player]) return *host->keyOverride_[player];
-        if (const AutoPlayer* automatic = host->autoPlayers_[player]) return automatic->word();
+        if (const BattleAutoPlayer* automatic = host->autoPlayers_[player]) return automatic->word();
         return host->keys_[player] ? host->keys_[player]->wordAt(host->frame_) : 0;
     }
 
@@ -429,7 +429,7 @@ private:
     const EngineEntries& engine_;
     PlayerSetupBuilder players_[2];
     const KeyScript* keys_[2] = {nullptr, nullptr};
-    AutoPlayer* autoPlayers_[2] = {nullptr, nullptr};
+    BattleAutoPlayer* autoPlayers_[2] = {nullptr, nullptr};
     std::optional<uint32_t> keyOverride_[2];
     int64_t step_ = 0;
     int64_t frame_ = -1;

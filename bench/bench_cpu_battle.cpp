@@ -201,7 +201,7 @@ void runCpuBattles(benchmark::State& state, int character) {
     }
     const BattleSetup setup = playerAgainstCpu(character);
     bench.reseed();
-    BattleRunner::AutoPlayer player(0, kSeed);
+    BattleAutoPlayer player(0, kSeed, 0.0f, BattleAutoPlayerQueries::Of(bench.host->engine()));
     bench.host->setAutoPlayer(0, &player);
     int64_t steps = 0;
     int64_t fightSteps = 0;
@@ -290,7 +290,7 @@ void BM_RunnerHostFight(benchmark::State& state) {
     }
     const BattleSetup setup = playerAgainstCpu();
     bench.reseed();
-    BattleRunner::AutoPlayer player(0, kSeed);
+    BattleAutoPlayer player(0, kSeed, 0.0f, BattleAutoPlayerQueries::Of(bench.host->engine()));
     bench.host->setAutoPlayer(0, &player);
     bench.host->setReadState(true);
     BattleRunner::BattleSummary summary;

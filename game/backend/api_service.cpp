@@ -15,6 +15,7 @@
 #include "game/backend/playfab/i_store_service.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/services/achievement_service.h"
+#include "game/backend/services/card_service.h"
 #include "game/backend/services/challenge_service.h"
 #include "game/backend/services/fighter_level_service.h"
 #include "game/backend/services/flow_step_ticker.h"
@@ -89,6 +90,7 @@ void ApiService::Init(bool offline) {
     MainData = &MainDataService::Instance();
     // The level-up service sends through the same transport.
     if (FighterLevelService* levels = ServiceLocator::Find<FighterLevelService>()) levels->Init(*Transport);
+    if (CardService* cards = ServiceLocator::Find<CardService>()) cards->Init(*Transport);
 
     if (offline) {
         UserData->IsLoaded.set_Value(true);
@@ -128,7 +130,7 @@ void ApiService::LoadCatalog(DoneCallback onComplete, ErrorCallback onError) {
                                         UserData->Catalog = catalog.shared_from_this();
                                         if (onComplete) onComplete();
                                     }),
-                         MessageOnly(onError), ServerErrorPolicy());
+                         ErrorWhileAlive(onError), ServerErrorPolicy());
 }
 
 void ApiService::LoadStoreItems(DoneCallback onComplete, ErrorCallback onError) {
@@ -144,7 +146,7 @@ void ApiService::LoadStoreItems(DoneCallback onComplete, ErrorCallback onError) 
                                                std::make_shared<std::vector<StoreItem>>(offers);
                                            if (onComplete) onComplete();
                                        }),
-                            MessageOnly(onError), ServerErrorPolicy());
+                            ErrorWhileAlive(onError), ServerErrorPolicy());
 }
 
 void ApiService::LoadInventory(DoneCallback onComplete, ErrorCallback onError) {
@@ -158,7 +160,7 @@ void ApiService::LoadInventory(DoneCallback onComplete, ErrorCallback onError) {
                                                  }
                                                  LoadFighterStates(onComplete, onError);
                                              }),
-                                  MessageOnly(onError), ServerErrorPolicy());
+                                  ErrorWhileAlive(onError), ServerErrorPolicy());
 }
 
 void ApiService::ApplyInventory(const std::shared_ptr<InventoryIndex>& index) {
@@ -323,8 +325,13 @@ void ApiService::RegisterProducts(const std::vector<StoreItem>& offers) {
 
 void ApiService::Call(const std::string& function, Json parameter, ResultHandler onResult,
                       ErrorCallback onError, RetryPolicy retry) const {
-    Send(Required(Transport, "transport"), function, std::move(parameter), std::move(onResult),
-         std::move(onError), std::move(retry));
+    // The answer is dropped, success or failure, once this service is gone.
+    Send(Required(Transport, "transport"), function, std::move(parameter),
+         WhileAliveIfSet(*this, std::move(onResult)), WhileAliveIfSet(*this, std::move(onError)), std::move(retry));
+}
+
+ApiErrorCallback ApiService::ErrorWhileAlive(ErrorCallback onError) const {
+    return WhileAliveIfSet(*this, MessageOnly(std::move(onError)));
 }
 
 void ApiService::Send(ICloudScriptTransport& transport, const std::string& function, Json parameter,

@@ -49,6 +49,9 @@ public:
     using ErrorCallback = std::function<void(const std::string& error)>;
     using ActivateUnitItemHandler =
         std::function<void(const std::shared_ptr<OwnedUnitModel>&, UnitCallback, ErrorCallback)>;
+    using CraftCardHandler = std::function<void(const std::string& fighterInstanceId,
+                                                const std::string& cardItemId, std::function<void()>,
+                                                ErrorCallback)>;
 
     using GrantedCallback = std::function<void(const std::any& result)>;
     using DoneCallback = std::function<void()>;
@@ -355,6 +358,7 @@ public:
     void set_ActivateUnitItemHandler(ActivateUnitItemHandler handler) {
         activateUnitItem_ = std::move(handler);
     }
+    void set_CraftCardHandler(CraftCardHandler handler) { craftCard_ = std::move(handler); }
 
     // The deck step of a server fighter record: the deck's card texts read as card ids (a text that
     // is not a whole decimal id is skipped) and the deck built into the fighter.
@@ -370,6 +374,8 @@ public:
 
 private:
     static void OnChainError(const std::string& error);
+    // The caller's error callback for a backend call, dropped once this service is gone.
+    ApiErrorCallback ErrorWhileAlive(ErrorCallback onError) const;
     // Replies are read before anything changes: null or another kind is as unreadable as bad members.
     static void RequireObject(const nlohmann::ordered_json& result, const char* what);
     // A granted list's reply (an array, or its JSON text); the record reader's error when it is none.
@@ -381,6 +387,7 @@ private:
     }
 
     ActivateUnitItemHandler activateUnitItem_;
+    CraftCardHandler craftCard_;
     ProcessGrantedItemsHandler processGrantedItems_;
     RefreshInventoryThenWalletHandler refreshInventoryThenWallet_;
     ItemHandler useInventoryItem_;

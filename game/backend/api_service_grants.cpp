@@ -117,7 +117,7 @@ void ApiService::RefreshInventoryThenWallet(const std::any& value, int kind, Don
                                                   }),
                                        onError);
                 }),
-            MessageOnly(onError), ServerErrorPolicy());
+            ErrorWhileAlive(onError), ServerErrorPolicy());
 }
 
 void ApiService::BroadcastRewards(const std::vector<RewardRecord>& granted, std::int32_t source,

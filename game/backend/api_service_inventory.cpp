@@ -173,7 +173,7 @@ void ApiService::PurchaseOffer(const StoreItem& offer, const std::string& curren
                                           }),
                                onError, context);
                        }),
-            MessageOnly(onError), ServerErrorPolicy(), storeId);
+            ErrorWhileAlive(onError), ServerErrorPolicy(), storeId);
 }
 
 void ApiService::PurchaseOfferForItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onSuccess,
@@ -228,7 +228,7 @@ void ApiService::UnlockContainer(const std::shared_ptr<InventoryItem>& item, Don
                                           }),
                                onError, kContainerContext);
                        }),
-            MessageOnly(onError), ServerErrorPolicy());
+            ErrorWhileAlive(onError), ServerErrorPolicy());
 }
 
 void ApiService::RefreshInventory(DoneCallback onDone, ErrorCallback onError) {
@@ -245,7 +245,7 @@ void ApiService::RefreshInventory(DoneCallback onDone, ErrorCallback onError) {
                                         }
                                         if (onDone) onDone();
                                     }),
-                         MessageOnly(onError), ServerErrorPolicy());
+                         ErrorWhileAlive(onError), ServerErrorPolicy());
 }
 
 void ApiService::ConsumeItem(const std::shared_ptr<InventoryItem>& item, DoneCallback onDone,
@@ -257,7 +257,7 @@ void ApiService::ConsumeItem(const std::shared_ptr<InventoryItem>& item, DoneCal
     InventoryApi->ConsumeOne(
         item->InstanceId,
         WhileAlive(*this, [this, onDone, onError](const std::string&) { RefreshInventory(onDone, onError); }),
-        MessageOnly(onError), ServerErrorPolicy());
+        ErrorWhileAlive(onError), ServerErrorPolicy());
 }
 
 void ApiService::PurchaseItemQuantity(const StoreItem& offer, std::int32_t amount,

@@ -86,6 +86,10 @@ void ApiService::UnlockFighter(const std::string& unlockKey, DoneCallback onSucc
 
 void ApiService::CraftCard(const std::string& fighterInstanceId, const std::string& cardItemId,
                            DoneCallback onSuccess, ErrorCallback onError) {
+    if (craftCard_) {
+        craftCard_(fighterInstanceId, cardItemId, std::move(onSuccess), std::move(onError));
+        return;
+    }
     Json parameter = Json::object();
     parameter[items::kCraftFighter] = fighterInstanceId;
     parameter[items::kCraftCard] = cardItemId;
@@ -145,7 +149,7 @@ void ApiService::ActivateUnitItem(const std::shared_ptr<OwnedUnitModel>& unit, U
                                },
                                onError, ServerErrorPolicy());
                        }),
-            MessageOnly(onError), ServerErrorPolicy());
+            ErrorWhileAlive(onError), ServerErrorPolicy());
     });
     if (unit->get_InventoryInstance() && !unit->get_DeckState()) {
         if (!MemberLists) {

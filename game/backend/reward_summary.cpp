@@ -70,6 +70,7 @@ void RewardSummary::Fill(const std::vector<RewardRecord>* records) {
     Bundles.clear();
     CatalogItems.clear();
     PrefabItems.clear();
+    ItemIds.clear();
     if (!records) return;
     for (const RewardRecord& record : *records) Add(record);
 }
@@ -143,6 +144,7 @@ void RewardSummary::Add(const RewardRecord& record) {
             CatalogItems.push_back(std::move(model));
         }
     }
+    ItemIds.push_back(record.ItemId);
 }
 
 std::any RewardSummary::CreateModel(const RewardRecord* record) const {

@@ -65,6 +65,8 @@ public:
     std::vector<std::shared_ptr<FighterModelItem>> Bundles;
     std::vector<std::shared_ptr<CatalogItemModel>> CatalogItems;
     std::vector<std::shared_ptr<PrefabItemModel>> PrefabItems;
+    // Every added record's item id, also of items no list above takes (a consumable).
+    std::vector<std::string> ItemIds;
     // The six amounts a fight pays, in the order the reward screens list them.
     static constexpr std::size_t kAmountCount = 6;
     std::array<std::int32_t, kAmountCount> Amounts{};

@@ -27,6 +27,7 @@ struct VoiceState {
     platform::Ref<platform::Object> table;
     BattleEventSubscription binding;
     bool bound = false;
+    std::optional<std::array<bool, 2>> onceFlags;
     RandomSource* random = nullptr;
     std::unique_ptr<RandomSource> ownRandom;
     // The sheet and cue of each voice found missing, named once: a fight plays its voices many times.
@@ -146,11 +147,31 @@ void BattleVoicePlayer::BindEvents() {
     });
     for (int kind = 0; kind < static_cast<int>(kVoiceEvents.size()); ++kind) {
         bindings.emplace_back(kVoiceEvents[at(kind)], [kind](int player, const void* data, int size) {
-            PlayCharacterVoice(player, kind, firstInt(data, size));
+            if (kind == kOnceVoiceKind)
+                PlayOnceVoice(player);
+            else
+                PlayCharacterVoice(player, kind, firstInt(data, size));
         });
     }
     state().binding = BattleEventHub::get_Instance().SubscribeAll(bindings);
     state().bound = true;
+    if (!state().onceFlags) state().onceFlags.emplace(std::array<bool, 2>{false, false});
+}
+
+bool BattleVoicePlayer::WasOnceVoicePlayed(int player) {
+    const std::optional<std::array<bool, 2>>& flags = state().onceFlags;
+    return flags && validSlot(player) && (*flags)[at(player)];
+}
+
+void BattleVoicePlayer::MarkOnceVoicePlayed(int player) {
+    std::optional<std::array<bool, 2>>& flags = state().onceFlags;
+    if (flags && validSlot(player)) (*flags)[at(player)] = true;
+}
+
+void BattleVoicePlayer::PlayOnceVoice(int player) {
+    if (WasOnceVoicePlayed(player)) return;
+    PlayCharacterVoice(player, kOnceVoiceKind, -1);
+    MarkOnceVoicePlayed(player);
 }
 
 void BattleVoicePlayer::UnbindEvents() {
@@ -175,6 +196,7 @@ void BattleVoicePlayer::LoadCueSheet(int32_t characterId, int slot) {
     }
     state().sheets[at(slot)] = name;
     state().tracked[at(slot)].clear();
+    if (state().onceFlags) state().onceFlags->fill(false);
 }
 
 void BattleVoicePlayer::UnloadCueSheet(int slot) {

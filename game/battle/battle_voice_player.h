@@ -48,6 +48,13 @@ public:
     static bool HasPlayerCue(int player, const std::string& cue);
     // A voice of the kind from the player's character entry; a negative variant picks one at random.
     static void PlayCharacterVoice(int player, int kind, int variant);
+    // The voice kind a battle plays at most once per player: the last kind's event plays a random
+    // variant only while the player's flag is clear, then sets it. The flags exist once BindEvents has
+    // first run (before that: never played, and marking does nothing); loading a sheet clears both.
+    static constexpr int kOnceVoiceKind = 7;
+    static bool WasOnceVoicePlayed(int player);
+    static void MarkOnceVoicePlayed(int player);
+    static void PlayOnceVoice(int player);
     static void StopTracked(int player);
     static void StopAll();
     // Playbacks tracked for a player (empty for any other index).

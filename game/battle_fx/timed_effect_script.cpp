@@ -26,4 +26,6 @@ void TimedEffectScript::AddVisible(const platform::Ref<platform::GameObject>& ob
     Append(visible_, object, delay);
 }
 
-void TimedEffectScript::Trigger(const platform::Vector3& offset) { triggered_.Invoke(*this, TimedEffectEventArgs(offset)); }
+void TimedEffectScript::Trigger(const platform::Vector3& offset) { Trigger(TimedEffectEventArgs(offset)); }
+
+void TimedEffectScript::Trigger(const TimedEffectEventArgs& args) { triggered_.Invoke(*this, args); }

@@ -9,6 +9,7 @@
 #include "game/framework/delegate.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "platform/render/physics.h"
 
 class TimedEffectScript : public BaseBehaviour {
 public:
@@ -20,6 +21,18 @@ public:
 
     // Followers in follow mode fade in while it is set and out while it is not.
     bool active = true;
+
+    // What a homing mover under the effect reads of its flight.
+    float arrivalRadius = 0.2f;
+    float spreadRadius = 0.0f;
+    bool straightLine = false;
+    platform::Ref<platform::GameObject> target;
+    platform::Vector3 direction;
+    float speed = 1.0f;
+    bool followTarget = false;
+    float travelDistance = 20.0f;
+    int rayLayerMask = platform::Physics::kAllLayers;
+
     // Empties both pairs of arrays.
     void SetCapacity(std::size_t capacity);
 
@@ -32,6 +45,7 @@ public:
     void add_Triggered(const TriggeredHandler& handler) { triggered_.Add(handler); }
     void remove_Triggered(const TriggeredHandler& handler) { triggered_.Remove(handler); }
     void Trigger(const platform::Vector3& offset);
+    void Trigger(const TimedEffectEventArgs& args);
 
 private:
     struct Slots {

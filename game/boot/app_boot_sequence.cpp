@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 
+#include "game/backend/services/card_service.h"
 #include "game/backend/analytics/analytics_bootstrap.h"
 #include "game/backend/analytics/attribution_starter.h"
 #include "game/backend/analytics/test_group_reporter.h"
@@ -311,6 +312,7 @@ void AppBootSequence::RegisterServices() {
     ServiceLocator::Register(GameObjectUtil::GetOrAddComponent<LiveEventService>(root));
     ServiceLocator::Register(std::make_shared<ChallengeService>());
     ServiceLocator::Register(std::make_shared<MemberListService>());
+    ServiceLocator::Register(std::make_shared<CardService>());
     const auto facade = ServiceLocator::Register(std::make_shared<ServerApiFacade>());
     const Ref<HomeFooterMenu> footer = AddService<HomeFooterMenu>(root);
     ServiceLocator::Register(std::make_shared<TeamService>());

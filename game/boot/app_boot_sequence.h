@@ -36,7 +36,7 @@ public:
         "ReportDataVersion",  "FlushPendingEntries", "Finish"};
 
     // The panels preloaded, in order; the 13th is home.
-    static constexpr std::array<const char*, 19> kPreloadPanels = {"SystemDialog",
+    static constexpr std::array<const char*, 17> kPreloadPanels = {"SystemDialog",
                                                                    "MessageDialog",
                                                                    "RewardDialog",
                                                                    "PurchaseConfirmDialog",
@@ -50,8 +50,6 @@ public:
                                                                    "OnlineLeaveDialog",
                                                                    "Home",
                                                                    "BattleModeScreen",
-                                                                   "LiveEventScreen",
-                                                                   "LiveEventFightSetup",
                                                                    "ResultsScreen",
                                                                    "OnlinePostBattleDialog",
                                                                    "BattleHudPanel"};

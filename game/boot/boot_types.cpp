@@ -9,9 +9,11 @@
 #include "game/boot/boot_progress.h"
 #include "game/boot/boot_scene_controller.h"
 #include "game/boot/debug_scene_controller.h"
+#include "game/screens/cards/card_screen_types.h"
 #include "game/screens/home/home_types.h"
 #include "game/screens/inventory/inventory_types.h"
 #include "game/screens/live_events/live_event_types.h"
+#include "game/screens/match/match_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/type_registry.h"
@@ -27,6 +29,8 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterInventoryTypes(registry);
     RegisterHomeTypes(registry);
     RegisterLiveEventTypes(registry);
+    RegisterMatchTypes(registry);
+    RegisterCardScreenTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);
     BootNoticePanel::RegisterType(registry);

@@ -50,7 +50,7 @@ StepCondition Announced(int bootStep, F condition) {
 
 void DebugSceneController::AppendSteps(FlowStep& root) {
     state_ = std::make_shared<StepState>();
-    preloadList_ = {Seq::kPreloadPanels[4], Seq::kPreloadPanels[5], kDebugPanel, Seq::kPreloadPanels[18]};
+    preloadList_ = {Seq::kPreloadPanels[4], Seq::kPreloadPanels[5], kDebugPanel, Seq::kPreloadPanels.back()};
     const std::shared_ptr<StepState> state = state_;
     GameObject* const host = this->host().get();
     GameObject* const sceneRoot = this->sceneRoot().get();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "game/data/game_parameters.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_card_model.h"
 #include "game/framework/random_source.h"
@@ -12,12 +13,6 @@ namespace {
 MulticastDelegate<CardDeck&, const platform::Ref<OwnedCardModel>&>& CardUsedEvent() {
     static MulticastDelegate<CardDeck&, const platform::Ref<OwnedCardModel>&> event;
     return event;
-}
-
-int IntParameter(const char* key) {
-    const std::shared_ptr<MasterParam<float>> parameter =
-        MasterDataStore::Instance().GameParameters.TryGet(key);
-    return parameter && !parameter->get_Values().empty() ? static_cast<int>(parameter->GetFirst()) : 0;
 }
 
 }  // namespace
@@ -31,11 +26,11 @@ void CardDeck::remove_CardUsed(const CardUsedHandler& handler) {
 }
 
 int CardDeck::GetDeckSize() {
-    return IntParameter(kDeckSizeParameter);
+    return GetIntParameter(kDeckSizeParameter);
 }
 
 int CardDeck::GetDeckParameter() {
-    return IntParameter(kDeckParameter);
+    return GetIntParameter(kDeckParameter);
 }
 
 std::vector<std::string> CardDeck::GetCardInstanceIds() const {

@@ -53,6 +53,8 @@ public:
 
     // The card type's name in lower case ("attack"), from which the type sprite names are made.
     std::string GetTypeName() const;
+    // The second flag: the card is offered for crafting.
+    bool get_IsCraftable() const { return SecondFlag; }
 
     std::int32_t Id;
     std::int32_t BaseRarity;

@@ -302,6 +302,8 @@ OwnedUnitModel::MasteryList OwnedUnitModel::HeldMasteries() const {
     return held;
 }
 
+std::optional<int> OwnedUnitModel::ParseMasteryId(std::string_view text) { return ParseIdText(text); }
+
 void OwnedUnitModel::SetMasteries(const std::vector<std::string>& ids, std::string guid) {
     MasterySource = std::move(guid);
     Masteries.clear();

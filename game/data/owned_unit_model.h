@@ -6,7 +6,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -129,6 +131,9 @@ public:
     // Masteries.
     // Replaces the held masteries; ids that are not numbers or name no mastery are skipped.
     void SetMasteries(const std::vector<std::string>& ids, std::string guid);
+    // A mastery id text as the server sends it (blanks around an optionally signed decimal; an empty
+    // text is 0), or nullopt.
+    static std::optional<int> ParseMasteryId(std::string_view text);
     void AddMastery(int id);
     void RemoveMastery(const OwnedMastery& mastery);
     int get_MasteryTier() const { return MasteryTier; }

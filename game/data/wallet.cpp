@@ -26,13 +26,15 @@ void Wallet::Add(const std::string& code, std::int32_t amount) {
 void Wallet::Refresh(std::function<void()> onSuccess, std::function<void(const std::string&)> onError) {
     source_.Refresh(
         "",
-        [this, onSuccess = std::move(onSuccess)](const IWalletBalanceSource::BalanceMap& balances) {
-            balances_.Merge(balances);
-            if (onSuccess) onSuccess();
-        },
-        [onError = std::move(onError)](const ApiError& error) {
-            if (onError) onError(error.get_Message());
-        },
+        WhileAlive(*this,
+                   [this, onSuccess = std::move(onSuccess)](const IWalletBalanceSource::BalanceMap& balances) {
+                       balances_.Merge(balances);
+                       if (onSuccess) onSuccess();
+                   }),
+        WhileAlive(*this,
+                   [onError = std::move(onError)](const ApiError& error) {
+                       if (onError) onError(error.get_Message());
+                   }),
         ServerErrorHandler());
 }
 

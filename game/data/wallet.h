@@ -9,6 +9,7 @@
 
 #include "game/data/i_wallet_balance_source.h"
 #include "game/data/api_error.h"
+#include "game/framework/life_guard.h"
 #include "game/framework/observable_dictionary.h"
 
 class Wallet {
@@ -50,13 +51,17 @@ public:
 
     // Changes a known balance, never below 0; an unknown code changes nothing.
     void Add(const std::string& code, std::int32_t amount);
-    // Asks for the balances and merges them in (one notice, only when something changed).
+    // Asks for the balances and merges them in (one notice, only when something changed). An answer
+    // after the wallet is gone is dropped.
     void Refresh(std::function<void()> onSuccess, std::function<void(const std::string&)> onError);
 
     // The shared handler: the server-error box, whose closing sends the request again.
     static const RetryPolicy& ServerErrorHandler();
 
+    std::weak_ptr<const void> lifeToken() const { return life_.lifeToken(); }
+
 private:
     IWalletBalanceSource& source_;
+    LifeToken life_;
     BalanceMap balances_;
 };

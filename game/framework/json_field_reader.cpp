@@ -15,7 +15,7 @@ public:
     platform::Object* loadAsset(std::string_view, const std::type_info&) override { return nullptr; }
     std::string place() const override {
         std::string text = name_;
-        for (const std::string& part : parts_) text += "." + part;
+        for (const std::string& part : parts_) text += (part.starts_with('[') ? "" : ".") + part;
         return text;
     }
     void enter(std::string_view part) override { parts_.emplace_back(part); }

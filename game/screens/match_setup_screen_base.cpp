@@ -19,6 +19,7 @@
 #include "game/ui/team_dialog.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/build_info.h"
+#include "platform/core/type_registry.h"
 
 namespace {
 
@@ -31,6 +32,24 @@ void SetDebugObject(const platform::Ref<platform::Component>& object, bool activ
 }
 
 }  // namespace
+
+void MatchSetupScreenBase::RegisterType(platform::TypeRegistry& registry) {
+    registry.add<MatchSetupScreenBase>("MatchSetupScreenBase")
+        .base<ViewController>()
+        .field("UnitList", &MatchSetupScreenBase::UnitList)
+        .field("PlayerView", &MatchSetupScreenBase::PlayerView)
+        .field("OpponentView", &MatchSetupScreenBase::OpponentView)
+        .field("StartButton", &MatchSetupScreenBase::StartButton);
+}
+
+void MatchSetupScreenBase::Awake() {
+    ViewController::Awake();
+    const platform::Ref<MatchSetupScreenBase> self(this);
+    if (StartButton)
+        startListener_ = StartButton->AddListener([self] {
+            if (self) self->StartMatch();
+        });
+}
 
 void MatchSetupScreenBase::Start() {
     ViewController::Start();
@@ -48,6 +67,7 @@ void MatchSetupScreenBase::OnDestroy() {
     ViewController::OnDestroy();
     if (UnitList)
         UnitList->ItemEvent.Remove(Delegate<UnitListView::Entry&>(this, &MatchSetupScreenBase::OnListItem));
+    if (StartButton) StartButton->RemoveListener(startListener_);
 }
 
 void MatchSetupScreenBase::PlayShowAnimation() {
@@ -196,6 +216,10 @@ void MatchSetupScreenBase::SetupTeamDialog(DialogBase* dialog) {
     std::shared_ptr<OwnedUnitModel> leader = PlayerUnit;
     if (!leader && !units.empty()) leader = units.front();
     team->Setup(leader, UnitList.get(), units);
+    const platform::Ref<MatchSetupScreenBase> self(this);
+    team->SetFightAction([self] {
+        if (self && self->CanStartMatch()) self->StartBattleTransition();
+    });
 }
 
 void MatchSetupScreenBase::ShowMatchError(const std::string& message) {

@@ -14,6 +14,11 @@
 #include "game/ui/view_controller.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
+
+namespace platform {
+class TypeRegistry;
+}
 
 class DialogBase;
 class UnitCompareGauge;
@@ -22,6 +27,7 @@ class MatchSetupScreenBase : public ViewController {
 public:
     using DoneCallback = std::function<void()>;
     using ErrorCallback = std::function<void(const std::string&)>;
+    static constexpr const char* kNoManager = "MatchSetupScreenBase: no game manager to start the match";
 
     static constexpr const char* kNoFighter = "no fighter is chosen for the match";
     static constexpr float kRoundTime = 99.0f;
@@ -40,15 +46,8 @@ public:
     // The record the last build made (an empty one before the first).
     std::shared_ptr<BattlePlayerControllers> Match = std::make_shared<BattlePlayerControllers>();
 
-    // The earlier names, still used by the live-event set-up screen.
-    std::shared_ptr<OwnedUnitModel>& FirstUnit = PlayerUnit;
-    std::shared_ptr<OwnedUnitModel>& SecondUnit = OpponentUnit;
-    platform::Ref<UnitDetailView>& DetailView = PlayerView;
-    std::shared_ptr<BattlePlayerControllers>& MatchSetup = Match;
-
-    MatchSetupScreenBase() = default;
-    MatchSetupScreenBase(const MatchSetupScreenBase&) = delete;
-    MatchSetupScreenBase& operator=(const MatchSetupScreenBase&) = delete;
+    // Starts the match (StartMatch).
+    platform::Ref<platform::Button> StartButton;
 
     const std::string& get_StageRef() const { return stageRef_; }
     void set_StageRef(std::string stage) { stageRef_ = std::move(stage); }
@@ -57,6 +56,7 @@ public:
     // The list's item event: a fighter that can fight becomes PlayerUnit; the player view shows the
     // item's fighter either way (and is not rebound when it shows it already).
     virtual void OnUnitSelected(UnitListView::Entry& entry);
+    // The build, then the team dialog; its fight button starts the transition when the match can start.
     void StartMatch();
     void DebugWin() { DebugFinishMatch(0); }
     void DebugLose() { DebugFinishMatch(1); }
@@ -68,9 +68,6 @@ public:
     virtual void ApplyPlayerBattleData();
     // The unit's auto controller gets the opponent's deck and supplies input.
     void ApplyUnitToRecord(const std::shared_ptr<OwnedUnitModel>& unit);
-    void ApplyUnitToRecord(const std::shared_ptr<OwnedUnitModel>& unit, int /*index*/) {
-        ApplyUnitToRecord(unit);
-    }
     virtual void OnMatchStored() {}
     bool CanStartMatch();
     void ShowComparison();
@@ -90,7 +87,11 @@ public:
     int get_BroadcastCount() const { return broadcasts_; }
     int get_ShowAnimations() const { return showAnimations_; }
 
+    static void RegisterType(platform::TypeRegistry& registry);
+
 protected:
+    // The list's item event reaches OnUnitSelected; the start button starts the match.
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 
@@ -103,6 +104,7 @@ private:
     void LaunchBattle();
     void OnListItem(UnitListView::Entry& entry) { OnUnitSelected(entry); }
 
+    platform::Button::ListenerId startListener_{};
     std::string stageRef_;
     float comparison_ = kEvenComparison;
     int openOption_ = 0;

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <memory>
 
+#include "game/data/battle_player_entry.h"
 #include "game/framework/delegate.h"
 #include "platform/core/object.h"
 #include "platform/math/vector3.h"
 
-class BattlePlayerEntry;
+class OwnedCardModel;
 class ViewerAnchor;
 class WorldMarkerTarget;
 
@@ -44,4 +45,8 @@ public:
     virtual void ApplyPlacement() = 0;
     // After ApplyPlacement: the viewer camera placed once more and the anchor's markers moved onto it.
     virtual void PlaceAgain() = 0;
+    // Queues the card on the entry, which hands it to the viewer on its next update; nothing without one.
+    void SetPendingUnit(const platform::Ref<OwnedCardModel>& card) {
+        if (Entry) Entry->set_PendingCard(card);
+    }
 };

@@ -4,6 +4,8 @@
 #include <exception>
 
 #include "game/data/bounded_json.h"
+#include "game/data/owned_unit_model.h"
+#include "game/framework/debug_log.h"
 
 namespace {
 
@@ -54,4 +56,19 @@ MasteryPurchaseAnswer MasteryPurchaseAnswer::Parse(const nlohmann::ordered_json&
     } catch (const std::exception&) {
         return {};
     }
+}
+
+std::size_t MasteryPurchaseAnswer::ApplyTo(OwnedUnitModel& fighter,
+                                           const std::vector<std::string>& masteryIds) {
+    std::vector<std::string> parsed;
+    parsed.reserve(masteryIds.size());
+    for (const std::string& text : masteryIds) {
+        if (const std::optional<int> id = OwnedUnitModel::ParseMasteryId(text))
+            parsed.push_back(std::to_string(*id));
+        else
+            DebugLog::LogWarning(kSkippedId, text);
+    }
+    // Ids the master data does not know are dropped by the fighter itself.
+    fighter.SetMasteries(parsed, fighter.get_MasterySource());
+    return parsed.size();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/framework/base_behaviour.h"
+#include "platform/backend/title_contract.h"
 
 class CloudScriptCaller;
 class MasteryDefinition;
@@ -16,10 +17,14 @@ class OwnedUnitModel;
 
 class NodeTreeService : public BaseBehaviour {
 public:
-    static constexpr const char* kPurchaseFunction = "buyUnitMastery";
-    static constexpr const char* kUnitInstanceKey = "unitInstanceId";
-    static constexpr const char* kMasteryKey = "masteryId";
-    static constexpr const char* kOptionKey = "optionMasteryId";
+    static constexpr const char* kPurchaseFunction =
+        platform::backend::title_contract::fighter_items::kBuyMasteryFunction;
+    static constexpr const char* kUnitInstanceKey =
+        platform::backend::title_contract::fighter_items::kBuyMasteryFighter;
+    static constexpr const char* kMasteryKey =
+        platform::backend::title_contract::fighter_items::kBuyMasteryGroup;
+    static constexpr const char* kOptionKey =
+        platform::backend::title_contract::fighter_items::kBuyMasteryOption;
     static constexpr const char* kNodeCycle =
         "NodeTreeService: the mastery {0} follows itself; its loop is cut";
     static constexpr const char* kTooManyPaths =

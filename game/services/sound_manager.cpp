@@ -71,7 +71,8 @@ void SoundManager::SetupSteps() {
 CueHandle SoundManager::PlayCue(const std::string& cue) {
     const char* chosen = nullptr;
     for (const char* sheet : kSheets) {
-        const platform::audio::CueSheet* loaded = AudioSystem::GetCueSheet(sheet);
+        // A sheet that is not loaded is simply passed over: the search names only a cue none holds.
+        const platform::audio::CueSheet* loaded = AudioSystem::FindCueSheet(sheet);
         if (loaded && loaded->HasCue(cue)) {
             chosen = sheet;
             break;

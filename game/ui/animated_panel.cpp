@@ -5,6 +5,7 @@
 
 #include "game/framework/debug_log.h"
 #include "game/framework/game_object_util.h"
+#include "platform/core/type_registry.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
@@ -136,4 +137,8 @@ void AnimatedPanel::ApplyProgress(float t) {
     if (y) max.y = min.y + Lerp(StartHeight, EndHeight, clamped);
     rect->setAnchorMin(min);
     rect->setAnchorMax(max);
+}
+
+void AnimatedPanel::RegisterType(platform::TypeRegistry& registry) {
+    registry.add<AnimatedPanel>("AnimatedPanel").base<BaseBehaviour>().field("Settings", &AnimatedPanel::settings_);
 }

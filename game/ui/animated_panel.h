@@ -10,6 +10,7 @@
 #include "platform/math/vector3.h"
 
 namespace platform {
+class TypeRegistry;
 class CanvasGroup;
 class RectTransform;
 }  // namespace platform
@@ -41,6 +42,9 @@ public:
     float StartHeight = 0.0f;
     float EndWidth = 0.0f;
     float EndHeight = 0.0f;
+
+    // With its settings as a field: Start prepares the canvas group for them.
+    static void RegisterType(platform::TypeRegistry& registry);
 
 protected:
     void Start() override;

@@ -55,6 +55,8 @@ void BuilderScreen::CreateViews() {
         const platform::Ref<platform::GameObject> copy =
             platform::Object::Instantiate(ViewPrefabs[at], &ViewContainers[at]->transform(), false);
         if (!copy) continue;
+        // The page keeps its prefab's name: element paths name the page, not a copy of it.
+        copy->setName(ViewPrefabs[at]->name());
         for (const platform::Ref<platform::Component>& component :
              copy->GetComponents<platform::Component>()) {
             if (ViewOf(component)) {

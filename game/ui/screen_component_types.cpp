@@ -4,6 +4,7 @@
 #include "game/ui/builder_screen.h"
 #include "game/ui/builder_tab_page.h"
 #include "game/ui/close_popup_button.h"
+#include "game/ui/dialog_close_button.h"
 #include "game/ui/press_release_button.h"
 #include "game/ui/rect_transform_holder.h"
 #include "game/ui/reference_placement.h"
@@ -11,6 +12,7 @@
 #include "game/ui/render_view_pointer_relay.h"
 #include "game/ui/result_reward_view.h"
 #include "game/ui/service_screen.h"
+#include "game/ui/unit_list_view.h"
 #include "game/ui/settings/debug_info_page.h"
 #include "game/ui/settings/development_build_only_view.h"
 #include "game/ui/settings/owned_panel_closer.h"
@@ -61,11 +63,17 @@ void registerSettingsTypes(platform::TypeRegistry& registry) {
         .method("OpenDetails", &ShortcutListView::OpenDetails);
     registry.add<ServiceScreen>("ServiceScreen")
         .base<ViewController>()
+        .field("StoryTabButton", &ServiceScreen::StoryTabButton)
+        .field("ChallengeTabButton", &ServiceScreen::ChallengeTabButton)
+        .field("LiveEventTabButton", &ServiceScreen::LiveEventTabButton)
         .method("SelectStoryTab", &ServiceScreen::SelectStoryTab)
         .method("SelectChallengeTab", &ServiceScreen::SelectChallengeTab)
         .method("SelectLiveEventTab", &ServiceScreen::SelectLiveEventTab);
     registry.add<BuilderScreen>("BuilderScreen")
         .base<TrackedView>()
+        .field("ViewPrefabs", &BuilderScreen::ViewPrefabs)
+        .field("ViewContainers", &BuilderScreen::ViewContainers)
+        .field("Pages", &BuilderScreen::Pages)
         .field("HeaderObject", &BuilderScreen::HeaderObject)
         .field("PanelGroup", &BuilderScreen::PanelGroup)
         .field("TeamCheck", &BuilderScreen::TeamCheck);
@@ -73,7 +81,8 @@ void registerSettingsTypes(platform::TypeRegistry& registry) {
         .base<BaseBehaviour>()
         .field("PageId", &BuilderTabPage::PageId)
         .field("ActionArea", &BuilderTabPage::ActionArea)
-        .field("ActionButton", &BuilderTabPage::ActionButton);
+        .field("ActionButton", &BuilderTabPage::ActionButton)
+        .field("ItemList", &BuilderTabPage::ItemList);
     registry.add<ResultRewardView>("ResultRewardView").base<BaseBehaviour>();
     registry.add<MenuPageView>("MenuPageView").base<TrackedView>();
     registry.add<MenuPageListView>("MenuPageListView").base<BaseBehaviour>();
@@ -94,6 +103,9 @@ void registerModelViewTypes(platform::TypeRegistry& registry) {
     registry.add<ClosePopupButton>("ClosePopupButton")
         .base<BaseBehaviour>()
         .field("Button", &ClosePopupButton::Button);
+    registry.add<DialogCloseButton>("DialogCloseButton")
+        .base<BaseBehaviour>()
+        .field("Button", &DialogCloseButton::Button);
     registry.add<PressReleaseButton>("PressReleaseButton").base<platform::Button>();
     registry.add<StateLabelView>("StateLabelView")
         .base<BaseBehaviour>()

@@ -65,10 +65,25 @@ void ServiceScreen::Awake() {
     ViewController::Awake();
     Initialize();
     MessageHub::AddListener<>(StoreNames::kBackEvent, MessageCallback<>(this, &ServiceScreen::OnBack));
+    const platform::Ref<ServiceScreen> self(this);
+    const platform::Ref<platform::Button>* buttons[] = {&StoryTabButton, &ChallengeTabButton, &LiveEventTabButton};
+    for (int page = 0; page < 3; ++page) {
+        if (!*buttons[page]) continue;
+        tabListeners_[page] = (*buttons[page])->AddListener([self, page] {
+            if (!self) return;
+            if (page == kLiveEventPage)
+                self->SelectLiveEventTab();
+            else
+                self->SelectTab(page);
+        });
+    }
 }
 
 void ServiceScreen::OnDestroy() {
     ViewController::OnDestroy();
+    const platform::Ref<platform::Button>* buttons[] = {&StoryTabButton, &ChallengeTabButton, &LiveEventTabButton};
+    for (int page = 0; page < 3; ++page)
+        if (*buttons[page]) (*buttons[page])->RemoveListener(tabListeners_[page]);
     MessageHub::RemoveListener<>(StoreNames::kBackEvent, MessageCallback<>(this, &ServiceScreen::OnBack));
     RemoveTypedListeners();
 }

@@ -9,6 +9,7 @@
 #include "game/data/tracked_object.h"
 #include "game/ui/view_controller.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 
 class BuilderScreen;
 class RewardSummary;
@@ -26,7 +27,8 @@ public:
     static constexpr int kPageRewardSource = 1;
     static constexpr const char* kPageEvent = "ServiceScreen.PageEvent";
     static constexpr const char* kHomeView = "Home";
-    static constexpr const char* kFooterView = "Footer";
+    // The footer panel home shows too.
+    static constexpr const char* kFooterView = "FooterPanel";
     static constexpr const char* kShortcutView = "BattleModeScreen";
     static constexpr const char* kMusicCue = "bgm_battle_mode";
     static constexpr const char* kPageBackLine = "ServiceScreen: the page handled the back action";
@@ -35,6 +37,11 @@ public:
     static constexpr const char* kTooFewTitle = "Not enough fighters";
     static constexpr const char* kTooFewMessage = "You need more fighters to play this mode.";
     static constexpr const char* kTooFewButton = "OK";
+
+    // The three tab buttons of the mode choice.
+    platform::Ref<platform::Button> StoryTabButton;
+    platform::Ref<platform::Button> ChallengeTabButton;
+    platform::Ref<platform::Button> LiveEventTabButton;
 
     const std::shared_ptr<TrackedObject>& get_Argument() const { return argument_; }
     void set_Argument(std::shared_ptr<TrackedObject> argument) { argument_ = std::move(argument); }
@@ -77,4 +84,5 @@ private:
     platform::Ref<ViewStackManager> viewStack_;
     bool initialized_ = false;
     bool started_ = false;
+    platform::Button::ListenerId tabListeners_[3]{};
 };

@@ -9,11 +9,13 @@
 
 class SpriteSwitcher : public platform::Behaviour {
 public:
+    static constexpr const char* kNegativeIndex = "SpriteSwitcher: negative sprite index {0}";
+
     std::vector<std::string> Sprites;
     platform::Ref<platform::Image> Target;
 
     // Sprite n on the image when n is inside the list; an empty entry disables the image. n is kept
-    // whatever it is.
+    // when past the end; a negative n logs an error and changes nothing.
     void SetIndex(int n);
     int get_Index() const { return index_; }
 

@@ -34,6 +34,9 @@
 #include "game/ui/store/store_offer_item_view.h"
 #include "game/ui/tasks/popup_dialog.h"
 #include "game/ui/tracked_view.h"
+#include "game/ui/animated_panel.h"
+#include "game/ui/panel_animation_settings.h"
+#include "game/ui/unit_list_view.h"
 #include "game/ui/view_controller.h"
 #include "game/ui/view_controller_registry.h"
 #include "game/ui/view_opener.h"
@@ -53,6 +56,23 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     platform::RegisterUiToolkitTypes(registry);
     registry.add<BaseBehaviour>("BaseBehaviour").base<platform::Behaviour>();
     registry.add<ViewController>("ViewController").base<BaseBehaviour>();
+    UnitListView::RegisterType(registry);
+    registry.add<PanelAnimationSettings>("PanelAnimationSettings")
+        .base<BaseBehaviour>()
+        .field("EaseType", &PanelAnimationSettings::EaseType)
+        .field("AnimateAnchors", &PanelAnimationSettings::AnimateAnchors)
+        .field("Duration", &PanelAnimationSettings::Duration)
+        .field("Axis", &PanelAnimationSettings::Axis)
+        .field("HiddenAnchorMin", &PanelAnimationSettings::HiddenAnchorMin)
+        .field("HiddenAnchorMax", &PanelAnimationSettings::HiddenAnchorMax)
+        .field("ShownAnchorMin", &PanelAnimationSettings::ShownAnchorMin)
+        .field("ShownAnchorMax", &PanelAnimationSettings::ShownAnchorMax)
+        .field("StartFromCurrent", &PanelAnimationSettings::StartFromCurrent)
+        .field("AnimateAlpha", &PanelAnimationSettings::AnimateAlpha)
+        .field("AlphaDuration", &PanelAnimationSettings::AlphaDuration)
+        .field("HiddenAlpha", &PanelAnimationSettings::HiddenAlpha)
+        .field("ShownAlpha", &PanelAnimationSettings::ShownAlpha);
+    AnimatedPanel::RegisterType(registry);
     registry.add<TrackedView>("TrackedView").base<BaseBehaviour>().field("ViewName", &TrackedView::ViewName);
     registry.add<LoadingProgressView>("LoadingProgressView")
         .base<TrackedView>()

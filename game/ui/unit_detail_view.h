@@ -107,6 +107,8 @@ public:
     void RefreshKnockout();
     void RefreshKnockoutState();
     virtual void SetOverlayVisible(bool visible);
+    // The integer state an owner gives its rows; a plain fighter view has none to show.
+    virtual void SetState(int state) { (void)state; }
     void RefreshAvailability();
     void RefreshAll();
     void ShowDeckSelector(bool show);

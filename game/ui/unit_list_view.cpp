@@ -8,6 +8,7 @@
 #include "game/ui/dialog_base.h"
 #include "game/ui/team_dialog.h"
 #include "game/ui/view_stack_manager.h"
+#include "platform/core/type_registry.h"
 
 void UnitListView::SetUnits(const Members& units, int count, const ItemViewsCallback& onViews,
                             int fighterClass) {
@@ -35,6 +36,17 @@ void UnitListView::SetUnits(const Members& units, int count, const ItemViewsCall
         if (i < Cells.size() && Cells[i]) {
             Cells[i]->gameObject().setName(platform::Format(kItemNameFormat, {static_cast<int>(i)}));
             Cells[i]->SetUnit(Items.back().Unit);
+            // A tap on the cell selects its row's entry and raises it. The handlers may fill the list
+            // again: they get a copy, and the selection is kept only while the row still holds it.
+            const platform::Ref<UnitListView> self(this);
+            Cells[i]->ClickCallback = [self, i](ListItemView&) {
+                if (!self || i >= self->Items.size()) return;
+                Entry chosen = self->Items[i];
+                self->Select(chosen);
+                if (i < self->Items.size() && self->Items[i].Unit == chosen.Unit)
+                    self->Items[i].Selected = chosen.Selected;
+                self->Choose(chosen);
+            };
             shown.push_back(Cells[i]);
         }
     }
@@ -46,14 +58,6 @@ UnitListView::Members UnitListView::GetSelectedItems() const {
     units.reserve(Items.size());
     for (const Entry& entry : Items) units.push_back(entry.Unit);
     return units;
-}
-
-void UnitListView::ChooseCell(const UnitDetailView& cell) {
-    for (std::size_t i = 0; i < Cells.size() && i < Items.size(); ++i)
-        if (Cells[i].get() == &cell) {
-            Choose(Items[i]);
-            return;
-        }
 }
 
 void UnitListView::Setup() {
@@ -110,4 +114,17 @@ void UnitListView::OnDestroy() {
     for (const auto& [toggle, id] : tabListeners_)
         if (toggle) toggle->RemoveListener(id);
     tabListeners_.clear();
+}
+
+void UnitListView::RegisterType(platform::TypeRegistry& registry) {
+    if (!registry.find<UnitFilterTab>())
+        registry.add<UnitFilterTab>("UnitFilterTab")
+            .base<BaseBehaviour>()
+            .field("FighterClass", &UnitFilterTab::FighterClass)
+            .field("Toggle", &UnitFilterTab::Toggle);
+    registry.add<UnitListView>("UnitListView")
+        .base<BaseBehaviour>()
+        .field("Cells", &UnitListView::Cells)
+        .field("FilterTabs", &UnitListView::FilterTabs)
+        .field("ConfirmButton", &UnitListView::ConfirmButton);
 }

@@ -26,6 +26,10 @@ public:
     platform::Ref<platform::Toggle> Toggle;
 };
 
+namespace platform {
+class TypeRegistry;
+}
+
 class UnitListView : public BaseBehaviour {
 public:
     using Members = std::vector<std::shared_ptr<OwnedUnitModel>>;
@@ -58,8 +62,6 @@ public:
     void Choose(Entry& entry) {
         if (entry.Selectable) ItemEvent.Invoke(entry);
     }
-    // The tap form of Choose: the entry a cell shows; nothing for a cell of no entry.
-    void ChooseCell(const UnitDetailView& cell);
 
     // New entries for the fighters as given, then onDone.
     void Fill(const Members& units, const std::function<void()>& onDone) {
@@ -70,7 +72,7 @@ public:
     using ItemViews = std::vector<platform::Ref<UnitDetailView>>;
     using ItemViewsCallback = std::function<void(const ItemViews&)>;
 
-    // The cells that show the entries, in order (the document's rows).
+    // The cells that show the entries, in order (the document's rows); a tap on one chooses its entry.
     ItemViews Cells;
 
     // Source = units; the fighters of that class (every one for -1), highest rarity first (equal
@@ -84,6 +86,8 @@ public:
     void OnFilterTabChanged(UnitFilterTab& tab, bool isOn);
     // Opens the team dialog when at least one entry holds a fighter.
     void OpenTeamDialog();
+    // Cells, FilterTabs (with the UnitFilterTab type) and ConfirmButton.
+    static void RegisterType(platform::TypeRegistry& registry);
 
     virtual void Select(Entry& entry) { entry.Selected = true; }
     // The entries marked selected (the story team picker's choice).

@@ -1,7 +1,10 @@
 #include "platform/anim/animator.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <set>
 
 namespace platform {
 
@@ -35,10 +38,36 @@ bool loggingOn = true;
 
 void Animator::SetLogging(bool on) { loggingOn = on; }
 
+namespace {
+
+// The process's one copy of each name the log has seen (main thread only, as animators are).
+std::string_view Intern(std::string_view name) {
+    static std::set<std::string, std::less<>> names;
+    auto found = names.find(name);
+    if (found == names.end()) found = names.emplace(name).first;
+    return *found;
+}
+
+}  // namespace
+
 void Animator::log(CallKind kind, std::string_view name, int layer, int value, float time) {
     if (!loggingOn) return;
-    if (calls_.size() >= kLogLimit) calls_.erase(calls_.begin());
-    calls_.push_back({kind, std::string(name), layer, value, time});
+    const Call call{kind, Intern(name), layer, value, time};
+    if (calls_.size() < kLogLimit) {
+        if (calls_.capacity() < kLogLimit) calls_.reserve(kLogLimit);
+        calls_.push_back(call);
+        return;
+    }
+    calls_[oldest_] = call;
+    oldest_ = (oldest_ + 1) % kLogLimit;
+}
+
+const std::vector<Animator::Call>& Animator::calls() const {
+    if (oldest_ != 0) {
+        std::rotate(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(oldest_), calls_.end());
+        oldest_ = 0;
+    }
+    return calls_;
 }
 
 void Animator::Play(std::string_view fullPath) {
@@ -87,15 +116,24 @@ void Animator::Advance(float seconds) {
     if (layers_[0].length > 0.0f) layers_[0].normalizedTime += seconds / layers_[0].length;
 }
 
-Animator::Parameter& Animator::parameter(std::vector<Parameter>& list, std::string_view name) {
-    for (Parameter& entry : list)
+Animator::Parameter& Animator::parameter(ParameterList& list, std::string_view name) {
+    for (std::size_t i = 0; i < list.heldCount; ++i)
+        if (list.held[i].name == name) return list.held[i];
+    for (Parameter& entry : list.more)
         if (entry.name == name) return entry;
-    list.push_back({std::string(name), 0});
-    return list.back();
+    if (list.heldCount < list.held.size()) {
+        Parameter& entry = list.held[list.heldCount++];
+        entry = {Intern(name), 0};
+        return entry;
+    }
+    list.more.push_back({Intern(name), 0});
+    return list.more.back();
 }
 
-const Animator::Parameter* Animator::find(const std::vector<Parameter>& list, std::string_view name) {
-    for (const Parameter& entry : list)
+const Animator::Parameter* Animator::find(const ParameterList& list, std::string_view name) {
+    for (std::size_t i = 0; i < list.heldCount; ++i)
+        if (list.held[i].name == name) return &list.held[i];
+    for (const Parameter& entry : list.more)
         if (entry.name == name) return &entry;
     return nullptr;
 }

@@ -18,13 +18,16 @@ namespace platform {
 class Animator final : public Behaviour {
 public:
     static constexpr int kLayerCount = 4;
-    // The log keeps the latest calls only, so a long run does not grow it without end.
+    // The log keeps the latest calls only, so a long run does not grow it without end. Its storage is
+    // taken whole at the first call and then reused, and names are kept once for the process, so
+    // logging makes no heap request once an animator has logged and its names were seen.
     static constexpr std::size_t kLogLimit = 512;
 
     enum class CallKind { Trigger, ResetTrigger, Integer, Bool, Play };
     struct Call {
         CallKind kind = CallKind::Trigger;
-        std::string name;
+        // Valid for the life of the process.
+        std::string_view name;
         int layer = 0;
         int value = 0;
         float time = 0.0f;
@@ -59,8 +62,12 @@ public:
     // What the player loop runs every frame; public so that hosts without a loop can drive it.
     void UpdateStates();
 
-    const std::vector<Call>& calls() const { return calls_; }
-    void ClearCalls() { calls_.clear(); }
+    // Oldest first.
+    const std::vector<Call>& calls() const;
+    void ClearCalls() {
+        calls_.clear();
+        oldest_ = 0;
+    }
     // How often the trigger was set since the log was last cleared.
     int TriggerCount(std::string_view name) const;
     // Off: nothing is logged (a benchmark measures the caller, not the log).
@@ -77,18 +84,26 @@ private:
     void EnterState(int layer);
 
     struct Parameter {
-        std::string name;
+        std::string_view name;  // kept for the process, as the log's names are
         int value = 0;
     };
-    Parameter& parameter(std::vector<Parameter>& list, std::string_view name);
-    static const Parameter* find(const std::vector<Parameter>& list, std::string_view name);
+    // A few parameters held in place, more on the heap: most animators use a handful of names.
+    struct ParameterList {
+        std::array<Parameter, 4> held{};
+        std::size_t heldCount = 0;
+        std::vector<Parameter> more;
+    };
+    Parameter& parameter(ParameterList& list, std::string_view name);
+    static const Parameter* find(const ParameterList& list, std::string_view name);
     void log(CallKind kind, std::string_view name, int layer, int value, float time);
 
     std::array<AnimatorStateInfo, kLayerCount> layers_{};
-    std::vector<Parameter> triggers_;
-    std::vector<Parameter> integers_;
-    std::vector<Parameter> bools_;
-    std::vector<Call> calls_;
+    ParameterList triggers_;
+    ParameterList integers_;
+    ParameterList bools_;
+    // A ring once full: `oldest_` is where the next call goes; calls() puts it back in order.
+    mutable std::vector<Call> calls_;
+    mutable std::size_t oldest_ = 0;
     std::vector<StateBehaviour> stateBehaviours_;
 };
 

@@ -26,8 +26,14 @@ struct Kit {
     std::map<std::string, bool> mutes;
     std::map<std::uint32_t, Playback> playbacks;
     std::uint32_t nextPlayback = 1;
+    // A ring once full: `oldestCall` is the slot the next call overwrites.
     std::vector<std::string> calls;
+    std::size_t oldestCall = 0;
+    // Texts with room, made at the first call, that new entries take over.
+    std::vector<std::string> spareTexts;
 };
+
+constexpr std::size_t kCallTextRoom = 64;
 
 Kit& kit() {
     static Kit instance;
@@ -75,7 +81,7 @@ const CueSheet& AudioSystem::AddCueSheet(const std::string& name, const std::str
                                         "'");
         }
     }
-    Record("AddCueSheet " + name + " " + sheetFile + " " + streamFile);
+    Record({"AddCueSheet ", name, " ", sheetFile, " ", streamFile});
     const auto file = k.sheetFiles.find(sheetFile);
     std::vector<std::string> cues = file != k.sheetFiles.end() ? file->second : std::vector<std::string>{};
     k.sheets.insert_or_assign(name, CueSheet(name, sheetFile, streamFile, std::move(cues)));
@@ -83,18 +89,20 @@ const CueSheet& AudioSystem::AddCueSheet(const std::string& name, const std::str
 }
 
 void AudioSystem::RemoveCueSheet(const std::string& name) {
-    Record("RemoveCueSheet " + name);
+    Record({"RemoveCueSheet ", name});
     kit().sheets.erase(name);
 }
 
 const CueSheet* AudioSystem::GetCueSheet(const std::string& name) {
+    const CueSheet* const sheet = FindCueSheet(name);
+    if (!sheet) Debug::LogWarning("AudioSystem: cue sheet not loaded: " + name);
+    return sheet;
+}
+
+const CueSheet* AudioSystem::FindCueSheet(const std::string& name) {
     Kit& k = kit();
     const auto found = k.sheets.find(name);
-    if (found == k.sheets.end()) {
-        Debug::LogWarning("AudioSystem: cue sheet not loaded: " + name);
-        return nullptr;
-    }
-    return &found->second;
+    return found == k.sheets.end() ? nullptr : &found->second;
 }
 
 std::vector<std::string> AudioSystem::LoadedSheets() {
@@ -104,7 +112,7 @@ std::vector<std::string> AudioSystem::LoadedSheets() {
 }
 
 void AudioSystem::SetCategoryVolume(const std::string& category, float volume) {
-    Record("SetCategoryVolume " + category + " " + std::to_string(volume));
+    Record({"SetCategoryVolume ", category, " ", std::to_string(volume)});
     kit().volumes[category] = volume;
 }
 
@@ -114,7 +122,7 @@ float AudioSystem::GetCategoryVolume(const std::string& category) {
 }
 
 void AudioSystem::MuteCategory(const std::string& category, bool mute) {
-    Record(std::string(mute ? "Mute " : "Unmute ") + category);
+    Record({mute ? "Mute " : "Unmute ", category});
     kit().mutes[category] = mute;
 }
 
@@ -125,7 +133,7 @@ bool AudioSystem::IsCategoryMuted(const std::string& category) {
 
 std::uint32_t AudioSystem::StartPlayback(const std::string& sheet, const std::string& cue) {
     Kit& k = kit();
-    Record("Play " + sheet + " " + cue);
+    Record({"Play ", sheet, " ", cue});
     const std::uint32_t id = k.nextPlayback++;
     k.playbacks[id] = Playback{sheet, cue};
     return id;
@@ -138,7 +146,7 @@ PlaybackStatus AudioSystem::Status(std::uint32_t playback) {
 
 void AudioSystem::Stop(std::uint32_t playback) {
     if (playback == 0) return;
-    Record("Stop " + std::to_string(playback));
+    Record({"Stop ", std::to_string(playback)});
     if (const auto found = kit().playbacks.find(playback); found != kit().playbacks.end()) {
         found->second.status = PlaybackStatus::Stopped;
     }
@@ -146,26 +154,53 @@ void AudioSystem::Stop(std::uint32_t playback) {
 
 void AudioSystem::Pause(std::uint32_t playback) {
     if (playback == 0) return;
-    Record("Pause " + std::to_string(playback));
+    Record({"Pause ", std::to_string(playback)});
     if (const auto found = kit().playbacks.find(playback); found != kit().playbacks.end())
         found->second.paused = true;
 }
 
 void AudioSystem::Resume(std::uint32_t playback) {
     if (playback == 0) return;
-    Record("Resume " + std::to_string(playback));
+    Record({"Resume ", std::to_string(playback)});
     if (const auto found = kit().playbacks.find(playback); found != kit().playbacks.end())
         found->second.paused = false;
 }
 
 const std::vector<std::string>& AudioSystem::calls() {
-    return kit().calls;
+    Kit& k = kit();
+    if (k.oldestCall != 0) {
+        std::rotate(k.calls.begin(), k.calls.begin() + static_cast<std::ptrdiff_t>(k.oldestCall), k.calls.end());
+        k.oldestCall = 0;
+    }
+    return k.calls;
 }
-void AudioSystem::Record(std::string call) {
-    kit().calls.push_back(std::move(call));
+void AudioSystem::Record(std::initializer_list<std::string_view> parts) {
+    Kit& k = kit();
+    if (k.calls.capacity() < kCallLimit) {
+        k.calls.reserve(kCallLimit);
+        k.spareTexts.reserve(kCallLimit);
+        while (k.spareTexts.size() + k.calls.size() < kCallLimit) k.spareTexts.emplace_back().reserve(kCallTextRoom);
+    }
+    std::string* text = nullptr;
+    if (k.calls.size() < kCallLimit) {
+        if (k.spareTexts.empty()) {
+            text = &k.calls.emplace_back();
+        } else {
+            text = &k.calls.emplace_back(std::move(k.spareTexts.back()));
+            k.spareTexts.pop_back();
+        }
+    } else {
+        text = &k.calls[k.oldestCall];
+        k.oldestCall = (k.oldestCall + 1) % kCallLimit;
+    }
+    text->clear();
+    for (const std::string_view part : parts) text->append(part);
 }
 void AudioSystem::ClearCalls() {
-    kit().calls.clear();
+    Kit& k = kit();
+    for (std::string& text : k.calls) k.spareTexts.push_back(std::move(text));
+    k.calls.clear();
+    k.oldestCall = 0;
 }
 
 }  // namespace platform::audio

@@ -2,7 +2,9 @@
 // The sound kit stand-in: cue sheets added and removed by name, each holding the cues of its sheet
 // file; categories by name with a volume and a mute switch; playbacks with a status. Headless: nothing
 // sounds, and every call is recorded for tests. A new runtime starts with an empty kit. Main thread.
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -55,6 +57,8 @@ public:
     static void RemoveCueSheet(const std::string& name);
     // The loaded sheet of that name; none, with a warning naming it, when it is not loaded.
     static const CueSheet* GetCueSheet(const std::string& name);
+    // The same without the warning, for a search over sheets that need not all be loaded.
+    static const CueSheet* FindCueSheet(const std::string& name);
     static std::vector<std::string> LoadedSheets();
 
     static void SetCategoryVolume(const std::string& category, float volume);
@@ -69,9 +73,13 @@ public:
     static void Pause(std::uint32_t playback);
     static void Resume(std::uint32_t playback);
 
-    // Every call so far, one text per call ("AddCueSheet BGM_Title", "Play SE_Menu Click", ...).
+    // The latest calls, oldest first, one text per call ("AddCueSheet BGM_Title", "Play SE_Menu
+    // Click", ...); at most kCallLimit, so a long session does not grow it. Once the log is full its
+    // texts' storage is reused, so recording a call makes no heap request.
+    static constexpr std::size_t kCallLimit = 256;
     static const std::vector<std::string>& calls();
-    static void Record(std::string call);
+    // The call's text is the parts joined.
+    static void Record(std::initializer_list<std::string_view> parts);
     static void ClearCalls();
 };
 

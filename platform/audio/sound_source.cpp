@@ -29,7 +29,7 @@ std::uint32_t SoundSource::Play(int cueId) {
 }
 
 void SoundSource::Stop() {
-    AudioSystem::Record("StopSource " + gameObject().name());
+    AudioSystem::Record({"StopSource ", gameObject().name()});
     for (const std::uint32_t id : playbacks_) AudioSystem::Stop(id);
     playbacks_.clear();
 }
@@ -41,7 +41,7 @@ void SoundSource::Stop(std::uint32_t playback) {
 
 void SoundSource::setVoiceLimitGroup(int group) {
     voiceLimitGroup_ = group;
-    AudioSystem::Record("VoiceLimitGroup " + std::to_string(group));
+    AudioSystem::Record({"VoiceLimitGroup ", std::to_string(group)});
 }
 
 PlaybackStatus SoundSource::status() const {
@@ -52,7 +52,7 @@ PlaybackStatus SoundSource::status() const {
 }
 
 void SoundSource::SetControl(const std::string& control, float value) {
-    AudioSystem::Record("SetControl " + control + " " + std::to_string(value));
+    AudioSystem::Record({"SetControl ", control, " ", std::to_string(value)});
     for (auto& [name, current] : controls_) {
         if (name == control) {
             current = value;
@@ -71,7 +71,7 @@ float SoundSource::control(const std::string& name) const {
 
 void SoundListener::Initialize() {
     initialized_ = true;
-    AudioSystem::Record("Listener " + gameObject().name());
+    AudioSystem::Record({"Listener ", gameObject().name()});
 }
 
 }  // namespace platform::audio

@@ -252,7 +252,8 @@ inline constexpr const char* kResults = "results";
 }  // namespace live_event
 // A fighter's items: its unlock (one member, the unlock item's catalog id; the title's unlock records map
 // it to the fighter and the count it takes), a card crafted into its inventory (the fighter's instance id
-// and the card's catalog id; the title's craft cost is paid in soft currency) and its masteries (the
+// and the card's catalog id; the title's craft cost is paid in soft currency), a card taken out of it
+// (the fighter's and the card item's instance ids) and its masteries (the
 // fighter's instance id; the answer is the mastery record, "guid" and "masteryIds").
 namespace fighter_items {
 inline constexpr const char* kUnlockFunction = "unlockFighter";
@@ -264,9 +265,28 @@ inline constexpr const char* kCraftFunction = "craftCard";
 inline constexpr const char* kCraftFighter = "instanceId";
 inline constexpr const char* kCraftCard = "cardItemId";
 inline constexpr const char* kCraftCost = "cardCraftCost";
+// A card taken out of the fighter's inventory: the fighter's instance id and the card item's.
+inline constexpr const char* kRemoveFunction = "removeCard";
+inline constexpr const char* kRemoveFighter = "instanceId";
+inline constexpr const char* kRemoveCard = "cardInstanceId";
 inline constexpr const char* kMasteriesFunction = "getFighterMasteries";
 inline constexpr const char* kMasteriesFighter = "instanceId";
 inline constexpr const char* kMasteries = "fighterMasteries";
+// The mastery purchase: the fighter's instance id and the group and option mastery ids as decimal texts.
+// The title's option records give each option's group, switch cost and highest rank; a fighter's class
+// currency is by catalog item (the secondary currency when the title names none).
+inline constexpr const char* kBuyMasteryFunction = "buyUnitMastery";
+inline constexpr const char* kBuyMasteryFighter = "unitInstanceId";
+inline constexpr const char* kBuyMasteryGroup = "masteryId";
+inline constexpr const char* kBuyMasteryOption = "optionMasteryId";
+inline constexpr const char* kMasteryOptions = "masteryOptions";
+inline constexpr const char* kOptionGroup = "group";
+inline constexpr const char* kOptionCost = "cost";
+inline constexpr const char* kOptionMaxRank = "maxRank";
+inline constexpr const char* kClassCurrencies = "fighterClassCurrencies";
+// The answer's two records: the fighter's state and its mastery record.
+inline constexpr const char* kBoughtUnit = "unit";
+inline constexpr const char* kBoughtMasteries = "unitMastery";
 }  // namespace fighter_items
 // Small requests: a text request (one member) and a signal (no parameter); neither answer is read.
 namespace requests {

@@ -43,7 +43,10 @@ public:
     }
     std::string place() const override {
         std::string text = document_;
-        for (std::size_t i = 0; i < places_.size(); ++i) text += (i == 0 ? ": " : "/") + places_[i];
+        for (std::size_t i = 0; i < places_.size(); ++i) {
+            const bool element = places_[i].starts_with('[');
+            text += (i == 0 ? ": " : element ? "" : "/") + places_[i];
+        }
         return text;
     }
     void enter(std::string_view part) override { places_.emplace_back(part); }

@@ -3,6 +3,7 @@
 // object references. One specialisation per kind of value: numbers, bool, string, enumerations (by
 // name or number), vectors, rectangles, quaternions, colours, lists, Ref<T>, and registered records.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -34,6 +35,14 @@ void ReadRecord(const std::type_info& type, void* record, const Json& value, Rea
 void CopyRecord(const std::type_info& type, void* target, const void* source, CopyContext& context);
 void VisitRecord(const std::type_info& type, const void* record, const RefVisitor& visit);
 float ReadFloat(const Json& value, ReadContext& context);
+// Whether the value holds a {"ref": id} anywhere.
+bool HoldsLocalRef(const Json& value);
+[[noreturn]] void TooLong(const ReadContext& context, std::size_t most, std::size_t given);
+// A loaded prefab's first component that `fits`, for a reference to a component of a prefab asset;
+// null for anything else.
+Object* PrefabComponent(Object* loaded, const std::function<bool(Object*)>& fits);
+// "[index]": the place of a list's element, joined to its field's place without a separator.
+std::string ElementPart(std::size_t index);
 
 }  // namespace detail
 
@@ -51,6 +60,18 @@ struct FieldCodec {
         detail::VisitRecord(typeid(V), &value, visitor);
     }
 };
+
+namespace detail {
+
+// One element of a list field, read with its index in the place an error names.
+template <class E>
+void ReadElement(E& element, const Json& json, std::size_t index, ReadContext& context) {
+    context.enter(ElementPart(index));
+    FieldCodec<E>::read(element, json, context);
+    context.leave();
+}
+
+}  // namespace detail
 
 template <class V>
 struct PlainCopy {
@@ -179,7 +200,7 @@ struct FieldCodec<std::vector<E>> {
         // Sized first: references resolved later keep pointing at stable elements.
         value.clear();
         value.resize(json.size());
-        for (std::size_t i = 0; i < json.size(); ++i) FieldCodec<E>::read(value[i], json[i], context);
+        for (std::size_t i = 0; i < json.size(); ++i) detail::ReadElement<E>(value[i], json[i], i, context);
     }
     static void copy(std::vector<E>& target, const std::vector<E>& source, CopyContext& context) {
         target.clear();
@@ -191,12 +212,13 @@ struct FieldCodec<std::vector<E>> {
     }
 };
 
-// A fixed-size array: a list of at most N values; missing ones keep their defaults.
+// A fixed-size array: a list of at most N values; missing ones keep their defaults, more are an error.
 template <class E, std::size_t N>
 struct FieldCodec<std::array<E, N>> {
     static void read(std::array<E, N>& value, const Json& json, ReadContext& context) {
-        if (!json.is_array() || json.size() > N) detail::WrongValue(context, "a list no longer than the array");
-        for (std::size_t i = 0; i < json.size(); ++i) FieldCodec<E>::read(value[i], json[i], context);
+        if (!json.is_array()) detail::WrongValue(context, "a list");
+        if (json.size() > N) detail::TooLong(context, N, json.size());
+        for (std::size_t i = 0; i < json.size(); ++i) detail::ReadElement<E>(value[i], json[i], i, context);
     }
     static void copy(std::array<E, N>& target, const std::array<E, N>& source, CopyContext& context) {
         for (std::size_t i = 0; i < N; ++i) FieldCodec<E>::copy(target[i], source[i], context);
@@ -229,6 +251,9 @@ struct FieldCodec<Ref<T>> {
             if (!asset->is_string()) detail::WrongValue(context, "a resource path");
             Object* object = context.loadAsset(asset->get_ref<const std::string&>(), typeid(T));
             T* match = dynamic_cast<T*>(object);
+            if (!match && object)
+                match = dynamic_cast<T*>(detail::PrefabComponent(
+                    object, [](Object* part) { return dynamic_cast<T*>(part) != nullptr; }));
             if (!match)
                 throw DocumentError(context.place() + ": no asset of that type at '" +
                                     asset->get<std::string>() + "'");

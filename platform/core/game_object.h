@@ -97,10 +97,16 @@ public:
     template <class T>
     std::vector<Ref<T>> GetComponents() const {
         std::vector<Ref<T>> found;
+        GetComponents(found);
+        return found;
+    }
+    // The same into the caller's list (emptied first), whose storage is reused.
+    template <class T>
+    void GetComponents(std::vector<Ref<T>>& found) const {
+        found.clear();
         for (const auto& component : components_) {
             if (auto* match = component->template As<T>()) found.emplace_back(match);
         }
-        return found;
     }
 
     // Self first, then the descendants depth first; objects inactive in the hierarchy only when asked.

@@ -80,8 +80,9 @@ std::size_t nextFinal(const std::vector<std::size_t>& begins, std::size_t i, std
     return total;
 }
 
-void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out, bool onlyActiveSelf) {
-    std::vector<Transform*> stack{&object.transform()};
+void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out, bool onlyActiveSelf,
+                    std::vector<Transform*>& stack) {
+    stack.assign(1, &object.transform());
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
@@ -91,6 +92,11 @@ void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out, bool 
             if (!onlyActiveSelf || child.gameObject().activeSelf()) stack.push_back(&child);
         }
     }
+}
+
+void CollectSubtree(GameObject& object, std::vector<Ref<GameObject>>& out, bool onlyActiveSelf) {
+    std::vector<Transform*> stack;
+    CollectSubtree(object, out, onlyActiveSelf, stack);
 }
 
 // A scene teardown frees thousands of small blocks at once. The allocator's fast bins keep them
@@ -255,10 +261,12 @@ void Runtime::attached(Component& component) {
 // Destroyed ones go first: a null handle has no order, and the sort needs one for every pair.
 void Runtime::SortByExecutionOrder(std::vector<Ref<Behaviour>>& behaviours) {
     std::erase_if(behaviours, [](const Ref<Behaviour>& b) { return !b; });
-    std::stable_sort(behaviours.begin(), behaviours.end(),
-                     [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
-                         return a->executionOrder_ < b->executionOrder_;
-                     });
+    const auto earlier = [](const Ref<Behaviour>& a, const Ref<Behaviour>& b) {
+        return a->executionOrder_ < b->executionOrder_;
+    };
+    // Mostly one order: nothing to do, and the stable sort's buffer is not asked for.
+    if (std::is_sorted(behaviours.begin(), behaviours.end(), earlier)) return;
+    std::stable_sort(behaviours.begin(), behaviours.end(), earlier);
 }
 
 void Runtime::insertBehaviour(Behaviour& behaviour) {
@@ -341,12 +349,26 @@ void Runtime::refreshLive(Behaviour& behaviour) {
 
 void Runtime::activeInHierarchyChanged(GameObject& object) {
     if (object.sceneHandle_ == kTemplateHandle) return;
-    std::vector<Ref<GameObject>> nodes;
-    CollectSubtree(object, nodes, true);
+    // Handlers may change activations again: only the outermost call uses the kept lists.
+    ActivationBuffers local;
+    ActivationBuffers& buffers = activationDepth_ == 0 ? activationBuffers_ : local;
+    ++activationDepth_;
+    struct Leave {
+        int& depth;
+        ActivationBuffers& buffers;
+        ~Leave() {
+            --depth;
+            buffers.nodes.clear();
+            buffers.behaviours.clear();
+        }
+    } leave{activationDepth_, buffers};
+    std::vector<Ref<GameObject>>& nodes = buffers.nodes;
+    CollectSubtree(object, nodes, true, buffers.stack);
     ++iterating_;
     for (auto& node : nodes) {
         if (!node) continue;
-        for (auto& behaviour : node->GetComponents<Behaviour>()) {
+        node->GetComponents(buffers.behaviours);
+        for (auto& behaviour : buffers.behaviours) {
             if (!behaviour || !node) continue;
             if (node->activeInHierarchy()) {
                 requestWake(*behaviour);
@@ -731,9 +753,12 @@ void Runtime::runInvokes() {
 
 void Runtime::runStarts() {
     ++iterating_;
+    // The lists trade storage rather than give it up, so a frame's starts make no heap request.
+    std::vector<Ref<Behaviour>> pending;
+    pending.swap(startRound_);
     for (int round = 0; round < kMaxStartRounds && !startPending_.empty(); ++round) {
-        std::vector<Ref<Behaviour>> pending = std::move(startPending_);
-        startPending_.clear();
+        pending.clear();
+        pending.swap(startPending_);
         SortByExecutionOrder(pending);
         for (auto& ref : pending) {
             Behaviour* behaviour = ref.get();
@@ -743,6 +768,8 @@ void Runtime::runStarts() {
             Guarded([&] { behaviour->Start(); });
         }
     }
+    pending.clear();
+    startRound_.swap(pending);
     --iterating_;
 }
 

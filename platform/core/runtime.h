@@ -250,6 +250,15 @@ private:
     std::vector<Ref<GameObject>> sceneRoots_;
     TeardownBuffers teardownBuffers_;
     int teardownDepth_ = 0;
+    // The outermost activation change's lists, kept from call to call (nested ones use their own).
+    struct ActivationBuffers {
+        std::vector<Ref<GameObject>> nodes;
+        std::vector<Ref<Behaviour>> behaviours;
+        std::vector<Transform*> stack;
+    };
+    ActivationBuffers activationBuffers_;
+    int activationDepth_ = 0;
+    std::vector<Ref<Behaviour>> startRound_;  // the storage of runStarts' round list, kept between frames
     // In the order they were asked for; cancelled ones (no owner) leave at the next frame's sorting.
     std::vector<std::unique_ptr<PendingInvoke>> invokes_;
     std::unordered_map<const Object*, std::unique_ptr<Object>> assets_;

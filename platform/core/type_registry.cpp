@@ -119,6 +119,35 @@ void WrongValue(const ReadContext& context, const char* expected) {
     throw DocumentError(context.place() + ": wrong value type, expected " + expected);
 }
 
+void TooLong(const ReadContext& context, std::size_t most, std::size_t given) {
+    throw DocumentError(context.place() + ": a list of at most " + std::to_string(most) + " values, not " +
+                        std::to_string(given));
+}
+
+Object* PrefabComponent(Object* loaded, const std::function<bool(Object*)>& fits) {
+    auto* prefab = dynamic_cast<GameObject*>(loaded);
+    if (!prefab) return nullptr;
+    for (const Ref<Component>& component : prefab->GetComponents<Component>())
+        if (component && fits(component.get())) return component.get();
+    return nullptr;
+}
+
+bool HoldsLocalRef(const Json& value) {
+    if (value.is_object()) {
+        if (value.contains("ref")) return true;
+        for (const auto& [key, member] : value.items())
+            if (HoldsLocalRef(member)) return true;
+    } else if (value.is_array()) {
+        for (const Json& element : value)
+            if (HoldsLocalRef(element)) return true;
+    }
+    return false;
+}
+
+std::string ElementPart(std::size_t index) {
+    return "[" + std::to_string(index) + "]";
+}
+
 float ReadFloat(const Json& value, ReadContext& context) {
     float f = 0.0f;
     FieldCodec<float>::read(f, value, context);

@@ -1,6 +1,7 @@
 #include "platform/input/input.h"
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <vector>
 
@@ -8,6 +9,12 @@
 
 namespace platform {
 namespace {
+
+constexpr int kMouseButtons = 3;
+
+bool isMouseButton(int button) {
+    return button >= 0 && button < kMouseButtons;
+}
 
 struct Finger {
     Touch touch;
@@ -25,8 +32,10 @@ struct Pending {
 struct State {
     std::vector<Finger> fingers;  // in the order they went down
     std::vector<Pending> pending;
-    bool mouseHeld = false, mouseDown = false, mouseUp = false;
-    bool pendingMouseDown = false, pendingMouseUp = false;
+    // Per mouse button (left, right, middle).
+    std::array<bool, kMouseButtons> mouseHeld{}, mouseDown{}, mouseUp{}, pendingMouseDown{}, pendingMouseUp{};
+    // The button the mouse as touch follows: the one that went down while it was not reported.
+    int touchButton = -1;
     bool mouseAsTouch = false;
     Vector2 mouse, pendingMouse;
     std::set<std::string, std::less<>> keysHeld, keysDown, keysUp, pendingKeyDown, pendingKeyUp;
@@ -98,24 +107,36 @@ void applyTouches(float deltaSeconds) {
 void applyMouse(float deltaSeconds) {
     State& s = state();
     const Vector2 before = s.mouse;
-    s.mouseDown = s.pendingMouseDown;
-    s.mouseUp = s.pendingMouseUp;
-    if (s.mouseDown) s.mouseHeld = true;
-    if (s.mouseUp) s.mouseHeld = false;
+    for (int b = 0; b < kMouseButtons; ++b) {
+        s.mouseDown[b] = s.pendingMouseDown[b];
+        s.mouseUp[b] = s.pendingMouseUp[b];
+        if (s.mouseDown[b]) s.mouseHeld[b] = true;
+        if (s.mouseUp[b]) s.mouseHeld[b] = false;
+        s.pendingMouseDown[b] = s.pendingMouseUp[b] = false;
+    }
     s.mouse = s.pendingMouse;
-    s.pendingMouseDown = s.pendingMouseUp = false;
 
     s.reported.clear();
     for (const Finger& f : s.fingers) s.reported.push_back(f.touch);
-    if (s.mouseAsTouch && s.reported.empty() && (s.mouseHeld || s.mouseDown || s.mouseUp)) {
+    // A touch that ended last frame is gone; a new one follows the first button that went down.
+    bool began = false;
+    if (s.touchButton < 0) {
+        for (int b = 0; b < kMouseButtons && s.touchButton < 0; ++b) {
+            if (s.mouseDown[b]) s.touchButton = b;
+        }
+        began = s.touchButton >= 0;
+    }
+    if (s.mouseAsTouch && s.reported.empty() && s.touchButton >= 0) {
+        const int b = s.touchButton;
         Touch mouse;
         mouse.fingerId = 0;
+        mouse.mouseButton = b;
         mouse.position = s.mouse;
-        mouse.deltaPosition = s.mouseDown ? Vector2() : s.mouse - before;
+        mouse.deltaPosition = began ? Vector2() : s.mouse - before;
         mouse.deltaTime = deltaSeconds;
-        if (s.mouseDown)
+        if (began)
             mouse.phase = TouchPhase::Began;
-        else if (s.mouseUp)
+        else if (s.mouseUp[b])
             mouse.phase = TouchPhase::Ended;
         else
             mouse.phase = mouse.deltaPosition.x != 0.0f || mouse.deltaPosition.y != 0.0f
@@ -123,6 +144,7 @@ void applyMouse(float deltaSeconds) {
                               : TouchPhase::Stationary;
         s.reported.push_back(mouse);
     }
+    if (s.touchButton >= 0 && !s.mouseHeld[s.touchButton]) s.touchButton = -1;
 }
 
 void applyKeys() {
@@ -157,13 +179,13 @@ Touch Input::GetTouch(int index) {
 }
 
 bool Input::GetMouseButton(int button) {
-    return button == 0 && state().mouseHeld;
+    return isMouseButton(button) && state().mouseHeld[button];
 }
 bool Input::GetMouseButtonDown(int button) {
-    return button == 0 && state().mouseDown;
+    return isMouseButton(button) && state().mouseDown[button];
 }
 bool Input::GetMouseButtonUp(int button) {
-    return button == 0 && state().mouseUp;
+    return isMouseButton(button) && state().mouseUp[button];
 }
 Vector3 Input::mousePosition() {
     return state().mouse.toVector3();
@@ -213,15 +235,15 @@ void InputInjection::TouchUp(int fingerId, float x, float y) {
 void InputInjection::TouchCancel(int fingerId) {
     state().pending.push_back({Pending::Kind::Cancel, fingerId, false, {}});
 }
-void InputInjection::MouseDown(float x, float y) {
-    state().pendingMouseDown = true;
+void InputInjection::MouseDown(float x, float y, int button) {
+    if (isMouseButton(button)) state().pendingMouseDown[button] = true;
     state().pendingMouse = {x, y};
 }
 void InputInjection::MouseMove(float x, float y) {
     state().pendingMouse = {x, y};
 }
-void InputInjection::MouseUp(float x, float y) {
-    state().pendingMouseUp = true;
+void InputInjection::MouseUp(float x, float y, int button) {
+    if (isMouseButton(button)) state().pendingMouseUp[button] = true;
     state().pendingMouse = {x, y};
 }
 void InputInjection::KeyDown(std::string_view name) {

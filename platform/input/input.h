@@ -1,5 +1,5 @@
 #pragma once
-// Touches, mouse button 0 and keys as the game reads them in a frame. The state changes only when
+// Touches, the mouse's three buttons and keys as the game reads them in a frame. The state changes only when
 // a frame is advanced (by the player loop, at the frame's start): what was injected since then
 // becomes this frame's touches, button and key transitions. Process-wide, main thread only.
 #include <string>
@@ -16,12 +16,13 @@ public:
     // Touch i of this frame, in the order the fingers went down; out of range gives an empty touch.
     static Touch GetTouch(int index);
 
-    // Button 0 only; other buttons are never down.
+    // Buttons 0 (left), 1 (right) and 2 (middle); any other is never down.
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
     static Vector3 mousePosition();
-    // When set, the mouse is reported as touch 0 while no finger touches.
+    // When set, the mouse is reported as touch 0 while no finger touches: from a button going down
+    // until that button comes up (the touch names it); other buttons meanwhile change nothing.
     static bool mouseAsTouch();
     static void SetMouseAsTouch(bool on);
 
@@ -45,9 +46,10 @@ public:
     static void TouchUp(int fingerId);
     static void TouchUp(int fingerId, float x, float y);
     static void TouchCancel(int fingerId);
-    static void MouseDown(float x, float y);
+    // Button 0 is the left, 1 the right, 2 the middle; another is ignored (the mouse still moves).
+    static void MouseDown(float x, float y, int button = 0);
     static void MouseMove(float x, float y);
-    static void MouseUp(float x, float y);
+    static void MouseUp(float x, float y, int button = 0);
     static void KeyDown(std::string_view name);
     static void KeyUp(std::string_view name);
     // Where a finger is (or will be after the pending injections); false when it is not down.

@@ -13,6 +13,8 @@ struct Touch {
     float deltaTime = 0.0f;  // since the previous frame
     int tapCount = 1;
     TouchPhase phase = TouchPhase::Began;
+    // The mouse reported as a touch: the button it follows (0 left, 1 right, 2 middle); 0 for a finger.
+    int mouseButton = 0;
 };
 
 }  // namespace platform

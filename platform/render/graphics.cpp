@@ -90,6 +90,34 @@ void Graphics::BlitMultiTap(const RenderTexture& source, RenderTexture& destinat
 
 const std::vector<Graphics::BlitRecord>& Graphics::Recorded() { return records(); }
 
-void Graphics::ClearRecorded() { records().clear(); }
+namespace {
+
+struct QueuedMeshes {
+    Graphics::DrawMeshRecord last;
+    int count = 0;
+};
+
+QueuedMeshes& queued() {
+    static QueuedMeshes meshes;
+    return meshes;
+}
+
+}  // namespace
+
+void Graphics::DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material* material, int layer, int submesh,
+                        bool castShadows, bool receiveShadows, bool useLightProbes) {
+    QueuedMeshes& q = queued();
+    q.last = {&mesh, matrix, material, layer, submesh, false, castShadows, receiveShadows, useLightProbes};
+    ++q.count;
+}
+
+int Graphics::DrawMeshQueuedCount() { return queued().count; }
+
+const Graphics::DrawMeshRecord& Graphics::LastDrawMesh() { return queued().last; }
+
+void Graphics::ClearRecorded() {
+    records().clear();
+    queued() = {};
+}
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/math/matrix4x4.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector2.h"
 #include "platform/math/vector3.h"
@@ -38,6 +39,25 @@ public:
                             const Material& material);
     static int DrawMeshCount();
 
+    // A mesh queued for the cameras' next render. Only the last one is kept, and a count, so that a
+    // per-frame caller costs no allocation.
+    struct DrawMeshRecord {
+        const Mesh* mesh = nullptr;
+        Matrix4x4 matrix;
+        const Material* material = nullptr;
+        int layer = 0;
+        int submesh = 0;
+        bool hasPropertyBlock = false;
+        bool castShadows = false;
+        bool receiveShadows = false;
+        bool useLightProbes = true;
+    };
+    static void DrawMesh(const Mesh& mesh, const Matrix4x4& matrix, const Material* material, int layer,
+                         int submesh = 0, bool castShadows = false, bool receiveShadows = false,
+                         bool useLightProbes = true);
+    static int DrawMeshQueuedCount();
+    static const DrawMeshRecord& LastDrawMesh();
+
     // The screen's pixels, row 0 at the top: cameras without a target render here and captures read
     // from here. Off unless switched on (tests, tools that write captures), so frames cost nothing.
     static void SetFrameBufferEnabled(bool enabled);
@@ -46,6 +66,7 @@ public:
     static RenderTexture* FrameBufferTarget();
 
     static const std::vector<BlitRecord>& Recorded();
+    // Clears the blits and the queued meshes.
     static void ClearRecorded();
 };
 

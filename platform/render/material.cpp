@@ -16,6 +16,8 @@ Ref<Material> Material::Create(const Material& source) {
     material->floats_ = source.floats_;
     material->matrices_ = source.matrices_;
     material->textures_ = source.textures_;
+    material->textureOffsets_ = source.textureOffsets_;
+    material->textureScales_ = source.textureScales_;
     material->keywords_ = source.keywords_;
     material->renderQueue_ = source.renderQueue_;
     material->setName(source.name() + " (Instance)");
@@ -30,6 +32,16 @@ Color Material::GetColor(std::string_view property) const {
 float Material::GetFloat(std::string_view property) const {
     const auto it = floats_.find(property);
     return it == floats_.end() ? 0.0f : it->second;
+}
+
+Vector2 Material::GetTextureOffset(std::string_view property) const {
+    const auto it = textureOffsets_.find(property);
+    return it == textureOffsets_.end() ? Vector2{0.0f, 0.0f} : it->second;
+}
+
+Vector2 Material::GetTextureScale(std::string_view property) const {
+    const auto it = textureScales_.find(property);
+    return it == textureScales_.end() ? Vector2{1.0f, 1.0f} : it->second;
 }
 
 Matrix4x4 Material::GetMatrix(std::string_view property) const {

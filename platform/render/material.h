@@ -9,6 +9,7 @@
 #include "platform/core/scriptable_object.h"
 #include "platform/math/color.h"
 #include "platform/math/matrix4x4.h"
+#include "platform/math/vector2.h"
 #include "platform/render/shader.h"
 
 namespace platform {
@@ -43,6 +44,15 @@ public:
     void SetTexture(std::string_view property, const Texture* texture) { textures_[std::string(property)] = texture; }
     const Texture* GetTexture(std::string_view property) const;
     const Texture* mainTexture() const { return GetTexture(kMainTextureProperty); }
+    // A texture property's placement: offset (0, 0) and scale (1, 1) until set.
+    void SetTextureOffset(std::string_view property, const Vector2& offset) {
+        textureOffsets_[std::string(property)] = offset;
+    }
+    Vector2 GetTextureOffset(std::string_view property) const;
+    void SetTextureScale(std::string_view property, const Vector2& scale) {
+        textureScales_[std::string(property)] = scale;
+    }
+    Vector2 GetTextureScale(std::string_view property) const;
     void setMainTexture(const Texture* texture) { SetTexture(kMainTextureProperty, texture); }
     void EnableKeyword(std::string_view keyword) { keywords_.emplace(keyword); }
     void DisableKeyword(std::string_view keyword) { keywords_.erase(std::string(keyword)); }
@@ -59,6 +69,8 @@ private:
     std::map<std::string, float, std::less<>> floats_;
     std::map<std::string, Matrix4x4, std::less<>> matrices_;
     std::map<std::string, const Texture*, std::less<>> textures_;
+    std::map<std::string, Vector2, std::less<>> textureOffsets_;
+    std::map<std::string, Vector2, std::less<>> textureScales_;
     std::set<std::string> keywords_;
     int renderQueue_ = kDefaultRenderQueue;
 };

@@ -50,6 +50,10 @@ public:
     void setReceiveShadows(bool receive) { receiveShadows_ = receive; }
     bool castShadows() const { return castShadows_; }
     void setCastShadows(bool cast) { castShadows_ = cast; }
+    const std::string& sortingLayerName() const { return sortingLayerName_; }
+    void setSortingLayerName(std::string name) { sortingLayerName_ = std::move(name); }
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
     bool useLightProbes() const { return useLightProbes_; }
     void setUseLightProbes(bool use) { useLightProbes_ = use; }
 
@@ -72,6 +76,8 @@ private:
     bool receiveShadows_ = true;
     bool castShadows_ = true;
     bool useLightProbes_ = true;
+    std::string sortingLayerName_;
+    int sortingOrder_ = 0;
     Ref<Material> sharedMaterial_;
     Ref<Material> ownMaterial_;
     std::vector<Ref<Material>> moreMaterials_;

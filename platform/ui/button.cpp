@@ -9,7 +9,7 @@ bool Button::Click() {
 }
 
 void Button::OnPointerClick(PointerEventData& eventData) {
-    (void)eventData;
+    if (eventData.button != PointerEventData::InputButton::Left) return;
     if (IsInteractable()) Click();
 }
 

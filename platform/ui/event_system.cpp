@@ -278,6 +278,7 @@ void EventSystem::Update() {
                 taken = Pointers{{touch.fingerId, PointerEventData{}}}.extract(touch.fingerId);
             }
             taken.mapped().pointerId = touch.fingerId;
+            taken.mapped().button = static_cast<PointerEventData::InputButton>(touch.mouseButton);
             taken.mapped().position = touch.position;
             Aim(taken.mapped(), touch.position);
             Press(taken.mapped());

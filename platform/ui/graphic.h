@@ -5,6 +5,8 @@
 #include <unordered_set>
 
 #include "platform/core/behaviour.h"
+#include "platform/core/object.h"
+#include "platform/render/material.h"
 #include "platform/math/color.h"
 
 namespace platform {
@@ -31,8 +33,12 @@ public:
     Tween& TweenAlpha(const Object& owner, float to, float seconds);
     Tween& TweenAlpha(float to, float seconds);
     void setRaycastTarget(bool target) { raycastTarget_ = target; }
+    // The material it is drawn with; none: the UI's default.
+    const Ref<Material>& material() const { return material_; }
+    void setMaterial(const Ref<Material>& material) { material_ = material; }
 
 private:
+    Ref<Material> material_;
     Color color_{1.0f, 1.0f, 1.0f, 1.0f};
     bool raycastTarget_ = true;
 };

@@ -23,17 +23,40 @@ float Flag(bool on) {
     return on ? 1.0f : 0.0f;
 }
 
-std::vector<RectTransform*> LayoutChildren(const RectTransform& rect) {
-    std::vector<RectTransform*> children;
-    for (int i = 0; i < rect.childCount(); ++i) {
-        auto* child = rect.GetChild(i).As<RectTransform>();
-        if (!child || !child->gameObject().activeSelf()) continue;
-        const Ref<LayoutElement> element = child->gameObject().GetComponent<LayoutElement>();
-        if (element && element->ignoreLayout) continue;
-        children.push_back(child);
-    }
-    return children;
+// The child lists of the levels being laid out, one after another: a level appends its own, works on
+// it by index (deeper levels append after it) and drops it when done. A pass reuses the storage of the
+// last, so an unchanged hierarchy lays out without a heap request. Main thread only, as the UI is.
+std::vector<RectTransform*>& childArena() {
+    static std::vector<RectTransform*> arena;
+    return arena;
 }
+
+// The children a layout places, appended to the arena, which drops them again when this goes.
+class LayoutChildren {
+public:
+    explicit LayoutChildren(const RectTransform& rect) : begin_(childArena().size()) {
+        std::vector<RectTransform*>& arena = childArena();
+        for (int i = 0; i < rect.childCount(); ++i) {
+            auto* child = rect.GetChild(i).As<RectTransform>();
+            if (!child || !child->gameObject().activeSelf()) continue;
+            const Ref<LayoutElement> element = child->gameObject().GetComponent<LayoutElement>();
+            if (element && element->ignoreLayout) continue;
+            arena.push_back(child);
+        }
+        end_ = arena.size();
+    }
+    ~LayoutChildren() { childArena().resize(begin_); }
+    LayoutChildren(const LayoutChildren&) = delete;
+    LayoutChildren& operator=(const LayoutChildren&) = delete;
+
+    std::size_t size() const { return end_ - begin_; }
+    bool empty() const { return end_ == begin_; }
+    RectTransform& operator[](std::size_t i) const { return *childArena()[begin_ + i]; }
+
+private:
+    std::size_t begin_;
+    std::size_t end_;
+};
 
 // Preferred extent along one axis (0 x, 1 y).
 float Preferred(const RectTransform& rect, int axis) {
@@ -42,9 +65,9 @@ float Preferred(const RectTransform& rect, int axis) {
         const float pad = axis == 0 ? group->padding.left + group->padding.right
                                     : group->padding.top + group->padding.bottom;
         float content = 0.0f;
-        const std::vector<RectTransform*> children = LayoutChildren(rect);
-        for (const RectTransform* child : children) {
-            const float size = Preferred(*child, axis);
+        const LayoutChildren children(rect);
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const float size = Preferred(children[i], axis);
             content = along ? content + size : std::max(content, size);
         }
         if (along && children.size() > 1) content += group->spacing * static_cast<float>(children.size() - 1);
@@ -75,7 +98,7 @@ void Resolve(RectTransform& rect) {
         if (fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize)
             SetSize(rect, 1, Preferred(rect, 1));
     }
-    const std::vector<RectTransform*> children = LayoutChildren(rect);
+    const LayoutChildren children(rect);
     if (const Ref<LayoutGroup> group = rect.gameObject().GetComponent<LayoutGroup>()) {
         const int along = group->vertical() ? 1 : 0;
         const Rect area = rect.rect();
@@ -83,12 +106,16 @@ void Resolve(RectTransform& rect) {
                                 area.height - group->padding.top - group->padding.bottom};
         const bool control[2] = {group->childControlWidth, group->childControlHeight};
         const bool expand[2] = {group->childForceExpandWidth, group->childForceExpandHeight};
-        std::vector<float> sizes[2];
+        // Used before any deeper level runs, so one pair of lists serves every level.
+        static std::vector<float> sizes[2];
+        sizes[0].clear();
+        sizes[1].clear();
         float used = 0.0f;
-        for (RectTransform* child : children) {
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            const RectTransform& child = children[i];
             for (int axis = 0; axis < 2; ++axis) {
-                float size = control[axis] ? Preferred(*child, axis)
-                                           : (axis == 0 ? child->rect().width : child->rect().height);
+                float size = control[axis] ? Preferred(child, axis)
+                                           : (axis == 0 ? child.rect().width : child.rect().height);
                 if (axis != along && expand[axis] && control[axis]) size = inner[axis];
                 sizes[axis].push_back(size);
             }
@@ -101,7 +128,7 @@ void Resolve(RectTransform& rect) {
         }
         float cursor = along == 0 ? group->padding.left : group->padding.top;
         for (std::size_t i = 0; i < children.size(); ++i) {
-            RectTransform& child = *children[i];
+            RectTransform& child = children[i];
             const float w = sizes[0][i];
             const float h = sizes[1][i];
             child.setAnchorMin({0.0f, 1.0f});
@@ -113,7 +140,7 @@ void Resolve(RectTransform& rect) {
             cursor += (along == 0 ? w : h) + group->spacing;
         }
     }
-    for (RectTransform* child : children) Resolve(*child);
+    for (std::size_t i = 0; i < children.size(); ++i) Resolve(children[i]);
 }
 
 }  // namespace

@@ -27,7 +27,11 @@ struct RaycastResult {
 };
 
 struct PointerEventData {
+    // The mouse button of the press; a finger is the left button.
+    enum class InputButton { Left = 0, Right = 1, Middle = 2 };
+
     int pointerId = 0;
+    InputButton button = InputButton::Left;
     // Screen pixels from the bottom-left.
     Vector2 position;
     // Movement since the previous frame.

@@ -9,12 +9,12 @@ bool Selectable::IsInteractable() const {
 }
 
 void Selectable::OnPointerDown(PointerEventData& eventData) {
-    (void)eventData;
+    if (eventData.button != PointerEventData::InputButton::Left) return;
     pressed_ = true;
 }
 
 void Selectable::OnPointerUp(PointerEventData& eventData) {
-    (void)eventData;
+    if (eventData.button != PointerEventData::InputButton::Left) return;
     pressed_ = false;
 }
 

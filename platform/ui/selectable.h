@@ -2,7 +2,8 @@
 
 // The base of the UI controls a pointer presses: an interactable switch that canvas groups above can
 // also turn off, and whether a pointer holds it down. It takes the presses under it, so a view that
-// drags around it (a scroll view) releases it without a click when the drag begins.
+// drags around it (a scroll view) releases it without a click when the drag begins. Only the left
+// button (or a finger) presses it; the right and middle buttons pass it by, as they do its click.
 
 #include "platform/core/behaviour.h"
 #include "platform/ui/pointer_handlers.h"

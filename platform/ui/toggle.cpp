@@ -16,7 +16,7 @@ bool Toggle::Click() {
 }
 
 void Toggle::OnPointerClick(PointerEventData& eventData) {
-    (void)eventData;
+    if (eventData.button != PointerEventData::InputButton::Left) return;
     if (IsInteractable()) Click();
 }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/graphic_raycaster.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/layout_group.h"
 #include "platform/ui/rect_mask_2d.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
@@ -44,7 +45,13 @@ void RegisterUiToolkitTypes(TypeRegistry& registry) {
     registry.add<Graphic>("Graphic").base<Behaviour>().property<bool>(
         "raycastTarget", [](const Graphic& g) { return g.raycastTarget(); },
         [](Graphic& g, bool on) { g.setRaycastTarget(on); });
-    registry.add<Text>("Text").base<Graphic>();
+    // Labels are authored in documents; a set text is a layout change, so it goes through the setter.
+    registry.add<Text>("Text")
+        .base<Graphic>()
+        .property<std::string>(
+            "text", [](const Text& t) { return t.text(); }, [](Text& t, const std::string& v) { t.setText(v); })
+        .property<int>(
+            "fontSize", [](const Text& t) { return t.fontSize(); }, [](Text& t, int size) { t.setFontSize(size); });
     registry.add<Image>("Image").base<Graphic>();
     registry.add<Toggle>("Toggle").base<Behaviour>();
     registry.add<CanvasGroup>("CanvasGroup")
@@ -56,6 +63,13 @@ void RegisterUiToolkitTypes(TypeRegistry& registry) {
     registry.add<RectMask2D>("RectMask2D").base<Behaviour>();
     registry.add<GraphicRaycaster>("GraphicRaycaster").base<Behaviour>();
     registry.add<InputField>("InputField").base<Behaviour>();
+    // Item lists stack their items with a layout group.
+    registry.add<VerticalLayoutGroup>("VerticalLayoutGroup")
+        .base<Behaviour>()
+        .field("spacing", static_cast<float VerticalLayoutGroup::*>(&LayoutGroup::spacing))
+        .field("childControlWidth", static_cast<bool VerticalLayoutGroup::*>(&LayoutGroup::childControlWidth))
+        .field("childForceExpandWidth",
+               static_cast<bool VerticalLayoutGroup::*>(&LayoutGroup::childForceExpandWidth));
     registry.add<Dropdown>("Dropdown").base<Behaviour>();
     registry.add<ScrollRect>("ScrollRect")
         .base<Behaviour>()

@@ -1,7 +1,9 @@
 # The headless game (GAME) as a user runs it, by CASE, in a folder of the case's own (WORK):
 #   loop          the default run exits 0 and its session log holds the loop in order: the boot's steps
 #                 1-7 at 0, 25, 50, 75 and 100 %, 0 % again at step 11 and 100 % at step 26, home, the
-#                 quit confirmation and the quit; it prints the figures to home and for the loop
+#                 auto-played fight the player wins, the results panel with what the local backend
+#                 granted (100 SC, 50 XP, the chest, the potion) and the wallet grown by it, the quit
+#                 confirmation and the quit; it prints the figures to home and for the loop
 #   second-start  a second run on that folder logs in with the same player id, shows one more live-event
 #                 fight played and, at home, the balances the first run's results showed; --fresh
 #                 starts a new account with no fight played
@@ -89,11 +91,24 @@ if(CASE STREQUAL "loop")
   # The battle scene comes additively through the scene transition service when the game manager boots.
   expect_in_order("${first_log}" "boot-step\t13 " "transition\tstarted" "transition\tfinished" "scene\tloaded Battle"
     "boot-step\t27 ")
-  # The loop after home, through the least forms of its panels, a real battle and the results.
-  expect_in_order("${first_log}" "home\t" "panel\tBattleModeScreen" "panel\tLiveEventScreen"
+  # The loop after home: the battle-mode screen's live-event page, its fight set-up, a real battle and
+  # the results.
+  expect_in_order("${first_log}" "home\t" "panel\tBattleModeScreen" "page\tLiveEventPage"
     "live-event\twinter-cup \"Winter cup\", [0-9] of 4 fights played"
-    "panel\tLiveEventFightSetup" "battle-start\t" "auto-play\t" "battle-result\twinner [01], round [0-9]+, rounds won [0-9]+:[0-9]+"
-    "rewards\tRewards: " "saved\t" "panel\tResultsScreen" "panel\tHome" "dialog\tQuit: " "quit\tby the game")
+    "script\t[0-9]+: tap StartButton" "script\t[0-9]+: tap TeamListDialog/FightButton" "battle-start\t" "auto-play\t" "battle-result\twinner 0, round [0-9]+, rounds won [1-9]:0"
+    "rewards\tRewards: 100 SC, 50 XP, chest_wood" "saved\t"
+    "results-panel\tRewards: 100 SC, 50 XP, chest_wood, potion_health" "panel\tResultsScreen"
+    "panel\tHome" "dialog\tQuit: " "quit\tby the game")
+  # The won fight's currencies reach the wallet: home's balances, then the results panel's.
+  first_match("${first_log}" "\tbalances\t[^\n]*SC=([0-9]+)[^\n]*\n[^\n]*\thome\t" home_soft)
+  first_match("${first_log}" "\tbalances\t[^\n]*XP=([0-9]+)[^\n]*\n[^\n]*\thome\t" home_experience)
+  first_match("${first_log}" "\tpanel\tResultsScreen\n[^\n]*\tbalances\t[^\n]*SC=([0-9]+)" results_soft)
+  first_match("${first_log}" "\tpanel\tResultsScreen\n[^\n]*\tbalances\t[^\n]*XP=([0-9]+)" results_experience)
+  math(EXPR soft_gain "${results_soft} - ${home_soft}")
+  math(EXPR experience_gain "${results_experience} - ${home_experience}")
+  if(NOT soft_gain EQUAL 100 OR NOT experience_gain EQUAL 50)
+    message(FATAL_ERROR "the won fight changed SC by ${soft_gain} and XP by ${experience_gain}, not 100 and 50\n${first_log}")
+  endif()
   # Home's fighter preview is a match of its own; only the fight is played by auto-play.
   if(first_log MATCHES "has no auto-play controller")
     message(FATAL_ERROR "a match other than the fight was given to auto-play\n${first_log}")

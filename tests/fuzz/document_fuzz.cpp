@@ -1,6 +1,7 @@
 // Scene, prefab and asset documents arrive inside downloaded bundles: any bytes must load or fail with a
 // document error, never crash, hang or leave half a scene behind.
 // Input: [1 byte: 0 scene, 1 prefab, 2 asset][document text].
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -54,6 +55,7 @@ public:
     Ref<GameObject> target;
     Ref<FuzzProbe> peer;
     Ref<FuzzAsset> asset;
+    std::array<Ref<GameObject>, 3> slots;
 };
 
 void RegisterTypes() {
@@ -75,7 +77,8 @@ void RegisterTypes() {
         .field("part", &FuzzProbe::part)
         .field("target", &FuzzProbe::target)
         .field("peer", &FuzzProbe::peer)
-        .field("asset", &FuzzProbe::asset);
+        .field("asset", &FuzzProbe::asset)
+        .field("slots", &FuzzProbe::slots);
 }
 
 // Resources the documents may place or refer to: a nested prefab, a prefab that places itself, an asset.

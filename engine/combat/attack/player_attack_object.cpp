@@ -146,8 +146,10 @@ void PlayerAttackObject::setup(const PlayerAttackData& attack, const PlayerAttac
 
 std::shared_ptr<PlayerAttackObject::State> PlayerAttackObject::lockOwnerState() const {
     std::shared_ptr<State> owner = ownerState_.lock();
-    if (!owner || owner->id == CharacterMotHead::kKilledId) return nullptr;
-    return owner->stateKey() == getOwnerStateKey() ? owner : nullptr;
+    if (!owner || owner->id == CharacterMotHead::kKilledId || owner->stateKey() != getOwnerStateKey())
+        return nullptr;
+    // Returned as it is: a conditional expression would copy it, one more count up and down.
+    return owner;
 }
 
 bool PlayerAttackObject::isActiveNow(bool /*flag*/) const {

@@ -44,6 +44,9 @@ inline Vector unitOr(const Vector& v, const Vector& fallback) {
 
 // Wraps a turn fraction into [-0.5, 0.5).
 inline float wrapTurn(float turns) {
+    // Mostly the angle is inside already: turns + 0.5 lies in [+0, 0.75), whose floor is +0, and
+    // turns - +0 is turns to the bit (-0 included). Comparisons fail for NaN.
+    if (turns >= -0.5f && turns < 0.25f) return turns;
     if (!std::isfinite(turns)) return 0.0f;
     const float wrapped = turns - std::floor(turns + 0.5f);
     return wrapped >= 0.5f ? wrapped - 1.0f : wrapped;
@@ -58,7 +61,9 @@ inline float yawOf(const Vector& d) {
 inline float pitchOf(const Vector& d) {
     const float len = length(d);
     if (!(len > 0.0f) || !std::isfinite(len)) return 0.0f;
-    const float s = std::fmax(-1.0f, std::fmin(1.0f, d.y / len));
+    float s = d.y / len;
+    // Strictly inside, both bounds give s back: no call for them.
+    if (!(s > -1.0f && s < 1.0f)) s = std::fmax(-1.0f, std::fmin(1.0f, s));
     return std::asin(s) / kTurn;
 }
 // The unit vector of a yaw and a pitch (turns).

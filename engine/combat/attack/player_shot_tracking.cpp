@@ -56,6 +56,8 @@ Vector vec(const std::array<float, 3>& a) {
 
 // lo and hi come from data and may be crossed: never undefined, hi wins then.
 float clampRange(float v, float lo, float hi) {
+    // Strictly inside, fmax and fmin give v back (never for NaN or crossed bounds): no call for them.
+    if (v > lo && v < hi) return v;
     return std::fmin(std::fmax(v, lo), hi);
 }
 bool inRange(float v, float lo, float hi) {
@@ -390,8 +392,10 @@ void PlayerShotTracking::steer(HitCheckManager* hitCheck, float dt) {
 
 void PlayerShotTracking::accelerate(float dt) {
     const PlayerAttackHitData& hit = *hitData_;
-    fallSpeed_ =
-        std::fmin(fallSpeed_ + hit.fallAccel / kFramesPerSecond * dt, hit.maxFallSpeed / kFramesPerSecond);
+    const float fall = fallSpeed_ + hit.fallAccel / kFramesPerSecond * dt;
+    const float maxFall = hit.maxFallSpeed / kFramesPerSecond;
+    // Below the cap fmin gives fall back: no call for it.
+    fallSpeed_ = fall < maxFall ? fall : std::fmin(fall, maxFall);
     velocity_ =
         add(velocity_, scale(point(acceleration_.x, acceleration_.y - fallSpeed_, acceleration_.z), dt));
     const float speed = length(velocity_);
@@ -405,7 +409,7 @@ void PlayerShotTracking::accelerate(float dt) {
         clearAcceleration();
     } else if ((hit.acceleration >= 0.0f && speed >= limit) || (hit.acceleration < 0.0f && speed <= limit)) {
         // A shot without motion has no direction to hold a speed along.
-        if (speed > 0.0f) velocity_ = scale(velocity_, std::fmax(limit, 0.0f) / speed);
+        if (speed > 0.0f) velocity_ = scale(velocity_, (limit > 0.0f ? limit : std::fmax(limit, 0.0f)) / speed);
         clearAcceleration();
     }
 }

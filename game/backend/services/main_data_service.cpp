@@ -49,7 +49,7 @@ void MainDataService::Init(UserDataStore& userData, DoneCallback onDone, ErrorCa
                                                                     }),
                                                          onError);
                                        }),
-                            MessageOnly(onError), ModelDialogs::ServerErrorPolicy());
+                            WhileAliveIfSet(*this, MessageOnly(onError)), ModelDialogs::ServerErrorPolicy());
 }
 
 void MainDataService::OnPlayerUpdate(const PlayerUpdateRecord& update) {
@@ -63,7 +63,7 @@ void MainDataService::RefreshWallet(DoneCallback onDone, ErrorCallback onError) 
                                    UpdateLevel();
                                    if (onDone) onDone();
                                }),
-                    std::move(onError));
+                    WhileAliveIfSet(*this, std::move(onError)));
 }
 
 void MainDataService::UpdateLevel() {

@@ -69,14 +69,14 @@ public:
     std::optional<DeckList> GetMemberLists(const std::string& instanceId, const std::string& fighterKey,
                                            const CardPool& ownedCards) override;
     // The deck of the fighter's record of that id, of the owned cards the record lists; null without it.
-    std::shared_ptr<CardDeck> BuildCardDeck(const std::string& instanceId, const std::string& fighterKey,
-                                            std::int32_t deckId, const CardPool& ownedCards) const;
+    virtual std::shared_ptr<CardDeck> BuildCardDeck(const std::string& instanceId, const std::string& fighterKey,
+                                                    std::int32_t deckId, const CardPool& ownedCards) const;
     // Null when the fighter has no list or no record of that id.
     const DeckRecord* FindMemberListRecord(const std::string& instanceId, std::int32_t deckId) const;
 
     // Stores a new record for the deck; onCreated gets the id the server gave it.
-    void CreateMemberList(const std::string& instanceId, const CardDeck& deck, CreatedAction onCreated,
-                          ErrorAction onError);
+    virtual void CreateMemberList(const std::string& instanceId, const CardDeck& deck, CreatedAction onCreated,
+                                  ErrorAction onError);
     // Updates the fighter's records from the decks of the same id, drops the others, and saves the list.
     void UpdateMemberLists(const std::string& instanceId, const DeckList& decks, SuccessAction onSuccess,
                            ErrorAction onError) override;

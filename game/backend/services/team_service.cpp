@@ -154,9 +154,20 @@ void TeamService::SaveTeam(int mode, DoneCallback onSaved, ErrorCallback onError
 TeamPayload TeamService::BuildTeamPayload(const Members* members) {
     if (!members) throw std::runtime_error(kNoMembers);
     TeamPayload payload;
-    for (const std::shared_ptr<OwnedUnitModel>& member : *members) {
-        if (!member) throw std::runtime_error(kNoMembers);
-        if (member->get_OwnerId() == kOwnOwner) {
+    for (const std::shared_ptr<OwnedUnitModel>& listed : *members) {
+        if (!listed) throw std::runtime_error(kNoMembers);
+        if (listed->get_OwnerId() == kOwnOwner) {
+            // A team the server confirmed holds its copies of the fighters: the player's own fighter
+            // of the same instance is the one that must be able to fight.
+            std::shared_ptr<OwnedUnitModel> member = listed;
+            if (!member->get_IsOwn()) {
+                for (const std::shared_ptr<OwnedUnitModel>& unit : Roster()) {
+                    if (unit && unit->get_IsOwn() && unit->get_InstanceId() == listed->get_InstanceId()) {
+                        member = unit;
+                        break;
+                    }
+                }
+            }
             if (!member->get_CanFight() || !member->get_IsOwn()) {
                 SendResetAllTeams([] {}, [](const std::string&) {});
                 throw std::runtime_error(kNotOwnFighter);
@@ -165,6 +176,7 @@ TeamPayload TeamService::BuildTeamPayload(const Members* members) {
             payload.OwnInstanceIds.push_back(item ? item->InstanceId : member->get_InstanceId());
             continue;
         }
+        const std::shared_ptr<OwnedUnitModel>& member = listed;
         if (payload.FriendId) throw std::runtime_error(kTooManyBorrowed);
         payload.FriendId = member->get_OwnerId();
     }

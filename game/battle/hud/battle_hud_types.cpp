@@ -45,7 +45,8 @@ void BattleHud::RegisterHudWidgetTypes(platform::TypeRegistry& registry) {
             .base<Behaviour>()
             .field("DigitSprites", &DigitNumberView::DigitSprites)
             .field("Digits", &DigitNumberView::Digits)
-            .field("ShowLeadingZeros", &DigitNumberView::ShowLeadingZeros);
+            .field("ShowLeadingZeros", &DigitNumberView::ShowLeadingZeros)
+            .field("WidthMode", &DigitNumberView::WidthMode);
     if (!registry.find<WorldPointFollower>())
         registry.add<WorldPointFollower>("WorldPointFollower").base<Behaviour>();
     registry.add<BattleHpGauge>("BattleHpGauge")

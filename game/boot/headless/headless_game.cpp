@@ -23,12 +23,13 @@
 #include "game/backend/services/live_event_service.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/web_client_setup.h"
+#include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_resource_locations.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_types.h"
+#include "game/battle/bridge/battle_auto_player.h"
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/cpu_ai_data_loader.h"
-#include "game/battle/fighter_auto_controller.h"
 #include "game/battle/game_manager.h"
 #include "game/boot/app_start_controller.h"
 #include "game/boot/boot_events.h"
@@ -50,7 +51,6 @@
 #include "game/framework/save_data_store.h"
 #include "game/framework/service_locator.h"
 #include "game/framework/transform_util.h"
-#include "game/screens/live_events/live_event_fight_setup.h"
 #include "game/screens/results/results_screen_controller.h"
 #include "game/services/scene_transition_service.h"
 #include "game/ui/consent_panel.h"
@@ -88,8 +88,11 @@ constexpr std::chrono::microseconds kLoadingPause{500};
 constexpr const char* kBundleCache = "bundles";
 constexpr int kHiddenUiLayer = 8;
 constexpr int kTouchBlockerLayer = 9;
-constexpr const char* kLiveEventPanel = "LiveEventScreen";
+// The battle-mode screen's live-event page (a page of its builder, not a panel of its own).
+constexpr const char* kLiveEventPage = "LiveEventPage";
 constexpr const char* kResultsPanel = "ResultsScreen";
+// The auto-played fighter's own numbers: the same every run, so a fight repeats exactly.
+constexpr std::uint32_t kAutoPlaySeed = 20161025u;
 
 double Milliseconds(Clock::duration elapsed) {
     return std::chrono::duration<double, std::milli>(elapsed).count();
@@ -118,7 +121,6 @@ void ForgetDevice(const std::filesystem::path& data) {
 void RegisterGameTypes() {
     platform::TypeRegistry& registry = platform::TypeRegistry::instance();
     RegisterBootTypes(registry);
-    LiveEventFightSetup::RegisterType(registry);
     ResultsScreenController::RegisterType(registry);
 }
 
@@ -143,6 +145,7 @@ public:
                 status = *ended;
                 break;
             }
+            PressAutoPlayKeys();
             runtime.tick(HeadlessGame::kFrameSeconds);
             log_.SetClock(frame_ + 1, platform::Time::time());
             // The shell's two start-up signals once a start-up listens: the screen shows, the
@@ -219,13 +222,20 @@ private:
                     return std::nullopt;
                 }
                 return false;
+            case Line::Kind::TapIfShown:
+                // Where the screen may differ from run to run: what is not shown is left alone.
+                if (!PanelShown(line.text)) {
+                    log_.Add("script", line.text + " is not shown, not tapped");
+                    return true;
+                }
+                [[fallthrough]];
             case Line::Kind::Tap:
             case Line::Kind::Drag: {
-                const platform::UiDriverResult answer = line.kind == Line::Kind::Tap
-                                                            ? driver_.Press(line.text)
-                                                            : driver_.PressDrag(line.text, line.dx, line.dy);
+                const bool tap = line.kind != Line::Kind::Drag;
+                const platform::UiDriverResult answer =
+                    tap ? driver_.Press(line.text) : driver_.PressDrag(line.text, line.dx, line.dy);
                 if (!answer.done()) {
-                    failure_ = (line.kind == Line::Kind::Tap ? "tap " : "drag ") + line.text + ": " +
+                    failure_ = (tap ? "tap " : "drag ") + line.text + ": " +
                                answer.ToString();
                     return std::nullopt;
                 }
@@ -282,6 +292,7 @@ private:
     void AfterFrame() {
         AnswerConsent();
         WatchScenes();
+        WatchPages();
         WatchDialogs();
         WatchBattle();
         for (const std::string& name : pendingCaptures_) Capture(name);
@@ -301,6 +312,17 @@ private:
             panel->Close();
             log_.Add("dialog", "consent accepted earlier; closed");
         }
+    }
+
+    // The live-event page shows inside the battle-mode panel: logged as a page when it appears.
+    void WatchPages() {
+        if (!liveEventPage_) liveEventPage_ = platform::UiDriver::Resolve(kLiveEventPage);
+        const bool shown = liveEventPage_ && liveEventPage_->activeInHierarchy();
+        if (shown && !liveEventShown_) {
+            log_.Add("page", kLiveEventPage);
+            LogLiveEvent();
+        }
+        liveEventShown_ = shown;
     }
 
     void WatchScenes() {
@@ -391,7 +413,6 @@ private:
     void OnPanel(const std::string& name) {
         log_.Add("panel", name);
         pendingCaptures_.push_back(std::to_string(frame_ + 1) + "-" + name);
-        if (name == kLiveEventPanel) LogLiveEvent();
         if (name == kResultsPanel) LogBalances();
     }
 
@@ -436,29 +457,37 @@ private:
     }
 
     void OnState(std::int32_t state) {
-        if (state != GameManager::InBattle) return;
+        if (state != GameManager::InBattle) {
+            autoPlayer_.reset();
+            return;
+        }
         log_.Add("battle-start", "state " + std::to_string(state));
         if (!options_.noAuto) StartAutoPlay();
     }
 
-    // The player's fighter plays through its auto-play controller in replay mode (the clips it
-    // recorded; between them the CPU would drive a CPU-input side). Host message 12 would hold the
-    // battle instead, so it is not used here.
+    // The engine takes the local side's keys from its host, so the player's fighter is played by
+    // the host pressing them: the autoplayer picks the keys between frames and they go in as the
+    // battle buttons' presses do, joining the touch input's word at the next engine step.
     void StartAutoPlay() {
         GameManager* manager = GameManager::get_Instance();
         const Controllers& match = manager ? manager->get_PlayerControllers() : nullptr;
         if (!match || match->Entries.empty() || !match->Entries.front()) return;
-        // Home's fighter preview is a match too, one nobody fights.
-        if (match->get_MatchMode() == BattlePlayerControllers::kViewerMode) return;
-        const std::shared_ptr<OwnedUnitModel>& unit = match->Entries.front()->get_Unit();
-        const std::shared_ptr<FighterAutoController> controller = unit ? unit->GetAutoController() : nullptr;
-        if (!controller) {
-            log_.Add("error", "the player's fighter has no auto-play controller");
+        // Home's fighter preview is a match too, one nobody fights, and so is the engine's
+        // initialisation run.
+        if (match->get_MatchMode() == BattlePlayerControllers::kViewerMode ||
+            match->get_MatchMode() == BattlePlayerControllers::kInitialiseMode)
             return;
-        }
-        controller->set_Mode(FighterAutoController::kReplay);
-        log_.Add("auto-play", "the player's fighter replays its " + std::to_string(controller->Clips.size()) +
-                                  " recorded clips");
+        autoPlayer_.emplace(0, kAutoPlaySeed, 0.0f, BattleAutoPlayerQueries::Of(BattleCoreNative::Library()));
+        log_.Add("auto-play", "the host presses the player's keys");
+    }
+
+    // Before a frame: the keys of the coming engine step while an auto-played fight runs.
+    void PressAutoPlayKeys() {
+        if (!autoPlayer_) return;
+        BattleNativeBridge* const bridge = BattleNativeBridge::get_Instance();
+        if (!bridge) return;
+        autoPlayer_->decide();
+        if (autoPlayer_->word() != 0) bridge->AddInputBits(static_cast<std::int32_t>(autoPlayer_->word()));
     }
 
     using Controllers = std::shared_ptr<BattlePlayerControllers>;
@@ -472,7 +501,7 @@ private:
     void OnRewards(const std::shared_ptr<RewardSummary>& summary,
                    const ResultsScreenController::Currencies& currencies) {
         log_.Add("rewards", ResultsScreenController::RewardsLine(
-                                currencies, ResultsScreenController::ItemCount(summary.get())));
+                                currencies, ResultsScreenController::ItemNames(summary.get())));
     }
 
     static std::string HpOf(std::int32_t player) {
@@ -486,6 +515,7 @@ private:
         const Result result = manager ? manager->get_PendingResult() : nullptr;
         if (!result || result == lastResult_) return;
         lastResult_ = result;
+        autoPlayer_.reset();
         // The engine's initialisation run is no fight.
         if (result->get_Match() &&
             result->get_Match()->get_MatchMode() == BattlePlayerControllers::kInitialiseMode)
@@ -553,6 +583,8 @@ private:
     std::vector<std::string> pendingCaptures_;
     std::map<std::string, bool> scenes_;
     std::set<int> dialogs_;
+    platform::Ref<platform::GameObject> liveEventPage_;
+    bool liveEventShown_ = false;
     bool signalsSent_ = false;
     bool fatalShown_ = false;
     bool fatalClosing_ = false;
@@ -564,6 +596,7 @@ private:
     Clock::duration homeWall_{};
     std::string profilerTree_;
     Result lastResult_;
+    std::optional<BattleAutoPlayer> autoPlayer_;
     platform::Debug::LogSignal::Connection logConnection_ = 0;
 
     MessageCallback<BootStepStarted> onStep_ = [this](const BootStepStarted& step) { OnStep(step); };

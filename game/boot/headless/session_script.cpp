@@ -90,6 +90,10 @@ SessionScriptLine ParseLine(std::string_view text, int line) {
         Expect(words, 2, 2, "tap PATH", line);
         parsed.kind = Kind::Tap;
         parsed.text = Text(words[1], "path", line);
+    } else if (command == "tap-if") {
+        Expect(words, 2, 2, "tap-if PATH", line);
+        parsed.kind = Kind::TapIfShown;
+        parsed.text = Text(words[1], "path", line);
     } else if (command == "drag") {
         Expect(words, 4, 4, "drag PATH DX DY", line);
         parsed.kind = Kind::Drag;
@@ -154,11 +158,23 @@ capture home
 wait 15
 tap BattleModeButton
 wait-for BattleModeScreen 10
+# The battle-mode screen's live-event tab. Without an event under way its page lists the events: the
+# card shows its event in the large panel, whose enter button opens the fight set-up; with one under
+# way the page opens on the set-up.
 tap LiveEventButton
-wait-for LiveEventScreen 10
-tap FightButton
-wait-for LiveEventFightSetup 10
+wait 1
+tap-if LiveEventPage/List/Events/Content/LiveEventCard(Clone)/OpenButton
+tap-if LiveEventPage/List/Detail/EnterButton
+wait-for LiveEventPage/Setup 10
+# The fight row (the team list's first item) takes the event team's fighter, or shows the roster without one: its second fighter
+# (the one the sample battle data animates) becomes the event team, saved and submitted.
+tap TeamList/UnitItem0
+tap-if Roster/UnitItem1
+wait 3
+# The start builds the match and opens the team dialog; its fight button starts the battle.
 tap StartButton
+wait-for TeamListDialog/FightButton 10
+tap TeamListDialog/FightButton
 wait-for ResultsScreen 300
 capture results
 tap HomeButton

@@ -17,7 +17,7 @@
 #include <vector>
 
 struct SessionScriptLine {
-    enum class Kind { Wait, WaitFor, Tap, Drag, Key, Back, Gui, Capture, Quit };
+    enum class Kind { Wait, WaitFor, Tap, TapIfShown, Drag, Key, Back, Gui, Capture, Quit };
     Kind kind = Kind::Wait;
     int line = 0;
     // The path, panel, key, caption or capture name.

@@ -176,6 +176,8 @@ void ResultsScreenView::OnRankUpOpened(DialogBase* dialog, std::int32_t rank) {
         if (self && self->openDialog_.get() == &closed) self->openDialog_ = nullptr;
         if (stackCallback) stackCallback(closed);
     };
+    // The stack attaches a dialog hidden; its opener shows it.
+    dialog->gameObject().SetActive(true);
 }
 
 bool ResultsScreenView::CloseOpenDialog() {

@@ -9,11 +9,15 @@
 
 class LiveEventFightItem : public UnitDetailView {
 public:
+    static constexpr int kOverlayState = 1;
+
     platform::Ref<platform::Text> RoundTimeLabel;
 
     const std::shared_ptr<LiveEventFightDefinition>& get_FightDefinition() const { return fightDefinition_; }
     // Stores the fight and redraws the round-time label.
     void set_FightDefinition(std::shared_ptr<LiveEventFightDefinition> definition);
+    // State 1 shows the row's overlay; every other state hides it.
+    void SetState(int state) override { SetOverlayVisible(state == kOverlayState); }
 
 private:
     std::shared_ptr<LiveEventFightDefinition> fightDefinition_;

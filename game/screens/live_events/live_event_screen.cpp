@@ -35,6 +35,19 @@ void LiveEventScreen::Awake() {
     SetActive(ObjectOf(SetupScreen), false);
     SetActive(ObjectOf(FollowUpPanel), false);
     SetActive(ObjectOf(ResultView), false);
+    const platform::Ref<LiveEventScreen> self(this);
+    if (SelectTeamButton)
+        selectTeamListener_ = SelectTeamButton->AddListener([self] {
+            if (self) self->OnSelectTeam();
+        });
+    if (ReopenSetupButton)
+        reopenListener_ = ReopenSetupButton->AddListener([self] {
+            if (self) self->ReopenSetup();
+        });
+    if (ContinueButton)
+        continueListener_ = ContinueButton->AddListener([self] {
+            if (self) self->OnContinue();
+        });
 }
 
 void LiveEventScreen::Update() {
@@ -68,6 +81,9 @@ void LiveEventScreen::Bind(UserDataStore* userData) {
 
 void LiveEventScreen::OnDestroy() {
     UIListView<LiveEventPanel>::OnDestroy();
+    if (SelectTeamButton) SelectTeamButton->RemoveListener(selectTeamListener_);
+    if (ReopenSetupButton) ReopenSetupButton->RemoveListener(reopenListener_);
+    if (ContinueButton) ContinueButton->RemoveListener(continueListener_);
     if (service_ && listening_)
         service_->get_Events().RemoveListener(EventsListener(this, &LiveEventScreen::OnEventsChanged));
     listening_ = false;
@@ -99,6 +115,8 @@ void LiveEventScreen::Activate() {
     if (event && lastRewards_ && event->get_IsCompleted()) {
         SetState(kResultState);
     } else if (event && !event->get_IsCompleted()) {
+        // The set-up opens for the event under way, also when no card has put it in the panel yet.
+        ShowInDetail(event);
         SetState(kSetupState);
     } else {
         SetState(kListState);

@@ -14,6 +14,7 @@
 #include "game/ui/ui_list_view.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 
 class BattleResult;
 class LiveEventMatchSetupScreen;
@@ -35,6 +36,10 @@ public:
     platform::Ref<ResultFollowUpPanel> FollowUpPanel;
     platform::Ref<LiveEventPanel> DetailPanel;
     platform::Ref<ResultRewardView> ResultView;
+    // The page's own controls: select team, reopen the set-up, continue after a result.
+    platform::Ref<platform::Button> SelectTeamButton;
+    platform::Ref<platform::Button> ReopenSetupButton;
+    platform::Ref<platform::Button> ContinueButton;
 
     UserDataStore* get_ScreenData() const { return screenData_; }
     void set_ScreenData(UserDataStore* data) { screenData_ = data; }
@@ -95,4 +100,7 @@ private:
     LiveEventDataSet data_;
     LiveEventDataSet detailData_;
     bool listening_ = false;
+    platform::Button::ListenerId selectTeamListener_{};
+    platform::Button::ListenerId reopenListener_{};
+    platform::Button::ListenerId continueListener_{};
 };

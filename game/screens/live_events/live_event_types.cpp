@@ -9,11 +9,14 @@
 #include "game/screens/live_events/live_event_team_picker.h"
 #include "game/screens/live_events/opponent_panel_base.h"
 #include "game/screens/live_events/result_follow_up_panel.h"
+#include "game/screens/match_setup_screen_base.h"
 #include "game/ui/result_reward_view.h"
+#include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 
 void RegisterLiveEventTypes(platform::TypeRegistry& registry) {
     if (registry.find<LiveEventPanel>()) return;
+    if (!registry.find<MatchSetupScreenBase>()) MatchSetupScreenBase::RegisterType(registry);
     registry.add<LiveEventListItem>("LiveEventListItem")
         .base<ListItemView>()
         .field("EventImage", &LiveEventListItem::EventImage)
@@ -40,8 +43,10 @@ void RegisterLiveEventTypes(platform::TypeRegistry& registry) {
         .base<UnitDetailView>()
         .field("RoundTimeLabel", &LiveEventFightItem::RoundTimeLabel);
     registry.add<LiveEventMatchSetupScreen>("LiveEventMatchSetupScreen")
-        .base<ViewController>()
+        .base<MatchSetupScreenBase>()
         .field("EventImage", &LiveEventMatchSetupScreen::EventImage)
+        .field("RosterList", &LiveEventMatchSetupScreen::RosterList)
+        .field("SupportList", &LiveEventMatchSetupScreen::SupportList)
         .field("FightPanelA", &LiveEventMatchSetupScreen::FightPanelA)
         .field("FightPanelB", &LiveEventMatchSetupScreen::FightPanelB)
         .field("BackButton", &LiveEventMatchSetupScreen::BackButton)
@@ -59,8 +64,16 @@ void RegisterLiveEventTypes(platform::TypeRegistry& registry) {
         .field("ProgressGauge", &LiveEventTeamPicker::ProgressGauge)
         .field("RewardIcon", &LiveEventTeamPicker::RewardIcon)
         .field("RewardName", &LiveEventTeamPicker::RewardName);
+    using ContentMember = platform::Ref<platform::Transform> LiveEventScreen::*;
     registry.add<LiveEventScreen>("LiveEventScreen")
         .base<BaseBehaviour>()
+        .field("ContentParent", static_cast<ContentMember>(&UIListViewBase::ContentParent))
+        .property<platform::Ref<LiveEventPanel>>(
+            "ItemTemplate", [](const LiveEventScreen& screen) { return screen.Template(); },
+            [](LiveEventScreen& screen, const platform::Ref<LiveEventPanel>& panel) { screen.SetTemplate(panel); })
+        .field("SelectTeamButton", &LiveEventScreen::SelectTeamButton)
+        .field("ReopenSetupButton", &LiveEventScreen::ReopenSetupButton)
+        .field("ContinueButton", &LiveEventScreen::ContinueButton)
         .field("ListObject", &LiveEventScreen::ListObject)
         .field("SetupScreen", &LiveEventScreen::SetupScreen)
         .field("FollowUpPanel", &LiveEventScreen::FollowUpPanel)
@@ -68,5 +81,6 @@ void RegisterLiveEventTypes(platform::TypeRegistry& registry) {
         .field("ResultView", &LiveEventScreen::ResultView);
     registry.add<ResultFollowUpPanel>("ResultFollowUpPanel")
         .base<BaseBehaviour>()
+        .field("CloseButton", &ResultFollowUpPanel::CloseButton)
         .method("Complete", &ResultFollowUpPanel::Complete);
 }

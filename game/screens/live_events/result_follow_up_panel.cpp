@@ -23,3 +23,17 @@ void ResultFollowUpPanel::Run(std::function<void()> callback) {
 void ResultFollowUpPanel::Complete() {
     if (onDone_) onDone_();
 }
+
+void ResultFollowUpPanel::Awake() {
+    BaseBehaviour::Awake();
+    const platform::Ref<ResultFollowUpPanel> self(this);
+    if (CloseButton)
+        closeListener_ = CloseButton->AddListener([self] {
+            if (self) self->Complete();
+        });
+}
+
+void ResultFollowUpPanel::OnDestroy() {
+    BaseBehaviour::OnDestroy();
+    if (CloseButton) CloseButton->RemoveListener(closeListener_);
+}

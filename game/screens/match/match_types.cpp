@@ -8,21 +8,11 @@
 void RegisterMatchTypes(platform::TypeRegistry& registry) {
     if (registry.find<TeamListScreen>()) return;
     if (!registry.find<UnitDetailView>()) UnitDetailView::RegisterType(registry);
-    registry.add<UnitFilterTab>("UnitFilterTab")
-        .base<BaseBehaviour>()
-        .field("FighterClass", &UnitFilterTab::FighterClass)
-        .field("Toggle", &UnitFilterTab::Toggle);
-    registry.add<UnitListView>("UnitListView")
-        .base<BaseBehaviour>()
-        .field("FilterTabs", &UnitListView::FilterTabs)
-        .field("ConfirmButton", &UnitListView::ConfirmButton);
-    registry.add<MatchSetupScreenBase>("MatchSetupScreenBase")
-        .base<ViewController>()
-        .field("UnitList", &MatchSetupScreenBase::UnitList)
-        .field("PlayerView", &MatchSetupScreenBase::PlayerView)
-        .field("OpponentView", &MatchSetupScreenBase::OpponentView);
+    if (!registry.find<UnitListView>()) UnitListView::RegisterType(registry);
+    if (!registry.find<MatchSetupScreenBase>()) MatchSetupScreenBase::RegisterType(registry);
     registry.add<TeamListScreen>("TeamListScreen")
         .base<DialogBase>()
         .field("CloseButton", &TeamListScreen::CloseButton)
+        .field("FightButton", &TeamListScreen::FightButton)
         .field("KnockedOutNotice", &TeamListScreen::KnockedOutNotice);
 }

@@ -70,7 +70,26 @@ void TeamListScreen::Start() {
         });
         closeWired_ = true;
     }
+    if (FightButton && !fightWired_) {
+        const platform::Ref<TeamListScreen> self(this);
+        fightListener_ = FightButton->AddListener([self] {
+            if (self) self->OnFightClicked();
+        });
+        fightWired_ = true;
+    }
     ShowFirstTab();
+}
+
+void TeamListScreen::SetFightAction(std::function<void()> action) {
+    fightAction_ = std::move(action);
+    if (FightButton) FightButton->gameObject().SetActive(fightAction_ != nullptr);
+}
+
+void TeamListScreen::OnFightClicked() {
+    const std::function<void()> action = fightAction_;
+    if (!action) return;
+    Close();
+    action();
 }
 
 void TeamListScreen::OnDestroy() {
@@ -78,6 +97,7 @@ void TeamListScreen::OnDestroy() {
     if (TeamList && hooked_)
         TeamList->ItemEvent.Remove(Delegate<UnitDetailView&>(this, &TeamListScreen::OnTeamItemClicked));
     if (CloseButton && closeWired_) CloseButton->RemoveListener(closeListener_);
+    if (FightButton && fightWired_) FightButton->RemoveListener(fightListener_);
 }
 
 void TeamListScreen::Setup(const std::shared_ptr<OwnedUnitModel>& /*leader*/, UnitListView* unitList,

@@ -39,6 +39,8 @@ public:
     platform::Ref<EquipmentCardListView> ReviveItemList;
     platform::Ref<TeamPowerView> PowerView;
     platform::Ref<platform::Button> CloseButton;
+    // Shown while the opener gave a fight action: closes the dialog and runs it.
+    platform::Ref<platform::Button> FightButton;
     platform::Ref<AnimatedPanel> TabPanel1;
     platform::Ref<AnimatedPanel> TabPanel2;
     platform::Ref<AnimatedPanel> TabPanel3;
@@ -57,6 +59,8 @@ public:
     void Reselect();
     void OnTeamItemClicked(UnitDetailView& item);
     void OnCloseClicked() { Close(); }
+    void SetFightAction(std::function<void()> action) override;
+    void OnFightClicked();
     void ShowFirstTab() { ShowTab(1); }
     void ShowSecondTab() { ShowTab(2); }
     void ShowThirdTab() { ShowTab(3); }
@@ -96,6 +100,9 @@ private:
     std::vector<std::unique_ptr<UnitItemData>> teamData_;
     EquipmentCardSource source_;
     platform::Button::ListenerId closeListener_{};
+    platform::Button::ListenerId fightListener_{};
+    std::function<void()> fightAction_;
+    bool fightWired_ = false;
     bool hooked_ = false;
     bool closeWired_ = false;
 };

@@ -36,20 +36,19 @@ std::string ResultsScreenModel::ToString() const {
     return std::string("ResultsScreenModel(") + (Result ? "result" : "no result") + ")";
 }
 
-std::string ResultsScreenController::RewardsLine(const Currencies& currencies, std::size_t items) {
+std::string ResultsScreenController::RewardsLine(const Currencies& currencies,
+                                                const std::vector<std::string>& items) {
     std::string line;
     for (const auto& [code, amount] : currencies) {
         if (amount == 0) continue;
         line += (line.empty() ? " " : ", ") + std::to_string(amount) + " " + code;
     }
-    if (items > 0) line += (line.empty() ? " " : ", ") + std::to_string(items) + " items";
+    for (const std::string& item : items) line += (line.empty() ? " " : ", ") + item;
     return "Rewards:" + (line.empty() ? std::string(" none") : line);
 }
 
-std::size_t ResultsScreenController::ItemCount(const RewardSummary* summary) {
-    if (!summary) return 0;
-    return summary->Cards.size() + summary->Fighters.size() + summary->FighterItems.size() +
-           summary->Equipment.size() + summary->Chests.size() + summary->Currencies.size();
+std::vector<std::string> ResultsScreenController::ItemNames(const RewardSummary* summary) {
+    return summary ? summary->ItemIds : std::vector<std::string>{};
 }
 
 std::optional<LeaderboardEntryRecord> ResultsScreenController::FirstEntry(
@@ -72,6 +71,7 @@ void ResultsScreenController::Awake() {
                        const std::shared_ptr<BattleResult>& result) { SetBattleResult(match, result); };
     onLevel_ = [this](const std::int32_t& level) { OnLevelChanged(level); };
     onBack_ = [this] { Leave(); };
+    onGranted_ = [this](const std::shared_ptr<RewardSummary>& summary) { OnRewardsGranted(summary); };
     if (MainDataService* const mainData = ServiceLocator::Find<MainDataService>())
         lastLevel_ = mainData->Level.get_Value();
     MessageHub::AddListener<std::shared_ptr<RewardSummary>, std::int32_t, Currencies, std::int32_t>(
@@ -79,6 +79,7 @@ void ResultsScreenController::Awake() {
     MessageHub::AddListener<std::shared_ptr<BattlePlayerControllers>, std::shared_ptr<BattleResult>>(
         GameManager::kBattleResultEvent, onResult_);
     MessageHub::AddListener<std::int32_t>(MainDataService::kLevelChangedEvent, onLevel_);
+    MessageHub::AddListener<std::shared_ptr<RewardSummary>>(ApiService::kRewardsGrantedEvent, onGranted_);
     if (HomeButton) {
         const platform::Ref<ResultsScreenController> self(this);
         HomeButton->AddListener([self] {
@@ -99,6 +100,7 @@ void ResultsScreenController::OnDestroy() {
     MessageHub::RemoveListener<std::shared_ptr<BattlePlayerControllers>, std::shared_ptr<BattleResult>>(
         GameManager::kBattleResultEvent, onResult_);
     MessageHub::RemoveListener<std::int32_t>(MainDataService::kLevelChangedEvent, onLevel_);
+    MessageHub::RemoveListener<std::shared_ptr<RewardSummary>>(ApiService::kRewardsGrantedEvent, onGranted_);
     MessageHub::RemoveListener(HomeNames::kBackEvent, onBack_);
 }
 
@@ -146,10 +148,12 @@ void ResultsScreenController::OnExit(bool changed) {
 void ResultsScreenController::SetResult(std::shared_ptr<RewardSummary> rewardSummary, std::int32_t matchKind,
                                         const Currencies& rewardAmounts, std::int32_t progressBefore) {
     rewardSummary_ = std::move(rewardSummary);
+    grantedSummary_.reset();
+    rewardsShown_ = false;
     matchKind_ = matchKind;
     rewardAmounts_ = rewardAmounts;
     progressBefore_ = progressBefore;
-    DebugLog::Log(platform::Format(kRewardsFormat, {RewardsLine(rewardAmounts_, ItemCount(rewardSummary_.get()))}));
+    DebugLog::Log(platform::Format(kRewardsFormat, {RewardsLine(rewardAmounts_, ItemNames(rewardSummary_.get()))}));
     ShowLeaderboardArea(matchKind);
     resultPending_ = true;
     TryShowResult();
@@ -204,7 +208,22 @@ void ResultsScreenController::TryShowResult() {
         view_->SetLoading(false);
     }
     ShowRewards(rewardSummary_, rewardAmounts_);
-    MessageHub::Broadcast<std::string>(kRewardsShownEvent, RewardsLine(rewardAmounts_, ItemCount(rewardSummary_.get())));
+    rewardsShown_ = true;
+    BroadcastRewardsLine();
+}
+
+void ResultsScreenController::OnRewardsGranted(const std::shared_ptr<RewardSummary>& summary) {
+    if (!summary || summary->get_Source() != kShownSource || !rewardSummary_) return;
+    grantedSummary_ = summary;
+    // Granted after the panel showed the result: the line is told again, whole.
+    if (rewardsShown_) BroadcastRewardsLine();
+}
+
+void ResultsScreenController::BroadcastRewardsLine() const {
+    std::vector<std::string> items = ItemNames(rewardSummary_.get());
+    const std::vector<std::string> further = ItemNames(grantedSummary_.get());
+    items.insert(items.end(), further.begin(), further.end());
+    MessageHub::Broadcast<std::string>(kRewardsShownEvent, RewardsLine(rewardAmounts_, items));
 }
 
 void ResultsScreenController::TryShowRank() {

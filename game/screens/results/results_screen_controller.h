@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/backend/transport/api_envelope.h"
 #include "game/backend/transport/web_response.h"
@@ -71,10 +72,11 @@ public:
 
     platform::Ref<platform::Button> HomeButton;
 
-    // "Rewards: 100 SC, 50 XP, 2 items" (or "Rewards: none") as the session log shows them.
-    static std::string RewardsLine(const Currencies& currencies, std::size_t items);
-    // The items a summary lists (none for null).
-    static std::size_t ItemCount(const RewardSummary* summary);
+    // "Rewards: 100 SC, 50 XP, chest_wood, potion_health" (or "Rewards: none") as the session log
+    // shows them: the amounts, then the items by id.
+    static std::string RewardsLine(const Currencies& currencies, const std::vector<std::string>& items);
+    // The item ids of a summary's records, in order (none for null).
+    static std::vector<std::string> ItemNames(const RewardSummary* summary);
     // The first entry of a leaderboard answer; none when it lists none.
     static std::optional<LeaderboardEntryRecord> FirstEntry(const WebResponse<LeaderboardAnswer>& response);
 
@@ -89,6 +91,9 @@ public:
                    const Currencies& rewardAmounts, std::int32_t progressBefore);
     void SetBattleResult(std::shared_ptr<BattlePlayerControllers> match, std::shared_ptr<BattleResult> result);
     void SetRank(std::int32_t value);
+    // The items the fight's result granted besides its own (the server's further grants, source 1):
+    // they join the rewards line of the result held.
+    void OnRewardsGranted(const std::shared_ptr<RewardSummary>& summary);
     void OnResultViewReady();
     void OnRankViewReady();
     // Only a summary of source 1 replaces the reward list.
@@ -118,6 +123,7 @@ private:
     void TryShowResult();
     void TryShowRank();
     void OnLevelChanged(const std::int32_t& level);
+    void BroadcastRewardsLine() const;
     ServiceScreen* FindServiceScreen();
 
     platform::Ref<ResultsScreenView> view_;
@@ -128,6 +134,7 @@ private:
     std::int32_t progressBefore_ = 0;
     std::int32_t matchKind_ = 0;
     std::shared_ptr<RewardSummary> rewardSummary_;
+    std::shared_ptr<RewardSummary> grantedSummary_;
     std::shared_ptr<BattlePlayerControllers> match_;
     std::shared_ptr<BattleResult> battleResult_;
     std::int32_t rankValue_ = 0;
@@ -135,10 +142,12 @@ private:
     bool rankViewReady_ = false;
     bool resultViewReady_ = false;
     bool resultPending_ = false;
+    bool rewardsShown_ = false;
     bool entered_ = false;
     std::int32_t lastLevel_ = 0;
     MessageCallback<std::shared_ptr<RewardSummary>, std::int32_t, Currencies, std::int32_t> onRewards_;
     MessageCallback<std::shared_ptr<BattlePlayerControllers>, std::shared_ptr<BattleResult>> onResult_;
     MessageCallback<std::int32_t> onLevel_;
+    MessageCallback<std::shared_ptr<RewardSummary>> onGranted_;
     MessageCallback<> onBack_;
 };

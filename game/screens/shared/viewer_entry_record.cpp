@@ -30,9 +30,9 @@ void ViewerEntryRecord::ApplyPlacement() {
     if (!Result) return;
     if (const platform::Ref<SceneUiService> ui = SceneUiService::get_Instance())
         ui->AttachMarker(*Result, Marker);
-    Result->CameraDistance = CameraDistance;
-    Result->CameraAngle = CameraAngle;
-    Result->CameraOffset = CameraOffset;
+    Result->Distance = CameraDistance;
+    Result->Angle = CameraAngle;
+    Result->Offset = CameraOffset;
     Result->Place();
 }
 

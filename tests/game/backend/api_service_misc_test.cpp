@@ -10,6 +10,7 @@
 
 #include "game/backend/api_service.h"
 #include "game/backend/reward_summary.h"
+#include "game/backend/services/card_service.h"
 #include "game/backend/transport/web_request_client.h"
 #include "game/framework/message_hub.h"
 #include "game/ui/system_dialog.h"
@@ -35,9 +36,8 @@ protected:
     void SetUp() override {
         LoadChainTest::SetUp();
         AddItemMasterData();
-        Install();
-        api->Init(false);
-        ASSERT_TRUE(RunChain());
+        InstallAndLoad();
+        if (HasFatalFailure()) return;
         MessageHub::AddListener<std::shared_ptr<RewardSummary>>(ApiService::kRewardsGrantedEvent, onGranted);
         SystemDialog::SetRecorder([this](const SystemDialog::Box& box) { boxes.push_back(box.message); });
         backend->ClearCallLog();
@@ -269,6 +269,34 @@ TEST_F(ApiMiscTest, ACraftedCardIsPaidForAndJoinsTheFightersCards) {
     EXPECT_EQ(fighter->get_CardPool()[0]->get_Definition()->Id, 11);
 }
 
+TEST_F(ApiMiscTest, ARemovedCardLeavesTheFightersInventory) {
+    const std::shared_ptr<OwnedUnitModel> fighter = FighterOf("fighter_kaito");
+    ASSERT_TRUE(fighter);
+    api->CraftCard(fighter->get_InstanceId(), "card.jab", Done(), Error());
+    Await();
+    done = 0;
+    api->ActivateUnitItem(
+        fighter, [this](const std::shared_ptr<OwnedUnitModel>&) { ++done; }, Error(), true);
+    Await();
+    ASSERT_EQ(fighter->get_CardPool().size(), 1u);
+    const std::shared_ptr<InventoryItem> card = fighter->get_CardPool()[0]->get_Data();
+    ASSERT_TRUE(card);
+
+    CardService cards;
+    cards.Init(*api->get_Transport());
+    done = 0;
+    cards.RemoveCard(fighter->get_InstanceId(), card, Done(), Error());
+    Await();
+    ASSERT_EQ(done, 1);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_TRUE(backend->Database().items(fighter->get_InstanceId()).empty());
+
+    // Nothing to send without a card item or a fighter.
+    cards.RemoveCard(fighter->get_InstanceId(), nullptr, Done(), Error());
+    cards.RemoveCard("", card, Done(), Error());
+    EXPECT_EQ(errors, (std::vector<std::string>{CardService::kNoCardItem, CardService::kNoFighter}));
+}
+
 struct RefusedItemCall {
     const char* name;
     const char* function;
@@ -309,6 +337,12 @@ INSTANTIATE_TEST_SUITE_P(
                         R"({"instanceId":"someone-elses","cardItemId":"card.jab"})", "AccessDenied"},
         RefusedItemCall{"CraftOfNoCard", items::kCraftFunction,
                         R"({"instanceId":"$f","cardItemId":"potion_health"})", "ItemNotFound"},
+        RefusedItemCall{"RemoveFromAnotherPlayersFighter", items::kRemoveFunction,
+                        R"({"instanceId":"someone-elses","cardInstanceId":"c1"})", "AccessDenied"},
+        RefusedItemCall{"RemoveOfACardTheFighterLacks", items::kRemoveFunction,
+                        R"({"instanceId":"$f","cardInstanceId":"c1"})", "ItemNotFound"},
+        RefusedItemCall{"RemoveWithoutTheCard", items::kRemoveFunction, R"({"instanceId":"$f"})",
+                        "InvalidParameter"},
         RefusedItemCall{"MasteriesOfAnotherPlayersFighter", items::kMasteriesFunction,
                         R"({"instanceId":"someone-elses"})", "AccessDenied"},
         RefusedItemCall{"CardsOfAnotherPlayersFighter",

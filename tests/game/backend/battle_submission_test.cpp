@@ -40,9 +40,8 @@ class BattleSubmissionTest : public LoadChainTest {
 protected:
     void SetUp() override {
         LoadChainTest::SetUp();
-        Install();
-        api->Init(false);
-        ASSERT_TRUE(RunChain());
+        InstallAndLoad();
+        if (HasFatalFailure()) return;
         MessageHub::AddListener<Match, Result>(ApiService::kBattleFinishedEvent, onFinished);
         MessageHub::AddListener<std::shared_ptr<RewardSummary>, std::int32_t, Currencies, std::int32_t>(
             ApiService::kFightRewardsEvent, onFightRewards);

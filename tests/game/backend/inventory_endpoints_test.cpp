@@ -36,9 +36,8 @@ class InventoryEndpointsTest : public LoadChainTest {
 protected:
     void SetUp() override {
         LoadChainTest::SetUp();
-        Install();
-        api->Init(false);
-        ASSERT_TRUE(RunChain());
+        InstallAndLoad();
+        if (HasFatalFailure()) return;
         player = backend->PlayerId();
         for (auto& [event, listener] : refreshListeners) MessageHub::AddListener<>(event, listener);
         MessageHub::AddListener<std::shared_ptr<RewardSummary>>(ApiService::kRewardsGrantedEvent, onGranted);

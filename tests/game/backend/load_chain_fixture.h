@@ -82,6 +82,12 @@ protected:
         RegisterGameServices();
         backend->ClearCallLog();
     }
+    // Install, the service's start online, then the load chain run to its end.
+    void InstallAndLoad() {
+        Install();
+        api->Init(false);
+        ASSERT_TRUE(RunChain());
+    }
     void RegisterGameServices() {
         api = LoadChainServices::Register(*platform::GameObject::Create("Services"));
     }

@@ -75,7 +75,8 @@ protected:
         api.UserData->Catalog = std::make_shared<ItemCatalog>(IItemCatalog::Definitions{
             gems, unitDefinition, Definition<CardItemDef>("card.five", "5"),
             Definition<CardItemDef>("card.six", "6"), Definition<BundleItemDef>("bundle.ten"),
-            Definition<BundleItemDef>("bundle.nine"), Definition<ChestItemDef>("chest_wood")});
+            Definition<BundleItemDef>("bundle.nine"), Definition<ChestItemDef>("chest_wood"),
+            Definition<CatalogItemDef>("potion_health")});
         ServiceLocator::Register(api);
     }
     ~RewardSummaryTest() override {
@@ -155,6 +156,19 @@ TEST_F(RewardSummaryTest, AChestAsOriginStopsFillAfterTheRecordsBefore) {
     EXPECT_THROW(summary.Fill(&records), std::runtime_error);
     EXPECT_EQ(summary.Currencies.size(), 1u);
     EXPECT_TRUE(summary.Cards.empty());
+    EXPECT_EQ(summary.ItemIds, std::vector<std::string>{"gems"});
+}
+
+// The results screen names what a fight granted, a consumable too, which no list takes.
+TEST_F(RewardSummaryTest, EveryRecordsItemIdIsKeptInOrderAlsoOfItemsNoListTakes) {
+    const std::vector<RewardRecord> records{Record("p", "potion_health", "Consumable"),
+                                            Record("g", "gems", "CurrencyPack"),
+                                            Record("b", "bundle.ten", "Bundle")};
+    summary.Fill(&records);
+    EXPECT_EQ(summary.ItemIds, (std::vector<std::string>{"potion_health", "gems", "bundle.ten"}));
+    EXPECT_TRUE(summary.CatalogItems.empty());
+    summary.Fill(nullptr);
+    EXPECT_TRUE(summary.ItemIds.empty());
 }
 
 TEST_F(RewardSummaryTest, FightersAreTheUserDatasOwnModels) {

@@ -184,6 +184,21 @@ TEST_F(TeamServiceTest, ASaveSendsOwnInstanceIdsAndTheFriendThenHoldsTheServersT
     EXPECT_EQ(owned->get_Hp(), 250);
 }
 
+// The saved team holds the server's copies; saving it again sends the player's own instances.
+TEST_F(TeamServiceTest, ATeamTheServerConfirmedSavesAgainWithItsOwnInstances) {
+    const Members team{AddOwned("inst-a")};
+    teams.SetTeamMembers(2, &team);
+    transport.answers[TeamService::kSaveFunction] = Team("g-1", {Fighter("inst-a", 250)}).dump();
+    int saves = 0;
+    teams.SaveTeam(2, [&] { ++saves; }, nullptr);
+    ASSERT_EQ(saves, 1);
+    ASSERT_FALSE(teams.GetTeam(2).front()->get_IsOwn());
+    teams.SaveTeam(2, [&] { ++saves; }, [](const std::string& error) { FAIL() << error; });
+    EXPECT_EQ(saves, 2);
+    EXPECT_EQ(transport.parameters.back(),
+              (Json{{"team", {{"ownInstanceIds", {"inst-a"}}, {"friendId", nullptr}}}, {"mode", 2}}));
+}
+
 TEST_F(TeamServiceTest, TwoBorrowedFightersAreRefusedBeforeAnythingIsSent) {
     for (const auto& owners : {std::vector<std::string>{"f1", "f2"}, std::vector<std::string>{"f1", "f1"}}) {
         const Members team{Unit(OwnedUnitModel::Borrowed, owners[0]),

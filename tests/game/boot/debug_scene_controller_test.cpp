@@ -42,7 +42,7 @@ TEST_P(DebugSceneTest, RegistersItsServicesAndShowsTheThirdPanel) {
     EXPECT_EQ(panels[2], DebugSceneController::kDebugPanel);
     EXPECT_EQ(panels[0], AppBootSequence::kPreloadPanels[4]);
     EXPECT_EQ(panels[1], AppBootSequence::kPreloadPanels[5]);
-    EXPECT_EQ(panels[3], AppBootSequence::kPreloadPanels[18]);
+    EXPECT_EQ(panels[3], AppBootSequence::kPreloadPanels.back());
     const ViewStackManager& views = *ViewStackManager::Instance();
     for (std::size_t i = 0; i < panels.size(); ++i) EXPECT_EQ(views.IsShown(panels[i]), i == 2) << panels[i];
     // On the boot's step names, as numbered there.

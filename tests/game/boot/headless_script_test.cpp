@@ -51,6 +51,13 @@ TEST(SessionScriptTest, EachCommandReadsItsArguments) {
     EXPECT_EQ(lines[9].line, 12);
 }
 
+TEST(SessionScriptTest, TapIfReadsItsPath) {
+    const SessionScript script = SessionScript::Parse("tap-if LiveEventPage/List/Detail/EnterButton\n");
+    ASSERT_EQ(script.lines().size(), 1u);
+    EXPECT_EQ(script.lines()[0].kind, Kind::TapIfShown);
+    EXPECT_EQ(script.lines()[0].text, "LiveEventPage/List/Detail/EnterButton");
+}
+
 struct BadLine {
     const char* text;
     int line;
@@ -79,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Lines, SessionScriptBadLines,
                                            BadLine{"\n\nwait-for P 1e40", 3, "is not a number of seconds"},
                                            BadLine{"tap", 1, "expected \"tap PATH\""},
                                            BadLine{"tap A B", 1, "expected \"tap PATH\""},
+                                           BadLine{"tap-if", 1, "expected \"tap-if PATH\""},
                                            BadLine{"drag A 1", 1, "expected \"drag PATH DX DY\""},
                                            BadLine{"drag A inf 0", 1, "is not a pixel offset"},
                                            BadLine{"back now", 1, "expected \"back\""},

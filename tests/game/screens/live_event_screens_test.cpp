@@ -13,12 +13,15 @@
 #include "game/backend/services/server_api_facade.h"
 #include "game/backend/services/story_service.h"
 #include "game/backend/transport/cloud_script_caller.h"
+#include "game/battle/fighter_auto_controller.h"
+#include "game/battle/fighter_auto_service.h"
 #include "game/data/battle_result.h"
 #include "game/data/live_event_fight_definition.h"
 #include "game/data/master_param.h"
 #include "game/data/resource_cache.h"
 #include "game/data/stage_definition.h"
 #include "game/framework/random_source.h"
+#include "game/screens/match/match_names.h"
 #include "game/screens/live_events/live_event_data.h"
 #include "game/screens/live_events/live_event_fight_item.h"
 #include "game/screens/live_events/live_event_list_item.h"
@@ -34,6 +37,7 @@
 #include "game/ui/result_reward_view.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/game_object.h"
+#include "platform/core/text_asset.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/button.h"
 #include "tests/game/backend/team_story_fixture.h"
@@ -181,7 +185,7 @@ protected:
         setup->UnitList = GameObject::Create("Team")->AddComponent<UnitListView>();
         setup->RosterList = GameObject::Create("Roster")->AddComponent<UnitListView>();
         setup->SupportList = GameObject::Create("Supports")->AddComponent<UnitListView>();
-        setup->DetailView = GameObject::Create("Own")->AddComponent<UnitDetailView>();
+        setup->PlayerView = GameObject::Create("Own")->AddComponent<UnitDetailView>();
         setup->OpponentView = GameObject::Create("Opponent")->AddComponent<UnitDetailView>();
         setup->SupportsButton = GameObject::Create("SupportsButton")->AddComponent<platform::Button>();
         setup->BackButton = GameObject::Create("BackButton")->AddComponent<platform::Button>();
@@ -304,11 +308,11 @@ TEST_F(LiveEventScreensTest, TheListCardShowsItsEventAndKeepsTheCountdownBetween
 TEST_F(LiveEventScreensTest, WithACurrentFightTheBuildGivesTheLiveEventSettings) {
     const auto event = Event(1);
     OpenSetup(event);
-    setup->DetailView->SetUnit(AddOwned("own-1"));
+    setup->PlayerView->SetUnit(AddOwned("own-1"));
     bool done = false;
     setup->BuildMatchSetup([&] { done = true; }, [](const std::string& e) { FAIL() << e; });
     ASSERT_TRUE(done);
-    const BattlePlayerControllers& match = *setup->MatchSetup;
+    const BattlePlayerControllers& match = *setup->Match;
     EXPECT_EQ(match.get_MatchType(), 2);
     EXPECT_FLOAT_EQ(match.get_RoundTime(), 46.0f);
     EXPECT_EQ(match.get_LiveEvent(), event);
@@ -324,11 +328,11 @@ TEST_F(LiveEventScreensTest, WithACurrentFightTheBuildGivesTheLiveEventSettings)
 
 TEST_F(LiveEventScreensTest, WithEveryFightPlayedTheBuildTakesARandomStageAndRoundTime99) {
     OpenSetup(Event(4));
-    setup->DetailView->SetUnit(AddOwned("own-1"));
+    setup->PlayerView->SetUnit(AddOwned("own-1"));
     bool done = false;
     setup->BuildMatchSetup([&] { done = true; }, [](const std::string& e) { FAIL() << e; });
     ASSERT_TRUE(done);
-    const BattlePlayerControllers& match = *setup->MatchSetup;
+    const BattlePlayerControllers& match = *setup->Match;
     EXPECT_EQ(match.get_StageData(), "s001");
     EXPECT_FLOAT_EQ(match.get_RoundTime(), 99.0f);
     EXPECT_EQ(match.Entries[1]->get_CpuActionSetOverride(), -1);
@@ -346,11 +350,11 @@ TEST_F(LiveEventScreensTest, WithoutAStageOrAnOwnFighterTheBuildStopsOnItsDocume
 
     // No stage to pick from: an error to the caller and nothing stored.
     MasterDataStore::Instance().Stages.Clear();
-    setup->DetailView->SetUnit(AddOwned("own-1"));
+    setup->PlayerView->SetUnit(AddOwned("own-1"));
     std::string error;
     setup->BuildMatchSetup([] { FAIL(); }, [&](const std::string& e) { error = e; });
     EXPECT_EQ(error, LiveEventNames::kNoStageMessage);
-    EXPECT_TRUE(setup->MatchSetup->Entries.empty());
+    EXPECT_TRUE(setup->Match->Entries.empty());
     EXPECT_TRUE(setup->get_StageRef().empty());
 }
 
@@ -433,13 +437,49 @@ TEST_F(LiveEventScreensTest, AnEmptyTeamPutsTheComparisonInTheMiddle) {
     EXPECT_EQ(setup->get_Opponents().front()->get_Hp(), setup->get_Opponents().front()->get_MaxHp());
 }
 
+TEST_F(LiveEventScreensTest, OnlyThePresetOfTheEventsKeyBecomesTheOpponentsController) {
+    const Ref<FighterAutoService> autoPlay =
+        GameObject::Create("Services")->AddComponent<FighterAutoService>();
+    ServiceLocator::Register(autoPlay);
+    FighterAutoController preset;
+    preset.set_DeckId(9);
+    platform::TextAsset asset("rival", preset.ToRecordText());
+    autoPlay->LoadPresets({&asset});
+    ASSERT_EQ(autoPlay->get_Presets().count("rival"), 1u);
+
+    struct Case {
+        const char* key;
+        bool applied;
+    };
+    for (const Case row : {Case{"", false}, Case{"somebody", false}, Case{"rival", true}}) {
+        SCOPED_TRACE(row.key);
+        definition->StoreKey = row.key;
+        OpenSetup(Event());
+        const std::shared_ptr<OwnedUnitModel> opponent = setup->get_Opponents().front();
+        const auto own = std::make_shared<FighterAutoController>();
+        opponent->get_AutoController().set_Value(own);
+        const int applied = setup->get_ApplyCount();
+        setup->ShowDetails(setup->get_Opponents());
+        if (!row.applied) {
+            EXPECT_EQ(opponent->get_AutoController().get_Value(), own);
+            EXPECT_EQ(setup->get_ApplyCount(), applied);
+            continue;
+        }
+        EXPECT_EQ(opponent->get_AutoController().get_Value(), autoPlay->get_Presets().at("rival"));
+        EXPECT_EQ(opponent->get_AutoController().get_Value()->get_DeckId(), 9);
+        EXPECT_EQ(setup->get_ApplyCount(), applied + 1);
+        // The preset supplies the opponent's input.
+        EXPECT_EQ(opponent->get_AutoController().get_Value()->get_Mode(), FighterAutoController::kReplay);
+    }
+}
+
 TEST_F(LiveEventScreensTest, SavingAndSubmittingTakeTheirDocumentedPaths) {
     const auto own = AddOwned("own-1");
     OpenSetup(Event());
     // Save, submit and the team shown.
     Choose(setup->RosterList, own);
     EXPECT_EQ(scripted.saves, 2);
-    EXPECT_EQ(setup->DetailView->get_Unit(), own);
+    EXPECT_EQ(setup->PlayerView->get_Unit(), own);
     EXPECT_TRUE(boxes.empty());
 
     // A failed submit saves once more, silently, then shows the error.
@@ -470,6 +510,43 @@ TEST_F(LiveEventScreensTest, TheFightRowsTakeTheFightsOfTheirIndex) {
     EXPECT_EQ(rows[0]->get_FightDefinition(), fights[0]);
     EXPECT_EQ(rows[1]->get_FightDefinition(), fights[1]);
     EXPECT_EQ(rows[1]->RoundTimeLabel->text(), std::string(LiveEventNames::kRoundTimePrefix) + "46");
+}
+
+TEST_F(LiveEventScreensTest, AFightRowsIntegerStateShowsTheOverlayForStateOneOnly) {
+    const Ref<LiveEventFightItem> row = GameObject::Create("Row")->AddComponent<LiveEventFightItem>();
+    row->Overlay = GameObject::Create("Overlay")->AddComponent<platform::Image>();
+    for (const auto& [state, shown] :
+         std::vector<std::pair<int, bool>>{{1, true}, {0, false}, {2, false}, {-1, false}}) {
+        SCOPED_TRACE(state);
+        row->SetState(state);
+        EXPECT_EQ(row->Overlay->gameObject().activeSelf(), shown);
+    }
+}
+
+TEST_F(LiveEventScreensTest, ATapOnARosterCellMakesItsFighterTheTeam) {
+    OpenSetup(Event());
+    const auto own = AddOwned("own-1");
+    std::vector<Ref<UnitDetailView>> cells;
+    for (int i = 0; i < 2; ++i) {
+        cells.push_back(GameObject::Create("Cell")->AddComponent<UnitDetailView>());
+        setup->RosterList->Cells.push_back(cells.back());
+    }
+    setup->RosterList->SetUnits({nullptr, own}, 2, nullptr, -1);
+    cells[1]->OnClick();
+    EXPECT_TRUE(setup->RosterList->Items[1].Selected);
+    EXPECT_EQ(setup->get_SlotUnit(), own);
+    EXPECT_EQ(setup->get_Team(), Members{own});
+    EXPECT_EQ(service->GetEventTeam(), Members{own});  // saved and submitted
+    cells[0]->OnClick();  // an empty row chooses nothing
+    EXPECT_EQ(setup->get_Team(), Members{own});
+}
+
+TEST_F(LiveEventScreensTest, AStartWithoutAnOpponentShowsTheErrorAndHandsNothingOver) {
+    OpenSetup(Event(0, -1, 0));
+    setup->PlayerView->SetUnit(AddOwned("own-1"));
+    boxes.clear();
+    setup->StartMatch();
+    EXPECT_EQ(boxes, std::vector<std::string>{MatchNames::kMatchErrorTitle});
 }
 
 // -- Team picker --
@@ -593,6 +670,18 @@ TEST_F(LiveEventPageTest, EnteringChoosesTheStateFromTheCurrentEventAndTheReward
             EXPECT_EQ(page->get_Count(), 3);
         }
     }
+}
+
+// No card has put the event under way in the large panel: the set-up still opens for it.
+TEST_F(LiveEventPageTest, TheSetUpOpensForTheEventUnderWayWithItsOpponent) {
+    const auto current = Event(1);
+    service->set_CurrentEvent(current);
+    page->Activate();
+    ASSERT_EQ(page->get_State(), 1);
+    EXPECT_EQ(page->DetailPanel->GetEvent(), current);
+    EXPECT_EQ(setup->get_EventPanel(), page->DetailPanel);
+    ASSERT_FALSE(setup->get_Opponents().empty());
+    EXPECT_EQ(setup->OpponentUnit, setup->get_Opponents().front());
 }
 
 TEST_F(LiveEventPageTest, BackReturnsToTheListFromTheOtherStatesOnly) {

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "game/backend/api_service.h"
 #include "game/backend/reward_summary.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/transport/web_request_client.h"
@@ -161,6 +162,39 @@ TEST_F(ResultsControllerTest, ASummaryOfAnotherSourceLeavesTheRewardList) {
     }
     controller->ShowRewards(nullptr, {});
     EXPECT_EQ(view->RewardList->get_Count(), 1);
+}
+
+// The line the panel tells of its rewards: the fight's amounts and items, joined by the server's
+// further grants of the fight (source 1) whether they come before the panel shows or after it, and
+// never by grants of another source.
+TEST_F(ResultsControllerTest, TheFightsFurtherGrantsJoinTheRewardsLineBeforeOrAfterItShows) {
+    std::vector<std::string> lines;
+    MessageCallback<std::string> onLine = [&lines](const std::string& line) { lines.push_back(line); };
+    MessageHub::AddListener<std::string>(ResultsScreenController::kRewardsShownEvent, onLine);
+    const auto fight = Summary(1);
+    fight->ItemIds = {"chest_wood"};
+    const auto further = Summary(1);
+    further->ItemIds = {"potion_health"};
+    const auto store = Summary(RewardSummary::kStoreSource);
+    store->ItemIds = {"gem_pack"};
+    const auto grant = [](const std::shared_ptr<RewardSummary>& summary) {
+        MessageHub::Broadcast<std::shared_ptr<RewardSummary>>(ApiService::kRewardsGrantedEvent, summary);
+    };
+    const ResultsScreenController::Currencies amounts{{"XP", 50}, {"SC", 100}};
+
+    controller->SetResult(fight, 0, amounts, 1200);
+    grant(further);
+    grant(store);
+    controller->OnResultViewReady();
+    controller->SetResult(fight, 0, amounts, 1200);
+    controller->OnResultViewReady();
+    grant(store);
+    grant(further);
+    MessageHub::RemoveListener<std::string>(ResultsScreenController::kRewardsShownEvent, onLine);
+
+    const std::string whole = "Rewards: 100 SC, 50 XP, chest_wood, potion_health";
+    EXPECT_EQ(lines, (std::vector<std::string>{whole, "Rewards: 100 SC, 50 XP, chest_wood", whole}));
+    EXPECT_EQ(ResultsScreenController::RewardsLine({{"SC", 0}}, {}), "Rewards: none");
 }
 
 TEST_F(ResultsControllerTest, MatchKindOneAsksTheLeaderboardOnceAndKindZeroNever) {

@@ -9,6 +9,7 @@
 
 #include "platform/input/input.h"
 #include "platform/ui/graphic.h"
+#include "platform/ui/pointer_handlers.h"
 #include "tests/game/ui/touch_screen_fixture.h"
 
 namespace {
@@ -31,20 +32,28 @@ protected:
     std::vector<std::string> calls;
 };
 
-// Down and up through the event system, by a finger or by the mouse.
+// Down and up through the event system, by a finger or by a mouse button. Only the left button (or a
+// finger) presses and clicks the button itself; the events come whatever the button.
 TEST_F(PressReleaseButtonTest, PressOnDownReleaseOnUpThenOneClick) {
     struct Pointer {
         const char* name;
         std::function<void()> down;
         std::function<void()> up;
+        std::vector<std::string> afterDown;
+        std::vector<std::string> afterUp;
     };
+    const std::vector<std::string> tapDown{"press while pressed"};
+    const std::vector<std::string> tapUp{"press while pressed", "release while up", "click"};
     const std::vector<Pointer> pointers{
         {"first finger", [] { platform::InputInjection::TouchDown(0, 640.0f, 360.0f); },
-         [] { platform::InputInjection::TouchUp(0, 640.0f, 360.0f); }},
+         [] { platform::InputInjection::TouchUp(0, 640.0f, 360.0f); }, tapDown, tapUp},
         {"another finger", [] { platform::InputInjection::TouchDown(4, 650.0f, 370.0f); },
-         [] { platform::InputInjection::TouchUp(4, 650.0f, 370.0f); }},
-        {"mouse", [] { platform::InputInjection::MouseDown(640.0f, 360.0f); },
-         [] { platform::InputInjection::MouseUp(640.0f, 360.0f); }},
+         [] { platform::InputInjection::TouchUp(4, 650.0f, 370.0f); }, tapDown, tapUp},
+        {"left button", [] { platform::InputInjection::MouseDown(640.0f, 360.0f); },
+         [] { platform::InputInjection::MouseUp(640.0f, 360.0f); }, tapDown, tapUp},
+        {"right button", [] { platform::InputInjection::MouseDown(640.0f, 360.0f, 1); },
+         [] { platform::InputInjection::MouseUp(640.0f, 360.0f, 1); }, {"press while up"},
+         {"press while up", "release while up"}},
     };
     platform::Input::SetMouseAsTouch(true);
     for (const Pointer& pointer : pointers) {
@@ -52,11 +61,31 @@ TEST_F(PressReleaseButtonTest, PressOnDownReleaseOnUpThenOneClick) {
         calls.clear();
         pointer.down();
         tick();
-        EXPECT_THAT(calls, ElementsAre("press while pressed"));
+        EXPECT_EQ(calls, pointer.afterDown);
         pointer.up();
         tick();
-        EXPECT_THAT(calls, ElementsAre("press while pressed", "release while up", "click"));
+        EXPECT_EQ(calls, pointer.afterUp);
     }
+}
+
+// A handler beside the button reads which button pressed.
+TEST_F(PressReleaseButtonTest, HandlersTellTheMouseButton) {
+    struct Recorder : platform::Behaviour, platform::IPointerDownHandler, platform::IPointerUpHandler {
+        void OnPointerDown(platform::PointerEventData& data) override { seen.push_back(data.button); }
+        void OnPointerUp(platform::PointerEventData& data) override { seen.push_back(data.button); }
+        std::vector<platform::PointerEventData::InputButton> seen;
+    };
+    const platform::Ref<Recorder> recorder = button->gameObject().AddComponent<Recorder>();
+    platform::Input::SetMouseAsTouch(true);
+    for (const int b : {1, 2, 0}) {
+        platform::InputInjection::MouseDown(640.0f, 360.0f, b);
+        tick();
+        platform::InputInjection::MouseUp(640.0f, 360.0f, b);
+        tick();
+    }
+    using B = platform::PointerEventData::InputButton;
+    EXPECT_THAT(recorder->seen, ElementsAre(B::Right, B::Right, B::Middle, B::Middle, B::Left, B::Left));
+    EXPECT_THAT(calls, ::testing::Contains("click").Times(1));
 }
 
 TEST_F(PressReleaseButtonTest, TheEventsCanBeReplacedAndAnUpAwayStillReleases) {

@@ -16,9 +16,11 @@
 #include "game/battle/battle_types.h"
 #include "game/battle/debug/debug_battle_types.h"
 #include "game/battle/fighter_auto_view.h"
+#include "game/screens/live_events/live_event_types.h"
 #include "game/ui/debug/debug_ui_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
+#include "game/ui/unit_detail_view.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
 #include "platform/core/screen.h"
@@ -148,6 +150,8 @@ protected:
         RegisterBattleTypes(registry);
         RegisterDebugBattleTypes(registry);
         FighterAutoView::RegisterTypes(registry);
+        if (!registry.find<UnitDetailView>()) UnitDetailView::RegisterType(registry);
+        RegisterLiveEventTypes(registry);
     }
     ~UiDocumentsCheckTest() override {
         platform::Screen::SetResolution(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);

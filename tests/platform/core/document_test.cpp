@@ -153,6 +153,30 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
                         {"type": "Probe", "fields": {"number": "seven"}}]}]})",
                     "Second/Probe/number: wrong value type"},
+        BadDocument{"WrongArrayElement",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "fields": {"slots": [null, 4]}}]}]})",
+                    "Second/Probe/slots[1]: wrong value type, expected a reference"},
+        BadDocument{"ArrayTooLong",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "fields": {"slots": [null, null, null, null]}}]}]})",
+                    "Second/Probe/slots: a list of at most 3 values, not 4"},
+        BadDocument{"ArrayNotAList",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "fields": {"slots": {"ref": 1}}}]}]})",
+                    "Second/Probe/slots: wrong value type, expected a list"},
+        BadDocument{"DanglingArrayElement",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "fields": {"slots": [null, null, {"ref": 99}]}}]}]})",
+                    "Second/Probe/slots[2]"},
+        BadDocument{"WrongListElement",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "fields": {"list": [1, 2, "three"]}}]}]})",
+                    "Second/Probe/list[2]: wrong value type, expected an integer"},
+        BadDocument{"LocalRefInAProperty",
+                    R"({"kind": "scene", "objects": [{"name": "First"}, {"name": "Second", "components": [
+                        {"type": "Probe", "id": 4, "fields": {"peerByAccessor": {"ref": 4}}}]}]})",
+                    "Second/Probe/peerByAccessor: a property takes no local reference"},
         BadDocument{"DanglingId",
                     R"({"kind": "scene", "objects": [{"name": "First", "components": [
                         {"type": "Probe", "fields": {"target": {"ref": 99}}}]}]})",
@@ -185,6 +209,43 @@ INSTANTIATE_TEST_SUITE_P(
                     R"({"kind": "scene", "objects": [{"name": "First", "ids": {"": 5}}]})",
                     "\"ids\" belongs to a placed prefab"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A fixed-size array of references: given elements point at their objects, missing ones stay null, and
+// a copy of the hierarchy points at its own objects.
+TEST_F(DocumentTest, AnArrayFieldHoldsItsReferencesAndACopyPointsAtItsOwn) {
+    writeResource("Slotted.json", R"({"kind": "prefab", "root": {"name": "Slotted",
+        "components": [{"type": "Probe", "fields": {"slots": [{"ref": 2}, null]}}],
+        "children": [{"id": 2, "name": "Page"}]}})");
+    Ref<GameObject> prefab = Resources::Load<GameObject>("Slotted");
+    ASSERT_NE(prefab, nullptr);
+    const Ref<Probe> original = prefab->GetComponent<Probe>();
+    EXPECT_EQ(original->slots[0].get(), &prefab->transform().Find("Page")->gameObject());
+    EXPECT_EQ(original->slots[1], nullptr);
+    EXPECT_EQ(original->slots[2], nullptr);
+    Ref<GameObject> copy = Object::Instantiate(prefab);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetComponent<Probe>()->slots[0].get(), &copy->transform().Find("Page")->gameObject());
+}
+
+// A reference to a component type names a prefab asset: the field holds that prefab's component.
+TEST_F(DocumentTest, AComponentReferenceToAPrefabAssetHoldsThePrefabsComponent) {
+    writeResource("Units/Solo.json", R"({"kind": "prefab", "root": {"name": "Solo", "components": [{"type": "Probe"}]}})");
+    writeResource("Units/Bare.json", R"({"kind": "prefab", "root": {"name": "Bare"}})");
+    writeResource("Holder.json", R"({"kind": "prefab", "root": {"name": "Holder",
+        "components": [{"type": "Probe", "fields": {"peer": {"asset": "Units/Solo"}}}]}})");
+    const Ref<GameObject> holder = Resources::Load<GameObject>("Holder");
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->GetComponent<Probe>()->peer, Resources::Load<Probe>("Units/Solo"));
+
+    writeScene("Bare", R"({"kind": "scene", "objects": [{"name": "First", "components": [
+        {"type": "Probe", "fields": {"peer": {"asset": "Units/Bare"}}}]}]})");
+    LogCapture log;
+    SceneManager::LoadScene("Bare");
+    tick();
+    EXPECT_EQ(GameObject::Find("First"), nullptr);
+    ASSERT_GE(log.count(LogType::Error), 1u);
+    EXPECT_THAT(log.entries().back().message, HasSubstr("First/Probe/peer: no asset of that type at 'Units/Bare'"));
+}
 
 TEST_F(DocumentTest, FieldsPointIntoAPlacedPrefabThroughItsInnerIds) {
     writeResource("Units/Pair.json", kPairPrefab);

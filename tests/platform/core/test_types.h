@@ -1,5 +1,6 @@
 #pragma once
 // Registered types for the document, instantiate and message tests: one field of every kind.
+#include <array>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -52,6 +53,7 @@ public:
     Ref<Probe> peer;
     Ref<Settings> settings;
     std::vector<Ref<Transform>> points;
+    std::array<Ref<GameObject>, 3> slots;
 
     int awakes = 0;
     std::vector<std::string> received;
@@ -105,6 +107,10 @@ inline void RegisterTestTypes() {
         .field("peer", &Probe::peer)
         .field("settings", &Probe::settings)
         .field("points", &Probe::points)
+        .field("slots", &Probe::slots)
+        .property<Ref<Probe>>(
+            "peerByAccessor", [](const Probe& probe) { return probe.peer; },
+            [](Probe& probe, const Ref<Probe>& peer) { probe.peer = peer; })
         .method("Ping", &Probe::Ping)
         .method("Take", &Probe::Take);
     registry.add<Listener>("Listener").base<Behaviour>().method("Ping", &Listener::Ping, kInstance | kNonPublic);

@@ -81,6 +81,39 @@ TEST_F(InputTest, TheMouseButtonAndItsTouch) {
     EXPECT_EQ(Input::touchCount(), 0);
 }
 
+// The touch follows the button that went down first; another button pressed meanwhile changes only
+// its own state.
+TEST_F(InputTest, TheRightButtonIsATouchOfItsOwnAndOtherButtonsLeaveItAlone) {
+    Input::SetMouseAsTouch(true);
+    InputInjection::MouseDown(5.0f, 6.0f, 1);
+    frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(1));
+    EXPECT_FALSE(Input::GetMouseButton(0));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(Input::GetTouch(0).mouseButton, 1);
+    InputInjection::MouseDown(5.0f, 6.0f, 0);
+    frame();
+    EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Stationary);
+    EXPECT_EQ(Input::GetTouch(0).mouseButton, 1);
+    InputInjection::MouseUp(5.0f, 6.0f, 1);
+    frame();
+    EXPECT_TRUE(Input::GetMouseButtonUp(1));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Ended);
+    frame();
+    EXPECT_EQ(Input::touchCount(), 0) << "the left button went down while the right was the touch";
+    InputInjection::MouseUp(5.0f, 6.0f, 0);
+    InputInjection::MouseDown(5.0f, 6.0f, 7);  // no such button: ignored
+    frame();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButton(7));
+    EXPECT_FALSE(Input::GetMouseButtonDown(-1));
+}
+
 TEST_F(InputTest, KeysAreDownAndUpForOneFrameAndHeldBetween) {
     InputInjection::KeyDown("space");
     frame();

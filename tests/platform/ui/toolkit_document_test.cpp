@@ -16,6 +16,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/sphere_collider.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_toolkit_types.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -178,6 +179,21 @@ TEST_F(ToolkitDocumentTest, AVectorOfTheWrongSizeIsRefusedByName) {
     EXPECT_EQ(made, nullptr);
     EXPECT_TRUE(log.contains("pivot"));
     EXPECT_TRUE(log.contains("[x, y]"));
+}
+
+// A label's words and size come from its document, as the screens' static captions do.
+TEST_F(ToolkitDocumentTest, TextLabelsTakeTheirWordsAndSizeFromTheDocument) {
+    LogCapture log;
+    Ref<GameObject> made = place(R"({"kind": "prefab", "root": {"name": "Label",
+        "transform": {"type": "RectTransform", "fields": {"sizeDelta": [200, 40]}},
+        "components": [{"type": "Text", "fields": {"raycastTarget": false, "text": "Home", "fontSize": 20}}]}})");
+    ASSERT_NE(made, nullptr);
+    Ref<Text> label = made->GetComponent<Text>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "Home");
+    EXPECT_EQ(label->fontSize(), 20);
+    EXPECT_FALSE(label->raycastTarget());
+    EXPECT_FALSE(log.contains("unknown field"));
 }
 
 }  // namespace

@@ -183,6 +183,41 @@ TEST_F(VoicePlayerTest, EngineEventsReachTheHandlersAsOneBinding) {
                                                  "Play Voice_002 v_ko", "Play Voice_002 v_a"}));
 }
 
+TEST_F(VoicePlayerTest, TheOnceVoicePlaysAtMostOncePerPlayerUntilASheetLoads) {
+    // Before the first binding the flags are absent: never played, and marking does nothing.
+    BattleVoicePlayer::MarkOnceVoicePlayed(0);
+    EXPECT_FALSE(BattleVoicePlayer::WasOnceVoicePlayed(0));
+    const Ref<CharacterVoiceTable> table = Table();
+    CharacterVoiceEntry cry;
+    cry.CueName = "v_c";
+    cry.Kinds[BattleVoicePlayer::kOnceVoiceKind] = true;
+    table->Sets[0]->Entries.push_back(cry);
+    BattleVoicePlayer::SetVoiceTable(table);
+    const auto scene = SceneWithCharacters();
+    BattleVoicePlayer::BindEvents();
+    EXPECT_FALSE(BattleVoicePlayer::WasOnceVoicePlayed(0));
+    BattleVoicePlayer::MarkOnceVoicePlayed(0);
+    EXPECT_TRUE(BattleVoicePlayer::WasOnceVoicePlayed(0));
+    EXPECT_FALSE(BattleVoicePlayer::WasOnceVoicePlayed(1));
+    EXPECT_FALSE(BattleVoicePlayer::WasOnceVoicePlayed(2));
+    BattleVoicePlayer::LoadCueSheet(2, 0);
+    EXPECT_FALSE(BattleVoicePlayer::WasOnceVoicePlayed(0));
+
+    // The event arrives with blocks of every length; the first one plays, the rest are held back.
+    const unsigned char block[8] = {0xff, 0xff, 0xff, 0xff, 1, 0, 0, 0};
+    BattleEventHub& hub = BattleEventHub::get_Instance();
+    for (int size = 0; size <= 8; ++size)
+        hub.Dispatch(BattleVoicePlayer::kVoiceEvents[BattleVoicePlayer::kOnceVoiceKind], 0, block, size);
+    EXPECT_EQ(Plays(), (std::vector<std::string>{"Play Voice_002 v_c"}));
+    EXPECT_TRUE(BattleVoicePlayer::WasOnceVoicePlayed(0));
+    EXPECT_FALSE(BattleVoicePlayer::WasOnceVoicePlayed(1));
+    // A new battle loads the sheets again, and the voice may play once more.
+    BattleVoicePlayer::LoadCueSheet(2, 0);
+    hub.Dispatch(BattleVoicePlayer::kVoiceEvents[BattleVoicePlayer::kOnceVoiceKind], 0, nullptr, 0);
+    EXPECT_EQ(Plays().size(), 2u);
+    BattleVoicePlayer::UnbindEvents();
+}
+
 TEST_F(VoicePlayerTest, WithoutASourceNothingPlays) {
     platform::Object::DestroyImmediate(&source->gameObject());
     BattleVoicePlayer::Reset();

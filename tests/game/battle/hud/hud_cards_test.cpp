@@ -182,6 +182,35 @@ TEST_F(HudCardsTest, OpponentCardsChargeOnceAndReadyOnce) {
     EXPECT_EQ(list->GetView(1), nullptr);
 }
 
+// Init makes two hands of hidden cards. A used card plays out for the destroy delay, then waits
+// hidden; a card that charges later shows it again, fresh, in its own place, rather than a new copy.
+TEST_F(HudCardsTest, AUsedOpponentCardIsShownAgainForALaterCard) {
+    const Ref<BattleOpponentCardList> list = hud_rig::OpponentCards();
+    list->Init(3, 3);
+    tick();
+    ASSERT_EQ(list->transform().childCount(), 6);
+    for (int i = 0; i < 6; ++i) EXPECT_FALSE(list->transform().GetChild(i).gameObject().activeSelf());
+    list->UpdateCardCharge(2, 1.0f);
+    const Ref<Animator> card = list->GetView(2);
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->gameObject().activeSelf());
+    list->RemoveCard(2);
+    const float step = names::kCardDestroyDelay / 5.0f;
+    tick(3, step);
+    EXPECT_TRUE(card->gameObject().activeSelf()) << "still playing out";
+    EXPECT_EQ(card->TriggerCount(names::kOpponentUsed), 1);
+    tick(3, step);
+    EXPECT_FALSE(card->gameObject().activeSelf()) << "hidden once played out";
+    list->UpdateCardCharge(0, 0.5f);
+    EXPECT_EQ(list->GetView(0).get(), card.get());
+    EXPECT_TRUE(card->gameObject().activeSelf());
+    EXPECT_EQ(list->transform().childCount(), 6) << "no new copy";
+    EXPECT_FALSE(card->GetTrigger(names::kOpponentReady));
+    EXPECT_EQ(card->TriggerCount(names::kOpponentUsed), 0);
+    EXPECT_EQ(card->TriggerCount(names::kOpponentChargeStart), 1);
+    EXPECT_EQ(list->GetChargeStage(0), 1);
+}
+
 TEST_F(HudCardsTest, SkillButtonPressHandsTheSpecialBitToTheHost) {
     FakeBattleCore engine;
     engine.on(&BattleCorePollResourceRequest, [](int*, const char**, int*) { return -1; });

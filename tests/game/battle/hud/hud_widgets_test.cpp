@@ -34,7 +34,7 @@ namespace names = BattleHudNames;
 std::vector<std::string> triggers(const Animator& animator) {
     std::vector<std::string> fired;
     for (const Animator::Call& call : animator.calls())
-        if (call.kind == Animator::CallKind::Trigger) fired.push_back(call.name);
+        if (call.kind == Animator::CallKind::Trigger) fired.emplace_back(call.name);
     return fired;
 }
 

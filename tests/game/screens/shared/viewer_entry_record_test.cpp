@@ -8,10 +8,13 @@
 
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_player_entry.h"
+#include "game/data/card_definition.h"
 #include "game/data/master_data_store.h"
+#include "game/data/owned_card_model.h"
 #include "game/framework/service_locator.h"
 #include "game/screens/shared/viewer_anchor.h"
 #include "game/services/fighter_preview_service.h"
+#include "game/services/mode_behaviour_switch.h"
 #include "game/ui/scene_ui_service.h"
 #include "game/ui/world_marker_target.h"
 #include "platform/core/game_object.h"
@@ -98,6 +101,94 @@ TEST_F(ViewerEntryRecordTest, AnEntryWithoutAControllerGetsNoModel) {
     EXPECT_FALSE(ViewerAnchor::Attach(entry, anchor));
     EXPECT_FALSE(ViewerAnchor::Attach(nullptr, anchor));
     EXPECT_EQ(ui->markerCount(), 0u);
+}
+
+// -- The viewer entry's deck, its card cycling and the anchor's placement. --
+
+void AddCard(int id, int fighter, int rarity) {
+    CardRow row;
+    row.id = id;
+    row.fighterId = fighter;
+    row.rarity = rarity;
+    row.cardType = "Attack";
+    MasterDataStore::Instance().Cards.Set(id, std::make_shared<CardDefinition>(row));
+}
+
+std::vector<int> DeckIds(const BattlePlayerEntry& entry) {
+    std::vector<int> ids;
+    for (const auto& card : entry.get_Deck()->get_Cards()) ids.push_back(std::stoi(card->CardId));
+    return ids;
+}
+
+TEST_F(ViewerEntryRecordTest, TheEntrysDeckHoldsTheRarityZeroCardsOfTheFightersCharacter) {
+    // Fighter 7 and its variant 2007 play character 1007.
+    AddCard(30, 1007, 0);
+    AddCard(31, 1007, 1);
+    AddCard(32, 1008, 0);
+    AddCard(33, 1007, 0);
+    const auto entry = ViewerAnchor::CreateEntry(preview_fakes::Unit(2007, "kenta_alt"));
+    ASSERT_TRUE(host->controllers);
+    EXPECT_EQ(host->controllers->get_MatchMode(), BattlePlayerControllers::kViewerMode);
+    EXPECT_EQ(host->controllers->Entries, (std::vector<std::shared_ptr<BattlePlayerEntry>>{entry}));
+    ASSERT_TRUE(entry->get_Deck());
+    EXPECT_EQ(DeckIds(*entry), (std::vector<int>{30, 33}));
+    EXPECT_EQ(entry->get_Deck()->get_FighterKey(), "kenta_alt");
+    // A preview fighter has no inventory item.
+    EXPECT_EQ(entry->get_Deck()->get_FighterInstanceId(), "");
+
+    const auto bare = ViewerAnchor::CreateEntry(preview_fakes::Unit(9, "mio"));
+    EXPECT_TRUE(bare->get_Deck()->get_Cards().empty());
+}
+
+TEST_F(ViewerEntryRecordTest, CycleCardWalksTheDeckAndWrapsAndSkipsAnEmptyDeck) {
+    AddCard(30, 1007, 0);
+    AddCard(31, 1007, 0);
+    AddCard(32, 1007, 0);
+    const auto entry = ViewerAnchor::CreateEntry(preview_fakes::Unit(7, "kenta"));
+    const Ref<ViewerAnchor> anchorComponent = GameObject::Create("Model")->AddComponent<ViewerAnchor>();
+    anchorComponent->set_Entry(entry);
+    std::vector<int> shown;
+    for (int i = 0; i < 4; ++i) {
+        anchorComponent->CycleCard();
+        shown.push_back(entry->get_PendingCard()->get_CardId());
+    }
+    EXPECT_EQ(shown, (std::vector<int>{30, 31, 32, 30}));
+
+    entry->get_Deck()->get_Cards().clear();
+    entry->set_PendingCard(nullptr);
+    anchorComponent->CycleCard();
+    EXPECT_FALSE(entry->get_PendingCard());
+    EXPECT_EQ(anchorComponent->CardCursor, 1);
+}
+
+TEST_F(ViewerEntryRecordTest, AtNinetyDegreesThePlacedObjectStandsBesideTheFighterFacingIt) {
+    const auto entry = ViewerAnchor::CreateEntry(preview_fakes::Unit(7, "kenta"));
+    const Ref<GameObject> model = GameObject::Create("Model");
+    model->transform().setPosition({1.0f, 0.0f, 2.0f});
+    entry->SetController(model->AddComponent<platform::Behaviour>());
+    const Ref<ViewerAnchor> placed = ViewerAnchor::Attach(entry, nullptr);
+    ASSERT_TRUE(placed);
+    EXPECT_EQ(placed->get_Kind(), 2);
+    EXPECT_EQ(ModeBehaviourSwitch::get_Instance()->Get(2).get(), viewer.get());
+    EXPECT_FLOAT_EQ(placed->Distance, 10.0f);
+    EXPECT_FLOAT_EQ(placed->Angle, 90.0f);
+    placed->Configure(4.0f, 90.0f, 0.0f, 0.0f, 0.0f);
+    ExpectNear(viewer->transform().position(), {5.0f, 0.0f, 2.0f}, 1e-4f);
+    ExpectNear(viewer->transform().forward(), {-1.0f, 0.0f, 0.0f}, 1e-4f);
+    EXPECT_EQ(ViewerAnchor::GetGameObject(placed.get()), model.get());
+    EXPECT_EQ(ViewerAnchor::GetGameObject(nullptr), nullptr);
+
+    // The record's values reach the anchor; the pending card goes to the entry.
+    ViewerEntryRecord record;
+    record.Entry = entry;
+    record.Result = placed;
+    record.CameraDistance = 2.0f;
+    record.ApplyPlacement();
+    ExpectNear(viewer->transform().position(), {3.0f, 0.0f, 2.0f}, 1e-4f);
+    AddCard(30, 1007, 0);
+    const Ref<OwnedCardModel> card = OwnedCardModel::Create(30);
+    record.SetPendingUnit(card);
+    EXPECT_EQ(entry->get_PendingCard().get(), card.get());
 }
 
 }  // namespace

@@ -1,22 +1,44 @@
 #pragma once
-// A side the runner plays by itself. The engine always takes the local side's keys from its host,
-// so a headless run that wants that side played has the host press them: the autoplayer looks at
+// A side a headless host plays by itself (the battle runner's, the headless game's). The engine always
+// takes the local side's keys from its host, so a run that wants that side played has the host press
+// them: the autoplayer looks at
 // what any host sees (both fighters' positions and hit points through the player queries), between
 // engine steps and while the fight runs, and picks its moves with random numbers of its own seed, so a run repeats exactly.
 // In reach it plays a ready card, opening by turns with a card or the launcher each time it comes
 // into reach; it plays the special attack whenever the gauge allows it, and a fighter with a shot on
 // its kick button (the sample shot fighter) also throws it from afar now and then.
-// Header-only, shared by the runner and its tests.
+// It reads the engine only through its C entry points, so a tool's own table (the battle runner's)
+// and the game's serve alike. Header-only.
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 
-#include "apps/battle_runner_engine.h"
 #include "battle_core.h"
 
-namespace BattleRunner {
+// The engine queries the autoplayer reads.
+struct BattleAutoPlayerQueries {
+    decltype(&::BattleCoreGameIsBattleActive) GameIsBattleActive = nullptr;
+    decltype(&::BattleCorePlayerGetPosition) PlayerGetPosition = nullptr;
+    decltype(&::BattleCorePlayerGetHp) PlayerGetHp = nullptr;
+    decltype(&::BattleCorePlayerGetSurgeGauge) PlayerGetSurgeGauge = nullptr;
+    decltype(&::BattleCorePlayerGetSurgeGaugeMax) PlayerGetSurgeGaugeMax = nullptr;
+    decltype(&::BattleCorePlayerGetSkillInfo) PlayerGetSkillInfo = nullptr;
 
-class AutoPlayer {
+    // The same entries of any table of entry-point pointers named without their prefix.
+    template <class Table>
+    static BattleAutoPlayerQueries Of(const Table& table) {
+        BattleAutoPlayerQueries queries;
+        queries.GameIsBattleActive = table.GameIsBattleActive;
+        queries.PlayerGetPosition = table.PlayerGetPosition;
+        queries.PlayerGetHp = table.PlayerGetHp;
+        queries.PlayerGetSurgeGauge = table.PlayerGetSurgeGauge;
+        queries.PlayerGetSurgeGaugeMax = table.PlayerGetSurgeGaugeMax;
+        queries.PlayerGetSkillInfo = table.PlayerGetSkillInfo;
+        return queries;
+    }
+};
+
+class BattleAutoPlayer {
 public:
     // Closer than this the fighter fights; farther it walks in.
     static constexpr float kFightDistance = 1.45f;
@@ -24,9 +46,8 @@ public:
     // Farthest distance from which a fighter with a shot throws it; 0 for a fighter without one.
     static constexpr float kShotReach = 6.0f;
 
-    AutoPlayer(int side, uint32_t seed, float shotReach = 0.0f,
-               const EngineEntries& engine = EngineEntries::linked())
-        : engine_(&engine),
+    BattleAutoPlayer(int side, uint32_t seed, float shotReach, const BattleAutoPlayerQueries& engine)
+        : engine_(engine),
           side_(side == 1 ? 1 : 0),
           random_(seed != 0 ? seed : kFallbackSeed),
           shotReach_(shotReach) {}
@@ -37,9 +58,9 @@ public:
         float self[3] = {};
         float other[3] = {};
         // Only while the fight runs: a key during the intro would cut it short.
-        if (!engine_->GameIsBattleActive() || !engine_->PlayerGetPosition(side_, self) ||
-            !engine_->PlayerGetPosition(1 - side_, other) || !(engine_->PlayerGetHp(side_) > 0.0f) ||
-            !(engine_->PlayerGetHp(1 - side_) > 0.0f)) {
+        if (!engine_.GameIsBattleActive() || !engine_.PlayerGetPosition(side_, self) ||
+            !engine_.PlayerGetPosition(1 - side_, other) || !(engine_.PlayerGetHp(side_) > 0.0f) ||
+            !(engine_.PlayerGetHp(1 - side_) > 0.0f)) {
             move_ = nullptr;
             return;
         }
@@ -137,14 +158,14 @@ private:
     static constexpr Move kLauncher = {kDown | kKick, 2, 42, 0};
 
     bool specialReady() const {
-        const int most = engine_->PlayerGetSurgeGaugeMax(side_);
-        return most >= 0 && engine_->PlayerGetSurgeGauge(side_) >= most;
+        const int most = engine_.PlayerGetSurgeGaugeMax(side_);
+        return most >= 0 && engine_.PlayerGetSurgeGauge(side_) >= most;
     }
 
     // The first keyed slot whose card has its points (id, points, cost lead the slot's record).
     int readyCardSlot() const {
         for (int slot = 0; slot < kKeyedCards; ++slot) {
-            const void* record = engine_->PlayerGetSkillInfo(side_, slot);
+            const void* record = engine_.PlayerGetSkillInfo(side_, slot);
             if (!record) continue;
             int32_t fields[3];
             std::memcpy(fields, record, sizeof fields);
@@ -174,7 +195,7 @@ private:
         return random_;
     }
 
-    const EngineEntries* engine_;
+    BattleAutoPlayerQueries engine_;
     int side_;
     uint32_t random_;
     float shotReach_;
@@ -185,5 +206,3 @@ private:
     int step_ = 0;
     uint32_t word_ = 0;
 };
-
-}  // namespace BattleRunner
