@@ -1,39 +1,51 @@
 #pragma once
-// The debug launcher's launch settings, kept by the sub-scene loader across scene loads. The fields
-// follow the order (and the comments the byte offsets) of the launcher's 120-byte record.
+// What a launch from the battle launch scene starts: both players' fighters and per-player settings,
+// the engine mode, the battle parameter and the debug switch, kept by the sub-scene loader across
+// scene loads and applied to the battle scene once the battle has started.
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/math/vector3.h"
 
 struct BattleLaunchSetup {
     static constexpr int32_t kNoCpu = -1;
     static constexpr int32_t kNoTimeLimit = -1;
     static constexpr int32_t kRoundSeconds = 60;
+    static constexpr int32_t kDefaultEngineMode = 6;
+    static constexpr const char* kDefaultLabel = "launch";
+    static constexpr platform::Vector3 kOffset{-41.35f, 316.1f, 0.0f};
+    static constexpr platform::Vector3 kFixedSceneOffset{-41.35f, 396.1f, 0.0f};
 
-    int32_t CpuLevel = 0;               // 0; -1 with the CPU option off
-    int32_t CpuSecond = 0;              // 4; -1 with the CPU option off
-    int32_t Side1CharacterId = 0;       // 8
-    int32_t Side1Variant = 0;           // 12
-    std::vector<int32_t> Side1Options;  // 16
-    int32_t Side1Class = 0;             // 24
-    int32_t Side1OptionValue = 0;       // 28
-    int32_t Side1Grade = 0;             // 32
-    bool Side1Switch = false;           // 36: damage numbers of side 1
-    int32_t Side2CharacterId = 0;       // 40
-    int32_t Side2Variant = 0;           // 44
-    std::vector<int32_t> Side2Options;  // 48
-    int32_t Side2Class = 0;             // 56
-    int32_t Side2OptionValue = 0;       // 60
-    int32_t Side2Grade = 0;             // 64
-    bool Side2Switch = false;           // 68: damage numbers of side 2
-    std::string StageName;              // 72
-    int32_t Reserved80 = 0;             // 80
-    int32_t LaunchKind = 0;             // 84: 6, 2 or 0, the engine mode asked for
-    bool ExtraSwitch = false;           // 88: the card list mode
-    float ListX = 0.0f;                 // 92
-    float ListY = 0.0f;                 // 96
-    float ListZ = 0.0f;                 // 100
-    bool CpuOption = false;             // 104
-    int32_t RoundTime = kRoundSeconds;  // 108: -1 for no time limit
-    bool ShortStageList = false;        // 112
+    // Copied into the match's two launcher values (the debug launcher: the CPU level and second value,
+    // -1 with the CPU option off).
+    int32_t param0 = 0;
+    int32_t param1 = 0;
+    int32_t unitId1 = 0;
+    int32_t variant1 = 0;
+    std::vector<int32_t> list1{1};
+    int32_t Side1Class = 0;
+    int32_t Side1OptionValue = 0;
+    int32_t grade1 = 0;
+    bool option1 = true;  // the debug launcher: damage numbers of side 1
+    int32_t unitId2 = 0;
+    int32_t variant2 = 0;
+    std::vector<int32_t> list2{1};
+    int32_t Side2Class = 0;
+    int32_t Side2OptionValue = 0;
+    int32_t grade2 = 0;
+    bool option2 = true;
+    // The debug launcher: the stage name.
+    std::string label = kDefaultLabel;
+    int32_t Reserved80 = 0;
+    // The engine mode asked for: 6, 2 or 0.
+    int32_t engineMode = kDefaultEngineMode;
+    // The battle scene's mode flag (the debug launcher: the card list mode).
+    bool sceneFlag = false;
+    platform::Vector3 offset = kOffset;
+    bool CpuOption = false;
+    // The second value of message 6 (the debug launcher: the round time, -1 for none).
+    int32_t battleParam = kRoundSeconds;
+    // True sends debug switch 0x10006 with 1, false 0x10007 (the debug launcher: the short stage list).
+    bool debugSwitch = false;
 };

@@ -7,14 +7,17 @@
 
 #include "game/battle/battle_debug_draw.h"
 #include "game/battle/battle_debug_text.h"
+#include "game/battle/battle_launch_setup.h"
 #include "game/battle/battle_resource_loop.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/bridge/battle_core_callbacks.h"
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/bridge/battle_resource_codes.h"
 #include "game/battle/fighter_model_rig.h"
+#include "game/battle/game_manager.h"
 #include "game/battle/screen_capture.h"
 #include "game/data/battle_player_controllers.h"
+#include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
 #include "game/services/battle_event_hub.h"
 #include "platform/core/transform.h"
@@ -590,4 +593,32 @@ void BattleNativeBridge::RaiseHostText(const HostTextEventArgs& args) {
         handlers = hostTextHandlers();
     }
     handlers.Invoke(args);
+}
+
+std::shared_ptr<BattlePlayerControllers> BattleNativeBridge::BuildMatchFromSetup(
+    const BattleLaunchSetup& setup, bool withStrength, float strength, const std::shared_ptr<OwnedUnitModel>& first,
+    const std::shared_ptr<OwnedUnitModel>& second) {
+    auto match = std::make_shared<BattlePlayerControllers>();
+    auto player = std::make_shared<BattlePlayerEntry>();
+    auto opponent = std::make_shared<BattlePlayerEntry>();
+    player->set_Unit(first);
+    opponent->set_Unit(second);
+    if (withStrength) opponent->set_CpuStrength(strength);
+    player->set_Opponent(opponent.get());
+    opponent->set_Opponent(player.get());
+    match->Entries = {player, opponent};
+    match->set_MatchType(BattlePlayerControllers::kDebugMatch);
+    match->set_StageData(setup.label);
+    match->set_RoundTime(static_cast<float>(setup.battleParam));
+    match->set_SubmitResult(false);
+    if (GameManager* const manager = GameManager::get_Instance()) manager->set_PlayerControllers(match);
+    for (std::size_t i = 0; i < match->Entries.size(); ++i) {
+        BattlePlayerEntry& entry = *match->Entries[i];
+        entry.set_PlayerIndex(static_cast<int32_t>(i));
+        if (entry.get_Unit()) {
+            entry.set_Deck(BattleSceneController::BuildFighterDeck(entry.get_Unit()->CharacterId));
+            entry.Setup();
+        }
+    }
+    return match;
 }

@@ -28,6 +28,8 @@
 #include "platform/render/primitive_prefab.h"
 
 class BattlePlayerControllers;
+struct BattleLaunchSetup;
+class OwnedUnitModel;
 class BattleResourceLoop;
 
 class BattleNativeBridge : public BattleCoreInterfaceHost {
@@ -109,6 +111,13 @@ public:
 
     // The first bone of that exact name; 0 (the first bone) when none matches.
     static int IndexOfBone(std::string_view name);
+    // The match of a launch: one entry per model facing the other, the setup's label as the stage and
+    // its battle parameter as the round time, the CPU strength on the second entry when `withStrength`;
+    // stored with the game manager, then each entry indexed, given its fighter's deck and set up.
+    static std::shared_ptr<BattlePlayerControllers> BuildMatchFromSetup(const BattleLaunchSetup& setup,
+                                                                       bool withStrength, float strength,
+                                                                       const std::shared_ptr<OwnedUnitModel>& first,
+                                                                       const std::shared_ptr<OwnedUnitModel>& second);
     // The engine's model bone names, in its order (kBoneCount of them unless a test replaced them).
     static const std::vector<std::string>& BoneNames();
     static void SetBoneNames(std::vector<std::string> names);

@@ -14,6 +14,7 @@
 #include "game/screens/inventory/inventory_types.h"
 #include "game/screens/live_events/live_event_types.h"
 #include "game/battle_fx/effects/battle_effect_types.h"
+#include "game/screens/match/match_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/type_registry.h"
@@ -30,6 +31,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterInventoryTypes(registry);
     RegisterHomeTypes(registry);
     RegisterLiveEventTypes(registry);
+    RegisterMatchTypes(registry);
     RegisterCardScreenTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);

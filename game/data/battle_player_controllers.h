@@ -68,6 +68,13 @@ public:
     std::string DescribeEntries() const;
     // Keeps the engine's per-player text on that player's entry; a player without an entry is ignored.
     void ReceiveMessage(const HostTextEventArgs& message);
+    // The two values a launch from the battle launch scene writes when its battle starts.
+    int32_t get_LaunchValue0() const { return launchValue0_; }
+    int32_t get_LaunchValue1() const { return launchValue1_; }
+    void SetLaunchValues(int32_t first, int32_t second) {
+        launchValue0_ = first;
+        launchValue1_ = second;
+    }
     // Asks for one extra panel over the battle when it begins.
     bool get_ShowExtraPanel() const { return showExtraPanel_; }
     void set_ShowExtraPanel(bool show) { showExtraPanel_ = show; }
@@ -90,4 +97,6 @@ private:
     float gameSpeed_ = 1.0f;
     bool isRunning_ = false;
     bool showExtraPanel_ = false;
+    int32_t launchValue0_ = 0;
+    int32_t launchValue1_ = 0;
 };

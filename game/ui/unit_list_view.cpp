@@ -2,17 +2,39 @@
 
 #include <algorithm>
 
+#include "game/data/fighter_definition.h"
+#include "game/framework/debug_log.h"
+#include "platform/core/text_format.h"
+#include "game/ui/dialog_base.h"
+#include "game/ui/team_dialog.h"
+#include "game/ui/view_stack_manager.h"
 #include "platform/core/type_registry.h"
 
 void UnitListView::SetUnits(const Members& units, int count, const ItemViewsCallback& onViews,
-                            int typeFilter) {
-    (void)typeFilter;
+                            int fighterClass) {
+    Source = units;
+    Members kept;
+    for (const std::shared_ptr<OwnedUnitModel>& unit : units) {
+        if (fighterClass == kNoFilter) {
+            kept.push_back(unit);
+            continue;
+        }
+        if (!unit || !unit->get_Definition()) {
+            DebugLog::LogError(kNoDefinition);
+            continue;
+        }
+        if (static_cast<int>(unit->get_Definition()->FighterClass) == fighterClass) kept.push_back(unit);
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const auto& a, const auto& b) {
+        return (a ? a->get_Rarity() : 0) > (b ? b->get_Rarity() : 0);
+    });
     Items.clear();
-    const std::size_t rows = std::max(units.size(), static_cast<std::size_t>(std::max(count, 0)));
+    const std::size_t rows = std::max(kept.size(), static_cast<std::size_t>(std::max(count, 0)));
     ItemViews shown;
     for (std::size_t i = 0; i < rows; ++i) {
-        Items.push_back({i < units.size() ? units[i] : nullptr});
+        Items.push_back({i < kept.size() ? kept[i] : nullptr});
         if (i < Cells.size() && Cells[i]) {
+            Cells[i]->gameObject().setName(platform::Format(kItemNameFormat, {static_cast<int>(i)}));
             Cells[i]->SetUnit(Items.back().Unit);
             // A tap on the cell selects its row's entry and raises it. The handlers may fill the list
             // again: they get a copy, and the selection is kept only while the row still holds it.
@@ -31,6 +53,78 @@ void UnitListView::SetUnits(const Members& units, int count, const ItemViewsCall
     if (onViews) onViews(shown);
 }
 
+UnitListView::Members UnitListView::GetSelectedItems() const {
+    Members units;
+    units.reserve(Items.size());
+    for (const Entry& entry : Items) units.push_back(entry.Unit);
+    return units;
+}
+
+void UnitListView::Setup() {
+    if (ConfirmButton && !confirmWired_) {
+        const platform::Ref<UnitListView> self(this);
+        confirmListener_ = ConfirmButton->AddListener([self] {
+            if (self) self->OpenTeamDialog();
+        });
+        confirmWired_ = true;
+    }
+    if (!FilterTabs || !tabListeners_.empty()) return;
+    for (const platform::Ref<UnitFilterTab>& tab : FilterTabs->gameObject().GetComponentsInChildren<UnitFilterTab>()) {
+        if (!tab || !tab->Toggle) continue;
+        tab->Toggle->setIsOn(false);
+        const platform::Ref<UnitListView> self(this);
+        const platform::Ref<UnitFilterTab> bound = tab;
+        tabListeners_.emplace_back(tab->Toggle, tab->Toggle->AddListener([self, bound](bool isOn) {
+            if (self && bound) self->OnFilterTabChanged(*bound, isOn);
+        }));
+    }
+}
+
+void UnitListView::OnFilterTabChanged(UnitFilterTab& tab, bool isOn) {
+    if (tab.FighterClass == CurrentFilter) return;
+    CurrentFilter = tab.FighterClass;
+    if (Source.empty() && Items.empty()) return;
+    const Members source = Source;
+    const bool on = tab.Toggle ? tab.Toggle->isOn() : isOn;
+    SetUnits(source, static_cast<int>(source.size()), nullptr, on ? tab.FighterClass : kNoFilter);
+}
+
+void UnitListView::OpenTeamDialog() {
+    const Members units = GetSelectedItems();
+    if (std::none_of(units.begin(), units.end(), [](const auto& unit) { return unit != nullptr; })) return;
+    const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
+    if (!stack) return;
+    const platform::Ref<UnitListView> self(this);
+    stack->Open(ITeamDialog::kPrefabName, [self](DialogBase* dialog) {
+        if (self) self->SetupTeamDialog(dialog);
+    });
+}
+
+void UnitListView::SetupTeamDialog(DialogBase* dialog) {
+    ITeamDialog* const team = dynamic_cast<ITeamDialog*>(dialog);
+    if (!team) return;
+    dialog->gameObject().SetActive(true);
+    const Members units = GetSelectedItems();
+    team->Setup(units.empty() ? nullptr : units.front(), this, units);
+}
+
+void UnitListView::OnDestroy() {
+    BaseBehaviour::OnDestroy();
+    if (ConfirmButton && confirmWired_) ConfirmButton->RemoveListener(confirmListener_);
+    for (const auto& [toggle, id] : tabListeners_)
+        if (toggle) toggle->RemoveListener(id);
+    tabListeners_.clear();
+}
+
 void UnitListView::RegisterType(platform::TypeRegistry& registry) {
-    registry.add<UnitListView>("UnitListView").base<BaseBehaviour>().field("Cells", &UnitListView::Cells);
+    if (!registry.find<UnitFilterTab>())
+        registry.add<UnitFilterTab>("UnitFilterTab")
+            .base<BaseBehaviour>()
+            .field("FighterClass", &UnitFilterTab::FighterClass)
+            .field("Toggle", &UnitFilterTab::Toggle);
+    registry.add<UnitListView>("UnitListView")
+        .base<BaseBehaviour>()
+        .field("Cells", &UnitListView::Cells)
+        .field("FilterTabs", &UnitListView::FilterTabs)
+        .field("ConfirmButton", &UnitListView::ConfirmButton);
 }

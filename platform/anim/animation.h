@@ -1,6 +1,7 @@
 #pragma once
 // The legacy animation component: named states over clips, and a default clip. Playback advances
-// each playing state's clock by the scaled frame time and its speed; nothing is sampled.
+// each playing state's clock by the scaled frame time and its speed, and writes the clip's transform
+// curves (if any) at that time; a clip that ends leaves its last values in place.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -40,6 +41,8 @@ protected:
     void Update() override;
 
 private:
+    void Sample(const AnimationState& state);
+
     std::shared_ptr<AnimationClip> clip_;
     std::vector<std::unique_ptr<AnimationState>> states_;
 };

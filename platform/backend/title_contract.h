@@ -69,6 +69,15 @@ inline constexpr const char* kSuccess = "success";
 inline constexpr const char* kRemainingUses = "remainingUses";
 inline constexpr const char* kTimeStamp = "timeStamp";
 }  // namespace consume
+// An item used on one of the owner's fighters: its uses are spent, the answer is consume's.
+namespace use_on_fighter {
+inline constexpr const char* kFunction = "useItemOnFighter";
+inline constexpr const char* kItemParameter = "itemInstanceId";
+inline constexpr const char* kOwnerParameter = "ownerId";
+inline constexpr const char* kFighterParameter = "fighterInstanceId";
+inline constexpr const char* kLinkSlotParameter = "linkSlot";
+inline constexpr const char* kCountParameter = "count";
+}  // namespace use_on_fighter
 
 // Real-money purchases: the function that delivers a store transaction once.
 namespace fulfilment {

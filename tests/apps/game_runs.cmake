@@ -95,7 +95,7 @@ if(CASE STREQUAL "loop")
   # the results.
   expect_in_order("${first_log}" "home\t" "panel\tBattleModeScreen" "page\tLiveEventPage"
     "live-event\twinter-cup \"Winter cup\", [0-9] of 4 fights played"
-    "script\t[0-9]+: tap StartButton" "battle-start\t" "auto-play\t" "battle-result\twinner 0, round [0-9]+, rounds won [1-9]:0"
+    "script\t[0-9]+: tap StartButton" "script\t[0-9]+: tap TeamListDialog/FightButton" "battle-start\t" "auto-play\t" "battle-result\twinner 0, round [0-9]+, rounds won [1-9]:0"
     "rewards\tRewards: 100 SC, 50 XP, chest_wood" "saved\t"
     "results-panel\tRewards: 100 SC, 50 XP, chest_wood, potion_health" "panel\tResultsScreen"
     "panel\tHome" "dialog\tQuit: " "quit\tby the game")

@@ -64,6 +64,13 @@ public:
     // Start time plus the boost definition's duration, in milliseconds; std::out_of_range for a key the
     // catalog holds no timed definition for, std::logic_error before the catalog is set.
     std::int64_t GetBoostExpiry(const std::string& key, std::int64_t timeStamp) const;
+    // A boost item used on the fighter: its id and its end, the time stamp plus the item's duration
+    // (std::out_of_range for an item the catalog holds no timed definition for).
+    void ApplyBoosts(OwnedUnitModel& unit, const std::string& itemId, std::int64_t timeStamp) const {
+        const std::int64_t end = GetBoostExpiry(itemId, timeStamp);
+        unit.BoostId = itemId;
+        unit.BoostEndTime = end;
+    }
     // Level and skill points of the record; nothing without a progression.
     static void CopyProgression(const FighterStateRecord& record, OwnedUnitModel& unit);
 

@@ -1,5 +1,7 @@
 #include "game/battle/debug/debug_battle_launcher.h"
 
+#include "game/battle/battle_native_bridge.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
@@ -110,35 +112,6 @@ BundleLoader* ReadyBundleLoader() {
     return loader && loader->get_IsInitialized() ? loader : nullptr;
 }
 
-std::shared_ptr<BattlePlayerControllers> MakeMatch(const BattleLaunchSetup& settings,
-                                                   const std::shared_ptr<OwnedUnitModel>& unit1,
-                                                   const std::shared_ptr<OwnedUnitModel>& unit2,
-                                                   std::optional<float> cpuStrength, float roundTime) {
-    auto match = std::make_shared<BattlePlayerControllers>();
-    auto first = std::make_shared<BattlePlayerEntry>();
-    auto second = std::make_shared<BattlePlayerEntry>();
-    first->set_Unit(unit1);
-    second->set_Unit(unit2);
-    if (cpuStrength) second->set_CpuStrength(*cpuStrength);
-    first->set_Opponent(second.get());
-    second->set_Opponent(first.get());
-    match->Entries = {first, second};
-    match->set_MatchType(BattlePlayerControllers::kDebugMatch);
-    match->set_StageData(settings.StageName);
-    match->set_RoundTime(roundTime);
-    match->set_SubmitResult(false);
-    if (GameManager* const manager = GameManager::get_Instance()) manager->set_PlayerControllers(match);
-    for (size_t i = 0; i < match->Entries.size(); ++i) {
-        BattlePlayerEntry& entry = *match->Entries[i];
-        entry.set_PlayerIndex(static_cast<int32_t>(i));
-        if (entry.get_Unit()) {
-            entry.set_Deck(BattleSceneController::BuildFighterDeck(entry.get_Unit()->CharacterId));
-            entry.Setup();
-        }
-    }
-    return match;
-}
-
 void SetTextsUnder(GameObject& object, const std::string& text) {
     for (const auto& label : object.GetComponentsInChildren<platform::Text>(true)) label->setText(text);
 }
@@ -224,28 +197,28 @@ void DebugBattleLauncher::RestoreFromLoader() {
     }
     if (const auto loader = FindLoader(); loader && loader->get_SavedSetup()) {
         const BattleLaunchSetup& saved = *loader->get_SavedSetup();
-        SetDropdown(Names::kCharacterLists[0], IndexIn(Names::kCharacterIds, saved.Side1CharacterId));
-        SetDropdown(Names::kCharacterLists[1], IndexIn(Names::kCharacterIds, saved.Side2CharacterId));
-        CharacterIds = {saved.Side1CharacterId, saved.Side2CharacterId};
-        Side1Options = saved.Side1Options;
-        Side2Options = saved.Side2Options;
-        SetToggle(Names::kShortListToggle, saved.ShortStageList);
+        SetDropdown(Names::kCharacterLists[0], IndexIn(Names::kCharacterIds, saved.unitId1));
+        SetDropdown(Names::kCharacterLists[1], IndexIn(Names::kCharacterIds, saved.unitId2));
+        CharacterIds = {saved.unitId1, saved.unitId2};
+        Side1Options = saved.list1;
+        Side2Options = saved.list2;
+        SetToggle(Names::kShortListToggle, saved.debugSwitch);
         RefreshStageList();
-        const int stage = ShortStageList ? IndexIn(Names::kShortStages, std::string_view(saved.StageName))
-                                         : IndexIn(Names::kFullStages, std::string_view(saved.StageName));
+        const int stage = ShortStageList ? IndexIn(Names::kShortStages, std::string_view(saved.label))
+                                         : IndexIn(Names::kFullStages, std::string_view(saved.label));
         SetDropdown(Names::kStageList, stage);
-        SetDropdown(Names::kLaunchKindList, IndexIn(Names::kLaunchKinds, saved.LaunchKind));
+        SetDropdown(Names::kLaunchKindList, IndexIn(Names::kLaunchKinds, saved.engineMode));
         SetDropdown(Names::kOptionLists[0], saved.Side1OptionValue);
         SetDropdown(Names::kOptionLists[1], saved.Side2OptionValue);
-        SetDropdown(Format(Names::kGradeListFormat, 1).c_str(), saved.Side1Grade - 1);
-        SetDropdown(Format(Names::kGradeListFormat, 2).c_str(), saved.Side2Grade - 1);
-        SetToggle(Names::kSideSwitches[0], saved.Side1Switch);
-        SetToggle(Names::kSideSwitches[1], saved.Side2Switch);
-        SetToggle(Names::kExtraSwitch, saved.ExtraSwitch);
+        SetDropdown(Format(Names::kGradeListFormat, 1).c_str(), saved.grade1 - 1);
+        SetDropdown(Format(Names::kGradeListFormat, 2).c_str(), saved.grade2 - 1);
+        SetToggle(Names::kSideSwitches[0], saved.option1);
+        SetToggle(Names::kSideSwitches[1], saved.option2);
+        SetToggle(Names::kExtraSwitch, saved.sceneFlag);
         SetToggle(Names::kCpuOption, saved.CpuOption);
-        SetToggle(Names::kNoTimeLimit, saved.RoundTime == BattleLaunchSetup::kNoTimeLimit);
+        SetToggle(Names::kNoTimeLimit, saved.battleParam == BattleLaunchSetup::kNoTimeLimit);
         if (const Ref<GameObject> list = GameObject::Find(Names::kScrollList))
-            list->transform().setLocalPosition({saved.ListX, saved.ListY, saved.ListZ});
+            list->transform().setLocalPosition(saved.offset);
     }
     if (const auto text = Control<platform::Text>(Names::kBuildInfoText)) {
         const auto resource = platform::Resources::Load<platform::TextAsset>(Names::kBuildInfoResource);
@@ -485,35 +458,33 @@ void DebugBattleLauncher::MoveListDown() {
 BattleLaunchSetup DebugBattleLauncher::ReadControls(int kindIndex) const {
     BattleLaunchSetup settings;
     settings.CpuOption = ToggleOn(Names::kCpuOption);
-    settings.CpuLevel = settings.CpuOption ? InputValue(Names::kCpuLevelInput, 0) : BattleLaunchSetup::kNoCpu;
-    settings.CpuSecond =
+    settings.param0 = settings.CpuOption ? InputValue(Names::kCpuLevelInput, 0) : BattleLaunchSetup::kNoCpu;
+    settings.param1 =
         settings.CpuOption ? InputValue(Names::kCpuSecondInput, 0) : BattleLaunchSetup::kNoCpu;
-    settings.Side1CharacterId = CharacterIds[0];
-    settings.Side1Variant = Variants[0];
-    settings.Side1Options = {DropdownValue(Names::kOptionLists[0])};
+    settings.unitId1 = CharacterIds[0];
+    settings.variant1 = Variants[0];
+    settings.list1 = {DropdownValue(Names::kOptionLists[0])};
     settings.Side1Class = ClassValue(CharacterIds[0]);
     settings.Side1OptionValue = DropdownValue(Names::kOptionLists[0]);
-    settings.Side1Grade = ReadGrade(1);
-    settings.Side1Switch = ToggleOn(Names::kSideSwitches[0]);
-    settings.Side2CharacterId = CharacterIds[1];
-    settings.Side2Variant = Variants[1];
-    settings.Side2Options = {DropdownValue(Names::kOptionLists[1])};
+    settings.grade1 = ReadGrade(1);
+    settings.option1 = ToggleOn(Names::kSideSwitches[0]);
+    settings.unitId2 = CharacterIds[1];
+    settings.variant2 = Variants[1];
+    settings.list2 = {DropdownValue(Names::kOptionLists[1])};
     settings.Side2Class = ClassValue(CharacterIds[1]);
     settings.Side2OptionValue = DropdownValue(Names::kOptionLists[1]);
-    settings.Side2Grade = ReadGrade(2);
-    settings.Side2Switch = ToggleOn(Names::kSideSwitches[1]);
-    settings.StageName = StageAt(DropdownValue(Names::kStageList));
-    settings.LaunchKind = Names::kLaunchKinds[static_cast<size_t>(std::clamp(kindIndex, 0, 2))];
-    settings.ExtraSwitch = ToggleOn(Names::kExtraSwitch);
+    settings.grade2 = ReadGrade(2);
+    settings.option2 = ToggleOn(Names::kSideSwitches[1]);
+    settings.label = StageAt(DropdownValue(Names::kStageList));
+    settings.engineMode = Names::kLaunchKinds[static_cast<size_t>(std::clamp(kindIndex, 0, 2))];
+    settings.sceneFlag = ToggleOn(Names::kExtraSwitch);
     if (const Ref<GameObject> list = GameObject::Find(Names::kScrollList)) {
         const platform::Vector3 at = list->transform().localPosition();
-        settings.ListX = at.x;
-        settings.ListY = at.y;
-        settings.ListZ = at.z;
+        settings.offset = {at.x, at.y, at.z};
     }
-    settings.RoundTime =
+    settings.battleParam =
         ToggleOn(Names::kNoTimeLimit) ? BattleLaunchSetup::kNoTimeLimit : BattleLaunchSetup::kRoundSeconds;
-    settings.ShortStageList = ShortStageList;
+    settings.debugSwitch = ShortStageList;
     return settings;
 }
 
@@ -526,7 +497,7 @@ std::shared_ptr<BattlePlayerControllers> DebugBattleLauncher::BuildTestMatch(
         const float scale = parameter && !parameter->get_Values().empty() ? parameter->GetFirst() : 1.0f;
         strength = static_cast<float>(cpuLevel) / (scale != 0.0f ? scale : 1.0f);
     }
-    return MakeMatch(settings, unit1, unit2, strength, static_cast<float>(settings.RoundTime));
+    return BattleNativeBridge::BuildMatchFromSetup(settings, true, strength, unit1, unit2);
 }
 
 void DebugBattleLauncher::StartBattleFromCpuOption() {
@@ -540,12 +511,12 @@ void DebugBattleLauncher::StartBattle(int kindIndex) {
     const BattleLaunchSetup settings = ReadControls(kindIndex);
     const int hp1 = InputValue(Names::kHpInputs[0], Names::kDefaultBaseHp);
     const int hp2 = InputValue(Names::kHpInputs[1], Names::kDefaultBaseHp);
-    const auto unit1 = BattleSceneController::CreateUnitModel(settings.Side1CharacterId, hp1,
-                                                              settings.Side1Grade, settings.Side1Variant);
-    const auto unit2 = BattleSceneController::CreateUnitModel(settings.Side2CharacterId, hp2,
-                                                              settings.Side2Grade, settings.Side2Variant);
-    BuildTestMatch(settings, settings.CpuOption, settings.CpuLevel, unit1, unit2);
-    if (settings.LaunchKind == 2) GameObject::Create(Names::kLaunchMarker);
+    const auto unit1 = BattleSceneController::CreateUnitModel(settings.unitId1, hp1,
+                                                              settings.grade1, settings.variant1);
+    const auto unit2 = BattleSceneController::CreateUnitModel(settings.unitId2, hp2,
+                                                              settings.grade2, settings.variant2);
+    BuildTestMatch(settings, settings.CpuOption, settings.param0, unit1, unit2);
+    if (settings.engineMode == 2) GameObject::Create(Names::kLaunchMarker);
     loader->Store(settings);
 }
 
@@ -573,25 +544,25 @@ void DebugBattleLauncher::QuickStart() {
     if (!loader) return;
     const QuickStartSettings& quick = get_QuickStart();
     BattleLaunchSetup settings;
-    settings.Side1CharacterId = quick.Side1Character;
-    settings.Side1Variant = quick.Side1Variant;
-    settings.Side1Options = quick.Side1Options;
+    settings.unitId1 = quick.Side1Character;
+    settings.variant1 = quick.Side1Variant;
+    settings.list1 = quick.Side1Options;
     settings.Side1Class = ClassValue(quick.Side1Character);
-    settings.Side1Grade = quick.Side1Grade;
-    settings.Side2CharacterId = quick.Side2Character;
-    settings.Side2Variant = quick.Side2Variant;
-    settings.Side2Options = quick.Side2Options;
+    settings.grade1 = quick.Side1Grade;
+    settings.unitId2 = quick.Side2Character;
+    settings.variant2 = quick.Side2Variant;
+    settings.list2 = quick.Side2Options;
     settings.Side2Class = ClassValue(quick.Side2Character);
-    settings.Side2Grade = quick.Side2Grade;
-    settings.StageName = quick.StageName;
-    settings.LaunchKind = 2;
-    settings.RoundTime = BattleLaunchSetup::kRoundSeconds;
+    settings.grade2 = quick.Side2Grade;
+    settings.label = quick.StageName;
+    settings.engineMode = 2;
+    settings.battleParam = BattleLaunchSetup::kRoundSeconds;
     DebugLog::Log(Names::kGradeLog + std::to_string(quick.Side1Grade));
     const auto unit1 = BattleSceneController::CreateUnitModel(
         quick.Side1Character, BaseHpForGrade(quick.Side1Grade), quick.Side1Grade, quick.Side1Variant);
     const auto unit2 = BattleSceneController::CreateUnitModel(quick.Side2Character, Names::kDefaultBaseHp,
                                                               quick.Side2Grade, quick.Side2Variant);
-    MakeMatch(settings, unit1, unit2, std::nullopt, static_cast<float>(BattleLaunchSetup::kRoundSeconds));
+    BattleNativeBridge::BuildMatchFromSetup(settings, false, 0.0f, unit1, unit2);
     if (Ref<GameObject>& panel = get_QuickStartPanel()) {
         platform::Object::Destroy(panel);
         panel = nullptr;

@@ -166,12 +166,15 @@ wait 1
 tap-if LiveEventPage/List/Events/Content/LiveEventCard(Clone)/OpenButton
 tap-if LiveEventPage/List/Detail/EnterButton
 wait-for LiveEventPage/Setup 10
-# The fight row takes the event team's fighter, or shows the roster without one: its second fighter
+# The fight row (the team list's first item) takes the event team's fighter, or shows the roster without one: its second fighter
 # (the one the sample battle data animates) becomes the event team, saved and submitted.
-tap FightRow
-tap-if Roster/Cell1
+tap TeamList/UnitItem0
+tap-if Roster/UnitItem1
 wait 3
+# The start builds the match and opens the team dialog; its fight button starts the battle.
 tap StartButton
+wait-for TeamListDialog/FightButton 10
+tap TeamListDialog/FightButton
 wait-for ResultsScreen 300
 capture results
 tap HomeButton

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/framework/base_behaviour.h"
+#include "game/ui/team_power_target.h"
 #include "platform/core/object.h"
 
 class GaugeBar;
@@ -16,15 +17,15 @@ namespace platform {
 class Text;
 }
 
-class TeamPowerView : public BaseBehaviour {
+class TeamPowerView : public BaseBehaviour, public ITeamPowerTarget {
 public:
-    using Fighters = std::vector<std::shared_ptr<OwnedUnitModel>>;
+    using Fighters = ITeamPowerTarget::Fighters;
 
     platform::Ref<GaugeBar> Gauge;
     platform::Ref<platform::Text> PowerText;
     platform::Ref<platform::Text> GradeText;
 
-    void SetFighters(Fighters fighters);
+    void SetFighters(Fighters fighters) override;
     const Fighters& get_Fighters() const { return fighters_; }
     // Callers that change the list in place refresh themselves.
     Fighters& Members() { return fighters_; }

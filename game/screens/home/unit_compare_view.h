@@ -6,13 +6,14 @@
 #include <functional>
 #include <memory>
 
+#include "game/ui/versus_view.h"
 #include "game/ui/view_controller.h"
 #include "platform/core/object.h"
 
 class OwnedUnitModel;
 class VersusPanel;
 
-class UnitCompareView : public ViewController {
+class UnitCompareView : public ViewController, public IVersusView {
 public:
     using Callback = std::function<void()>;
 
@@ -29,6 +30,10 @@ public:
               Callback onDone);
     // Plays the panel's closing fade; the stored callback runs when it ends.
     void Close();
+    // The battle launcher's form: both fighters with a tip, no completion.
+    void ShowFighters(std::shared_ptr<OwnedUnitModel> first, std::shared_ptr<OwnedUnitModel> second) override {
+        Show(std::move(first), std::move(second), true, nullptr);
+    }
 
 protected:
     void Awake() override;

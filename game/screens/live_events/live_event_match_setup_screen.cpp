@@ -7,6 +7,7 @@
 #include "game/backend/services/server_api_facade.h"
 #include "game/backend/services/team_service.h"
 #include "game/backend/services/user_data_store.h"
+#include "game/battle/battle_scene_controller.h"
 #include "game/battle/fighter_auto_service.h"
 #include "game/data/fighter_definition.h"
 #include "game/data/master_data_store.h"
@@ -77,8 +78,8 @@ void LiveEventMatchSetupScreen::Open(const platform::Ref<LiveEventPanel>& panel,
     gameObject().SetActive(true);
     eventPanel_ = panel;
     opponents_ = panel ? panel->Opponents : Members{};
-    SecondUnit = opponents_.empty() ? nullptr : opponents_.front();
-    if (SecondUnit) SecondUnit->set_Hp(SecondUnit->get_MaxHp());
+    OpponentUnit = opponents_.empty() ? nullptr : opponents_.front();
+    if (OpponentUnit) OpponentUnit->set_Hp(OpponentUnit->get_MaxHp());
     OnOpen(openOption_);
 }
 
@@ -93,7 +94,7 @@ void LiveEventMatchSetupScreen::Show() {
     const std::shared_ptr<LiveEventModel> event = Event();
     if (EventImage && event && event->get_Definition())
         EventImage->setSprite(event->get_Definition()->get_Image());
-    if (DetailView) DetailView->SetUnit(nullptr);
+    if (PlayerView) PlayerView->SetUnit(nullptr);
     if (UnitList) {
         const platform::Ref<LiveEventMatchSetupScreen> self(this);
         UnitList->SetUnits(
@@ -144,9 +145,9 @@ void LiveEventMatchSetupScreen::OnShown() {
 }
 
 void LiveEventMatchSetupScreen::ShowDetails(const Members& opponents) {
-    const Members selected = UnitList ? UnitList->GetSelectedItems() : Members{};
-    FirstUnit = selected.empty() ? nullptr : selected.front();
-    if (DetailView) DetailView->SetUnit(FirstUnit);
+    const Members selected = UnitList ? UnitList->SelectedUnits() : Members{};
+    PlayerUnit = selected.empty() ? nullptr : selected.front();
+    if (PlayerView) PlayerView->SetUnit(PlayerUnit);
     if (OpponentView) OpponentView->SetUnit(opponents.empty() ? nullptr : opponents.front());
     if (team_.empty())
         SetComparison(kEvenComparison);
@@ -154,12 +155,12 @@ void LiveEventMatchSetupScreen::ShowDetails(const Members& opponents) {
         ShowComparison();
     const std::shared_ptr<LiveEventModel> event = Event();
     const FighterAutoService* service = FighterAutoService::get_Instance();
-    if (!service || !event || !event->get_Definition() || !SecondUnit) return;
+    if (!service || !event || !event->get_Definition() || !OpponentUnit) return;
     const auto& presets = service->get_Presets();
     const auto preset = presets.find(event->get_Definition()->get_AutoPresetKey());
     if (preset == presets.end()) return;
-    SecondUnit->get_AutoController().set_Value(preset->second);
-    ApplyUnitToRecord(SecondUnit, 1);
+    OpponentUnit->get_AutoController().set_Value(preset->second);
+    ApplyUnitToRecord(OpponentUnit);
 }
 
 void LiveEventMatchSetupScreen::ShowRoster() {
@@ -196,7 +197,7 @@ void LiveEventMatchSetupScreen::RebuildRoster() {
     Members roster;
     if (data)
         for (const auto& unit : data->Units) roster.push_back(unit);
-    const Members selected = UnitList ? UnitList->GetSelectedItems() : Members{};
+    const Members selected = UnitList ? UnitList->SelectedUnits() : Members{};
     for (const auto& member : selected) {
         if (!member) continue;
         std::erase_if(roster, [&](const auto& unit) {
@@ -291,8 +292,8 @@ void LiveEventMatchSetupScreen::SaveTeamAndSubmit(const std::shared_ptr<OwnedUni
                 [self, events] {
                     if (!self || !events) return;
                     const Members team = events->GetEventTeam();
-                    self->FirstUnit = team.empty() ? nullptr : team.front();
-                    if (self->DetailView) self->DetailView->SetUnit(self->FirstUnit);
+                    self->PlayerUnit = team.empty() ? nullptr : team.front();
+                    if (self->PlayerView) self->PlayerView->SetUnit(self->PlayerUnit);
                     if (self->UnitList)
                         self->UnitList->Fill(team, [self, team] {
                             if (self) self->team_ = team;
@@ -312,8 +313,8 @@ void LiveEventMatchSetupScreen::SaveTeamAndSubmit(const std::shared_ptr<OwnedUni
 
 void LiveEventMatchSetupScreen::BuildMatchSetup(const std::function<void()>& onDone,
                                                 const ErrorCallback& onError) {
-    FirstUnit = DetailView ? DetailView->get_Unit() : FirstUnit;
-    if (!FirstUnit) {
+    PlayerUnit = PlayerView ? PlayerView->get_Unit() : PlayerUnit;
+    if (!PlayerUnit) {
         SystemDialog::Show(LiveEventNames::kNoFighterTitle, LiveEventNames::kNoFighterMessage,
                            LiveEventNames::kButtonText);
         return;
@@ -344,7 +345,7 @@ void LiveEventMatchSetupScreen::BuildMatchSetup(const std::function<void()>& onD
     MatchSetupScreenBase::BuildMatchSetup(
         [self, event, roundTime, onDone] {
             if (!self) return;
-            BattlePlayerControllers& match = *self->MatchSetup;
+            BattlePlayerControllers& match = *self->Match;
             match.set_RoundTime(roundTime);
             match.set_LiveEvent(event);
             match.set_MatchType(BattlePlayerControllers::kLiveEventMatch);
@@ -353,6 +354,12 @@ void LiveEventMatchSetupScreen::BuildMatchSetup(const std::function<void()>& onD
                 const auto& unit = opponent.get_Unit();
                 if (unit && unit->get_Definition()) opponent.set_DisplayName(unit->get_Definition()->Key);
             }
+            // Event fighters carry no deck of their own: each fights with its character's deck.
+            for (const std::shared_ptr<BattlePlayerEntry>& entry : match.Entries) {
+                const auto& unit = entry ? entry->get_Unit() : nullptr;
+                if (unit && !entry->get_Deck() && unit->get_Definition())
+                    entry->set_Deck(BattleSceneController::BuildFighterDeck(unit->get_Definition()->CharacterId));
+            }
             if (onDone) onDone();
         },
         onError);
@@ -360,8 +367,8 @@ void LiveEventMatchSetupScreen::BuildMatchSetup(const std::function<void()>& onD
 
 void LiveEventMatchSetupScreen::OnControllersBuilt() {
     MatchSetupScreenBase::OnControllersBuilt();
-    if (MatchSetup->Entries.size() < 2 || !MatchSetup->Entries[1]) return;
-    BattlePlayerEntry& opponent = *MatchSetup->Entries[1];
+    if (Match->Entries.size() < 2 || !Match->Entries[1]) return;
+    BattlePlayerEntry& opponent = *Match->Entries[1];
     const std::shared_ptr<LiveEventModel> event = Event();
     if (!event) return;
     if (const auto& definition = event->get_Definition())

@@ -1,6 +1,7 @@
 #include "game/screens/story/story_battle_setup_screen.h"
 
 #include <algorithm>
+#include <string>
 
 #include "game/backend/services/story_service.h"
 #include "game/data/chapter_definition.h"
@@ -11,18 +12,18 @@
 void StoryBattleSetupScreen::Show() {
     PlayShowAnimation();
     if (!NodeView) return;
-    SecondUnit = NodeView->get_Opponent();
+    OpponentUnit = NodeView->get_Opponent();
     const std::shared_ptr<StoryNodeDefinition>& definition = NodeView->get_Definition();
     if (const FighterAutoService* service = FighterAutoService::get_Instance();
-        service && definition && SecondUnit) {
+        service && definition && OpponentUnit) {
         const auto& presets = service->get_Presets();
         const auto preset = presets.find(StoryNodeSettings::PresetName(*definition));
         if (preset != presets.end()) {
-            SecondUnit->get_AutoController().set_Value(preset->second);
-            ApplyUnitToRecord(SecondUnit, 1);
+            OpponentUnit->get_AutoController().set_Value(preset->second);
+            ApplyUnitToRecord(OpponentUnit);
         }
     }
-    if (DetailView) DetailView->SetUnit(SecondUnit);
+    if (PlayerView) PlayerView->SetUnit(OpponentUnit);
     if (!UnitList) return;
     UnitListView::Members team;
     if (TeamSource)
@@ -33,11 +34,11 @@ void StoryBattleSetupScreen::Show() {
 }
 
 void StoryBattleSetupScreen::ApplyStoryDifficulty() {
-    if (MatchSetup->Entries.size() < 2 || !NodeView || !NodeView->get_Definition()) return;
+    if (Match->Entries.size() < 2 || !NodeView || !NodeView->get_Definition()) return;
     const StoryNodeDefinition& node = *NodeView->get_Definition();
     const float chapterFactor =
         Chapter && Chapter->get_Definition() ? Chapter->get_Definition()->Factor : 0.0f;
-    BattlePlayerEntry& opponent = *MatchSetup->Entries[1];
+    BattlePlayerEntry& opponent = *Match->Entries[1];
     opponent.set_CpuStrength(std::clamp(chapterFactor * StoryNodeSettings::Strength(node), 0.0f, 1.0f));
     opponent.set_CpuActionSetOverride(StoryNodeSettings::ActionSet(node));
     opponent.set_CpuManagementGroupOverride(StoryNodeSettings::ManagementGroup(node));
@@ -45,15 +46,15 @@ void StoryBattleSetupScreen::ApplyStoryDifficulty() {
 
 void StoryBattleSetupScreen::StartMatch(const std::function<void()>& onStarted,
                                         const std::function<void(const std::string&)>& onError) {
-    if (!FirstUnit && UnitList && !UnitList->Items.empty()) FirstUnit = UnitList->Items.front().Unit;
+    if (!PlayerUnit && UnitList && !UnitList->Items.empty()) PlayerUnit = UnitList->Items.front().Unit;
     if (NodeView && NodeView->get_Definition())
-        MatchKind = StoryNodeSettings::MatchKind(*NodeView->get_Definition());
+        set_StageRef(std::to_string(StoryNodeSettings::MatchKind(*NodeView->get_Definition())));
     BuildMatchSetup(
         [this, onStarted] {
-            MatchSetup->set_StoryNode(NodeView);
-            MatchSetup->set_MatchType(0);
-            if (MatchSetup->Entries.size() >= 2 && SecondUnit && SecondUnit->get_Definition())
-                MatchSetup->Entries[1]->set_DisplayName(SecondUnit->get_Definition()->Key);
+            Match->set_StoryNode(NodeView);
+            Match->set_MatchType(0);
+            if (Match->Entries.size() >= 2 && OpponentUnit && OpponentUnit->get_Definition())
+                Match->Entries[1]->set_DisplayName(OpponentUnit->get_Definition()->Key);
             if (onStarted) onStarted();
         },
         onError);
@@ -65,13 +66,13 @@ void StoryBattleSetupScreen::OnUnitItemClicked(UnitListView::Entry& entry) {
 }
 
 void StoryBattleSetupScreen::RefreshUnits() {
-    if (DetailView) DetailView->SetUnit(nullptr);
+    if (PlayerView) PlayerView->SetUnit(nullptr);
     bool shown = false;
     if (UnitList) {
         for (UnitListView::Entry& entry : UnitList->Items) {
             entry.Selectable = entry.Unit && entry.Unit->get_CanFight();
             if (entry.Selectable && !shown) {
-                if (DetailView) DetailView->SetUnit(entry.Unit);
+                if (PlayerView) PlayerView->SetUnit(entry.Unit);
                 UnitList->Select(entry);
                 shown = true;
             }

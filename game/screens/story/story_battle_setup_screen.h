@@ -17,7 +17,8 @@ public:
     std::function<UnitListView::Members()> TeamSource;
 
     void Show();
-    void ApplyStoryDifficulty() override;
+    void ApplyStoryDifficulty();
+    void OnMatchStored() override { ApplyStoryDifficulty(); }
     void StartMatch(const std::function<void()>& onStarted,
                     const std::function<void(const std::string&)>& onError);
     void OnUnitItemClicked(UnitListView::Entry& entry);

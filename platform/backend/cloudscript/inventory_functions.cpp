@@ -59,22 +59,24 @@ Json InventoryFunctions::ReadInventory(CloudScriptContext& context, const Json& 
     return RecordJson::Write(context.Database.items(owner));
 }
 
-Json InventoryFunctions::ConsumeUses(CloudScriptContext& context, const Json& parameter) {
-    const std::string itemId = text(consume::kFunction, parameter, consume::kItemParameter);
-    const std::string owner = text(consume::kFunction, parameter, consume::kOwnerParameter);
-    text(consume::kFunction, parameter, consume::kReasonParameter);
-    if (!member(consume::kFunction, parameter, consume::kValueParameter).is_number_integer())
-        fail(consume::kFunction, kBadParameter + std::string(consume::kValueParameter));
-    const Json& countValue = member(consume::kFunction, parameter, consume::kCountParameter);
-    if (!countValue.is_number_integer() || countValue.get<std::int64_t>() < 1 ||
-        countValue.get<std::int64_t>() > std::numeric_limits<int>::max())
-        fail(consume::kFunction, kBadParameter + std::string(consume::kCountParameter));
-    const int count = static_cast<int>(countValue.get<std::int64_t>());
-    checkOwner(consume::kFunction, context, owner);
+namespace {
+
+int countOf(const char* function, const Json& parameter, const char* name) {
+    const Json& value = member(function, parameter, name);
+    if (!value.is_number_integer() || value.get<std::int64_t>() < 1 ||
+        value.get<std::int64_t>() > std::numeric_limits<int>::max())
+        fail(function, InventoryFunctions::kBadParameter + std::string(name));
+    return static_cast<int>(value.get<std::int64_t>());
+}
+
+// Spends the uses (the item goes with its last one) and answers consume's record.
+Json spend(CloudScriptContext& context, const char* function, const std::string& owner,
+           const std::string& itemId, int count) {
     const auto item = context.Database.item(owner, itemId);
-    if (!item) throw CloudScriptFailure("ItemNotFound", kNoItem, std::string("at ") + consume::kFunction);
+    if (!item) throw CloudScriptFailure("ItemNotFound", InventoryFunctions::kNoItem, std::string("at ") + function);
     if (!item->RemainingUses || *item->RemainingUses < count)
-        throw CloudScriptFailure("NotEnoughUses", kNotEnoughUses, std::string("at ") + consume::kFunction);
+        throw CloudScriptFailure("NotEnoughUses", InventoryFunctions::kNotEnoughUses,
+                                 std::string("at ") + function);
     const int left = *item->RemainingUses - count;
     if (left == 0) {
         context.Database.removeItem(itemId);
@@ -89,9 +91,38 @@ Json InventoryFunctions::ConsumeUses(CloudScriptContext& context, const Json& pa
     return answer;
 }
 
+}  // namespace
+
+Json InventoryFunctions::ConsumeUses(CloudScriptContext& context, const Json& parameter) {
+    const std::string itemId = text(consume::kFunction, parameter, consume::kItemParameter);
+    const std::string owner = text(consume::kFunction, parameter, consume::kOwnerParameter);
+    text(consume::kFunction, parameter, consume::kReasonParameter);
+    if (!member(consume::kFunction, parameter, consume::kValueParameter).is_number_integer())
+        fail(consume::kFunction, kBadParameter + std::string(consume::kValueParameter));
+    const int count = countOf(consume::kFunction, parameter, consume::kCountParameter);
+    checkOwner(consume::kFunction, context, owner);
+    return spend(context, consume::kFunction, owner, itemId, count);
+}
+
+Json InventoryFunctions::UseOnFighter(CloudScriptContext& context, const Json& parameter) {
+    namespace use = title_contract::use_on_fighter;
+    const std::string itemId = text(use::kFunction, parameter, use::kItemParameter);
+    const std::string owner = text(use::kFunction, parameter, use::kOwnerParameter);
+    const std::string fighter = text(use::kFunction, parameter, use::kFighterParameter);
+    if (!member(use::kFunction, parameter, use::kLinkSlotParameter).is_number_integer())
+        fail(use::kFunction, kBadParameter + std::string(use::kLinkSlotParameter));
+    const int count = countOf(use::kFunction, parameter, use::kCountParameter);
+    if (owner != context.PlayerId)
+        throw CloudScriptFailure("AccessDenied", kNotYours, std::string("at ") + use::kFunction);
+    if (!context.Database.item(owner, fighter))
+        throw CloudScriptFailure("ItemNotFound", kNoFighter, std::string("at ") + use::kFunction);
+    return spend(context, use::kFunction, owner, itemId, count);
+}
+
 void InventoryFunctions::Register(CloudScriptFunctions& functions) {
     functions.Add(inventory::kFunction, &InventoryFunctions::ReadInventory);
     functions.Add(consume::kFunction, &InventoryFunctions::ConsumeUses);
+    functions.Add(title_contract::use_on_fighter::kFunction, &InventoryFunctions::UseOnFighter);
 }
 
 }  // namespace platform::backend

@@ -23,6 +23,7 @@
 #include "game/battle/special_move_screen_effect.h"
 #include "game/battle/stage_animation_object.h"
 #include "game/battle/touch_marker_view.h"
+#include "game/battle/versus/online_match_screen.h"
 #include "game/data/battle_player_controllers.h"
 #include "game/data/card_deck.h"
 #include "game/data/card_definition.h"
@@ -1011,3 +1012,89 @@ TEST_F(SceneFlowTest, MusicFollowsTheStageExceptInTheSecondVariant) {
 }
 
 }  // namespace
+
+// --- The battle sub-scene loader ---
+
+class SubSceneLoaderTest : public BattleSceneTest {
+protected:
+    SubSceneLoaderTest() {
+        platform::SceneManager::RegisterScene(BattleSubSceneLoader::kFixedScene, [] {});
+        loader = GameObject::Create(BattleSceneNames::kSubSceneLoaderObject)->AddComponent<BattleSubSceneLoader>();
+        tick(1, kStep);  // Start: the set-up
+    }
+    std::vector<const Message*> MessagesOf(int id) const {
+        std::vector<const Message*> found;
+        for (const Message& message : messages)
+            if (message.id == id) found.push_back(&message);
+        return found;
+    }
+    Ref<BattleSubSceneLoader> loader;
+};
+
+TEST_F(SubSceneLoaderTest, TheDefaultSceneSwitchesInTheSameFrameAndTheCurrentOneIsIgnored) {
+    EXPECT_EQ(loader->GetSetup().unitId1, 204);  // unitIdA 0 in the scene
+    EXPECT_EQ(loader->GetSetup().unitId2, 204);
+    EXPECT_EQ(loader->get_State(), BattleSubSceneLoader::Step::ReturnPoll);
+
+    loader->LoadFixedScene();
+    EXPECT_EQ(loader->get_State(), BattleSubSceneLoader::Step::Wait);
+    tick(2, kStep);
+    EXPECT_EQ(loader->get_State(), BattleSubSceneLoader::Step::A);
+    const int scenes = platform::SceneManager::sceneCount();
+    int calls = 0;
+    loader->SwitchScene(BattleSubSceneLoader::kFixedScene, BattleSubSceneLoader::Step::B, [&] { ++calls; });
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(loader->get_State(), BattleSubSceneLoader::Step::A);
+
+    loader->SwitchScene(BattleSubSceneLoader::kDefaultScene, BattleSubSceneLoader::Step::C, [&] { ++calls; });
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(loader->get_State(), BattleSubSceneLoader::Step::C);
+    EXPECT_EQ(platform::SceneManager::sceneCount(), scenes);  // nothing loaded or unloaded
+}
+
+TEST_F(SubSceneLoaderTest, StartBattleWithStartsOnTheNextFrameAndAppliesTheRecord) {
+    const Ref<GameManager> manager = Manager(Match(0));
+    manager->set_BattleScene(Scene());
+    messages.clear();
+    BattleLaunchSetup setup;
+    setup.battleParam = 45;
+    setup.engineMode = 2;
+    setup.param0 = 3;
+    setup.param1 = 4;
+    setup.debugSwitch = true;
+    loader->StartBattleWith(setup);
+    EXPECT_TRUE(MessagesOf(6).empty());
+    tick(1, kStep);
+    const std::vector<const Message*> params = MessagesOf(6);
+    ASSERT_EQ(params.size(), 2u);
+    for (const Message* message : params) {
+        EXPECT_EQ(message->intAt(0), -1);
+        EXPECT_EQ(message->intAt(4), 45);
+    }
+    EXPECT_EQ(manager->get_PlayerControllers()->get_LaunchValue0(), 3);
+    EXPECT_EQ(manager->get_PlayerControllers()->get_LaunchValue1(), 4);
+    EXPECT_EQ(manager->get_BattleScene()->get_EngineMode(), 2);
+    EXPECT_EQ(MessagesOf(0x10006).size(), 1u);  // its value travels as the pointer
+    EXPECT_TRUE(MessagesOf(0x10007).empty());
+    EXPECT_EQ(loader->get_State(), BattleSubSceneLoader::Step::AfterBattle);
+}
+
+TEST_F(SubSceneLoaderTest, AnAgreedRematchReactivatesTheOnlineScreenEachFrameInsteadOfLoading) {
+    engine.on(&BattleCoreNetworkIsRematchAgreed, [] { return 1; });
+    const Ref<GameObject> parent = GameObject::Create("OnlineRoot");
+    const Ref<GameObject> screenObject = GameObject::Create("Online");
+    screenObject->transform().SetParent(&parent->transform());
+    const Ref<OnlineMatchScreen> online = screenObject->AddComponent<OnlineMatchScreen>();
+    parent->SetActive(false);
+    loader->EnterAfterBattle();
+    tick(1, kStep);
+    EXPECT_TRUE(parent->activeSelf());
+    EXPECT_EQ(loader->get_State(), BattleSubSceneLoader::Step::AfterBattle);
+    EXPECT_TRUE(loader->get_CurrentScene().empty());
+
+    engine.on(&BattleCoreNetworkIsRematchAgreed, [] { return 0; });
+    loader->useFixedScene = true;
+    tick(1, kStep);
+    EXPECT_EQ(loader->get_State(), BattleSubSceneLoader::Step::Wait);
+    EXPECT_EQ(loader->get_CurrentScene(), BattleSubSceneLoader::kFixedScene);
+}

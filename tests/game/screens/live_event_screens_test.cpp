@@ -21,6 +21,7 @@
 #include "game/data/resource_cache.h"
 #include "game/data/stage_definition.h"
 #include "game/framework/random_source.h"
+#include "game/screens/match/match_names.h"
 #include "game/screens/live_events/live_event_data.h"
 #include "game/screens/live_events/live_event_fight_item.h"
 #include "game/screens/live_events/live_event_list_item.h"
@@ -184,7 +185,7 @@ protected:
         setup->UnitList = GameObject::Create("Team")->AddComponent<UnitListView>();
         setup->RosterList = GameObject::Create("Roster")->AddComponent<UnitListView>();
         setup->SupportList = GameObject::Create("Supports")->AddComponent<UnitListView>();
-        setup->DetailView = GameObject::Create("Own")->AddComponent<UnitDetailView>();
+        setup->PlayerView = GameObject::Create("Own")->AddComponent<UnitDetailView>();
         setup->OpponentView = GameObject::Create("Opponent")->AddComponent<UnitDetailView>();
         setup->SupportsButton = GameObject::Create("SupportsButton")->AddComponent<platform::Button>();
         setup->BackButton = GameObject::Create("BackButton")->AddComponent<platform::Button>();
@@ -307,11 +308,11 @@ TEST_F(LiveEventScreensTest, TheListCardShowsItsEventAndKeepsTheCountdownBetween
 TEST_F(LiveEventScreensTest, WithACurrentFightTheBuildGivesTheLiveEventSettings) {
     const auto event = Event(1);
     OpenSetup(event);
-    setup->DetailView->SetUnit(AddOwned("own-1"));
+    setup->PlayerView->SetUnit(AddOwned("own-1"));
     bool done = false;
     setup->BuildMatchSetup([&] { done = true; }, [](const std::string& e) { FAIL() << e; });
     ASSERT_TRUE(done);
-    const BattlePlayerControllers& match = *setup->MatchSetup;
+    const BattlePlayerControllers& match = *setup->Match;
     EXPECT_EQ(match.get_MatchType(), 2);
     EXPECT_FLOAT_EQ(match.get_RoundTime(), 46.0f);
     EXPECT_EQ(match.get_LiveEvent(), event);
@@ -327,11 +328,11 @@ TEST_F(LiveEventScreensTest, WithACurrentFightTheBuildGivesTheLiveEventSettings)
 
 TEST_F(LiveEventScreensTest, WithEveryFightPlayedTheBuildTakesARandomStageAndRoundTime99) {
     OpenSetup(Event(4));
-    setup->DetailView->SetUnit(AddOwned("own-1"));
+    setup->PlayerView->SetUnit(AddOwned("own-1"));
     bool done = false;
     setup->BuildMatchSetup([&] { done = true; }, [](const std::string& e) { FAIL() << e; });
     ASSERT_TRUE(done);
-    const BattlePlayerControllers& match = *setup->MatchSetup;
+    const BattlePlayerControllers& match = *setup->Match;
     EXPECT_EQ(match.get_StageData(), "s001");
     EXPECT_FLOAT_EQ(match.get_RoundTime(), 99.0f);
     EXPECT_EQ(match.Entries[1]->get_CpuActionSetOverride(), -1);
@@ -349,11 +350,11 @@ TEST_F(LiveEventScreensTest, WithoutAStageOrAnOwnFighterTheBuildStopsOnItsDocume
 
     // No stage to pick from: an error to the caller and nothing stored.
     MasterDataStore::Instance().Stages.Clear();
-    setup->DetailView->SetUnit(AddOwned("own-1"));
+    setup->PlayerView->SetUnit(AddOwned("own-1"));
     std::string error;
     setup->BuildMatchSetup([] { FAIL(); }, [&](const std::string& e) { error = e; });
     EXPECT_EQ(error, LiveEventNames::kNoStageMessage);
-    EXPECT_TRUE(setup->MatchSetup->Entries.empty());
+    EXPECT_TRUE(setup->Match->Entries.empty());
     EXPECT_TRUE(setup->get_StageRef().empty());
 }
 
@@ -467,8 +468,8 @@ TEST_F(LiveEventScreensTest, OnlyThePresetOfTheEventsKeyBecomesTheOpponentsContr
         EXPECT_EQ(opponent->get_AutoController().get_Value(), autoPlay->get_Presets().at("rival"));
         EXPECT_EQ(opponent->get_AutoController().get_Value()->get_DeckId(), 9);
         EXPECT_EQ(setup->get_ApplyCount(), applied + 1);
-        ASSERT_GE(setup->MatchSetup->Entries.size(), 2u);
-        EXPECT_EQ(setup->MatchSetup->Entries[1]->get_Unit(), opponent);
+        // The preset supplies the opponent's input.
+        EXPECT_EQ(opponent->get_AutoController().get_Value()->get_Mode(), FighterAutoController::kReplay);
     }
 }
 
@@ -478,7 +479,7 @@ TEST_F(LiveEventScreensTest, SavingAndSubmittingTakeTheirDocumentedPaths) {
     // Save, submit and the team shown.
     Choose(setup->RosterList, own);
     EXPECT_EQ(scripted.saves, 2);
-    EXPECT_EQ(setup->DetailView->get_Unit(), own);
+    EXPECT_EQ(setup->PlayerView->get_Unit(), own);
     EXPECT_TRUE(boxes.empty());
 
     // A failed submit saves once more, silently, then shows the error.
@@ -542,10 +543,10 @@ TEST_F(LiveEventScreensTest, ATapOnARosterCellMakesItsFighterTheTeam) {
 
 TEST_F(LiveEventScreensTest, AStartWithoutAnOpponentShowsTheErrorAndHandsNothingOver) {
     OpenSetup(Event(0, -1, 0));
-    setup->DetailView->SetUnit(AddOwned("own-1"));
+    setup->PlayerView->SetUnit(AddOwned("own-1"));
     boxes.clear();
     setup->StartMatch();
-    EXPECT_EQ(boxes, std::vector<std::string>{SystemDialog::kErrorTitle});
+    EXPECT_EQ(boxes, std::vector<std::string>{MatchNames::kMatchErrorTitle});
 }
 
 // -- Team picker --
@@ -680,7 +681,7 @@ TEST_F(LiveEventPageTest, TheSetUpOpensForTheEventUnderWayWithItsOpponent) {
     EXPECT_EQ(page->DetailPanel->GetEvent(), current);
     EXPECT_EQ(setup->get_EventPanel(), page->DetailPanel);
     ASSERT_FALSE(setup->get_Opponents().empty());
-    EXPECT_EQ(setup->SecondUnit, setup->get_Opponents().front());
+    EXPECT_EQ(setup->OpponentUnit, setup->get_Opponents().front());
 }
 
 TEST_F(LiveEventPageTest, BackReturnsToTheListFromTheOtherStatesOnly) {

@@ -59,7 +59,7 @@ protected:
         Ref<GameObject> object = GameObject::Create("Setup");
         screen = object->AddComponent<StoryBattleSetupScreen>();
         screen->UnitList = object->AddComponent<UnitListView>();
-        screen->DetailView = GameObject::Create("Detail")->AddComponent<UnitDetailView>();
+        screen->PlayerView = GameObject::Create("Detail")->AddComponent<UnitDetailView>();
     }
     Ref<StoryBattleSetupScreen> screen;
 };
@@ -73,9 +73,9 @@ TEST_F(StoryBattleSetupTest, TheCpuStrengthIsTheClampedProductWithBothOverrides)
     for (const Row row : {Row{2.0f, 0.8f, 1.0f}, Row{0.5f, 0.5f, 0.25f}}) {
         screen->Chapter = ChapterWith(row.chapter, 0);
         screen->NodeView = NodeWith(row.node, "");
-        screen->ApplyUnitToRecord(nullptr, 1);
+        screen->Match->Entries = {std::make_shared<BattlePlayerEntry>(), std::make_shared<BattlePlayerEntry>()};
         screen->ApplyStoryDifficulty();
-        const BattlePlayerEntry& opponent = *screen->MatchSetup->Entries[1];
+        const BattlePlayerEntry& opponent = *screen->Match->Entries[1];
         EXPECT_FLOAT_EQ(opponent.get_CpuStrength(), row.strength);
         EXPECT_EQ(opponent.get_CpuActionSetOverride(), 7);
         EXPECT_EQ(opponent.get_CpuManagementGroupOverride(), 3);
@@ -108,7 +108,7 @@ TEST_F(StoryBattleSetupTest, WithNoFighterAbleToFightNothingIsShownOrSelectable)
     screen->TeamSource = [] { return UnitListView::Members{Fighter(false), Fighter(false)}; };
     screen->NodeView = NodeWith(1.0f, "");
     screen->Show();
-    EXPECT_EQ(screen->DetailView->get_Unit(), nullptr);
+    EXPECT_EQ(screen->PlayerView->get_Unit(), nullptr);
     for (const UnitListView::Entry& entry : screen->UnitList->Items) {
         EXPECT_FALSE(entry.Selectable);
         EXPECT_FALSE(entry.Selected);
@@ -116,7 +116,7 @@ TEST_F(StoryBattleSetupTest, WithNoFighterAbleToFightNothingIsShownOrSelectable)
 
     screen->TeamSource = [] { return UnitListView::Members{Fighter(false), Fighter(true), Fighter(true)}; };
     screen->Show();
-    EXPECT_EQ(screen->DetailView->get_Unit(), screen->UnitList->Items[1].Unit);  // the first that can fight
+    EXPECT_EQ(screen->PlayerView->get_Unit(), screen->UnitList->Items[1].Unit);  // the first that can fight
     EXPECT_TRUE(screen->UnitList->Items[1].Selected);
     EXPECT_FALSE(screen->UnitList->Items[2].Selected);
 }

@@ -60,6 +60,29 @@ TEST_F(TitleFunctionsTest, ConsumingSpendsUsesAndRemovesTheItemAtZero) {
         EXPECT_EQ(errorOf(contract::consume::kFunction, consume(potion, player, count)), "InvalidParameter");
 }
 
+TEST_F(TitleFunctionsTest, AnItemUsedOnAFighterSpendsItsUsesForAFighterThePlayerHolds) {
+    namespace use = contract::use_on_fighter;
+    const std::string potion = backend->GrantItems(player, {"potion_health"})[0].ItemInstanceId;  // 3 uses
+    const std::string fighter = backend->GrantItems(player, {"fighter_kaito"})[0].ItemInstanceId;
+    const auto useOn = [&](const std::string& target, Json count) {
+        return Json{{use::kItemParameter, potion}, {use::kOwnerParameter, player},
+                    {use::kFighterParameter, target}, {use::kLinkSlotParameter, -1},
+                    {use::kCountParameter, std::move(count)}};
+    };
+    const Json answer1 = answer(use::kFunction, useOn(fighter, 2));
+    EXPECT_EQ(answer1[contract::consume::kRemainingUses], 1);
+    EXPECT_TRUE(answer1[contract::consume::kTimeStamp].is_number_integer());
+    EXPECT_EQ(errorOf(use::kFunction, useOn(fighter, 2)), "NotEnoughUses");
+    EXPECT_EQ(errorOf(use::kFunction, useOn("nobody", 1)), "ItemNotFound");
+    EXPECT_EQ(errorOf(use::kFunction, useOn(fighter, 0)), "InvalidParameter");
+    const std::string stranger = backend->Database().createPlayer("stranger");
+    Json theirs = useOn(fighter, 1);
+    theirs[use::kOwnerParameter] = stranger;
+    EXPECT_EQ(errorOf(use::kFunction, theirs), "AccessDenied");
+    EXPECT_EQ(answer(use::kFunction, useOn(fighter, 1))[contract::consume::kRemainingUses], 0);
+    EXPECT_FALSE(backend->Database().item(player, potion));
+}
+
 TEST_F(TitleFunctionsTest, APurchaseChargesTheCurrencyAndTooLittleAnswers400) {
     backend->Database().setBalance(player, "HC", 4);
     std::vector<int> codes;

@@ -111,8 +111,8 @@ TEST_F(LauncherTest, WithTheCpuOptionOffBothCpuInputsAreMinusOneAndTheOpponentHa
     Make<platform::InputField>(Names::kCpuLevelInput)->setText("7");
     launcher->StartBattle(0);
     ASSERT_TRUE(loader->get_SavedSetup());
-    EXPECT_EQ(loader->get_SavedSetup()->CpuLevel, -1);
-    EXPECT_EQ(loader->get_SavedSetup()->CpuSecond, -1);
+    EXPECT_EQ(loader->get_SavedSetup()->param0, -1);
+    EXPECT_EQ(loader->get_SavedSetup()->param1, -1);
     const auto match = manager->get_PlayerControllers();
     ASSERT_TRUE(match);
     ASSERT_EQ(match->Entries.size(), 2u);
@@ -128,15 +128,15 @@ TEST_F(LauncherTest, WithTheCpuOptionOnTheInputsAreReadAndANonNumberGivesZero) {
     Make<platform::InputField>(Names::kCpuLevelInput)->setText("7");
     Make<platform::InputField>(Names::kCpuSecondInput)->setText("seven");
     const BattleLaunchSetup settings = launcher->ReadControls(0);
-    EXPECT_EQ(settings.CpuLevel, 7);
-    EXPECT_EQ(settings.CpuSecond, 0);
+    EXPECT_EQ(settings.param0, 7);
+    EXPECT_EQ(settings.param1, 0);
     EXPECT_TRUE(settings.CpuOption);
 }
 
 TEST_F(LauncherTest, TheNoTimeLimitOptionGivesMinusOneAndOtherwiseSixty) {
-    EXPECT_EQ(launcher->ReadControls(0).RoundTime, 60);
+    EXPECT_EQ(launcher->ReadControls(0).battleParam, 60);
     noTimeLimit->setIsOn(true);
-    EXPECT_EQ(launcher->ReadControls(0).RoundTime, -1);
+    EXPECT_EQ(launcher->ReadControls(0).battleParam, -1);
 }
 
 struct GradeCase {
@@ -157,7 +157,7 @@ TEST_P(QuickStartTest, SideOneGetsTheBaseHpOfItsGrade) {
     EXPECT_EQ(match->Entries[1]->get_Unit()->get_MaxHp(), 400);
     EXPECT_EQ(match->get_RoundTime(), 60.0f);
     ASSERT_TRUE(loader->get_SavedSetup());
-    EXPECT_EQ(loader->get_SavedSetup()->LaunchKind, 2);
+    EXPECT_EQ(loader->get_SavedSetup()->engineMode, 2);
     EXPECT_TRUE(GameObject::Find(Names::kLaunchMarker));
 }
 
@@ -174,12 +174,12 @@ TEST(LauncherClassValues, FollowTheTable) {
 TEST_F(LauncherTest, RestoringWithTheShortListOnRebuildsItAndSelectsTheSavedStage) {
     const auto loader = Loader();
     BattleLaunchSetup saved;
-    saved.ShortStageList = true;
-    saved.StageName = Names::kShortStages[1];
-    saved.Side1CharacterId = 203;
-    saved.Side2CharacterId = 209;
-    saved.Side1Grade = 4;
-    saved.RoundTime = -1;
+    saved.debugSwitch = true;
+    saved.label = Names::kShortStages[1];
+    saved.unitId1 = 203;
+    saved.unitId2 = 209;
+    saved.grade1 = 4;
+    saved.battleParam = -1;
     loader->Store(saved);
     shortList->SetIsOnWithoutNotify(false);
     stages->AddOptions({"left over"});
@@ -187,7 +187,7 @@ TEST_F(LauncherTest, RestoringWithTheShortListOnRebuildsItAndSelectsTheSavedStag
     EXPECT_TRUE(launcher->ShortStageList);
     EXPECT_EQ(stages->options().size(), Names::kShortStageOptions.size());
     EXPECT_EQ(stages->value(), 1);
-    EXPECT_EQ(launcher->ReadControls(0).StageName, Names::kShortStages[1]);
+    EXPECT_EQ(launcher->ReadControls(0).label, Names::kShortStages[1]);
     EXPECT_EQ(launcher->CharacterIds, (std::array<int32_t, 2>{203, 209}));
     EXPECT_EQ(DebugBattleLauncher::ReadGrade(1), 4);
     EXPECT_TRUE(noTimeLimit->isOn());
@@ -218,10 +218,10 @@ TEST_F(LauncherTest, StartingWithoutTheSubSceneLoaderDoesNothing) {
 TEST_F(LauncherTest, LaunchKindTwoCreatesTheMarker) {
     const auto loader = Loader();
     launcher->StartBattle(0);
-    EXPECT_EQ(loader->get_SavedSetup()->LaunchKind, 6);
+    EXPECT_EQ(loader->get_SavedSetup()->engineMode, 6);
     EXPECT_FALSE(GameObject::Find(Names::kLaunchMarker));
     launcher->StartBattle(1);
-    EXPECT_EQ(loader->get_SavedSetup()->LaunchKind, 2);
+    EXPECT_EQ(loader->get_SavedSetup()->engineMode, 2);
     EXPECT_TRUE(GameObject::Find(Names::kLaunchMarker));
 }
 
@@ -317,8 +317,8 @@ TEST_F(LauncherDocumentTest, TheDocumentRestoresItsTextsAndStartsABattle) {
     ASSERT_TRUE(placed);
     placed->StartBattle(1);
     ASSERT_TRUE(loader->get_SavedSetup());
-    EXPECT_EQ(loader->get_SavedSetup()->RoundTime, 60);
-    EXPECT_EQ(loader->get_SavedSetup()->LaunchKind, 2);
+    EXPECT_EQ(loader->get_SavedSetup()->battleParam, 60);
+    EXPECT_EQ(loader->get_SavedSetup()->engineMode, 2);
 }
 
 TEST(LauncherBuildInfo, ABadTextKeepsTheDefaultLine) {
