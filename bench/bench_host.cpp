@@ -122,7 +122,8 @@ struct HostBench {
         }
         controller->set_Mode(mode);
         match.set_IsRunning(true);
-        BattleNativeBridge::get_Instance()->set_PlayerControllers(&match);
+        BattleNativeBridge::get_Instance()->set_PlayerControllers(
+            std::shared_ptr<BattlePlayerControllers>(std::shared_ptr<void>(), &match));
         // Events the scene's listeners would hear, and some nobody listens to.
         listener = BattleEventHub::get_Instance().Subscribe("evt_hit", [](int, const void*, int) {});
         for (const char* name : {"evt_hit", "evt_se", "gamesys_battle_start", "evt_camera", "evt_effect"})

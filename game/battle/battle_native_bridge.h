@@ -85,8 +85,11 @@ public:
     bool get_RoundActive() const { return roundActive_; }
     void set_RoundActive(bool active) { roundActive_ = active; }
 
-    BattlePlayerControllers* get_PlayerControllers() const { return controllers_; }
-    void set_PlayerControllers(BattlePlayerControllers* controllers) { controllers_ = controllers; }
+    BattlePlayerControllers* get_PlayerControllers() const { return controllers_.get(); }
+    // Shared: the running match keeps its controllers while a screen hands the game manager a new record.
+    void set_PlayerControllers(std::shared_ptr<BattlePlayerControllers> controllers) {
+        controllers_ = std::move(controllers);
+    }
     BattleTouchInput& get_TouchInput() { return touchInput_; }
     LoadRequestStore& get_LoadRequests() { return store_; }
     const BattleResourceLoop& get_ResourceLoop() const { return *loop_; }
@@ -141,7 +144,7 @@ private:
     void OnMotionHead(std::string_view event, int32_t kind, int32_t value, const void* data, int32_t size);
     static void RaiseHostText(const HostTextEventArgs& args);
 
-    BattlePlayerControllers* controllers_ = nullptr;
+    std::shared_ptr<BattlePlayerControllers> controllers_;
     bool playersReady_ = false;
     bool charactersLoaded_ = false;
     bool roundActive_ = false;

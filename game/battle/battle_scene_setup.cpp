@@ -96,7 +96,7 @@ void BattleSceneController::SetupState() {
     if (!manager) return;
     const std::shared_ptr<BattlePlayerControllers> match = manager->get_PlayerControllers();
     if (!match) return;
-    if (BattleNativeBridge* const host = GetHost()) host->set_PlayerControllers(match.get());
+    if (BattleNativeBridge* const host = GetHost()) host->set_PlayerControllers(match);
     bool bothPlayers = false;
     bool firstPlayer = false;
     bool stage = false;
