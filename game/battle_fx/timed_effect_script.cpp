@@ -8,7 +8,6 @@ void TimedEffectScript::RegisterType(platform::TypeRegistry& registry) {
     if (registry.find<TimedEffectScript>()) return;
     registry.add<TimedEffectScript>("TimedEffectScript")
         .base<platform::Behaviour>()
-        .field("moverKind", &TimedEffectScript::moverKind)
         .field("arrivalRadius", &TimedEffectScript::arrivalRadius)
         .field("spreadRadius", &TimedEffectScript::spreadRadius)
         .field("target", &TimedEffectScript::target)

@@ -12,7 +12,6 @@
 #include "game/framework/delegate.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
-#include "platform/render/physics.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 
@@ -33,8 +32,7 @@ public:
 
     TimedEffectScript() { SetCapacity(kDefaultCapacity); }
 
-    // The homing mover's settings, kept with the effect; not read here.
-    int moverKind = 0;
+    // The homing mover's settings, kept with the effect; read by the mover only.
     float arrivalRadius = 0.2f;
     float spreadRadius = 0.0f;
     platform::Ref<platform::GameObject> target;
