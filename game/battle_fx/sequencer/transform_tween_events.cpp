@@ -25,7 +25,6 @@ void TweenPositionEvent::OnTrigger(float timeSinceStart) {
 }
 
 void TweenPositionEvent::OnStop() {
-    TransformTweenEvent::OnStop();
     if (platform::Transform* target = Target()) target->setLocalPosition(saved_);
 }
 
