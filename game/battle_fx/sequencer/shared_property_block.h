@@ -4,7 +4,6 @@
 // The first track to update for a new frame empties it; all tracks write into it and hand it over.
 // Holders live for the whole program.
 
-#include <memory>
 #include <unordered_map>
 
 #include "platform/render/material_property_block.h"
