@@ -59,13 +59,6 @@ public:
     FriendEntry::List LockedOwners;
     ServerApiFacade* Facade = nullptr;
 
-    // The earlier names, still used by the story and live-event pickers.
-    platform::Ref<UnitListView>& MainList = TeamList;
-    platform::Ref<UnitListView>& SecondaryList = BorrowList;
-    platform::Ref<platform::GameObject>& SelectionObject = SelectionRoot;
-    platform::Ref<AnimatedPanel>& FirstPanel = SelectionPanel;
-    platform::Ref<AnimatedPanel>& SecondPanel = TeamPanel;
-
     UnitPickerPanel() = default;
     UnitPickerPanel(const UnitPickerPanel&) = delete;
     UnitPickerPanel& operator=(const UnitPickerPanel&) = delete;
