@@ -128,10 +128,21 @@ void UnitPickerPanel::HideTabButtons() {
     SetShown(BorrowTabButton, false);
 }
 
+UnitListView::Entry* UnitPickerPanel::SlotEntry() const {
+    if (!TeamList || CurrentSlot < 0 || CurrentSlot >= static_cast<int>(TeamList->Items.size())) return nullptr;
+    return &TeamList->Items[static_cast<std::size_t>(CurrentSlot)];
+}
+
+std::shared_ptr<OwnedUnitModel> UnitPickerPanel::SlotUnit() const {
+    const UnitListView::Entry* const entry = SlotEntry();
+    return entry ? entry->Unit : nullptr;
+}
+
 void UnitPickerPanel::SetSlot(const std::shared_ptr<OwnedUnitModel>& unit) {
-    if (!TeamList || CurrentSlot < 0 || CurrentSlot >= static_cast<int>(TeamList->Items.size())) return;
+    UnitListView::Entry* const entry = SlotEntry();
+    if (!entry) return;
     const std::size_t slot = static_cast<std::size_t>(CurrentSlot);
-    TeamList->Items[slot].Unit = unit;
+    entry->Unit = unit;
     if (slot < TeamList->Cells.size() && TeamList->Cells[slot]) TeamList->Cells[slot]->SetUnit(unit);
 }
 
@@ -141,10 +152,7 @@ void UnitPickerPanel::RefreshPower() {
 }
 
 void UnitPickerPanel::OnOwnedUnitPicked(UnitListView::Entry& entry) {
-    const Members team = TeamList ? TeamList->GetSelectedItems() : Members{};
-    const std::shared_ptr<OwnedUnitModel> current =
-        CurrentSlot >= 0 && CurrentSlot < static_cast<int>(team.size()) ? team[static_cast<std::size_t>(CurrentSlot)]
-                                                                        : nullptr;
+    const std::shared_ptr<OwnedUnitModel> current = SlotUnit();
     if (current && current->get_OwnerId() != kNoOwner) BorrowedOwnerId = kNoOwner;
     if (entry.Unit && entry.Unit->get_IsLinked()) {
         SystemDialog::Show(kLinkedTitle, kLinkedMessage, kOkLabel);
@@ -157,10 +165,7 @@ void UnitPickerPanel::OnOwnedUnitPicked(UnitListView::Entry& entry) {
 
 void UnitPickerPanel::OnBorrowUnitPicked(UnitListView::Entry& entry) {
     if (!entry.Unit) return;
-    const Members team = TeamList ? TeamList->GetSelectedItems() : Members{};
-    const std::shared_ptr<OwnedUnitModel> current =
-        CurrentSlot >= 0 && CurrentSlot < static_cast<int>(team.size()) ? team[static_cast<std::size_t>(CurrentSlot)]
-                                                                        : nullptr;
+    const std::shared_ptr<OwnedUnitModel> current = SlotUnit();
     if (BorrowedOwnerId != kNoOwner && current && current->get_OwnerId() == kNoOwner) return;
     const std::string& owner = entry.Unit->get_OwnerId();
     if (std::any_of(LockedOwners.begin(), LockedOwners.end(), [&owner](const auto& locked) {
@@ -266,10 +271,8 @@ void UnitPickerPanel::SetupTeamDialog(DialogBase* dialog) {
     if (!team) return;
     dialog->gameObject().SetActive(true);
     const Members units = TeamList ? TeamList->GetSelectedItems() : Members{};
-    std::shared_ptr<OwnedUnitModel> leader;
-    if (CurrentSlot >= 0 && CurrentSlot < static_cast<int>(units.size()))
-        leader = units[static_cast<std::size_t>(CurrentSlot)];
-    else if (!units.empty())
-        leader = units.front();
+    const UnitListView::Entry* const slot = SlotEntry();
+    std::shared_ptr<OwnedUnitModel> leader = slot ? slot->Unit : nullptr;
+    if (!slot && !units.empty()) leader = units.front();
     team->Setup(leader, TeamList.get(), units);
 }

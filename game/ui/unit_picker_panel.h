@@ -100,6 +100,9 @@ protected:
 private:
     void OnTeamItem(UnitListView::Entry& entry) { OnItemClicked(entry); }
     void SetupTeamDialog(DialogBase* dialog);
+    // The team entry of CurrentSlot, none while no slot (or one out of range) is current.
+    UnitListView::Entry* SlotEntry() const;
+    std::shared_ptr<OwnedUnitModel> SlotUnit() const;
     void SetSlot(const std::shared_ptr<OwnedUnitModel>& unit);
     void RefreshPower();
     void AddCandidates(const FriendEntry::List& refreshed);
