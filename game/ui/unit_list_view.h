@@ -17,7 +17,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 
-class DialogBase;
 
 // One filter tab: the fighter class it selects and its toggle.
 class UnitFilterTab : public BaseBehaviour {
@@ -109,8 +108,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetupTeamDialog(DialogBase* dialog);
-
     platform::Button::ListenerId confirmListener_{};
     bool confirmWired_ = false;
     std::vector<std::pair<platform::Ref<platform::Toggle>, platform::Toggle::ListenerId>> tabListeners_;

@@ -6,11 +6,9 @@
 #include "game/backend/services/server_api_facade.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/framework/debug_log.h"
-#include "game/ui/dialog_base.h"
 #include "game/ui/system_dialog.h"
 #include "game/ui/team_dialog.h"
 #include "game/ui/team_power_target.h"
-#include "game/ui/view_stack_manager.h"
 
 namespace {
 
@@ -258,21 +256,12 @@ void UnitPickerPanel::Confirm() {
 void UnitPickerPanel::OpenTeamDialog() {
     const Members units = TeamList ? TeamList->GetSelectedItems() : Members{};
     if (std::none_of(units.begin(), units.end(), [](const auto& unit) { return unit != nullptr; })) return;
-    const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
-    if (!stack) return;
     const platform::Ref<UnitPickerPanel> self(this);
-    stack->Open(ITeamDialog::kPrefabName, [self](DialogBase* dialog) {
-        if (self) self->SetupTeamDialog(dialog);
+    ITeamDialog::Open(self, [self](ITeamDialog& dialog) {
+        const Members current = self->TeamList ? self->TeamList->GetSelectedItems() : Members{};
+        const UnitListView::Entry* const slot = self->SlotEntry();
+        std::shared_ptr<OwnedUnitModel> leader = slot ? slot->Unit : nullptr;
+        if (!slot && !current.empty()) leader = current.front();
+        dialog.Setup(leader, self->TeamList.get(), current);
     });
-}
-
-void UnitPickerPanel::SetupTeamDialog(DialogBase* dialog) {
-    ITeamDialog* const team = dynamic_cast<ITeamDialog*>(dialog);
-    if (!team) return;
-    dialog->gameObject().SetActive(true);
-    const Members units = TeamList ? TeamList->GetSelectedItems() : Members{};
-    const UnitListView::Entry* const slot = SlotEntry();
-    std::shared_ptr<OwnedUnitModel> leader = slot ? slot->Unit : nullptr;
-    if (!slot && !units.empty()) leader = units.front();
-    team->Setup(leader, TeamList.get(), units);
 }

@@ -18,7 +18,6 @@
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 
-class DialogBase;
 class ServerApiFacade;
 
 struct UnitPickerRequest {
@@ -99,7 +98,6 @@ protected:
 
 private:
     void OnTeamItem(UnitListView::Entry& entry) { OnItemClicked(entry); }
-    void SetupTeamDialog(DialogBase* dialog);
     // The team entry of CurrentSlot, none while no slot (or one out of range) is current.
     UnitListView::Entry* SlotEntry() const;
     std::shared_ptr<OwnedUnitModel> SlotUnit() const;
