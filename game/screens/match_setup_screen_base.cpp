@@ -14,7 +14,6 @@
 #include "game/screens/match/match_names.h"
 #include "game/services/match_host.h"
 #include "game/services/sound_manager.h"
-#include "game/ui/dialog_base.h"
 #include "game/ui/system_dialog.h"
 #include "game/ui/team_dialog.h"
 #include "game/ui/view_stack_manager.h"
@@ -200,25 +199,16 @@ void MatchSetupScreenBase::StartBattleTransition() {
 }
 
 void MatchSetupScreenBase::OpenTeamDialog() {
-    const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
-    if (!stack) return;
     const platform::Ref<MatchSetupScreenBase> self(this);
-    stack->Open(MatchNames::kTeamDialog, [self](DialogBase* dialog) {
-        if (self) self->SetupTeamDialog(dialog);
-    });
-}
-
-void MatchSetupScreenBase::SetupTeamDialog(DialogBase* dialog) {
-    ITeamDialog* const team = dynamic_cast<ITeamDialog*>(dialog);
-    if (!team) return;
-    dialog->gameObject().SetActive(true);
-    const UnitListView::Members units = UnitList ? UnitList->GetSelectedItems() : UnitListView::Members{};
-    std::shared_ptr<OwnedUnitModel> leader = PlayerUnit;
-    if (!leader && !units.empty()) leader = units.front();
-    team->Setup(leader, UnitList.get(), units);
-    const platform::Ref<MatchSetupScreenBase> self(this);
-    team->SetFightAction([self] {
-        if (self && self->CanStartMatch()) self->StartBattleTransition();
+    ITeamDialog::Open(self, [self](ITeamDialog& dialog) {
+        const UnitListView::Members units =
+            self->UnitList ? self->UnitList->GetSelectedItems() : UnitListView::Members{};
+        std::shared_ptr<OwnedUnitModel> leader = self->PlayerUnit;
+        if (!leader && !units.empty()) leader = units.front();
+        dialog.Setup(leader, self->UnitList.get(), units);
+        dialog.SetFightAction([self] {
+            if (self && self->CanStartMatch()) self->StartBattleTransition();
+        });
     });
 }
 

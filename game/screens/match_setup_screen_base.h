@@ -20,7 +20,6 @@ namespace platform {
 class TypeRegistry;
 }
 
-class DialogBase;
 class UnitCompareGauge;
 
 class MatchSetupScreenBase : public ViewController {
@@ -97,7 +96,6 @@ protected:
 
 private:
     void OpenTeamDialog();
-    void SetupTeamDialog(DialogBase* dialog);
     static void ShowMatchError(const std::string& message);
     void FinishDebugMatch(int winnerIndex);
     void SetupVersusPanel(platform::GameObject* panel);

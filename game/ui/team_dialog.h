@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/component.h"
+#include "platform/core/object.h"
+
 class OwnedUnitModel;
 class UnitListView;
 
@@ -21,4 +24,8 @@ public:
                        const Members& units) = 0;
     // What the dialog's fight button does (the match set-up starts the battle); none hides the button.
     virtual void SetFightAction(std::function<void()> action) = 0;
+
+    // Opens the dialog; once it is loaded and while the opener lives, activates it and hands it to
+    // setup. Nothing happens without a view stack.
+    static void Open(const platform::Ref<platform::Component>& opener, std::function<void(ITeamDialog&)> setup);
 };

@@ -5,9 +5,7 @@
 #include "game/data/fighter_definition.h"
 #include "game/framework/debug_log.h"
 #include "platform/core/text_format.h"
-#include "game/ui/dialog_base.h"
 #include "game/ui/team_dialog.h"
-#include "game/ui/view_stack_manager.h"
 #include "platform/core/type_registry.h"
 
 void UnitListView::SetUnits(const Members& units, int count, const ItemViewsCallback& onViews,
@@ -92,20 +90,11 @@ void UnitListView::OnFilterTabChanged(UnitFilterTab& tab, bool isOn) {
 void UnitListView::OpenTeamDialog() {
     const Members units = GetSelectedItems();
     if (std::none_of(units.begin(), units.end(), [](const auto& unit) { return unit != nullptr; })) return;
-    const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
-    if (!stack) return;
     const platform::Ref<UnitListView> self(this);
-    stack->Open(ITeamDialog::kPrefabName, [self](DialogBase* dialog) {
-        if (self) self->SetupTeamDialog(dialog);
+    ITeamDialog::Open(self, [self](ITeamDialog& dialog) {
+        const Members current = self->GetSelectedItems();
+        dialog.Setup(current.empty() ? nullptr : current.front(), self.get(), current);
     });
-}
-
-void UnitListView::SetupTeamDialog(DialogBase* dialog) {
-    ITeamDialog* const team = dynamic_cast<ITeamDialog*>(dialog);
-    if (!team) return;
-    dialog->gameObject().SetActive(true);
-    const Members units = GetSelectedItems();
-    team->Setup(units.empty() ? nullptr : units.front(), this, units);
 }
 
 void UnitListView::OnDestroy() {

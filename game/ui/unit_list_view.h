@@ -17,7 +17,6 @@
 #include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 
-class DialogBase;
 
 // One filter tab: the fighter class it selects and its toggle.
 class UnitFilterTab : public BaseBehaviour {
@@ -79,7 +78,8 @@ public:
     // rarities in source order), one entry each and at least `count` (the missing ones empty), each
     // shown in its cell; then onViews with the cells in use.
     void SetUnits(const Members& units, int count, const ItemViewsCallback& onViews, int fighterClass);
-    // The fighter of every entry in order, an empty entry giving null.
+    // The fighter of every entry in order, an empty entry giving null; despite the name it does not
+    // look at the entries' Selected flags (SelectedUnits does).
     Members GetSelectedItems() const;
     // Wires the confirm button and the filter tabs (each switched off first); once.
     void Setup();
@@ -90,7 +90,8 @@ public:
     static void RegisterType(platform::TypeRegistry& registry);
 
     virtual void Select(Entry& entry) { entry.Selected = true; }
-    // The entries marked selected (the story team picker's choice).
+    // The fighters of the entries marked selected (the story picker's and the live-event set-up's
+    // choice), unlike GetSelectedItems.
     Members SelectedUnits() const {
         Members selected;
         for (const Entry& entry : Items)
@@ -109,8 +110,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void SetupTeamDialog(DialogBase* dialog);
-
     platform::Button::ListenerId confirmListener_{};
     bool confirmWired_ = false;
     std::vector<std::pair<platform::Ref<platform::Toggle>, platform::Toggle::ListenerId>> tabListeners_;

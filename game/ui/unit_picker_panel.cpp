@@ -6,11 +6,9 @@
 #include "game/backend/services/server_api_facade.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/framework/debug_log.h"
-#include "game/ui/dialog_base.h"
 #include "game/ui/system_dialog.h"
 #include "game/ui/team_dialog.h"
 #include "game/ui/team_power_target.h"
-#include "game/ui/view_stack_manager.h"
 
 namespace {
 
@@ -128,10 +126,21 @@ void UnitPickerPanel::HideTabButtons() {
     SetShown(BorrowTabButton, false);
 }
 
+UnitListView::Entry* UnitPickerPanel::SlotEntry() const {
+    if (!TeamList || CurrentSlot < 0 || CurrentSlot >= static_cast<int>(TeamList->Items.size())) return nullptr;
+    return &TeamList->Items[static_cast<std::size_t>(CurrentSlot)];
+}
+
+std::shared_ptr<OwnedUnitModel> UnitPickerPanel::SlotUnit() const {
+    const UnitListView::Entry* const entry = SlotEntry();
+    return entry ? entry->Unit : nullptr;
+}
+
 void UnitPickerPanel::SetSlot(const std::shared_ptr<OwnedUnitModel>& unit) {
-    if (!TeamList || CurrentSlot < 0 || CurrentSlot >= static_cast<int>(TeamList->Items.size())) return;
+    UnitListView::Entry* const entry = SlotEntry();
+    if (!entry) return;
     const std::size_t slot = static_cast<std::size_t>(CurrentSlot);
-    TeamList->Items[slot].Unit = unit;
+    entry->Unit = unit;
     if (slot < TeamList->Cells.size() && TeamList->Cells[slot]) TeamList->Cells[slot]->SetUnit(unit);
 }
 
@@ -141,10 +150,7 @@ void UnitPickerPanel::RefreshPower() {
 }
 
 void UnitPickerPanel::OnOwnedUnitPicked(UnitListView::Entry& entry) {
-    const Members team = TeamList ? TeamList->GetSelectedItems() : Members{};
-    const std::shared_ptr<OwnedUnitModel> current =
-        CurrentSlot >= 0 && CurrentSlot < static_cast<int>(team.size()) ? team[static_cast<std::size_t>(CurrentSlot)]
-                                                                        : nullptr;
+    const std::shared_ptr<OwnedUnitModel> current = SlotUnit();
     if (current && current->get_OwnerId() != kNoOwner) BorrowedOwnerId = kNoOwner;
     if (entry.Unit && entry.Unit->get_IsLinked()) {
         SystemDialog::Show(kLinkedTitle, kLinkedMessage, kOkLabel);
@@ -157,10 +163,7 @@ void UnitPickerPanel::OnOwnedUnitPicked(UnitListView::Entry& entry) {
 
 void UnitPickerPanel::OnBorrowUnitPicked(UnitListView::Entry& entry) {
     if (!entry.Unit) return;
-    const Members team = TeamList ? TeamList->GetSelectedItems() : Members{};
-    const std::shared_ptr<OwnedUnitModel> current =
-        CurrentSlot >= 0 && CurrentSlot < static_cast<int>(team.size()) ? team[static_cast<std::size_t>(CurrentSlot)]
-                                                                        : nullptr;
+    const std::shared_ptr<OwnedUnitModel> current = SlotUnit();
     if (BorrowedOwnerId != kNoOwner && current && current->get_OwnerId() == kNoOwner) return;
     const std::string& owner = entry.Unit->get_OwnerId();
     if (std::any_of(LockedOwners.begin(), LockedOwners.end(), [&owner](const auto& locked) {
@@ -253,23 +256,12 @@ void UnitPickerPanel::Confirm() {
 void UnitPickerPanel::OpenTeamDialog() {
     const Members units = TeamList ? TeamList->GetSelectedItems() : Members{};
     if (std::none_of(units.begin(), units.end(), [](const auto& unit) { return unit != nullptr; })) return;
-    const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
-    if (!stack) return;
     const platform::Ref<UnitPickerPanel> self(this);
-    stack->Open(ITeamDialog::kPrefabName, [self](DialogBase* dialog) {
-        if (self) self->SetupTeamDialog(dialog);
+    ITeamDialog::Open(self, [self](ITeamDialog& dialog) {
+        const Members current = self->TeamList ? self->TeamList->GetSelectedItems() : Members{};
+        const UnitListView::Entry* const slot = self->SlotEntry();
+        std::shared_ptr<OwnedUnitModel> leader = slot ? slot->Unit : nullptr;
+        if (!slot && !current.empty()) leader = current.front();
+        dialog.Setup(leader, self->TeamList.get(), current);
     });
-}
-
-void UnitPickerPanel::SetupTeamDialog(DialogBase* dialog) {
-    ITeamDialog* const team = dynamic_cast<ITeamDialog*>(dialog);
-    if (!team) return;
-    dialog->gameObject().SetActive(true);
-    const Members units = TeamList ? TeamList->GetSelectedItems() : Members{};
-    std::shared_ptr<OwnedUnitModel> leader;
-    if (CurrentSlot >= 0 && CurrentSlot < static_cast<int>(units.size()))
-        leader = units[static_cast<std::size_t>(CurrentSlot)];
-    else if (!units.empty())
-        leader = units.front();
-    team->Setup(leader, TeamList.get(), units);
 }

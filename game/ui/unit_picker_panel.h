@@ -18,7 +18,6 @@
 #include "platform/core/object.h"
 #include "platform/ui/button.h"
 
-class DialogBase;
 class ServerApiFacade;
 
 struct UnitPickerRequest {
@@ -58,13 +57,6 @@ public:
     bool CandidatesLoaded = false;
     FriendEntry::List LockedOwners;
     ServerApiFacade* Facade = nullptr;
-
-    // The earlier names, still used by the story and live-event pickers.
-    platform::Ref<UnitListView>& MainList = TeamList;
-    platform::Ref<UnitListView>& SecondaryList = BorrowList;
-    platform::Ref<platform::GameObject>& SelectionObject = SelectionRoot;
-    platform::Ref<AnimatedPanel>& FirstPanel = SelectionPanel;
-    platform::Ref<AnimatedPanel>& SecondPanel = TeamPanel;
 
     UnitPickerPanel() = default;
     UnitPickerPanel(const UnitPickerPanel&) = delete;
@@ -106,7 +98,9 @@ protected:
 
 private:
     void OnTeamItem(UnitListView::Entry& entry) { OnItemClicked(entry); }
-    void SetupTeamDialog(DialogBase* dialog);
+    // The team entry of CurrentSlot, none while no slot (or one out of range) is current.
+    UnitListView::Entry* SlotEntry() const;
+    std::shared_ptr<OwnedUnitModel> SlotUnit() const;
     void SetSlot(const std::shared_ptr<OwnedUnitModel>& unit);
     void RefreshPower();
     void AddCandidates(const FriendEntry::List& refreshed);

@@ -16,7 +16,7 @@ void LiveEventTeamPicker::Open(const UnitPickerRequest& request, int count, int 
     const std::shared_ptr<LiveEventModel> event = Event();
     if (EventName && event && event->get_Definition())
         EventName->setText(event->get_Definition()->get_Name());
-    SetActive(SelectionObject, false);
+    SetActive(SelectionRoot, false);
     SetPickedState(request.Source != nullptr);
     ShowCurrentFight();
 }
@@ -70,10 +70,10 @@ void LiveEventTeamPicker::OnItemClicked(UnitListView::Entry& entry) {
 }
 
 bool LiveEventTeamPicker::Back() {
-    if (!SelectionObject || !SelectionObject->activeSelf()) return false;
-    if (FirstPanel) FirstPanel->Play(true);
-    SetActive(SelectionObject, false);
+    if (!SelectionRoot || !SelectionRoot->activeSelf()) return false;
+    if (SelectionPanel) SelectionPanel->Play(true);
+    SetActive(SelectionRoot, false);
     SetPickedState(false);
-    if (SecondPanel) SecondPanel->Play(true);
+    if (TeamPanel) TeamPanel->Play(true);
     return true;
 }

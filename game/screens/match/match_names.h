@@ -1,9 +1,7 @@
 #pragma once
 // Fixed texts of the match set-up screens, the team dialog and its item half.
-#include "game/ui/team_dialog.h"
 
 struct MatchNames {
-    static constexpr const char* kTeamDialog = ITeamDialog::kPrefabName;
     static constexpr const char* kVersusPanel = "UnitCompareView";
     static constexpr const char* kStoreView = "StoreView";
     static constexpr const char* kPurchaseDialog = "PurchaseConfirmDialog";

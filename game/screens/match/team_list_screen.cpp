@@ -165,6 +165,16 @@ void TeamListScreen::SetSelected(const platform::Ref<UnitDetailView>& view) {
     Refresh();
 }
 
+std::pair<EquipmentCardView::ViewCallback, EquipmentCardView::ViewCallback> TeamListScreen::CardActions() {
+    const platform::Ref<TeamListScreen> self(this);
+    return {[self](EquipmentCardView& card) {
+                if (self) self->UseItem(card);
+            },
+            [self](EquipmentCardView& card) {
+                if (self) self->BuyItem(card);
+            }};
+}
+
 bool TeamListScreen::AnyKnockedOut() const {
     if (!TeamList) return false;
     for (const platform::Ref<UnitDetailView>& item : TeamList->Items())
@@ -173,13 +183,7 @@ bool TeamListScreen::AnyKnockedOut() const {
 }
 
 void TeamListScreen::Refresh() {
-    const platform::Ref<TeamListScreen> self(this);
-    const EquipmentCardView::ViewCallback use = [self](EquipmentCardView& card) {
-        if (self) self->UseItem(card);
-    };
-    const EquipmentCardView::ViewCallback buy = [self](EquipmentCardView& card) {
-        if (self) self->BuyItem(card);
-    };
+    const auto [use, buy] = CardActions();
     if (StoreList) StoreList->SetCallbacks(buy, use);
     if (OwnedItemList) OwnedItemList->SetCallbacks(buy, use);
     if (ReviveItemList) ReviveItemList->SetCallbacks(buy, use);
@@ -229,13 +233,8 @@ void TeamListScreen::RefreshSource() {
 
 void TeamListScreen::RefreshItemLists() {
     RefreshSource();
+    const auto [use, buy] = CardActions();
     const platform::Ref<TeamListScreen> self(this);
-    const EquipmentCardView::ViewCallback use = [self](EquipmentCardView& card) {
-        if (self) self->UseItem(card);
-    };
-    const EquipmentCardView::ViewCallback buy = [self](EquipmentCardView& card) {
-        if (self) self->BuyItem(card);
-    };
     const EquipmentCardView::CountCallback preview = [self](int count, int value) {
         if (self) self->PreviewItem(count, value);
     };

@@ -5,6 +5,7 @@
 // on the selected fighter or the whole team. Nothing of a use is applied before the backend's answer.
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/backend/playfab/consume_result.h"
@@ -90,6 +91,8 @@ protected:
 private:
     void ShowTab(int tab);
     bool AnyKnockedOut() const;
+    // The cards' use and buy taps, bound to this dialog while it lives.
+    std::pair<EquipmentCardView::ViewCallback, EquipmentCardView::ViewCallback> CardActions();
     std::shared_ptr<OwnedUnitModel> SelectedUnit() const;
     void Send(EquipmentCardView& card, bool boost);
     void RefreshSource();

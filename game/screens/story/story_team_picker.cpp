@@ -31,7 +31,7 @@ void StoryTeamPicker::UpdateHint(bool hasSource) {
     const StoryService* story = StoryService::Instance();
     const bool noTeam = !story || story->GetTeam().empty();
     const bool selected =
-        (MainList && MainList->HasSelection()) || (SecondaryList && SecondaryList->HasSelection());
+        (TeamList && TeamList->HasSelection()) || (BorrowList && BorrowList->HasSelection());
     Hint->SetActive(noTeam && (!hasSource || !selected));
 }
 
@@ -80,7 +80,7 @@ void StoryTeamPicker::RefreshChapter() {
 
 void StoryTeamPicker::RefreshPower() {
     const int team =
-        OwnedUnitModel::GetTeamPower(MainList ? MainList->SelectedUnits() : UnitListView::Members{});
+        OwnedUnitModel::GetTeamPower(TeamList ? TeamList->SelectedUnits() : UnitListView::Members{});
     const int recommended =
         Chapter && Chapter->get_Definition() ? Chapter->get_Definition()->RecommendedPower : 0;
     if (TeamPower) TeamPower->setText(std::to_string(team));
@@ -115,7 +115,7 @@ void StoryTeamPicker::OnItemClicked(UnitListView::Entry& entry) {
 
 void StoryTeamPicker::StartChapter(const std::function<void()>& onDone,
                                    const std::function<void(const std::string&)>& onError) {
-    const UnitListView::Members units = MainList ? MainList->SelectedUnits() : UnitListView::Members{};
+    const UnitListView::Members units = TeamList ? TeamList->SelectedUnits() : UnitListView::Members{};
     TeamService* teams = ServiceLocator::Find<TeamService>();
     // The team service shows its own dialog when it refuses the team.
     if (!teams || !teams->ValidateTeam(units)) return;

@@ -558,8 +558,8 @@ protected:
         picker = object->AddComponent<LiveEventTeamPicker>();
         for (auto* field : {&picker->PickedOnA, &picker->PickedOff, &picker->PickedOnB, &picker->PickedOnC})
             *field = GameObject::Create("Picked");
-        picker->SelectionObject = GameObject::Create("Selection");
-        picker->FirstPanel = picker->SelectionObject->AddComponent<AnimatedPanel>();
+        picker->SelectionRoot = GameObject::Create("Selection");
+        picker->SelectionPanel = picker->SelectionRoot->AddComponent<AnimatedPanel>();
         picker->ProgressGauge = GameObject::Create("Gauge")->AddComponent<GaugeBar>();
         picker->OpponentView = GameObject::Create("Opponent")->AddComponent<UnitDetailView>();
         picker->RewardIcon = object->AddComponent<platform::Image>();
@@ -599,13 +599,13 @@ TEST_F(LiveEventTeamPickerTest, OpeningWithoutAUnitListShowsOnlyTheNotPickedObje
 TEST_F(LiveEventTeamPickerTest, BackClosesAShownSelectionOnly) {
     picker->set_EventPanel(Panel(Event()));
     picker->Open({std::make_shared<Members>()}, 1, 0);
-    EXPECT_FALSE(picker->SelectionObject->activeSelf());
+    EXPECT_FALSE(picker->SelectionRoot->activeSelf());
     EXPECT_FALSE(picker->Back());
     EXPECT_TRUE(picker->PickedOnA->activeSelf());
 
-    picker->SelectionObject->SetActive(true);
+    picker->SelectionRoot->SetActive(true);
     EXPECT_TRUE(picker->Back());
-    EXPECT_FALSE(picker->SelectionObject->activeSelf());
+    EXPECT_FALSE(picker->SelectionRoot->activeSelf());
     EXPECT_TRUE(picker->PickedOff->activeSelf());
 }
 
@@ -752,12 +752,12 @@ TEST_F(LiveEventPageTest, ThePageActionSavesTheEventTeamAndAFailureGoesToTheCall
 
 TEST_F(LiveEventScreensTest, TheStoryChapterStartChecksABorrowedFightersOwner) {
     const Ref<StoryTeamPicker> picker = GameObject::Create("Story")->AddComponent<StoryTeamPicker>();
-    picker->MainList = picker->gameObject().AddComponent<UnitListView>();
+    picker->TeamList = picker->gameObject().AddComponent<UnitListView>();
     std::vector<std::string> errors;
     const auto start = [&](const std::shared_ptr<OwnedUnitModel>& unit) {
         errors.clear();
-        picker->MainList->Fill({unit}, nullptr);
-        picker->MainList->Items[0].Selected = true;
+        picker->TeamList->Fill({unit}, nullptr);
+        picker->TeamList->Items[0].Selected = true;
         picker->StartChapter([] {}, [&](const std::string& e) { errors.push_back(e); });
     };
     // Own fighters: no friend request; the start goes on (and stops only for want of a story service).

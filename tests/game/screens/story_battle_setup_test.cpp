@@ -128,7 +128,7 @@ protected:
         SystemDialog::SetRecorder([](const SystemDialog::Box&) {});
         Ref<GameObject> object = GameObject::Create("Picker");
         picker = object->AddComponent<StoryTeamPicker>();
-        picker->MainList = object->AddComponent<UnitListView>();
+        picker->TeamList = object->AddComponent<UnitListView>();
         picker->PowerGraphic = object->AddComponent<platform::Graphic>();
         picker->WeakColor = {1.0f, 0.0f, 0.0f, 1.0f};
         picker->StrongColor = {0.0f, 1.0f, 0.0f, 1.0f};
@@ -140,9 +140,9 @@ protected:
 };
 
 TEST_F(StoryTeamPickerTest, APowerEqualToTheRecommendedOneTakesTheFirstColour) {
-    picker->MainList->Fill({Fighter(true)}, nullptr);
-    picker->MainList->Items[0].Selected = true;
-    const int team = OwnedUnitModel::GetTeamPower(picker->MainList->SelectedUnits());
+    picker->TeamList->Fill({Fighter(true)}, nullptr);
+    picker->TeamList->Items[0].Selected = true;
+    const int team = OwnedUnitModel::GetTeamPower(picker->TeamList->SelectedUnits());
     struct Row {
         int recommended;
         bool strong;
@@ -169,8 +169,8 @@ TEST_F(StoryTeamPickerTest, ATeamTheTeamServiceRefusesSendsNoServerCall) {
     ServerApiFacade facade;
     facade.Transport = &transport;
     ServiceLocator::Register(&facade);
-    picker->MainList->Fill({Fighter(false)}, nullptr);  // cannot fight: refused
-    picker->MainList->Items[0].Selected = true;
+    picker->TeamList->Fill({Fighter(false)}, nullptr);  // cannot fight: refused
+    picker->TeamList->Items[0].Selected = true;
     picker->StartChapter(nullptr, nullptr);
     EXPECT_TRUE(transport.sent.empty());
     ServiceLocator::Clear();
