@@ -26,7 +26,7 @@ public:
     static constexpr const char* kPlayerCueEvent = "evt_sound_characterse";
     static constexpr std::array<const char*, 8> kVoiceEvents = {
         "evt_sound_voice_attack1", "evt_sound_voice_attack2", "evt_sound_voice_damage1", "evt_sound_voice_damage2",
-        "evt_sound_voice_ko",      "evt_sound_voice_dead",    "evt_sound_voice_kiai",    "evt_sound_voice_cry"};
+        "evt_sound_voice_ko",      "evt_sound_voice_kiai",    "evt_sound_voice_cry",     "evt_sound_voice_dead"};
 
     static void BindEvents();
     static void UnbindEvents();

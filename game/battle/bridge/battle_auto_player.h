@@ -68,53 +68,31 @@ public:
             word_ = keysOf(*move_, step_++);
             return;
         }
-        move_ = nullptr;
         // The special attack throws a shot, so it goes at any distance.
-        if (specialReady()) {
-            move_ = &kSpecial;
-            step_ = 0;
-            word_ = keysOf(*move_, step_++);
-            return;
-        }
+        if (specialReady()) return start(kSpecial);
         const float distance = std::fabs(other[0] - self[0]);
-        // Each time it comes into reach it opens with the launcher or a ready card, by turns, so that
-        // each fight shows its air combo and its cards even when shots keep driving it back.
-        if (!(distance < kFightDistance)) opened_ = false;
-        if (distance < kFightDistance) {
-            const int slot = readyCardSlot();
-            const bool launch = !opened_ && (launchNext_ || slot < 0);
-            if (!opened_) {
-                opened_ = true;
-                launchNext_ = !launch;
-            }
-            if (launch) {
-                move_ = &kLauncher;
-                step_ = 0;
-                word_ = keysOf(*move_, step_++);
-                return;
-            }
-            if (slot >= 0) {
-                card_ = Move{kFirstCardKey << slot, 2, kCardLength, 0};
-                move_ = &card_;
-                step_ = 0;
-                word_ = keysOf(*move_, step_++);
-                return;
-            }
-        }
         if (!(distance < kFightDistance)) {
+            opened_ = false;
             // About twice a second of walking in, a shot when the opponent is within its reach.
-            if (distance < shotReach_ && next() % kShotChance == 0) {
-                move_ = &kShot;
-                step_ = 0;
-                word_ = keysOf(*move_, step_++);
-                return;
-            }
+            if (distance < shotReach_ && next() % kShotChance == 0) return start(kShot);
+            move_ = nullptr;
             word_ = kForward;
             return;
         }
-        move_ = &pick();
-        step_ = 0;
-        word_ = keysOf(*move_, step_++);
+        // Each time it comes into reach it opens with the launcher or a ready card, by turns, so that
+        // each fight shows its air combo and its cards even when shots keep driving it back.
+        const int slot = readyCardSlot();
+        const bool launch = !opened_ && (launchNext_ || slot < 0);
+        if (!opened_) {
+            opened_ = true;
+            launchNext_ = !launch;
+        }
+        if (launch) return start(kLauncher);
+        if (slot >= 0) {
+            card_ = Move{kFirstCardKey << slot, 2, kCardLength, 0};
+            return start(card_);
+        }
+        start(pick());
     }
 
     // The keys decide picked.
@@ -175,6 +153,13 @@ private:
     }
 
     static uint32_t keysOf(const Move& move, int step) { return step < move.held ? move.keys : 0; }
+
+    // The move's first frame.
+    void start(const Move& move) {
+        move_ = &move;
+        step_ = 0;
+        word_ = keysOf(move, step_++);
+    }
 
     const Move& pick() {
         int total = 0;

@@ -10,11 +10,8 @@
 #include "platform/core/transform.h"
 
 void ParentTimedEffectTrigger::FindInParents(const platform::Transform& from) {
-    effect_ = nullptr;
-    for (platform::Transform* up = from.parent(); up != nullptr; up = up->parent()) {
-        effect_ = up->gameObject().GetComponent<TimedEffectScript>().get();
-        if (effect_ != nullptr) return;
-    }
+    const platform::Transform* const parent = from.parent();
+    effect_ = parent ? parent->gameObject().GetComponentInParent<TimedEffectScript>(true).get() : nullptr;
 }
 
 void ParentTimedEffectTrigger::Start() {

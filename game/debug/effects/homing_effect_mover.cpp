@@ -41,12 +41,8 @@ platform::Transform* HitTransform(const std::optional<platform::RaycastHit>& hit
 }  // namespace
 
 void HomingEffectMover::Start() {
-    for (platform::Transform* up = transform().parent(); up != nullptr; up = up->parent()) {
-        if (platform::Ref<TimedEffectScript> found = up->gameObject().GetComponent<TimedEffectScript>()) {
-            controller_ = found.get();
-            break;
-        }
-    }
+    if (const platform::Transform* const parent = transform().parent())
+        controller_ = parent->gameObject().GetComponentInParent<TimedEffectScript>(true).get();
     if (controller_ == nullptr) {
         platform::Debug::Log(kNoController);
         return;

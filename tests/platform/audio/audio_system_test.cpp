@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,26 @@ TEST_F(AudioSystemTest, CategoriesKeepVolumeAndMuteAndANewRuntimeStartsEmpty) {
     EXPECT_FLOAT_EQ(AudioSystem::GetCategoryVolume("Music"), 1.0f);
     EXPECT_FALSE(AudioSystem::IsCategoryMuted("Music"));
     EXPECT_TRUE(AudioSystem::calls().empty());
+}
+
+TEST_F(AudioSystemTest, TheCallLogKeepsTheLatestCallsOldestFirst) {
+    const std::size_t limit = AudioSystem::kCallLimit;
+    // Past the limit the oldest calls give way; reading the log in the middle keeps the order.
+    for (std::size_t i = 0; i < limit + 5; ++i) AudioSystem::Stop(static_cast<std::uint32_t>(i + 1));
+    ASSERT_EQ(AudioSystem::calls().size(), limit);
+    EXPECT_EQ(AudioSystem::calls().front(), "Stop 6");
+    EXPECT_EQ(AudioSystem::calls().back(), "Stop " + std::to_string(limit + 5));
+    AudioSystem::Pause(7);
+    AudioSystem::Resume(7);
+    ASSERT_EQ(AudioSystem::calls().size(), limit);
+    EXPECT_EQ(AudioSystem::calls().front(), "Stop 8");
+    EXPECT_EQ(AudioSystem::calls()[limit - 3], "Stop " + std::to_string(limit + 5));
+    EXPECT_EQ(AudioSystem::calls()[limit - 2], "Pause 7");
+    EXPECT_EQ(AudioSystem::calls().back(), "Resume 7");
+    // A cleared log starts again from its first call.
+    AudioSystem::ClearCalls();
+    AudioSystem::MuteCategory("SE", true);
+    EXPECT_EQ(AudioSystem::calls(), (std::vector<std::string>{"Mute SE"}));
 }
 
 }  // namespace

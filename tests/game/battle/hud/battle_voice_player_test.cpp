@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_battle_core.h"
@@ -181,6 +182,27 @@ TEST_F(VoicePlayerTest, EngineEventsReachTheHandlersAsOneBinding) {
     hub.Dispatch(BattleVoicePlayer::kCommonCueEvent, 0, &cue, 4);
     EXPECT_EQ(Plays(), (std::vector<std::string>{"Play BattleCommon voice_special", "Play Voice_002 v_b",
                                                  "Play Voice_002 v_ko", "Play Voice_002 v_a"}));
+}
+
+TEST_F(VoicePlayerTest, TheEnginesKiaiCryAndDeadEventsPlayThoseKinds) {
+    // The engine numbers its voice kinds 5 kiai, 6 cry, 7 dead; each event must reach the same kind
+    // (the sheet's own cues serve as one cue per kind here).
+    const Ref<CharacterVoiceTable> table = Table();
+    for (const auto& [cue, kind] : {std::pair{"v_b", 5}, std::pair{"v_c", 6}, std::pair{"v_ko", 7}}) {
+        CharacterVoiceEntry entry;
+        entry.CueName = cue;
+        entry.Kinds[static_cast<std::size_t>(kind)] = true;
+        table->Sets[0]->Entries.push_back(entry);
+    }
+    BattleVoicePlayer::SetVoiceTable(table);
+    const auto scene = SceneWithCharacters();
+    BattleVoicePlayer::BindEvents();
+    const int32_t variant = 0;
+    BattleEventHub& hub = BattleEventHub::get_Instance();
+    for (const char* event : {"evt_sound_voice_kiai", "evt_sound_voice_cry", "evt_sound_voice_dead"})
+        hub.Dispatch(event, 0, &variant, 4);
+    BattleVoicePlayer::UnbindEvents();
+    EXPECT_EQ(Plays(), (std::vector<std::string>{"Play Voice_002 v_b", "Play Voice_002 v_c", "Play Voice_002 v_ko"}));
 }
 
 TEST_F(VoicePlayerTest, TheOnceVoicePlaysAtMostOncePerPlayerUntilASheetLoads) {
