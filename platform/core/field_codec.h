@@ -35,8 +35,9 @@ void ReadRecord(const std::type_info& type, void* record, const Json& value, Rea
 void CopyRecord(const std::type_info& type, void* target, const void* source, CopyContext& context);
 void VisitRecord(const std::type_info& type, const void* record, const RefVisitor& visit);
 float ReadFloat(const Json& value, ReadContext& context);
-// Whether the value holds a {"ref": id} anywhere.
-bool HoldsLocalRef(const Json& value);
+// Runs `read` with a context that refuses local ids: a property's value is read into a temporary, which
+// is gone by the time local ids resolve.
+void ReadWithoutLocalRefs(ReadContext& context, const std::function<void(ReadContext&)>& read);
 [[noreturn]] void TooLong(const ReadContext& context, std::size_t most, std::size_t given);
 // A loaded prefab's first component that `fits`, for a reference to a component of a prefab asset;
 // null for anything else.

@@ -132,16 +132,32 @@ Object* PrefabComponent(Object* loaded, const std::function<bool(Object*)>& fits
     return nullptr;
 }
 
-bool HoldsLocalRef(const Json& value) {
-    if (value.is_object()) {
-        if (value.contains("ref")) return true;
-        for (const auto& [key, member] : value.items())
-            if (HoldsLocalRef(member)) return true;
-    } else if (value.is_array()) {
-        for (const Json& element : value)
-            if (HoldsLocalRef(element)) return true;
+namespace {
+
+// Forwards everything but local ids, which it refuses.
+class NoLocalRefs : public ReadContext {
+public:
+    explicit NoLocalRefs(ReadContext& outer) : outer_(outer) {}
+    void resolveLocal(std::int64_t, std::function<void(Object*)>) override {
+        throw DocumentError(outer_.place() + ": a property takes no local reference");
     }
-    return false;
+    Object* loadAsset(std::string_view path, const std::type_info& wanted) override {
+        return outer_.loadAsset(path, wanted);
+    }
+    std::string place() const override { return outer_.place(); }
+    void enter(std::string_view part) override { outer_.enter(part); }
+    void leave() override { outer_.leave(); }
+    void warnUnknown(std::string_view what) override { outer_.warnUnknown(what); }
+
+private:
+    ReadContext& outer_;
+};
+
+}  // namespace
+
+void ReadWithoutLocalRefs(ReadContext& context, const std::function<void(ReadContext&)>& read) {
+    NoLocalRefs inner(context);
+    read(inner);
 }
 
 std::string ElementPart(std::size_t index) {

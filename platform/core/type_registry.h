@@ -247,12 +247,10 @@ public:
         f.name = std::move(name);
         f.flags = flags;
         f.read = [set](void* owner, const Json& value, ReadContext& context) {
-            // A local id resolves after the read, into the value read here: gone by then.
-            if (detail::HoldsLocalRef(value))
-                throw DocumentError(context.place() + ": a property takes no local reference");
             if (T* object = detail::OwnerAs<T>(owner)) {
                 V v{};
-                FieldCodec<V>::read(v, value, context);
+                detail::ReadWithoutLocalRefs(context,
+                                             [&](ReadContext& inner) { FieldCodec<V>::read(v, value, inner); });
                 set(*object, v);
             }
         };

@@ -51,15 +51,9 @@ Json ChallengeFunctions::Renew(CloudScriptContext& context, const Json& paramete
         CloudScriptParameter::Refuse(function, kBadParameter + std::string(challenge::kRenewFlag));
     const Json& dojos = WorldMember(context.Title, challenge::kOtherDojos);
     context.Database.transaction([&] {
-        if (flag->get<bool>()) {
-            const auto balances = context.Database.balances(context.PlayerId);
-            const auto held = balances.find(title_contract::currency::kPrimaryCode);
-            const int balance = held == balances.end() ? 0 : held->second;
-            if (balance < challenge::kRenewPrice)
-                throw CloudScriptFailure("InsufficientFunds", kCannotPay, std::string("at ") + function);
-            context.Database.setBalance(context.PlayerId, title_contract::currency::kPrimaryCode,
-                                        balance - challenge::kRenewPrice);
-        }
+        if (flag->get<bool>())
+            PlayerState::Charge(context, title_contract::currency::kPrimaryCode, challenge::kRenewPrice,
+                                kCannotPay, function);
         // Each renewal offers the next dojos of the world's list, round the list.
         Json offered = Json::array();
         if (dojos.is_array() && !dojos.empty()) {

@@ -1,7 +1,6 @@
 #include "platform/backend/cloudscript/fighter_item_functions.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,12 +37,6 @@ const Json* worldRecord(const TitleData& title, const char* name, const std::str
     if (records == world.end() || !records->is_object()) return nullptr;
     const auto record = records->find(key);
     return record == records->end() ? nullptr : &*record;
-}
-
-int balance(CloudScriptContext& context, const char* code) {
-    const std::map<std::string, int> balances = context.Database.balances(context.PlayerId);
-    const auto it = balances.find(code);
-    return it == balances.end() ? 0 : it->second;
 }
 
 // A decimal id text without sign or leading zeros, as the client sends it.
@@ -132,12 +125,9 @@ Json FighterItemFunctions::CraftCard(CloudScriptContext& context, const Json& pa
                              costValue->get<std::int64_t>() > 0 && costValue->get<std::int64_t>() <= INT32_MAX
                          ? static_cast<int>(costValue->get<std::int64_t>())
                          : 0;
-    const char* code = title_contract::currency::kSecondaryCode;
-    const int funds = balance(context, code);
-    if (funds < cost) throw failure("InsufficientFunds", kTooPoor + card, function);
     std::vector<ItemInstance> granted;
     context.Database.transaction([&] {
-        context.Database.setBalance(context.PlayerId, code, funds - cost);
+        PlayerState::Charge(context, title_contract::currency::kSecondaryCode, cost, kTooPoor + card, function);
         granted = ItemGrants::Grant(context.Database, context.Title, fighter, {card});
     });
     return ItemGrants::Records(granted);
@@ -203,23 +193,19 @@ Json FighterItemFunctions::BuyMastery(CloudScriptContext& context, const Json& p
     }
 
     Json unit = TeamFunctions::FighterRecord(context, fighter, item.ItemId)["characterInfo"];
-    Json levels = PlayerState::Load(context, TeamFunctions::kLevels, Json::object());
-    if (!levels.is_object()) levels = Json::object();
     if (switching) {
         // The held option of the group gives its place and its ranks to the new one.
         const Json& classes = context.Title.World().value(items::kClassCurrencies, Json::object());
         const Json code = classes.is_object() ? classes.value(item.ItemId, Json()) : Json();
         const std::string currency =
             code.is_string() ? code.get<std::string>() : title_contract::currency::kSecondaryCode;
-        const int cost = whole(*definition, items::kOptionCost, 0);
-        const int funds = balance(context, currency.c_str());
-        if (funds < cost) throw failure("InsufficientFunds", kTooPoorToSwitch + option, function);
         for (Json& id : ids) {
             if (id.is_string() && id.get<std::string>() != option && groupOf(id.get<std::string>()) == group)
                 id = option;
         }
         context.Database.transaction([&] {
-            context.Database.setBalance(context.PlayerId, currency, funds - cost);
+            PlayerState::Charge(context, currency, whole(*definition, items::kOptionCost, 0),
+                                kTooPoorToSwitch + option, function);
             stored[fighter] = record;
             PlayerState::Store(context, items::kMasteries, stored);
         });
@@ -232,11 +218,9 @@ Json FighterItemFunctions::BuyMastery(CloudScriptContext& context, const Json& p
         ids.push_back(option);
         progression["skillPoints"] = points - 1;
         unit["progression"] = progression;
-        levels[fighter] = Json{{"level", whole(progression, "level", 1)},
-                               {"skillPoints", points - 1},
-                               {"maxHp", whole(unit["cachedInfo"], "maxHp", 0)}};
         context.Database.transaction([&] {
-            PlayerState::Store(context, TeamFunctions::kLevels, levels);
+            TeamFunctions::StoreProgress(context, fighter, whole(progression, "level", 1), points - 1,
+                                         whole(unit["cachedInfo"], "maxHp", 0));
             stored[fighter] = record;
             PlayerState::Store(context, items::kMasteries, stored);
         });

@@ -32,16 +32,11 @@ Json FighterProgressFunctions::LevelUp(CloudScriptContext& context, const Json& 
     const Json progression = state.value("progression", Json::object());
     const int level = number(progression, "level", 1);
     if (level >= kLevelCap) CloudScriptParameter::Refuse(function, kMaxLevel);
-    Json levels = PlayerState::Load(context, TeamFunctions::kLevels, Json::object());
-    if (!levels.is_object()) levels = Json::object();
-    Json stored = Json::object();
-    stored["level"] = level + 1;
-    stored["skillPoints"] = number(progression, "skillPoints", 0) + 1;
-    stored["maxHp"] = number(state["cachedInfo"], "maxHp", 0) + kHpPerLevel;
-    levels[instanceId] = stored;
-    PlayerState::Store(context, TeamFunctions::kLevels, levels);
-    state["progression"] = Json{{"level", stored["level"]}, {"skillPoints", stored["skillPoints"]}};
-    state["cachedInfo"]["maxHp"] = stored["maxHp"];
+    const int skillPoints = number(progression, "skillPoints", 0) + 1;
+    const int maxHp = number(state["cachedInfo"], "maxHp", 0) + kHpPerLevel;
+    TeamFunctions::StoreProgress(context, instanceId, level + 1, skillPoints, maxHp);
+    state["progression"] = Json{{"level", level + 1}, {"skillPoints", skillPoints}};
+    state["cachedInfo"]["maxHp"] = maxHp;
     return state;
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/backend/cloudscript/cloud_script_parameter.h"
+#include "platform/backend/cloudscript/player_state.h"
 #include "platform/backend/item_grants.h"
 #include "platform/backend/player_database.h"
 #include "platform/backend/title_contract.h"
@@ -53,14 +54,8 @@ Json Purchase(CloudScriptContext& context, const Json& parameter, const char* fu
     const std::int64_t cost = static_cast<std::int64_t>(count) * price;
     std::vector<ItemInstance> granted;
     context.Database.transaction([&] {
-        const std::map<std::string, int> balances = context.Database.balances(context.PlayerId);
-        const auto held = balances.find(currency);
-        const std::int64_t balance = held == balances.end() ? 0 : held->second;
-        if (balance < cost)
-            throw CloudScriptFailure("InsufficientFunds",
-                                     P::kInsufficientFunds + std::to_string(cost) + " " + currency,
-                                     std::string("at ") + function);
-        context.Database.setBalance(context.PlayerId, currency, static_cast<int>(balance - cost));
+        PlayerState::Charge(context, currency, cost, P::kInsufficientFunds + std::to_string(cost) + " " + currency,
+                            function);
         granted = ItemGrants::Grant(context.Database, context.Title, context.PlayerId,
                                     std::vector<std::string>(static_cast<std::size_t>(count), itemId));
     });

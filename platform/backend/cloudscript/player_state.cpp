@@ -1,5 +1,6 @@
 #include "platform/backend/cloudscript/player_state.h"
 
+#include <map>
 #include <stdexcept>
 
 #include "platform/backend/player_database.h"
@@ -37,6 +38,15 @@ ItemInstance PlayerState::OwnItem(CloudScriptContext& context, const std::string
     }
     throw CloudScriptFailure("AccessDenied", kNotYours + std::string(itemKind) + ": " + instanceId,
                              std::string("at ") + function);
+}
+
+void PlayerState::Charge(CloudScriptContext& context, const std::string& code, std::int64_t amount,
+                         const std::string& tooPoor, const char* function) {
+    const std::map<std::string, int> balances = context.Database.balances(context.PlayerId);
+    const auto held = balances.find(code);
+    const std::int64_t balance = held == balances.end() ? 0 : held->second;
+    if (balance < amount) throw CloudScriptFailure("InsufficientFunds", tooPoor, std::string("at ") + function);
+    context.Database.setBalance(context.PlayerId, code, static_cast<int>(balance - amount));
 }
 
 long long PlayerState::Next(CloudScriptContext& context, const char* sequence) {

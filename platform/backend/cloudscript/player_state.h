@@ -3,6 +3,7 @@
 // as JSON records. A record not stored yet is the title world's record of that name (the fixtures'
 // starting state), else the given empty one. Also the checks every function makes that the caller
 // reaches only its own fighters and cards.
+#include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -28,6 +29,10 @@ public:
     // ("UnitItem" for fighters, "CardItem" for cards); an "AccessDenied" script error otherwise.
     static ItemInstance OwnItem(CloudScriptContext& context, const std::string& instanceId,
                                 const char* itemKind, const char* function);
+    // Takes the amount off the player's balance of the currency (none held is 0); an "InsufficientFunds"
+    // script error with the message when the balance is smaller. Run it inside the caller's transaction.
+    static void Charge(CloudScriptContext& context, const std::string& code, std::int64_t amount,
+                       const std::string& tooPoor, const char* function);
     // The next number of a per-player sequence, from 1.
     static long long Next(CloudScriptContext& context, const char* sequence);
 };

@@ -1,12 +1,12 @@
 #include "platform/backend/cloudscript/shop_function.h"
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/backend/cloudscript/cloud_script_parameter.h"
+#include "platform/backend/cloudscript/player_state.h"
 #include "platform/backend/item_grants.h"
 #include "platform/backend/player_database.h"
 #include "platform/backend/record_json.h"
@@ -63,13 +63,7 @@ Json ShopFunction::Run(CloudScriptContext& context, const Json& parameter) {
     const std::int64_t total = std::int64_t{*storePrice} * count;
     std::vector<ItemInstance> granted;
     context.Database.transaction([&] {
-        const std::map<std::string, int> balances = context.Database.balances(context.PlayerId);
-        const auto held = balances.find(currency);
-        const std::int64_t balance = held == balances.end() ? 0 : held->second;
-        if (balance < total)
-            throw CloudScriptFailure("InsufficientFunds", kInsufficientFunds + itemId,
-                                     std::string("at ") + shop::kFunction);
-        context.Database.setBalance(context.PlayerId, currency, static_cast<int>(balance - total));
+        PlayerState::Charge(context, currency, total, kInsufficientFunds + itemId, shop::kFunction);
         for (int i = 0; i < count; ++i) {
             std::optional<ItemInstance> stack;
             for (const ItemInstance& item : context.Database.items(context.PlayerId)) {

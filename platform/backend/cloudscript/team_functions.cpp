@@ -87,6 +87,14 @@ Json TeamFunctions::FighterRecord(CloudScriptContext& context, const std::string
     return record;
 }
 
+void TeamFunctions::StoreProgress(CloudScriptContext& context, const std::string& instanceId, int level,
+                                  int skillPoints, int maxHp) {
+    Json levels = PlayerState::Load(context, kLevels, Json::object());
+    if (!levels.is_object()) levels = Json::object();
+    levels[instanceId] = Json{{"level", level}, {"skillPoints", skillPoints}, {"maxHp", maxHp}};
+    PlayerState::Store(context, kLevels, levels);
+}
+
 Json TeamFunctions::LoadTeams(CloudScriptContext& context, const Json&) {
     return loadTeams(context);
 }

@@ -37,6 +37,9 @@ public:
     // its decks with the cards as catalog item ids.
     static nlohmann::ordered_json FighterRecord(CloudScriptContext& context, const std::string& instanceId,
                                                 const std::string& itemId);
+    // Stores the fighter's level, skill points and maximum health, which FighterRecord reads back.
+    static void StoreProgress(CloudScriptContext& context, const std::string& instanceId, int level,
+                              int skillPoints, int maxHp);
     static void Register(CloudScriptFunctions& functions);
 };
 

@@ -106,6 +106,9 @@ ApiService::DoneCallback Count(int& called) {
 ApiService::ErrorCallback CountError(int& called) {
     return [&called](const std::string&) { ++called; };
 }
+ApiService::ResultHandler Answered(int& called) {
+    return [&called](const nlohmann::ordered_json&) { ++called; };
+}
 
 const WorldRow kWorldRows[] = {
     {"ServerKeyValueStoreLoad", Local::kGetUserData,
@@ -136,7 +139,9 @@ const WorldRow kWorldRows[] = {
     {"ApiServiceCall", ApiService::kDojoFunction,
      [](WorldInFlightTest& test, int& called) {
          auto doomed = test.DoomedApi();
-         doomed->RequestDojo(Count(called), CountError(called));
+         // The raw call: no callback of a request method guards it on top.
+         doomed->Call(ApiService::kDojoFunction, nullptr, Answered(called), CountError(called),
+                      ApiService::ServerErrorPolicy());
          return DropOwned(std::move(doomed));
      }},
     {"ApiServiceInventory", Local::kGetUserInventory,
@@ -173,6 +178,18 @@ INSTANTIATE_TEST_SUITE_P(World, WorldInFlightRowTest, ::testing::ValuesIn(kWorld
                          [](const ::testing::TestParamInfo<WorldRow>& info) {
                              return std::string(info.param.name);
                          });
+
+// A script error reaches the caller's error callback at once, past the server-error box that the rows'
+// failures open (and whose retry is answered with success): the error callback's own guard is tried here.
+TEST_F(WorldInFlightTest, AScriptErrorAfterTheServiceIsGoneIsDropped) {
+    backend->ScriptErrorNext(ApiService::kDojoFunction, {"InternalError", "down", "at dojo"});
+    int called = 0;
+    // The service goes at once.
+    DoomedApi()->Call(ApiService::kDojoFunction, nullptr, Answered(called), CountError(called),
+                      ApiService::ServerErrorPolicy());
+    ASSERT_TRUE(Settle([&] { return Called(ApiService::kDojoFunction); })) << "the request went out";
+    EXPECT_EQ(called, 0);
+}
 
 // A save sent just before its store goes still reaches the server.
 TEST_F(WorldInFlightTest, ASaveInFlightWhenItsStoreIsDestroyedIsStillStored) {
