@@ -25,9 +25,10 @@ TEST(SessionScriptTest, EachCommandReadsItsArguments) {
         "back\n"
         "gui  Start   battle \n"
         "capture after-battle_1\r\n"
+        "tap-if LiveEventPage/List/Detail/EnterButton\n"
         "quit");
     const std::vector<SessionScriptLine>& lines = script.lines();
-    ASSERT_EQ(lines.size(), 10u);
+    ASSERT_EQ(lines.size(), 11u);
     EXPECT_EQ(lines[0].kind, Kind::Wait);
     EXPECT_EQ(lines[0].seconds, 1.5f);
     EXPECT_EQ(lines[0].line, 2);
@@ -47,15 +48,10 @@ TEST(SessionScriptTest, EachCommandReadsItsArguments) {
     EXPECT_EQ(lines[7].text, "Start   battle");
     EXPECT_EQ(lines[8].kind, Kind::Capture);
     EXPECT_EQ(lines[8].text, "after-battle_1");
-    EXPECT_EQ(lines[9].kind, Kind::Quit);
-    EXPECT_EQ(lines[9].line, 12);
-}
-
-TEST(SessionScriptTest, TapIfReadsItsPath) {
-    const SessionScript script = SessionScript::Parse("tap-if LiveEventPage/List/Detail/EnterButton\n");
-    ASSERT_EQ(script.lines().size(), 1u);
-    EXPECT_EQ(script.lines()[0].kind, Kind::TapIfShown);
-    EXPECT_EQ(script.lines()[0].text, "LiveEventPage/List/Detail/EnterButton");
+    EXPECT_EQ(lines[9].kind, Kind::TapIfShown);
+    EXPECT_EQ(lines[9].text, "LiveEventPage/List/Detail/EnterButton");
+    EXPECT_EQ(lines[10].kind, Kind::Quit);
+    EXPECT_EQ(lines[10].line, 13);
 }
 
 struct BadLine {

@@ -50,12 +50,22 @@ TEST_F(SoundSourceClipTest, ALoopWrapsAndStopRewinds) {
 
 TEST_F(SoundSourceClipTest, BadValuesAreKeptInRange) {
     source->setClip(clip);
-    for (float bad : {-1.0f, std::nanf(""), 9.0f}) source->setTime(bad);
-    EXPECT_FLOAT_EQ(source->time(), 2.0f);
-    source->setVolume(std::nanf(""));
-    EXPECT_FLOAT_EQ(source->volume(), 1.0f);
-    source->setVolume(3.0f);
-    EXPECT_FLOAT_EQ(source->volume(), 1.0f);
+    struct Case {
+        float set;
+        float kept;
+    };
+    // Within the 2 s clip; what is below it or no number starts it from the beginning.
+    for (const Case& c : {Case{-1.0f, 0.0f}, Case{std::nanf(""), 0.0f}, Case{9.0f, 2.0f}, Case{1.25f, 1.25f}}) {
+        source->setTime(1.0f);
+        source->setTime(c.set);
+        EXPECT_FLOAT_EQ(source->time(), c.kept) << c.set;
+    }
+    // Within 0 to 1; no number gives the full volume.
+    for (const Case& c : {Case{std::nanf(""), 1.0f}, Case{3.0f, 1.0f}, Case{-2.0f, 0.0f}, Case{0.25f, 0.25f}}) {
+        source->setVolume(0.5f);
+        source->setVolume(c.set);
+        EXPECT_FLOAT_EQ(source->volume(), c.kept) << c.set;
+    }
     source->setClip(nullptr);
     source->Play();
     EXPECT_FALSE(source->isPlaying());

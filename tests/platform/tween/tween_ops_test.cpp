@@ -67,10 +67,19 @@ TEST_F(TweenOpsTest, RepeatsRunTheirCountAndPingPongSwingsBack) {
     EXPECT_EQ(completions, 0);
     Run(2);
     EXPECT_EQ(completions, 1);
+    Run(5);  // the third run was the last
+    EXPECT_EQ(completions, 1);
     TweenOps::scaleX(target, 3.0f, 0.5f).setRepeat(-1).setLoopPingPong();
-    Run(8);  // a leg and a half: on the way back
-    EXPECT_GT(target.localScale().x, 1.0f);
-    EXPECT_LT(target.localScale().x, 3.0f);
+    Run(2);
+    const float outward = target.localScale().x;
+    Run(1);
+    EXPECT_GT(target.localScale().x, outward);  // the first leg grows
+    Run(5);  // a leg and a half: on the way back
+    const float back = target.localScale().x;
+    EXPECT_GT(back, 1.0f);
+    EXPECT_LT(back, 3.0f);
+    Run(1);
+    EXPECT_LT(target.localScale().x, back);  // the second leg shrinks
     EXPECT_TRUE(Tween::TweensOf(*object).front()->isPingPong());
 }
 

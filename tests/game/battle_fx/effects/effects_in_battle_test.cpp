@@ -21,7 +21,6 @@
 #include "game/framework/to_object_pool.h"
 #include "game/battle_fx/effects/battle_particle_effect.h"
 #include "game/battle_fx/effects/bone_follow_effect.h"
-#include "game/battle_fx/effects/effect_placement.h"
 #include "game/framework/to_poolable_object.h"
 #include "game/services/battle_event_hub.h"
 #include "platform/core/document_loader.h"
@@ -88,6 +87,7 @@ TEST_F(EffectsInBattleTest, EngineEventsSpawnEffectsAtTheFightersAndLeaveTheDige
     // Where each damage event's fighter stood, and each effect instance's most recent use.
     int damageEvents = 0;
     bool auraAtBones = true;
+    int aurasChecked = 0;
     BattleEventSubscription watch = BattleEventHub::get_Instance().Subscribe(
         "evt_damage", [&](int, const void*, int) { ++damageEvents; });
     SceneEventDigest events;
@@ -116,10 +116,17 @@ TEST_F(EffectsInBattleTest, EngineEventsSpawnEffectsAtTheFightersAndLeaveTheDige
             if (const auto follower = effect->gameObject().GetComponent<BoneFollowEffect>();
                 follower && !follower->get_FollowingDone()) {
                 const auto* records = scene->GetBoneTransforms(follower->player);
-                const auto target = records ? EffectPlacement::PairTarget(*records, 0, 1, 0.5f) : std::nullopt;
                 const platform::Vector3 at = effect->transform().position();
-                if (!target || std::fabs(at.x - target->x) > 1e-4f || std::fabs(at.y - target->y) > 1e-4f)
+                ++aurasChecked;
+                if (!records || records->size() < 2) {
                     auraAtBones = false;
+                } else {
+                    const auto& first = (*records)[0].position;
+                    const auto& second = (*records)[1].position;
+                    const float x = -(first[0] + second[0]) * 0.5f;
+                    const float y = (first[1] + second[1]) * 0.5f;
+                    if (std::fabs(at.x - x) > 1e-4f || std::fabs(at.y - y) > 1e-4f) auraAtBones = false;
+                }
             }
         }
         mostLive = std::max(mostLive, live);
@@ -138,6 +145,7 @@ TEST_F(EffectsInBattleTest, EngineEventsSpawnEffectsAtTheFightersAndLeaveTheDige
     EXPECT_GT(damageEvents, 0);
     EXPECT_GT(mostLive, 0);
     EXPECT_TRUE(kinds.contains("DamageAura(Clone)") || kinds.contains("DamageAura")) << kinds.size();
+    EXPECT_GT(aurasChecked, 0);
     EXPECT_TRUE(auraAtBones);
     int spawned = 0;
     for (const auto& [id, uses] : usesByInstance) spawned += uses;

@@ -97,6 +97,10 @@ TEST_F(StageComponentTest, APhaseDoneHoldsTheSpawner) {
     const std::size_t before = platform::Object::FindObjectsOfType<GameObject>().size();
     frames(60);
     EXPECT_EQ(platform::Object::FindObjectsOfType<GameObject>().size(), before);
+    // Released, the held time runs on: one interval (30 frames) later the first copy comes.
+    scene->set_PhaseDone(false);
+    frames(31);
+    EXPECT_EQ(platform::Object::FindObjectsOfType<GameObject>().size(), before + 1);
 }
 
 TEST_F(StageComponentTest, TheModelDetailEventsSwitchTheLayerAndTheThirdSwitchesBack) {

@@ -43,7 +43,7 @@ TEST_F(ParticleEventsTest, SimulatingToATimeFromARestartEqualsPlayingToIt) {
     tick(6, 0.25f);
     const int played = system->particleCount();
     EXPECT_EQ(played, CountAt(system->time()));
-    EXPECT_GT(played, 0);
+    EXPECT_EQ(played, 16);  // ten a second, born at 0, 0.1 ... 1.5 s, none dead yet
 }
 
 TEST_F(ParticleEventsTest, ScrubbingBackRestartsAndSimulatesToTheEventTime) {

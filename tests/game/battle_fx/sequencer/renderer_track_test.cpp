@@ -104,6 +104,10 @@ TEST_F(RendererTrackTest, ATextureIsSetForTheFramesOfItsEvent) {
     sequence->Play(0.0f);
     At(5);
     EXPECT_EQ(renderer->propertyBlock().GetTexture("_Mask"), event->texture.get());
+    At(10);
+    EXPECT_EQ(renderer->propertyBlock().GetTexture("_Mask"), event->texture.get());
+    At(11);  // past the event: the texture is gone from the block
+    EXPECT_FALSE(renderer->propertyBlock().Has("_Mask"));
 }
 
 TEST_F(RendererTrackTest, ARendererEventOnAnotherTrackKindDoesNothingAndLogsOnce) {
