@@ -110,9 +110,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 // What --fresh removes: the device's own files (the preferences with its login, the save data, the
 // bundle cache), as a new installation has none. The local backend's players are the server's and stay;
-// nothing else of a folder the user named is touched.
+// nothing else of a folder the user named is touched. Called once the runtime holds the folder, so an
+// instance refused on a folder in use never removes the running one's files; the preferences the
+// runtime has read go with their file.
 void ForgetDevice(const std::filesystem::path& data) {
     std::error_code ignored;
+    platform::PlayerPrefs::DeleteAll();
     std::filesystem::remove(data / platform::PlayerPrefsStore::kFileName, ignored);
     SaveDataStore::DeleteFile(data);
     std::filesystem::remove_all(data / kBundleCache, ignored);
@@ -681,7 +684,6 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
         }
     }
     try {
-        if (options.fresh) ForgetDevice(options.data);
         Session session(options, std::move(script), out);
         if (!session.OpenLog()) {
             std::fprintf(errors, "game: cannot write the log \"%s\"\n", options.log.c_str());
@@ -704,6 +706,7 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
             };
             BootOptions::Set(boot);
             platform::Runtime runtime(RuntimeOptionsFor(options, folders));
+            if (options.fresh) ForgetDevice(options.data);
             // There is no bundle server here: every run starts from the bundles shipped with the game,
             // as after a first installation, instead of the download server an earlier run used.
             platform::PlayerPrefs::DeleteKey(BundleLoader::kWasDownloadedKey);
