@@ -91,7 +91,8 @@ constexpr int kTouchBlockerLayer = 9;
 // The battle-mode screen's live-event page (a page of its builder, not a panel of its own).
 constexpr const char* kLiveEventPage = "LiveEventPage";
 constexpr const char* kResultsPanel = "ResultsScreen";
-// The auto-played fighter's own numbers: the same every run, so a fight repeats exactly.
+// The auto-played fighter's own numbers, fixed. The engine's own seeds are not: fights differ from run
+// to run.
 constexpr std::uint32_t kAutoPlaySeed = 20161025u;
 
 double Milliseconds(Clock::duration elapsed) {
@@ -459,27 +460,27 @@ private:
                              platform::invariant::ToFixed(Milliseconds(homeWall_), 1) + " ms");
     }
 
+    // Only a fight is logged and auto-played: home's fighter preview is a match too, one nobody
+    // fights, and so is the engine's initialisation run.
     void OnState(std::int32_t state) {
-        if (state != GameManager::InBattle) {
-            autoPlayer_.reset();
-            return;
-        }
+        autoPlayer_.reset();
+        if (state != GameManager::InBattle || !FightStarting()) return;
         log_.Add("battle-start", "state " + std::to_string(state));
         if (!options_.noAuto) StartAutoPlay();
+    }
+
+    static bool FightStarting() {
+        GameManager* manager = GameManager::get_Instance();
+        const Controllers& match = manager ? manager->get_PlayerControllers() : nullptr;
+        return match && !match->Entries.empty() && match->Entries.front() &&
+               match->get_MatchMode() != BattlePlayerControllers::kViewerMode &&
+               match->get_MatchMode() != BattlePlayerControllers::kInitialiseMode;
     }
 
     // The engine takes the local side's keys from its host, so the player's fighter is played by
     // the host pressing them: the autoplayer picks the keys between frames and they go in as the
     // battle buttons' presses do, joining the touch input's word at the next engine step.
     void StartAutoPlay() {
-        GameManager* manager = GameManager::get_Instance();
-        const Controllers& match = manager ? manager->get_PlayerControllers() : nullptr;
-        if (!match || match->Entries.empty() || !match->Entries.front()) return;
-        // Home's fighter preview is a match too, one nobody fights, and so is the engine's
-        // initialisation run.
-        if (match->get_MatchMode() == BattlePlayerControllers::kViewerMode ||
-            match->get_MatchMode() == BattlePlayerControllers::kInitialiseMode)
-            return;
         autoPlayer_.emplace(0, kAutoPlaySeed, 0.0f, BattleAutoPlayerQueries::Of(BattleCoreNative::Library()));
         log_.Add("auto-play", "the host presses the player's keys");
     }
