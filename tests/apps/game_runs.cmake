@@ -15,6 +15,9 @@
 #                 retry button boots again to the same panel, its quit button quits
 #   fatal         an account the local backend rejects (PROBE sets it) ends with status 3 after the
 #                 fatal-error dialog, which the run closes
+#   killed        while a run waits at home, a second start on its folder, --fresh, is refused with
+#                 status 2 and removes nothing of it; the run killed by SIGKILL, the next start is the
+#                 same player
 if(NOT GAME OR NOT WORK OR NOT CASE)
   message(FATAL_ERROR "game_runs.cmake needs -DGAME, -DWORK and -DCASE")
 endif()
@@ -109,10 +112,15 @@ if(CASE STREQUAL "loop")
   if(NOT soft_gain EQUAL 100 OR NOT experience_gain EQUAL 50)
     message(FATAL_ERROR "the won fight changed SC by ${soft_gain} and XP by ${experience_gain}, not 100 and 50\n${first_log}")
   endif()
-  # Home's fighter preview is a match of its own; only the fight is played by auto-play.
-  if(first_log MATCHES "has no auto-play controller")
-    message(FATAL_ERROR "a match other than the fight was given to auto-play\n${first_log}")
-  endif()
+  # Home's fighter preview and the engine's initialisation run are matches of their own; only the
+  # fight starts as a battle and is played by auto-play.
+  foreach(kind battle-start auto-play)
+    string(REGEX MATCHALL "\t${kind}\t" lines "${first_log}")
+    list(LENGTH lines count)
+    if(NOT count EQUAL 1)
+      message(FATAL_ERROR "the loop logged ${count} ${kind} lines, not the one fight's\n${first_log}")
+    endif()
+  endforeach()
   if(NOT first_out MATCHES "figures: [0-9]+ frames, [0-9.]+ ms wall; to home [0-9]+ frames, [0-9.]+ ms")
     message(FATAL_ERROR "the run printed no figures\n${first_out}")
   endif()
@@ -210,6 +218,44 @@ elseif(CASE STREQUAL "fatal")
     "quit\tthrough the fatal-error dialog")
   if(rejected_log MATCHES "\thome\t")
     message(FATAL_ERROR "the rejected account reached home\n${rejected_log}")
+  endif()
+elseif(CASE STREQUAL "killed")
+  write_script(idle.script "${home_wait}" "wait 3000")
+  write_script(home.script "${home_wait}" "quit")
+  # The shell starts the run, waits for its account line, starts the refused one, then kills the run.
+  set(driver [=[
+"$0" --data "$1/data" --fresh --quiet --frames 400000 --script "$1/idle.script" --log "$1/idle.log" >/dev/null 2>&1 &
+run=$!
+tries=0
+until grep -q "	account	" "$1/idle.log" 2>/dev/null; do
+  kill -0 $run 2>/dev/null || { echo "the run ended before it logged in"; exit 1; }
+  tries=$((tries + 1))
+  [ $tries -gt 6000 ] && { kill -KILL $run; echo "the run did not log in"; exit 1; }
+  sleep 0.05
+done
+"$0" --data "$1/data" --fresh --quiet >"$1/refused.out" 2>&1
+echo "refused $?"
+kill -0 $run 2>/dev/null || { echo "the run ended before it was killed"; exit 1; }
+kill -KILL $run
+wait $run
+echo "killed $?"
+]=])
+  execute_process(COMMAND sh -c "${driver}" ${GAME} ${WORK} OUTPUT_VARIABLE driven RESULT_VARIABLE driver_rc TIMEOUT 600)
+  if(NOT driver_rc EQUAL 0 OR NOT driven MATCHES "refused 2\nkilled 137\n")
+    file(READ ${WORK}/idle.log idle_log)
+    message(FATAL_ERROR "the killed run: ${driven} (status ${driver_rc})\n${idle_log}")
+  endif()
+  file(READ ${WORK}/refused.out refused_out)
+  if(NOT refused_out MATCHES "in use by another instance")
+    message(FATAL_ERROR "the second start was not refused by name\n${refused_out}")
+  endif()
+  file(READ ${WORK}/idle.log idle_log)
+  player_of("${idle_log}" killed_player)
+  run_game(restart --quiet --script ${WORK}/home.script)
+  expect_status(restart 0)
+  player_of("${restart_log}" restart_player)
+  if(NOT restart_player STREQUAL killed_player)
+    message(FATAL_ERROR "after the kill the game is player ${restart_player}, the killed run was ${killed_player}")
   endif()
 else()
   message(FATAL_ERROR "no case ${CASE}")

@@ -24,6 +24,7 @@
 #include "game/framework/service_locator.h"
 #include "platform/backend/backend_client.h"
 #include "platform/core/game_object.h"
+#include "platform/core/player_prefs.h"
 #include "platform/core/random_bytes.h"
 #include "platform/core/system_info.h"
 #include "platform/core/time.h"
@@ -105,6 +106,9 @@ std::string BackendInstaller::GetLoginId() {
     if (id.empty() || id == platform::SystemInfo::kUnsupportedIdentifier)
         id = platform::RandomBytes::Hex(kRandomLoginIdBytes);
     loginIdPref_.set_Value(id);
+    // The backend is about to make an account under this id: on disk at once, so a run that ends
+    // without its quit (a crash, a kill) still finds its account next time.
+    platform::PlayerPrefs::Save();
     return id;
 }
 

@@ -91,7 +91,8 @@ constexpr int kTouchBlockerLayer = 9;
 // The battle-mode screen's live-event page (a page of its builder, not a panel of its own).
 constexpr const char* kLiveEventPage = "LiveEventPage";
 constexpr const char* kResultsPanel = "ResultsScreen";
-// The auto-played fighter's own numbers: the same every run, so a fight repeats exactly.
+// The auto-played fighter's own numbers, fixed. The engine's own seeds are not: fights differ from run
+// to run.
 constexpr std::uint32_t kAutoPlaySeed = 20161025u;
 
 double Milliseconds(Clock::duration elapsed) {
@@ -110,9 +111,12 @@ std::optional<std::string> ReadFile(const std::string& path) {
 
 // What --fresh removes: the device's own files (the preferences with its login, the save data, the
 // bundle cache), as a new installation has none. The local backend's players are the server's and stay;
-// nothing else of a folder the user named is touched.
+// nothing else of a folder the user named is touched. Called once the runtime holds the folder, so an
+// instance refused on a folder in use never removes the running one's files; the preferences the
+// runtime has read go with their file.
 void ForgetDevice(const std::filesystem::path& data) {
     std::error_code ignored;
+    platform::PlayerPrefs::DeleteAll();
     std::filesystem::remove(data / platform::PlayerPrefsStore::kFileName, ignored);
     SaveDataStore::DeleteFile(data);
     std::filesystem::remove_all(data / kBundleCache, ignored);
@@ -456,27 +460,27 @@ private:
                              platform::invariant::ToFixed(Milliseconds(homeWall_), 1) + " ms");
     }
 
+    // Only a fight is logged and auto-played: home's fighter preview is a match too, one nobody
+    // fights, and so is the engine's initialisation run.
     void OnState(std::int32_t state) {
-        if (state != GameManager::InBattle) {
-            autoPlayer_.reset();
-            return;
-        }
+        autoPlayer_.reset();
+        if (state != GameManager::InBattle || !FightStarting()) return;
         log_.Add("battle-start", "state " + std::to_string(state));
         if (!options_.noAuto) StartAutoPlay();
+    }
+
+    static bool FightStarting() {
+        GameManager* manager = GameManager::get_Instance();
+        const Controllers& match = manager ? manager->get_PlayerControllers() : nullptr;
+        return match && !match->Entries.empty() && match->Entries.front() &&
+               match->get_MatchMode() != BattlePlayerControllers::kViewerMode &&
+               match->get_MatchMode() != BattlePlayerControllers::kInitialiseMode;
     }
 
     // The engine takes the local side's keys from its host, so the player's fighter is played by
     // the host pressing them: the autoplayer picks the keys between frames and they go in as the
     // battle buttons' presses do, joining the touch input's word at the next engine step.
     void StartAutoPlay() {
-        GameManager* manager = GameManager::get_Instance();
-        const Controllers& match = manager ? manager->get_PlayerControllers() : nullptr;
-        if (!match || match->Entries.empty() || !match->Entries.front()) return;
-        // Home's fighter preview is a match too, one nobody fights, and so is the engine's
-        // initialisation run.
-        if (match->get_MatchMode() == BattlePlayerControllers::kViewerMode ||
-            match->get_MatchMode() == BattlePlayerControllers::kInitialiseMode)
-            return;
         autoPlayer_.emplace(0, kAutoPlaySeed, 0.0f, BattleAutoPlayerQueries::Of(BattleCoreNative::Library()));
         log_.Add("auto-play", "the host presses the player's keys");
     }
@@ -681,7 +685,6 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
         }
     }
     try {
-        if (options.fresh) ForgetDevice(options.data);
         Session session(options, std::move(script), out);
         if (!session.OpenLog()) {
             std::fprintf(errors, "game: cannot write the log \"%s\"\n", options.log.c_str());
@@ -704,6 +707,7 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
             };
             BootOptions::Set(boot);
             platform::Runtime runtime(RuntimeOptionsFor(options, folders));
+            if (options.fresh) ForgetDevice(options.data);
             // There is no bundle server here: every run starts from the bundles shipped with the game,
             // as after a first installation, instead of the download server an earlier run used.
             platform::PlayerPrefs::DeleteKey(BundleLoader::kWasDownloadedKey);
