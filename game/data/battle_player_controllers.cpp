@@ -2,6 +2,7 @@
 // the engine's card and switch messages are the battle's (game/battle/battle_player_controllers.cpp).
 #include "game/data/battle_player_controllers.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "game/data/battle_statistics_record.h"
@@ -22,7 +23,9 @@ BattlePlayerEntry& BattlePlayerControllers::EntryAt(int index) const {
 
 void BattlePlayerControllers::SetUnitHp(int index, int hp) {
     const double now = static_cast<double>(UnixTime::NowMilliseconds()) / 1000.0;
-    ApplyUnitHp(index, hp, hp <= 0, now);
+    // A knock-out leaves the engine's HP below zero by the last hit's overkill; the fighter keeps 0,
+    // which is also all the health sync accepts.
+    ApplyUnitHp(index, std::max(hp, 0), hp <= 0, now);
 }
 
 void BattlePlayerControllers::ApplyUnitHp(int index, int hp, bool knockedOut, double time) {

@@ -4,6 +4,8 @@
 #                 auto-played fight the player wins, the results panel with what the local backend
 #                 granted (100 SC, 50 XP, the chest, the potion) and the wallet grown by it, the quit
 #                 confirmation and the quit; it prints the figures to home and for the loop
+#   knocked-out   a seed whose CPU knocks the player out: the lost fight still reaches the results and
+#                 home, and the same seed on a new folder gives the same fight
 #   second-start  a second run on that folder logs in with the same player id, shows one more live-event
 #                 fight played and, at home, the balances the first run's results showed; --fresh
 #                 starts a new account with no fight played
@@ -123,6 +125,27 @@ if(CASE STREQUAL "loop")
   endforeach()
   if(NOT first_out MATCHES "figures: [0-9]+ frames, [0-9.]+ ms wall; to home [0-9]+ frames, [0-9.]+ ms")
     message(FATAL_ERROR "the run printed no figures\n${first_out}")
+  endif()
+elseif(CASE STREQUAL "knocked-out")
+  # Seed 56 is one whose CPU knocks the auto-played player out, leaving the engine's HP below zero.
+  run_game(ko --quiet --seed 56)
+  expect_status(ko 0)
+  if(NOT ko_log MATCHES "\tbattle-result\twinner 1, round [0-9]+, rounds won 0:[1-9], hp -[0-9]+/")
+    message(FATAL_ERROR "seed 56 no longer ends in the player's knock-out: pick another seed\n${ko_log}")
+  endif()
+  expect_in_order("${ko_log}" "battle-result\twinner 1" "saved\t" "results-panel\tRewards: none" "panel\tResultsScreen"
+    "panel\tHome" "quit\tby the game")
+  if(ko_log MATCHES "\tdialog\tError")
+    message(FATAL_ERROR "the lost fight ended in an error dialog\n${ko_log}")
+  endif()
+  # The same seed on a new folder is the same fight.
+  file(RENAME ${WORK}/data ${WORK}/first-data)
+  run_game(again --quiet --seed 56)
+  expect_status(again 0)
+  first_match("${ko_log}" "\tbattle-result\t([^\n]+)\n" first_result)
+  first_match("${again_log}" "\tbattle-result\t([^\n]+)\n" again_result)
+  if(NOT first_result STREQUAL again_result)
+    message(FATAL_ERROR "seed 56 gave two fights: \"${first_result}\" and \"${again_result}\"")
   endif()
 elseif(CASE STREQUAL "second-start")
   run_game(first --quiet)

@@ -706,6 +706,8 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
                 WebClientSetup::UseLocalRoutes(backend.backend(), settings);
             };
             BootOptions::Set(boot);
+            // Before the runtime: the engine takes its seed when it is created.
+            BattleCoreNative::EngineSetRandomSeed(options.seed != 0, options.seed);
             platform::Runtime runtime(RuntimeOptionsFor(options, folders));
             if (options.fresh) ForgetDevice(options.data);
             // There is no bundle server here: every run starts from the bundles shipped with the game,

@@ -72,6 +72,11 @@ HeadlessOptions HeadlessOptions::Parse(int argc, const char* const* argv) {
             const auto frames = Integer<std::int64_t>(text, 1, kMaxFrames);
             if (!frames) throw std::invalid_argument("--frames: \"" + text + "\" is not a frame count");
             options.frames = *frames;
+        } else if (arg == "--seed") {
+            const std::string text = value();
+            const auto seed = Integer<std::uint32_t>(text, 0, UINT32_MAX);
+            if (!seed) throw std::invalid_argument("--seed: \"" + text + "\" is not a seed");
+            options.seed = *seed;
         } else if (arg == "--log") {
             options.log = value();
         } else if (arg == "--capture") {

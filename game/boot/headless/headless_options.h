@@ -1,7 +1,7 @@
 #pragma once
 // The headless game's command line:
 //   game [--data DIR] [--fresh] [--script FILE] [--no-auto] [--offline] [--start-mode N]
-//        [--start-time ISO] [--frames N] [--log FILE] [--capture DIR] [--quiet]
+//        [--start-time ISO] [--frames N] [--seed N] [--log FILE] [--capture DIR] [--quiet]
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -16,7 +16,10 @@ struct HeadlessOptions {
     static constexpr std::int64_t kMaxFrames = 100'000'000;
     static constexpr const char* kUsage =
         "usage: game [--data DIR] [--fresh] [--script FILE] [--no-auto] [--offline] [--start-mode N]\n"
-        "            [--start-time ISO] [--frames N] [--log FILE] [--capture DIR] [--quiet]\n";
+        "            [--start-time ISO] [--frames N] [--seed N] [--log FILE] [--capture DIR] [--quiet]\n";
+    // The engine's seeds come from one sequence started here, so a run's fights repeat; 0 takes them
+    // from the system's random device, as the shipped game does.
+    static constexpr std::uint32_t kDefaultSeed = 1;
 
     std::filesystem::path data = kDefaultDataDirectory;
     bool fresh = false;
@@ -27,6 +30,7 @@ struct HeadlessOptions {
     // UTC; none: now.
     std::optional<std::chrono::system_clock::time_point> startTime;
     std::int64_t frames = kDefaultFrames;
+    std::uint32_t seed = kDefaultSeed;
     std::string log;
     std::string capture;
     bool quiet = false;

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <tuple>
 
 #include "fake_battle_core.h"
 #include "game/battle/action_kind_table.h"
@@ -193,6 +194,15 @@ TEST_F(EntriesTest, MessagesGoToEveryEntryAndUnitHpIsWrittenBack) {
     EXPECT_FALSE(entry(0).get_Unit()->get_IsKnockedOut()) << "a dojo battle without its opponent";
     match->ResetEntries();
     EXPECT_TRUE(match->Entries.empty());
+}
+
+TEST_F(EntriesTest, AKnockOutBelowZeroLeavesTheFighterAtZeroAndKnockedOut) {
+    for (const auto& [hp, stored, knockedOut] :
+         {std::tuple{-49, 0, true}, std::tuple{0, 0, true}, std::tuple{24, 24, false}}) {
+        match->SetUnitHp(0, hp);
+        EXPECT_EQ(entry(0).get_Unit()->get_Hp(), stored) << hp;
+        EXPECT_EQ(entry(0).get_Unit()->get_IsKnockedOut(), knockedOut) << hp;
+    }
 }
 
 TEST_F(EntriesTest, CardsGoToTheHandByIdOrTypeFromTheDeck) {
