@@ -118,7 +118,7 @@ std::vector<const char*> Args(std::initializer_list<const char*> args) {
 TEST(HeadlessOptionsTest, TheOptionsAsTheCommandLineGivesThem) {
     const auto args = Args({"--data", "d", "--fresh", "--script", "s", "--no-auto", "--offline",
                             "--start-mode", "3", "--start-time", "2026-03-01T12:30:05Z", "--frames", "900",
-                            "--log", "l", "--capture", "c", "--quiet"});
+                            "--seed", "4294967295", "--log", "l", "--capture", "c", "--quiet"});
     const HeadlessOptions options = HeadlessOptions::Parse(static_cast<int>(args.size()), args.data());
     EXPECT_EQ(options.data, "d");
     EXPECT_TRUE(options.fresh && options.noAuto && options.offline && options.quiet);
@@ -128,17 +128,20 @@ TEST(HeadlessOptionsTest, TheOptionsAsTheCommandLineGivesThem) {
     using namespace std::chrono;
     EXPECT_EQ(*options.startTime, sys_days(2026y / March / 1) + 12h + 30min + 5s);
     EXPECT_EQ(options.frames, 900);
+    EXPECT_EQ(options.seed, 4294967295u);
     EXPECT_EQ(options.log, "l");
     EXPECT_EQ(options.capture, "c");
     const auto none = Args({});
     const HeadlessOptions defaults = HeadlessOptions::Parse(1, none.data());
     EXPECT_EQ(defaults.data, HeadlessOptions::kDefaultDataDirectory);
     EXPECT_EQ(defaults.frames, HeadlessOptions::kDefaultFrames);
+    EXPECT_EQ(defaults.seed, 1u);
     EXPECT_FALSE(defaults.startMode || defaults.startTime);
 }
 
 TEST(HeadlessOptionsTest, ABadArgumentIsRefusedByName) {
     for (const auto& args : {Args({"--frames", "0"}), Args({"--frames", "12x"}),
+                             Args({"--seed", "-1"}), Args({"--seed", "4294967296"}),
                              Args({"--start-mode", "two"}), Args({"--start-time", "2026-02-30T00:00:00"}),
                              Args({"--start-time", "yesterday"}), Args({"--data"}), Args({"--colour"})}) {
         EXPECT_THROW(HeadlessOptions::Parse(static_cast<int>(args.size()), args.data()),
