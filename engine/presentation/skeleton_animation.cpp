@@ -32,6 +32,8 @@ bool SkeletonAnimation::bindBones(const kvAnimation::CModelBoneData* boneData, f
     lines_.reset();
     poseOutput_.reset();
     boneData_ = nullptr;
+    // A new pose output may stand where the old one stood: its swing bones are read afresh.
+    swingOfSet_ = nullptr;
     if (!boneData || !boneData->isUsable() || layerCount_ <= 0 || animationsPerLayer_ <= 0) return false;
     lines_.reset(new kvAnimation::CAnimationMultilineAbstract);
     poseOutput_.reset(new kvAnimation::CPoseOutputEx);
@@ -158,12 +160,16 @@ void SkeletonAnimation::handOverSwingBones() {
     }
     kvAnimation::CSwingBoneSet& swings = poseOutput_->getSwingBones();
     // What findByBone would give for each bone, without its search over the set for the bones that
-    // have no swing bone.
-    std::fill(swingOf_.begin(), swingOf_.end(), nullptr);
-    for (uint32_t j = 0; j < swings.getSwingCount(); ++j) {
-        kvAnimation::CSwingBone* swing = swings.getSwingBone(j);
-        const uint32_t k = swing->bone - swingFirst_;
-        if (swing->bone >= swingFirst_ && k < swingCount_ && !swingOf_[k]) swingOf_[k] = swing;
+    // have no swing bone. A swing bone keeps its bone until the set is made again.
+    if (swingOfSet_ != &swings || swingOfGeneration_ != swings.getGeneration()) {
+        std::fill(swingOf_.begin(), swingOf_.end(), nullptr);
+        for (uint32_t j = 0; j < swings.getSwingCount(); ++j) {
+            kvAnimation::CSwingBone* swing = swings.getSwingBone(j);
+            const uint32_t k = swing->bone - swingFirst_;
+            if (swing->bone >= swingFirst_ && k < swingCount_ && !swingOf_[k]) swingOf_[k] = swing;
+        }
+        swingOfSet_ = &swings;
+        swingOfGeneration_ = swings.getGeneration();
     }
     for (uint32_t k = 0; k < swingCount_; ++k) {
         const uint32_t bone = swingFirst_ + k;

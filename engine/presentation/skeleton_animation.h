@@ -129,9 +129,11 @@ private:
         uint32_t end = 0;
     };
     std::vector<PlayingLayer> playingLayers_;
-    // Per bone of group 3, the first swing bone on it (null: none), filled by each hand-over in one
-    // pass over the swing bones.
+    // Per bone of group 3, the first swing bone on it (null: none), filled in one pass over the swing
+    // bones by the first hand-over after the bind or after the swing bones were made again.
     std::vector<kvAnimation::CSwingBone*> swingOf_;
+    const kvAnimation::CSwingBoneSet* swingOfSet_ = nullptr;
+    uint32_t swingOfGeneration_ = 0;
 };
 
 }  // namespace external_component

@@ -203,6 +203,7 @@ void CSwingBoneSet::clear() {
     animated_ = animatedLocal_ = simulatedLocal_ = nullptr;
     pending_ = nullptr;
     swingCount_ = chainCount_ = pendingCount_ = 0;
+    ++generation_;
 }
 
 uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
@@ -368,6 +369,7 @@ uint32_t CSwingBoneSet::load(void* data, std::size_t size, const Bones& bones) {
     entryCount_ = fresh.entryCount_;
     firstSwingBone_ = e;
     pendingCount_ = 0;
+    ++generation_;
     return swingCount_ == 0 ? kGroup3Empty : kOk;
 }
 

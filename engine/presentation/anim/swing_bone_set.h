@@ -53,6 +53,9 @@ public:
     void step(CPoseOutput& pose, vgMatrix44* matrices, const int32_t (&masks)[2]);
 
     uint32_t getSwingCount() const { return swingCount_; }
+    // Changes whenever the swing bones are made again (a load or a clear): what was read of their
+    // bones and chains before holds while it stands.
+    uint32_t getGeneration() const { return generation_; }
     uint32_t getChainCount() const { return chainCount_; }
     CSwingBone* getSwingBone(uint32_t k) { return k < swingCount_ ? &swings_[k] : nullptr; }
     const CSwingBone* getSwingBone(uint32_t k) const { return k < swingCount_ ? &swings_[k] : nullptr; }
@@ -93,6 +96,7 @@ private:
     uint32_t entryCount_ = 0;
     uint32_t firstSwingBone_ = 0;
     int32_t masks_[2] = {-1, -1};
+    uint32_t generation_ = 0;
     SwingSettings settings_;
 };
 

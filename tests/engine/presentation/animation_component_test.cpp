@@ -15,9 +15,13 @@
 #include "../../../tools/datatool/swing_decay_writer.h"
 #include "../../../tools/datatool/vbn_source.h"
 #include "../../../tools/datatool/vbn_writer.h"
+#include "anim/model_bone_data_fixture.h"
 #include "anim/pose_fixture.h"
 #include "base/resource/swing_bone_ignore_data_file_handle.h"
+#include "presentation/anim/pose_output_ex.h"
+#include "presentation/anim/swing_bone_set.h"
 #include "skeleton_list_fixture.h"
+#include "tools/datatool/swb_source.h"
 
 namespace {
 
@@ -678,6 +682,43 @@ TEST_F(SwingHandOverTest, TheFirstIgnoreRecordOfTheAnimationKeepsItsBonesSimulat
     component_->calcSecondaryMotion(1);
     EXPECT_EQ(follow(kHair0), 1.0f);
     EXPECT_EQ(follow(kHair1), 0.0f);
+}
+
+TEST_F(SwingHandOverTest, SwingBonesMadeAgainAreTheOnesTheHandOverReaches) {
+    // The hand-over keeps which swing bone stands on which bone between steps: a load or a clear of
+    // the swing bones must be seen by the following hand-over, on a new pose output too.
+    const anim_test::BuiltBoneData data(
+        datatool::boneDataFromJson(anim_test::readSampleJson("skeleton_sample.json")));
+    const std::vector<uint8_t> bytes = datatool::writeSwingBoneData(
+        datatool::swingBoneDataFromJson(anim_test::readSampleJson("swing_sample.json")));
+    // The loaded bytes outlive the swing bones made from them.
+    std::vector<uint8_t> first, second, third;
+    external_component::SkeletonAnimation skeleton(2, 3);
+    const auto loadAndHandOver = [&](std::vector<uint8_t>& copy) {
+        copy = bytes;
+        kvAnimation::CSwingBoneSet& swings = skeleton.poseOutput()->getSwingBones();
+        EXPECT_EQ(skeleton.poseOutput()->loadSwingBoneData(copy.data(), copy.size()),
+                  kvAnimation::anim_status::kOk);
+        EXPECT_GT(swings.getSwingCount(), 0u);
+        // A new swing bone does not follow the animation until a hand-over says so.
+        for (uint32_t k = 0; k < swings.getSwingCount(); ++k)
+            EXPECT_EQ(swings.getSwingBone(k)->followsAnimation, 0) << k;
+        skeleton.handOverSwingBones();
+        // No layer plays: every swing bone is left to the simulation, following its animation.
+        for (uint32_t k = 0; k < swings.getSwingCount(); ++k) {
+            if (swings.getSwingBone(k)->valid) {
+                EXPECT_EQ(swings.getSwingBone(k)->followsAnimation, 1) << k;
+            }
+        }
+    };
+    ASSERT_TRUE(skeleton.bindBones(data.get(), 1.0f));
+    loadAndHandOver(first);
+    skeleton.handOverSwingBones();
+    loadAndHandOver(second);
+    skeleton.poseOutput()->getSwingBones().clear();
+    skeleton.handOverSwingBones();
+    ASSERT_TRUE(skeleton.bindBones(data.get(), 1.0f));
+    loadAndHandOver(third);
 }
 
 }  // namespace
