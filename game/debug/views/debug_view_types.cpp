@@ -1,5 +1,7 @@
 #include "game/debug/views/debug_view_types.h"
 
+#include "game/debug/components/local_player_name_field.h"
+#include "game/debug/components/screen_space_follower.h"
 #include "game/debug/views/activity_overlay_view.h"
 #include "game/debug/views/asset_path_index.h"
 #include "game/debug/views/card_icon_view.h"
@@ -58,4 +60,6 @@ void RegisterDebugViewTypes(platform::TypeRegistry& registry) {
         .field("Container", &DeckCardListView::Container);
     registry.add<NotifyingListView>("NotifyingListView").base<BaseBehaviour>();
     DelayedActivator::RegisterType(registry);
+    LocalPlayerNameField::RegisterType(registry);
+    ScreenSpaceFollower::RegisterType(registry);
 }
