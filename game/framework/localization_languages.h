@@ -19,6 +19,12 @@ class LocalizationLanguages {
 public:
     LocalizationLanguages() = delete;
 
+    static constexpr const char* kTablePrefix = "Localization/";
+    static constexpr const char* kTableSeparator = "_";
+
     // A new array every call.
     static std::vector<LanguageEntry> GetAll();
+    // The resource of a named term table in the default language: prefix, name, separator and the
+    // language's lower-cased name.
+    static std::string DefaultTableResource(const std::string& name);
 };
