@@ -8,6 +8,7 @@
 #include "game/boot/boot_notice_panel.h"
 #include "game/boot/boot_progress.h"
 #include "game/boot/boot_scene_controller.h"
+#include "game/boot/lists/list_item_views.h"
 #include "game/boot/lists/paged_unit_list.h"
 #include "game/screens/menu/feature_lock_toggle.h"
 #include "game/boot/debug_scene_controller.h"
@@ -39,6 +40,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     BootProgress::RegisterType(registry);
     BootNoticePanel::RegisterType(registry);
     PagedUnitList::RegisterType(registry);
+    RegisterListItemViewTypes(registry);
     FeatureLockToggle::RegisterType(registry);
     LiveEventBusyToggle::RegisterType(registry);
     registry.add<BootSceneController>("BootSceneController").base<platform::Behaviour>();

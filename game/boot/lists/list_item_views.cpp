@@ -20,6 +20,7 @@
 #include "game/ui/unit_item_data.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
@@ -131,4 +132,27 @@ void CurrencyNoticePanel::Play(std::shared_ptr<CurrencyItemDef> record, Callback
     if (TitleText) TitleText->setText(title);
     set_Amount(record_->Amount);
     NoticePanelBase::Play(nullptr, std::move(onDone));
+}
+
+void RegisterListItemViewTypes(platform::TypeRegistry& registry) {
+    registry.add<IconTextView>("IconTextView")
+        .base<platform::Behaviour>()
+        .field("Image", &IconTextView::Image)
+        .field("Text", &IconTextView::Text);
+    registry.add<RewardListItem>("RewardListItem")
+        .base<ListItemView>()
+        .field("Container", &RewardListItem::Container)
+        .field("ElementPrefab", &RewardListItem::ElementPrefab);
+    registry.add<UnitPortraitItem>("UnitPortraitItem")
+        .base<ListItemView>()
+        .field("NameText", static_cast<platform::Ref<platform::Text> UnitPortraitItem::*>(&UnitBadgeView::NameText))
+        .field("Image", static_cast<platform::Ref<platform::Image> UnitPortraitItem::*>(&UnitBadgeView::Image));
+    registry.add<ChestListItem>("ChestListItem")
+        .base<ListItemView>()
+        .field("CountdownText", &ChestListItem::CountdownText)
+        .field("PriceText", &ChestListItem::PriceText)
+        .field("ReadyMarker", &ChestListItem::ReadyMarker);
+    registry.add<CurrencyNoticePanel>("CurrencyNoticePanel")
+        .base<platform::Behaviour>()
+        .field("TitleText", &CurrencyNoticePanel::TitleText);
 }

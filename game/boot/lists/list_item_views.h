@@ -26,7 +26,11 @@ class Image;
 class Sprite;
 class Text;
 class Transform;
+class TypeRegistry;
 }  // namespace platform
+
+// The item views with their serialized fields.
+void RegisterListItemViewTypes(platform::TypeRegistry& registry);
 
 class UnitPortraitItem : public UnitBadgeView {
 public:

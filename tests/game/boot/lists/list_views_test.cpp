@@ -12,6 +12,7 @@
 #include "game/data/chest_item_def.h"
 #include "game/data/chest_item_model.h"
 #include "game/data/currency_item_def.h"
+#include "game/data/currency_item_model.h"
 #include "game/data/fighter_definition.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
@@ -267,6 +268,44 @@ TEST_F(ChestListItemTest, TheCurrencyNoticeShowsTheCodeUpperCasedAndItsAmount) {
     EXPECT_EQ(panel->get_Amount(), 250);
     EXPECT_EQ(panel->AmountText->text(), "x250");
     EXPECT_EQ(done, 1);
+}
+
+}  // namespace
+
+namespace {
+
+class RewardListItemTest : public platform::testing::RuntimeTest {
+protected:
+    RewardListItemTest() {
+        RegisterUiTypes(platform::TypeRegistry::instance());
+        if (!platform::TypeRegistry::instance().find<IconTextView>())
+            RegisterListItemViewTypes(platform::TypeRegistry::instance());
+    }
+};
+
+TEST_F(RewardListItemTest, EachCurrencyGetsOneIconAndAmountUnderTheContainer) {
+    const Ref<GameObject> element = GameObject::Create("Element");
+    element->SetActive(false);
+    const Ref<IconTextView> prototype = element->AddComponent<IconTextView>();
+    prototype->Text = element->AddComponent<platform::Text>();
+    const Ref<RewardListItem> item = GameObject::Create("Reward")->AddComponent<RewardListItem>();
+    item->Container = &GameObject::Create("Container")->transform();
+    item->ElementPrefab = element;
+    RewardListData data;
+    for (int amount : {5, 120}) {
+        CurrencyItemDef definition;
+        definition.Amount = amount;
+        data.Currencies.push_back(std::make_shared<CurrencyItemModel>(definition));
+    }
+    item->SetData(Ref<platform::Object>(&data));
+    item->OnDataChanged();
+    ASSERT_EQ(item->Container->childCount(), 2);
+    EXPECT_EQ(item->Container->GetChild(1).gameObject().GetComponent<IconTextView>()->Text->text(), "120");
+    // Data of another kind adds nothing.
+    const Ref<GameObject> other = GameObject::Create("Other");
+    item->SetData(other);
+    item->OnDataChanged();
+    EXPECT_EQ(item->Container->childCount(), 2);
 }
 
 }  // namespace
