@@ -20,7 +20,7 @@
 #include "game/framework/transform_util.h"
 #include "game/services/shared_prefabs.h"
 #include "game/services/sound_manager.h"
-#include "game/ui/consent_panel.h"
+#include "game/ui/notice_popup.h"
 #include "game/ui/global_overlay.h"
 #include "game/ui/scene_ui_service.h"
 #include "platform/core/application.h"
@@ -140,22 +140,19 @@ bool AppStartController::Consent() {
     if (offline_) return true;
     if (!consentAttached_) {
         consentAttached_ = true;
-        if (!ConsentPanel::get_Instance()) {
+        if (!NoticePopup::get_Instance()) {
             if (const Ref<GlobalOverlay> overlay = GlobalOverlay::Instance()) {
-                // Placed inactive, the panel does not wake: hand it over as the instance here.
+                // Placed inactive, the popup does not wake: hand it over as the instance here.
                 const Ref<GameObject> placed =
                     AttachToOverlay(kConsentPanelName, *overlay, consentPanelPrefab_, false);
-                if (placed) ConsentPanel::set_Instance(placed->GetComponent<ConsentPanel>());
+                if (placed) NoticePopup::set_Instance(placed->GetComponent<NoticePopup>());
             }
         }
-        // Accepted in an earlier run: never shown, done once the panel reports closed.
-        const Ref<ConsentPanel> panel = ConsentPanel::get_Instance();
-        if (panel && !ConsentPanel::get_Accepted()) panel->Show();
+        // Accepted in an earlier run: never shown, and the gate passes at once.
+        const Ref<NoticePopup> popup = NoticePopup::get_Instance();
+        if (popup && !popup->get_Accepted().get_Value()) popup->Show();
     }
-    const Ref<ConsentPanel> panel = ConsentPanel::get_Instance();
-    if (!panel) return true;
-    if (!ConsentPanel::get_Accepted()) return false;
-    return panel->closed();
+    return NoticePopup::GatePassed();
 }
 
 bool AppStartController::CreateSharedPrefabs() {
@@ -231,6 +228,6 @@ void AppStartController::RegisterType(platform::TypeRegistry& registry) {
                platform::kInstance | platform::kNonPublic)
         .field("overlayPanelPrefab", &AppStartController::overlayPanelPrefab_,
                platform::kInstance | platform::kNonPublic);
-    registry.add<ConsentPanel>("ConsentPanel").base<platform::Behaviour>();
+    NoticePopup::RegisterType(registry);
     registry.add<LocalizationHud>("LocalizationHud").base<platform::Behaviour>();
 }

@@ -8,6 +8,9 @@
 #include "game/boot/boot_notice_panel.h"
 #include "game/boot/boot_progress.h"
 #include "game/boot/boot_scene_controller.h"
+#include "game/boot/lists/list_item_views.h"
+#include "game/boot/lists/paged_unit_list.h"
+#include "game/screens/menu/feature_lock_toggle.h"
 #include "game/boot/debug_scene_controller.h"
 #include "game/screens/cards/card_screen_types.h"
 #include "game/screens/home/home_types.h"
@@ -36,6 +39,10 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);
     BootNoticePanel::RegisterType(registry);
+    PagedUnitList::RegisterType(registry);
+    RegisterListItemViewTypes(registry);
+    FeatureLockToggle::RegisterType(registry);
+    LiveEventBusyToggle::RegisterType(registry);
     registry.add<BootSceneController>("BootSceneController").base<platform::Behaviour>();
     registry.add<DebugSceneController>("DebugSceneController").base<platform::Behaviour>();
 }

@@ -1,5 +1,8 @@
 #include "game/framework/localization_languages.h"
 
+#include <algorithm>
+#include <cctype>
+
 std::vector<LanguageEntry> LocalizationLanguages::GetAll() {
     return {
         {"English", "en"},
@@ -16,4 +19,11 @@ std::vector<LanguageEntry> LocalizationLanguages::GetAll() {
         {"Thai", "th"},
         {"Arabic", "ar"},
     };
+}
+
+std::string LocalizationLanguages::DefaultTableResource(const std::string& name) {
+    std::string language = GetAll().front().Name;
+    std::transform(language.begin(), language.end(), language.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return kTablePrefix + name + kTableSeparator + language;
 }

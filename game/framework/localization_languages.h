@@ -10,12 +10,21 @@ struct LanguageEntry {
     std::string Name;
     std::string Code;
     int Order = 0;
+
+    // This order minus the other's: negative sorts this entry first.
+    int CompareTo(const LanguageEntry& other) const { return Order - other.Order; }
 };
 
 class LocalizationLanguages {
 public:
     LocalizationLanguages() = delete;
 
+    static constexpr const char* kTablePrefix = "Localization/";
+    static constexpr const char* kTableSeparator = "_";
+
     // A new array every call.
     static std::vector<LanguageEntry> GetAll();
+    // The resource of a named term table in the default language: prefix, name, separator and the
+    // language's lower-cased name.
+    static std::string DefaultTableResource(const std::string& name);
 };

@@ -1,6 +1,7 @@
 #include "game/ui/four_state_button_view.h"
 
 #include "game/framework/debug_log.h"
+#include "game/ui/callback_relay.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/toggle.h"
@@ -28,6 +29,22 @@ int FourStateButtonView::SlotOf(const int state) {
 void FourStateButtonView::Bind(std::any model, const char* modelName) {
     model_ = std::move(model);
     DebugLog::Log(kBoundFormat, modelName ? modelName : "");
+    if (ClickRelay) {
+        const platform::Ref<FourStateButtonView> self(this);
+        ClickRelay->First = [self] {
+            if (self) self->OnRelayedClick();
+        };
+    }
+}
+
+void FourStateButtonView::OnRelayedClick() {
+    ++relayedClicks_;
+    for (const std::size_t slot : kToggleOrder) {
+        if (Toggles[slot] && Toggles[slot]->isOn()) {
+            SetColors(slot == 0 ? 0 : static_cast<int>(slot) + 1);
+            return;
+        }
+    }
 }
 
 void FourStateButtonView::SetInteractable(const bool on) {

@@ -15,6 +15,7 @@ class GameObject;
 class Graphic;
 class Toggle;
 }  // namespace platform
+class CallbackRelay;
 class StoreListView;
 class OwnedItemsListView;
 
@@ -32,11 +33,16 @@ public:
     platform::Ref<StoreListView> StoreList;
     platform::Ref<platform::GameObject> OwnedItemsPanel;
     platform::Ref<OwnedItemsListView> OwnedItemsList;
+    // The tabs report clicks through its first callback, which Bind points at this header.
+    platform::Ref<CallbackRelay> ClickRelay;
 
     const std::any& get_Model() const { return model_; }
     void set_Model(std::any model) { model_ = std::move(model); }
-    // Stores the model and logs it.
+    // Stores the model, logs it and binds the click relay to OnRelayedClick.
     void Bind(std::any model, const char* modelName);
+    // A relayed tab click: the colours follow the toggle that is now on.
+    void OnRelayedClick();
+    int get_RelayedClicks() const { return relayedClicks_; }
 
     void SetInteractable(bool on);
     // Every toggle off (each notifies its listeners), then the state's toggle on.
@@ -48,4 +54,5 @@ public:
 
 private:
     std::any model_;
+    int relayedClicks_ = 0;
 };

@@ -90,10 +90,7 @@ void PermissionPopup::OnPermissionAnswer(bool granted) {
 }
 
 std::string PermissionPopup::TableResourceName(const std::string& name) {
-    std::string language = LocalizationLanguages::GetAll().front().Name;
-    std::transform(language.begin(), language.end(), language.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return kTablePrefix + name + kTableSeparator + language;
+    return LocalizationLanguages::DefaultTableResource(name);
 }
 
 bool PermissionPopup::LoadLocalizationTable(const std::string& name) {

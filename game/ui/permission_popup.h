@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/framework/base_behaviour.h"
+#include "game/framework/localization_languages.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 #include "platform/ui/text.h"
@@ -22,8 +23,8 @@ public:
                                              "Allow", "Not now"};
 
     // Tables are resources named prefix + name + separator + the default language in lower case.
-    static constexpr const char* kTablePrefix = "Localization/";
-    static constexpr const char* kTableSeparator = "_";
+    static constexpr const char* kTablePrefix = LocalizationLanguages::kTablePrefix;
+    static constexpr const char* kTableSeparator = LocalizationLanguages::kTableSeparator;
     static constexpr const char* kNoTable = "PermissionPopup: no localization table ";
     static constexpr const char* kNoLanguageService =
         "PermissionPopup: no language file loader is registered";

@@ -1,5 +1,7 @@
 #include "platform/core/application.h"
 
+#include <mutex>
+
 #include "platform/core/runtime.h"
 
 namespace platform {
@@ -40,6 +42,32 @@ int Application::targetFrameRate() {
 
 void Application::setTargetFrameRate(int framesPerSecond) {
     if (Runtime* r = Runtime::current()) r->setTargetFrameRate(framesPerSecond);
+}
+
+namespace {
+std::mutex& urlMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+std::vector<std::string>& urls() {
+    static std::vector<std::string> opened;
+    return opened;
+}
+}  // namespace
+
+void Application::OpenURL(const std::string& url) {
+    const std::lock_guard lock(urlMutex());
+    urls().push_back(url);
+}
+
+std::vector<std::string> Application::openedURLs() {
+    const std::lock_guard lock(urlMutex());
+    return urls();
+}
+
+void Application::clearOpenedURLs() {
+    const std::lock_guard lock(urlMutex());
+    urls().clear();
 }
 
 }  // namespace platform

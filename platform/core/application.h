@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,11 @@ public:
     // The frame rate asked of the platform (-1: its default); setting it without a runtime does nothing.
     static int targetFrameRate();
     static void setTargetFrameRate(int framesPerSecond);
+    // Hands the address to the system browser. Here there is none: the address is recorded, in order,
+    // for the host and tests to read.
+    static void OpenURL(const std::string& url);
+    static std::vector<std::string> openedURLs();
+    static void clearOpenedURLs();
 };
 
 }  // namespace platform

@@ -11,4 +11,9 @@ Vector3 LineRenderer::GetPosition(int index) const {
     return positions_[static_cast<size_t>(index)];
 }
 
+void LineRenderer::Draw() {
+    drawn_ = positions_;
+    ++drawCount_;
+}
+
 }  // namespace platform

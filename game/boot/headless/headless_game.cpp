@@ -53,7 +53,7 @@
 #include "game/framework/transform_util.h"
 #include "game/screens/results/results_screen_controller.h"
 #include "game/services/scene_transition_service.h"
-#include "game/ui/consent_panel.h"
+#include "game/ui/notice_popup.h"
 #include "game/screens/home/home_screen_controller.h"
 #include "game/ui/message_dialog.h"
 #include "game/ui/screen_component_types.h"
@@ -303,16 +303,18 @@ private:
         pendingCaptures_.clear();
     }
 
-    // The consent panel has no controls of its own yet: the runner answers it as the player would, and
-    // dismisses it when an earlier run accepted it.
+    // The runner answers the notice popup once, as the player would, and dismisses it when an earlier
+    // run accepted it.
     void AnswerConsent() {
-        const platform::Ref<ConsentPanel> panel = ConsentPanel::get_Instance();
-        if (!panel || panel->closed()) return;
-        if (!ConsentPanel::get_Accepted()) {
-            if (!panel->shown()) return;
+        const platform::Ref<NoticePopup> panel = NoticePopup::get_Instance();
+        if (!panel || panel->get_IsClosed() || consentAnswered_) return;
+        if (!panel->get_Accepted().get_Value()) {
+            if (!panel->get_IsShown()) return;
+            consentAnswered_ = true;
             panel->Accept();
             log_.Add("dialog", "consent accepted");
         } else {
+            consentAnswered_ = true;
             panel->Close();
             log_.Add("dialog", "consent accepted earlier; closed");
         }
@@ -589,6 +591,7 @@ private:
     std::set<int> dialogs_;
     platform::Ref<platform::GameObject> liveEventPage_;
     bool liveEventShown_ = false;
+    bool consentAnswered_ = false;
     bool signalsSent_ = false;
     bool fatalShown_ = false;
     bool fatalClosing_ = false;

@@ -9,13 +9,17 @@
 class ItemModel;
 
 namespace platform {
+class Image;
 class Text;
-}
+}  // namespace platform
 
 class UnitBadgeView : public UnitItemViewBase {
 public:
     platform::Ref<platform::Text> AmountText;
     platform::Ref<platform::GameObject> Badge;
+    // Filled by derived views after Refresh.
+    platform::Ref<platform::Text> NameText;
+    platform::Ref<platform::Image> Image;
 
     // The item's data when it is an item model, else null.
     ItemModel* get_ItemModel() const;

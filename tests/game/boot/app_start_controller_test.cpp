@@ -14,7 +14,7 @@
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
 #include "game/services/shared_prefabs.h"
-#include "game/ui/consent_panel.h"
+#include "game/ui/notice_popup.h"
 #include "game/ui/scene_ui_service.h"
 #include "platform/core/game_object.h"
 #include "platform/core/player_prefs.h"
@@ -128,24 +128,24 @@ TEST_F(AppStartTest, AFalseSignalKeepsTheSignalStepWaiting) {
     EXPECT_TRUE(StepsDone());
 }
 
-TEST_F(AppStartTest, OnlineConsentAcceptedEarlierIsNeverShownAndEndsWhenClosed) {
-    platform::PlayerPrefs::SetInt(ConsentPanel::kAcceptedKey, 1);
+TEST_F(AppStartTest, OnlineConsentAcceptedEarlierIsNeverShownAndPassesAtOnce) {
+    // Stored as a number, as builds before the notice popup stored it.
+    platform::PlayerPrefs::SetInt(NoticePopup::kAcceptedKey, 1);
     LoadStart(false, 2);
     tick(2);
     Signal(true, true);
-    tick(6);
-    const Ref<ConsentPanel> panel = ConsentPanel::get_Instance();
+    tick(8);
+    const Ref<NoticePopup> panel = NoticePopup::get_Instance();
     ASSERT_NE(panel, nullptr);
     EXPECT_FALSE(panel->gameObject().activeSelf());
-    EXPECT_FALSE(panel->shown());
+    EXPECT_FALSE(panel->get_IsShown());
     EXPECT_NE(ServiceLocator::Find<SceneUiService>(), nullptr);
     EXPECT_EQ(ServiceLocator::Find<SceneUiService>()->get_Panel(),
               GameObject::Find(AppStartController::kSceneUiName));
     EXPECT_NE(GameObject::Find(AppStartController::kOverlayPanelName), nullptr);
-    EXPECT_FALSE(StepsDone());
-    panel->Close();
-    tick(8);
     EXPECT_TRUE(StepsDone());
+    panel->Show();  // accepted: stays hidden
+    EXPECT_FALSE(panel->gameObject().activeSelf());
 }
 
 TEST_F(AppStartTest, OnlineConsentIsShownUntilAcceptedAndClosed) {
@@ -153,17 +153,21 @@ TEST_F(AppStartTest, OnlineConsentIsShownUntilAcceptedAndClosed) {
     tick(2);
     Signal(true, true);
     tick(6);
-    const Ref<ConsentPanel> panel = ConsentPanel::get_Instance();
+    const Ref<NoticePopup> panel = NoticePopup::get_Instance();
     ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(panel->shown());
+    EXPECT_TRUE(panel->get_IsShown());
     EXPECT_TRUE(panel->gameObject().activeSelf());
     panel->Close();  // closed without accepting: still waiting
     tick(4);
     EXPECT_FALSE(StepsDone());
+    panel->Show();
     panel->Accept();
+    tick(1, 0.1f);  // the close animation runs 0.15 s
+    EXPECT_FALSE(panel->get_IsClosed());
     tick(8);
+    EXPECT_TRUE(panel->get_IsClosed());
     EXPECT_TRUE(StepsDone());
-    EXPECT_TRUE(ConsentPanel::get_Accepted());
+    EXPECT_TRUE(NoticePopup::StoredAcceptance());
 }
 
 TEST_F(AppStartTest, TheInstalledCertificateCheckRefusesEveryPlatformFinding) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
+#include "game/ui/callback_relay.h"
 #include "game/backend/reward_summary.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/data/prefab_item_model.h"
@@ -254,6 +255,14 @@ TEST_F(StorePageTest, TheHeaderSelectsAndTintsOnlyTheFourTabStates) {
     EXPECT_FALSE(header->RootObject->activeSelf());
     EXPECT_FALSE(header->Toggles[1]->enabled());
     EXPECT_TRUE(header->Toggles[1]->isOn());
+
+    // Binding points the click relay at the header: a relayed click tints the tab that is on.
+    header->ClickRelay = GameObject::Create("relay")->AddComponent<CallbackRelay>();
+    header->Bind(std::string("model"), "model");
+    header->ClickRelay->InvokeFirst();
+    EXPECT_EQ(header->get_RelayedClicks(), 1);
+    EXPECT_EQ(header->Graphics[1]->color(), header->HighlightColor);
+    EXPECT_EQ(header->Graphics[0]->color(), header->NormalColor);
 }
 
 std::shared_ptr<RewardSummary> MakeSummary(const std::int32_t source, const std::size_t prefabItems) {
