@@ -1,5 +1,7 @@
 #include "platform/core/application.h"
 
+#include <mutex>
+
 #include "platform/core/runtime.h"
 
 namespace platform {
@@ -40,6 +42,34 @@ int Application::targetFrameRate() {
 
 void Application::setTargetFrameRate(int framesPerSecond) {
     if (Runtime* r = Runtime::current()) r->setTargetFrameRate(framesPerSecond);
+}
+
+namespace {
+
+struct OpenedUrls {
+    std::mutex mutex;
+    std::vector<std::string> urls;
+};
+OpenedUrls& opened() {
+    static OpenedUrls urls;
+    return urls;
+}
+
+}  // namespace
+
+void Application::OpenURL(const std::string& url) {
+    std::lock_guard lock(opened().mutex);
+    opened().urls.push_back(url);
+}
+
+std::vector<std::string> Application::openedUrls() {
+    std::lock_guard lock(opened().mutex);
+    return opened().urls;
+}
+
+void Application::clearOpenedUrls() {
+    std::lock_guard lock(opened().mutex);
+    opened().urls.clear();
 }
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -22,6 +23,12 @@ public:
     // The frame rate asked of the platform (-1: its default); setting it without a runtime does nothing.
     static int targetFrameRate();
     static void setTargetFrameRate(int framesPerSecond);
+
+    // There is no system browser or mail client: the addresses are recorded, in order, for tests and
+    // the headless game to read. Any thread.
+    static void OpenURL(const std::string& url);
+    static std::vector<std::string> openedUrls();
+    static void clearOpenedUrls();
 };
 
 }  // namespace platform
