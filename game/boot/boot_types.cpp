@@ -9,6 +9,7 @@
 #include "game/boot/boot_progress.h"
 #include "game/boot/boot_scene_controller.h"
 #include "game/boot/debug_scene_controller.h"
+#include "game/boot/dev/data_tools.h"
 #include "game/screens/cards/card_screen_types.h"
 #include "game/screens/home/home_types.h"
 #include "game/screens/inventory/inventory_types.h"
@@ -38,4 +39,5 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     BootNoticePanel::RegisterType(registry);
     registry.add<BootSceneController>("BootSceneController").base<platform::Behaviour>();
     registry.add<DebugSceneController>("DebugSceneController").base<platform::Behaviour>();
+    RegisterDevToolTypes(registry);
 }

@@ -46,6 +46,7 @@
 #include "game/data/live_event_definition.h"
 #include "game/data/wallet.h"
 #include "game/data/owned_unit_model.h"
+#include "game/boot/dev/developer_panel.h"
 #include "game/debug/console/debug_console_window.h"
 #include "game/framework/load_time_profiler.h"
 #include "game/framework/message_hub.h"
@@ -60,6 +61,8 @@
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_names.h"
 #include "game/ui/ui_types.h"
+#include "platform/core/build_info.h"
+#include "platform/core/caching.h"
 #include "platform/core/clock.h"
 #include "platform/core/data_directory_lock.h"
 #include "platform/core/debug.h"
@@ -301,6 +304,10 @@ private:
         platform::Object::DontDestroyOnLoad(object.get());
         consoleStore_ = object->AddComponent<ConsoleLogStore>();
         console_ = object->AddComponent<DebugConsoleWindow>();
+        // The developer panel draws only while the options screen's info panel shows, and only in a
+        // development build.
+        if (platform::BuildInfo::isDebugBuild()) object->AddComponent<DeveloperPanel>();
+        platform::Caching::SetCacheFolder(options_.data / kBundleCache);
     }
 
     // Logs the console shown or hidden, and the messages it shows when that count falls (a Clear).
@@ -727,6 +734,7 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
         int status = kExitFailed;
         {
             LocalBackendHost backend(options.data, folders.world);
+            backend.backend().SetDeveloperRight(options.developer);
             BootOptions boot;
             boot.offline = options.offline;
             if (options.startMode) boot.startMode = *options.startMode;
