@@ -2,6 +2,7 @@
 // through the recorded immediate-mode GUI.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -209,6 +210,25 @@ TEST_F(DebugConsoleTest, EntriesFromOtherThreadsRaiseTheHubEventOnTheMainThreadL
     store->AddMessage("main");
     EXPECT_GE(events.load(), 2) << "raised at once on the main thread";
     MessageHub::RemoveListener<bool>(ConsoleNames::kLogMessageAddedEvent, listener);
+}
+
+TEST_F(DebugConsoleTest, JobThreadsLogWhileTheWindowDraws) {
+    GameObject::Create("Queue")->AddComponent<MainThreadQueue>();
+    std::atomic<bool> stop{false};
+    std::atomic<int> logged{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            while (!stop.load()) {
+                platform::Debug::Log("job " + std::to_string(t));
+                if (++logged >= 4000) stop = true;
+            }
+        });
+    while (!stop.load()) tick();
+    for (std::thread& thread : threads) thread.join();
+    tick();
+    EXPECT_EQ(store->Count(), std::min<std::size_t>(static_cast<std::size_t>(logged.load()), store->get_MaxEntries()));
+    EXPECT_FALSE(Shown().empty());
 }
 
 TEST_F(DebugConsoleTest, TheTickTestAddsALineEveryHalfSecondAndTheLookupFindsTheStore) {
