@@ -191,6 +191,8 @@ public:
     // read applies nothing.
     void RefreshInventoryThenWallet(const std::any& value, int kind, DoneCallback onDone,
                                     ErrorCallback onError, std::optional<std::string> context = std::nullopt);
+    // The developer panel's reload: the inventory, then the wallet, read again; a failure only logs.
+    void ReloadAll();
 
     // -- The end of a battle. --
     using HealthCallback = std::function<void(std::int32_t hp, bool knockedOut, double timeStamp)>;

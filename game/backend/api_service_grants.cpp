@@ -300,6 +300,11 @@ void ApiService::SendTextRequest(const std::string& text, DoneCallback onDone) {
         [](const std::string&) {}, nullptr);
 }
 
+void ApiService::ReloadAll() {
+    RefreshInventoryThenWallet(
+        std::any(), 0, [] {}, [](const std::string& error) { DebugLog::LogWarning("ApiService: reload failed: {0}", error); });
+}
+
 void ApiService::SendSignal() {
     Call(
         kSignalFunction, nullptr, [](const Json&) {}, [](const std::string&) {}, nullptr);

@@ -12,6 +12,7 @@
 #include "game/boot/lists/paged_unit_list.h"
 #include "game/screens/menu/feature_lock_toggle.h"
 #include "game/boot/debug_scene_controller.h"
+#include "game/boot/dev/data_tools.h"
 #include "game/screens/cards/card_screen_types.h"
 #include "game/screens/home/home_types.h"
 #include "game/screens/inventory/inventory_types.h"
@@ -45,4 +46,5 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     LiveEventBusyToggle::RegisterType(registry);
     registry.add<BootSceneController>("BootSceneController").base<platform::Behaviour>();
     registry.add<DebugSceneController>("DebugSceneController").base<platform::Behaviour>();
+    RegisterDevToolTypes(registry);
 }

@@ -13,10 +13,10 @@
 #include "game/ui/result_reward_view.h"
 #include "game/ui/service_screen.h"
 #include "game/ui/unit_list_view.h"
-#include "game/ui/settings/debug_info_page.h"
+#include "game/ui/settings/options_info_panel.h"
 #include "game/ui/settings/development_build_only_view.h"
 #include "game/ui/settings/owned_panel_closer.h"
-#include "game/ui/settings/settings_main_page.h"
+#include "game/ui/settings/options_main_panel.h"
 #include "game/ui/settings/settings_pages.h"
 #include "game/ui/settings/settings_plain_views.h"
 #include "game/ui/settings/settings_screen_controller.h"
@@ -30,16 +30,24 @@
 namespace {
 
 void registerSettingsTypes(platform::TypeRegistry& registry) {
-    registry.add<SettingsMainPage>("SettingsMainPage")
+    registry.add<OptionsMainPanel>("OptionsMainPanel")
         .base<BaseBehaviour>()
-        .field("DebugButton", &SettingsMainPage::DebugButton)
-        .field("GameCenterButton", &SettingsMainPage::GameCenterButton)
-        .field("VersionText", &SettingsMainPage::VersionText);
-    registry.add<DebugInfoPage>("DebugInfoPage")
+        .field("MusicSlider", &OptionsMainPanel::MusicSlider)
+        .field("EffectsSlider", &OptionsMainPanel::EffectsSlider)
+        .field("FirstLinkButton", &OptionsMainPanel::FirstLinkButton)
+        .field("SecondLinkButton", &OptionsMainPanel::SecondLinkButton)
+        .field("ThirdLinkButton", &OptionsMainPanel::ThirdLinkButton)
+        .field("DialogButton", &OptionsMainPanel::DialogButton)
+        .field("SupportMailButton", &OptionsMainPanel::SupportMailButton)
+        .field("DebugButton", &OptionsMainPanel::DebugButton)
+        .field("GameCenterButton", &OptionsMainPanel::GameCenterButton)
+        .field("VersionText", &OptionsMainPanel::VersionText);
+    registry.add<OptionsInfoPanel>("OptionsInfoPanel")
         .base<BaseBehaviour>()
-        .field("RowTemplate", &DebugInfoPage::RowTemplate)
-        .field("RowParent", &DebugInfoPage::RowParent)
-        .field("BackButton", &DebugInfoPage::BackButton);
+        .field("RowTemplate", &OptionsInfoPanel::RowTemplate)
+        .field("RowParent", &OptionsInfoPanel::RowParent)
+        .field("BackButton", &OptionsInfoPanel::BackButton)
+        .field("OverlayToggle", &OptionsInfoPanel::OverlayToggle);
     registry.add<SettingsPages>("SettingsPages")
         .base<BaseBehaviour>()
         .field("MainPage", &SettingsPages::MainPage)

@@ -178,7 +178,8 @@ void LocalBackend::ExecuteCloudScript(const ExecuteCloudScriptRequest& request,
             parameter = nlohmann::ordered_json::parse(*request.FunctionParameter, nullptr, false);
             if (parameter.is_discarded()) throw Refusal{kBadRequest, "FunctionParameter is not JSON"};
         }
-        CloudScriptContext context{playerId_, *database_, title_, revision, &receiptValidator_};
+        CloudScriptContext context{playerId_, *database_, title_, revision, &receiptValidator_,
+                                   options_.developerRight};
         try {
             nlohmann::ordered_json value;
             // A function's writes land together or not at all.

@@ -36,6 +36,9 @@ struct LocalBackendOptions {
     int liveRevision = 1;
     // Resolves social-login access tokens; none: every token is refused.
     std::shared_ptr<const kits::SocialLoginTokens> socialLoginTokens;
+    // The accounts carry the developer right: the client's text request may then run developer
+    // commands (a fighter grant). Off by default; without it the text and signal functions refuse.
+    bool developerRight = false;
 };
 
 class LocalBackend final : public BackendClient {
@@ -134,6 +137,8 @@ public:
     CloudScriptFunctions& Functions() { return functions_; }
     PlayerDatabase& Database() { return *database_; }
     const TitleData& Title() const { return title_; }
+    void SetDeveloperRight(bool on) { options_.developerRight = on; }
+    bool DeveloperRight() const { return options_.developerRight; }
     // Items granted to the player by id, as a new account gets them; answers the stored instances.
     std::vector<ItemInstance> GrantItems(const std::string& playerId,
                                          const std::vector<std::string>& itemIds);

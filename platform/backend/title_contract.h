@@ -293,6 +293,11 @@ namespace requests {
 inline constexpr const char* kTextFunction = "sendClientText";
 inline constexpr const char* kTextMember = "text";
 inline constexpr const char* kSignalFunction = "sendClientSignal";
+// A developer account's text request that grants a fighter: the prefix, then the fighter's metadata id
+// in decimal (the catalog's "Fighter" item whose custom data names that id).
+inline constexpr const char* kGrantFighterCommand = "grantFighter ";
+inline constexpr const char* kFighterItemClass = "Fighter";
+inline constexpr const char* kFighterMetadataId = "metadataId";
 }  // namespace requests
 // The shop purchase: count, price, currency code and the offer's catalog item id; the answer is the
 // list of granted items.

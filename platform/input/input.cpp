@@ -38,6 +38,8 @@ struct State {
     int touchButton = -1;
     bool mouseAsTouch = false;
     Vector2 mouse, pendingMouse;
+    Vector2 mouseDelta;  // this frame's movement
+    bool cursorVisible = true;
     std::set<std::string, std::less<>> keysHeld, keysDown, keysUp, pendingKeyDown, pendingKeyUp;
     std::vector<Touch> reported;
 };
@@ -115,6 +117,7 @@ void applyMouse(float deltaSeconds) {
         s.pendingMouseDown[b] = s.pendingMouseUp[b] = false;
     }
     s.mouse = s.pendingMouse;
+    s.mouseDelta = {s.mouse.x - before.x, s.mouse.y - before.y};
 
     s.reported.clear();
     for (const Finger& f : s.fingers) s.reported.push_back(f.touch);
@@ -212,6 +215,19 @@ void Input::AdvanceFrame(float deltaSeconds) {
     applyTouches(deltaSeconds);
     applyMouse(deltaSeconds);
     applyKeys();
+}
+
+float Input::GetAxis(std::string_view name) {
+    if (name == kMouseXAxis) return state().mouseDelta.x * kMouseAxisPerPixel;
+    if (name == kMouseYAxis) return state().mouseDelta.y * kMouseAxisPerPixel;
+    return 0.0f;
+}
+
+bool Cursor::visible() {
+    return state().cursorVisible;
+}
+void Cursor::setVisible(bool visible) {
+    state().cursorVisible = visible;
 }
 
 void Input::Reset() {

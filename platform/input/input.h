@@ -26,6 +26,12 @@ public:
     static bool mouseAsTouch();
     static void SetMouseAsTouch(bool on);
 
+    // The mouse axes: this frame's movement in pixels times the axis sensitivity; any other name is 0.
+    static constexpr const char* kMouseXAxis = "Mouse X";
+    static constexpr const char* kMouseYAxis = "Mouse Y";
+    static constexpr float kMouseAxisPerPixel = 0.1f;
+    static float GetAxis(std::string_view name);
+
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
@@ -35,6 +41,13 @@ public:
     static void AdvanceFrame(float deltaSeconds);
     // Forgets every touch, button, key and pending injection.
     static void Reset();
+};
+
+// The pointer's visibility as the game asks for it (there is no pointer to draw); shown at start.
+class Cursor {
+public:
+    static bool visible();
+    static void setVisible(bool visible);
 };
 
 // What tests and the input script feed in; it takes effect at the next frame.

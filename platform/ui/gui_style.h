@@ -26,6 +26,8 @@ struct GUIStyle {
 struct GUISkin {
     GUIStyle label{13, {2, 2, 2, 2}};
     GUIStyle button{13, {6, 6, 3, 3}, 0.0f, 0.0f, false};
+    GUIStyle toggle{13, {15, 0, 3, 3}, 0.0f, 0.0f, false};
+    GUIStyle horizontalSlider{13, {0, 0, 3, 3}, 0.0f, 12.0f, false};
 };
 
 }  // namespace platform

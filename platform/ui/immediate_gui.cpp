@@ -6,6 +6,7 @@
 
 #include "platform/core/player_loop_hooks.h"
 #include "platform/core/screen.h"
+#include "platform/input/input.h"
 
 namespace platform {
 namespace {
@@ -18,16 +19,29 @@ struct LayoutFrame {
     bool horizontal = false;
 };
 
+// The window whose contents are being drawn.
+struct WindowFrame {
+    int id = 0;
+    Rect rect;
+};
+
+constexpr float kWindowTitleHeight = 20.0f;
+
 struct PassState {
     std::map<int, ImmediateGui::OnGui> requests;
     int nextId = 1;
     std::vector<GuiCommand> recording;
     std::vector<GuiCommand> last;
     std::set<std::string> pressesForNext, pressesNow;
+    std::map<std::string, float> slidersForNext, slidersNow;
+    std::vector<WindowFrame> windows;
+    int draggedWindow = 0;  // 0: none
+    Vector2 dragFrom;
     std::vector<Vector2> groupOffsets{{0.0f, 0.0f}};
     std::vector<LayoutFrame> layout;
     GUISkin skin;
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
+    Color contentColor{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
 PassState& pass() {
@@ -39,13 +53,27 @@ Vector2 offset() {
     return pass().groupOffsets.back();
 }
 
-void record(GuiCommand::Kind kind, const Rect& rect, std::string_view text = {}, int fontSize = 0) {
+Color tinted() {
+    const Color& a = pass().color;
+    const Color& b = pass().contentColor;
+    return Color(a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a);
+}
+
+void record(GuiCommand::Kind kind, const Rect& rect, std::string_view text = {}, int fontSize = 0,
+            float value = 0.0f) {
     const Vector2 o = offset();
     pass().recording.push_back({kind,
                                 {rect.x + o.x, rect.y + o.y, rect.width, rect.height},
                                 std::string(text),
-                                pass().color,
-                                fontSize});
+                                tinted(),
+                                fontSize,
+                                value});
+}
+
+// The mouse in GUI pixels (from the top left).
+Vector2 mouseInGui() {
+    const Vector3 mouse = Input::mousePosition();
+    return {mouse.x, static_cast<float>(Screen::height()) - mouse.y};
 }
 
 LayoutFrame& frame() {
@@ -77,8 +105,13 @@ float layoutWidth(const GUIStyle& style, std::string_view text) {
     return frame().area.width - frame().cursorX;
 }
 
-bool pressed(std::string_view caption) {
-    return pass().pressesNow.contains(std::string(caption));
+// Pressed by caption, or by the left button going down on the control this frame. The rectangle is
+// local to the current group.
+bool pressed(std::string_view caption, const Rect& rect) {
+    if (pass().pressesNow.contains(std::string(caption))) return true;
+    if (!Input::GetMouseButtonDown(0)) return false;
+    const Vector2 o = offset();
+    return Rect(rect.x + o.x, rect.y + o.y, rect.width, rect.height).Contains(mouseInGui());
 }
 
 const int kPassHook = PlayerLoopHooks::Add(PlayerLoopStage::AfterLateUpdate, [](float) {
@@ -103,14 +136,20 @@ void ImmediateGui::RunPass() {
     s.recording.clear();
     s.pressesNow = std::move(s.pressesForNext);
     s.pressesForNext.clear();
+    s.slidersNow = std::move(s.slidersForNext);
+    s.slidersForNext.clear();
     s.color = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    s.contentColor = Color(1.0f, 1.0f, 1.0f, 1.0f);
+    if (s.draggedWindow != 0 && !Input::GetMouseButton(0)) s.draggedWindow = 0;
     const auto requests = s.requests;  // a callback may cancel itself
     for (const auto& [id, callback] : requests) {
         s.groupOffsets = {{0.0f, 0.0f}};
         s.layout.clear();
+        s.windows.clear();
         callback();
     }
     s.pressesNow.clear();
+    s.slidersNow.clear();
     s.last = std::move(s.recording);
     s.recording.clear();
 }
@@ -130,6 +169,10 @@ void ImmediateGui::PressButton(std::string caption) {
     pass().pressesForNext.insert(std::move(caption));
 }
 
+void ImmediateGui::SetSlider(std::string caption, float value) {
+    pass().slidersForNext[std::move(caption)] = value;
+}
+
 void ImmediateGui::Reset() {
     pass() = PassState{};
 }
@@ -146,6 +189,33 @@ void GUI::setColor(const Color& color) {
     pass().color = color;
 }
 
+Color GUI::contentColor() {
+    return pass().contentColor;
+}
+
+void GUI::setContentColor(const Color& color) {
+    pass().contentColor = color;
+}
+
+void GUI::DragWindow(const Rect& strip) {
+    PassState& s = pass();
+    if (s.windows.empty()) return;
+    WindowFrame& window = s.windows.back();
+    const Vector2 mouse = mouseInGui();
+    if (s.draggedWindow == 0 && Input::GetMouseButtonDown(0)) {
+        const Rect handle(window.rect.x + strip.x, window.rect.y + strip.y, strip.width, strip.height);
+        if (handle.Contains(mouse)) {
+            s.draggedWindow = window.id;
+            s.dragFrom = mouse;
+            return;
+        }
+    }
+    if (s.draggedWindow != window.id || !Input::GetMouseButton(0)) return;
+    window.rect.x += mouse.x - s.dragFrom.x;
+    window.rect.y += mouse.y - s.dragFrom.y;
+    s.dragFrom = mouse;
+}
+
 void GUI::Label(const Rect& rect, std::string_view text) {
     Label(rect, text, skin().label);
 }
@@ -156,7 +226,7 @@ void GUI::Label(const Rect& rect, std::string_view text, const GUIStyle& style) 
 
 bool GUI::Button(const Rect& rect, std::string_view text) {
     record(GuiCommand::Kind::Button, rect, text, skin().button.fontSize);
-    return pressed(text);
+    return pressed(text, rect);
 }
 
 void GUI::BeginGroup(const Rect& rect) {
@@ -228,12 +298,54 @@ bool GUILayout::Button(std::string_view text, const GUIStyle& style) {
     const float width = layoutWidth(style, text);
     const Rect rect = place(width, style.CalcHeight(text, width));
     record(GuiCommand::Kind::Button, rect, text, style.fontSize);
-    return pressed(text);
+    return pressed(text, rect);
 }
 
 void GUILayout::Space(float pixels) {
     const Rect rect = frame().horizontal ? place(pixels, 0.0f) : place(0.0f, pixels);
     record(GuiCommand::Kind::Space, rect);
+}
+
+bool GUILayout::Toggle(bool value, std::string_view text) {
+    return Toggle(value, text, true);
+}
+
+bool GUILayout::Toggle(bool value, std::string_view text, bool stretchWidth) {
+    const GUIStyle& style = GUI::skin().toggle;
+    const float width = stretchWidth ? layoutWidth(style, text) : style.CalcWidth(text);
+    const Rect rect = place(width, style.CalcHeight(text, width));
+    const bool result = pressed(text, rect) ? !value : value;
+    record(GuiCommand::Kind::Toggle, rect, text, style.fontSize, result ? 1.0f : 0.0f);
+    return result;
+}
+
+float GUILayout::HorizontalSlider(float value, float min, float max, std::string_view caption) {
+    const GUIStyle& style = GUI::skin().horizontalSlider;
+    const float width = layoutWidth(style, caption);
+    const Rect rect = place(width, style.CalcHeight(caption, width));
+    float result = value;
+    if (const auto set = pass().slidersNow.find(std::string(caption)); set != pass().slidersNow.end())
+        result = set->second;
+    const float low = std::min(min, max), high = std::max(min, max);
+    result = std::clamp(result, low, high);
+    record(GuiCommand::Kind::Slider, rect, caption, style.fontSize, result);
+    return result;
+}
+
+Rect GUILayout::Window(int id, const Rect& rect, const WindowFunction& contents, std::string_view title) {
+    PassState& s = pass();
+    record(GuiCommand::Kind::Window, rect, title);
+    s.windows.push_back({id, rect});
+    s.layout.push_back({Rect(rect.x, rect.y + kWindowTitleHeight, rect.width,
+                             std::max(0.0f, rect.height - kWindowTitleHeight))});
+    const std::size_t depth = s.layout.size();
+    if (contents) contents(id);
+    // Contents that left groups open must not leak into what follows the window.
+    while (s.layout.size() >= depth && s.layout.size() > 1) s.layout.pop_back();
+    const Rect moved = s.windows.back().rect;
+    s.windows.pop_back();
+    record(GuiCommand::Kind::EndWindow, {});
+    return moved;
 }
 
 }  // namespace platform

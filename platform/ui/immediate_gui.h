@@ -28,13 +28,18 @@ struct GuiCommand {
         EndScrollView,
         BeginHorizontal,
         EndHorizontal,
-        Space
+        Space,
+        Window,  // the window's rectangle and title; its contents follow up to EndWindow
+        EndWindow,
+        Toggle,  // value: 1 on, 0 off
+        Slider   // value: the slider's value
     };
     Kind kind = Kind::Label;
     Rect rect;  // in screen pixels from the top left, the group offsets applied
     std::string text;
-    Color color;
+    Color color;  // the content colour
     int fontSize = 0;
+    float value = 0.0f;
 };
 
 class ImmediateGui {
@@ -49,8 +54,10 @@ public:
     // What the last pass drew.
     static const std::vector<GuiCommand>& LastPass();
     static std::vector<GuiCommand> LastPass(GuiCommand::Kind kind);
-    // The button with this caption reports a press in the next pass.
+    // The button with this caption reports a press in the next pass; a toggle of that caption flips.
     static void PressButton(std::string caption);
+    // The slider with this caption reports the value in the next pass.
+    static void SetSlider(std::string caption, float value);
     // Forgets requests, presses and the recorded pass.
     static void Reset();
 };
@@ -60,6 +67,13 @@ public:
     static GUISkin& skin();
     static Color color();
     static void setColor(const Color& color);
+    // The colour of texts; drawn commands record it. White at the start of a pass.
+    static Color contentColor();
+    static void setContentColor(const Color& color);
+
+    // Inside a window's contents: a mouse press in this strip (window-relative) drags the window while
+    // the left button stays down. The window call returns the moved rectangle.
+    static void DragWindow(const Rect& strip);
 
     static void Label(const Rect& rect, std::string_view text);
     static void Label(const Rect& rect, std::string_view text, const GUIStyle& style);
@@ -81,6 +95,15 @@ public:
     static bool Button(std::string_view text);
     static bool Button(std::string_view text, const GUIStyle& style);
     static void Space(float pixels);
+    static bool Toggle(bool value, std::string_view text);
+    // Not stretched: the toggle is as wide as its text.
+    static bool Toggle(bool value, std::string_view text, bool stretchWidth);
+    static float HorizontalSlider(float value, float min, float max, std::string_view caption = {});
+
+    // A window at the rectangle, with the contents drawn by the callback (its id as argument); returns
+    // the rectangle, moved when GUI::DragWindow dragged it this pass.
+    using WindowFunction = std::function<void(int)>;
+    static Rect Window(int id, const Rect& rect, const WindowFunction& contents, std::string_view title);
 };
 
 }  // namespace platform

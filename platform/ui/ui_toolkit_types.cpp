@@ -17,6 +17,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/scroll_rect.h"
 #include "platform/ui/text.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/toggle.h"
 
 namespace platform {
@@ -54,6 +55,10 @@ void RegisterUiToolkitTypes(TypeRegistry& registry) {
             "fontSize", [](const Text& t) { return t.fontSize(); }, [](Text& t, int size) { t.setFontSize(size); });
     registry.add<Image>("Image").base<Graphic>();
     registry.add<Toggle>("Toggle").base<Behaviour>();
+    registry.add<Slider>("Slider")
+        .base<Behaviour>()
+        .field("minValue", &Slider::minValue)
+        .field("maxValue", &Slider::maxValue);
     registry.add<CanvasGroup>("CanvasGroup")
         .base<Behaviour>()
         .field("alpha", &CanvasGroup::alpha)

@@ -17,6 +17,8 @@
 #                 retry button boots again to the same panel, its quit button quits
 #   fatal         an account the local backend rejects (PROBE sets it) ends with status 3 after the
 #                 fatal-error dialog, which the run closes
+#   console       at home, key 96 shows the console, its Clear button pressed by caption empties it and
+#                 key 96 hides it again
 #   killed        while a run waits at home, a second start on its folder, --fresh, is refused with
 #                 status 2 and removes nothing of it; the run killed by SIGKILL, the next start is the
 #                 same player
@@ -242,6 +244,12 @@ elseif(CASE STREQUAL "fatal")
   if(rejected_log MATCHES "\thome\t")
     message(FATAL_ERROR "the rejected account reached home\n${rejected_log}")
   endif()
+elseif(CASE STREQUAL "console")
+  write_script(console.script "${home_wait}" "key 96" "wait 0.5" "gui Clear" "wait 0.5" "key 96" "wait 0.5" "quit")
+  run_game(console --script ${WORK}/console.script)
+  expect_status(console 0)
+  expect_in_order("${console_log}" "home" "script\t[0-9]+: key 96" "console\tshown, [1-9][0-9]* messages"
+    "script\t[0-9]+: gui Clear" "console\tcleared, [0-9]+ messages" "script\t[0-9]+: key 96" "console\thidden")
 elseif(CASE STREQUAL "killed")
   write_script(idle.script "${home_wait}" "wait 3000")
   write_script(home.script "${home_wait}" "quit")

@@ -46,6 +46,8 @@
 #include "game/data/live_event_definition.h"
 #include "game/data/wallet.h"
 #include "game/data/owned_unit_model.h"
+#include "game/boot/dev/developer_panel.h"
+#include "game/debug/console/debug_console_window.h"
 #include "game/framework/load_time_profiler.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/save_data_store.h"
@@ -59,6 +61,8 @@
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_names.h"
 #include "game/ui/ui_types.h"
+#include "platform/core/build_info.h"
+#include "platform/core/caching.h"
 #include "platform/core/clock.h"
 #include "platform/core/data_directory_lock.h"
 #include "platform/core/debug.h"
@@ -140,6 +144,7 @@ public:
         backend_ = &backend;
         Listen();
         started_ = Clock::now();
+        CreateConsole();
         platform::SceneManager::LoadScene(HeadlessGame::kStartScene);
         int status = HeadlessGame::kExitFailed;
         for (frame_ = 0; frame_ < options_.frames; ++frame_) {
@@ -293,7 +298,34 @@ private:
         return true;
     }
 
+    // The in-game console lives through every scene; the back-quote key (key 96) shows it.
+    void CreateConsole() {
+        const platform::Ref<platform::GameObject> object = platform::GameObject::Create("DebugConsole");
+        platform::Object::DontDestroyOnLoad(object.get());
+        consoleStore_ = object->AddComponent<ConsoleLogStore>();
+        console_ = object->AddComponent<DebugConsoleWindow>();
+        // The developer panel draws only while the options screen's info panel shows, and only in a
+        // development build.
+        if (platform::BuildInfo::isDebugBuild()) object->AddComponent<DeveloperPanel>();
+        platform::Caching::SetCacheFolder(options_.data / kBundleCache);
+    }
+
+    // Logs the console shown or hidden, and the messages it shows when that count falls (a Clear).
+    void WatchConsole() {
+        if (!console_ || !consoleStore_) return;
+        const bool visible = console_->visible;
+        const std::size_t count = consoleStore_->Count();
+        if (visible != consoleVisible_)
+            log_.Add("console", std::string(visible ? "shown, " : "hidden, ") + std::to_string(count) +
+                                    " messages");
+        else if (visible && count < consoleCount_)
+            log_.Add("console", "cleared, " + std::to_string(count) + " messages");
+        consoleVisible_ = visible;
+        consoleCount_ = count;
+    }
+
     void AfterFrame() {
+        WatchConsole();
         AnswerConsent();
         WatchScenes();
         WatchPages();
@@ -589,6 +621,10 @@ private:
     std::vector<std::string> pendingCaptures_;
     std::map<std::string, bool> scenes_;
     std::set<int> dialogs_;
+    platform::Ref<ConsoleLogStore> consoleStore_;
+    platform::Ref<DebugConsoleWindow> console_;
+    bool consoleVisible_ = false;
+    std::size_t consoleCount_ = 0;
     platform::Ref<platform::GameObject> liveEventPage_;
     bool liveEventShown_ = false;
     bool consentAnswered_ = false;
@@ -701,6 +737,7 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
         int status = kExitFailed;
         {
             LocalBackendHost backend(options.data, folders.world);
+            backend.backend().SetDeveloperRight(options.developer);
             BootOptions boot;
             boot.offline = options.offline;
             if (options.startMode) boot.startMode = *options.startMode;

@@ -57,6 +57,8 @@ HeadlessOptions HeadlessOptions::Parse(int argc, const char* const* argv) {
             options.noAuto = true;
         } else if (arg == "--offline") {
             options.offline = true;
+        } else if (arg == "--developer") {
+            options.developer = true;
         } else if (arg == "--start-mode") {
             const std::string text = value();
             options.startMode = Integer<int>(text, -1000, 1000);

@@ -1,6 +1,6 @@
 #pragma once
 // The headless game's command line:
-//   game [--data DIR] [--fresh] [--script FILE] [--no-auto] [--offline] [--start-mode N]
+//   game [--data DIR] [--fresh] [--script FILE] [--no-auto] [--offline] [--developer] [--start-mode N]
 //        [--start-time ISO] [--frames N] [--seed N] [--log FILE] [--capture DIR] [--quiet]
 #include <chrono>
 #include <cstdint>
@@ -15,7 +15,8 @@ struct HeadlessOptions {
     static constexpr std::int64_t kDefaultFrames = 36000;
     static constexpr std::int64_t kMaxFrames = 100'000'000;
     static constexpr const char* kUsage =
-        "usage: game [--data DIR] [--fresh] [--script FILE] [--no-auto] [--offline] [--start-mode N]\n"
+        "usage: game [--data DIR] [--fresh] [--script FILE] [--no-auto] [--offline] [--developer]\n"
+        "            [--start-mode N]\n"
         "            [--start-time ISO] [--frames N] [--seed N] [--log FILE] [--capture DIR] [--quiet]\n";
     // The engine's seeds come from one sequence started here, so a run's fights repeat; 0 takes them
     // from the system's random device, as the shipped game does.
@@ -26,6 +27,8 @@ struct HeadlessOptions {
     std::string script;  // empty: the built-in default script
     bool noAuto = false;
     bool offline = false;
+    // The local backend's accounts carry the developer right (the developer tools' server calls).
+    bool developer = false;
     std::optional<int> startMode;
     // UTC; none: now.
     std::optional<std::chrono::system_clock::time_point> startTime;

@@ -28,4 +28,21 @@ inline constexpr const char* kMaskedValue = "********";
 // Key fragments (matched without regard to case) that mark a setting as a secret.
 inline constexpr const char* kSecretKeyWords[] = {"key", "token", "id", "secret"};
 
+// The options screen's links. The addresses are the title's own pages.
+inline constexpr const char* kFirstLinkUrl = "https://www.example.com/game/terms";
+inline constexpr const char* kSecondLinkUrl = "https://www.example.com/game/privacy";
+inline constexpr const char* kThirdLinkUrl = "https://www.example.com/game/help";
+inline constexpr const char* kLinkDialog = "CreditsDialog";
+// The support mail: the address is the application settings' "supportEmailAddress".
+inline constexpr const char* kSupportMailLog = "OptionsMainPanel: opening the support mail";
+inline constexpr const char* kSupportMailSubject = "Support request";
+inline constexpr const char* kSupportMailBodyStart = "\n\n\n----\nPlayer id: ";
+inline constexpr const char* kSupportMailBodyVersion = "\nVersion: ";
+inline constexpr const char* kSupportMailFormat = "mailto:{0}?subject={1}&body={2}";
+// The engine's URL escape writes a space as "+", which mail clients show as it stands.
+inline constexpr const char* kEscapedSpace = "+";
+inline constexpr const char* kEscapedSpaceForMail = "%20";
+// The info panel's row of the player's inventory size, added to the settings table.
+inline constexpr const char* kInventorySizeKey = "inventorySize";
+
 }  // namespace SettingsNames

@@ -1,12 +1,12 @@
 #pragma once
 // The two pages of the settings screen, on the screen's object.
 #include "game/framework/base_behaviour.h"
-#include "game/ui/settings/debug_info_page.h"
-#include "game/ui/settings/settings_main_page.h"
+#include "game/ui/settings/options_info_panel.h"
+#include "game/ui/settings/options_main_panel.h"
 #include "platform/core/object.h"
 
 class SettingsPages : public BaseBehaviour {
 public:
-    platform::Ref<SettingsMainPage> MainPage;
-    platform::Ref<DebugInfoPage> DebugPage;
+    platform::Ref<OptionsMainPanel> MainPage;
+    platform::Ref<OptionsInfoPanel> DebugPage;
 };

@@ -47,8 +47,8 @@ void SettingsScreenController::OnActivated() {
 
 void SettingsScreenController::OnDeactivated() {
     ViewController::OnDeactivated();
-    SettingsMainPage* const main = Pages ? Pages->MainPage.get() : nullptr;
-    DebugInfoPage* const debug = Pages ? Pages->DebugPage.get() : nullptr;
+    OptionsMainPanel* const main = Pages ? Pages->MainPage.get() : nullptr;
+    OptionsInfoPanel* const debug = Pages ? Pages->DebugPage.get() : nullptr;
     Remove(main ? main->DebugButton : nullptr, debugListener_);
     Remove(main ? main->GameCenterButton : nullptr, gameCenterListener_);
     Remove(debug ? debug->BackButton : nullptr, backListener_);
@@ -63,8 +63,8 @@ void SettingsScreenController::OnEnter(bool changed) {
     if (ViewStack) ViewStack->ShowKeepingOthers(SettingsNames::kStatusPanel, nullptr);
     ShowMainPage();
     if (!Pages) return;
-    if (SettingsMainPage* const main = Pages->MainPage.get()) {
-        main->SetupOnce();
+    if (OptionsMainPanel* const main = Pages->MainPage.get()) {
+        main->Init();
         // Listeners of an earlier entry go first: each button runs its action once a click.
         Remove(main->DebugButton, debugListener_);
         Remove(main->GameCenterButton, gameCenterListener_);
@@ -72,10 +72,10 @@ void SettingsScreenController::OnEnter(bool changed) {
         if (main->GameCenterButton)
             gameCenterListener_ = main->GameCenterButton->AddListener([this] { OpenGameCenter(); });
     }
-    if (DebugInfoPage* const debug = Pages->DebugPage.get()) {
+    if (OptionsInfoPanel* const debug = Pages->DebugPage.get()) {
         Remove(debug->BackButton, backListener_);
         if (debug->BackButton) backListener_ = debug->BackButton->AddListener([this] { ShowMainPage(); });
-        debug->FillOnce();
+        debug->Init();
     }
 }
 
@@ -102,8 +102,8 @@ void SettingsScreenController::OpenGameCenter() {
 
 void SettingsScreenController::GoHome() {
     if (ViewStack) ViewStack->Show(SettingsNames::kHomeView, true, nullptr);
-    SettingsMainPage* const main = Pages ? Pages->MainPage.get() : nullptr;
-    DebugInfoPage* const debug = Pages ? Pages->DebugPage.get() : nullptr;
+    OptionsMainPanel* const main = Pages ? Pages->MainPage.get() : nullptr;
+    OptionsInfoPanel* const debug = Pages ? Pages->DebugPage.get() : nullptr;
     Remove(main ? main->DebugButton : nullptr, debugListener_);
     Remove(debug ? debug->BackButton : nullptr, backListener_);
 }

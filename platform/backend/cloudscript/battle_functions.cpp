@@ -14,6 +14,7 @@
 #include "platform/backend/player_database.h"
 #include "platform/backend/record_json.h"
 #include "platform/backend/title_contract.h"
+#include "platform/backend/title_data.h"
 #include "platform/core/time.h"
 
 namespace platform::backend {
@@ -157,18 +158,51 @@ Json BattleFunctions::ProcessGranted(CloudScriptContext& context, const Json& pa
     return ItemGrants::Records(held);
 }
 
+void BattleFunctions::RequireDeveloper(const CloudScriptContext& context, const char* function) {
+    if (!context.Developer)
+        throw CloudScriptFailure("AccessDenied", kNotDeveloper, std::string("at ") + function);
+}
+
+Json BattleFunctions::ClientText(CloudScriptContext& context, const Json& parameter) {
+    const char* function = title_contract::requests::kTextFunction;
+    const std::string text =
+        CloudScriptParameter::Text(parameter, title_contract::requests::kTextMember, function, kBadParameter);
+    RequireDeveloper(context, function);
+    const std::string_view prefix = title_contract::requests::kGrantFighterCommand;
+    if (text.rfind(prefix, 0) != 0) return Json::object();
+    const std::string id = text.substr(prefix.size());
+    const bool digits = !id.empty() && id.size() <= 9 &&
+                        id.find_first_not_of("0123456789") == std::string::npos;
+    if (!digits) CloudScriptParameter::Refuse(function, kBadParameter + std::string(title_contract::requests::kTextMember));
+    const std::vector<CatalogItem>* catalog = context.Title.Catalog(context.Title.DefaultCatalogVersion());
+    if (catalog) {
+        for (const CatalogItem& item : *catalog) {
+            if (item.ItemClass != title_contract::requests::kFighterItemClass) continue;
+            const Json data = Json::parse(item.CustomData, nullptr, false);
+            if (!data.is_object() || !data.contains(title_contract::requests::kFighterMetadataId)) continue;
+            const Json& metadata = data[title_contract::requests::kFighterMetadataId];
+            const std::string value = metadata.is_string() ? metadata.get<std::string>()
+                                      : metadata.is_number_integer() ? std::to_string(metadata.get<long long>())
+                                                                     : std::string();
+            if (value != id) continue;
+            return ItemGrants::Records(
+                ItemGrants::Grant(context.Database, context.Title, context.PlayerId, {item.ItemId}));
+        }
+    }
+    throw CloudScriptFailure("InvalidArguments", kNoSuchFighter + id, std::string("at ") + function);
+}
+
 void BattleFunctions::Register(CloudScriptFunctions& functions) {
     functions.Add(battle::kHealthFunction, &BattleFunctions::SyncHealth);
     functions.Add(battle::kResultFunction, &BattleFunctions::SubmitResult);
     functions.Add(battle::kGrantedFunction, &BattleFunctions::ProcessGranted);
-    // The client's text request and signal are only acknowledged; a text request must carry its text.
-    functions.Add(title_contract::requests::kTextFunction, [](CloudScriptContext&, const Json& parameter) {
-        CloudScriptParameter::Text(parameter, title_contract::requests::kTextMember,
-                                   title_contract::requests::kTextFunction, kBadParameter);
+    // The client's text request and signal are developer tools: an account without the developer right
+    // gets a script error. A developer's text is a grant command, or only acknowledged.
+    functions.Add(title_contract::requests::kTextFunction, &BattleFunctions::ClientText);
+    functions.Add(title_contract::requests::kSignalFunction, [](CloudScriptContext& context, const Json&) {
+        RequireDeveloper(context, title_contract::requests::kSignalFunction);
         return Json::object();
     });
-    functions.Add(title_contract::requests::kSignalFunction,
-                  [](CloudScriptContext&, const Json&) { return Json::object(); });
 }
 
 }  // namespace platform::backend

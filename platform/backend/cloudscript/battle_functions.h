@@ -15,6 +15,8 @@ public:
     static constexpr const char* kNoModePart = "the battle result lacks the part of its mode ";
     static constexpr const char* kNotGranted = "the player holds no granted item ";
     static constexpr const char* kHealth = "fighterHealth";
+    static constexpr const char* kNotDeveloper = "the account carries no developer right";
+    static constexpr const char* kNoSuchFighter = "the catalog holds no fighter with metadata id ";
 
     // Parameters: match type, fighter instance id, hit points (0 or more). Stores and answers the
     // fighter's health.
@@ -27,7 +29,13 @@ public:
     // Parameter: the granted records. Answers them as the player's inventory holds them.
     static nlohmann::ordered_json ProcessGranted(CloudScriptContext& context,
                                                  const nlohmann::ordered_json& parameter);
+    // Parameter: the text. A developer's grant command grants the fighter and answers the granted
+    // records; any other text of a developer is acknowledged.
+    static nlohmann::ordered_json ClientText(CloudScriptContext& context, const nlohmann::ordered_json& parameter);
     static void Register(CloudScriptFunctions& functions);
+
+private:
+    static void RequireDeveloper(const CloudScriptContext& context, const char* function);
 };
 
 }  // namespace platform::backend

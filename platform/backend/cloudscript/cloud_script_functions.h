@@ -23,6 +23,8 @@ struct CloudScriptContext {
     const TitleData& Title;
     int Revision;
     const ReceiptValidator* Receipts = nullptr;
+    // The account carries the developer right (a local-backend setting).
+    bool Developer = false;
 };
 
 // Thrown by a function to answer a script error.

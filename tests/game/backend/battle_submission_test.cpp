@@ -381,6 +381,7 @@ namespace {
 
 // The small requests send once, without retry, and drop their errors.
 TEST_F(BattleSubmissionTest, ATextRequestCallsDoneOnlyWhenTheServerAnswered) {
+    backend->SetDeveloperRight(true);
     int done = 0;
     api->SendTextRequest("hello", [&] { ++done; });
     TickUntil([&] { return done == 1; });
@@ -395,6 +396,14 @@ TEST_F(BattleSubmissionTest, ATextRequestCallsDoneOnlyWhenTheServerAnswered) {
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(serverErrors.empty());
     EXPECT_EQ(Only(Calls(), {ApiService::kTextFunction, ApiService::kSignalFunction}).size(), 3u);
+}
+
+TEST_F(BattleSubmissionTest, WithoutTheDeveloperRightATextRequestIsRefusedAndDoneNeverRuns) {
+    int done = 0;
+    api->SendTextRequest("hello", [&] { ++done; });
+    TickUntil([&] { return Only(Calls(), {ApiService::kTextFunction}).size() == 1; });
+    for (int i = 0; i < 10; ++i) tick();
+    EXPECT_EQ(done, 0);
 }
 
 TEST_F(BattleSubmissionTest, RefreshIfAskedRefreshesOnlyWhenAsked) {

@@ -69,6 +69,9 @@ class BootReportsTest : public platform::testing::RuntimeTest,
                         public ::testing::WithParamInterface<BootCase> {
 protected:
     BootReportsTest() {
+        // What an earlier test left registered would answer the lookups in place of these.
+        ServiceLocator::Clear();
+        MessageHub::Cleanup();
         ServiceLocator::Register(balances);
         ServiceLocator::Register(segments);
         ServiceLocator::Register(transport);
@@ -206,6 +209,7 @@ TEST_F(DeferredWaitsTest, DeferredWaitsOfOneReasonAddUpInTheLoadTimes) {
     EXPECT_EQ(controller->DeferredWaits().at("inventory read"), 1683);
 
     controller->Sequence()->Finish();
+    ASSERT_FALSE(services->tracker->Queue.empty());
     const auto times = nlohmann::json::parse(services->tracker->Queue.back()->Payload);
     const auto timings = nlohmann::json::parse(times["TimingsJson"].get<std::string>());
     EXPECT_EQ(timings["inventory read"], 1683);

@@ -11,7 +11,7 @@
 #include "game/ui/rect_transform_holder.h"
 #include "game/ui/screen_holders.h"
 #include "game/ui/service_screen.h"
-#include "game/ui/settings/settings_main_page.h"
+#include "game/ui/settings/options_main_panel.h"
 #include "game/ui/settings/settings_names.h"
 #include "game/ui/settings/shortcut_list_view.h"
 #include "game/ui/state_label_view.h"
@@ -84,7 +84,7 @@ TEST_F(MenuComponentsTest, TheShortcutScreenShowsAloneOnItsFirstTab) {
 
 TEST_F(MenuComponentsTest, TheMainPageWritesTheSettingsVersionOnce) {
     const Ref<GameObject> page = GameObject::Create("Main");
-    const Ref<SettingsMainPage> main = page->AddComponent<SettingsMainPage>();
+    const Ref<OptionsMainPanel> main = page->AddComponent<OptionsMainPanel>();
     main->VersionText = page->AddComponent<platform::Text>();
     main->SetupOnce();
     EXPECT_EQ(main->VersionText->text(), "Ver. " + std::string(AppSettingsBase::kDefaultVersion));

@@ -50,7 +50,7 @@ TEST_F(MenuDocumentsTest, TheSettingsDocumentSwitchesItsPagesAndFillsTheDebugRow
     EXPECT_EQ(&pages->MainPage->gameObject().transform().parent()->gameObject(), view.get());
     controller->ViewStack = nullptr;
 
-    pages->DebugPage->FillOnce({{"buildNumber", "12"}, {"sessionToken", "t"}});
+    pages->DebugPage->Init({{"buildNumber", "12"}, {"sessionToken", "t"}});
     controller->OnEnter(true);
     EXPECT_EQ(pages->MainPage->VersionText->text().rfind("Ver. ", 0), 0u);
     pages->MainPage->DebugButton->Click();

@@ -28,11 +28,11 @@ protected:
         screen = platform::GameObject::Create("Settings");
         pages = screen->AddComponent<SettingsPages>();
         auto main = platform::GameObject::Create("Main");
-        pages->MainPage = main->AddComponent<SettingsMainPage>();
+        pages->MainPage = main->AddComponent<OptionsMainPanel>();
         pages->MainPage->DebugButton =
             platform::GameObject::Create("Debug")->AddComponent<platform::Button>();
         auto debug = platform::GameObject::Create("DebugPage");
-        pages->DebugPage = debug->AddComponent<DebugInfoPage>();
+        pages->DebugPage = debug->AddComponent<OptionsInfoPanel>();
         pages->DebugPage->BackButton = platform::GameObject::Create("Back")->AddComponent<platform::Button>();
         auto rowObject = platform::GameObject::Create("Row");
         pages->DebugPage->RowTemplate = rowObject->AddComponent<KeyValueRow>();
@@ -62,7 +62,7 @@ TEST_F(SettingsScreenTest, AReleaseBuildNeverShowsOrFillsTheDebugPage) {
     controller->ShowDebugPage();
     EXPECT_FALSE(DebugShown());
     EXPECT_TRUE(pages->MainPage->gameObject().activeSelf());
-    pages->DebugPage->FillOnce({{"buildNumber", "12"}});
+    pages->DebugPage->Init({{"buildNumber", "12"}});
     EXPECT_TRUE(pages->DebugPage->get_Rows().empty());
 }
 
@@ -75,7 +75,7 @@ TEST_F(SettingsScreenTest, ADevelopmentBuildShowsTheRowsWithSecretsMasked) {
     pages->DebugPage->BackButton->Click();
     EXPECT_FALSE(DebugShown());
 
-    pages->DebugPage->FillOnce({{"appsFlyerDevKey", "abc"},
+    pages->DebugPage->Init({{"appsFlyerDevKey", "abc"},
                                 {"buildNumber", "12"},
                                 {"calendarAccessToken", "t"},
                                 {"hockeyAppId", "h"},
@@ -93,7 +93,7 @@ struct MaskCase {
 class DebugValueMaskTest : public testing::TestWithParam<MaskCase> {};
 
 TEST_P(DebugValueMaskTest, ValuesOfSecretKeysAreMasked) {
-    EXPECT_EQ(DebugInfoPage::ShownValue(GetParam().key, GetParam().value), GetParam().shown);
+    EXPECT_EQ(OptionsInfoPanel::ShownValue(GetParam().key, GetParam().value), GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DebugValueMaskTest,
@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, DebugValueMaskTest,
 
 TEST_F(SettingsScreenTest, TheFirstFillMakesARowPerSettingInADevelopmentBuild) {
     platform::BuildInfo::setDebugBuildForTests(true);
-    pages->DebugPage->FillOnce({{"buildNumber", "12"}, {"playfabTitleId", "9F"}});
+    pages->DebugPage->Init({{"buildNumber", "12"}, {"playfabTitleId", "9F"}});
     const auto& rows = pages->DebugPage->get_Rows();
     ASSERT_EQ(rows.size(), 2u);
     ASSERT_TRUE(rows[0] && rows[1]);
@@ -115,7 +115,7 @@ TEST_F(SettingsScreenTest, TheFirstFillMakesARowPerSettingInADevelopmentBuild) {
     EXPECT_EQ(rows[0]->ValueText->text(), "12");
     EXPECT_EQ(rows[1]->KeyText->text(), "playfabTitleId");
     EXPECT_EQ(rows[1]->ValueText->text(), SettingsNames::kMaskedValue);
-    EXPECT_TRUE(pages->DebugPage->get_Filled());
+    EXPECT_TRUE(pages->DebugPage->get_Initialised());
 }
 
 TEST_F(SettingsScreenTest, TheDevelopmentOnlyViewFollowsTheBuildAndTheCloserAsksForOwnedItems) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/screen.h"
+#include "platform/input/input.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -83,6 +85,101 @@ TEST_F(ImmediateGuiTest, GroupsOffsetAndLayoutsStackTheirControls) {
     EXPECT_EQ(buttons[0].rect.y, 39.0f);
     EXPECT_EQ(buttons[1].rect.x, 80.0f) << "side by side";
     EXPECT_EQ(labels[2].rect.y, 39.0f + buttons[0].rect.height);
+}
+
+// A window that redraws at the rectangle it returned, as a window component keeps it.
+struct DraggableWindow {
+    Rect rect{20, 20, 400, 300};
+    int id = 0;
+    void Request() {
+        id = ImmediateGui::Request([this] {
+            rect = GUILayout::Window(7, rect, [](int) {
+                GUILayout::Label("inside");
+                GUI::DragWindow({0, 0, 10000, 20});
+            }, "Console");
+        });
+    }
+};
+
+TEST_F(ImmediateGuiTest, AWindowRecordsItsTitleAndLaysItsContentsOutBelowTheTitle) {
+    DraggableWindow window;
+    window.Request();
+    tick();
+    const auto windows = ImmediateGui::LastPass(Kind::Window);
+    ASSERT_EQ(windows.size(), 1u);
+    EXPECT_EQ(windows[0].text, "Console");
+    EXPECT_EQ(windows[0].rect, Rect(20, 20, 400, 300));
+    const auto labels = ImmediateGui::LastPass(Kind::Label);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0].rect.x, 20.0f);
+    EXPECT_EQ(labels[0].rect.y, 40.0f);
+    EXPECT_EQ(ImmediateGui::LastPass(Kind::EndWindow).size(), 1u);
+}
+
+TEST_F(ImmediateGuiTest, AMousePressOnTheDragStripMovesTheWindowWhileTheButtonIsHeld) {
+    DraggableWindow window;
+    window.Request();
+    tick();
+    const float h = static_cast<float>(Screen::height());
+    // The mouse counts from the bottom left; the strip is the window's top 20 pixels.
+    InputInjection::MouseDown(30, h - 25);
+    tick();
+    InputInjection::MouseMove(130, h - 75);
+    tick();
+    EXPECT_EQ(window.rect, Rect(120, 70, 400, 300));
+    InputInjection::MouseUp(130, h - 75);
+    tick();
+    InputInjection::MouseMove(400, h - 400);
+    tick();
+    EXPECT_EQ(window.rect, Rect(120, 70, 400, 300)) << "released: it stays where it was dropped";
+    // A press below the strip does not drag.
+    InputInjection::MouseDown(130, h - 200);
+    tick();
+    InputInjection::MouseMove(10, h - 10);
+    tick();
+    EXPECT_EQ(window.rect, Rect(120, 70, 400, 300));
+}
+
+TEST_F(ImmediateGuiTest, TogglesFlipAndSlidersTakeAValueByCaptionForTheNextPass) {
+    bool on = false;
+    float volume = 0.5f;
+    ImmediateGui::Request([&] {
+        on = GUILayout::Toggle(on, "Collapse", false);
+        volume = GUILayout::HorizontalSlider(volume, 0.0f, 1.0f, "Music");
+    });
+    tick();
+    EXPECT_FALSE(on);
+    ImmediateGui::PressButton("Collapse");
+    ImmediateGui::SetSlider("Music", 4.0f);
+    tick();
+    EXPECT_TRUE(on);
+    EXPECT_EQ(volume, 1.0f) << "clamped to the slider's range";
+    tick();
+    EXPECT_TRUE(on) << "one press flips once";
+    const auto toggles = ImmediateGui::LastPass(Kind::Toggle);
+    ASSERT_EQ(toggles.size(), 1u);
+    EXPECT_EQ(toggles[0].value, 1.0f);
+    EXPECT_LT(toggles[0].rect.width, 200.0f) << "not stretched";
+    EXPECT_EQ(ImmediateGui::LastPass(Kind::Slider)[0].value, 1.0f);
+}
+
+TEST_F(ImmediateGuiTest, TheContentColourTintsTextsAndAMouseClickPressesAButton) {
+    int presses = 0;
+    ImmediateGui::Request([&] {
+        GUI::setContentColor(Color(1, 0, 0, 1));
+        GUILayout::Label("red");
+        GUI::setContentColor(Color(1, 1, 1, 1));
+        if (GUI::Button({10, 10, 100, 30}, "Clear")) ++presses;
+    });
+    tick();
+    EXPECT_EQ(ImmediateGui::LastPass(Kind::Label)[0].color, Color(1, 0, 0, 1));
+    EXPECT_EQ(ImmediateGui::LastPass(Kind::Button)[0].color, Color(1, 1, 1, 1));
+    const float h = static_cast<float>(Screen::height());
+    InputInjection::MouseDown(50, h - 20);
+    tick();
+    InputInjection::MouseUp(50, h - 20);
+    tick();
+    EXPECT_EQ(presses, 1);
 }
 
 TEST(GuiStyle, TheHeightCountsWrappedLinesAndPadding) {
