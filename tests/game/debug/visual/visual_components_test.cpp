@@ -4,10 +4,15 @@
 #include <vector>
 
 #include "game/debug/visual/demo_log_state.h"
+#include "game/debug/visual/particle_effect_spawner.h"
 #include "game/debug/visual/procedural_mesh_builder.h"
 #include "game/debug/visual/visual_names.h"
 #include "game/framework/state_machine.h"
+#include "platform/anim/particle_system.h"
 #include "platform/core/game_object.h"
+#include "platform/core/layer_mask.h"
+#include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 #include "platform/core/time.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
@@ -131,6 +136,73 @@ TEST(DemoLogStateTest, TheMachineLogsEnteringAndLeaving) {
     StateMachine<DemoStateContext*> machine(&context, std::make_unique<DemoLogState>());
     EXPECT_TRUE(log.contains(visual_names::kDemoStateEntered));
     EXPECT_FALSE(log.contains(visual_names::kDemoStateLeft));
+}
+
+class ParticleEffectSpawnerTest : public platform::testing::RuntimeTest {
+protected:
+    ParticleEffectSpawnerTest() { platform::ParticleSystem::RegisterType(platform::TypeRegistry::instance()); }
+    // A particle prefab of one second with a renderer on a child.
+    static Ref<GameObject> MakePrefab(bool loop) {
+        const Ref<GameObject> prefab = GameObject::Create("Sparks");
+        const Ref<platform::ParticleSystem> system = prefab->AddComponent<platform::ParticleSystem>();
+        system->setDuration(1.0f);
+        system->setLoop(loop);
+        const Ref<GameObject> child = GameObject::Create("Glow");
+        child->AddComponent<platform::MeshRenderer>();
+        child->transform().SetParent(&prefab->transform());
+        return prefab;
+    }
+};
+
+TEST_F(ParticleEffectSpawnerTest, ASecondPlayReplacesTheFirstAndOnlyItsWaitCallsBack) {
+    const Ref<GameObject> owner = GameObject::Create("Gauge");
+    owner->transform().setPosition({2.0f, 0.0f, 0.0f});
+    const Ref<ParticleEffectSpawner> spawner = owner->AddComponent<ParticleEffectSpawner>();
+    spawner->prefab = MakePrefab(false);
+    spawner->destroyWhenDone = true;
+    spawner->sortingOrder = 7;
+    std::vector<int> done;
+    spawner->Play([&done] { done.push_back(1); });
+    const Ref<GameObject> first = spawner->instance;
+    ASSERT_TRUE(first);
+    EXPECT_EQ(&first->transform().parent()->gameObject(), owner.get());
+    EXPECT_EQ(first->transform().position(), (Vector3{2.0f, 0.0f, 0.0f}));
+    const int layer = platform::LayerMask::NameToLayer(visual_names::kParticleLayer);
+    EXPECT_EQ(first->layer(), layer);
+    const Ref<platform::MeshRenderer> glow = first->transform().GetChild(0).gameObject().GetComponent<platform::MeshRenderer>();
+    EXPECT_EQ(glow->sortingOrder(), 7);
+    EXPECT_EQ(glow->gameObject().layer(), layer);
+    EXPECT_TRUE(spawner->particles()->isPlaying());
+    tick(2);  // half the duration
+    spawner->Play([&done] { done.push_back(2); });
+    EXPECT_FALSE(first) << "destroyed at once";
+    const Ref<GameObject> second = spawner->instance;
+    tick(3);  // past the first play's end, before the second's
+    EXPECT_TRUE(done.empty());
+    EXPECT_TRUE(second);
+    tick(2);
+    EXPECT_EQ(done, (std::vector<int>{2}));
+    EXPECT_FALSE(second);
+}
+
+TEST_F(ParticleEffectSpawnerTest, ALoopingRunNeverEndsItselfAndWithoutAParticleSystemNothingPlays) {
+    const Ref<GameObject> owner = GameObject::Create("Aura");
+    const Ref<ParticleEffectSpawner> spawner = owner->AddComponent<ParticleEffectSpawner>();
+    spawner->prefab = MakePrefab(true);
+    spawner->destroyWhenDone = true;
+    bool called = false;
+    spawner->Play([&called] { called = true; });
+    const Ref<GameObject> looping = spawner->instance;
+    tick(12);
+    EXPECT_FALSE(called);
+    EXPECT_TRUE(looping);
+    spawner->Play();
+    EXPECT_FALSE(looping);
+    EXPECT_TRUE(spawner->instance);
+    spawner->prefab = GameObject::Create("Plain");
+    const Ref<GameObject> kept = spawner->instance;
+    spawner->Play();
+    EXPECT_EQ(spawner->instance, kept);
 }
 
 }  // namespace
