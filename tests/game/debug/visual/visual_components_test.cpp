@@ -11,12 +11,13 @@
 #include "platform/anim/particle_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layer_mask.h"
+#include "platform/core/time.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
-#include "platform/core/time.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
+#include "platform/render/render_types.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
 #include "tests/platform/core/log_capture.h"
@@ -140,7 +141,11 @@ TEST(DemoLogStateTest, TheMachineLogsEnteringAndLeaving) {
 
 class ParticleEffectSpawnerTest : public platform::testing::RuntimeTest {
 protected:
-    ParticleEffectSpawnerTest() { platform::ParticleSystem::RegisterType(platform::TypeRegistry::instance()); }
+    // Instantiate copies registered components only.
+    ParticleEffectSpawnerTest() {
+        platform::RegisterRenderTypes(platform::TypeRegistry::instance());
+        platform::ParticleSystem::RegisterType(platform::TypeRegistry::instance());
+    }
     // A particle prefab of one second with a renderer on a child.
     static Ref<GameObject> MakePrefab(bool loop) {
         const Ref<GameObject> prefab = GameObject::Create("Sparks");
@@ -169,7 +174,8 @@ TEST_F(ParticleEffectSpawnerTest, ASecondPlayReplacesTheFirstAndOnlyItsWaitCalls
     EXPECT_EQ(first->transform().position(), (Vector3{2.0f, 0.0f, 0.0f}));
     const int layer = platform::LayerMask::NameToLayer(visual_names::kParticleLayer);
     EXPECT_EQ(first->layer(), layer);
-    const Ref<platform::MeshRenderer> glow = first->transform().GetChild(0).gameObject().GetComponent<platform::MeshRenderer>();
+    const Ref<platform::MeshRenderer> glow =
+        first->transform().GetChild(0).gameObject().GetComponent<platform::MeshRenderer>();
     EXPECT_EQ(glow->sortingOrder(), 7);
     EXPECT_EQ(glow->gameObject().layer(), layer);
     EXPECT_TRUE(spawner->particles()->isPlaying());
