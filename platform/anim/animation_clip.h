@@ -36,10 +36,8 @@ public:
     // Frames per second the clip was authored at.
     float frameRate() const { return frameRate_; }
     void setFrameRate(float rate) { frameRate_ = rate > 0.0f ? rate : 60.0f; }
-    // Editor flags; kNotEditable marks clips that tools must not change.
-    static constexpr int kNotEditable = 8;
-    int hideFlags() const { return hideFlags_; }
-    void setHideFlags(int flags) { hideFlags_ = flags; }
+    // Clips that tools must not change carry this hide flag.
+    static constexpr unsigned kNotEditable = platform::kNotEditable;
     WrapMode wrapMode() const { return wrapMode_; }
     void setWrapMode(WrapMode mode) { wrapMode_ = mode; }
     bool legacy() const { return legacy_; }
@@ -54,7 +52,6 @@ private:
     float length_;
     bool loop_ = false;
     float frameRate_ = 60.0f;
-    int hideFlags_ = 0;
     bool legacy_ = false;
     WrapMode wrapMode_ = WrapMode::Default;
     std::vector<Binding> bindings_;

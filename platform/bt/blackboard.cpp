@@ -117,4 +117,20 @@ void Blackboard::Deserialize(std::string_view text) {
     variables_ = std::move(read);
 }
 
+void Blackboard::SetObject(std::string_view name, const Ref<Object>& object) {
+    for (auto& [key, value] : objects_) {
+        if (key == name) {
+            value = object;
+            return;
+        }
+    }
+    objects_.emplace_back(std::string(name), object);
+}
+
+Ref<Object> Blackboard::GetObject(std::string_view name) const {
+    for (const auto& [key, value] : objects_)
+        if (key == name) return value;
+    return nullptr;
+}
+
 }  // namespace platform::bt

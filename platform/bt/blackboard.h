@@ -9,10 +9,12 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
 #include "platform/core/component.h"
+#include "platform/core/object.h"
 
 namespace platform::bt {
 
@@ -46,6 +48,10 @@ public:
     const std::vector<Variable>& Variables() const { return variables_; }
     // Every bool variable takes the value.
     void SetAllBools(bool value);
+    // Object references (panels, scene objects, assets) kept beside the values; they have no text form.
+    void SetObject(std::string_view name, const Ref<Object>& object);
+    // None for a name never set or an object destroyed since.
+    Ref<Object> GetObject(std::string_view name) const;
 
     std::string Serialize() const;
     // Replaces every variable with the text's; BlackboardError naming the fault otherwise.
@@ -53,6 +59,7 @@ public:
 
 private:
     std::vector<Variable> variables_;
+    std::vector<std::pair<std::string, Ref<Object>>> objects_;
 };
 
 }  // namespace platform::bt

@@ -18,9 +18,6 @@ namespace platform {
 
 class Transform;
 
-// Editor display flags; the runtime keeps them and acts on none.
-enum HideFlags : unsigned { kHideNone = 0, kHideInHierarchy = 1 };
-
 enum class SendMessageOptions { RequireReceiver, DontRequireReceiver };
 
 class GameObject final : public Object {
@@ -47,9 +44,6 @@ public:
     static Ref<GameObject> FindGameObjectWithTag(std::string_view tag) { return FindWithTag(tag); }
     // Every active object with that tag, in creation order.
     static std::vector<Ref<GameObject>> FindGameObjectsWithTag(std::string_view tag);
-
-    unsigned hideFlags() const { return hideFlags_; }
-    void setHideFlags(unsigned flags) { hideFlags_ = flags; }
 
     bool activeSelf() const { return activeSelf_; }
     // Active itself and under active parents.
@@ -170,7 +164,6 @@ private:
     std::string name_;
     std::string tag_ = kUntagged;
     int layer_ = 0;
-    unsigned hideFlags_ = kHideNone;
     bool activeSelf_ = true;
     bool destroying_ = false;
     int sceneHandle_ = 0;

@@ -22,6 +22,19 @@ public:
     using std::logic_error::logic_error;
 };
 
+// Editor flags on any runtime object; the runtime keeps them and acts on none.
+enum HideFlags : unsigned {
+    kHideNone = 0,
+    kHideInHierarchy = 1,
+    kHideInInspector = 2,
+    kDontSaveInEditor = 4,
+    kNotEditable = 8,
+    kDontSaveInBuild = 16,
+    kDontUnloadUnusedAsset = 32,
+    // Kept out of saving in the editor and the build, and out of the unused-asset clean-up.
+    kDontSave = kDontSaveInEditor | kDontSaveInBuild | kDontUnloadUnusedAsset,
+};
+
 class Object {
 public:
     Object();
@@ -32,6 +45,9 @@ public:
     int GetInstanceID() const { return instanceId_; }
     // Destroy was called; the object still exists until the end of the frame.
     bool destroyPending() const { return destroyPending_; }
+
+    unsigned hideFlags() const { return hideFlags_; }
+    void setHideFlags(unsigned flags) { hideFlags_ = flags; }
 
     // Destroys the object (with a game object: its components and children) at the end of the frame.
     static void Destroy(Object* object);
@@ -102,6 +118,7 @@ private:
 
     int instanceId_;
     bool destroyPending_ = false;
+    unsigned hideFlags_ = kHideNone;
     std::shared_ptr<const void> life_;
 };
 

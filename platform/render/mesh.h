@@ -20,6 +20,7 @@ struct Mesh {
     std::vector<int> triangles;
     std::vector<Vector2> uv;
     std::vector<Color> colors;
+    std::vector<Vector3> normals;
     Bounds bounds;
     int clearCount = 0;
 
@@ -27,6 +28,9 @@ struct Mesh {
     void Clear();
     // The box around the vertices (an empty box at the origin without any).
     void RecalculateBounds();
+    // One normal a vertex: the normalised sum of the face normals of its triangles. Keeps the array's
+    // storage once it has the vertex count.
+    void RecalculateNormals();
 };
 
 }  // namespace platform

@@ -68,12 +68,34 @@ std::vector<Ref<Material>> Renderer::sharedMaterials() const {
 }
 
 void Renderer::setSharedMaterials(const std::vector<Ref<Material>>& materials) {
+    DropMoreCopies();
     sharedMaterial_ = materials.empty() ? nullptr : materials.front();
     moreMaterials_.assign(materials.empty() ? materials.end() : materials.begin() + 1, materials.end());
 }
 
+std::vector<Ref<Material>> Renderer::materials() {
+    std::vector<Ref<Material>> all;
+    if (!sharedMaterial_ && moreMaterials_.empty()) return all;
+    all.push_back(material());
+    if (!ownMoreMaterials_) {
+        for (Ref<Material>& slot : moreMaterials_)
+            if (slot) slot = Material::Create(*slot);
+        ownMoreMaterials_ = true;
+    }
+    all.insert(all.end(), moreMaterials_.begin(), moreMaterials_.end());
+    return all;
+}
+
+void Renderer::DropMoreCopies() {
+    if (ownMoreMaterials_)
+        for (const Ref<Material>& copy : moreMaterials_)
+            if (copy) Object::Destroy(copy);
+    ownMoreMaterials_ = false;
+}
+
 void Renderer::OnDestroy() {
     Forget(this);
+    DropMoreCopies();
     if (ownMaterial_) Object::Destroy(ownMaterial_);
     ownMaterial_ = nullptr;
 }

@@ -27,6 +27,9 @@ public:
     std::vector<Ref<Material>> sharedMaterials() const;
     // The first entry becomes the shared material.
     void setSharedMaterials(const std::vector<Ref<Material>>& materials);
+    // Every slot's own material: each shared one copied the first time and kept, destroyed with the
+    // renderer (the first is material()).
+    std::vector<Ref<Material>> materials();
 
     // The per-renderer values: copied out and in, so one block object can serve many renderers.
     void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
@@ -68,6 +71,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void DropMoreCopies();
+
     MaterialPropertyBlock propertyBlock_;
     Bounds localBounds_{Vector3{}, Vector3{1.0f, 1.0f, 1.0f}};
     Vector4 lightmapScaleOffset_{1.0f, 1.0f, 0.0f, 0.0f};
@@ -81,6 +86,8 @@ private:
     Ref<Material> sharedMaterial_;
     Ref<Material> ownMaterial_;
     std::vector<Ref<Material>> moreMaterials_;
+    // The further slots hold the renderer's own copies.
+    bool ownMoreMaterials_ = false;
 };
 
 // A renderer of a mesh, named after its primitive ("Sphere", "Cube", ...).

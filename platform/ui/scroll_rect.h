@@ -23,6 +23,8 @@ public:
     float verticalNormalizedPosition() const;
     void setVerticalNormalizedPosition(float position);
     bool dragging() const { return dragging_; }
+    // The content moves only while dragged here (no inertia), so there is no movement to stop.
+    void StopMovement() {}
 
     void OnBeginDrag(PointerEventData& eventData) override;
     void OnDrag(PointerEventData& eventData) override;

@@ -5,5 +5,18 @@ namespace effect_names {
 
 inline constexpr const char* kFirstTexture = "_MainTex";
 inline constexpr const char* kSecondTexture = "_SubTex";
+inline constexpr const char* kThirdTexture = "_ThirdTex";
+inline constexpr const char* kFourthTexture = "_FourthTex";
+// The scroll position handed to the shader, and the tint faded in and out.
+inline constexpr const char* kScrollValue = "_Scroll";
+inline constexpr const char* kTintColor = "_TintColor";
+// A projector's material copy is named after its source plus the suffix; a name ending in the marker
+// is a copy already.
+inline constexpr const char* kInstanceSuffix = " (Instance)";
+inline constexpr const char* kInstanceMarker = "(Instance)";
+// The UI graphic scroller's private material copy.
+inline constexpr const char* kGraphicCopySuffix = " (Scrolled)";
+inline constexpr const char* kNoMeshFilter = "WaveMeshDeformer: there is no mesh filter on this object";
+inline constexpr const char* kNoMaterialAtIndex = "MaterialOffsetLooper: the renderer has no material {0}";
 
 }  // namespace effect_names

@@ -44,6 +44,21 @@ TEST_F(BlackboardTest, SetAllBoolsLeavesTheOtherKindsAlone) {
     EXPECT_EQ(board->Get<std::int32_t>("n"), 3);
 }
 
+TEST_F(BlackboardTest, ObjectsAreHeldBesideTheValuesAndLeaveTheTextAlone) {
+    const std::string text = board->Serialize();
+    const platform::Ref<platform::GameObject> panel = platform::GameObject::Create("Panel");
+    board->SetObject("panel", panel.get());
+    EXPECT_EQ(board->GetObject("panel"), panel);
+    EXPECT_FALSE(board->GetObject("other"));
+    board->SetObject("panel", board.get());  // replaced, not added
+    EXPECT_EQ(board->GetObject("panel"), board);
+    EXPECT_EQ(board->Serialize(), text);
+    board->SetObject("gone", panel.get());
+    platform::Object::Destroy(panel);
+    tick();
+    EXPECT_FALSE(board->GetObject("gone"));
+}
+
 // Server text is outside input: only the four own kinds are made; anything else is refused whole.
 class BlackboardRefusalTest : public BlackboardTest, public ::testing::WithParamInterface<const char*> {};
 

@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_filter.h"
 #include "platform/render/primitive_prefab.h"
 #include "platform/render/shader.h"
 #include "tests/platform/core/geometry_expect.h"
@@ -42,6 +47,44 @@ TEST_F(RendererTest, ARendererColoursItsOwnMaterialWhichGoesWithIt) {
     tick();
     EXPECT_FALSE(own) << "destroyed with its object";
     EXPECT_TRUE(shared) << "a shared material stays";
+}
+
+TEST_F(RendererTest, EverySlotGetsItsOwnCopyOnceAndTheCopiesGoWithTheRenderer) {
+    Ref<GameObject> object = GameObject::Create("Slots");
+    Ref<MeshRenderer> renderer = object->AddComponent<MeshRenderer>();
+    EXPECT_TRUE(renderer->materials().empty());
+    const Ref<Material> a = Material::Create(Shader::Find("Standard"));
+    const Ref<Material> b = Material::Create(Shader::Find("Standard"));
+    renderer->setSharedMaterials({a, b});
+    const std::vector<Ref<Material>> own = renderer->materials();
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_NE(own[0], a);
+    EXPECT_NE(own[1], b);
+    EXPECT_EQ(renderer->materials()[1], own[1]) << "made once";
+    EXPECT_EQ(renderer->sharedMaterials()[1], own[1]);
+    Object::Destroy(object);
+    tick();
+    EXPECT_FALSE(own[0]);
+    EXPECT_FALSE(own[1]);
+    EXPECT_TRUE(a && b);
+}
+
+TEST_F(RendererTest, AMeshFilterCopiesItsSharedMeshOnceForItsOwn) {
+    Ref<GameObject> object = GameObject::Create("Filtered");
+    Ref<MeshFilter> filter = object->AddComponent<MeshFilter>();
+    auto shared = std::make_shared<Mesh>(std::vector<Vector3>{{0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {5, 5, 5}},
+                                         std::vector<int>{0, 2, 1, 0, 1, 9});
+    filter->setSharedMesh(shared);
+    const std::shared_ptr<Mesh> own = filter->mesh();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(filter->mesh(), own);
+    // Normals: the face's, normalised; an unused vertex has none and a triangle past the vertices is
+    // skipped.
+    own->RecalculateNormals();
+    ASSERT_EQ(own->normals.size(), 4u);
+    EXPECT_EQ(own->normals[0], (Vector3{0, 1, 0}));
+    EXPECT_EQ(own->normals[3], (Vector3{0, 0, 0}));
+    EXPECT_TRUE(shared->normals.empty());
 }
 
 TEST_F(RendererTest, ALineKeepsItsPointsAndColours) {

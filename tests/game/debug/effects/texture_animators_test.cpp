@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/debug/effects/effect_names.h"
+#include "game/debug/effects/graphic_texture_scroller.h"
 #include "game/debug/effects/material_offset_scroller.h"
 #include "game/debug/effects/sway_rotator.h"
 #include "game/debug/effects/two_sheet_flipbook.h"
@@ -11,6 +12,7 @@
 #include "platform/core/transform.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
+#include "platform/render/texture_2d.h"
 #include "platform/ui/image.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -84,6 +86,56 @@ TEST_F(TextureAnimatorsTest, TheOffsetScrollerPrefersTheRenderersMaterial) {
     EXPECT_EQ(scroller->material(), renderer->material());
     EXPECT_EQ(renderer->material()->GetTextureOffset("_MainTex"), (Vector2{0.25f, -0.5f}));
     EXPECT_EQ(image->material()->GetTextureOffset("_MainTex"), (Vector2{0.0f, 0.0f}));
+}
+
+TEST_F(TextureAnimatorsTest, TheGraphicScrollerWorksOnAFreshCopyAtEachEnable) {
+    const Ref<GameObject> object = GameObject::Create("Stripe");
+    object->SetActive(false);
+    const Ref<platform::Image> image = object->AddComponent<platform::Image>();
+    const Ref<Material> base = NewMaterial();
+    base->setName("Stripes");
+    const platform::Texture2D texture(4, 4);
+    base->SetTexture(effect_names::kFirstTexture, &texture);
+    image->setMaterial(base);
+    const Ref<GraphicTextureScroller> scroller = object->AddComponent<GraphicTextureScroller>();
+    scroller->usePrivateCopy = true;
+    scroller->scrollSpeed = {2.0f, 0.0f};
+    object->SetActive(true);
+    const Ref<Material> first = scroller->copy();
+    ASSERT_TRUE(first);
+    EXPECT_NE(first, base);
+    EXPECT_EQ(image->material(), first);
+    EXPECT_EQ(first->name(), std::string("Stripes") + effect_names::kGraphicCopySuffix);
+    EXPECT_EQ(first->hideFlags(), 52u);
+    tick(2);  // the last frame reads the time 0.5
+    EXPECT_EQ(first->GetTextureOffset(effect_names::kFirstTexture), (Vector2{1.0f, 0.0f}));
+    EXPECT_EQ(base->GetTextureOffset(effect_names::kFirstTexture), (Vector2{0.0f, 0.0f}));
+    // Disabled: the graphic has its base material back and the copy goes at the end of the frame.
+    scroller->setEnabled(false);
+    EXPECT_EQ(image->material(), base);
+    tick();
+    EXPECT_FALSE(first);
+    scroller->setEnabled(true);
+    EXPECT_TRUE(scroller->copy());
+    EXPECT_NE(scroller->copy(), first);
+    EXPECT_EQ(image->material(), scroller->copy());
+}
+
+TEST_F(TextureAnimatorsTest, TheGraphicScrollerWithoutACopyScrollsTheBaseMaterialOnlyWithATexture) {
+    const Ref<GameObject> object = GameObject::Create("Stripe");
+    const Ref<platform::Image> image = object->AddComponent<platform::Image>();
+    const Ref<Material> base = NewMaterial();
+    image->setMaterial(base);
+    const Ref<GraphicTextureScroller> scroller = object->AddComponent<GraphicTextureScroller>();
+    scroller->scrollSpeed = {0.0f, 1.0f};
+    tick(2);
+    EXPECT_EQ(base->GetTextureOffset(effect_names::kFirstTexture), (Vector2{0.0f, 0.0f}));  // no texture yet
+    const platform::Texture2D texture(2, 2);
+    base->SetTexture(effect_names::kFirstTexture, &texture);
+    tick();
+    EXPECT_FALSE(scroller->copy());
+    EXPECT_EQ(image->material(), base);
+    EXPECT_EQ(base->GetTextureOffset(effect_names::kFirstTexture), (Vector2{0.0f, 0.75f}));
 }
 
 }  // namespace
