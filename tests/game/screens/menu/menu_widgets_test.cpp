@@ -4,6 +4,9 @@
 #include <string>
 
 #include "game/screens/menu/fade_panel.h"
+#include "game/screens/menu/filter_toggle_switch.h"
+#include "game/screens/menu/keyed_child_registry.h"
+#include "game/screens/menu/pip_row.h"
 #include "game/screens/menu/menu_names.h"
 #include "game/screens/menu/progress_counter_view.h"
 #include "game/screens/menu/text_enable_view.h"
@@ -11,6 +14,7 @@
 #include "game/services/sound_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/type_registry.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -132,6 +136,72 @@ TEST_F(MenuWidgetsTest, TheCounterShowsCurrentAgainstTargetAndCompletesOnce) {
     EXPECT_FALSE(log.contains(cueLine));
     EXPECT_EQ(second, 0);
     EXPECT_EQ(done, 1);
+}
+
+// -- Small widgets --
+
+TEST_F(MenuWidgetsTest, PipsLightUpToTheCountAndAnUnlistedRowIsRebuilt) {
+    const Ref<PipRow> row = GameObject::Create("Pips")->AddComponent<PipRow>();
+    for (int i = 0; i < 3; ++i) {
+        const Ref<PipView> pip = GameObject::Create("Pip")->AddComponent<PipView>();
+        pip->OnGraphic = GameObject::Create("On")->AddComponent<platform::Image>();
+        pip->OffGraphic = GameObject::Create("Off")->AddComponent<platform::Image>();
+        row->Pips.push_back(pip);
+    }
+    // count, pips on
+    const std::vector<std::pair<int, std::vector<bool>>> cases = {
+        {0, {true, false, false}}, {-1, {false, false, false}}, {1, {true, true, false}}, {5, {true, true, true}}};
+    for (const auto& [count, on] : cases) {
+        row->SetCount(count);
+        for (std::size_t i = 0; i < on.size(); ++i) {
+            EXPECT_EQ(row->Pips[i]->OnGraphic->enabled(), on[i]) << count << " pip " << i;
+            EXPECT_EQ(row->Pips[i]->OffGraphic->enabled(), !on[i]) << count << " pip " << i;
+        }
+    }
+
+    platform::TypeRegistry::instance().add<PipView>("PipView").base<BaseBehaviour>();
+    const Ref<PipRow> unlisted = GameObject::Create("Unlisted")->AddComponent<PipRow>();
+    unlisted->Container = GameObject::Create("Container")->AddComponent<platform::CanvasGroup>();
+    unlisted->PipPrefab = GameObject::Create("PipPrefab")->AddComponent<PipView>();
+    unlisted->SetCount(2);
+    tick(1);
+    EXPECT_EQ(unlisted->Container->transform().childCount(), 3);
+    EXPECT_TRUE(unlisted->Pips.empty());
+    unlisted->SetCount(0);
+    tick(1);
+    EXPECT_EQ(unlisted->Container->transform().childCount(), 1);
+}
+
+TEST_F(MenuWidgetsTest, TheRegistryLogsAMissingKeyOnceAndKeepsItNull) {
+    const Ref<GameObject> root = GameObject::Create("Root");
+    root->SetActive(false);
+    const Ref<GameObject> child = GameObject::Create("Child");
+    child->transform().SetParent(&root->transform(), false);
+    const Ref<KeyedChild> primary = child->AddComponent<KeyedChild>();
+    const Ref<KeyedChildRegistry> registry = root->AddComponent<KeyedChildRegistry>();
+    platform::testing::LogCapture log;
+    root->SetActive(true);
+    EXPECT_EQ(log.count(platform::LogType::Error), 1u);
+    ASSERT_EQ(registry->get_Children().size(), 2u);
+    EXPECT_EQ(registry->get_Children().at(0), primary);
+    EXPECT_FALSE(registry->get_Children().at(1));
+}
+
+TEST_F(MenuWidgetsTest, AFilterSwitchStartsOffWithItsOffBehavioursEnabled) {
+    const Ref<FilterToggleSwitch> filter = GameObject::Create("Filter")->AddComponent<FilterToggleSwitch>();
+    filter->Switch = GameObject::Create("Toggle")->AddComponent<platform::Toggle>();
+    filter->Switch->setIsOn(true);
+    filter->OnBehaviourA = GameObject::Create("OnA")->AddComponent<platform::Image>();
+    filter->OnBehaviourB = GameObject::Create("OnB")->AddComponent<platform::Image>();
+    filter->OffBehaviourA = GameObject::Create("OffA")->AddComponent<platform::Image>();
+    filter->OffBehaviourB = GameObject::Create("OffB")->AddComponent<platform::Image>();
+    filter->OffBehaviourA->setEnabled(false);
+    filter->Init();
+    EXPECT_FALSE(filter->Switch->isOn());
+    EXPECT_TRUE(filter->OffBehaviourA->enabled());
+    EXPECT_TRUE(filter->OffBehaviourB->enabled());
+    EXPECT_FALSE(filter->OnBehaviourA->enabled());
+    EXPECT_FALSE(filter->OnBehaviourB->enabled());
 }
 
 }  // namespace
