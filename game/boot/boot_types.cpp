@@ -10,6 +10,7 @@
 #include "game/boot/boot_scene_controller.h"
 #include "game/boot/debug_scene_controller.h"
 #include "game/screens/cards/card_screen_types.h"
+#include "game/screens/fighters/collection_types.h"
 #include "game/screens/home/home_types.h"
 #include "game/screens/inventory/inventory_types.h"
 #include "game/screens/live_events/live_event_types.h"
@@ -32,6 +33,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterHomeTypes(registry);
     RegisterLiveEventTypes(registry);
     RegisterMatchTypes(registry);
+    RegisterCollectionStoryTypes(registry);
     RegisterCardScreenTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);
