@@ -145,21 +145,10 @@ std::vector<platform::Ref<StoryNodeView>> ChapterMapView::GetPlayableNodeViews()
         if (!node) throw std::logic_error(StoryNames::kNodeViewWithoutNode);
         if (!node->get_IsLocked() && !node->get_IsCompleted()) playable.push_back(view);
     }
-    const StoryChapter* chapter = Chapter.get();
+    // From the end, so that removing a view leaves the ones still to look at in place.
     for (std::size_t i = playable.size(); i-- > 0;) {
-        const StoryNode& node = *playable[i]->GetStoryNode();
-        if (!chapter || !node.Definition) continue;
-        bool bypassed = false;
-        for (const std::int32_t previousId : node.Definition->get_PreviousLinks()) {
-            const StoryNode* previous = chapter->FindNode(previousId);
-            if (!previous || !previous->get_IsCompleted() || !previous->Definition) continue;
-            for (const std::int32_t nextId : previous->Definition->get_NextLinks()) {
-                const StoryNode* other = chapter->FindNode(nextId);
-                if (other && other->NodeId != node.NodeId && other->get_IsCompleted()) bypassed = true;
-            }
-            if (bypassed) break;
-        }
-        if (bypassed) playable.erase(playable.begin() + static_cast<std::ptrdiff_t>(i));
+        if (StoryNodeView::FindTakenNode(Chapter.get(), *playable[i]->GetStoryNode(), true))
+            playable.erase(playable.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return playable;
 }

@@ -31,6 +31,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "tests/game/screens/match_fighters.h"
+#include "tests/game/fighter_items.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -73,16 +74,7 @@ protected:
         return unit;
     }
     static std::shared_ptr<FighterItemModel> Shards(int fighterId, int amount, int required) {
-        FighterUnlockRow unlock;
-        unlock.catalogItemId = "shard_" + std::to_string(fighterId);
-        unlock.fighterId = fighterId;
-        unlock.requiredCount = required;
-        auto definition = std::make_shared<CatalogItemDef>();
-        definition->ItemId = unlock.catalogItemId;
-        auto item = std::make_shared<CountedItemA>();
-        item->Init("s-" + std::to_string(fighterId), amount, {}, definition);
-        return std::make_shared<FighterItemModel>(std::make_shared<FighterUnlockDefinition>(unlock),
-                                                  MasterDataStore::Instance().Fighters.TryGet(fighterId), item);
+        return fighter_items::Shards(fighterId, amount, required);
     }
 
     Ref<UnitCollectionItemView> ItemView() {
@@ -230,6 +222,7 @@ TEST_F(CollectionListTest, TheGroupsAreOwnedThenItemFightersThenPreviewsEachInIt
     store.FighterItems.Add(Shards(6, 5, 10));  // progress 0.5
     store.FighterItems.Add(Shards(5, 2, 10));  // progress 0.2, rarity 2: after 4 (stable)
     store.FighterItems.Add(Shards(7, 9, 10));  // not playable
+    store.FighterItems.Add(nullptr);  // an item whose fighter is not in the table is never made: none
     list->Rebuild(UnitCollectionList::kAllClasses);
     EXPECT_EQ(Names(), (std::vector<std::string>{"fighter2", "fighter1", "fighter3+", "fighter6+", "fighter4+",
                                                   "fighter5+", "fighter8"}));
