@@ -14,6 +14,7 @@
 #include "game/boot/debug_scene_controller.h"
 #include "game/boot/dev/data_tools.h"
 #include "game/screens/cards/card_screen_types.h"
+#include "game/screens/fighters/collection_types.h"
 #include "game/screens/home/home_types.h"
 #include "game/screens/inventory/inventory_types.h"
 #include "game/screens/live_events/live_event_types.h"
@@ -36,6 +37,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterHomeTypes(registry);
     RegisterLiveEventTypes(registry);
     RegisterMatchTypes(registry);
+    RegisterCollectionStoryTypes(registry);
     RegisterCardScreenTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);

@@ -31,3 +31,7 @@ void StatePanelView::SetState(int state) {
 void StatePanelView::OnStateChanged(const int& value) {
     if (group_) DebugLog::Log(ViewPartTexts::kStatePanelChanged, value);
 }
+
+void StatePanelView::LogState(int value) const {
+    if (!group_) DebugLog::Log(ViewPartTexts::kStatePanelLogged, value);
+}

@@ -27,6 +27,8 @@ public:
     // The model hears the new tab before the elements change.
     void SetState(int state);
     void OnStateChanged(const int& value);
+    // A log line with the value, only while the panel has no element group.
+    void LogState(int value) const;
 
     const std::array<platform::Ref<platform::Component>, 3>& elements() const { return elements_; }
 

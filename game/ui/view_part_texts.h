@@ -11,6 +11,7 @@ inline constexpr const char* kPercentFormat = "{0}%";
 // Small view and effect components.
 inline constexpr const char* kStatePanelSetup = "StatePanelView: set up for {0}";
 inline constexpr const char* kStatePanelChanged = "StatePanelView: state changed to {0}";
+inline constexpr const char* kStatePanelLogged = "StatePanelView: state {0} (no element group)";
 inline constexpr const char* kLoggingStateEnter = "LoggingState: enter";
 inline constexpr const char* kLoggingStateExit = "LoggingState: exit";
 inline constexpr const char* kLogMarker = "LogMarkerComponent: marker reached";

@@ -36,13 +36,13 @@ void OnlineFighterPage::Update() {
     if (const platform::Ref<MatchWaitDialog> waiting = MatchWaitDialog::get_Current())
         platform::Object::Destroy(&waiting->gameObject());
     if (!screen_ || !screen_->get_Panels().ActionButton) return;
-    screen_->get_Panels().ActionButton->ShowEnabledIf(FighterList && FighterList->get_HasSelection());
+    screen_->get_Panels().ActionButton->ShowEnabledIf(FighterList && FighterList->HasSelection());
 }
 
 void OnlineFighterPage::Confirm() {
     if (!screen_) return;
     if (screen_->get_Panels().MessageBox) screen_->get_Panels().MessageBox->StopCountdown();
-    screen_->Unit = FighterList ? FighterList->get_SelectedFighter() : nullptr;
+    screen_->Unit = FighterList ? FighterList->GetSelectedUnit() : nullptr;
     if (screen_->get_MatchState() && screen_->get_MatchState()->get_UsesPresetData()) {
         showDeckPage(screen_);
         return;

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "game/battle/versus/online_match_page.h"
-#include "game/battle/versus/fighter_list_view.h"
+#include "game/battle/versus/unit_pick_list.h"
 #include "platform/core/object.h"
 #include "platform/core/type_registry.h"
 
 class OnlineFighterPage : public OnlineMatchPage {
 public:
-    platform::Ref<FighterListView> FighterList;
+    platform::Ref<UnitPickList> FighterList;
 
     void Init(OnlineMatchScreen* screen) override;
     void OnEnter(int kind) override;

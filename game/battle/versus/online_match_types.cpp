@@ -5,7 +5,7 @@
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/versus/deck_select_popup.h"
 #include "game/battle/versus/deck_slot_view.h"
-#include "game/battle/versus/fighter_list_view.h"
+#include "game/battle/versus/unit_pick_list.h"
 #include "game/battle/versus/online_fighter_page.h"
 #include "game/battle/versus/online_invitation_page.h"
 #include "game/battle/versus/online_leave_dialog.h"
@@ -89,8 +89,8 @@ void RegisterOnlineMatchTypes(platform::TypeRegistry& registry) {
             .field("Highlight", &DeckSlotView::Highlight)
             .field("ClickButton", &DeckSlotView::ClickButton);
     DeckCardView::RegisterType(registry);
-    if (!registry.find<FighterListView>())
-        registry.add<FighterListView>("FighterListView").base<BaseBehaviour>();
+    if (!registry.find<UnitPickList>())
+        registry.add<UnitPickList>("UnitPickList").base<BaseBehaviour>();
     PopupMessageBox::RegisterType(registry);
     PopupActionButton::RegisterType(registry);
     OnlineStartPage::RegisterType(registry);

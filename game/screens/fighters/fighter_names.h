@@ -23,4 +23,15 @@ inline constexpr const char* kStatPercentFormat = "{0}%";
 inline constexpr const char* kMissingParameter = "UnitCompareGauge: no game parameter ";
 inline constexpr const char* kNoClassRow = "UnitCompareGauge: no fighter class row for class ";
 
+// The collection: item progress (held, required), the link slot and the items' object names.
+inline constexpr const char* kItemProgressFormat = "{0}/{1}";
+inline constexpr const char* kLinkSlotFormat = "Link {0}";
+inline constexpr const char* kCollectionItemName = "{0}_{1}";
+// The link slot icons: slot -1 (and any unknown slot), 0, 1, 2.
+inline constexpr const char* kLinkSlotSprites[4] = {"LinkSlotNone", "LinkSlot1", "LinkSlot2", "LinkSlot3"};
+inline constexpr const char* kNotACollectionEntry = "UnitCollectionItemView: the item data is not a collection entry";
+inline constexpr const char* kNotAFighterItem = "FighterShardView: the item data is not a fighter item";
+// Items a shard view counts towards.
+inline constexpr int kShardTarget = 9;
+
 }  // namespace FighterNames

@@ -51,8 +51,12 @@ void StoryChapterPage::RefreshActiveArc() {
         const platform::Ref<StoryNodeItemView>& slot = SlotList->Items[i];
         if (!slot) continue;
         slot->gameObject().SetActive(i < groups.size());
-        slot->Chapters = i < groups.size() ? groups[i] : StoryArc::ChapterList{};
+        if (i < groups.size())
+            slot->SetGroup(groups[i]);
+        else
+            slot->Chapters.clear();
     }
+    SlotList->SetItems(SlotList->Items);
     RefreshSlotItems();
 }
 
@@ -80,7 +84,7 @@ void StoryChapterPage::OnArcItemClicked(StoryArcItemView& item) {
 
 void StoryChapterPage::OnSlotItemClicked(StoryNodeItemView& item) {
     selectedSlot_ = &item;
-    const std::shared_ptr<StoryChapter>& chapter = item.get_StoryNode();
+    const std::shared_ptr<StoryChapter>& chapter = item.get_Chapter();
     if (!chapter || chapter->get_IsLocked()) return;
     for (const std::shared_ptr<StoryChapter>& each : item.Chapters) {
         if (each && each->get_Definition()) each->Init(MasterDataStore::Instance());
@@ -98,14 +102,14 @@ void StoryChapterPage::SelectCurrentSlot() {
         if (!slot) continue;
         slot->Selected().set_Value(false);
         if (lockedSeen) continue;
-        const std::shared_ptr<StoryChapter>& chapter = slot->get_StoryNode();
+        const std::shared_ptr<StoryChapter>& chapter = slot->get_Chapter();
         if (!chapter || chapter->get_IsLocked())
             lockedSeen = true;
         else
             current = i;
     }
     if (current < 0) return;
-    SlotList->PageTo(current);
+    SlotList->ScrollTo(current);
     SlotList->Items[static_cast<std::size_t>(current)]->Selected().set_Value(true);
 }
 
@@ -115,7 +119,7 @@ void StoryChapterPage::SelectCurrentSlotAndTier() {
 }
 
 void StoryChapterPage::ApplyTier(int tier) {
-    if (SlotList) SlotList->ApplyTier(tier);
+    if (SlotList) SlotList->SelectTier(tier);
 }
 
 void StoryChapterPage::Forward(int value) {

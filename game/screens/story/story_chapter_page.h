@@ -8,7 +8,7 @@
 
 #include "game/backend/services/story_progress.h"
 #include "game/framework/base_behaviour.h"
-#include "game/screens/story/chapter_slot_pager.h"
+#include "game/screens/story/chapter_carousel.h"
 #include "game/screens/story/story_arc_item_view.h"
 #include "game/screens/story/story_node_item_view.h"
 #include "platform/core/object.h"
@@ -20,7 +20,7 @@ public:
 
     // The arc list's item views, filled in order; items past the arcs are hidden.
     std::vector<platform::Ref<StoryArcItemView>> ArcItems;
-    platform::Ref<ChapterSlotPager> SlotList;
+    platform::Ref<ChapterCarousel> SlotList;
     platform::Ref<StoryArcItemView> DetailItem;
     // The story service's progress unless set.
     std::shared_ptr<StoryProgress> Progress;

@@ -33,7 +33,7 @@ protected:
         auto object = GameObject::Create("Page");
         object->SetActive(false);
         page = object->AddComponent<StoryChapterPage>();
-        page->SlotList = GameObject::Create("Slots")->AddComponent<ChapterSlotPager>();
+        page->SlotList = GameObject::Create("Slots")->AddComponent<ChapterCarousel>();
         page->DetailItem = GameObject::Create("Detail")->AddComponent<StoryArcItemView>();
         progress = std::make_shared<StoryProgress>();
         page->Progress = progress;
@@ -46,7 +46,7 @@ protected:
         for (const bool isLocked : locked) {
             Ref<StoryNodeItemView> slot = GameObject::Create("Slot")->AddComponent<StoryNodeItemView>();
             slot->Chapters = {Chapter(isLocked)};
-            slot->ApplyTier(0);
+            slot->SelectTier(0);
             page->SlotList->Items.push_back(slot);
         }
     }
@@ -116,12 +116,13 @@ TEST_F(StoryChapterPageTest, TheDetailItemsTierReachesEverySlot) {
     slot->Chapters = {Chapter(false, true), Chapter(false)};
     page->SlotList->Items.push_back(slot);
     page->ApplyTier(1);
-    EXPECT_EQ(slot->get_StoryNode(), slot->Chapters[1]);
+    EXPECT_EQ(slot->get_Chapter(), slot->Chapters[1]);
     EXPECT_EQ(slot->get_State(), StoryNodeItemView::NodeState::Open);
     page->ApplyTier(0);
     EXPECT_EQ(slot->get_State(), StoryNodeItemView::NodeState::Completed);
-    page->ApplyTier(3);  // no chapter of that tier
-    EXPECT_EQ(slot->get_State(), StoryNodeItemView::NodeState::Locked);
+    page->ApplyTier(3);  // no chapter of that tier: the slot keeps what it shows
+    EXPECT_EQ(slot->get_Chapter(), slot->Chapters[0]);
+    EXPECT_EQ(slot->get_State(), StoryNodeItemView::NodeState::Completed);
 }
 
 TEST_F(StoryChapterPageTest, TheRelayFiresAPendingStatesTriggerOnceAndClearsIt) {
@@ -131,7 +132,7 @@ TEST_F(StoryChapterPageTest, TheRelayFiresAPendingStatesTriggerOnceAndClearsIt) 
     animator->AddStateBehaviour(0, std::make_shared<NodeStateTriggerRelay>());
     animator->Play("Base Layer.Idle");
     slot->Chapters = {Chapter(false)};
-    slot->ApplyTier(0);
+    slot->SelectTier(0);
     ASSERT_TRUE(slot->get_StatePending());
     animator->UpdateStates();
     animator->UpdateStates();

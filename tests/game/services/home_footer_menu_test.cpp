@@ -19,6 +19,7 @@
 #include "platform/core/transform.h"
 #include "platform/ui/text.h"
 #include "tests/game/backend/backend_test_fixture.h"
+#include "tests/game/fighter_items.h"
 #include "tests/platform/core/log_capture.h"
 
 namespace {
@@ -71,16 +72,7 @@ protected:
         return badge->GetComponentInChildren<platform::Text>(true)->text();
     }
     static std::shared_ptr<FighterItemModel> Shards(int fighterId, int amount, int required) {
-        FighterUnlockRow unlock;
-        unlock.catalogItemId = "shard_" + std::to_string(fighterId);
-        unlock.fighterId = fighterId;
-        unlock.requiredCount = required;
-        auto definition = std::make_shared<CatalogItemDef>();
-        definition->ItemId = unlock.catalogItemId;
-        auto item = std::make_shared<CountedItemA>();
-        item->Init("s-" + std::to_string(fighterId), amount, {}, definition);
-        return std::make_shared<FighterItemModel>(std::make_shared<FighterUnlockDefinition>(unlock),
-                                                  MasterDataStore::Instance().Fighters.TryGet(fighterId), item);
+        return fighter_items::Shards(fighterId, amount, required);
     }
 
     std::unique_ptr<UserDataStore> userData;

@@ -87,4 +87,15 @@ TEST_F(StatePanelViewTest, SetStateTellsTheModelBeforeTheElements) {
     EXPECT_EQ(model->get_SelectedTab(), 1);
 }
 
+TEST_F(StatePanelViewTest, LogStateWritesOnlyWithoutAnElementGroup) {
+    const Ref<StatePanelView> bare = GameObject::Create("Bare")->AddComponent<StatePanelView>();
+    bare->Setup(model);
+    view->Setup(model);
+    platform::testing::LogCapture log;
+    view->LogState(2);
+    EXPECT_FALSE(log.contains("state 2"));
+    bare->LogState(2);
+    EXPECT_TRUE(log.contains("state 2 (no element group)"));
+}
+
 }  // namespace

@@ -29,7 +29,7 @@
 #include "game/battle/versus/online_wait_page.h"
 #include "game/battle/versus/deck_select_popup.h"
 #include "game/ui/dialog_base.h"
-#include "game/battle/versus/fighter_list_view.h"
+#include "game/battle/versus/unit_pick_list.h"
 #include "game/ui/popup_animator.h"
 #include "game/ui/match_wait_dialog.h"
 #include "game/ui/ui_names.h"
@@ -96,7 +96,7 @@ protected:
         panels.Message->Label = AddText("StatusLabel");
         panels.Message->Animator = panels.Message->gameObject().AddComponent<platform::Animator>();
 
-        fighters = GameObject::Create("Fighters")->AddComponent<FighterListView>();
+        fighters = GameObject::Create("Fighters")->AddComponent<UnitPickList>();
         item = GameObject::Create("PeerItem")->AddComponent<OnlinePeerListItem>();
         item->SelectedMarker = GameObject::Create("Marker");
         item->SelectedMarker->transform().SetParent(&item->transform(), false);
@@ -145,7 +145,7 @@ protected:
     std::vector<std::string> peerNames;
     Ref<OnlineMatchScreen> screen;
     Ref<OnlineMatchPanels> pages;
-    Ref<FighterListView> fighters;
+    Ref<UnitPickList> fighters;
     Ref<OnlinePeerListItem> item;
     Ref<platform::RectTransform> content;
 };
