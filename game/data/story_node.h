@@ -42,7 +42,12 @@ public:
     const std::shared_ptr<StoryNodeDefinition>& get_Definition() const { return Definition; }
     const std::vector<StoryNode*>& get_FollowingNodes() const { return FollowingNodes; }
 
+    bool get_IsOnPath() const { return IsOnPath; }
+    void set_IsOnPath(bool onPath) { IsOnPath = onPath; }
+
     std::int32_t NodeId = 0;
+    // On the chapter's path as the server reports it.
+    bool IsOnPath = false;
     // 0: no opponent. Copied from the definition by StoryChapter::RefreshOpponents.
     std::int32_t OpponentFighterId = 0;
     bool IsCleared = false;

@@ -80,7 +80,24 @@ public:
     std::int32_t ValueD;
     std::int32_t ValueE;
     std::string Extra;
+    // The node's place on the chapter map: normalized (u, v) and a height.
+    float MapU = 0.0f;
+    float MapV = 0.0f;
+    float MapHeight = 0.0f;
+
+    // The ids of the nodes this one follows and leads to; a next id may name a node the chapter lacks.
+    std::vector<std::int32_t> get_PreviousLinks() const;
+    const std::vector<std::int32_t>& get_NextLinks() const { return FollowingNodeIds; }
 };
+
+inline std::vector<std::int32_t> StoryNodeDefinition::get_PreviousLinks() const {
+    std::vector<std::int32_t> ids;
+    ids.reserve(Parents.size());
+    for (const ITreeNode* parent : Parents) {
+        if (const auto* node = dynamic_cast<const StoryNodeDefinition*>(parent)) ids.push_back(node->NodeId);
+    }
+    return ids;
+}
 
 inline std::any StoryNodeRow::ToDefinition() const {
     return std::make_shared<StoryNodeDefinition>(*this);

@@ -23,6 +23,19 @@ inline constexpr const char* kTeamNotFoundButton = "OK";
 inline constexpr const char* kOpponentClassOutOfRange =
     "StoryTeamPicker: an opponent of class {0} is not counted (classes 0 to 3 only)";
 
+// The chapter maps and their node views.
+inline constexpr const char* kNodeClickCue = "UI_StoryNode";
+inline constexpr const char* kNodeViewName = "{0}_{1}";
+inline constexpr const char* kNodeViewWithoutNode = "StoryNodeView: the view has no story node";
+inline constexpr const char* kMapWithoutRendererPrefab = "ChapterMapView: no renderer prefab";
+inline constexpr const char* kMapRendererMissing = "ChapterMapView: the renderer prefab holds no story map renderer";
+inline constexpr const char* kMapWithoutSceneUi = "ChapterMapView: no scene UI service";
+inline constexpr int kRendererModeKind = 1;
+
+// The chapter carousel's items.
+inline constexpr const char* kChapterNumberFormat = "{0}";
+inline constexpr const char* kEmptyChapterGroup = "StoryNodeItemView: the chapter group is empty";
+
 // The tutorial tasks, the chapter binder and the menu openers.
 inline constexpr const char* kTutorialStage = "stage_tutorial";
 inline constexpr const char* kTutorialDeckCountParameter = "TutorialDeckCardCount";

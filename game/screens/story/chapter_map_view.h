@@ -1,0 +1,73 @@
+#pragma once
+// The 3-D chapter map: one node view per chapter node, placed and joined by the story map renderer,
+// the player's story team beside it, and the chosen node reported to the owner.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "game/screens/story/story_node_view.h"
+#include "game/ui/ui_list_view.h"
+#include "game/ui/ui_scroll_list_view.h"
+#include "game/ui/unit_detail_view.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
+
+class IStoryMapRenderer;
+class StoryChapter;
+class StoryNodeData;
+class UnitItemData;
+
+class ChapterMapView : public UIScrollListView<StoryNodeView> {
+public:
+    using NodeCallback = std::function<void(StoryNodeView*)>;
+    using TeamListView = UIListView<UnitDetailView>;
+
+    ChapterMapView();
+    ~ChapterMapView() override;
+
+    NodeCallback NodeSelected;
+    std::shared_ptr<StoryChapter> Chapter;
+    platform::Ref<platform::GameObject> RendererPrefab;
+    platform::Ref<TeamListView> StoryTeamView;
+
+    // Throws without a renderer prefab, a renderer in it or the scene UI service.
+    void Setup();
+    void ShowTeam();
+    void FocusOn(const std::vector<platform::Ref<StoryNodeView>>& views);
+    void SetRendererInput(bool enabled);
+    std::vector<platform::Ref<StoryNodeView>> GetPlayableNodeViews() const;
+    std::vector<platform::Ref<class StoryPathSegment>> Segments() const;
+    IStoryMapRenderer* get_Renderer() const;
+    const platform::Ref<platform::GameObject>& get_RendererObject() const { return rendererObject_; }
+
+    void OnNodeClicked(StoryNodeView& view);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    // After the node views are created.
+    void LayoutItems() override;
+    // Clearing the node views (also when the map goes away).
+    void CleanUp() override;
+
+private:
+    void DropRenderer();
+
+    platform::Ref<platform::GameObject> rendererObject_;
+    std::vector<std::unique_ptr<StoryNodeData>> nodeData_;
+    std::vector<std::unique_ptr<UnitItemData>> teamData_;
+};
+
+// The flat chapter map of the canvas: node views anchored at their map coordinates.
+class ChapterMapView2D : public UIScrollListView<StoryNodeView> {
+public:
+    ChapterMapView::NodeCallback NodeSelected;
+    platform::Ref<platform::Object> Extra;
+
+    void OnItemEvent(StoryNodeView& item);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    void LayoutItems() override;
+};

@@ -1,0 +1,73 @@
+#pragma once
+// One node of a chapter map: its opponent, decorations by state (locked, available, bypassed, completed)
+// and by whether it ends the chapter, and clicks reported only while it is available.
+#include <memory>
+
+#include "game/framework/delegate.h"
+#include "game/ui/list_group_item_view.h"
+#include "platform/core/object.h"
+
+class ChapterMapView;
+class StoryChapter;
+class StoryNode;
+class StoryNodeData;
+class StoryNodeDefinition;
+class UnitDetailView;
+
+class StoryNodeView : public ListGroupItemView {
+public:
+    static constexpr int kLocked = 0;
+    static constexpr int kAvailable = 1;
+    static constexpr int kBypassed = 2;
+    static constexpr int kCompleted = 3;
+    static constexpr float kEndNodeOpponentScale = 1.1f;
+
+    StoryNodeView();
+    ~StoryNodeView() override;
+
+    MulticastDelegate<StoryNodeView&> NodeClicked;
+
+    platform::Ref<UnitDetailView> OpponentView;
+    platform::Ref<platform::Behaviour> LockedEffectA;
+    platform::Ref<platform::Behaviour> LockedEffectB;
+    platform::Ref<platform::Behaviour> CompletedEffect;
+    platform::Ref<platform::GameObject> AvailableObject;
+    platform::Ref<platform::GameObject> CompletedObject;
+    platform::Ref<platform::GameObject> OpenMarker;
+    platform::Ref<platform::GameObject> EndNodeObject;
+    platform::Ref<platform::GameObject> LockedObject;
+    platform::Ref<platform::GameObject> CompletedNowObject;
+    platform::Ref<platform::GameObject> CompletedMarker;
+    platform::Ref<platform::GameObject> AvailableNowObject;
+    platform::Ref<platform::GameObject> AvailableMarker;
+    platform::Ref<platform::GameObject> EndNodeAvailableObject;
+    platform::Ref<platform::GameObject> EndNodeOtherObject;
+
+    // Binds a node through data of the view's own.
+    void SetNode(std::shared_ptr<StoryNode> node);
+    StoryNode* GetStoryNode() const;
+    const StoryNodeDefinition& GetDefinition() const;
+    ChapterMapView* get_Map() const { return map_.get(); }
+    void set_Map(ChapterMapView* map);
+    bool get_Interactive() const { return interactive_; }
+    void set_Interactive(bool interactive) { interactive_ = interactive; }
+    int get_State() const { return state_; }
+
+    void SetState(int state);
+    // The state from the chapter (the map's, else the node's own), then the node's news flag cleared.
+    void UpdateState(const ChapterMapView* map);
+    static int ComputeState(const StoryChapter* chapter, const StoryNode& node);
+    void ResetTree();
+    void BindOpponent();
+
+    void OnClicked() override;
+
+protected:
+    void Awake() override;
+
+private:
+    platform::Ref<ChapterMapView> map_;
+    std::unique_ptr<StoryNodeData> ownData_;
+    bool interactive_ = false;
+    int state_ = kLocked;
+};
