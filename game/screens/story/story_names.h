@@ -43,6 +43,7 @@ inline constexpr const char* kMissingTutorialFighter = "ScriptedBattleTask: figh
 inline constexpr const char* kScriptedMatchLog = "ScriptedBattleTask: {0}";
 inline constexpr const char* kActionMaskNoMatch = "ActionMaskTask: the match has no first player entry";
 inline constexpr const char* kUnknownActionKind = "ActionMaskTask: action kind {0} is not in the table; skipped";
+inline constexpr const char* kNoDecoration = "StoryMapView: the decoration list is empty; no decoration attached";
 inline constexpr const char* kStoryMapObject = "StoryMap";
 inline constexpr const char* kNoStoryMap = "StoryNodeFocusTask: the story map is not in the scene";
 inline constexpr const char* kNoOpenNode = "StoryNodeFocusTask: the story map has no open node";
