@@ -14,13 +14,17 @@
 #include "game/boot/tasks/add_player_cards_task.h"
 #include "game/boot/tasks/any_linked_unit_condition.h"
 #include "game/boot/tasks/boot_task_names.h"
+#include "game/boot/tasks/count_battle_events_task.h"
 #include "game/boot/tasks/feature_unlocked_condition.h"
 #include "game/boot/tasks/key_value_store_ready_condition.h"
 #include "game/boot/tasks/set_cpu_action_set_task.h"
 #include "game/data/battle_player_controllers.h"
 #include "game/data/master_data_store.h"
 #include "game/framework/service_locator.h"
+#include "game/screens/menu/progress_counter_view.h"
+#include "game/services/battle_event_hub.h"
 #include "platform/core/game_object.h"
+#include "platform/ui/text.h"
 #include "tests/game/backend/scripted_key_value_service.h"
 #include "tests/game/services/preview_fakes.h"
 #include "tests/platform/core/log_capture.h"
@@ -172,6 +176,92 @@ TEST_F(BehaviourTreeTasksTest, CardsTheDeckDoesNotHoldAreLoggedAndTheActionEnds)
     EXPECT_EQ(task.status(), platform::bt::TaskStatus::Success);
     EXPECT_EQ(log.count(platform::LogType::Error), 1u);
     EXPECT_EQ(engine.count("PostMessage"), 0);
+}
+
+// -- Counting battle events --
+
+void Raise(int id) {
+    BattleEventHub::get_Instance().Dispatch(BootTaskNames::kBattleEvent, id, nullptr, 0);
+}
+
+TEST_F(BehaviourTreeTasksTest, WithoutADialogTheThirdMatchingEventEndsTheCount) {
+    Match(1);
+    CountBattleEventsTask task;
+    task.eventId = 12;
+    task.targetCount = 3;
+    task.Execute();
+    for (const int id : {12, 5, 12, 13}) Raise(id);
+    EXPECT_EQ(task.count, 2);
+    EXPECT_TRUE(task.isRunning());
+    Raise(12);
+    EXPECT_EQ(task.count, 3);
+    EXPECT_EQ(task.status(), platform::bt::TaskStatus::Success);
+    Raise(12);  // no longer listening
+    EXPECT_EQ(task.count, 3);
+    EXPECT_EQ(BattleEventHub::get_Instance().ListenerCount(BootTaskNames::kBattleEvent), 0);
+}
+
+TEST_F(BehaviourTreeTasksTest, TheCountGoesOnAcrossRunsOfTheSameNode) {
+    Match(1);
+    CountBattleEventsTask task;
+    task.eventId = 1;
+    task.targetCount = 2;
+    task.Execute();
+    Raise(1);
+    task.Stop();
+    task.Execute();
+    Raise(1);
+    EXPECT_EQ(task.status(), platform::bt::TaskStatus::Success);
+}
+
+TEST_F(BehaviourTreeTasksTest, TheCounterDialogShowsTheCountAndItsCompletionEndsTheAction) {
+    Match(1);
+    const Ref<GameObject> dialog = GameObject::Create("Counter");
+    dialog->SetActive(false);
+    const Ref<ProgressCounterView> counter = dialog->AddComponent<ProgressCounterView>();
+    counter->CounterText = GameObject::Create("Text")->AddComponent<platform::Text>();
+    CountBattleEventsTask task;
+    task.eventId = 4;
+    task.targetCount = 2;
+    task.dialogName = "CounterDialog";
+    task.Execute();
+    task.OnDialogOpened(counter.get());  // as the view stack answers
+    EXPECT_TRUE(dialog->activeSelf());
+    EXPECT_EQ(counter->Target, 2);
+    const std::string zero = counter->CounterText->text();
+    Raise(4);
+    EXPECT_NE(counter->CounterText->text(), zero);
+    Raise(4);
+    EXPECT_TRUE(task.isRunning());  // the completion plays first
+    tick(8);
+    EXPECT_EQ(task.status(), platform::bt::TaskStatus::Success);
+}
+
+TEST_F(BehaviourTreeTasksTest, StoppingTheCountEarlyRemovesTheCounterDialog) {
+    Match(1);
+    const Ref<ProgressCounterView> counter = GameObject::Create("Counter")->AddComponent<ProgressCounterView>();
+    CountBattleEventsTask task;
+    task.targetCount = 3;
+    task.dialogName = "CounterDialog";
+    task.Execute();
+    task.OnDialogOpened(counter.get());
+    Raise(0);
+    task.Stop();
+    tick();
+    EXPECT_FALSE(counter);
+    EXPECT_EQ(BattleEventHub::get_Instance().ListenerCount(BootTaskNames::kBattleEvent), 0);
+    Raise(0);
+    EXPECT_EQ(task.count, 1);
+}
+
+TEST_F(BehaviourTreeTasksTest, ATaskGoneBeforeItsBattleLeavesNoListener) {
+    Match(1);
+    {
+        CountBattleEventsTask task;
+        task.Execute();
+    }
+    Raise(0);
+    EXPECT_EQ(BattleEventHub::get_Instance().ListenerCount(BootTaskNames::kBattleEvent), 0);
 }
 
 }  // namespace
