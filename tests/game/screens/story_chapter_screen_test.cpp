@@ -77,7 +77,9 @@ TEST_F(StoryChapterScreenTest, BackGoesOneStepUpAndTheMapHandsItOn) {
         overlayPanel->SetActive(false);
         EXPECT_EQ(screen->HandleBack(), row.handled) << row.from;
         EXPECT_EQ(screen->get_State(), row.to) << row.from;
-        if (row.from == StoryChapterScreen::kChapterMap) EXPECT_TRUE(overlayPanel->activeSelf());
+        if (row.from == StoryChapterScreen::kChapterMap) {
+            EXPECT_TRUE(overlayPanel->activeSelf());
+        }
     }
 }
 
