@@ -224,6 +224,18 @@ TEST_F(StoryMapViewTest, FocusKeepsToTheHardLimitsOnlyAndTheNextDragSnapsBack) {
     ExpectNear(Rig(view), {50.0f, 20.0f, 0.0f});
 }
 
+TEST_F(StoryMapViewTest, AMapDestroyedWhileItsFocusRunsLeavesTheTweenNothingToMove) {
+    StoryMapView& view = Bind(kLine);
+    const Ref<platform::Component> rig = view.cameraRig;
+    view.FocusOnPoint({50.0f, 20.0f, 0.0f});
+    tick();
+    platform::Object::Destroy(&map->gameObject());
+    platform::Object::Destroy(&view.gameObject());
+    platform::Object::Destroy(&rig->gameObject());
+    tick(4);
+    EXPECT_FALSE(rig);
+}
+
 TEST_F(StoryMapViewTest, TheHeightFollowsTheScaleInsideItsLimits) {
     StoryMapView& view = Bind(kLine);
     view.cameraRig->transform().setPosition({0.0f, 20.0f, 0.0f});
