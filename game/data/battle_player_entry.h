@@ -56,6 +56,9 @@ public:
     int32_t get_LastInput() const { return lastInput_; }
     bool get_ActionMaskEnabled() const { return actionMaskEnabled_; }
     void set_ActionMaskEnabled(bool enabled) { actionMaskEnabled_ = enabled; }
+    // The mask's mode as the behaviour trees set it: 0 off, any other value on.
+    int32_t get_ActionMaskMode() const { return actionMaskEnabled_ ? 1 : 0; }
+    void set_ActionMaskMode(int32_t mode) { actionMaskEnabled_ = mode != 0; }
     const std::shared_ptr<BattleStatisticsRecord>& get_Statistics() const { return statistics_; }
     void set_Statistics(std::shared_ptr<BattleStatisticsRecord> record) { statistics_ = std::move(record); }
     float get_CpuStrength() const { return cpuStrength_; }

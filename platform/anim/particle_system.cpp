@@ -135,6 +135,14 @@ void ParticleSystem::Play(bool withChildren) {
     });
 }
 
+bool ParticleSystem::IsAlive(bool withChildren) {
+    bool alive = false;
+    ForSelfAndChildren(withChildren, [&alive](ParticleSystem& system) {
+        alive = alive || system.playing_ || !system.particles_.empty();
+    });
+    return alive;
+}
+
 void ParticleSystem::Pause(bool withChildren) {
     ForSelfAndChildren(withChildren, [](ParticleSystem& system) {
         if (system.playing_) system.paused_ = true;

@@ -72,6 +72,8 @@ public:
     bool isPaused() const { return paused_; }
     bool isStopped() const { return !playing_; }
     bool isEmitting() const { return playing_ && emitting_; }
+    // Still playing or with particles left, this system or (with `withChildren`) any below it.
+    bool IsAlive(bool withChildren = true);
     // Seconds into the current cycle.
     float time() const;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -42,6 +43,7 @@ struct State {
     bool cursorVisible = true;
     std::set<std::string, std::less<>> keysHeld, keysDown, keysUp, pendingKeyDown, pendingKeyUp;
     std::vector<Touch> reported;
+    std::map<std::string, float, std::less<>> axes;
 };
 
 State& state() {
@@ -210,6 +212,11 @@ bool Input::GetKeyUp(std::string_view name) {
     return state().keysUp.contains(name);
 }
 
+float Input::GetAxis(std::string_view name) {
+    const auto it = state().axes.find(name);
+    return it == state().axes.end() ? 0.0f : it->second;
+}
+
 void Input::AdvanceFrame(float deltaSeconds) {
     (void)kFrameHook;
     applyTouches(deltaSeconds);
@@ -267,6 +274,10 @@ void InputInjection::KeyDown(std::string_view name) {
 }
 void InputInjection::KeyUp(std::string_view name) {
     state().pendingKeyUp.emplace(name);
+}
+
+void InputInjection::SetAxis(std::string_view name, float value) {
+    state().axes[std::string(name)] = std::clamp(value, -1.0f, 1.0f);
 }
 
 bool InputInjection::FingerPosition(int fingerId, Vector2& position) {

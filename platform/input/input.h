@@ -35,6 +35,8 @@ public:
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+    // A named input axis (-1 to 1); 0 for an axis nothing has set.
+    static float GetAxis(std::string_view name);
 
     // Applies what was injected since the previous frame; a held finger without news is
     // Stationary, one that ended or was cancelled last frame is gone.
@@ -65,6 +67,8 @@ public:
     static void MouseUp(float x, float y, int button = 0);
     static void KeyDown(std::string_view name);
     static void KeyUp(std::string_view name);
+    // Holds the axis at the value (clamped to -1..1) until it is set again or the input is reset.
+    static void SetAxis(std::string_view name, float value);
     // Where a finger is (or will be after the pending injections); false when it is not down.
     static bool FingerPosition(int fingerId, Vector2& position);
 };

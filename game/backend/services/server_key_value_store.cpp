@@ -47,6 +47,7 @@ void ServerKeyValueStore::Initialize() {
     blackboard_ = GetComponent<platform::bt::Blackboard>();
     if (debugPreference_->get_Value() && IsDebugBuild()) {
         if (blackboard_) blackboard_->SetAllBools(true);
+        ready_ = true;
         return;
     }
     Load(nullptr, nullptr);
@@ -56,10 +57,12 @@ void ServerKeyValueStore::Load(std::function<void()> onSuccess, TextCallback onE
     Fetch(WhileAlive(*this,
                      [this, onSuccess](const std::optional<std::string>& value) {
                          OnValueLoaded(value.value_or(std::string()));
+                         ready_ = true;
                          if (onSuccess) onSuccess();
                      }),
           WhileAlive(*this, [this, onError](const std::string& error) {
               OnLoadFailed(error);
+              ready_ = true;
               if (onError) onError(error);
           }));
 }

@@ -34,6 +34,8 @@ public:
 
     bool get_Entered() const { return entered_; }
     void set_Entered(bool entered) { entered_ = entered; }
+    // Set once the start-up load has answered (with a value, none or an error) or was skipped.
+    bool get_Ready() const { return ready_; }
 
     // Start-up: the service, the debug preference, the blackboard; then the load (or, in a debug build
     // with the preference on, every bool variable true and no load).
@@ -56,6 +58,7 @@ public:
 
 private:
     bool entered_ = false;
+    bool ready_ = false;
     std::unique_ptr<PrefsValue<bool>> debugPreference_;
     platform::Ref<platform::bt::Blackboard> blackboard_;
     IKeyValueService* keyValueService_ = nullptr;

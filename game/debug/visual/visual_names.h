@@ -11,4 +11,11 @@ inline constexpr const char* kParticleLayer = "TransparentFX";
 inline constexpr const char* kDemoStateEntered = "DemoLogState entered";
 inline constexpr const char* kDemoStateLeft = "DemoLogState left";
 
+// The layer the particle spawner puts its instances and their renderers on.
+inline constexpr const char* kParticleLayer = "UI";
+// The input axes the simple character mover reads.
+inline constexpr const char* kHorizontalAxis = "Horizontal";
+inline constexpr const char* kVerticalAxis = "Vertical";
+inline constexpr const char* kNoCharacterController = "SimpleCharacterMover: no character controller on {0}";
+
 }  // namespace visual_names

@@ -36,4 +36,18 @@ inline constexpr int kRendererModeKind = 1;
 inline constexpr const char* kChapterNumberFormat = "{0}";
 inline constexpr const char* kEmptyChapterGroup = "StoryNodeItemView: the chapter group is empty";
 
+// The tutorial tasks, the chapter binder and the menu openers.
+inline constexpr const char* kTutorialStage = "stage_tutorial";
+inline constexpr const char* kTutorialDeckCountParameter = "TutorialDeckCardCount";
+inline constexpr const char* kMissingTutorialFighter = "ScriptedBattleTask: fighter {0} or {1} is not in the fighter table";
+inline constexpr const char* kScriptedMatchLog = "ScriptedBattleTask: {0}";
+inline constexpr const char* kActionMaskNoMatch = "ActionMaskTask: the match has no first player entry";
+inline constexpr const char* kUnknownActionKind = "ActionMaskTask: action kind {0} is not in the table; skipped";
+inline constexpr const char* kNoDecoration = "StoryMapView: the decoration list is empty; no decoration attached";
+inline constexpr const char* kStoryPageEvent = "Story.PageShown";
+inline constexpr const char* kChapterChosenEvent = "Story.ChapterChosen";
+inline constexpr const char* kStoryMapObject = "StoryMap";
+inline constexpr const char* kNoStoryMap = "StoryNodeFocusTask: the story map is not in the scene";
+inline constexpr const char* kNoOpenNode = "StoryNodeFocusTask: the story map has no open node";
+
 }  // namespace StoryNames

@@ -1,0 +1,35 @@
+#pragma once
+// Binds a story chapter to the chapter map and forwards clicks on unlocked nodes. Binding another
+// object of the bound chapter's id keeps the bound one and only refreshes the node views.
+#include <functional>
+#include <memory>
+
+#include "game/framework/base_behaviour.h"
+#include "platform/core/object.h"
+
+class ChapterMapView;
+class StoryChapter;
+class StoryNodeView;
+
+class StoryChapterBinder : public BaseBehaviour {
+public:
+    using NodeCallback = std::function<void(StoryNodeView*)>;
+
+    const NodeCallback& get_NodeClicked() const { return nodeClicked_; }
+    void set_NodeClicked(NodeCallback callback) { nodeClicked_ = std::move(callback); }
+    const platform::Ref<ChapterMapView>& get_Map() const { return map_; }
+    void set_Map(platform::Ref<ChapterMapView> map) { map_ = std::move(map); }
+    const std::shared_ptr<StoryChapter>& get_Chapter() const { return chapter_; }
+
+    void SetChapter(const std::shared_ptr<StoryChapter>& chapter);
+    // Node states and paths against the map, then the team beside it.
+    void Refresh();
+    // The map's own update.
+    void NotifyMap();
+    void OnNodeClicked(StoryNodeView* view);
+
+private:
+    NodeCallback nodeClicked_;
+    platform::Ref<ChapterMapView> map_;
+    std::shared_ptr<StoryChapter> chapter_;
+};

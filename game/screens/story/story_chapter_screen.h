@@ -1,0 +1,102 @@
+#pragma once
+// The story page of the menu: a state machine over the chapter list (0), the active chapter's panel
+// (1), the team choice (2), the chapter map (3), a state without views (4) and a map node's detail
+// (5). Each state shows its sub-views, fades the chapter panel's two lists and plays the animated
+// groups registered for the states in or out; the overlay's panel is hidden while the map shows.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "game/framework/base_behaviour.h"
+#include "platform/core/game_object.h"
+#include "platform/core/object.h"
+
+class AnimatedPanelGroup;
+class BattleResult;
+class ResultFollowUpPanel;
+class ResultRewardView;
+class RewardSummary;
+class StoryChapter;
+class StoryChapterBinder;
+class StoryChapterPage;
+class StoryNode;
+class StoryNodeItemView;
+class StoryNodeView;
+class StoryTeamPicker;
+namespace platform {
+class CanvasGroup;
+}
+
+class StoryChapterScreen : public BaseBehaviour {
+public:
+    static constexpr int kChapterList = 0;
+    static constexpr int kChapterPanel = 1;
+    static constexpr int kTeamChoice = 2;
+    static constexpr int kChapterMap = 3;
+    static constexpr int kNoViews = 4;
+    static constexpr int kNodeDetail = 5;
+    static constexpr float kAlphaTolerance = 0.0001f;
+    static constexpr int kEaseOutCirc = 21;
+
+    using StateCallback = std::function<void(bool)>;
+
+    platform::Ref<StoryTeamPicker> teamPanel;
+    platform::Ref<StoryChapterBinder> mapBinder;
+    platform::Ref<ResultFollowUpPanel> followUpPanel;
+    platform::Ref<platform::GameObject> nodeDetail;
+    platform::Ref<StoryChapterPage> chapterPanel;
+    // The chapter panel's two lists: the chapter list and the active chapter's list.
+    platform::Ref<platform::CanvasGroup> chapterListGroup;
+    platform::Ref<platform::CanvasGroup> activeListGroup;
+    float fadeDuration = 0.65f;
+    int fadeEase = kEaseOutCirc;
+    platform::Ref<ResultRewardView> rewardView;
+
+    const std::shared_ptr<void>& get_SharedContext() const { return sharedContext_; }
+    void SetSharedContext(std::shared_ptr<void> context) { sharedContext_ = std::move(context); }
+    const StateCallback& get_StateChanged() const { return stateChanged_; }
+    void set_StateChanged(StateCallback callback) { stateChanged_ = std::move(callback); }
+    std::int32_t get_State() const { return state_; }
+    const std::shared_ptr<BattleResult>& get_BattleResult() const { return battleResult_; }
+    // The last story battle and the node it was fought on.
+    void set_BattleResult(std::shared_ptr<BattleResult> result, std::shared_ptr<StoryNode> node);
+    const std::shared_ptr<RewardSummary>& get_LastRewards() const { return lastRewards_; }
+    void set_LastRewards(std::shared_ptr<RewardSummary> rewards);
+    // The node whose detail shows (state 5).
+    StoryNodeView* get_DetailNode() const { return detailNode_.get(); }
+
+    void RegisterGroup(int state, platform::GameObject* object);
+    void SetState(int state);
+    bool HandleBack();
+    void OnEnter();
+    void ShowRewards();
+    void RunFollowUp();
+    void OnChapterChosen();
+    void OnChapterItemSelected(StoryNodeItemView& item);
+    void ShowChapterOnMap(StoryNodeItemView& item);
+    void ShowSelectedChapterOnMap();
+    void OnTeamSaved();
+    void OnMapNodeClicked(StoryNodeView* node);
+    void RefreshMapInDetail();
+    void ShowChapterPanel() { SetState(kChapterPanel); }
+    void PassRewards();
+    void FadeGroup(platform::CanvasGroup* group, bool show) const;
+
+protected:
+    void Start() override;
+
+private:
+    void StateChanged() const;
+    void BindChapterToMap(const std::shared_ptr<StoryChapter>& chapter);
+    static void SetShown(platform::GameObject* object, bool shown);
+
+    std::shared_ptr<void> sharedContext_;
+    StateCallback stateChanged_;
+    std::int32_t state_ = kChapterList;
+    std::shared_ptr<RewardSummary> lastRewards_;
+    std::shared_ptr<BattleResult> battleResult_;
+    std::shared_ptr<StoryNode> battleNode_;
+    std::map<int, platform::Ref<AnimatedPanelGroup>> panelGroups_;
+    platform::Ref<StoryNodeView> detailNode_;
+};

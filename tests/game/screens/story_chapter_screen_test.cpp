@@ -1,0 +1,140 @@
+// The story chapter screen: the state without views, the back answers per state, map clicks while a
+// node's detail shows, the canvas-group fades and which rewards are handed to the follow-up panel.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "game/backend/reward_summary.h"
+#include "game/data/battle_result.h"
+#include "game/data/story_node.h"
+#include "game/data/story_node_definition.h"
+#include "game/screens/live_events/result_follow_up_panel.h"
+#include "game/screens/story/story_chapter_screen.h"
+#include "game/screens/story/story_node_view.h"
+#include "game/ui/global_overlay.h"
+#include "platform/core/game_object.h"
+#include "platform/tween/tween.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_transform.h"
+#include "tests/platform/core/runtime_fixture.h"
+
+namespace {
+
+using platform::GameObject;
+using platform::Ref;
+
+class StoryChapterScreenTest : public platform::testing::RuntimeTest {
+protected:
+    StoryChapterScreenTest() {
+        overlay = GameObject::Create("Overlay")->AddComponent<GlobalOverlay>();
+        overlayPanel = GameObject::Create("OverlayPanel");
+        overlayPanel->AddComponent<platform::RectTransform>();
+        overlay->BindPanel(overlayPanel);
+        screen = GameObject::Create("Story")->AddComponent<StoryChapterScreen>();
+        screen->nodeDetail = GameObject::Create("Detail");
+        screen->chapterListGroup = GameObject::Create("Chapters")->AddComponent<platform::CanvasGroup>();
+        screen->activeListGroup = GameObject::Create("Active")->AddComponent<platform::CanvasGroup>();
+        screen->followUpPanel = GameObject::Create("FollowUp")->AddComponent<ResultFollowUpPanel>();
+        screen->set_StateChanged([this](bool) { ++stateChanges; });
+        tick();  // Start
+    }
+
+    Ref<GlobalOverlay> overlay;
+    Ref<GameObject> overlayPanel;
+    Ref<StoryChapterScreen> screen;
+    int stateChanges = 0;
+};
+
+TEST_F(StoryChapterScreenTest, TheStateWithoutViewsCallsNoStateChangeAndShowsTheOverlayPanel) {
+    screen->SetState(StoryChapterScreen::kChapterMap);
+    EXPECT_FALSE(overlayPanel->activeSelf());
+    stateChanges = 0;
+    screen->nodeDetail->SetActive(true);
+    screen->SetState(StoryChapterScreen::kNoViews);
+    EXPECT_EQ(stateChanges, 0);
+    EXPECT_EQ(screen->get_State(), StoryChapterScreen::kNoViews);
+    EXPECT_TRUE(overlayPanel->activeSelf());
+    EXPECT_TRUE(screen->nodeDetail->activeSelf());  // no view of its own changed
+    // Every other state calls it once.
+    for (const int state : {0, 1, 2, 3, 5}) {
+        stateChanges = 0;
+        screen->SetState(state);
+        EXPECT_EQ(stateChanges, 1) << state;
+        EXPECT_EQ(overlayPanel->activeSelf(), state != StoryChapterScreen::kChapterMap) << state;
+    }
+}
+
+TEST_F(StoryChapterScreenTest, BackGoesOneStepUpAndTheMapHandsItOn) {
+    struct Row {
+        int from;
+        bool handled;
+        int to;
+    };
+    for (const Row row : {Row{1, true, 0}, Row{2, true, 1}, Row{4, true, 1}, Row{5, true, 3}, Row{0, false, 0},
+                          Row{3, false, 3}}) {
+        screen->SetState(row.from);
+        overlayPanel->SetActive(false);
+        EXPECT_EQ(screen->HandleBack(), row.handled) << row.from;
+        EXPECT_EQ(screen->get_State(), row.to) << row.from;
+        if (row.from == StoryChapterScreen::kChapterMap) {
+            EXPECT_TRUE(overlayPanel->activeSelf());
+        }
+    }
+}
+
+TEST_F(StoryChapterScreenTest, AMapNodeClickOpensItsDetailExceptWhileADetailShows) {
+    const Ref<StoryNodeView> first = GameObject::Create("First")->AddComponent<StoryNodeView>();
+    const Ref<StoryNodeView> second = GameObject::Create("Second")->AddComponent<StoryNodeView>();
+    screen->SetState(StoryChapterScreen::kChapterMap);
+    screen->OnMapNodeClicked(first.get());
+    EXPECT_EQ(screen->get_State(), StoryChapterScreen::kNodeDetail);
+    EXPECT_TRUE(screen->nodeDetail->activeSelf());
+    screen->OnMapNodeClicked(second.get());
+    EXPECT_EQ(screen->get_DetailNode(), first.get());
+}
+
+TEST_F(StoryChapterScreenTest, AFadeTowardsTheGroupsAlphaChangesNothing) {
+    platform::CanvasGroup& group = *screen->chapterListGroup;
+    group.alpha = 1.0f;
+    group.blocksRaycasts = false;
+    screen->FadeGroup(&group, true);
+    EXPECT_FALSE(group.blocksRaycasts);
+    EXPECT_FALSE(platform::Tween::IsTweening(group.gameObject()));
+    // Towards the other end: from the opposite end, over 0.65 s.
+    screen->FadeGroup(&group, false);
+    EXPECT_FALSE(group.blocksRaycasts);
+    EXPECT_FLOAT_EQ(group.alpha, 1.0f);
+    tick(3);  // 0.75 s, past the fade
+    EXPECT_FLOAT_EQ(group.alpha, 0.0f);
+    screen->FadeGroup(&group, true);
+    EXPECT_TRUE(group.blocksRaycasts);
+    EXPECT_FLOAT_EQ(group.alpha, 0.0f);
+    tick(3);  // 0.75 s
+    EXPECT_FLOAT_EQ(group.alpha, 1.0f);
+}
+
+TEST_F(StoryChapterScreenTest, OnlyAWonEndNodeHandsItsRewardsToTheFollowUpPanel) {
+    StoryNodeRow row;
+    auto end = std::make_shared<StoryNode>(std::make_shared<StoryNodeDefinition>(row));
+    auto inner = std::make_shared<StoryNode>(std::make_shared<StoryNodeDefinition>(row));
+    inner->FollowingNodes.push_back(end.get());
+    struct Case {
+        std::shared_ptr<StoryNode> node;
+        int winner;
+        bool handed;
+    };
+    for (const Case& c : {Case{end, 0, true}, Case{end, 1, false}, Case{end, -1, false}, Case{inner, 0, false},
+                          Case{nullptr, 0, false}}) {
+        screen->followUpPanel->set_PendingData(nullptr);
+        auto result = std::make_shared<BattleResult>(nullptr, BattleResult::Settings{});
+        result->set_Winner(c.winner);
+        screen->set_BattleResult(result, c.node);
+        const auto rewards = std::make_shared<RewardSummary>();
+        screen->set_LastRewards(rewards);
+        EXPECT_EQ(screen->followUpPanel->get_PendingData() == rewards, c.handed) << c.winner;
+        EXPECT_EQ(screen->get_LastRewards() == nullptr, c.handed) << c.winner;
+    }
+}
+
+}  // namespace
