@@ -212,11 +212,6 @@ bool Input::GetKeyUp(std::string_view name) {
     return state().keysUp.contains(name);
 }
 
-float Input::GetAxis(std::string_view name) {
-    const auto it = state().axes.find(name);
-    return it == state().axes.end() ? 0.0f : it->second;
-}
-
 void Input::AdvanceFrame(float deltaSeconds) {
     (void)kFrameHook;
     applyTouches(deltaSeconds);
@@ -227,7 +222,8 @@ void Input::AdvanceFrame(float deltaSeconds) {
 float Input::GetAxis(std::string_view name) {
     if (name == kMouseXAxis) return state().mouseDelta.x * kMouseAxisPerPixel;
     if (name == kMouseYAxis) return state().mouseDelta.y * kMouseAxisPerPixel;
-    return 0.0f;
+    const auto it = state().axes.find(name);
+    return it == state().axes.end() ? 0.0f : it->second;
 }
 
 bool Cursor::visible() {

@@ -26,7 +26,8 @@ public:
     static bool mouseAsTouch();
     static void SetMouseAsTouch(bool on);
 
-    // The mouse axes: this frame's movement in pixels times the axis sensitivity; any other name is 0.
+    // The mouse axes: this frame's movement in pixels times the axis sensitivity. Any other name is a
+    // named input axis (-1 to 1, as injected); 0 for an axis nothing has set.
     static constexpr const char* kMouseXAxis = "Mouse X";
     static constexpr const char* kMouseYAxis = "Mouse Y";
     static constexpr float kMouseAxisPerPixel = 0.1f;
@@ -35,8 +36,6 @@ public:
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
-    // A named input axis (-1 to 1); 0 for an axis nothing has set.
-    static float GetAxis(std::string_view name);
 
     // Applies what was injected since the previous frame; a held finger without news is
     // Stationary, one that ended or was cancelled last frame is gone.

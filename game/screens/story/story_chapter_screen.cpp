@@ -177,7 +177,7 @@ void StoryChapterScreen::OnChapterChosen() {
 void StoryChapterScreen::OnChapterItemSelected(StoryNodeItemView& item) {
     StateChanged();
     if (teamPanel) {
-        teamPanel->set_Chapter(item.get_StoryNode());
+        teamPanel->set_Chapter(item.get_Chapter());
         teamPanel->set_Node(platform::Ref<StoryNodeItemView>(&item));
     }
     SetState(kTeamChoice);
@@ -188,7 +188,7 @@ void StoryChapterScreen::BindChapterToMap(const std::shared_ptr<StoryChapter>& c
 }
 
 void StoryChapterScreen::ShowChapterOnMap(StoryNodeItemView& item) {
-    BindChapterToMap(item.get_StoryNode());
+    BindChapterToMap(item.get_Chapter());
     SetState(kChapterMap);
 }
 
