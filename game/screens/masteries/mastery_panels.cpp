@@ -202,6 +202,47 @@ void MasteryTierPanel::ShowFilteredListPanel() {
     }
 }
 
+void HeldMasterySummaryRow::Show(const OwnedMastery& held, int fighterClass) {
+    const MasteryDefinition* node = held.get_Definition().get();
+    if (!node) return;
+    const bool percent = static_cast<int>(node->BonusKind) == 2;
+    SetText(ValueText, percent ? platform::Format("{0}", {node->Value * 100.0f}) + MasteryNames::kSummarySuffix
+                               : platform::Format("{0}", {node->Value}));
+    const auto set = [](const platform::Ref<platform::Behaviour>& behaviour, bool on) {
+        if (behaviour) behaviour->setEnabled(on);
+    };
+    const int kind = static_cast<int>(node->NodeKind);
+    if (kind < 0 || kind > 2) return;
+    set(ImageA, false);
+    set(ImageB, kind == 0);
+    set(ImageC, false);
+    set(GeneralIcon, kind == 1 || (kind == 2 && fighterClass == -1));
+    for (std::size_t j = 0; j < SecondaryIcons.size(); ++j) {
+        set(SecondaryIcons[j], false);
+        if (j < ClassIcons.size()) set(ClassIcons[j], kind == 2 && static_cast<int>(j) == fighterClass);
+    }
+}
+
+void HeldMasterySummaryView::Show(const OwnedUnitModel& fighter, int page, int tiersPerPage) {
+    const int first = page * tiersPerPage;
+    const int last = first + tiersPerPage - 1;
+    std::vector<std::shared_ptr<OwnedMastery>> held;
+    const NodeTreeService& service = NodeTreeService::get_Instance();
+    for (const MasteryDefinition* node : service.get_TreeNodes()) {
+        if (node->Depth < first || node->Depth > last) continue;
+        if (std::shared_ptr<OwnedMastery> mastery = service.GetUnitNode(node->Id, fighter)) held.push_back(std::move(mastery));
+    }
+    const int fighterClass = fighter.get_Definition() ? static_cast<int>(fighter.get_Definition()->FighterClass) : -1;
+    for (int o = static_cast<int>(Rows.size()) - 1; o >= 0; --o) {
+        const auto found = std::find_if(held.begin(), held.end(), [&](const std::shared_ptr<OwnedMastery>& mastery) {
+            return mastery->get_Definition()->Depth == last - o;
+        });
+        if (found != held.end() && Rows[static_cast<std::size_t>(o)]) {
+            Rows[static_cast<std::size_t>(o)]->Show(**found, fighterClass);
+        }
+    }
+}
+
 void MasteryRankPip::SetLit(bool lit) {
     for (const auto& behaviour : Behaviours) {
         if (behaviour) behaviour->setEnabled(lit);

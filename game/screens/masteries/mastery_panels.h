@@ -119,6 +119,27 @@ private:
     platform::Color unlockedLook_{1.0f, 1.0f, 1.0f, 1.0f};
 };
 
+class HeldMasterySummaryRow : public BaseBehaviour {
+public:
+    platform::Ref<platform::Text> ValueText;
+    platform::Ref<platform::Behaviour> ImageA;
+    platform::Ref<platform::Behaviour> ImageB;
+    platform::Ref<platform::Behaviour> ImageC;
+    platform::Ref<platform::Behaviour> GeneralIcon;
+    std::vector<platform::Ref<platform::Behaviour>> SecondaryIcons;
+    // Indexed by fighter class; at least as many as the secondary icons.
+    std::vector<platform::Ref<platform::Behaviour>> ClassIcons;
+
+    void Show(const OwnedMastery& held, int fighterClass);
+};
+
+// One row per tier of a page of tiers, the highest tier first.
+class HeldMasterySummaryView : public BaseBehaviour {
+public:
+    std::vector<platform::Ref<HeldMasterySummaryRow>> Rows;
+    void Show(const OwnedUnitModel& fighter, int page, int tiersPerPage);
+};
+
 class MasteryRankPip : public BaseBehaviour {
 public:
     std::vector<platform::Ref<platform::Behaviour>> Behaviours;
