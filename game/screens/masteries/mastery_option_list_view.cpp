@@ -83,17 +83,29 @@ void MasteryOptionListView::Setup() {
 void MasteryOptionListView::OnDestroy() {
     UIListView<MasteryOptionItemView>::OnDestroy();
     ItemEvent.Remove({this, &MasteryOptionListView::OnItem});
+    DestroyData(data_);
+}
+
+void MasteryOptionListView::DestroyData(std::vector<platform::Ref<platform::Object>>& data) {
+    for (const auto& old : data) {
+        if (old) platform::Object::Destroy(old);
+    }
+    data.clear();
 }
 
 void MasteryOptionListView::ShowOptions(platform::Ref<MasteryNodeView> groupView,
                                         std::shared_ptr<OwnedUnitModel> fighter) {
     GroupView = std::move(groupView);
     Fighter = std::move(fighter);
-    DataList data;
+    // A fill while the list still builds is dropped by the list base.
+    if (Building()) return;
+    DataList previous = std::move(data_);
+    data_.clear();
     if (MasteryDefinition* group = GroupView ? GroupView->Node() : nullptr) {
-        for (MasteryDefinition* option : group->Options) data.push_back(MasteryNodeData::Create(option));
+        for (MasteryDefinition* option : group->Options) data_.push_back(MasteryNodeData::Create(option));
     }
-    SetItems(data);
+    SetItems(data_);
+    DestroyData(previous);
 }
 
 void MasteryOptionListView::Refresh() {

@@ -78,4 +78,8 @@ protected:
 
 private:
     void OnItem(MasteryOptionItemView& item) { Select(&item); }
+    void DestroyData(std::vector<platform::Ref<platform::Object>>& data);
+
+    // The data objects of the current fill, destroyed with the next one.
+    std::vector<platform::Ref<platform::Object>> data_;
 };

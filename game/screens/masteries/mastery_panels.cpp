@@ -68,10 +68,27 @@ void HeldMasteryItemView::Refresh() {
 }
 
 void HeldMasteryListView::SetItems(const std::vector<std::shared_ptr<OwnedMastery>>& masteries) {
+    if (Building()) return;
+    std::vector<platform::Ref<HeldMasteryData>> previous = std::move(data_);
+    data_.clear();
     DataList data;
     data.reserve(masteries.size());
-    for (const auto& mastery : masteries) data.push_back(HeldMasteryData::Create(mastery));
+    for (const auto& mastery : masteries) {
+        data_.push_back(HeldMasteryData::Create(mastery));
+        data.push_back(data_.back());
+    }
     UIListView<HeldMasteryItemView>::SetItems(data);
+    for (const auto& old : previous) {
+        if (old) platform::Object::Destroy(old);
+    }
+}
+
+void HeldMasteryListView::OnDestroy() {
+    UIListView<HeldMasteryItemView>::OnDestroy();
+    for (const auto& old : data_) {
+        if (old) platform::Object::Destroy(old);
+    }
+    data_.clear();
 }
 
 std::vector<std::shared_ptr<OwnedMastery>> HeldMasteriesPanel::FollowUps(const MasteryDefinition* selectedNode) const {
@@ -128,8 +145,16 @@ void HeldMasteriesPanel::Refresh(const MasteryDefinition* selectedNode) {
         held = std::make_shared<OwnedMastery>(
             std::shared_ptr<const MasteryDefinition>(std::shared_ptr<const MasteryDefinition>(), selectedNode));
     }
-    DetailItem->SetData(HeldMasteryData::Create(std::move(held)));
+    const platform::Ref<HeldMasteryData> previous = detailData_;
+    detailData_ = HeldMasteryData::Create(std::move(held));
+    DetailItem->SetData(detailData_);
+    if (previous) platform::Object::Destroy(previous);
     if (!isHeld) SetText(DetailItem->RankText, MasteryNames::kNotHeldRank);
+}
+
+void HeldMasteriesPanel::OnDestroy() {
+    if (detailData_) platform::Object::Destroy(detailData_);
+    BaseBehaviour::OnDestroy();
 }
 
 void MasteryTierPanel::set_Fighter(std::shared_ptr<OwnedUnitModel> fighter) {

@@ -58,7 +58,15 @@ public:
 class HeldMasteryListView : public UIListView<HeldMasteryItemView> {
 public:
     platform::Ref<platform::Object> Tag;
+    // A fill while the list still builds is dropped, as the list base drops it.
     void SetItems(const std::vector<std::shared_ptr<OwnedMastery>>& masteries);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    // The data objects of the current fill, destroyed with the next one.
+    std::vector<platform::Ref<HeldMasteryData>> data_;
 };
 
 class HeldMasteriesPanel : public BaseBehaviour {
@@ -79,6 +87,12 @@ public:
     std::vector<std::shared_ptr<OwnedMastery>> FollowUps(const MasteryDefinition* selectedNode) const;
     void Toggle();
     void Refresh(const MasteryDefinition* selectedNode);
+
+protected:
+    void OnDestroy() override;
+
+private:
+    platform::Ref<HeldMasteryData> detailData_;
 };
 
 class MasteryTierPanel : public BaseBehaviour {
