@@ -24,26 +24,14 @@
 #include "platform/core/runtime.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/rect_transform.h"
+#include "tests/game/data/mastery_rows.h"
 
 namespace {
 
 constexpr int kTiers = 12;
 constexpr int kGroupsPerTier = 5;
 
-std::shared_ptr<MasteryDefinition> Mastery(int id, const char* target, std::vector<int> prerequisites) {
-    MasteryRow row;
-    row.id = id;
-    row.name = "m" + std::to_string(id);
-    row.nodeKind = "Stat";
-    row.target = target;
-    row.stat = "Power";
-    row.bonusKind = "Flat";
-    row.value = 2;
-    row.maxCount = 3;
-    row.prerequisites = std::move(prerequisites);
-    row.enabled = "true";
-    return std::make_shared<MasteryDefinition>(row);
-}
+using mastery_rows::Make;
 
 int Group(int tier, int k) { return 100 + tier * kGroupsPerTier + k; }
 int OptionOf(int tier, int k) { return 1000 + tier * kGroupsPerTier + k; }
@@ -60,8 +48,8 @@ struct Page {
             for (int k = 0; k < kGroupsPerTier; ++k) {
                 std::vector<int> above;
                 if (tier > 0) above.push_back(Group(tier - 1, k));
-                store.Masteries.Set(Group(tier, k), Mastery(Group(tier, k), "Main", above));
-                store.Masteries.Set(OptionOf(tier, k), Mastery(OptionOf(tier, k), "Option", {Group(tier, k)}));
+                store.Masteries.Set(Group(tier, k), Make(Group(tier, k), "Main", above));
+                store.Masteries.Set(OptionOf(tier, k), Make(OptionOf(tier, k), "Option", {Group(tier, k)}));
             }
         }
         service = platform::GameObject::Create("NodeTree")->AddComponent<NodeTreeService>();

@@ -137,8 +137,6 @@ public:
     void AddMastery(int id);
     void RemoveMastery(const OwnedMastery& mastery);
     int get_MasteryTier() const { return MasteryTier; }
-    // A tree node's tier is its depth; an option sits one below its group and takes the group's tier.
-    static int TierOf(const MasteryDefinition& definition);
     const std::string& get_MasterySource() const { return MasterySource; }
     const MasteryList& get_BaseMasteries() const { return BaseMasteries; }
     const MasteryList& get_LevelBonuses() const { return LevelBonuses; }
@@ -254,6 +252,7 @@ private:
     const OwnedUnitModel& HpSource() const;
     void RebuildLevelBonuses();
     void BuildBaseMasteries();
+    static int TierOf(const MasteryDefinition& definition);
 
     ObservableValue<bool> decksChanged_;
     platform::Ref<platform::Sprite> portrait_;

@@ -74,12 +74,6 @@ void NodeTreeService::Build(const std::vector<std::shared_ptr<MasteryDefinition>
             break;
         }
     }
-    // An option hangs one below its group, so that it counts in the group's tier.
-    for (MasteryDefinition* option : options) {
-        int depth = 0;
-        for (const ITreeNode* parent : option->Parents) depth = std::max(depth, parent->Depth + 1);
-        option->Depth = depth;
-    }
 }
 
 bool NodeTreeService::AssignDepths(MasteryDefinition& root, long& visitsLeft) {

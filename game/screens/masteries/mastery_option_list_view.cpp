@@ -6,6 +6,7 @@
 #include "game/data/owned_mastery.h"
 #include "game/data/owned_unit_model.h"
 #include "game/screens/masteries/mastery_names.h"
+#include "game/screens/masteries/mastery_tiers.h"
 #include "game/screens/masteries/mastery_tree_view.h"
 #include "game/services/node_tree_service.h"
 #include "platform/core/game_object.h"
@@ -113,11 +114,11 @@ void MasteryOptionListView::Refresh() {
     EnsureSelection();
     const MasteryDefinition* group = GroupView ? GroupView->Node() : nullptr;
     if (!group || !Fighter) return;
-    const int t = Fighter->get_MasteryTier();
+    const int t = MasteryTiers::HighestHeld(*Fighter);
     const bool locked = t < group->Depth - 1 || Fighter->get_Rarity() < group->RequiredRarity;
     bool tierTaken = false;
     for (const std::shared_ptr<OwnedMastery>& held : Fighter->HeldMasteries()) {
-        if (held && held->get_Definition() && OwnedUnitModel::TierOf(*held->get_Definition()) == group->Depth) {
+        if (held && held->get_Definition() && MasteryTiers::TierOf(*held->get_Definition()) == group->Depth) {
             tierTaken = true;
             break;
         }

@@ -11,6 +11,7 @@
 #include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
 #include "game/screens/masteries/mastery_names.h"
+#include "game/screens/masteries/mastery_tiers.h"
 #include "game/screens/masteries/mastery_tree_view.h"
 #include "game/services/node_tree_service.h"
 #include "game/ui/animated_panel.h"
@@ -192,7 +193,7 @@ void MasteryTierPanel::ShowTier(const std::vector<platform::Ref<MasteryNodeView>
     RefreshSkillPoints();
     if (nodeViews.empty() || !nodeViews.front() || !nodeViews.front()->Node() || !fighter_) return;
     try {
-        const int t = fighter_->get_MasteryTier();
+        const int t = MasteryTiers::HighestHeld(*fighter_);
         const int first = nodeViews.front()->Node()->Depth;
         bool rarityLocked = false;
         const int rarity = fighter_->get_Definition() ? fighter_->get_Definition()->Rarity : 0;

@@ -7,6 +7,7 @@
 #include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
 #include "game/screens/masteries/mastery_names.h"
+#include "game/screens/masteries/mastery_tiers.h"
 #include "game/services/node_tree_service.h"
 #include "game/ui/global_overlay.h"
 #include "game/ui/view_stack_manager.h"
@@ -101,7 +102,7 @@ void MasteryTierRowView::OnClicked() { RowClicked.Invoke(NodeViews); }
 void MasteryTierRowView::Refresh(const OwnedUnitModel& fighter) {
     if (NodeViews.empty() || !NodeViews.front() || !NodeViews.front()->Node()) return;
     const NodeTreeService& service = NodeTreeService::get_Instance();
-    const int t = fighter.get_MasteryTier();
+    const int t = MasteryTiers::HighestHeld(fighter);
     const int r = fighter.get_Rarity();
     for (const platform::Ref<MasteryNodeView>& view : NodeViews) {
         MasteryDefinition* node = view ? view->Node() : nullptr;

@@ -13,6 +13,7 @@
 #include "game/data/wallet.h"
 #include "game/framework/debug_log.h"
 #include "game/screens/masteries/mastery_names.h"
+#include "game/screens/masteries/mastery_tiers.h"
 #include "game/screens/masteries/mastery_option_list_view.h"
 #include "game/screens/masteries/mastery_panels.h"
 #include "game/screens/masteries/mastery_tree_view.h"
@@ -192,17 +193,20 @@ void UnitDetailScreen::OnBuyRequested(MasteryOptionItemView* item) {
         SystemDialog::Show(MasteryNames::kMaxRankTitle, MasteryNames::kMaxRankMessage, MasteryNames::kOkButton);
         return;
     }
+    // The page or the option may be gone by the answer.
+    const platform::Ref<UnitDetailScreen> page(this);
     const platform::Ref<MasteryOptionItemView> target(item);
     SystemDialog::ShowConfirm(MasteryNames::kBuyTitle, platform::Format(MasteryNames::kBuyFormat, {group->Name}),
-                              MasteryNames::kYesButton, MasteryNames::kNoButton,
-                              [this, target](bool confirmed) { OnBuyConfirmed(confirmed, target.get()); });
+                              MasteryNames::kYesButton, MasteryNames::kNoButton, [page, target](bool confirmed) {
+                                  if (page) page->OnBuyConfirmed(confirmed, target.get());
+                              });
 }
 
 void UnitDetailScreen::OnBuyConfirmed(bool confirmed, MasteryOptionItemView* item) {
     const MasteryDefinition* group = item ? item->GroupNode() : nullptr;
     if (!confirmed || !group || !fighter_) return;
     if (group->Depth > MasteryNames::kHighestBuyableTier) return;
-    if (fighter_->get_MasteryTier() < group->Depth - 1) return;
+    if (MasteryTiers::HighestHeld(*fighter_) < group->Depth - 1) return;
     if (fighter_->get_SkillPoints() <= 0) {
         SystemDialog::Show(MasteryNames::kNoSkillPointsTitle, MasteryNames::kNoSkillPointsMessage,
                            MasteryNames::kOkButton);
@@ -215,12 +219,14 @@ void UnitDetailScreen::OnSwitchRequested(MasteryOptionItemView* item) {
     const MasteryDefinition* node = item ? item->Node() : nullptr;
     const MasteryDefinition* group = item ? item->GroupNode() : nullptr;
     if (!node || !group || !fighter_) return;
+    const platform::Ref<UnitDetailScreen> page(this);
     const platform::Ref<MasteryOptionItemView> target(item);
     SystemDialog::ShowConfirm(
         MasteryNames::kSwitchTitle,
         platform::Format(MasteryNames::kSwitchFormat, {group->Name, node->Cost, ClassName(*fighter_)}),
-        MasteryNames::kYesButton, MasteryNames::kNoButton,
-        [this, target](bool confirmed) { OnSwitchConfirmed(confirmed, target.get()); });
+        MasteryNames::kYesButton, MasteryNames::kNoButton, [page, target](bool confirmed) {
+            if (page) page->OnSwitchConfirmed(confirmed, target.get());
+        });
 }
 
 void UnitDetailScreen::OnSwitchConfirmed(bool confirmed, MasteryOptionItemView* item) {

@@ -41,6 +41,7 @@
 #include "platform/ui/ui_driver.h"
 #include "tests/game/backend/analytics_test_services.h"
 #include "tests/game/backend/backend_test_fixture.h"
+#include "tests/game/data/mastery_rows.h"
 #include "tests/game/ui/dialog_root.h"
 
 namespace mastery_testing {
@@ -114,20 +115,7 @@ protected:
 
     static std::shared_ptr<MasteryDefinition> Mastery(int id, const char* target, std::vector<int> prerequisites,
                                                       int requiredRarity = 0, int cost = 100) {
-        MasteryRow row;
-        row.id = id;
-        row.name = "m" + std::to_string(id);
-        row.nodeKind = "Stat";
-        row.target = target;
-        row.stat = "Power";
-        row.bonusKind = "Flat";
-        row.value = 2;
-        row.maxCount = 3;
-        row.cost = cost;
-        row.requiredRarity = requiredRarity;
-        row.prerequisites = std::move(prerequisites);
-        row.enabled = "true";
-        return std::make_shared<MasteryDefinition>(row);
+        return mastery_rows::Make(id, target, std::move(prerequisites), requiredRarity, cost);
     }
     void FillMasterData() {
         MasterDataStore& store = MasterDataStore::Instance();
@@ -182,13 +170,7 @@ protected:
     }
     // The one open confirmation, answered.
     bool Answer(bool yes) {
-        tick(2);
-        if (stack->OpenDialogs().size() != 1) return false;
-        auto* dialog = dynamic_cast<MessageDialog*>(stack->OpenDialogs().front().get());
-        if (!dialog) return false;
-        dialog->Buttons.at(yes ? MessageDialog::kYes : MessageDialog::kNo)->Button()->Click();
-        tick(4);
-        return true;
+        return testing_ui::AnswerMessageDialog(*stack, yes, [this] { tick(3); });
     }
     static std::string RowPath(int tier) { return "UI/MasteryPage/Tree/Row" + std::to_string(tier); }
     static std::string OptionPath(int id, const char* button) {
