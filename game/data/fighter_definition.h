@@ -3,6 +3,7 @@
 // A fighter of the master data (table Fighters).
 
 #include <any>
+#include <map>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "game/data/master_data_convert.h"
 #include "game/data/master_data_row.h"
 #include "game/data/master_enums.h"
+#include "platform/backend/title_contract.h"
 
 struct FighterRow : IMasterDataRow {
     std::string note;
@@ -67,6 +69,18 @@ public:
           StatValueC(row.statValueC) {}
 
     std::int32_t Id;
+    // The currency a class's mastery switches are charged in: the backend's class currency, which it
+    // keeps for every fighter class.
+    static const std::map<::FighterClass, std::string>& ClassCurrencyCodes() {
+        static const std::map<::FighterClass, std::string> codes = {
+            {::FighterClass::None, platform::backend::title_contract::currency::kSecondaryCode},
+            {::FighterClass::Striker, platform::backend::title_contract::currency::kSecondaryCode},
+            {::FighterClass::Grappler, platform::backend::title_contract::currency::kSecondaryCode},
+            {::FighterClass::Defender, platform::backend::title_contract::currency::kSecondaryCode},
+            {::FighterClass::Technician, platform::backend::title_contract::currency::kSecondaryCode}};
+        return codes;
+    }
+
     std::string Key;
     std::string Name;
     std::string Subtitle;

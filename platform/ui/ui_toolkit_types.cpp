@@ -75,6 +75,11 @@ void RegisterUiToolkitTypes(TypeRegistry& registry) {
         .field("childControlWidth", static_cast<bool VerticalLayoutGroup::*>(&LayoutGroup::childControlWidth))
         .field("childForceExpandWidth",
                static_cast<bool VerticalLayoutGroup::*>(&LayoutGroup::childForceExpandWidth));
+    registry.add<LayoutElement>("LayoutElement")
+        .base<Behaviour>()
+        .field("preferredWidth", &LayoutElement::preferredWidth)
+        .field("preferredHeight", &LayoutElement::preferredHeight)
+        .field("ignoreLayout", &LayoutElement::ignoreLayout);
     registry.add<Dropdown>("Dropdown").base<Behaviour>();
     registry.add<ScrollRect>("ScrollRect")
         .base<Behaviour>()

@@ -20,23 +20,14 @@
 #include "platform/backend/title_contract.h"
 #include "tests/game/backend/backend_test_fixture.h"
 #include "tests/platform/core/log_capture.h"
+#include "tests/game/data/mastery_rows.h"
 
 namespace {
 
 using Ranks = std::vector<std::pair<int, int>>;
 
 std::shared_ptr<MasteryDefinition> Mastery(int id, const char* target, std::vector<int> prerequisites) {
-    MasteryRow row;
-    row.id = id;
-    row.nodeKind = "Stat";
-    row.target = target;
-    row.stat = "Power";
-    row.bonusKind = "Flat";
-    row.value = 2;
-    row.maxCount = 3;
-    row.prerequisites = std::move(prerequisites);
-    row.enabled = "true";
-    return std::make_shared<MasteryDefinition>(row);
+    return mastery_rows::Make(id, target, std::move(prerequisites));
 }
 
 // Master data of the backend world's masteries: groups 1 and 2 with options 3, 5, 7 and 9.

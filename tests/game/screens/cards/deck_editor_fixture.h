@@ -313,13 +313,7 @@ protected:
     }
     // The one open message dialog, answered with yes or no.
     bool Answer(bool yes) {
-        tick(2);
-        if (stack->OpenDialogs().size() != 1) return false;
-        auto* dialog = dynamic_cast<MessageDialog*>(stack->OpenDialogs().front().get());
-        if (!dialog) return false;
-        dialog->Buttons.at(yes ? MessageDialog::kYes : MessageDialog::kNo)->Button()->Click();
-        tick(2);
-        return true;
+        return testing_ui::AnswerMessageDialog(*stack, yes, [this] { tick(2); });
     }
     std::size_t OpenDialogCount() const { return stack->OpenDialogs().size(); }
 
