@@ -15,6 +15,7 @@
 #include "game/screens/live_events/live_event_types.h"
 #include "game/battle_fx/effects/battle_effect_types.h"
 #include "game/screens/match/match_types.h"
+#include "game/screens/menu/menu_page_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/type_registry.h"
@@ -32,6 +33,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterHomeTypes(registry);
     RegisterLiveEventTypes(registry);
     RegisterMatchTypes(registry);
+    RegisterMenuPageTypes(registry);
     RegisterCardScreenTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);
