@@ -1,8 +1,11 @@
 #include "game/screens/menu/menu_page_types.h"
 
+#include "game/screens/menu/inbox_reader.h"
+#include "game/screens/menu/inbox_screen.h"
 #include "game/screens/menu/leaderboard_screen.h"
 #include "game/screens/menu/leaderboard_view.h"
 #include "game/ui/animated_panel.h"
+#include "game/ui/inbox_attachment_view.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 
@@ -43,4 +46,44 @@ void RegisterMenuPageTypes(platform::TypeRegistry& registry) {
         .field("StatKind", &LeaderboardScreen::StatKind)
         .field("TabIndex", &LeaderboardScreen::TabIndex)
         .field("Panel", &LeaderboardScreen::Panel);
+    registry.add<InboxAttachmentView>("InboxAttachmentView")
+        .base<BaseBehaviour>()
+        .field("NameText", &InboxAttachmentView::NameText)
+        .field("AmountText", &InboxAttachmentView::AmountText);
+    registry.add<InboxItemView>("InboxItemView")
+        .base<ListItemView>()
+        .field("RowButton", &InboxItemView::RowButton)
+        .field("TitleText", &InboxItemView::TitleText)
+        .field("SubtitleText", &InboxItemView::SubtitleText)
+        .field("DateText", &InboxItemView::DateText);
+    using InboxListContent = platform::Ref<platform::Transform> InboxListView::*;
+    registry.add<InboxListView>("InboxListView")
+        .base<BaseBehaviour>()
+        .field("ContentParent", static_cast<InboxListContent>(&UIListViewBase::ContentParent))
+        .field("ItemTemplate", &InboxListView::ItemTemplate);
+    registry.add<InboxMessageView>("InboxMessageView")
+        .base<TrackedView>()
+        .field("TitleText", &InboxMessageView::TitleText)
+        .field("BodyText", &InboxMessageView::BodyText)
+        .field("PageText", &InboxMessageView::PageText)
+        .field("CloseButton", &InboxMessageView::CloseButton)
+        .field("ForwardButton", &InboxMessageView::ForwardButton)
+        .field("PreviousButton", &InboxMessageView::PreviousButton)
+        .field("DeleteButton", &InboxMessageView::DeleteButton)
+        .field("AttachmentRoot", &InboxMessageView::AttachmentRoot)
+        .field("AttachmentContainer", &InboxMessageView::AttachmentContainer)
+        .field("FighterPrefab", &InboxMessageView::FighterPrefab)
+        .field("GearPrefab", &InboxMessageView::GearPrefab)
+        .field("ShardPrefab", &InboxMessageView::ShardPrefab)
+        .field("CurrencyPrefab", &InboxMessageView::CurrencyPrefab)
+        .field("EntryPrefab", &InboxMessageView::EntryPrefab)
+        .field("BoostPrefab", &InboxMessageView::BoostPrefab);
+    registry.add<InboxReader>("InboxReader").base<ViewController>().field("View", &InboxReader::View);
+    registry.add<InboxScreen>("InboxScreen")
+        .base<platform::Behaviour>()
+        .field("Container", &InboxScreen::Container)
+        .field("ListPrefab", &InboxScreen::ListPrefab)
+        .field("ReaderPrefab", &InboxScreen::ReaderPrefab)
+        .field("TabIndex", &InboxScreen::TabIndex)
+        .field("Panel", &InboxScreen::Panel);
 }
