@@ -10,6 +10,9 @@ struct LanguageEntry {
     std::string Name;
     std::string Code;
     int Order = 0;
+
+    // This order minus the other's: negative sorts this entry first.
+    int CompareTo(const LanguageEntry& other) const { return Order - other.Order; }
 };
 
 class LocalizationLanguages {

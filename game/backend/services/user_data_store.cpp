@@ -2,6 +2,9 @@
 
 #include <stdexcept>
 
+#include "game/framework/debug_log.h"
+#include "platform/backend/record_json.h"
+
 #include "game/data/item_metadata_id.h"
 #include "game/data/timed_item_def.h"
 #include "game/data/master_data_store.h"
@@ -197,4 +200,47 @@ void UserDataStore::OnItemsGranted(const std::vector<RewardRecord>& records) {
         for (const Unit& unit : Units) unit->ClearDeckState();
         return;
     }
+}
+
+namespace {
+
+struct ServerItemRecord {
+    std::string ItemId;
+    std::string ItemClass;
+    std::string DisplayName;
+    std::vector<std::string> Tags;
+    std::string CustomData;
+
+    static constexpr auto kJsonFields =
+        std::make_tuple(platform::backend::JsonField("ItemId", &ServerItemRecord::ItemId),
+                        platform::backend::JsonField("ItemClass", &ServerItemRecord::ItemClass),
+                        platform::backend::JsonField("DisplayName", &ServerItemRecord::DisplayName),
+                        platform::backend::JsonField("Tags", &ServerItemRecord::Tags),
+                        platform::backend::JsonField("CustomData", &ServerItemRecord::CustomData));
+};
+
+constexpr const char* kBadServerItem = "UserDataStore: not a server item: ";
+
+}  // namespace
+
+std::shared_ptr<CatalogItemDef> UserDataStore::ReadServerItem(std::string_view text) {
+    using platform::backend::RecordJson;
+    const RecordJson::Json json = RecordJson::Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        DebugLog::LogWarning(std::string(kBadServerItem) + "no JSON object");
+        return nullptr;
+    }
+    ServerItemRecord record;
+    try {
+        record = RecordJson::Read<ServerItemRecord>(json);
+    } catch (const platform::backend::RecordJsonError& error) {
+        DebugLog::LogWarning(std::string(kBadServerItem) + error.what());
+        return nullptr;
+    }
+    if (record.ItemId.empty()) {
+        DebugLog::LogWarning(std::string(kBadServerItem) + "no item id");
+        return nullptr;
+    }
+    return std::make_shared<CatalogItemDef>(record.ItemId, &record.ItemClass, record.DisplayName, record.Tags,
+                                            record.CustomData);
 }

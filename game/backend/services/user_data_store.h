@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/data/inventory_index.h"
@@ -73,6 +74,9 @@ public:
     }
     // Level and skill points of the record; nothing without a progression.
     static void CopyProgression(const FighterStateRecord& record, OwnedUnitModel& unit);
+    // A server item object (ItemId, ItemClass, DisplayName, CustomData) as another player's data sends
+    // it; null for text that is no such object, with one warning naming the fault.
+    static std::shared_ptr<CatalogItemDef> ReadServerItem(std::string_view text);
 
 private:
     Unit BuildUnit(const std::shared_ptr<InventoryItem>& item, const States* states) const;

@@ -4,7 +4,7 @@
 
 #include "game/data/owned_unit_model.h"
 #include "game/data/resource_cache.h"
-#include "game/ui/store/event_offer.h"
+#include "game/ui/store/special_offer_entry.h"
 #include "game/ui/store/store_item_data.h"
 #include "game/ui/store/store_item_view.h"
 #include "game/ui/store/store_names.h"
@@ -33,8 +33,8 @@ EventOfferItemView::Countdown EventOfferItemView::SplitSeconds(const std::int64_
     return {totalSeconds / 86400, (totalSeconds / 3600) % 24, (totalSeconds / 60) % 60, totalSeconds % 60};
 }
 
-EventOffer* EventOfferItemView::Offer() const {
-    return Data().as<EventOffer>().get();
+SpecialOfferEntry* EventOfferItemView::Offer() const {
+    return Data().as<SpecialOfferEntry>().get();
 }
 
 void EventOfferItemView::OnDataChanged() {
@@ -67,10 +67,10 @@ void EventOfferItemView::ApplyLayout() {
     for (const platform::Ref<StoreItemView>& view : StoreViews) {
         if (view) view->gameObject().SetActive(false);
     }
-    const EventOffer* offer = Offer();
+    const SpecialOfferEntry* offer = Offer();
     if (!offer) return;
-    if (offer->NoCountdown && CountdownText) CountdownText->gameObject().SetActive(false);
-    const int layout = offer->PriceLayout;
+    if (offer->HideTimer && CountdownText) CountdownText->gameObject().SetActive(false);
+    const int layout = offer->CurrencyMode;
     if (layout < 0 || layout >= static_cast<int>(kLayouts) || !offer->Item) return;
     const platform::Ref<StoreItemView>& view = StoreViews[static_cast<std::size_t>(layout)];
     if (!view) return;
@@ -83,35 +83,35 @@ void EventOfferItemView::ApplyLayout() {
 }
 
 void EventOfferItemView::FillTexts() {
-    const EventOffer* offer = Offer();
+    const SpecialOfferEntry* offer = Offer();
     if (!offer) return;
-    if (FirstText) FirstText->setText(offer->FirstText);
-    if (SecondText) SecondText->setText(offer->SecondText);
-    const char* label = offer->LabelCode == EventOffer::kNoLabel ? StoreNames::kOfferBuyLabel
+    if (FirstText) FirstText->setText(offer->Label);
+    if (SecondText) SecondText->setText(offer->SubLabel);
+    const char* label = offer->TagValue == SpecialOfferEntry::kNoLabel ? StoreNames::kOfferBuyLabel
                                                                  : StoreNames::kOfferLabelledBuyLabel;
     for (const platform::Ref<platform::Text>& text : ButtonLabels) {
         if (text) text->setText(label);
     }
     if (!Icon) return;
     Icon->setEnabled(true);
-    if (offer->Fighter) {
+    if (offer->PreviewUnit) {
         const platform::Ref<EventOfferItemView> self(this);
-        ResourceCache::RequestSprite(offer->Fighter->get_FighterId(),
+        ResourceCache::RequestSprite(offer->PreviewUnit->get_FighterId(),
                                      [self](const platform::Ref<platform::Sprite>& s) {
                                          if (self) self->SetIconSprite(s);
                                      });
-    } else if (!offer->IconName.empty()) {
-        Icon->setSprite(ResourceCache::GetSprite(offer->IconName));
+    } else if (!offer->ImageName.empty()) {
+        Icon->setSprite(ResourceCache::GetSprite(offer->ImageName));
     } else {
         Icon->setEnabled(false);
     }
 }
 
 void EventOfferItemView::RefreshCountdown() {
-    const EventOffer* offer = Offer();
-    if (!offer || offer->NoCountdown || !CountdownText) return;
+    const SpecialOfferEntry* offer = Offer();
+    if (!offer || offer->HideTimer || !CountdownText) return;
     const auto remaining =
-        std::chrono::duration_cast<std::chrono::seconds>(offer->EndTime - EventOffer::Clock::now());
+        std::chrono::duration_cast<std::chrono::seconds>(offer->EndTime - SpecialOfferEntry::Clock::now());
     const Countdown parts = SplitSeconds(remaining.count());
     CountdownText->setText(platform::Format(StoreNames::kCountdownFormat,
                                             {parts.Days, parts.Hours, parts.Minutes, parts.Seconds}));

@@ -10,7 +10,7 @@
 #include "game/ui/store/purchase_flow.h"
 #include "platform/core/object.h"
 
-class EventOffer;
+class SpecialOfferEntry;
 class StoreItem;
 class StoreItemData;
 class StoreItemView;
@@ -46,7 +46,7 @@ public:
     platform::Ref<platform::Image> Icon;
 
     // The bound offer; null when the data is none or no offer.
-    EventOffer* Offer() const;
+    SpecialOfferEntry* Offer() const;
 
     void OnDataChanged() override;
     void OnUpdate() override;

@@ -1,7 +1,7 @@
 #include "game/ui/store/event_offers_page.h"
 
 #include "game/ui/paged_scroll_view.h"
-#include "game/ui/store/event_offer.h"
+#include "game/ui/store/special_offer_entry.h"
 #include "game/ui/store/store_services.h"
 #include "platform/core/game_object.h"
 
@@ -14,7 +14,7 @@ void EventOffersPage::Awake() {
 void EventOffersPage::Start() {
     ViewController::Start();
     if (initialized_) return;
-    ObservableList<platform::Ref<EventOffer>>& offers = StoreServices::Instance().get_Offers();
+    ObservableList<platform::Ref<SpecialOfferEntry>>& offers = StoreServices::Instance().get_Offers();
     offers.AddListener({this, &EventOffersPage::OnOffersChanged});
     const Offers copy(offers.begin(), offers.end());
     OnOffersChanged(copy);

@@ -7,14 +7,14 @@
 #include "game/ui/view_controller.h"
 #include "platform/core/object.h"
 
-class EventOffer;
+class SpecialOfferEntry;
 class PagedScrollView;
 
 class EventOfferListView : public TabListView<EventOfferItemView> {};
 
 class EventOffersPage : public ViewController {
 public:
-    using Offers = std::vector<platform::Ref<EventOffer>>;
+    using Offers = std::vector<platform::Ref<SpecialOfferEntry>>;
 
     platform::Ref<PagedScrollView> Pager;
 

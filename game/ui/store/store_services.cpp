@@ -1,6 +1,6 @@
 #include "game/ui/store/store_services.h"
 
-#include "game/ui/store/event_offer.h"
+#include "game/ui/store/special_offer_entry.h"
 #include "game/ui/store/store_names.h"
 
 StoreServices& StoreServices::Instance() {

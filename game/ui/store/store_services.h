@@ -12,7 +12,7 @@
 #include "platform/core/object.h"
 
 class CatalogItemDef;
-class EventOffer;
+class SpecialOfferEntry;
 class StoreItem;
 
 class StoreServices {
@@ -39,7 +39,7 @@ public:
     // Asks the server for the live-event state again.
     void RequestLiveEventState() const;
 
-    ObservableList<platform::Ref<EventOffer>>& get_Offers() { return offers_; }
+    ObservableList<platform::Ref<SpecialOfferEntry>>& get_Offers() { return offers_; }
 
     void set_BalanceLookup(BalanceLookup lookup) { balance_ = std::move(lookup); }
     void set_CounterReload(CounterReload reload) { reload_ = std::move(reload); }
@@ -55,5 +55,5 @@ private:
     VirtualPurchase purchase_;
     GrantedReport report_;
     StateRequest stateRequest_;
-    ObservableList<platform::Ref<EventOffer>> offers_;
+    ObservableList<platform::Ref<SpecialOfferEntry>> offers_;
 };
