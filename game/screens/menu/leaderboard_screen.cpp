@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include "game/backend/api_service.h"
-#include "game/backend/services/user_data_store.h"
 #include "game/backend/transport/http_method.h"
 #include "game/backend/transport/web_request_client.h"
 #include "game/framework/debug_log.h"
@@ -136,13 +134,10 @@ void LeaderboardScreen::OnAnswer(const WebResponse<Answer>& response, int kind) 
 
 void LeaderboardScreen::ShowResult(const std::vector<LeaderboardEntryRecord>& entries, int kind,
                                    const std::optional<std::string>& resetDate) {
-    const UserDataStore* const userData = ApiService::Instance().get_UserData();
-    const IItemCatalog* const catalog = userData && userData->Catalog ? userData->Catalog.get() : nullptr;
     std::vector<std::unique_ptr<LeaderboardRow>> built;
     built.reserve(entries.size());
     for (const LeaderboardEntryRecord& entry : entries) {
-        built.push_back(std::make_unique<LeaderboardRow>(entry.BestFighter, entry.Position, entry.DisplayName,
-                                                         entry.StatValue, catalog));
+        built.push_back(std::make_unique<LeaderboardRow>(entry));
     }
     if (kind == MenuPageNames::kOwnKind) {
         if (built.empty()) throw std::invalid_argument(kNoOwnEntry);

@@ -1,43 +1,24 @@
 #include "game/screens/menu/leaderboard_view.h"
 
 #include <chrono>
-#include <stdexcept>
 
-#include "game/data/catalog_item_def.h"
-#include "game/data/fighter_definition.h"
-#include "game/data/i_item_catalog.h"
-#include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/game_object_util.h"
-#include "game/framework/random_source.h"
 #include "game/screens/menu/menu_page_names.h"
 #include "platform/core/text_format.h"
 #include "platform/render/sprite.h"
 
-LeaderboardRow::LeaderboardRow(const platform::backend::RecordJson::Json& bestFighter, std::int32_t position,
-                               const std::string& displayName, std::int32_t score, const IItemCatalog* catalog)
-    : Position(position), Score(score), DisplayName(displayName), FighterName(MenuPageNames::kNoFighterName) {
-    if (DisplayName.empty()) {
-        const int number =
-            RandomSource::RangeShared(MenuPageNames::kGeneratedNameLow, MenuPageNames::kGeneratedNameHigh);
-        DisplayName = platform::Format(MenuPageNames::kGeneratedNameFormat, {number});
-    }
-    if (!bestFighter.is_object() || !catalog) return;
-    const auto id = bestFighter.find(MenuPageNames::kBestFighterItemId);
-    if (id == bestFighter.end() || !id->is_string()) return;
-    const std::shared_ptr<CatalogItemDef> item = catalog->FindById(id->get<std::string>());
-    if (!item) return;
-    std::shared_ptr<OwnedUnitModel> fighter;
-    try {
-        fighter = OwnedUnitModel::FromServerRecord(*item, OwnedUnitModel::Preview);
-    } catch (const std::runtime_error& error) {
-        // One fighter the master data cannot build must not cost the whole board.
-        DebugLog::LogWarning(std::string(error.what()));
-    }
-    if (!fighter || !fighter->get_Definition()) return;
-    FighterName = fighter->get_Definition()->Name;
-    if (const platform::Ref<platform::Sprite> sprite = fighter->get_Portrait()) Portrait = sprite->name();
+namespace {
+
+std::optional<std::string> BestFighterText(const platform::backend::RecordJson::Json& bestFighter) {
+    if (bestFighter.is_null()) return std::nullopt;
+    return bestFighter.is_string() ? bestFighter.get<std::string>() : bestFighter.dump();
 }
+
+}  // namespace
+
+LeaderboardRow::LeaderboardRow(const LeaderboardEntryRecord& entry)
+    : Values(BestFighterText(entry.BestFighter), entry.Position, entry.DisplayName, entry.StatValue) {}
 
 void LeaderboardRowView::OnDataChanged() {
     ListItemView::OnDataChanged();
@@ -48,12 +29,13 @@ void LeaderboardRowView::OnDataChanged() {
 
 void LeaderboardView::Fill(const LeaderboardRow& row, platform::Image* portrait, platform::Text* rank,
                            platform::Text* name, platform::Text* fighter, platform::Text* score) {
-    if (portrait) portrait->setSprite(row.Portrait);
+    const LeaderboardRowData& values = row.Values;
+    if (portrait) portrait->setSprite(values.Portrait ? values.Portrait->name() : std::string());
     // Ranks count from 1.
-    if (rank) rank->setText(std::to_string(static_cast<std::int64_t>(row.Position) + 1));
-    if (name) name->setText(row.DisplayName);
-    if (fighter) fighter->setText(row.FighterName);
-    if (score) score->setText(std::to_string(row.Score));
+    if (rank) rank->setText(std::to_string(static_cast<std::int64_t>(values.Position) + 1));
+    if (name) name->setText(values.PlayerName);
+    if (fighter) fighter->setText(values.FighterName);
+    if (score) score->setText(std::to_string(values.StatValue));
 }
 
 void LeaderboardView::SetTag(platform::Ref<platform::Object> tag) {

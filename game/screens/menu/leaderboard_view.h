@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/data/leaderboard_record.h"
+#include "game/debug/views/leaderboard_row_data.h"
 #include "game/data/unix_time.h"
 #include "game/ui/list_item_view.h"
 #include "game/ui/tracked_view.h"
@@ -17,20 +18,13 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-class IItemCatalog;
-
+// What a row is bound to: the shown values of one server entry.
 class LeaderboardRow : public platform::Object {
 public:
-    // A missing or empty name becomes a generated one; without a best fighter (or one the catalog or the
-    // master data lacks) the portrait is empty and the fighter name the fixed text.
-    LeaderboardRow(const platform::backend::RecordJson::Json& bestFighter, std::int32_t position,
-                   const std::string& displayName, std::int32_t score, const IItemCatalog* catalog);
+    // The best fighter is a server item object (or its text); null when the player has none.
+    explicit LeaderboardRow(const LeaderboardEntryRecord& entry);
 
-    std::int32_t Position = 0;
-    std::int32_t Score = 0;
-    std::string DisplayName;
-    std::string FighterName;
-    std::string Portrait;  // sprite name; empty without a fighter
+    LeaderboardRowData Values;
 };
 
 class LeaderboardRowView : public ListItemView {

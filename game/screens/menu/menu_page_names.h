@@ -25,12 +25,6 @@ inline constexpr const char* kRequestFailed = "LeaderboardScreen: the leaderboar
 inline constexpr const char* kServerError = "The leaderboard could not be loaded.";
 inline constexpr const char* kTagFormat = "LeaderboardView: tag {0}";
 inline constexpr const char* kCountdownFormat = "{0}d {1}h {2}m {3}s";
-inline constexpr const char* kGeneratedNameFormat = "Player{0}";
-inline constexpr int kGeneratedNameLow = 1000;
-inline constexpr int kGeneratedNameHigh = 9998;  // excluded
-inline constexpr const char* kNoFighterName = "-";
-// The item id member of a best-fighter server item.
-inline constexpr const char* kBestFighterItemId = "ItemId";
 // Shown by the leaderboard's and the chest page's home button.
 inline constexpr const char* kHomePanel = HomeNames::kPanel4;
 

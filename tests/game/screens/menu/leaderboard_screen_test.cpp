@@ -74,12 +74,6 @@ protected:
         row.name = "Kaito";
         match_fighters::AddRarities(0);
         MasterDataStore::Instance().Fighters.Set(7, std::make_shared<FighterDefinition>(row));
-        auto fighter = std::make_shared<UnitItemDef>();
-        const std::string itemClass = "Fighter";
-        fighter->Init("fighter.one", &itemClass, "Kaito", {}, R"({"metadataId": "7"})");
-        savedUserData = std::move(ApiService::Instance().UserData);
-        ApiService::Instance().UserData = std::make_unique<UserDataStore>();
-        ApiService::Instance().UserData->Catalog = std::make_shared<ItemCatalog>(ItemCatalog::Definitions{fighter});
 
         page = GameObject::Create("LeaderboardPage");
         view = page->AddComponent<LeaderboardView>();
@@ -108,7 +102,6 @@ protected:
         view->RowList->Setup();
     }
     ~LeaderboardTest() override {
-        ApiService::Instance().UserData = std::move(savedUserData);
         SystemDialog::Reset();
         MessageHub::Cleanup();
         ServiceLocator::Clear();
@@ -151,7 +144,6 @@ protected:
         };
     }
 
-    std::unique_ptr<UserDataStore> savedUserData;
     Ref<GameObject> page;
     Ref<LeaderboardView> view;
     Ref<LeaderboardScreen> screen;
@@ -184,7 +176,7 @@ TEST_F(LeaderboardTest, TheFirstTabSelectionPostsTheListThenTheOwnEntryAndShowsB
                                         {board::kCountKey, expected[i].second},
                                         {board::kStartKey, 0}}));
     }
-    // Ranks from 1; a missing name gets four digits; a best fighter outside the catalog shows the
+    // Ranks from 1; a missing name gets four digits; a best fighter the master data lacks shows the
     // fixed text.
     EXPECT_EQ(Column(&LeaderboardRowView::RankText), (std::vector<std::string>{"1", "2", "3"}));
     const std::vector<std::string> names = Column(&LeaderboardRowView::NameText);
@@ -194,10 +186,10 @@ TEST_F(LeaderboardTest, TheFirstTabSelectionPostsTheListThenTheOwnEntryAndShowsB
         ASSERT_EQ(generated.size(), std::string("Player").size() + 4) << generated;
         const int number = std::stoi(generated.substr(6));
         EXPECT_GE(number, 1000);
-        EXPECT_LT(number, 9998);
+        EXPECT_LT(number, LeaderboardRowData::kGeneratedNameEnd);
     }
     EXPECT_EQ(Column(&LeaderboardRowView::FighterText),
-              (std::vector<std::string>{"Kaito", MenuPageNames::kNoFighterName, MenuPageNames::kNoFighterName}));
+              (std::vector<std::string>{"Kaito", LeaderboardRowData::kUnknownFighter, LeaderboardRowData::kUnknownFighter}));
     EXPECT_EQ(Column(&LeaderboardRowView::ScoreText), (std::vector<std::string>{"2100", "1900", "1500"}));
     EXPECT_EQ(view->OwnRank->text(), "42");
     EXPECT_EQ(view->OwnName->text(), "Me");
