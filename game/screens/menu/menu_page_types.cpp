@@ -4,6 +4,8 @@
 #include "game/screens/menu/inbox_screen.h"
 #include "game/screens/menu/leaderboard_screen.h"
 #include "game/screens/menu/leaderboard_view.h"
+#include "game/screens/menu/opponent_page.h"
+#include "game/ui/unit_detail_view.h"
 #include "game/ui/animated_panel.h"
 #include "game/ui/inbox_attachment_view.h"
 #include "platform/core/transform.h"
@@ -86,4 +88,24 @@ void RegisterMenuPageTypes(platform::TypeRegistry& registry) {
         .field("ReaderPrefab", &InboxScreen::ReaderPrefab)
         .field("TabIndex", &InboxScreen::TabIndex)
         .field("Panel", &InboxScreen::Panel);
+    registry.add<OpponentItemView>("OpponentItemView")
+        .base<ListItemView>()
+        .field("UnitView", &OpponentItemView::UnitView)
+        .field("AddButton", &OpponentItemView::AddButton)
+        .field("RemoveButton", &OpponentItemView::RemoveButton)
+        .field("NameText", &OpponentItemView::NameText)
+        .field("LevelText", &OpponentItemView::LevelText);
+    using OpponentListContent = platform::Ref<platform::Transform> OpponentListView::*;
+    registry.add<OpponentListView>("OpponentListView")
+        .base<BaseBehaviour>()
+        .field("ContentParent", static_cast<OpponentListContent>(&UIListViewBase::ContentParent))
+        .field("ItemTemplate", &OpponentListView::ItemTemplate)
+        .field("TabIndex", &OpponentListView::TabIndex)
+        .field("Panel", &OpponentListView::Panel);
+    registry.add<OpponentPage>("OpponentPage")
+        .base<BaseBehaviour>()
+        .field("Parent", &OpponentPage::Parent)
+        .field("ListPrefab", &OpponentPage::ListPrefab)
+        .field("TabIndex", &OpponentPage::TabIndex)
+        .field("Panel", &OpponentPage::Panel);
 }
