@@ -1,9 +1,14 @@
 #include "game/screens/menu/menu_page_types.h"
 
+#include "game/debug/views/card_icon_view.h"
+#include "game/debug/views/id_record_list.h"
+#include "game/debug/views/model_holder_view.h"
+#include "game/screens/menu/fighter_notices.h"
 #include "game/screens/menu/inbox_reader.h"
 #include "game/screens/menu/inbox_screen.h"
 #include "game/screens/menu/leaderboard_screen.h"
 #include "game/screens/menu/leaderboard_view.h"
+#include "game/screens/menu/menu_panel_controllers.h"
 #include "game/screens/menu/opponent_page.h"
 #include "game/ui/unit_detail_view.h"
 #include "game/ui/animated_panel.h"
@@ -108,4 +113,16 @@ void RegisterMenuPageTypes(platform::TypeRegistry& registry) {
         .field("ListPrefab", &OpponentPage::ListPrefab)
         .field("TabIndex", &OpponentPage::TabIndex)
         .field("Panel", &OpponentPage::Panel);
+    registry.add<ActiveDeckController>("ActiveDeckController")
+        .base<ViewController>()
+        .field("View", &ActiveDeckController::View)
+        .field("CardPrefab", &ActiveDeckController::CardPrefab);
+    registry.add<PanelModelController>("PanelModelController")
+        .base<ViewController>()
+        .field("View", &PanelModelController::View);
+    registry.add<ChestScreenController>("ChestScreenController")
+        .base<ViewController>()
+        .field("View", &ChestScreenController::View);
+    registry.add<FighterTicketNotice>("FighterTicketNotice").base<NoticePanelBase>();
+    registry.add<FighterUnlockNotice>("FighterUnlockNotice").base<NoticePanelBase>();
 }
