@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "game/backend/services/server_api_facade.h"
-#include "game/data/catalog_item_def.h"
-#include "game/data/inventory_index.h"
-#include "game/data/stackable_item.h"
 #include "game/screens/menu/menu_page_names.h"
 #include "game/screens/menu/menu_page_types.h"
 #include "game/ui/ui_types.h"
@@ -56,13 +53,7 @@ protected:
         transport.answers[function] = list.dump();
     }
     void SetSlotUses(int uses) {
-        auto index = std::make_shared<InventoryIndex>();
-        auto definition = std::make_shared<CatalogItemDef>();
-        definition->set_ItemId(ServerApiFacade::kSlotItemId);
-        auto slots = std::make_shared<StackableItem>("slot-1", definition);
-        slots->RemainingUses = uses;
-        index->Add(slots);
-        api.UserData->Inventory.set_Value(index);
+        SetFriendSlotUses(*api.UserData, uses);
         facade.FreeSlots = -1;
     }
     static Ref<platform::RectTransform> Rect(const std::string& name, platform::Transform& parent,
