@@ -20,6 +20,7 @@
 #include "game/screens/live_events/live_event_types.h"
 #include "game/battle_fx/effects/battle_effect_types.h"
 #include "game/screens/match/match_types.h"
+#include "game/screens/menu/menu_page_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/type_registry.h"
@@ -38,6 +39,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterLiveEventTypes(registry);
     RegisterMatchTypes(registry);
     RegisterCollectionStoryTypes(registry);
+    RegisterMenuPageTypes(registry);
     RegisterCardScreenTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);

@@ -24,3 +24,7 @@ class CardItemDef : public MetadataItemDef {};
 class UnitItemDef : public MetadataItemDef {};
 // Equipment: the equipment id of the equipment table.
 class GearItemDef : public MetadataItemDef {};
+// A fighter ticket: the fighter id of the fighter table.
+class TicketItemDef : public MetadataItemDef {};
+// A fighter unlock: its item id is the key of the fighter-unlock table.
+class FighterUnlockItemDef : public MetadataItemDef {};

@@ -33,6 +33,7 @@
 #include "game/ui/store/store_item_view.h"
 #include "game/ui/store/store_offer_item_view.h"
 #include "game/ui/tasks/popup_dialog.h"
+#include "game/ui/request_indicator_view.h"
 #include "game/ui/tracked_view.h"
 #include "game/ui/animated_panel.h"
 #include "game/ui/panel_animation_settings.h"
@@ -56,6 +57,11 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     platform::RegisterUiToolkitTypes(registry);
     registry.add<BaseBehaviour>("BaseBehaviour").base<platform::Behaviour>();
     registry.add<ViewController>("ViewController").base<BaseBehaviour>();
+    registry.add<RequestIndicator>("RequestIndicator")
+        .base<BaseBehaviour>()
+        .field("Label", &RequestIndicator::Label)
+        .field("Sign", &RequestIndicator::Sign);
+    registry.add<RequestIndicatorView>("RequestIndicatorView").base<ViewController>();
     UnitListView::RegisterType(registry);
     registry.add<PanelAnimationSettings>("PanelAnimationSettings")
         .base<BaseBehaviour>()

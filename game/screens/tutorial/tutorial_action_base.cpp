@@ -86,6 +86,20 @@ void TutorialActionBase::HookTarget() {
     if (blocked) blocked->setInteractable(false);
 }
 
+void TutorialActionBase::HookPicked(platform::GameObject& target) {
+    Unhook();
+    Target = &target;
+    targetToggle_ = nullptr;
+    targetButton_ = target.GetComponent<platform::Button>();
+    if (targetButton_) {
+        buttonListener_ = targetButton_->AddListener(WhileAlive(life_, [this] { OnTargetClicked(); }));
+        return;
+    }
+    targetToggle_ = target.GetComponent<platform::Toggle>();
+    if (targetToggle_)
+        toggleListener_ = targetToggle_->AddListener(WhileAlive(life_, [this](bool isOn) { OnTargetToggled(isOn); }));
+}
+
 void TutorialActionBase::ShowPopup(platform::Camera*) {
     if (popupShown_ || !popup_) return;
     popupShown_ = true;

@@ -74,6 +74,9 @@ protected:
 
     void LoadPopup();
     void FindTarget();
+    // A target picked by a derived step: its button (else its toggle) ends the step; nothing is
+    // blocked and no delay starts.
+    void HookPicked(platform::GameObject& target);
     const LifeToken& life() const { return life_; }
 
 private:

@@ -45,15 +45,7 @@ protected:
         for (int i = 0; i < count; ++i) list.push_back(Record("friend-" + std::to_string(i), coolDownEnd));
         transport.answers[ServerApiFacade::kFriendsFunction] = list.dump();
     }
-    void SetSlotUses(int uses) {
-        auto index = std::make_shared<InventoryIndex>();
-        auto definition = std::make_shared<CatalogItemDef>();
-        definition->set_ItemId(ServerApiFacade::kSlotItemId);
-        auto slots = std::make_shared<StackableItem>("slot-1", definition);
-        slots->RemainingUses = uses;
-        index->Add(slots);
-        api.UserData->Inventory.set_Value(index);
-    }
+    void SetSlotUses(int uses) { SetFriendSlotUses(*api.UserData, uses); }
     void ReadFriends() {
         facade.GetFriends([](const FriendEntry::List&) {}, Errors());
     }

@@ -14,7 +14,11 @@
 #include <vector>
 
 #include "game/backend/api_service.h"
+#include "game/backend/services/server_api_facade.h"
+#include "game/data/catalog_item_def.h"
+#include "game/data/inventory_index.h"
 #include "game/data/inventory_item.h"
+#include "game/data/stackable_item.h"
 #include "game/backend/playfab/item_catalog.h"
 #include "game/backend/services/team_service.h"
 #include "game/backend/services/user_data_store.h"
@@ -77,6 +81,17 @@ public:
     bool hold = false;
     std::vector<Call> held;
 };
+
+// The friend slot item with that many remaining uses, as the whole inventory.
+inline void SetFriendSlotUses(UserDataStore& userData, int uses) {
+    auto index = std::make_shared<InventoryIndex>();
+    auto definition = std::make_shared<CatalogItemDef>();
+    definition->set_ItemId(ServerApiFacade::kSlotItemId);
+    auto slots = std::make_shared<StackableItem>("slot-1", definition);
+    slots->RemainingUses = uses;
+    index->Add(slots);
+    userData.Inventory.set_Value(index);
+}
 
 class TeamStoryTest : public platform::testing::RuntimeTest {
 protected:
