@@ -3,6 +3,7 @@
 #include "game/screens/fighters/unit_collection_item_view.h"
 #include "game/screens/fighters/unit_collection_list.h"
 #include "game/screens/menu/fade_panel.h"
+#include "game/screens/menu/pip_row.h"
 #include "game/screens/menu/progress_counter_view.h"
 #include "game/screens/menu/toggle_switch.h"
 #include "game/screens/story/chapter_map_view.h"
@@ -19,6 +20,7 @@
 void RegisterCollectionStoryTypes(platform::TypeRegistry& registry) {
     if (registry.find<UnitCollectionItemView>()) return;
     if (!registry.find<UnitDetailView>()) UnitDetailView::RegisterType(registry);
+    PipRow::RegisterTypes(registry);
     registry.add<FadePanel>("FadePanel")
         .base<BaseBehaviour>()
         .field("Group", &FadePanel::Group)

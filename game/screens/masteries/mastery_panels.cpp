@@ -277,6 +277,7 @@ void MasteryRankPip::SetLit(bool lit) {
 }
 
 void MasteryRankPips::SetCount(int count) {
+    count_ = count;
     for (std::size_t i = 0; i < RankPips.size(); ++i) {
         if (RankPips[i]) RankPips[i]->SetLit(static_cast<int>(i) <= count);
     }

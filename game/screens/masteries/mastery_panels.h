@@ -10,7 +10,7 @@
 #include "game/framework/base_behaviour.h"
 #include "game/framework/delegate.h"
 #include "game/ui/list_item_view.h"
-#include "game/ui/pip_row.h"
+#include "game/screens/menu/pip_row.h"
 #include "game/ui/ui_list_view.h"
 #include "platform/core/object.h"
 #include "platform/core/scriptable_object.h"

@@ -23,7 +23,7 @@ using ContentMember = platform::Ref<platform::Transform> List::*;
 
 void RegisterMasteryScreenTypes(platform::TypeRegistry& registry) {
     if (registry.find<UnitDetailScreen>()) return;
-    if (!registry.find<PipRow>()) registry.add<PipRow>("PipRow").base<BaseBehaviour>().field("Pips", &PipRow::Pips);
+    PipRow::RegisterTypes(registry);
     registry.add<MasteryConnector>("MasteryConnector").base<BaseBehaviour>().field("Target", &MasteryConnector::Target);
     registry.add<MasteryNodeView>("MasteryNodeView")
         .base<ListGroupItemView>()

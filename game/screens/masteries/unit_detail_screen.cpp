@@ -21,7 +21,7 @@
 #include "game/services/node_tree_service.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/animated_panel.h"
-#include "game/ui/pip_row.h"
+#include "game/screens/menu/pip_row.h"
 #include "game/ui/system_dialog.h"
 #include "game/ui/unit_detail_view.h"
 #include "platform/core/game_object.h"

@@ -10,6 +10,7 @@ void PipView::SetOn(bool on) {
 }
 
 void PipRow::SetCount(int n) {
+    count_ = n;
     if (!Pips.empty()) {
         Apply(n);
         return;
@@ -24,4 +25,17 @@ void PipRow::Apply(int n) {
     for (std::size_t i = 0; i < Pips.size(); ++i) {
         if (Pips[i]) Pips[i]->SetOn(static_cast<int>(i) <= n);
     }
+}
+
+void PipRow::RegisterTypes(platform::TypeRegistry& registry) {
+    if (registry.find<PipRow>()) return;
+    registry.add<PipView>("PipView")
+        .base<BaseBehaviour>()
+        .field("OffGraphic", &PipView::OffGraphic)
+        .field("OnGraphic", &PipView::OnGraphic);
+    registry.add<PipRow>("PipRow")
+        .base<BaseBehaviour>()
+        .field("PipPrefab", &PipRow::PipPrefab)
+        .field("Container", &PipRow::Container)
+        .field("Pips", &PipRow::Pips);
 }
