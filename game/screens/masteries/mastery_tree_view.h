@@ -61,6 +61,7 @@ public:
 
     // The rank badge from the fighter's held mastery, then down the children; a connector from the
     // parent to this view is shown once both ends are held (and never hidden here).
+    using ListGroupItemView::Refresh;
     void Refresh(const OwnedUnitModel& fighter, MasteryNodeView* parentView);
     void SetHighlight(bool selected);
 };
