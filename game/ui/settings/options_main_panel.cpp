@@ -57,8 +57,8 @@ void OptionsMainPanel::Init() {
         {DialogButton, &OptionsMainPanel::OpenDialog},
         {SupportMailButton, &OptionsMainPanel::OpenSupportMail},
     };
-    for (const auto& [button, action] : links)
-        if (button) button->AddListener([this, action] { (this->*action)(); });
+    for (const auto& link : links)
+        if (link.first) link.first->AddListener([this, action = link.second] { (this->*action)(); });
 }
 
 void OptionsMainPanel::InitSoundSliders() {
