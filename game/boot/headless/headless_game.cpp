@@ -335,8 +335,8 @@ private:
         pendingCaptures_.clear();
     }
 
-    // The runner answers the notice popup once, as the player would, and dismisses it when an earlier
-    // run accepted it.
+    // The runner answers the notice popup once, as the player would. One an earlier run accepted is
+    // never shown, and the start-up passes without it.
     void AnswerConsent() {
         const platform::Ref<NoticePopup> panel = NoticePopup::get_Instance();
         if (!panel || panel->get_IsClosed() || consentAnswered_) return;
@@ -347,8 +347,8 @@ private:
             log_.Add("dialog", "consent accepted");
         } else {
             consentAnswered_ = true;
-            panel->Close();
-            log_.Add("dialog", "consent accepted earlier; closed");
+            log_.Add("dialog", panel->get_IsShown() ? "consent accepted earlier, yet shown"
+                                                    : "consent accepted earlier; not shown");
         }
     }
 
