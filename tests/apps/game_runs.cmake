@@ -159,7 +159,7 @@ elseif(CASE STREQUAL "second-start")
   expect_status(second 0)
   player_of("${second_log}" second_player)
   # The notice accepted by the first run is never shown again, and the start-up does not wait for it.
-  expect_in_order("${second_log}" "dialog\tconsent accepted earlier; not shown" "boot-step\t1 " "home\t")
+  expect_in_order("${second_log}" "dialog\tconsent accepted earlier. not shown" "boot-step\t1 " "home\t")
   if(NOT first_player STREQUAL second_player)
     message(FATAL_ERROR "the second start is player ${second_player}, the first was ${first_player}")
   endif()
