@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -129,6 +130,12 @@ protected:
     bool Answered(std::size_t n) {
         return TickUntil([this] { tick(); }, [&] { return Requests() >= n && !view->LoadingIndicator->activeSelf(); });
     }
+    // The sign goes off at each answer, so the second answer of a load may still be on its way.
+    bool Loaded() {
+        return Answered(2) && TickUntil([this] { tick(); }, [&] {
+                   return view->RowList->get_Count() == 3 && !view->OwnRank->text().empty();
+               });
+    }
     std::vector<std::string> Column(Ref<platform::Text> LeaderboardRowView::*text) const {
         std::vector<std::string> values;
         for (const auto& row : view->RowList->Items()) values.push_back(((*row).*text)->text());
@@ -162,18 +169,23 @@ TEST_F(LeaderboardTest, TheFirstTabSelectionPostsTheListThenTheOwnEntryAndShowsB
     EXPECT_EQ(Requests(), 0u);
     screen->OnTabChanged(3);
     EXPECT_TRUE(view->LoadingIndicator->activeSelf());
-    ASSERT_TRUE(Answered(2));
+    ASSERT_TRUE(Loaded());
 
     namespace board = platform::backend::title_contract::leaderboard;
     const std::vector<std::pair<std::string, int>> expected = {{board::kTopEndpoint, 100}, {board::kOwnEndpoint, 1}};
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(requests[i].method, "POST");
-        EXPECT_EQ(requests[i].target, std::string(board::kRoutePrefix) + expected[i].first);
-        EXPECT_EQ(requests[i].headers["x-session-key"], "key-1");
-        const auto body = nlohmann::json::parse(requests[i].body);
+    // The two posts travel on their own connections, so they may arrive in either order.
+    ASSERT_EQ(requests.size(), expected.size());
+    for (const auto& [endpoint, count] : expected) {
+        SCOPED_TRACE(endpoint);
+        const std::string target = std::string(board::kRoutePrefix) + endpoint;
+        const auto sent = std::find_if(requests.begin(), requests.end(),
+                                       [&](const Request& request) { return request.target == target; });
+        ASSERT_NE(sent, requests.end());
+        EXPECT_EQ(sent->method, "POST");
+        EXPECT_EQ(sent->headers["x-session-key"], "key-1");
+        const auto body = nlohmann::json::parse(sent->body);
         EXPECT_EQ(body, (nlohmann::json{{board::kBoardKey, board::kWeeklyBoard},
-                                        {board::kCountKey, expected[i].second},
+                                        {board::kCountKey, count},
                                         {board::kStartKey, 0}}));
     }
     // Ranks from 1; a missing name gets four digits; a best fighter the master data lacks shows the
@@ -214,7 +226,7 @@ TEST_F(LeaderboardTest, AfterTheFirstLoadOnlyADirtyReportLetsASelectorChangeLoad
 TEST_F(LeaderboardTest, StatKindTwoAsksTheOwnEndpointTwiceAndLeavesTheRows) {
     Serve(Boards("leaderboard_top.json"));
     screen->RequestIfDirty();
-    ASSERT_TRUE(Answered(2));
+    ASSERT_TRUE(Loaded());
     view->RowList->ReportDirty(true);
     screen->SetStatKind(2);
     ASSERT_TRUE(Answered(4));
