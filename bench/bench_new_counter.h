@@ -1,9 +1,14 @@
 #pragma once
 // Counting the heap of a benchmark that does not link the engine's allocator: every operator new of
 // the program passes here, malloc and free underneath. Include it from one source file only.
+// With BENCH_TRACE_ALLOCS set, each counted request also writes its call stack to stderr (addresses in
+// the binary, for addr2line): how the sources of a frame's allocations are found.
 #include <atomic>
 #include <cstdlib>
 #include <new>
+
+#include <execinfo.h>
+#include <unistd.h>
 
 namespace bench {
 
@@ -31,8 +36,19 @@ void CountFrames(State& state, Frame&& frame) {
 #pragma GCC diagnostic ignored "-Wpragmas"
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
-    if (bench::g_newCounting.load(std::memory_order_relaxed))
+    if (bench::g_newCounting.load(std::memory_order_relaxed)) {
         bench::g_newAllocations.fetch_add(1, std::memory_order_relaxed);
+        static const bool trace = std::getenv("BENCH_TRACE_ALLOCS") != nullptr;
+        static thread_local bool tracing = false;
+        if (trace && !tracing) {
+            tracing = true;
+            void* frames[32];
+            const int count = backtrace(frames, 32);
+            (void)!write(2, "allocation\n", 11);
+            backtrace_symbols_fd(frames, count, 2);
+            tracing = false;
+        }
+    }
     if (void* block = std::malloc(size ? size : 1)) return block;
     throw std::bad_alloc();
 }

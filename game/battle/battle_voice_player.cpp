@@ -4,10 +4,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "game/battle/battle_scene_controller.h"
+#include "game/battle/character_voice_set.h"
 #include "game/battle/character_voice_table.h"
 #include "game/framework/random_source.h"
 #include "game/services/battle_event_hub.h"
@@ -106,6 +108,25 @@ bool playable(const std::string& sheetName, const Cue& cue) {
     return false;
 }
 
+// The voices of the slot's character that its sheet lacks, named when the sheet and the table are both
+// there: the fight then finds them named, and builds no warning while it runs.
+void nameMissingVoices(int slot) {
+    VoiceState& voices = state();
+    const std::optional<std::string>& sheet = voices.sheets[at(slot)];
+    const auto* const table = dynamic_cast<const CharacterVoiceTable*>(voices.table.get());
+    if (!sheet || !table) return;
+    const std::string_view prefix = BattleVoicePlayer::kSheetPrefix;
+    if (sheet->size() < prefix.size()) return;
+    const CharacterVoiceSet* const set = table->FindByName(std::string_view(*sheet).substr(prefix.size()));
+    if (!set) return;
+    for (int kind = 0; kind < static_cast<int>(BattleVoicePlayer::kVoiceEvents.size()); ++kind) {
+        const int count = set->CountByKind(kind);
+        for (int variant = 0; variant < count; ++variant)
+            if (const CharacterVoiceEntry* const entry = set->FindByKind(kind, variant))
+                playable(*sheet, entry->CueName);
+    }
+}
+
 template <class Cue>
 void playCommon(int player, const Cue& cue, bool track) {
     SoundSource* const played = source();
@@ -181,7 +202,10 @@ void BattleVoicePlayer::UnbindEvents() {
 
 bool BattleVoicePlayer::get_Bound() { return state().bound; }
 
-void BattleVoicePlayer::SetVoiceTable(const platform::Ref<platform::Object>& table) { state().table = table; }
+void BattleVoicePlayer::SetVoiceTable(const platform::Ref<platform::Object>& table) {
+    state().table = table;
+    for (const int slot : {0, 1}) nameMissingVoices(slot);
+}
 
 const platform::Ref<platform::Object>& BattleVoicePlayer::get_VoiceTable() { return state().table; }
 
@@ -197,6 +221,8 @@ void BattleVoicePlayer::LoadCueSheet(int32_t characterId, int slot) {
     state().sheets[at(slot)] = name;
     state().tracked[at(slot)].clear();
     if (state().onceFlags) state().onceFlags->fill(false);
+    if (state().missing.capacity() < kMissingRoom) state().missing.reserve(kMissingRoom);
+    nameMissingVoices(slot);
 }
 
 void BattleVoicePlayer::UnloadCueSheet(int slot) {

@@ -4,6 +4,7 @@
 // stopped together. The engine asks for voices with named events bound here as one subscription.
 // Failures are logged or silent; nothing throws. Main thread only.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,6 +28,9 @@ public:
     static constexpr std::array<const char*, 8> kVoiceEvents = {
         "evt_sound_voice_attack1", "evt_sound_voice_attack2", "evt_sound_voice_damage1", "evt_sound_voice_damage2",
         "evt_sound_voice_ko",      "evt_sound_voice_kiai",    "evt_sound_voice_cry",     "evt_sound_voice_dead"};
+
+    // Room kept for the missing cues named once, so a fight's first misses do not grow the list.
+    static constexpr std::size_t kMissingRoom = 32;
 
     static void BindEvents();
     static void UnbindEvents();

@@ -57,6 +57,7 @@ void SoundManager::Setup() {
 
 void SoundManager::SetupSteps() {
     values_ = std::make_unique<Values>();
+    misses_.reserve(kMissingCueRoom);
     if (values_->musicOn.get_Value()) PlayBgm(kTitleMusicCue);
     AudioSystem::SetCategoryVolume(kMusicCategory, values_->musicVolume.get_Value());
     for (const char* category : kEffectCategories) {
@@ -66,6 +67,12 @@ void SoundManager::SetupSteps() {
             platform::GameObject::Find(SharedPrefabs::kEffectSourceName)) {
         effectSource_ = holder->GetComponent<platform::audio::SoundSource>();
     }
+}
+
+bool SoundManager::NameMiss(const std::string& cue) {
+    if (std::find(misses_.begin(), misses_.end(), cue) != misses_.end()) return false;
+    misses_.push_back(cue);
+    return true;
 }
 
 CueHandle SoundManager::PlayCue(const std::string& cue) {
@@ -79,7 +86,7 @@ CueHandle SoundManager::PlayCue(const std::string& cue) {
         }
     }
     if (!chosen) {
-        DebugLog::LogError(std::string(kMissingCueText) + cue);
+        if (NameMiss(cue)) DebugLog::LogError(std::string(kMissingCueText) + cue);
         return CueHandle();
     }
     if (!effectSource_) {

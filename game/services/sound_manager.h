@@ -4,9 +4,11 @@
 // kit's categories; effect cues played by name on one shared source, searched in three sheets in
 // order; music through the BgmPlayer.
 
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "game/framework/base_behaviour.h"
 #include "game/framework/prefs_value.h"
@@ -30,6 +32,9 @@ public:
     static constexpr const char* kMusicVolumeKey = "Sound.MusicVolume";
     static constexpr const char* kEffectsVolumeKey = "Sound.EffectsVolume";
     static constexpr const char* kMissingCueText = "SoundManager: no sheet holds the cue ";
+    // A fight asks for its cues again and again: a cue no sheet holds is named once; room for this many
+    // such cues is kept from the set-up on.
+    static constexpr std::size_t kMissingCueRoom = 16;
     static constexpr const char* kRandomCueText = "SoundManager: random cue ";
     static constexpr const char* kSetupFailedText = "SoundManager: set-up failed: ";
 
@@ -67,7 +72,10 @@ private:
     };
     Values& values();
     void SetupSteps();
+    // Whether the cue's miss is the first one (to be named).
+    bool NameMiss(const std::string& cue);
 
     std::unique_ptr<Values> values_;
     platform::Ref<platform::audio::SoundSource> effectSource_;
+    std::vector<std::string> misses_;
 };

@@ -43,7 +43,9 @@ void UnitListView::SetUnits(const Members& units, int count, const ItemViewsCall
                 self->Select(chosen);
                 if (i < self->Items.size() && self->Items[i].Unit == chosen.Unit)
                     self->Items[i].Selected = chosen.Selected;
+                self->tappedRow_ = static_cast<int>(i);
                 self->Choose(chosen);
+                if (self) self->tappedRow_ = kNoRow;
             };
             shown.push_back(Cells[i]);
         }

@@ -37,6 +37,7 @@ public:
     static constexpr const char* kItemNameFormat = "UnitItem{0}";
     static constexpr const char* kNoDefinition = "UnitListView: a fighter without a definition is left out";
     static constexpr int kNoFilter = -1;
+    static constexpr int kNoRow = -1;
 
     struct Entry {
         std::shared_ptr<OwnedUnitModel> Unit;
@@ -98,6 +99,9 @@ public:
             if (entry.Selected) selected.push_back(entry.Unit);
         return selected;
     }
+    // While a cell tap's item event runs: the row tapped (its entry arrives as a copy, already
+    // selected by the list); kNoRow otherwise.
+    int TappedRow() const { return tappedRow_; }
     bool HasSelection() const {
         for (const Entry& entry : Items)
             if (entry.Selected) return true;
@@ -110,6 +114,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    int tappedRow_ = kNoRow;
     platform::Button::ListenerId confirmListener_{};
     bool confirmWired_ = false;
     std::vector<std::pair<platform::Ref<platform::Toggle>, platform::Toggle::ListenerId>> tabListeners_;

@@ -79,7 +79,10 @@ void UnitPickerPanel::CloseSelection() {
 }
 
 void UnitPickerPanel::OnItemClicked(UnitListView::Entry& entry) {
-    entry.Selected = !entry.Selected;
+    // A cell tap hands over a copy of the row that the list has selected already; a direct choice of
+    // a row flips it here.
+    const int tapped = TeamList ? TeamList->TappedRow() : UnitListView::kNoRow;
+    if (tapped == UnitListView::kNoRow) entry.Selected = !entry.Selected;
     if (!HasItems(OwnedList) && AllowBorrowing && !HasItems(BorrowList)) {
         SystemDialog::Show(kNoCandidatesTitle, kNoCandidatesMessage, kOkLabel);
         return;
@@ -92,7 +95,7 @@ void UnitPickerPanel::OnItemClicked(UnitListView::Entry& entry) {
         ShowOwnedList();
     else
         ShowBorrowList();
-    CurrentSlot = -1;
+    CurrentSlot = tapped;
     if (TeamList)
         for (std::size_t i = 0; i < TeamList->Items.size(); ++i)
             if (&TeamList->Items[i] == &entry) CurrentSlot = static_cast<int>(i);

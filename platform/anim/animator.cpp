@@ -203,6 +203,13 @@ const Animator::Parameter* Animator::find(const ParameterList& list, std::string
     return nullptr;
 }
 
+void Animator::Prepare(std::initializer_list<std::string_view> triggers) {
+    if (loggingOn && calls_.capacity() < kLogLimit) calls_.reserve(kLogLimit);
+    const std::size_t free = triggers_.held.size() - triggers_.heldCount;
+    if (triggers.size() > free) triggers_.more.reserve(triggers_.more.size() + triggers.size() - free);
+    for (const std::string_view name : triggers) parameter(triggers_, name);
+}
+
 void Animator::SetTrigger(std::string_view name) {
     parameter(triggers_, name).value = 1;
     log(CallKind::Trigger, name, 0, 1, 0.0f);

@@ -4,6 +4,7 @@
 // component asked of it. Nothing is blended or sampled.
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -98,6 +99,9 @@ public:
 
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
+    // Set-up for a hot path: the triggers' entries (left unset) and the call log's storage are made
+    // now and the names kept, so the first SetTrigger of these names asks nothing of the heap.
+    void Prepare(std::initializer_list<std::string_view> triggers);
     // Whether the trigger is set and not yet consumed (the stand-in never consumes it by itself).
     bool GetTrigger(std::string_view name) const;
     void SetInteger(std::string_view name, int value);

@@ -43,6 +43,8 @@ void BattleCardSlotView::set_CardUsed(CardUsedHandler handler) { cardUsed() = st
 void BattleCardSlotView::Awake() {
     CardViewBase::Awake();
     if (!Animator) Animator = GetComponent<platform::Animator>();
+    names::Prepare(Animator, {names::kSlotSetup, names::kCardReady, names::kCardChargeStart,
+                              names::kCardUsable, names::kCardUnusable, names::kCardUsed});
 }
 
 void BattleCardSlotView::Start() {

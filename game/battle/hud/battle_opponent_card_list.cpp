@@ -28,8 +28,11 @@ void BattleOpponentCardList::Init(int32_t owner, int32_t capacity) {
     for (std::size_t i = 0; i < 2 * count; ++i) {
         const platform::Ref<platform::GameObject> card = platform::Object::Instantiate(CardPrefab, &transform(), false);
         card->SetActive(false);
-        if (const platform::Ref<platform::Animator> animator = card->GetComponent<platform::Animator>())
+        if (const platform::Ref<platform::Animator> animator = card->GetComponent<platform::Animator>()) {
+            animator->Prepare({BattleHudNames::kOpponentChargeStart, BattleHudNames::kOpponentReady,
+                               BattleHudNames::kOpponentUsed});
             spares_.push_back(animator);
+        }
     }
 }
 

@@ -11,6 +11,8 @@ void ComboDamageCounter::Awake() {
     if (!Graphic) Graphic = GetComponent<platform::Image>();
     if (!Tens) Tens = ChildComponent<platform::Image>(gameObject(), "Tens");
     if (!Ones) Ones = ChildComponent<platform::Image>(gameObject(), "Ones");
+    BattleHudNames::Prepare(Animator, {BattleHudNames::kCounterAppear, BattleHudNames::kCounterCountUp,
+                                       BattleHudNames::kCounterReset, BattleHudNames::kCounterNegative});
 }
 
 void ComboDamageCounter::SetValue(int value) {

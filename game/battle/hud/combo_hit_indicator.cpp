@@ -7,6 +7,7 @@
 void ComboHitIndicator::Awake() {
     if (!Animator) Animator = GetComponent<platform::Animator>();
     if (!Image) Image = GetComponent<platform::Image>();
+    BattleHudNames::Prepare(Animator, {BattleHudNames::kComboHitCount, BattleHudNames::kComboHitReset});
 }
 
 void ComboHitIndicator::SetCount(int count) {

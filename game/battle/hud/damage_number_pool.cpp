@@ -12,6 +12,9 @@ void DamageNumberPool::Fill() {
     for (int i = 0; i < PoolSize; ++i) {
         const platform::Ref<platform::GameObject> copy = platform::Object::Instantiate(Prefab, &transform(), false);
         copy->SetActive(false);
+        BattleHudNames::Prepare(copy->GetComponent<platform::Animator>(),
+                                {BattleHudNames::kDamageSmall, BattleHudNames::kDamageMedium,
+                                 BattleHudNames::kDamageLarge});
         items_.push_back(copy);
     }
 }

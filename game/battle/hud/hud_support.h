@@ -1,6 +1,7 @@
 #pragma once
 // What HUD widgets share: a trigger skipped when the animator is missing, a named child's component
 // found when a widget wakes, and a prefab button bound to a widget's command.
+#include <initializer_list>
 #include <string_view>
 
 #include "platform/anim/animator.h"
@@ -13,6 +14,12 @@ namespace BattleHudNames {
 
 inline void Fire(const platform::Ref<platform::Animator>& animator, const char* trigger) {
     if (animator) animator->SetTrigger(trigger);
+}
+
+// A widget's triggers made ready when it wakes, so a fight's first use of them allocates nothing.
+inline void Prepare(const platform::Ref<platform::Animator>& animator,
+                    std::initializer_list<std::string_view> triggers) {
+    if (animator) animator->Prepare(triggers);
 }
 
 template <class T>

@@ -131,7 +131,10 @@ void LiveEventMatchSetupScreen::OnShown() {
                     self->supportCandidates_ = friends;
                     facade->GetCoolingDownFriends(
                         [self](const FriendEntry::List& cooling) {
-                            if (self) self->AddCandidates(cooling);
+                            if (!self) return;
+                            self->AddCandidates(cooling);
+                            // The answers may come after the fight row's tap rebuilt the lists.
+                            self->RebuildSupports();
                         },
                         logError);
                 },

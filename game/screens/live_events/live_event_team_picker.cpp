@@ -11,8 +11,30 @@ void SetActive(const platform::Ref<platform::GameObject>& object, bool active) {
 
 }  // namespace
 
+void LiveEventTeamPicker::Start() {
+    UnitPickerPanel::Start();
+    if (wired_) return;  // Start may run twice
+    wired_ = true;
+    const platform::Ref<LiveEventTeamPicker> self(this);
+    if (ConfirmButton) confirmListener_ = ConfirmButton->AddListener([self] {
+        if (self) self->Confirm();
+    });
+    if (BackButton) backListener_ = BackButton->AddListener([self] {
+        if (self) self->Back();
+    });
+}
+
+void LiveEventTeamPicker::OnDestroy() {
+    UnitPickerPanel::OnDestroy();
+    if (!wired_) return;
+    if (ConfirmButton) ConfirmButton->RemoveListener(confirmListener_);
+    if (BackButton) BackButton->RemoveListener(backListener_);
+}
+
 void LiveEventTeamPicker::Open(const UnitPickerRequest& request, int count, int flag) {
     UnitPickerPanel::Open(request, count, flag);
+    // A given unit list fills the team slots, as the picker's list form does.
+    if (request.Source) UnitPickerPanel::Open(*request.Source, count, flag != 0);
     const std::shared_ptr<LiveEventModel> event = Event();
     if (EventName && event && event->get_Definition())
         EventName->setText(event->get_Definition()->get_Name());

@@ -8,6 +8,7 @@
 #include "game/ui/unit_picker_panel.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
@@ -24,6 +25,9 @@ public:
     platform::Ref<GaugeBar> ProgressGauge;
     platform::Ref<platform::Image> RewardIcon;
     platform::Ref<platform::Text> RewardName;
+    // The document's controls of the selection: confirm the picked fighters, and back out of it.
+    platform::Ref<platform::Button> ConfirmButton;
+    platform::Ref<platform::Button> BackButton;
 
     const platform::Ref<LiveEventPanel>& get_EventPanel() const { return eventPanel_; }
     void set_EventPanel(platform::Ref<LiveEventPanel> panel) { eventPanel_ = std::move(panel); }
@@ -38,8 +42,15 @@ public:
     void ShowProgress();
     void ShowReward();
 
+protected:
+    void Start() override;
+    void OnDestroy() override;
+
 private:
     std::shared_ptr<LiveEventModel> Event() const { return eventPanel_ ? eventPanel_->GetEvent() : nullptr; }
 
     platform::Ref<LiveEventPanel> eventPanel_;
+    platform::Button::ListenerId confirmListener_{};
+    platform::Button::ListenerId backListener_{};
+    bool wired_ = false;
 };

@@ -14,6 +14,16 @@
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 
+namespace {
+
+// The picker's base fields, read as the live-event picker's own: the base panel has no document type.
+template <class V>
+V LiveEventTeamPicker::*PickerMember(V UnitPickerPanel::*member) {
+    return member;
+}
+
+}  // namespace
+
 void RegisterLiveEventTypes(platform::TypeRegistry& registry) {
     if (registry.find<LiveEventPanel>()) return;
     if (!registry.find<MatchSetupScreenBase>()) MatchSetupScreenBase::RegisterType(registry);
@@ -55,6 +65,18 @@ void RegisterLiveEventTypes(platform::TypeRegistry& registry) {
         .field("SlotView", &LiveEventMatchSetupScreen::SlotView);
     registry.add<LiveEventTeamPicker>("LiveEventTeamPicker")
         .base<ViewController>()
+        .field("TeamList", PickerMember(&UnitPickerPanel::TeamList))
+        .field("OwnedList", PickerMember(&UnitPickerPanel::OwnedList))
+        .field("BorrowList", PickerMember(&UnitPickerPanel::BorrowList))
+        .field("BorrowTabButton", PickerMember(&UnitPickerPanel::BorrowTabButton))
+        .field("OwnTabButton", PickerMember(&UnitPickerPanel::OwnTabButton))
+        .field("SelectionRoot", PickerMember(&UnitPickerPanel::SelectionRoot))
+        .field("TeamRoot", PickerMember(&UnitPickerPanel::TeamRoot))
+        .field("AllowBorrowing", PickerMember(&UnitPickerPanel::AllowBorrowing))
+        .field("SelectionPanel", PickerMember(&UnitPickerPanel::SelectionPanel))
+        .field("TeamPanel", PickerMember(&UnitPickerPanel::TeamPanel))
+        .field("ConfirmButton", &LiveEventTeamPicker::ConfirmButton)
+        .field("BackButton", &LiveEventTeamPicker::BackButton)
         .field("OpponentView", &LiveEventTeamPicker::OpponentView)
         .field("EventName", &LiveEventTeamPicker::EventName)
         .field("PickedOnA", &LiveEventTeamPicker::PickedOnA)

@@ -2,6 +2,7 @@
 // view, the fighter name item, the toggle tab and the action that leaves a battle under the cover.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,10 +30,13 @@
 #include "game/screens/fighters/unit_stats_view.h"
 #include "game/screens/home/unit_compare_view.h"
 #include "game/screens/home/versus_panel.h"
+#include "game/services/shared_prefabs.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/unit_detail_view.h"
 #include "game/ui/gauge_bar.h"
 #include "game/ui/unit_item_data.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
@@ -260,9 +264,20 @@ protected:
         view->Gauge->Instant = true;
         view->PowerText = GameObject::Create("PowerText")->AddComponent<platform::Text>();
         view->GradeText = GameObject::Create("GradeText")->AddComponent<platform::Text>();
-        SoundManager::get_Instance();
+        // The menu sheet holds the two cues, so each ask plays one through the sound manager's source.
+        platform::audio::AudioSystem::RegisterSheetFile("power.acb",
+                                                        {names::kPowerUpCue, names::kPowerDownCue});
+        platform::audio::AudioSystem::AddCueSheet(SoundManager::kSheets[1], "power.acb", "");
+        GameObject::Create(SharedPrefabs::kEffectSourceName)->AddComponent<platform::audio::SoundSource>();
+        SoundManager::get_Instance()->Setup();
+        platform::audio::AudioSystem::ClearCalls();
     }
-    static std::string CueLine(const char* cue) { return std::string(SoundManager::kMissingCueText) + cue; }
+    ~TeamPowerTest() override { platform::audio::AudioSystem::RemoveCueSheet(SoundManager::kSheets[1]); }
+    static bool Played(const char* cue) {
+        const auto& calls = platform::audio::AudioSystem::calls();
+        const std::string call = std::string("Play ") + SoundManager::kSheets[1] + " " + cue;
+        return std::find(calls.begin(), calls.end(), call) != calls.end();
+    }
     Ref<TeamPowerView> view;
 };
 
@@ -293,14 +308,14 @@ TEST_F(TeamPowerTest, APowerOnABandsBoundUsesTheBandThatHoldsItStrictly) {
 TEST_F(TeamPowerTest, TheCueTellsWhetherThePowerHeldOrFell) {
     const std::vector<std::shared_ptr<OwnedUnitModel>> team{Fighter(10), Fighter(5), nullptr};
     view->SetFighters(team);
-    platform::testing::LogCapture log;
+    platform::audio::AudioSystem::ClearCalls();
     view->SetFighters(team);
-    EXPECT_TRUE(log.contains(CueLine(names::kPowerUpCue)));
-    EXPECT_FALSE(log.contains(CueLine(names::kPowerDownCue)));
+    EXPECT_TRUE(Played(names::kPowerUpCue));
+    EXPECT_FALSE(Played(names::kPowerDownCue));
 
-    platform::testing::LogCapture weaker;
+    platform::audio::AudioSystem::ClearCalls();
     view->SetFighters({Fighter(5)});
-    EXPECT_TRUE(weaker.contains(CueLine(names::kPowerDownCue)));
+    EXPECT_TRUE(Played(names::kPowerDownCue));
     EXPECT_FLOAT_EQ(view->Gauge->get_Value(), 25.0f);
 }
 

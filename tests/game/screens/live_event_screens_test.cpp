@@ -35,13 +35,17 @@
 #include "game/screens/story/story_names.h"
 #include "game/screens/story/story_team_picker.h"
 #include "game/ui/result_reward_view.h"
+#include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/game_object.h"
+#include "platform/core/resources.h"
 #include "platform/core/text_asset.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_driver.h"
 #include "tests/game/backend/team_story_fixture.h"
 #include "tests/game/data/server_date_text.h"
+#include "tests/game/ui/dialog_root.h"
 
 namespace {
 
@@ -83,6 +87,8 @@ public:
 class LiveEventScreensTest : public TeamStoryTest {
 protected:
     LiveEventScreensTest() {
+        // The sample documents load from the source tree; nothing is made before the restart.
+        restart(testing_ui::WithSampleResources(options()));
         MasterDataStore& store = MasterDataStore::Instance();
         LiveEventRow row;
         row.id = kEventId;
@@ -746,6 +752,129 @@ TEST_F(LiveEventPageTest, ThePageActionSavesTheEventTeamAndAFailureGoesToTheCall
     page->RunPageAction([&] { ++done; }, [&](const std::string& e) { error = e; });
     EXPECT_EQ(done, 1);
     EXPECT_EQ(error, "no");
+}
+
+// -- The shipped documents, tapped through the UI root's event system --
+
+class LiveEventDocumentTapsTest : public LiveEventScreensTest {
+protected:
+    LiveEventDocumentTapsTest() {
+        platform::TypeRegistry& registry = platform::TypeRegistry::instance();
+        RegisterUiTypes(registry);
+        RegisterScreenComponentTypes(registry);
+        if (!registry.find<UnitDetailView>()) UnitDetailView::RegisterType(registry);
+        RegisterLiveEventTypes(registry);
+        root = platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/UI"));
+        root->setName("UI");
+    }
+    Ref<GameObject> Place(const char* prefab, const char* name) {
+        const Ref<GameObject> object = platform::Object::Instantiate(
+            platform::Resources::Load<GameObject>(prefab), &root->transform(), false);
+        object->setName(name);
+        object->SetActive(true);
+        tick(1, kTapFrame);
+        return object;
+    }
+    void Tap(const std::string& path) { ASSERT_EQ(driver.Tap(path).ToString(), "done") << path; }
+    static bool Shown(const std::string& path) {
+        const GameObject* object = platform::UiDriver::Resolve(path);
+        return object && object->activeInHierarchy();
+    }
+
+    static constexpr float kTapFrame = 1.0f / 60.0f;
+    Ref<GameObject> root;
+    platform::UiDriver driver{[this] { tick(1, kTapFrame); }};
+};
+
+TEST_F(LiveEventDocumentTapsTest, TheSetUpsSupportsShowFromItsButtonAndACoolingDownOwnersFighterIsRefused) {
+    SetFriends({Friend("friend-0", 0), Friend("friend-1", kFarFuture)});
+    const Ref<GameObject> page = Place("Prefabs/LiveEventPage", "LiveEventPage");
+    const GameObject* object = platform::UiDriver::Resolve("UI/LiveEventPage/Setup");
+    ASSERT_TRUE(object);
+    setup = object->GetComponent<LiveEventMatchSetupScreen>();
+    ASSERT_TRUE(setup);
+    eventPanel = Panel(Event());
+    setup->Open(eventPanel, nullptr);
+    tick(1, kTapFrame);
+    ASSERT_TRUE(setup->SupportsEnabled);
+    ASSERT_EQ(setup->get_SupportCandidates().size(), 2u);
+    EXPECT_FALSE(Shown("LiveEventPage/Setup/Supports"));
+
+    Tap("LiveEventPage/Setup/SupportsButton");
+    EXPECT_TRUE(Shown("LiveEventPage/Setup/Supports"));
+    EXPECT_FALSE(Shown("LiveEventPage/Setup/Roster"));
+    EXPECT_FALSE(Shown("LiveEventPage/Setup/SupportsButton"));
+
+    // The second friend is cooling down: the fixed dialog, and the team stays empty.
+    Tap("LiveEventPage/Setup/Supports/UnitItem1");
+    EXPECT_EQ(boxes, std::vector<std::string>{LiveEventNames::kSupportGoneTitle});
+    EXPECT_TRUE(setup->get_Team().empty());
+    EXPECT_EQ(scripted.saves, 0);
+
+    Tap("LiveEventPage/Setup/Supports/UnitItem0");
+    EXPECT_EQ(setup->get_BorrowedOwnerId(), "friend-0");
+    EXPECT_EQ(setup->get_Team(), Members{Support(0)});
+    EXPECT_EQ(service->GetEventTeam(), Members{Support(0)});  // saved and submitted
+
+    Tap("LiveEventPage/Setup/RosterButton");
+    EXPECT_TRUE(Shown("LiveEventPage/Setup/Roster"));
+    EXPECT_FALSE(Shown("LiveEventPage/Setup/Supports"));
+    EXPECT_TRUE(Shown("LiveEventPage/Setup/SupportsButton"));
+    (void)page;
+}
+
+TEST_F(LiveEventDocumentTapsTest, ThePickersSlotOpensTheSelectionWhoseFightersTakeTheSlotUntilConfirmed) {
+    constexpr const char* kSlot = "LiveEventTeamPicker/Team/UnitItem0";
+    constexpr const char* kSelection = "LiveEventTeamPicker/Selection";
+    const auto own = AddOwned("own-1");
+    Place("Prefabs/LiveEventTeamPicker", "LiveEventTeamPicker");
+    const Ref<LiveEventTeamPicker> picker =
+        platform::UiDriver::Resolve("UI/LiveEventTeamPicker")->GetComponent<LiveEventTeamPicker>();
+    ASSERT_TRUE(picker);
+    std::vector<Members> confirmed;
+    picker->set_OnConfirmed([&](const Members& team) { confirmed.push_back(team); });
+    picker->set_EventPanel(Panel(Event(1)));
+    picker->Open({std::make_shared<Members>()}, 1, 0);
+    picker->LoadBorrowCandidates();
+    tick(1, kTapFrame);
+    EXPECT_EQ(picker->EventName->text(), "Spring Cup");
+    EXPECT_FLOAT_EQ(picker->ProgressGauge->get_Value(), 25.0f);
+    EXPECT_TRUE(Shown("LiveEventTeamPicker/PickedTitle"));
+    EXPECT_FALSE(Shown("LiveEventTeamPicker/PickHint"));
+    EXPECT_FALSE(Shown(kSelection));
+
+    // The slot opens the selection on the own fighters; one of them takes the slot and closes it.
+    Tap(kSlot);
+    EXPECT_TRUE(Shown(kSelection));
+    EXPECT_TRUE(Shown("LiveEventTeamPicker/Selection/Owned"));
+    Tap("LiveEventTeamPicker/Selection/Owned/UnitItem0");
+    EXPECT_FALSE(Shown(kSelection));
+    EXPECT_EQ(picker->TeamList->GetSelectedItems(), Members{own});
+
+    Tap("LiveEventTeamPicker/ConfirmArea/ConfirmButton");
+    ASSERT_EQ(confirmed, std::vector<Members>{Members{own}});
+    EXPECT_TRUE(Shown("LiveEventTeamPicker/PickHint"));
+    EXPECT_FALSE(Shown("LiveEventTeamPicker/PickedTitle"));
+
+    // The own fighter is in the team now, so the slot opens on the supports: the friend's fighter
+    // takes the slot as a borrowed one.
+    Tap(kSlot);
+    EXPECT_TRUE(Shown("LiveEventTeamPicker/PickedTitle"));
+    EXPECT_TRUE(Shown("LiveEventTeamPicker/Selection/Borrowed"));
+    EXPECT_TRUE(Shown("LiveEventTeamPicker/Selection/OwnTab"));
+    Tap("LiveEventTeamPicker/Selection/Borrowed/UnitItem0");
+    EXPECT_EQ(picker->BorrowedOwnerId, "friend-0");
+    ASSERT_EQ(picker->TeamList->Items.size(), 1u);
+    ASSERT_TRUE(picker->TeamList->Items[0].Unit);
+    EXPECT_EQ(picker->TeamList->Items[0].Unit->get_OwnerId(), "friend-0");
+
+    // Back closes a shown selection; with it hidden the back action is the caller's.
+    Tap(kSlot);
+    Tap("LiveEventTeamPicker/Selection/BackButton");
+    EXPECT_FALSE(Shown(kSelection));
+    EXPECT_TRUE(Shown("LiveEventTeamPicker/PickHint"));
+    EXPECT_FALSE(picker->Back());
+    EXPECT_EQ(confirmed.size(), 1u);
 }
 
 // -- The story chapter start's borrowed fighter --

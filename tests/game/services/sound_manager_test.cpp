@@ -102,6 +102,25 @@ TEST_F(SoundTest, ACueNoSheetHoldsLogsAndGivesAnEmptyHandle) {
     EXPECT_EQ(manager->PlayRandomCue({}).playback(), 0u);
 }
 
+TEST_F(SoundTest, ACueNoSheetHoldsIsNamedOnceAndTheOthersStillPlay) {
+    const Ref<SoundManager> manager = SoundManager::get_Instance();
+    manager->Setup();
+    LogCapture log;
+    const auto named = [&log](const char* cue) {
+        const std::string line = std::string(SoundManager::kMissingCueText) + cue;
+        int count = 0;
+        for (const auto& entry : log.entries()) count += entry.message == line;
+        return count;
+    };
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(manager->PlayCue("Nowhere").playback(), 0u);
+        EXPECT_EQ(manager->PlayCue("Elsewhere").playback(), 0u);
+    }
+    EXPECT_EQ(named("Nowhere"), 1);
+    EXPECT_EQ(named("Elsewhere"), 1);
+    EXPECT_TRUE(manager->PlayCue("Only3").IsPlaying());
+}
+
 struct VolumeCase {
     float asked;
     float stored;

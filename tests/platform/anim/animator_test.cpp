@@ -70,6 +70,24 @@ TEST_F(AnimatorTest, ParametersAndLayersAreKeptAndEveryCallIsLogged) {
     EXPECT_FALSE(animator->GetTrigger("Show"));
 }
 
+TEST_F(AnimatorTest, PreparedTriggersStayUnsetAndUnloggedUntilSetBeyondTheHeldFew) {
+    // Six names: more than the entries held in place, so the prepared room beyond them is used too.
+    Ref<Animator> animator = GameObject::Create("Hud")->AddComponent<Animator>();
+    animator->SetTrigger("Ready");
+    animator->Prepare({"Ready", "Charge", "On", "Off", "Used", "Setup"});
+    EXPECT_TRUE(animator->GetTrigger("Ready"));  // a set trigger keeps its value
+    for (const char* name : {"Charge", "On", "Off", "Used", "Setup"})
+        EXPECT_FALSE(animator->GetTrigger(name)) << name;
+    EXPECT_EQ(animator->calls().size(), 1u);
+    animator->SetTrigger("Setup");
+    animator->SetTrigger("Used");
+    EXPECT_TRUE(animator->GetTrigger("Setup"));
+    EXPECT_TRUE(animator->GetTrigger("Used"));
+    EXPECT_FALSE(animator->GetTrigger("Off"));
+    EXPECT_EQ(animator->TriggerCount("Setup"), 1);
+    EXPECT_EQ(animator->calls().size(), 3u);
+}
+
 TEST_F(AnimatorTest, TheLogKeepsOnlyTheLatestCalls) {
     Ref<Animator> animator = GameObject::Create("Hud")->AddComponent<Animator>();
     for (std::size_t i = 0; i < Animator::kLogLimit + 10; ++i) animator->SetInteger("Step", static_cast<int>(i));

@@ -152,6 +152,27 @@ TEST_F(VoicePlayerTest, ACueTheSheetLacksIsNamedOnceAndNotPlayed) {
     EXPECT_EQ(Plays(), (std::vector<std::string>{"Play Voice_002 v_a", "Play Voice_002 v_ko"}));
 }
 
+TEST_F(VoicePlayerTest, AVoiceTheSheetLacksIsNamedWhenSheetAndTableMeetAndSilentWhenItPlays) {
+    // Named before the fight, so playing it builds no warning while the fight runs.
+    const Ref<CharacterVoiceTable> table = Table();
+    CharacterVoiceEntry gone;
+    gone.CueName = "v_gone";
+    gone.Kinds[1] = true;
+    table->Sets[0]->Entries.push_back(gone);
+    const auto scene = SceneWithCharacters();
+    platform::testing::LogCapture logs;
+    BattleVoicePlayer::SetVoiceTable(table);
+    EXPECT_EQ(logs.count(platform::LogType::Warning), 1u);
+    EXPECT_TRUE(logs.contains("no cue 'v_gone' in sheet 'Voice_002'"));
+    for (int i = 0; i < 3; ++i) BattleVoicePlayer::PlayCharacterVoice(0, 1, 0);
+    BattleVoicePlayer::LoadCueSheet(2, 0);  // the sheet again, after the table: named already
+    BattleVoicePlayer::PlayCharacterVoice(0, 1, 0);
+    EXPECT_EQ(logs.count(platform::LogType::Warning), 1u);
+    EXPECT_TRUE(Plays().empty());
+    BattleVoicePlayer::PlayCharacterVoice(0, 4, 0);
+    EXPECT_EQ(Plays(), std::vector<std::string>{"Play Voice_002 v_ko"});
+}
+
 TEST_F(VoicePlayerTest, PlayerCuesUseThePlayersVoiceGroupThenNone) {
     BattleVoicePlayer::PlayPlayerCue(0, "v_a", false);
     BattleVoicePlayer::PlayPlayerCue(1, 0, false);

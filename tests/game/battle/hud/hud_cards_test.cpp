@@ -1,7 +1,9 @@
 // The card hands and the special-skill button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "fake_battle_core.h"
 #include "game/battle/battle_native_bridge.h"
@@ -18,7 +20,10 @@
 #include "game/battle/hud/hud_dump_describers.h"
 #include "game/data/card_deck.h"
 #include "game/framework/service_locator.h"
+#include "game/services/shared_prefabs.h"
 #include "game/services/sound_manager.h"
+#include "platform/audio/audio_system.h"
+#include "platform/audio/sound_source.h"
 #include "platform/core/screen.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/primitive_prefab.h"
@@ -116,15 +121,17 @@ TEST_F(HudCardsTest, ChargeStartAndReadyEachAskForTheCardCueOnce) {
     const Ref<BattleCardList> list = hud_rig::Cards();
     list->Init(2, 3, 0);
     list->SetCard(0, 7, 0, 0, 0, true, -1.0f);
-    // No sheet holds the cue here: each request is logged by the sound manager with its name.
-    const platform::testing::LogCapture logs;
-    const auto requests = [&logs] {
-        int count = 0;
-        for (const auto& entry : logs.entries())
-            if (entry.message ==
-                std::string(SoundManager::kMissingCueText) + BattleSceneNames::kCardSelectCue)
-                ++count;
-        return count;
+    // The battle sheet holds the cue: each request plays it through the sound manager's source.
+    platform::audio::AudioSystem::RegisterSheetFile("battle.acb", {BattleSceneNames::kCardSelectCue});
+    platform::audio::AudioSystem::AddCueSheet(SoundManager::kSheets[2], "battle.acb", "");
+    platform::GameObject::Create(SharedPrefabs::kEffectSourceName)
+        ->AddComponent<platform::audio::SoundSource>();
+    SoundManager::get_Instance()->Setup();
+    const std::string played =
+        std::string("Play ") + SoundManager::kSheets[2] + " " + BattleSceneNames::kCardSelectCue;
+    const auto requests = [&played] {
+        const auto& calls = platform::audio::AudioSystem::calls();
+        return static_cast<int>(std::count(calls.begin(), calls.end(), played));
     };
     list->SetCard(0, 7, 0, 0, 0, true, 0.3f);
     list->SetCard(0, 7, 0, 0, 0, true, 0.3f);
@@ -132,6 +139,7 @@ TEST_F(HudCardsTest, ChargeStartAndReadyEachAskForTheCardCueOnce) {
     list->SetCard(0, 7, 0, 0, 0, true, 1.0f);
     list->SetCard(0, 7, 0, 0, 0, true, 1.0f);
     EXPECT_EQ(requests(), 2);
+    platform::audio::AudioSystem::RemoveCueSheet(SoundManager::kSheets[2]);
     ServiceLocator::Clear();
 }
 
