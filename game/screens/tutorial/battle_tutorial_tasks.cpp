@@ -110,8 +110,17 @@ void BattleActionCountTask::OnExecute() {
                         WhileAlive(life_, [this](DialogBase* dialog) { OnDialogOpened(dialog); }));
     }
     actionMask_ = 0;
-    for (const int kind : ActionKinds) actionMask_ |= ActionKindTable::GetMask(kind);
-    for (const int kind : AllowedKinds) actionMask_ |= ActionKindTable::GetMask(kind);
+    for (const std::vector<int>* kinds : {&ActionKinds, &AllowedKinds}) {
+        for (const int kind : *kinds) {
+            // A tree naming a kind the table lacks would never end: it ends at once instead.
+            if (kind < 0 || kind >= ActionKindTable::kKindCount) {
+                DebugLog::LogError(TutorialTaskNames::kUnknownKind, Name(), kind);
+                EndAction(true);
+                return;
+            }
+            actionMask_ |= ActionKindTable::GetMask(kind);
+        }
+    }
     BattlePlayerEntry* const player = Player();
     player->set_ActionMaskMode(1);
     player->set_ActionMask(actionMask_);

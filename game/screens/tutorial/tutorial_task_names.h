@@ -5,6 +5,7 @@ namespace TutorialTaskNames {
 
 inline constexpr const char* kNoMatch = "{0}: no match with a first player is running";
 inline constexpr const char* kNoFirstEntry = "{0}: the match lost its first player";
+inline constexpr const char* kUnknownKind = "{0}: no action kind {1}";
 inline constexpr const char* kFlagOutside = "{0}: status flag {1} is outside the engine's {2} flags";
 inline constexpr const char* kNoCutscene = "PlayCutsceneAction: no cutscene at '{0}'";
 inline constexpr const char* kNoSequence = "PlayCutsceneAction: the cutscene '{0}' holds no sequence";

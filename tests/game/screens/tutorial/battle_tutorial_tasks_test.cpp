@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "battle_core_messages.h"
@@ -231,6 +232,21 @@ TEST_F(BattleTutorialTasksTest, AFlagOutsideTheEnginesFlagsReadsClearWithOneWarn
     EXPECT_EQ(log.count(platform::LogType::Warning), 1u);
     EXPECT_TRUE(log.contains("status flag 40 is outside the engine's 21 flags"));
     task.Stop();
+}
+
+TEST_F(BattleTutorialTasksTest, AKindOutsideTheTableEndsTheCountWithAnErrorAndLeavesTheInputFree) {
+    for (const auto& [counted, allowed] :
+         std::vector<std::pair<std::vector<int>, std::vector<int>>>{{{10}, {}}, {{0}, {-1}}}) {
+        platform::testing::LogCapture log;
+        BattleActionCountTask task;
+        task.ActionKinds = counted;
+        task.AllowedKinds = allowed;
+        task.Execute();
+        EXPECT_EQ(task.status(), TaskStatus::Success);
+        EXPECT_EQ(log.count(platform::LogType::Error), 1u);
+        EXPECT_EQ(Entry(0).get_ActionMask(), 0);
+        EXPECT_EQ(Entry(0).get_ActionMaskMode(), 0);
+    }
 }
 
 TEST_F(BattleTutorialTasksTest, WithoutAMatchEveryBattleTaskLogsAndEnds) {
