@@ -1,4 +1,6 @@
-// The stage's effect components: the periodic pooled spawner and the layer switch on the model-detail events.
+// The stage's effect components: the periodic pooled spawner, the layer switch on the model-detail
+// events, the camera-facing fade, the field-of-view sync, the root id switch, the waypoint walker and the save store
+// start-up.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +11,17 @@
 #include "game/battle/battle_types.h"
 #include "game/battle_fx/effects/battle_effect_names.h"
 #include "game/battle_fx/effects/battle_effect_types.h"
+#include "game/backend/services/flow_step_ticker.h"
 #include "game/battle_fx/effects/camera_facing_fade.h"
+#include "game/battle_fx/effects/camera_fov_sync.h"
 #include "game/battle_fx/effects/layer_switch_on_event.h"
 #include "game/battle_fx/effects/periodic_pooled_spawner.h"
+#include "game/battle_fx/effects/root_id_switch.h"
+#include "game/battle_fx/effects/save_store_bootstrap.h"
+#include "game/battle_fx/effects/waypoint_walker.h"
+#include "game/framework/save_data_store.h"
+#include "game/framework/service_locator.h"
+#include "game/services/mode_behaviour_switch.h"
 #include "game/framework/to_object_pool.h"
 #include "game/framework/to_poolable_object.h"
 #include "game/services/battle_event_hub.h"
@@ -20,6 +30,8 @@
 #include "platform/core/layer_mask.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
+#include "platform/render/camera.h"
+#include "platform/render/sphere_collider.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
@@ -155,6 +167,117 @@ TEST_F(StageComponentTest, ACameraFacingFadeWithoutItsChildLogsAnErrorAndStaysSt
     GameObject::Create("Fade")->AddComponent<CameraFacingFade>();
     frames(3);
     EXPECT_TRUE(log.contains(BattleEffectNames::kNoFacingFadeChild));
+}
+
+TEST_F(StageComponentTest, TheFieldOfViewFollowsThePresentationCameraOnceThereIsOne) {
+    const Ref<platform::Camera> own = GameObject::Create("Overlay")->AddComponent<platform::Camera>();
+    own->gameObject().AddComponent<CameraFovSync>();
+    own->setFieldOfView(60.0f);
+    frames(1);
+    EXPECT_FLOAT_EQ(own->fieldOfView(), 60.0f) << "no presentation behaviour yet";
+    const Ref<GameObject> presentation = GameObject::Create("Presentation");
+    const Ref<platform::Camera> camera = presentation->AddComponent<platform::Camera>();
+    camera->setFieldOfView(35.0f);
+    ModeBehaviourSwitch::get_Instance()->Register(CameraFovSync::kPresentationModeKind, camera);
+    frames(1);
+    EXPECT_FLOAT_EQ(own->fieldOfView(), 35.0f);
+    camera->setFieldOfView(20.0f);
+    frames(1);
+    EXPECT_FLOAT_EQ(own->fieldOfView(), 20.0f);
+}
+
+TEST_F(StageComponentTest, TheRootIdSwitchShowsItsTargetOnTheThirdTriggeredFrameAndHidesItAfterTwenty) {
+    const Ref<GameObject> root = GameObject::Create("StageRoot");
+    const Ref<RootIdHolder> holder = root->AddComponent<RootIdHolder>();
+    const Ref<GameObject> stage = GameObject::Create("Switch");
+    stage->transform().SetParent(&root->transform());
+    const Ref<RootIdSwitch> idSwitch = stage->AddComponent<RootIdSwitch>();
+    idSwitch->target = GameObject::Create("Shown");
+    frames(6);  // armed on the sixth frame, the root pushed back 10 each frame
+    EXPECT_TRUE(idSwitch->get_Armed());
+    EXPECT_FALSE(idSwitch->target->activeSelf());
+    EXPECT_EQ(holder->id, 2);
+    EXPECT_FLOAT_EQ(root->transform().localPosition().z, -60.0f);
+    frames(5);
+    EXPECT_FLOAT_EQ(root->transform().localPosition().z, -60.0f) << "armed: the root stays";
+    idSwitch->Trigger();
+    EXPECT_EQ(holder->id, 0);
+    struct Step {
+        int frames;
+        bool shown;
+        int id;
+    };
+    // Elapsed 0.1 and 0.2 are not past 0.2; 0.3 is. From 2.0 on, the next frame hides it.
+    const Step steps[] = {{2, false, 0}, {1, true, 2}, {17, true, 2}, {1, false, 2}};
+    for (const Step& step : steps) {
+        frames(step.frames);
+        EXPECT_EQ(idSwitch->target->activeSelf(), step.shown) << step.frames;
+        EXPECT_EQ(holder->id, step.id) << step.frames;
+    }
+    EXPECT_FALSE(idSwitch->get_Triggered());
+    idSwitch->SetMode(2);
+    EXPECT_EQ(idSwitch->get_FirstId(), 1);
+    EXPECT_EQ(idSwitch->get_SecondId(), 3);
+    idSwitch->SetMode(7);
+    EXPECT_EQ(idSwitch->get_SecondId(), 3);
+}
+
+TEST_F(StageComponentTest, TheSaveStoreBootstrapOpensTheStoreAndRegistersTheTicker) {
+    ServiceLocator::Clear();
+    const Ref<GameObject> host = GameObject::Create("Bootstrap");
+    host->AddComponent<SaveStoreBootstrap>();
+    EXPECT_TRUE(SaveDataStore::Registered() && SaveDataStore::Registered()->IsOpen());
+    const Ref<FlowStepTicker> ticker = host->GetComponent<FlowStepTicker>();
+    ASSERT_TRUE(ticker);
+    EXPECT_EQ(ServiceLocator::Find<FlowStepTicker>(), ticker.get());
+    ServiceLocator::Clear();
+}
+
+class WaypointWalkerTest : public StageComponentTest {
+protected:
+    WaypointWalkerTest() {
+        const Ref<GameObject> points = GameObject::Create(WaypointWalker::kWaypointObject);
+        for (const platform::Vector3& at : {platform::Vector3{0, 0, 10}, platform::Vector3{10, 0, 10}}) {
+            const Ref<GameObject> point = GameObject::Create("Point");
+            point->transform().SetParent(&points->transform());
+            point->transform().setPosition(at);
+        }
+    }
+    static platform::Vector3 At(const Ref<WaypointWalker>& walker) { return walker->transform().position(); }
+};
+
+TEST_F(WaypointWalkerTest, ItPatrolsTheWaypointsInTurnAndChasesTheTargetItSees) {
+    const Ref<WaypointWalker> walker = GameObject::Create("Walker")->AddComponent<WaypointWalker>();
+    const Ref<GameObject> player = GameObject::Create(WaypointWalker::kChasedObject);
+    player->transform().setPosition({-20, 0, 0});
+    walker->target = &player->transform();
+    frames(60);  // 5 a second toward the first waypoint; the target stands far off, no collider yet
+    EXPECT_EQ(walker->waypoints.size(), 2u);
+    EXPECT_NEAR(At(walker).z, 5.0f, 0.1f);
+    EXPECT_NEAR(At(walker).x, 0.0f, 1e-4f);
+    frames(60);  // within 1 of the first one: on to the second
+    const auto* patrol = dynamic_cast<const WaypointPatrolState*>(&walker->machine()->get_CurrentState());
+    ASSERT_NE(patrol, nullptr);
+    EXPECT_EQ(patrol->get_Index(), 1);
+    EXPECT_GT(At(walker).x, 0.0f);
+    // A collider on the target: the ray toward it meets it, the walker chases at 8 a second.
+    player->AddComponent<platform::SphereCollider>();
+    const platform::Vector3 before = At(walker);
+    frames(30);
+    EXPECT_NE(dynamic_cast<const WaypointChaseState*>(&walker->machine()->get_CurrentState()), nullptr);
+    EXPECT_NEAR((At(walker) - before).magnitude(), 4.0f, 0.2f);
+    player->SetActive(false);
+    frames(1);
+    EXPECT_NE(dynamic_cast<const WaypointPatrolState*>(&walker->machine()->get_CurrentState()), nullptr);
+}
+
+TEST_F(StageComponentTest, AWalkerWithoutWaypointsWarnsOnceAndStaysStill) {
+    platform::testing::LogCapture log;
+    const Ref<WaypointWalker> walker = GameObject::Create("Walker")->AddComponent<WaypointWalker>();
+    frames(5);
+    EXPECT_EQ(walker->transform().position(), platform::Vector3::zero());
+    EXPECT_EQ(log.count(platform::LogType::Warning), 1u);
+    EXPECT_TRUE(log.contains(WaypointWalker::kNoWaypoints));
 }
 
 }  // namespace
