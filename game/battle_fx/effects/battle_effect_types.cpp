@@ -25,6 +25,7 @@
 #include "game/battle_fx/effects/save_store_bootstrap.h"
 #include "game/battle_fx/effects/screen_reflection_plane.h"
 #include "game/battle_fx/effects/camera_fov_sync.h"
+#include "game/battle_fx/effects/effect_beam.h"
 #include "game/battle_fx/effects/waypoint_walker.h"
 #include "game/battle_fx/effects/scale_pulse.h"
 #include "game/battle_fx/effects/spawn_at_bone_action.h"
@@ -65,4 +66,5 @@ void RegisterBattleEffectTypes(platform::TypeRegistry& registry) {
     RootIdSwitch::RegisterTypes(registry);
     SaveStoreBootstrap::RegisterType(registry);
     WaypointWalker::RegisterType(registry);
+    EffectBeam::RegisterType(registry);
 }

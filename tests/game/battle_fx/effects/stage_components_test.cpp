@@ -1,9 +1,11 @@
 // The stage's effect components: the periodic pooled spawner, the layer switch on the model-detail
-// events, the camera-facing fade, the field-of-view sync, the root id switch, the waypoint walker and the save store
-// start-up.
+// events, the camera-facing fade, the field-of-view sync, the root id switch, the waypoint walker, the effect beam and
+// the save store start-up.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "fake_battle_core.h"
 #include "game/battle/battle_render_names.h"
@@ -14,11 +16,14 @@
 #include "game/backend/services/flow_step_ticker.h"
 #include "game/battle_fx/effects/camera_facing_fade.h"
 #include "game/battle_fx/effects/camera_fov_sync.h"
+#include "game/battle_fx/effects/effect_beam.h"
 #include "game/battle_fx/effects/layer_switch_on_event.h"
 #include "game/battle_fx/effects/periodic_pooled_spawner.h"
 #include "game/battle_fx/effects/root_id_switch.h"
 #include "game/battle_fx/effects/save_store_bootstrap.h"
 #include "game/battle_fx/effects/waypoint_walker.h"
+#include "game/battle_fx/timed_effect_event_args.h"
+#include "game/battle_fx/timed_effect_script.h"
 #include "game/framework/save_data_store.h"
 #include "game/framework/service_locator.h"
 #include "game/services/mode_behaviour_switch.h"
@@ -31,6 +36,8 @@
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/camera.h"
+#include "platform/render/box_collider.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/sphere_collider.h"
 #include "platform/render/material.h"
 #include "platform/render/renderer.h"
@@ -278,6 +285,75 @@ TEST_F(StageComponentTest, AWalkerWithoutWaypointsWarnsOnceAndStaysStill) {
     EXPECT_EQ(walker->transform().position(), platform::Vector3::zero());
     EXPECT_EQ(log.count(platform::LogType::Warning), 1u);
     EXPECT_TRUE(log.contains(WaypointWalker::kNoWaypoints));
+}
+
+class EffectBeamTest : public StageComponentTest {
+protected:
+    EffectBeamTest() {
+        ownerObject = GameObject::Create("Shot");
+        owner = ownerObject->AddComponent<TimedEffectScript>();
+        owner->add_Triggered(TimedEffectScript::TriggeredHandler(
+            [this](TimedEffectScript&, const TimedEffectEventArgs& args) { hits.push_back(args.hit); }));
+        const Ref<GameObject> beamObject = GameObject::Create("Beam");
+        beamObject->transform().SetParent(&ownerObject->transform());
+        line = beamObject->AddComponent<platform::LineRenderer>();
+        line->setSharedMaterial(platform::Material::Create(platform::Shader::Find("Standard")));
+        beam = beamObject->AddComponent<EffectBeam>();
+        for (Ref<GameObject>* marker : {&beam->startMarker, &beam->impactMarker, &beam->impactMarkerA, &beam->impactMarkerB,
+                                        &beam->impactFacingMarker})
+            *marker = GameObject::Create("Marker");
+    }
+    static float Z(const Ref<GameObject>& object) { return object->transform().position().z; }
+
+    Ref<GameObject> ownerObject;
+    Ref<TimedEffectScript> owner;
+    Ref<platform::LineRenderer> line;
+    Ref<EffectBeam> beam;
+    std::vector<std::optional<platform::RaycastHit>> hits;
+};
+
+TEST_F(EffectBeamTest, DroppedToTheGroundItEndsOnTheGroundWithItsMarkersLifted) {
+    beam->dropToGround = true;
+    ownerObject->transform().setPosition({1, 5, 0});
+    GameObject::Create("Ground")->AddComponent<platform::BoxCollider>()->setSize({20, 1, 20});  // top at 0.5
+    frames(1);
+    EXPECT_EQ(line->GetPosition(0), (platform::Vector3{1, 5, 0}));
+    EXPECT_EQ(line->GetPosition(1), (platform::Vector3{1, 0.5f, 0}));
+    EXPECT_EQ(beam->startMarker->transform().position(), (platform::Vector3{1, 5, 0}));
+    EXPECT_FLOAT_EQ(beam->impactMarkerA->transform().position().y, 0.8f);
+    EXPECT_FLOAT_EQ(beam->impactMarkerB->transform().position().y, 0.7f);
+    ASSERT_FALSE(hits.empty());
+    ASSERT_TRUE(hits.back());
+    EXPECT_EQ(hits.back()->point, (platform::Vector3{1, 0.5f, 0}));
+}
+
+TEST_F(EffectBeamTest, AimedAtTheTargetItEndsAtTheHitPulledBackAndItsFrameCycles) {
+    const Ref<GameObject> target = GameObject::Create("Target");
+    target->transform().setPosition({0, 0, 10});
+    target->AddComponent<platform::SphereCollider>()->setRadius(0.5f);
+    owner->target = target;
+    ownerObject->AddComponent<platform::SphereCollider>()->setRadius(0.25f);
+    frames(1);
+    EXPECT_NEAR(line->GetPosition(1).z, 9.5f - 0.25f, 1e-4f) << "pulled back by the owner's radius";
+    EXPECT_NEAR(Z(beam->impactMarker), 9.3f, 1e-4f);
+    EXPECT_NEAR(Z(beam->impactMarkerA), 9.2f, 1e-4f);
+    ASSERT_TRUE(hits.back());
+    EXPECT_EQ(hits.back()->collider->gameObject().name(), "Target");
+    // Start and the first frame both beam: frames 0 and 1 are drawn, 2 and then 0 come next.
+    const std::vector<float> expected = {2.0f, 0.0f, 1.0f};
+    for (float frame : expected) {
+        frames(1);
+        EXPECT_FLOAT_EQ(line->material()->GetFloat(EffectBeam::kFrameProperty), frame);
+    }
+}
+
+TEST_F(StageComponentTest, ABeamWithoutAnOwnerLogsAnErrorAndNeverUpdates) {
+    platform::testing::LogCapture log;
+    const Ref<EffectBeam> beam = GameObject::Create("Beam")->AddComponent<EffectBeam>();
+    frames(3);
+    EXPECT_FALSE(beam->get_Started());
+    EXPECT_EQ(beam->get_FrameIndex(), 0);
+    EXPECT_TRUE(log.contains(EffectBeam::kNoOwner));
 }
 
 }  // namespace
