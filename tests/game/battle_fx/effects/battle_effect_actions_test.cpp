@@ -503,9 +503,10 @@ protected:
         cameraObject->transform().setPosition({0.0f, 1.0f, -5.0f});
         cameraObject->AddComponent<platform::Camera>();
         capture = cameraObject->AddComponent<MainCameraOffscreen>();
-        // The other fighter's bone 0 (the bone the plane's name finds without a loaded skeleton).
-        std::vector<BoneTransformRecord> records(3);
-        records[0].position = {5.0f, 2.0f, 7.0f};
+        // Every bone of the other fighter at one place: whatever index the plane's bone name has (0
+        // without a loaded skeleton, another once a battle of this process loaded one).
+        std::vector<BoneTransformRecord> records(256);
+        for (BoneTransformRecord& record : records) record.position = {5.0f, 2.0f, 7.0f};
         scene->SetBoneTransforms(1, records);
     }
     ~ReflectionPlaneTest() override {
