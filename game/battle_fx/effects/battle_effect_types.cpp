@@ -21,6 +21,7 @@
 #include "game/battle_fx/effects/periodic_pooled_spawner.h"
 #include "game/battle_fx/effects/random_floor_effect_action.h"
 #include "game/battle_fx/effects/reflection_plane_spawn_action.h"
+#include "game/battle_fx/effects/render_queue_offset.h"
 #include "game/battle_fx/effects/root_id_switch.h"
 #include "game/battle_fx/effects/save_store_bootstrap.h"
 #include "game/battle_fx/effects/screen_reflection_plane.h"
@@ -67,4 +68,5 @@ void RegisterBattleEffectTypes(platform::TypeRegistry& registry) {
     SaveStoreBootstrap::RegisterType(registry);
     WaypointWalker::RegisterType(registry);
     EffectBeam::RegisterType(registry);
+    RenderQueueOffset::RegisterType(registry);
 }

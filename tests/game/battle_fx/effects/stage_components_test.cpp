@@ -1,6 +1,6 @@
 // The stage's effect components: the periodic pooled spawner, the layer switch on the model-detail
-// events, the camera-facing fade, the field-of-view sync, the root id switch, the waypoint walker, the effect beam and
-// the save store start-up.
+// events, the camera-facing fade, the field-of-view sync, the root id switch, the waypoint walker, the effect beam, the render
+// queue offset and the save store start-up.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -19,6 +19,7 @@
 #include "game/battle_fx/effects/effect_beam.h"
 #include "game/battle_fx/effects/layer_switch_on_event.h"
 #include "game/battle_fx/effects/periodic_pooled_spawner.h"
+#include "game/battle_fx/effects/render_queue_offset.h"
 #include "game/battle_fx/effects/root_id_switch.h"
 #include "game/battle_fx/effects/save_store_bootstrap.h"
 #include "game/battle_fx/effects/waypoint_walker.h"
@@ -40,6 +41,7 @@
 #include "platform/render/line_renderer.h"
 #include "platform/render/sphere_collider.h"
 #include "platform/render/material.h"
+#include "platform/render/projector.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
 #include "tests/platform/core/log_capture.h"
@@ -354,6 +356,25 @@ TEST_F(StageComponentTest, ABeamWithoutAnOwnerLogsAnErrorAndNeverUpdates) {
     EXPECT_FALSE(beam->get_Started());
     EXPECT_EQ(beam->get_FrameIndex(), 0);
     EXPECT_TRUE(log.contains(EffectBeam::kNoOwner));
+}
+
+TEST_F(StageComponentTest, RenderQueueOffsetsAddUpOnASharedMaterialAndReachAProjectorsLater) {
+    const Ref<platform::Material> shared = platform::Material::Create(platform::Shader::Find("Standard"));
+    const int start = shared->renderQueue();
+    for (const char* name : {"A", "B"}) {
+        const Ref<GameObject> object = GameObject::Create(name);
+        object->AddComponent<platform::MeshRenderer>()->setSharedMaterial(shared);
+        object->AddComponent<RenderQueueOffset>();
+    }
+    const Ref<platform::Material> decal = platform::Material::Create(platform::Shader::Find("Standard"));
+    const Ref<GameObject> projected = GameObject::Create("Decal");
+    projected->AddComponent<platform::Projector>()->setMaterial(decal);
+    projected->AddComponent<RenderQueueOffset>()->offset = 5;
+    frames(1);
+    EXPECT_EQ(shared->renderQueue(), start + 2);
+    EXPECT_EQ(decal->renderQueue(), start) << "the projector's waits a tenth of a second";
+    frames(6);
+    EXPECT_EQ(decal->renderQueue(), start + 5);
 }
 
 }  // namespace
