@@ -16,14 +16,23 @@ void ShaderFade::SetMaterial(const platform::Ref<platform::Material>& material) 
     SetUp();
 }
 
-void ShaderFade::SetUp() {
-    if (setUp_) return;
+bool ShaderFade::AcquireTarget() {
     if (const platform::Ref<platform::Renderer> renderer = gameObject().GetComponent<platform::Renderer>()) {
         if (platform::Ref<platform::Material> own = renderer->material()) material_ = own;
     }
-    if (!material_) return;
-    EnsureRegistered();
+    if (!material_) return false;
     ReadFull(*material_);
+    return true;
+}
+
+void ShaderFade::WriteValue(float value) const {
+    if (material_) Write(*material_, value);
+}
+
+void ShaderFade::SetUp() {
+    if (setUp_) return;
+    if (!AcquireTarget()) return;
+    EnsureRegistered();
     hasDelay_ = startDelay > kNoTime;
     hasFadeIn_ = fadeInTime > kNoTime;
     hasFadeOut_ = fadeOutTime > kNoTime;
@@ -39,7 +48,8 @@ void ShaderFade::OnActivated() {
 void ShaderFade::Reset() {
     current_ = 0.0f;
     started_ = fadeOutRequested_ = fadeInDone_ = fadeOutDone_ = triggered_ = false;
-    if (material_) Write(*material_, hasFadeIn_ ? 0.0f : FullValue());
+    OnReset();
+    WriteValue(hasFadeIn_ ? 0.0f : FullValue());
     if (hasDelay_) {
         Invoke(kBeginMethod, startDelay);
     } else {
@@ -69,7 +79,10 @@ bool ShaderFade::SourceActive() const {
 
 void ShaderFade::Update() {
     if (!setUp_ || !started_) return;
-    const float dt = platform::Time::deltaTime();
+    Step(platform::Time::deltaTime());
+}
+
+void ShaderFade::Step(float dt) {
     if (followSource) {
         if (!source_) return;
         const bool active = SourceActive();
@@ -92,8 +105,9 @@ void ShaderFade::FadeIn(float dt) {
         current_ = FullValue();
         fadeInDone_ = true;
         Invoke(kRequestFadeOutMethod, holdTime);
+        OnFadeInDone();
     }
-    WriteCurrent();
+    WriteValue(current_);
 }
 
 void ShaderFade::FadeOut(float dt) {
@@ -101,12 +115,9 @@ void ShaderFade::FadeOut(float dt) {
     if (current_ <= 0.0f) {
         current_ = 0.0f;
         fadeOutDone_ = true;
+        OnFadeOutDone();
     }
-    WriteCurrent();
-}
-
-void ShaderFade::WriteCurrent() const {
-    if (material_) Write(*material_, current_);
+    WriteValue(current_);
 }
 
 void ShaderFade::OnDestroy() {

@@ -1,9 +1,10 @@
 #pragma once
-// The timing shared by the effect scripts that fade one material property: wait the start delay, fade
-// in, hold, then fade out (when asked for, once the effect's trigger came if it must wait for it), or,
-// following the source, fade in while the effect is active and out while it is not. The source is the
-// nearest ancestor's TimedEffectScript. The material is the object's renderer's own, else the one
-// handed over by SetMaterial; without one the fade does nothing.
+// The timing shared by the effect scripts that fade one value: wait the start delay, fade in, hold,
+// then fade out (when asked for, once the effect's trigger came if it must wait for it), or, following
+// the source, fade in while the effect is active and out while it is not. The source is the nearest
+// ancestor's TimedEffectScript. The shader fades drive a material: the object's renderer's own, else
+// the one handed over by SetMaterial; without one the fade does nothing. LightIntensityFade drives a
+// light with the same timing.
 #include <string>
 
 #include "game/battle_fx/timed_effect_event_args.h"
@@ -43,14 +44,41 @@ protected:
     void OnActivated() override;
     void OnDestroy() override;
 
+    // Finds what the fade drives and reads its full value; false leaves the fade not set up. The
+    // default takes the material.
+    virtual bool AcquireTarget();
     // The value at full strength, read once at set-up.
-    virtual void ReadFull(const platform::Material& material) = 0;
+    virtual void ReadFull(const platform::Material&) {}
     virtual float FullValue() const = 0;
     // How much a whole fade-in time adds: the full value, or 1 for an alpha.
     virtual float StepScale() const = 0;
-    virtual void Write(platform::Material& material, float value) const = 0;
+    virtual void Write(platform::Material&, float) const {}
+    // Writes the value to what the fade drives (the default: the material).
+    virtual void WriteValue(float value) const;
+    // One frame's fading, once started; the default holds the shader fades' rules.
+    virtual void Step(float dt);
+    // What the light fade also notes.
+    virtual void OnReset() {}
+    virtual void OnFadeInDone() {}
+    virtual void OnFadeOutDone() {}
     // The registry entry that makes Begin and RequestFadeOut callable by name.
     virtual void EnsureRegistered() const = 0;
+
+    void Reset();
+    void FadeIn(float dt);
+    void FadeOut(float dt);
+    bool SourceActive() const;
+    bool HasSource() const { return static_cast<bool>(source_); }
+
+    float current_ = 0.0f;
+    bool started_ = false;
+    bool fadeOutRequested_ = false;
+    bool fadeInDone_ = false;
+    bool fadeOutDone_ = false;
+    bool triggered_ = false;
+    bool hasDelay_ = false;
+    bool hasFadeIn_ = false;
+    bool hasFadeOut_ = false;
 
     template <class T>
     static void RegisterFade(const char* typeName) {
@@ -63,25 +91,11 @@ protected:
 
 private:
     void SetUp();
-    void Reset();
     void FindSource();
     void OnTriggered(TimedEffectScript& source, const TimedEffectEventArgs& args);
-    void FadeIn(float dt);
-    void FadeOut(float dt);
-    void WriteCurrent() const;
-    bool SourceActive() const;
 
     platform::Ref<platform::Material> material_;
     platform::Ref<TimedEffectScript> source_;
-    float current_ = 0.0f;
-    bool started_ = false;
-    bool fadeOutRequested_ = false;
-    bool fadeInDone_ = false;
-    bool fadeOutDone_ = false;
-    bool triggered_ = false;
-    bool hasDelay_ = false;
-    bool hasFadeIn_ = false;
-    bool hasFadeOut_ = false;
     bool setUp_ = false;
     bool sourceFound_ = false;
 };

@@ -1,9 +1,11 @@
 #include "game/data/language_file_loader.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "game/framework/debug_log.h"
 #include "game/framework/localization.h"
+#include "game/framework/localization_languages.h"
 #include "platform/core/resources.h"
 #include "platform/core/text_asset.h"
 
@@ -13,8 +15,21 @@ std::string LanguageFileLoader::FileName(std::string_view prefix, std::string_vi
     return name;
 }
 
+std::string LanguageFileLoader::SupportedOrDefault(std::string_view language) {
+    const auto same = [language](const std::string& name) {
+        return name.size() == language.size() &&
+               std::equal(name.begin(), name.end(), language.begin(), [](char a, char b) {
+                   return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+               });
+    };
+    for (const LanguageEntry& entry : LocalizationLanguages::GetAll()) {
+        if (same(entry.Name)) return entry.Name;
+    }
+    return kDefaultLanguage;
+}
+
 bool LanguageFileLoader::LoadLanguage(std::string_view prefix, const std::optional<std::string>& language) {
-    const std::string name = FileName(prefix, language.value_or(kDefaultLanguage));
+    const std::string name = FileName(prefix, SupportedOrDefault(language.value_or(kDefaultLanguage)));
     std::optional<std::string> bytes = downloadedFiles ? downloadedFiles->LoadCachedText(name) : std::nullopt;
     if (!bytes) {
         if (const auto asset = platform::Resources::Load<platform::TextAsset>(name)) bytes = asset->bytes();

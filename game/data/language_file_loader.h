@@ -21,6 +21,9 @@ public:
     // neither source has the file or it does not load.
     bool LoadLanguage(std::string_view prefix, const std::optional<std::string>& language = std::nullopt);
     static std::string FileName(std::string_view prefix, std::string_view language);
+    // The supported language of that name, compared without case; any other name (a stored preference
+    // may hold anything, "../x" too) gives the default, so a term file name never leaves its folder.
+    static std::string SupportedOrDefault(std::string_view language);
 
     std::shared_ptr<CachedTextSource> downloadedFiles;
 };

@@ -45,6 +45,24 @@ void Application::setTargetFrameRate(int framesPerSecond) {
 }
 
 namespace {
+// The language set for one runtime instance; a new runtime starts in English again.
+struct ChosenLanguage {
+    std::uint64_t runId = 0;
+    int language = Application::kEnglish;
+};
+ChosenLanguage chosenLanguage;
+}  // namespace
+
+int Application::systemLanguage() {
+    const std::uint64_t run = runId();
+    return run != 0 && chosenLanguage.runId == run ? chosenLanguage.language : kEnglish;
+}
+
+void Application::setSystemLanguage(int language) {
+    if (const std::uint64_t run = runId(); run != 0) chosenLanguage = {run, language};
+}
+
+namespace {
 std::mutex& urlMutex() {
     static std::mutex mutex;
     return mutex;

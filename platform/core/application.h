@@ -23,6 +23,11 @@ public:
     // The frame rate asked of the platform (-1: its default); setting it without a runtime does nothing.
     static int targetFrameRate();
     static void setTargetFrameRate(int framesPerSecond);
+    // The device's language in the platform's numbering (0 Afrikaans ... 10 English ... 40 and 41 the
+    // two Chinese scripts, 42 unknown); English without a runtime.
+    static constexpr int kEnglish = 10;
+    static int systemLanguage();
+    static void setSystemLanguage(int language);
     // Hands the address to the system browser. Here there is none: the address is recorded, in order,
     // for the host and tests to read.
     static void OpenURL(const std::string& url);

@@ -6,6 +6,7 @@
 #include "platform/core/debug.h"
 #include "platform/core/layer_mask.h"
 #include "platform/core/runtime.h"
+#include "platform/core/scratch_list.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 
@@ -115,17 +116,30 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     if (Runtime* runtime = Runtime::current()) runtime->attached(attached);
 }
 
-std::vector<const GameObject*> GameObject::hierarchyBelow(bool includeInactive) const {
-    std::vector<const GameObject*> out;
-    std::vector<const Transform*> stack{transform_};
+namespace {
+
+// The object and its descendants, depth first, into `out`; `stack` is the walk's own storage.
+template <class Out>
+void CollectBelow(const GameObject& root, bool includeInactive, std::vector<Out>& out,
+                  std::vector<const Transform*>& stack) {
+    stack.clear();
+    stack.push_back(&root.transform());
     while (!stack.empty()) {
         const Transform* t = stack.back();
         stack.pop_back();
         const GameObject& object = t->gameObject();
         if (!includeInactive && !object.activeInHierarchy()) continue;
-        out.push_back(&object);
+        out.emplace_back(const_cast<GameObject*>(&object));
         for (int i = t->childCount() - 1; i >= 0; --i) stack.push_back(&t->GetChild(i));
     }
+}
+
+}  // namespace
+
+std::vector<const GameObject*> GameObject::hierarchyBelow(bool includeInactive) const {
+    std::vector<const GameObject*> out;
+    ScratchList<const Transform*> stack;
+    CollectBelow(*this, includeInactive, out, *stack);
     return out;
 }
 
@@ -141,8 +155,10 @@ std::vector<const GameObject*> GameObject::hierarchyAbove(bool includeInactive) 
 int GameObject::deliver(std::string_view method, const std::any& argument) {
     if (!activeInHierarchy() || destroying_) return 0;
     int taken = 0;
-    std::vector<Ref<Behaviour>> receivers = GetComponents<Behaviour>();
-    for (auto& receiver : receivers) {
+    // Borrowed, so a message on a per-frame path asks nothing of the heap.
+    ScratchList<Ref<Behaviour>> receivers;
+    GetComponents(*receivers);
+    for (auto& receiver : *receivers) {
         if (!receiver) continue;
         const TypeInfo* type = TypeRegistry::instance().findFor(*receiver);
         const MethodInfo* found = type ? type->findMethod(method, kInstance | kPublic | kNonPublic) : nullptr;
@@ -168,10 +184,12 @@ void GameObject::SendMessage(std::string_view method, const std::any& argument, 
 void GameObject::BroadcastMessage(std::string_view method, const std::any& argument,
                                   SendMessageOptions options) {
     int taken = 0;
-    std::vector<Ref<GameObject>> targets;
-    for (const GameObject* object : hierarchyBelow(false))
-        targets.emplace_back(const_cast<GameObject*>(object));
-    for (auto& target : targets) {
+    ScratchList<Ref<GameObject>> targets;
+    {
+        ScratchList<const Transform*> stack;
+        CollectBelow(*this, false, *targets, *stack);
+    }
+    for (auto& target : *targets) {
         if (target) taken += target->deliver(method, argument);
     }
     if (taken == 0 && options == SendMessageOptions::RequireReceiver)

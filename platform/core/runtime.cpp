@@ -19,6 +19,7 @@
 #include "platform/core/owner_list.h"
 #include "platform/core/player_loop_hooks.h"
 #include "platform/core/resources.h"
+#include "platform/core/scratch_list.h"
 #include "platform/core/scriptable_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
@@ -385,9 +386,13 @@ void Runtime::reparented(GameObject& object, bool wasActiveInHierarchy) {
     Transform* parent = object.transform().parent();
     const int scene = parent ? parent->gameObject().sceneHandle_ : object.sceneHandle_;
     if (!parent) object.rootOrder_ = nextRootOrder_++;  // a new root comes last in its scene
-    std::vector<Ref<GameObject>> nodes;
-    CollectSubtree(object, nodes, false);
-    for (auto& node : nodes) node->sceneHandle_ = scene;
+    {
+        // Borrowed lists: pools reparent on every take and return.
+        ScratchList<Ref<GameObject>> nodes;
+        ScratchList<Transform*> stack;
+        CollectSubtree(object, *nodes, false, *stack);
+        for (auto& node : *nodes) node->sceneHandle_ = scene;
+    }
     if (wasActiveInHierarchy != object.activeInHierarchy()) activeInHierarchyChanged(object);
 }
 

@@ -50,6 +50,12 @@ inline constexpr const char* kAlphaProperty = "_Alpha";
 inline constexpr const char* kColorProperty = "_TintColor";
 inline constexpr const char* kFacingFadeProperty = "_FadeValue";
 inline constexpr const char* kNoFacingFadeChild = "CameraFacingFade: no child to fade, named ";
+// The screen reflection plane's children, bone and overlay camera object.
+inline constexpr std::string_view kReflectionPlaneChild = "ReflectionPlane";
+inline constexpr std::string_view kReflectionGroundChild = "ReflectionGround";
+inline constexpr std::string_view kReflectionBone = "Hips";
+inline constexpr std::string_view kOverlayCameraObject = "BattleOverlayCamera";
+inline constexpr const char* kNoReflectionChild = "ScreenReflectionPlane: no child named ";
 inline constexpr const char* kFadeBeyondDuration =
     "BattleParticleEffect: the fade starts after the particles end, the effect does not fade";
 

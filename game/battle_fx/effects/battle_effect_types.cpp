@@ -16,9 +16,18 @@
 #include "game/battle_fx/effects/camera_actions.h"
 #include "game/battle_fx/effects/camera_facing_fade.h"
 #include "game/battle_fx/effects/layer_switch_on_event.h"
+#include "game/battle_fx/effects/light_intensity_fade.h"
 #include "game/battle_fx/effects/particle_emission_follower.h"
 #include "game/battle_fx/effects/periodic_pooled_spawner.h"
 #include "game/battle_fx/effects/random_floor_effect_action.h"
+#include "game/battle_fx/effects/reflection_plane_spawn_action.h"
+#include "game/battle_fx/effects/render_queue_offset.h"
+#include "game/battle_fx/effects/root_id_switch.h"
+#include "game/battle_fx/effects/save_store_bootstrap.h"
+#include "game/battle_fx/effects/screen_reflection_plane.h"
+#include "game/battle_fx/effects/camera_fov_sync.h"
+#include "game/battle_fx/effects/effect_beam.h"
+#include "game/battle_fx/effects/waypoint_walker.h"
 #include "game/battle_fx/effects/scale_pulse.h"
 #include "game/battle_fx/effects/spawn_at_bone_action.h"
 #include "game/battle_fx/effects/stage_floor_effect_action.h"
@@ -51,4 +60,13 @@ void RegisterBattleEffectTypes(platform::TypeRegistry& registry) {
     LayerSwitchOnEvent::RegisterType(registry);
     PeriodicPooledSpawner::RegisterType(registry);
     CameraFacingFade::RegisterType(registry);
+    LightIntensityFade::RegisterType(registry);
+    ReflectionPlaneSpawnAction::RegisterType(registry);
+    ScreenReflectionPlane::RegisterType(registry);
+    CameraFovSync::RegisterType(registry);
+    RootIdSwitch::RegisterTypes(registry);
+    SaveStoreBootstrap::RegisterType(registry);
+    WaypointWalker::RegisterType(registry);
+    EffectBeam::RegisterType(registry);
+    RenderQueueOffset::RegisterType(registry);
 }

@@ -48,10 +48,12 @@ void BattleVoiceTrigger::OnEvent(int player, const void*, int) {
     }
     const platform::Ref<BattleSceneController> scene = BattleSceneController::get_Instance();
     if (!scene) return;
-    if (!scene->IsPlayerDown(player)) {
-        const int mapped = MappedKind(kind);
-        BattleVoicePlayer::PlayCharacterVoice(player, mapped, mapped == 5 ? variant : -1);
+    const int mapped = MappedKind(kind);
+    // The defeat voice is once per player and battle, whether the fighter still stands or not: the
+    // voice handlers may have played it for the same event already.
+    if (scene->IsPlayerDown(player) || mapped == BattleVoicePlayer::kOnceVoiceKind) {
+        BattleVoicePlayer::PlayOnceVoice(player);
         return;
     }
-    BattleVoicePlayer::PlayOnceVoice(player);
+    BattleVoicePlayer::PlayCharacterVoice(player, mapped, mapped == 5 ? variant : -1);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a voice for the event's fighter: a named cue (kind 0), or the fighter's character voice of the
-// mapped kind while the fighter stands; a defeated fighter's events play its defeat voice once.
+// mapped kind while the fighter stands; a defeated fighter's events, and the defeat kind itself, play
+// its defeat voice once.
 #include <string>
 
 #include "game/services/battle_effect_action.h"

@@ -13,21 +13,31 @@ SceneTextureReceivers::SceneTextureReceivers()
       shaderName(BattleRenderNames::kSceneReceiverShader),
       layerName(BattleRenderNames::kSceneReceiverLayer) {}
 
-void SceneTextureReceivers::Start() {
+bool SceneTextureReceivers::BuildSceneBlock(std::string_view cameraObjectName, platform::MaterialPropertyBlock& block) {
     const platform::Ref<platform::GameObject> object = platform::GameObject::Find(cameraObjectName);
-    if (!object || !object->GetComponent<platform::Camera>()) return;
+    if (!object || !object->GetComponent<platform::Camera>()) return false;
     const platform::Ref<MainCameraOffscreen> offscreen = object->GetComponent<MainCameraOffscreen>();
-    if (!offscreen) return;
-    block_.SetTexture(BattleRenderNames::kSceneTextureProperty, offscreen->GetSceneTexture());
-    block_.SetVector(BattleRenderNames::kSceneTexelSizeProperty, offscreen->GetTexelSize());
+    if (!offscreen) return false;
+    block.SetTexture(BattleRenderNames::kSceneTextureProperty, offscreen->GetSceneTexture());
+    block.SetVector(BattleRenderNames::kSceneTexelSizeProperty, offscreen->GetTexelSize());
+    return true;
+}
+
+void SceneTextureReceivers::ApplyToReceivers(platform::GameObject& root, const platform::MaterialPropertyBlock& block,
+                                             std::string_view shaderName, std::string_view layerName) {
     const int layer = platform::LayerMask::NameToLayer(layerName);
-    for (const auto& renderer : gameObject().GetComponentsInChildren<platform::Renderer>(true)) {
+    for (const auto& renderer : root.GetComponentsInChildren<platform::Renderer>(true)) {
         for (const auto& material : renderer->sharedMaterials()) {
             if (!material || !material->shader() || material->shader()->name() != shaderName) continue;
-            renderer->SetPropertyBlock(block_);
+            renderer->SetPropertyBlock(block);
             if (layer >= 0) renderer->gameObject().setLayer(layer);
         }
     }
+}
+
+void SceneTextureReceivers::Start() {
+    if (!BuildSceneBlock(cameraObjectName, block_)) return;
+    ApplyToReceivers(gameObject(), block_, shaderName, layerName);
 }
 
 void SceneTextureReceivers::RegisterType(platform::TypeRegistry& registry) {

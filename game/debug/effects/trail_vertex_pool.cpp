@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "game/battle/battle_render_names.h"
+#include "game/battle_fx/rendering/scene_texture_receivers.h"
 #include "game/debug/effects/weapon_trail.h"
+#include "platform/core/layer_mask.h"
 #include "platform/math/matrix4x4.h"
 #include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
@@ -54,6 +57,19 @@ void TrailVertexPool::CreateMeshObject() {
     renderer->setSortingLayerName(owner_->sortingLayerName);
     renderer->setSortingOrder(owner_->sortingOrder);
     meshFilter_->setSharedMesh(std::make_shared<platform::Mesh>());
+    BindSceneTexture(*renderer);
+}
+
+void TrailVertexPool::BindSceneTexture(platform::MeshRenderer& renderer) {
+    // A trail drawn with the scene-sampling shader distorts what is behind it: it takes the main
+    // camera's scene texture like any other receiver. Without the capture it keeps its layer and no block.
+    const platform::Ref<platform::Shader>& shader = material_->shader();
+    if (!shader || shader->name() != BattleRenderNames::kSceneReceiverShader) return;
+    platform::MaterialPropertyBlock block;
+    if (!SceneTextureReceivers::BuildSceneBlock(BattleRenderNames::kMainCameraObject, block)) return;
+    renderer.SetPropertyBlock(block);
+    const int layer = platform::LayerMask::NameToLayer(BattleRenderNames::kSceneReceiverLayer);
+    if (layer >= 0) renderer.gameObject().setLayer(layer);
 }
 
 TrailVertexSegment TrailVertexPool::GetVertices(int vertexCount, int indexCount) {

@@ -13,6 +13,10 @@
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
 
+namespace platform {
+class MeshRenderer;
+}
+
 class TrailVertexPool;
 class WeaponTrail;
 
@@ -59,6 +63,7 @@ public:
 
 private:
     void CreateMeshObject();
+    void BindSceneTexture(platform::MeshRenderer& renderer);
 
     WeaponTrail* owner_;
     platform::Ref<platform::MeshFilter> meshFilter_;

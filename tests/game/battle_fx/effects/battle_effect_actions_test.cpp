@@ -8,6 +8,7 @@
 
 #include "fake_battle_core.h"
 #include "game/battle/battle_native_bridge.h"
+#include "game/battle/battle_render_names.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_scene_names.h"
 #include "game/battle/battle_types.h"
@@ -25,6 +26,9 @@
 #include "game/battle_fx/effects/camera_actions.h"
 #include "game/battle_fx/effects/camera_shots.h"
 #include "game/battle_fx/effects/random_floor_effect_action.h"
+#include "game/battle_fx/effects/reflection_plane_spawn_action.h"
+#include "game/battle_fx/effects/screen_reflection_plane.h"
+#include "game/battle_fx/rendering/main_camera_offscreen.h"
 #include "game/battle_fx/effects/spawn_at_bone_action.h"
 #include "game/battle_fx/effects/stage_floor_effect_action.h"
 #include "game/framework/to_object_pool.h"
@@ -35,9 +39,14 @@
 #include "platform/audio/sound_source.h"
 #include "platform/core/game_object.h"
 #include "platform/core/random.h"
+#include "platform/core/screen.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/camera.h"
+#include "platform/render/material.h"
+#include "platform/render/render_types.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shader.h"
 #include "tests/game/battle_fx/effects/effect_event_payloads.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -464,6 +473,121 @@ TEST_F(VoiceTriggerTest, ADefeatedFightersVoiceEventsPlayTheDefeatVoiceOnce) {
     ASSERT_EQ(Plays().size(), 1u);
     EXPECT_NE(Plays()[0].find("v_dead"), std::string::npos);
     EXPECT_TRUE(BattleVoicePlayer::WasOnceVoicePlayed(0));
+}
+
+TEST_F(VoiceTriggerTest, TheDefeatKindPlaysOnceAlsoForAStandingFighterAndBesideTheVoiceHandler) {
+    const auto trigger = Bind<BattleVoiceTrigger>();
+    trigger->kind = 3;  // mapped to voice kind 7
+    for (int i = 0; i < 3; ++i) effect_payloads::Dispatch(kKey, 0, {});
+    ASSERT_EQ(Plays().size(), 1u);
+    EXPECT_NE(Plays()[0].find("v_dead"), std::string::npos);
+    // The voice handler of the same kind, after the trigger, plays nothing more.
+    effect_payloads::Dispatch(BattleVoicePlayer::kVoiceEvents[std::size_t{BattleVoicePlayer::kOnceVoiceKind}], 0, {});
+    EXPECT_EQ(Plays().size(), 1u);
+    // A new battle's sheets clear the flag.
+    BattleVoicePlayer::LoadCueSheet(2, 0);
+    platform::audio::AudioSystem::ClearCalls();
+    effect_payloads::Dispatch(kKey, 0, {});
+    EXPECT_EQ(Plays().size(), 1u);
+}
+
+// --- The reflection plane ---
+
+class ReflectionPlaneTest : public EffectActionTest {
+protected:
+    ReflectionPlaneTest() {
+        // The pool copies the plane's renderer through the registry.
+        platform::RegisterRenderTypes(platform::TypeRegistry::instance());
+        platform::Screen::SetResolution(64, 36);
+        const Ref<GameObject> cameraObject = GameObject::Create(std::string(BattleRenderNames::kMainCameraObject));
+        cameraObject->transform().setPosition({0.0f, 1.0f, -5.0f});
+        cameraObject->AddComponent<platform::Camera>();
+        capture = cameraObject->AddComponent<MainCameraOffscreen>();
+        // Every bone of the other fighter at one place: whatever index the plane's bone name has (0
+        // without a loaded skeleton, another once a battle of this process loaded one).
+        std::vector<BoneTransformRecord> records(256);
+        for (BoneTransformRecord& record : records) record.position = {5.0f, 2.0f, 7.0f};
+        scene->SetBoneTransforms(1, records);
+    }
+    ~ReflectionPlaneTest() override {
+        platform::Screen::SetResolution(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);
+    }
+    Ref<GameObject> PlanePrefab(bool withChildren) {
+        // Parked under an inactive holder, so only its copies start.
+        holder = GameObject::Create("Prefabs");
+        holder->SetActive(false);
+        Ref<GameObject> prefab = Prefab("Reflection");
+        prefab->transform().SetParent(&holder->transform());
+        if (withChildren) {
+            for (std::string_view name :
+                 {BattleEffectNames::kReflectionPlaneChild, BattleEffectNames::kReflectionGroundChild})
+                GameObject::Create(std::string(name))->transform().SetParent(&prefab->transform());
+        }
+        prefab->AddComponent<ScreenReflectionPlane>()->distance = 2.0f;
+        return prefab;
+    }
+    Ref<MainCameraOffscreen> capture;
+    Ref<GameObject> holder;
+};
+
+TEST_F(ReflectionPlaneTest, ThePlaneStandsUnderTheOtherFighterInFrontOfTheCamera) {
+    const auto action = Bind<ReflectionPlaneSpawnAction>();
+    action->prefab = PlanePrefab(true);
+    tick();  // the capture sets its texture up
+    action->Prepare();
+    effect_payloads::Dispatch(kKey, 0, {});
+    tick();
+    const std::vector<TOPoolableObject*> spawned = InUse(action->prefab);
+    ASSERT_EQ(spawned.size(), 1u);
+    const Ref<ScreenReflectionPlane> plane = spawned[0]->GetComponent<ScreenReflectionPlane>();
+    EXPECT_EQ(plane->get_Player(), 1);
+    EXPECT_EQ(spawned[0]->transform().position(), Vector3::zero()) << "the instance itself is not moved";
+    EXPECT_EQ(plane->get_GroundObject()->transform().position(), (Vector3{-5.0f, 0.0f, 7.0f}));
+    const platform::Transform& mirror = plane->get_PlaneObject()->transform();
+    EXPECT_EQ(mirror.position(), (Vector3{0.0f, 1.0f, -3.0f}));
+    const Vector3 facing = mirror.forward();
+    EXPECT_NEAR(facing.x, -1.0f, 1e-5f);  // turned 270 degrees about the vertical
+    EXPECT_NEAR(facing.z, 0.0f, 1e-5f);
+    // The plane keeps following the camera.
+    capture->transform().setPosition({1.0f, 1.0f, -5.0f});
+    tick();
+    EXPECT_EQ(mirror.position(), (Vector3{1.0f, 1.0f, -3.0f}));
+    action->Release();
+}
+
+TEST_F(ReflectionPlaneTest, TheMirrorRenderersUnderThePlaneReadTheSceneTexture) {
+    tick();  // the capture sets its texture up
+    const Ref<GameObject> object = GameObject::Create("Reflection");
+    for (std::string_view name : {BattleEffectNames::kReflectionPlaneChild, BattleEffectNames::kReflectionGroundChild})
+        GameObject::Create(std::string(name))->transform().SetParent(&object->transform());
+    const Ref<platform::Renderer> mirror = object->transform()
+                                               .Find(BattleEffectNames::kReflectionPlaneChild)
+                                               ->gameObject()
+                                               .AddComponent<platform::MeshRenderer>();
+    mirror->setSharedMaterial(
+        platform::Material::Create(platform::Shader::Find(std::string(BattleRenderNames::kSceneReceiverShader))));
+    const Ref<platform::Renderer> other = object->AddComponent<platform::MeshRenderer>();
+    other->setSharedMaterial(platform::Material::Create(platform::Shader::Find("Standard")));
+    object->AddComponent<ScreenReflectionPlane>();
+    tick();
+    EXPECT_EQ(mirror->propertyBlock().GetTexture(BattleRenderNames::kSceneTextureProperty), capture->GetSceneTexture());
+    EXPECT_EQ(mirror->propertyBlock().GetVector(BattleRenderNames::kSceneTexelSizeProperty), capture->GetTexelSize());
+    EXPECT_TRUE(other->propertyBlock().isEmpty());
+}
+
+TEST_F(ReflectionPlaneTest, APlaneWithoutItsChildrenLogsAndStaysStillWithoutStoppingTheDispatch) {
+    platform::testing::LogCapture log;
+    const auto action = Bind<ReflectionPlaneSpawnAction>();
+    action->prefab = PlanePrefab(false);
+    const auto after = Bind<SpawnAtBoneAction>();
+    after->prefab = Prefab("Spark");
+    effect_payloads::Dispatch(kKey, 1, {});
+    EXPECT_NO_THROW(tick(2));
+    EXPECT_TRUE(log.contains(std::string(BattleEffectNames::kNoReflectionChild) +
+                             std::string(BattleEffectNames::kReflectionPlaneChild)));
+    EXPECT_EQ(InUse(after->prefab).size(), 1u);
+    ASSERT_EQ(InUse(action->prefab).size(), 1u);
+    EXPECT_EQ(InUse(action->prefab)[0]->GetComponent<ScreenReflectionPlane>()->get_Player(), 0);
 }
 
 TEST(VoiceTriggerKinds, MapTheEventKindsToCharacterVoiceKinds) {

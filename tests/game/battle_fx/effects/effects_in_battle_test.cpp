@@ -3,12 +3,17 @@
 // named events reach the actions through the bridge and the hub; the effects spawn at the fighters'
 // bones and positions; the battle's event digest stays the committed one. Like the demo, it is the
 // process's one battle (ctest runs each case alone): a second battle in one process, effects or not,
-// starts from the engine library's state of the first and gives another digest.
+// starts from the engine library's state of the first and gives another digest, so a run of the whole
+// suite in one process (the shuffled run) fights only the first case it meets.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -16,6 +21,7 @@
 #include "apps/scene_demo_boot.h"
 #include "apps/scene_event_digest.h"
 #include "game/battle/battle_voice_player.h"
+#include "game/battle/character_voice_table.h"
 #include "game/battle_fx/effects/battle_effect_types.h"
 #include "game/data/master_data_store.h"
 #include "game/framework/to_object_pool.h"
@@ -23,6 +29,7 @@
 #include "game/battle_fx/effects/bone_follow_effect.h"
 #include "game/framework/to_poolable_object.h"
 #include "game/services/battle_event_hub.h"
+#include "platform/audio/audio_system.h"
 #include "platform/core/document_loader.h"
 #include "platform/core/transform.h"
 #include "platform/input/input_script.h"
@@ -58,53 +65,86 @@ protected:
         ServiceLocator::Clear();
         AssetBundleLoader::Reset();
     }
+    // Boots the scene demo with the effects bound and fights its sample battle to the result. Before
+    // the battle starts `ready` sees the scene; `afterFrame` runs after each battle frame. The battle's
+    // event digest is checked against the committed one.
+    // True once a battle was fought in this process.
+    static bool FoughtBefore() {
+        static int battles = 0;
+        return battles++ > 0;
+    }
+
+    void FightSampleBattle(const std::function<void(const Ref<BattleSceneController>&)>& ready,
+                           const std::function<void(const Ref<BattleSceneController>&, int64_t)>& afterFrame) {
+        const SceneDemoBoot::Folders folders{BATTLE_DATA_DIR, (kSource / "data/resources").string(),
+                                             (kSource / "data/battle_scene").string(),
+                                             (kSource / "data/cpuai/resources").string(), dataDir.path()};
+        platform::RuntimeOptions options = SceneDemoBoot::RuntimeOptionsFor(folders);
+        options.resourceMounts.push_back({"BattleFx", kSource / "data/battle_fx"});
+        restart(options);
+        const auto frame = [this] { tick(1, 1.0f / 60.0f); };
+        RegisterBattleEffectTypes(platform::TypeRegistry::instance());
+        SceneDemoBoot::Failure failure;
+        const std::optional<SceneDemoBoot::Scene> booted = SceneDemoBoot::Boot(folders, 7, frame, failure);
+        ASSERT_TRUE(booted) << failure.message;
+        const std::string effects = "battle_effects.json";
+        platform::DocumentLoader::LoadScene(
+            platform::DocumentLoader::Parse(Read(kSource / "data/battle_fx/effects" / effects), effects), effects);
+
+        std::shared_ptr<FighterAutoController> replay =
+            FighterAutoController::FromJson(Read(kSource / "data/battle_scene/striker_preset.auto.json"));
+        ASSERT_TRUE(replay);
+        replay->set_Mode(FighterAutoController::kReplay);
+        const std::optional<SceneDemoBoot::Match> made =
+            SceneDemoBoot::MakeTestMatch(*booted->manager, 60.0f, replay, folders.cpuTables, failure);
+        ASSERT_TRUE(made) << failure.message;
+
+        SceneEventDigest events;
+        events.observe(true);
+        const Ref<BattleSceneController>& scene = booted->scene;
+        ready(scene);
+        booted->manager->StartBattle(false, false, nullptr);
+        ASSERT_TRUE(SceneDemoBoot::WaitWhileLoading(scene, frame));
+        platform::InputScriptPlayer touches(
+            platform::InputScript::Parse(Read(kSource / "data/battle_scene/player0.touches")));
+        bool handedOver = false;
+        for (int64_t i = 0; i < 20000; ++i) {
+            events.event.frame = i;
+            touches.Step();
+            frame();
+            afterFrame(scene, i);
+            if (booted->manager->get_PendingResult()) handedOver = true;
+            if (handedOver && std::strcmp(scene->get_StateName(), "ResultIdle") == 0) {
+                booted->manager->EndBattle(false, false, nullptr);
+                frame();
+                break;
+            }
+        }
+        ASSERT_TRUE(handedOver);
+        platform::Object::Destroy(&scene->gameObject());
+        frame();
+        BattleNativeBridge::set_EventObserver(nullptr);
+        // Presentation only listens: the engine's event stream is the committed one.
+        std::string golden = Read(kSource / "tests/apps/golden/scene_battle.digest");
+        while (!golden.empty() && (golden.back() == '\n' || golden.back() == '\r')) golden.pop_back();
+        EXPECT_EQ(events.digest.text(), golden);
+    }
 };
 
 TEST_F(EffectsInBattleTest, EngineEventsSpawnEffectsAtTheFightersAndLeaveTheDigestAsItWas) {
-    const SceneDemoBoot::Folders folders{BATTLE_DATA_DIR, (kSource / "data/resources").string(),
-                                         (kSource / "data/battle_scene").string(),
-                                         (kSource / "data/cpuai/resources").string(), dataDir.path()};
-    platform::RuntimeOptions options = SceneDemoBoot::RuntimeOptionsFor(folders);
-    options.resourceMounts.push_back({"BattleFx", kSource / "data/battle_fx"});
-    restart(options);
-    const auto frame = [this] { tick(1, 1.0f / 60.0f); };
-    RegisterBattleEffectTypes(platform::TypeRegistry::instance());
-    SceneDemoBoot::Failure failure;
-    const std::optional<SceneDemoBoot::Scene> booted = SceneDemoBoot::Boot(folders, 7, frame, failure);
-    ASSERT_TRUE(booted) << failure.message;
-    const std::string effects = "battle_effects.json";
-    platform::DocumentLoader::LoadScene(
-        platform::DocumentLoader::Parse(Read(kSource / "data/battle_fx/effects" / effects), effects), effects);
-
-    std::shared_ptr<FighterAutoController> replay =
-        FighterAutoController::FromJson(Read(kSource / "data/battle_scene/striker_preset.auto.json"));
-    ASSERT_TRUE(replay);
-    replay->set_Mode(FighterAutoController::kReplay);
-    const std::optional<SceneDemoBoot::Match> made =
-        SceneDemoBoot::MakeTestMatch(*booted->manager, 60.0f, replay, folders.cpuTables, failure);
-    ASSERT_TRUE(made) << failure.message;
-
+    if (FoughtBefore()) GTEST_SKIP() << "one sample battle per process";
     // Where each damage event's fighter stood, and each effect instance's most recent use.
     int damageEvents = 0;
     bool auraAtBones = true;
     int aurasChecked = 0;
-    BattleEventSubscription watch = BattleEventHub::get_Instance().Subscribe(
-        "evt_damage", [&](int, const void*, int) { ++damageEvents; });
-    SceneEventDigest events;
-    events.observe(true);
-    const Ref<BattleSceneController>& scene = booted->scene;
-    booted->manager->StartBattle(false, false, nullptr);
-    ASSERT_TRUE(SceneDemoBoot::WaitWhileLoading(scene, frame));
-    platform::InputScriptPlayer touches(platform::InputScript::Parse(Read(kSource / "data/battle_scene/player0.touches")));
+    std::optional<BattleEventSubscription> watch;
     std::map<int, int> usesByInstance;
     std::set<std::string> kinds;
     int mostLive = 0;
-    bool handedOver = false;
-    int64_t i = 0;
-    for (; i < 20000; ++i) {
-        events.event.frame = i;
-        touches.Step();
-        frame();
+    const auto ready = [&](const Ref<BattleSceneController>&) {
+        watch.emplace(BattleEventHub::get_Instance().Subscribe("evt_damage", [&](int, const void*, int) { ++damageEvents; }));
+    };
+    FightSampleBattle(ready, [&](const Ref<BattleSceneController>& scene, int64_t) {
         int live = 0;
         for (const Ref<BattleParticleEffect>& effect : platform::Object::FindObjectsOfType<BattleParticleEffect>()) {
             if (!effect->gameObject().activeInHierarchy()) continue;
@@ -130,17 +170,7 @@ TEST_F(EffectsInBattleTest, EngineEventsSpawnEffectsAtTheFightersAndLeaveTheDige
             }
         }
         mostLive = std::max(mostLive, live);
-        if (booted->manager->get_PendingResult()) handedOver = true;
-        if (handedOver && std::strcmp(scene->get_StateName(), "ResultIdle") == 0) {
-            booted->manager->EndBattle(false, false, nullptr);
-            frame();
-            break;
-        }
-    }
-    ASSERT_TRUE(handedOver);
-    platform::Object::Destroy(&scene->gameObject());
-    frame();
-    BattleNativeBridge::set_EventObserver(nullptr);
+    });
 
     EXPECT_GT(damageEvents, 0);
     EXPECT_GT(mostLive, 0);
@@ -150,10 +180,68 @@ TEST_F(EffectsInBattleTest, EngineEventsSpawnEffectsAtTheFightersAndLeaveTheDige
     int spawned = 0;
     for (const auto& [id, uses] : usesByInstance) spawned += uses;
     EXPECT_GE(spawned, damageEvents);
-    // Presentation only listens: the engine's event stream is the committed one.
-    std::string golden = Read(kSource / "tests/apps/golden/scene_battle.digest");
-    while (!golden.empty() && (golden.back() == '\n' || golden.back() == '\r')) golden.pop_back();
-    EXPECT_EQ(events.digest.text(), golden);
+}
+
+// The sample motions post no defeat voice (no event sequence of theirs forwards one), so the battle's
+// defeat events are posted through the hub as a sequence's would be, twice a second to both fighters,
+// standing and knocked out, from the first voice heard on. Both the voice handlers and the action table's voice trigger hear them;
+// each fighter's defeat voice is heard once in the battle.
+TEST_F(EffectsInBattleTest, TheDefeatVoicePlaysOncePerFighterInTheSampleBattle) {
+    if (FoughtBefore()) GTEST_SKIP() << "one sample battle per process";
+    using platform::audio::AudioSystem;
+    const std::string deadEvent = BattleVoicePlayer::kVoiceEvents[std::size_t{BattleVoicePlayer::kOnceVoiceKind}];
+    const std::string koEvent = BattleVoicePlayer::kVoiceEvents[4];
+    std::string defeatCue;
+    std::array<int, 2> posted{};
+    std::array<int, 2> defeatPlays{};
+    std::array<bool, 2> postedWhileDown{};
+    int koEvents = 0;
+    bool heard = false;
+    std::optional<BattleEventSubscription> watch;
+    FightSampleBattle(
+        [&](const Ref<BattleSceneController>& scene) {
+            watch.emplace(BattleEventHub::get_Instance().Subscribe(koEvent, [&](int, const void*, int) { ++koEvents; }));
+            // The audio kit's bank of the sample fighter holds its voice set's cues.
+            const auto* table = dynamic_cast<const CharacterVoiceTable*>(scene->VoiceTable.get());
+            ASSERT_NE(table, nullptr);
+            const CharacterVoiceSet* set = table->FindByName("002");
+            ASSERT_NE(set, nullptr);
+            std::vector<std::string> cues;
+            for (const CharacterVoiceEntry& entry : set->Entries) cues.push_back(entry.CueName);
+            const std::vector<const CharacterVoiceEntry*> defeat = set->FindAllByKind(BattleVoicePlayer::kOnceVoiceKind);
+            ASSERT_EQ(defeat.size(), 1u);
+            defeatCue = defeat[0]->CueName;
+            AudioSystem::RegisterSheetFile(std::string(BattleVoicePlayer::kSheetPrefix) + "002" +
+                                               BattleVoicePlayer::kSheetFileSuffix,
+                                           cues);
+        },
+        [&](const Ref<BattleSceneController>& scene, int64_t frame) {
+            // Character voices play through the voice source once another play found it.
+            if (heard && frame % 30 == 0) {
+                for (int player = 0; player < 2; ++player) {
+                    const int32_t variant = -1;
+                    BattleEventHub::get_Instance().Dispatch(deadEvent, player, &variant, sizeof variant);
+                    ++posted[static_cast<std::size_t>(player)];
+                    if (scene->IsPlayerDown(player)) postedWhileDown[static_cast<std::size_t>(player)] = true;
+                }
+            }
+            // A voice's play follows the voice limit group of its player.
+            int group = -1;
+            for (const std::string& call : AudioSystem::calls()) {
+                if (call.rfind("Play ", 0) == 0) heard = true;
+                if (call.rfind("VoiceLimitGroup ", 0) == 0) group = std::stoi(call.substr(16));
+                if (call.ends_with(" " + defeatCue) && call.rfind("Play ", 0) == 0 && (group == 0 || group == 1))
+                    ++defeatPlays[static_cast<std::size_t>(group)];
+            }
+            AudioSystem::ClearCalls();
+        });
+    ASSERT_FALSE(defeatCue.empty());
+    EXPECT_EQ(koEvents, 0) << "the defeat cue is also the knock-out voice's";
+    EXPECT_GT(posted[0], 2);
+    EXPECT_GT(posted[1], 2);
+    EXPECT_TRUE(postedWhileDown[0] || postedWhileDown[1]) << "the battle ends by a knock-out";
+    EXPECT_EQ(defeatPlays[0], 1);
+    EXPECT_EQ(defeatPlays[1], 1);
 }
 
 }  // namespace

@@ -193,6 +193,23 @@ TEST_F(PrefabSpawnerTest, TheCopyTakesTheSourcesReferencesAndIsActive) {
     EXPECT_THROW(PrefabSpawner::SpawnFor(*bare), platform::MissingReferenceError);
 }
 
+TEST_F(SmallComponentsTest, TheSpawnerFindsItsPrefabInTheShippedResources) {
+    platform::RuntimeOptions chosen = options();
+    chosen.resourceRoot = std::filesystem::path(BATTLE_SOURCE_DIR) / "data/resources";
+    restart(chosen);
+    PrefabSpawner::RegisterTypes(platform::TypeRegistry::instance());
+    const Ref<GameObject> source = GameObject::Create("SpawnSource");
+    const Ref<PrefabSpawnSource> from = source->AddComponent<PrefabSpawnSource>();
+    from->secondReference = source.get();
+    const Ref<GameObject> copy = PrefabSpawner::SpawnFor(*source);
+    ASSERT_TRUE(copy);
+    EXPECT_TRUE(copy->activeSelf());
+    const Ref<SpawnedPrefabSettings> settings = copy->GetComponent<SpawnedPrefabSettings>();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->secondReference, source);
+    EXPECT_FALSE(settings->lastFlag);
+}
+
 TEST_F(SmallComponentsTest, TheSpawnerWithoutItsPrefabLogsAndPlacesNothing) {
     platform::testing::LogCapture log;
     platform::RuntimeOptions chosen = options();

@@ -4,12 +4,16 @@
 
 #include <memory>
 
+#include "game/battle/battle_render_names.h"
+#include "game/battle_fx/rendering/main_camera_offscreen.h"
 #include "game/debug/effects/trail_element_pool.h"
 #include "game/debug/effects/trail_spline.h"
 #include "game/debug/effects/weapon_trail_demo.h"
 #include "platform/ui/immediate_gui.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/core/screen.h"
+#include "platform/render/camera.h"
 #include "platform/render/graphics.h"
 #include "platform/render/renderer.h"
 #include "platform/render/shader.h"
@@ -150,6 +154,60 @@ TEST_F(WeaponTrailTest, ItDrawsDirectlyOrThroughItsOwnMeshObject) {
     platform::Object::Destroy(meshObject);
     tick(2);
     EXPECT_EQ(carried->vertexPool()->mesh(), nullptr);
+}
+
+TEST_F(WeaponTrailTest, ASceneShaderMeshObjectTakesTheCaptureBlockAndLayerOnlyWhenAllIsThere) {
+    struct Case {
+        const char* what;
+        bool captureObject;
+        bool camera;
+        bool source;
+        bool sceneShader;
+    };
+    const Case cases[] = {
+        {"everything there", true, true, true, true},
+        {"no capture object", false, false, false, true},
+        {"no camera on it", true, false, true, true},
+        {"no capture source", true, true, false, true},
+        {"another shader", true, true, true, false},
+    };
+    constexpr int kReceiverLayer = 12;
+    constexpr int kTrailLayer = 3;
+    platform::Screen::SetResolution(64, 36);
+    for (const Case& c : cases) {
+        platform::RuntimeOptions chosen = options();
+        chosen.layerNames[kReceiverLayer] = std::string(BattleRenderNames::kSceneReceiverLayer);
+        restart(chosen);
+        Ref<MainCameraOffscreen> source;
+        if (c.captureObject) {
+            const Ref<GameObject> capture = GameObject::Create(std::string(BattleRenderNames::kMainCameraObject));
+            if (c.camera) capture->AddComponent<platform::Camera>();
+            if (c.source) source = capture->AddComponent<MainCameraOffscreen>();
+            tick();  // the capture sets up its texture at start
+        }
+        const Ref<GameObject> blade = GameObject::Create("Blade");
+        blade->setLayer(kTrailLayer);
+        const Ref<WeaponTrail> carried = blade->AddComponent<WeaponTrail>();
+        carried->separateObject = true;
+        carried->startAnchor = &blade->transform();
+        carried->endAnchor = &blade->transform();
+        const char* shader = c.sceneShader ? BattleRenderNames::kSceneReceiverShader.data() : "Standard";
+        carried->material = platform::Material::Create(platform::Shader::Find(shader));
+        carried->material->setName("Heat");
+        tick();
+        const Ref<GameObject> meshObject = GameObject::Find("WeaponTrailMesh Heat");
+        ASSERT_TRUE(meshObject) << c.what;
+        const platform::MaterialPropertyBlock& block = meshObject->GetComponent<platform::MeshRenderer>()->propertyBlock();
+        const bool bound = c.captureObject && c.camera && c.source && c.sceneShader;
+        EXPECT_EQ(meshObject->layer(), bound ? kReceiverLayer : kTrailLayer) << c.what;
+        EXPECT_EQ(block.isEmpty(), !bound) << c.what;
+        if (!bound) continue;
+        ASSERT_NE(source->GetSceneTexture(), nullptr);
+        EXPECT_EQ(block.GetTexture(BattleRenderNames::kSceneTextureProperty), source->GetSceneTexture());
+        EXPECT_EQ(block.GetVector(BattleRenderNames::kSceneTexelSizeProperty),
+                  (platform::Vector4{1.0f / 64.0f, 1.0f / 36.0f, 64.0f, 36.0f}));
+    }
+    platform::Screen::SetResolution(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);
 }
 
 TEST_F(WeaponTrailTest, TheDemoSwitchesItsTrailsFromItsButtons) {
