@@ -35,3 +35,22 @@ inline constexpr const char* kNoFighterSelected = "FighterGrantTool: no fighter 
 inline constexpr const char* kGrantSentFormat = "FighterGrantTool: {0} granted";
 
 }  // namespace DevToolNames
+
+// The entry scene: preference keys, the marker key and its prefab, the buttons and their log lines.
+namespace EntrySceneNames {
+inline constexpr const char* kSwitchKey = "EntryScene.Switch";
+inline constexpr const char* kMarkerKey = "EntryScene.Marker";
+inline constexpr const char* kMarkerPrefab = "Prefabs/EntryMarker";
+inline constexpr const char* kLoadingLog = "EntryScene: loading ";
+inline constexpr const char* kSaveStoreFailed = "EntryScene: the save store did not open: {0}";
+inline constexpr float kLogoScale = 1.1f;
+inline constexpr float kLogoSeconds = 1.0f;
+// The scene buttons (the immediate-mode GUI presses them by caption).
+inline constexpr const char* kLoadDebug = "Debug scene";
+inline constexpr const char* kLoadMenu = "Menu scene";
+inline constexpr const char* kLoadMenuWithFlags = "Menu scene, all flags";
+inline constexpr float kButtonsX = 20.0f;
+inline constexpr float kButtonsY = 20.0f;
+inline constexpr float kButtonsWidth = 300.0f;
+inline constexpr float kButtonsHeight = 200.0f;
+}  // namespace EntrySceneNames
