@@ -23,7 +23,7 @@
 #                 status 2 and removes nothing of it; the run killed by SIGKILL, the next start is the
 #                 same player
 #   scene         --scene Entry starts in the entry scene, whose "Debug scene" button (a gui line) loads
-#                 the debug scene; the effect viewer and the test scene start and step without an error;
+#                 the debug scene and whose "Menu scene, all flags" button boots the menu scene to home; the effect viewer and the test scene start and step without an error;
 #                 a name that is no scene document, or that would leave the scene folder, is status 2
 #   restart       --development-build: home's settings button, the info page's developer panel and its
 #                 Restart (a gui line) run the boot's steps again up to home; as released, the
@@ -305,6 +305,12 @@ elseif(CASE STREQUAL "scene")
   if(entry_log MATCHES "\tboot-step\t1 [^\n]*\n[^\n]*\tscript\t[0-9]+: gui")
     message(FATAL_ERROR "the start-up scene ran before the entry scene\n${entry_log}")
   endif()
+  # The menu button with every flag set boots the menu scene up to home.
+  write_script(menu.script "wait 0.5" "gui Menu scene, all flags" "${home_wait}" "quit")
+  run_game(menu --scene Entry --development-build --script ${WORK}/menu.script)
+  expect_status(menu 0)
+  expect_in_order("${menu_log}" "script\t[0-9]+: gui Menu scene, all flags" "scene\tloaded Menu" "boot-step\t1 "
+    "boot-finished\thome" "quit\t")
   write_script(viewer.script "wait 0.5" "gui Next" "wait 0.5" "gui Previous" "gui Lights" "wait 2.5" "quit")
   foreach(scene EffectViewer TestScene)
     run_game(${scene} --scene ${scene} --script ${WORK}/viewer.script)
