@@ -25,7 +25,8 @@
 #   scene         --scene Entry starts in the entry scene, whose "Debug scene" button (a gui line) loads
 #                 the debug scene and whose "Menu scene, all flags" button boots the menu scene to home; the effect viewer and the test scene start and step without an error;
 #                 a name that is no scene document, or that would leave the scene folder, is status 2
-#   restart       --development-build: home's settings button, the info page's developer panel and its
+#   restart       --development-build: home's settings button, the info page's developer panel (its
+#                 story progress editor lists the arcs, and a tapped arc its chapters) and its
 #                 Restart (a gui line) run the boot's steps again up to home; as released, the
 #                 info page stays hidden and Restart starts no boot step
 if(NOT GAME OR NOT WORK OR NOT CASE)
@@ -328,11 +329,15 @@ elseif(CASE STREQUAL "scene")
     endif()
   endforeach()
 elseif(CASE STREQUAL "restart")
+  # The panel's story progress editor lists the arcs; a tapped arc lists its chapters.
   write_script(restart.script "${home_wait}" "tap SettingsButton" "wait-for Settings 10" "tap DebugButton"
-    "wait-for DebugPage 10" "gui Restart" "wait 1" "${home_wait}" "quit")
+    "wait-for DebugPage 10" "gui Story progress" "wait-for StoryProgressEditor/Arcs/Row(Clone) 10"
+    "tap StoryProgressEditor/Arcs/Row(Clone)" "wait-for StoryProgressEditor/Chapters/Row(Clone) 10"
+    "gui Restart" "wait 1" "${home_wait}" "quit")
   run_game(developed --development-build --script ${WORK}/restart.script)
   expect_status(developed 0)
-  expect_in_order("${developed_log}" "boot-step\t1 " "home\t" "script\t[0-9]+: gui Restart" "scene\tunloaded Battle"
+  expect_in_order("${developed_log}" "boot-step\t1 " "home\t" "script\t[0-9]+: gui Story progress"
+    "script\t[0-9]+: tap StoryProgressEditor/Arcs/Row" "script\t[0-9]+: gui Restart" "scene\tunloaded Battle"
     "boot-step\t1 " "boot-step\t27 " "boot-finished\thome" "quit\t")
   write_script(released.script "${home_wait}" "tap SettingsButton" "wait-for Settings 10" "tap DebugButton"
     "wait 1" "tap-if DebugPage/BackButton" "gui Restart" "wait 2" "quit")

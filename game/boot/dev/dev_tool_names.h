@@ -9,10 +9,11 @@ inline constexpr const char* kReload = "Reload";
 inline constexpr const char* kFlush = "Flush";
 inline constexpr const char* kRestart = "Restart";
 inline constexpr const char* kCleanCacheAndRestart = "Clean cache and restart";
-inline constexpr const char* kOpenFirstDialog = "Open credits";
+inline constexpr const char* kOpenFirstDialog = "Story progress";
 inline constexpr const char* kOpenSecondDialog = "Open notice";
 inline constexpr const char* kPlainCall = "Plain call";
-inline constexpr const char* kFirstDialog = "CreditsDialog";
+// The story progress editor's dialog (UI/StoryProgressEditor).
+inline constexpr const char* kFirstDialog = "StoryProgressEditor";
 inline constexpr const char* kUnusedText = "DeveloperPanel";
 inline constexpr const char* kSecondDialog = "NoticeDialog";
 inline constexpr float kPanelX = 20.0f;
