@@ -1,6 +1,8 @@
 #include "game/ui/ui_types.h"
 
 #include "game/data/i_tabbed_screen.h"
+#include "game/ui/button_view.h"
+#include "game/ui/toggle_binder_button.h"
 #include "game/ui/callback_relay.h"
 #include "game/ui/animated_number_text.h"
 #include "game/ui/gauge_bar.h"
@@ -57,6 +59,14 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     platform::RegisterUiToolkitTypes(registry);
     registry.add<BaseBehaviour>("BaseBehaviour").base<platform::Behaviour>();
     registry.add<ViewController>("ViewController").base<BaseBehaviour>();
+    registry.add<ButtonView>("ButtonView")
+        .base<BaseBehaviour>()
+        .field("Button", &ButtonView::Button)
+        .field("Label", &ButtonView::Label);
+    registry.add<ToggleBinderButton>("ToggleBinderButton")
+        .base<ButtonView>()
+        .field("CompletedToggle", &ToggleBinderButton::CompletedToggle)
+        .field("LockedToggle", &ToggleBinderButton::LockedToggle);
     registry.add<RequestIndicator>("RequestIndicator")
         .base<BaseBehaviour>()
         .field("Label", &RequestIndicator::Label)

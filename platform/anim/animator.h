@@ -72,6 +72,9 @@ public:
     const Ref<AnimatorController>& runtimeAnimatorController() const { return controller_; }
     void setRuntimeAnimatorController(const Ref<AnimatorController>& controller) { controller_ = controller; }
     // The playback speed (1 normal, 0 standing still); Advance and Update go by it.
+    // Whether the clips' root motion moves the object (kept only).
+    bool applyRootMotion() const { return applyRootMotion_; }
+    void setApplyRootMotion(bool on) { applyRootMotion_ = on; }
     float speed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
     int layerCount() const { return kLayerCount; }
@@ -157,6 +160,7 @@ private:
     std::array<float, kLayerCount> weights_{1.0f, 0.0f, 0.0f, 0.0f};
     Ref<AnimatorController> controller_;
     float speed_ = 1.0f;
+    bool applyRootMotion_ = false;
     CullingMode cullingMode_ = CullingMode::AlwaysAnimate;
     struct Recorded {
         float time = 0.0f;

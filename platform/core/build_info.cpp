@@ -20,8 +20,8 @@ bool BuildInfo::isDebugBuild() {
 #endif
 }
 
-void BuildInfo::setDebugBuildForTests(std::optional<bool> debug) {
-    debugBuildOverride() = debug;
+void BuildInfo::setDevelopmentBuild(std::optional<bool> development) {
+    debugBuildOverride() = development;
 }
 
 }  // namespace platform

@@ -8,7 +8,9 @@ class BuildInfo {
 public:
     // A development build (one built with assertions on); tests may switch it.
     static bool isDebugBuild();
-    static void setDebugBuildForTests(std::optional<bool> debug);
+    // A program started as a development build by its launch option (none: as built).
+    static void setDevelopmentBuild(std::optional<bool> development);
+    static void setDebugBuildForTests(std::optional<bool> debug) { setDevelopmentBuild(debug); }
 };
 
 }  // namespace platform

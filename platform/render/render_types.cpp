@@ -6,6 +6,7 @@
 #include "platform/render/light.h"
 #include "platform/render/lod_group.h"
 #include "platform/render/renderer.h"
+#include "platform/render/rigidbody.h"
 #include "platform/render/sphere_collider.h"
 #include "platform/render/sprite_renderer.h"
 
@@ -88,6 +89,11 @@ void RegisterRenderTypes(TypeRegistry& registry) {
         .property<Vector3>(
             "size", [](const BoxCollider& c) { return c.size(); },
             [](BoxCollider& c, const Vector3& v) { c.setSize(v); });
+    registry.add<Rigidbody>("Rigidbody")
+        .base<Component>()
+        .property<bool>(
+            "freezeRotation", [](const Rigidbody& b) { return b.freezeRotation(); },
+            [](Rigidbody& b, bool v) { b.setFreezeRotation(v); });
     registry.add<SphereCollider>("SphereCollider")
         .base<Collider>()
         .property<Vector3>(

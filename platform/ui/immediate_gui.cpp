@@ -229,6 +229,21 @@ bool GUI::Button(const Rect& rect, std::string_view text) {
     return pressed(text, rect);
 }
 
+bool GUI::Toggle(const Rect& rect, bool value, std::string_view text) {
+    const bool result = pressed(text, rect) ? !value : value;
+    record(GuiCommand::Kind::Toggle, rect, text, skin().toggle.fontSize, result ? 1.0f : 0.0f);
+    return result;
+}
+
+float GUI::HorizontalSlider(const Rect& rect, float value, float min, float max, std::string_view caption) {
+    float result = value;
+    if (const auto set = pass().slidersNow.find(std::string(caption)); set != pass().slidersNow.end())
+        result = set->second;
+    result = std::clamp(result, std::min(min, max), std::max(min, max));
+    record(GuiCommand::Kind::Slider, rect, caption, skin().horizontalSlider.fontSize, result);
+    return result;
+}
+
 void GUI::BeginGroup(const Rect& rect) {
     record(GuiCommand::Kind::BeginGroup, rect);
     const Vector2 o = offset();
@@ -313,23 +328,13 @@ bool GUILayout::Toggle(bool value, std::string_view text) {
 bool GUILayout::Toggle(bool value, std::string_view text, bool stretchWidth) {
     const GUIStyle& style = GUI::skin().toggle;
     const float width = stretchWidth ? layoutWidth(style, text) : style.CalcWidth(text);
-    const Rect rect = place(width, style.CalcHeight(text, width));
-    const bool result = pressed(text, rect) ? !value : value;
-    record(GuiCommand::Kind::Toggle, rect, text, style.fontSize, result ? 1.0f : 0.0f);
-    return result;
+    return GUI::Toggle(place(width, style.CalcHeight(text, width)), value, text);
 }
 
 float GUILayout::HorizontalSlider(float value, float min, float max, std::string_view caption) {
     const GUIStyle& style = GUI::skin().horizontalSlider;
     const float width = layoutWidth(style, caption);
-    const Rect rect = place(width, style.CalcHeight(caption, width));
-    float result = value;
-    if (const auto set = pass().slidersNow.find(std::string(caption)); set != pass().slidersNow.end())
-        result = set->second;
-    const float low = std::min(min, max), high = std::max(min, max);
-    result = std::clamp(result, low, high);
-    record(GuiCommand::Kind::Slider, rect, caption, style.fontSize, result);
-    return result;
+    return GUI::HorizontalSlider(place(width, style.CalcHeight(caption, width)), value, min, max, caption);
 }
 
 Rect GUILayout::Window(int id, const Rect& rect, const WindowFunction& contents, std::string_view title) {

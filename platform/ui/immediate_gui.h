@@ -78,6 +78,10 @@ public:
     static void Label(const Rect& rect, std::string_view text);
     static void Label(const Rect& rect, std::string_view text, const GUIStyle& style);
     static bool Button(const Rect& rect, std::string_view text);
+    // Pressed by its caption (PressButton flips it); set by its caption (SetSlider).
+    static bool Toggle(const Rect& rect, bool value, std::string_view text);
+    static float HorizontalSlider(const Rect& rect, float value, float min, float max,
+                                  std::string_view caption = {});
     static void BeginGroup(const Rect& rect);
     static void EndGroup();
 };

@@ -22,6 +22,13 @@
 #   killed        while a run waits at home, a second start on its folder, --fresh, is refused with
 #                 status 2 and removes nothing of it; the run killed by SIGKILL, the next start is the
 #                 same player
+#   scene         --scene Entry starts in the entry scene, whose "Debug scene" button (a gui line) loads
+#                 the debug scene and whose "Menu scene, all flags" button boots the menu scene to home; the effect viewer and the test scene start and step without an error;
+#                 a name that is no scene document, or that would leave the scene folder, is status 2
+#   restart       --development-build: home's settings button, the info page's developer panel (its
+#                 story progress editor lists the arcs, and a tapped arc its chapters) and its
+#                 Restart (a gui line) run the boot's steps again up to home; as released, the
+#                 info page stays hidden and Restart starts no boot step
 if(NOT GAME OR NOT WORK OR NOT CASE)
   message(FATAL_ERROR "game_runs.cmake needs -DGAME, -DWORK and -DCASE")
 endif()
@@ -289,6 +296,58 @@ echo "killed $?"
   player_of("${restart_log}" restart_player)
   if(NOT restart_player STREQUAL killed_player)
     message(FATAL_ERROR "after the kill the game is player ${restart_player}, the killed run was ${killed_player}")
+  endif()
+elseif(CASE STREQUAL "scene")
+  write_script(entry.script "wait 0.5" "gui Debug scene" "wait 1" "quit")
+  run_game(entry --scene Entry --script ${WORK}/entry.script)
+  expect_status(entry 0)
+  expect_in_order("${entry_log}" "scene\tloaded Entry" "script\t[0-9]+: gui Debug scene" "scene\tloaded Debug"
+    "scene\tunloaded Entry" "quit\t")
+  if(entry_log MATCHES "\tboot-step\t1 [^\n]*\n[^\n]*\tscript\t[0-9]+: gui")
+    message(FATAL_ERROR "the start-up scene ran before the entry scene\n${entry_log}")
+  endif()
+  # The menu button with every flag set boots the menu scene up to home.
+  write_script(menu.script "wait 0.5" "gui Menu scene, all flags" "${home_wait}" "quit")
+  run_game(menu --scene Entry --development-build --script ${WORK}/menu.script)
+  expect_status(menu 0)
+  expect_in_order("${menu_log}" "script\t[0-9]+: gui Menu scene, all flags" "scene\tloaded Menu" "boot-step\t1 "
+    "boot-finished\thome" "quit\t")
+  write_script(viewer.script "wait 0.5" "gui Next" "wait 0.5" "gui Previous" "gui Lights" "wait 2.5" "quit")
+  foreach(scene EffectViewer TestScene)
+    run_game(${scene} --scene ${scene} --script ${WORK}/viewer.script)
+    expect_status(${scene} 0)
+    expect_in_order("${${scene}_log}" "scene\tloaded ${scene}" "quit\t")
+    if(${scene}_log MATCHES "\tengine-error\t")
+      message(FATAL_ERROR "the scene ${scene} logged an error\n${${scene}_log}")
+    endif()
+  endforeach()
+  foreach(bad Nowhere ../scenes/Start Start.json)
+    run_game(bad --scene ${bad} --quiet)
+    expect_status(bad 2)
+    if(NOT bad_err MATCHES "scene")
+      message(FATAL_ERROR "--scene ${bad} was not refused by name\n${bad_err}")
+    endif()
+  endforeach()
+elseif(CASE STREQUAL "restart")
+  # The panel's story progress editor lists the arcs; a tapped arc lists its chapters.
+  write_script(restart.script "${home_wait}" "tap SettingsButton" "wait-for Settings 10" "tap DebugButton"
+    "wait-for DebugPage 10" "gui Story progress" "wait-for StoryProgressEditor/Arcs/Row(Clone) 10"
+    "tap StoryProgressEditor/Arcs/Row(Clone)" "wait-for StoryProgressEditor/Chapters/Row(Clone) 10"
+    "gui Restart" "wait 1" "${home_wait}" "quit")
+  run_game(developed --development-build --script ${WORK}/restart.script)
+  expect_status(developed 0)
+  expect_in_order("${developed_log}" "boot-step\t1 " "home\t" "script\t[0-9]+: gui Story progress"
+    "script\t[0-9]+: tap StoryProgressEditor/Arcs/Row" "script\t[0-9]+: gui Restart" "scene\tunloaded Battle"
+    "boot-step\t1 " "boot-step\t27 " "boot-finished\thome" "quit\t")
+  write_script(released.script "${home_wait}" "tap SettingsButton" "wait-for Settings 10" "tap DebugButton"
+    "wait 1" "tap-if DebugPage/BackButton" "gui Restart" "wait 2" "quit")
+  run_game(released --script ${WORK}/released.script)
+  expect_status(released 0)
+  expect_in_order("${released_log}" "home\t" "script\tDebugPage/BackButton is not shown, not tapped"
+    "script\t[0-9]+: gui Restart" "quit\t")
+  string(REGEX MATCH "gui Restart.*" after_restart "${released_log}")
+  if(after_restart MATCHES "\tboot-step\t")
+    message(FATAL_ERROR "a released game restarted\n${released_log}")
   endif()
 else()
   message(FATAL_ERROR "no case ${CASE}")

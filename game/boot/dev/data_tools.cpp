@@ -5,6 +5,10 @@
 #include "game/backend/services/server_key_value_store.h"
 #include "game/boot/dev/dev_tool_names.h"
 #include "game/boot/dev/developer_panel.h"
+#include "game/boot/dev/entry_scene.h"
+#include "game/boot/dev/story_progress_editor.h"
+#include "game/debug/effects/effect_viewer.h"
+#include "game/debug/test_scene/test_scene_scripts.h"
 #include "game/data/master_data_store.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/save_data_store.h"
@@ -127,6 +131,17 @@ void RegisterDevToolTypes(platform::TypeRegistry& registry) {
     registry.add<FighterGrantTool>("FighterGrantTool")
         .base<BaseBehaviour>()
         .field("FighterList", &FighterGrantTool::FighterList);
+    EntryScene::RegisterType(registry);
+    EffectViewer::RegisterType(registry);
+    RegisterTestSceneTypes(registry);
+    registry.add<StoryProgressEditor>("StoryProgressEditor")
+        .base<BaseBehaviour>()
+        .field("RowPrefab", &StoryProgressEditor::RowPrefab)
+        .field("ArcContainer", &StoryProgressEditor::ArcContainer)
+        .field("ChapterContainer", &StoryProgressEditor::ChapterContainer)
+        .field("NodeContainer", &StoryProgressEditor::NodeContainer)
+        .field("ArcLabel", &StoryProgressEditor::ArcLabel)
+        .field("ChapterLabel", &StoryProgressEditor::ChapterLabel);
     registry.add<DeveloperPanel>("DeveloperPanel").base<BaseBehaviour>().field("alwaysShown",
                                                                                &DeveloperPanel::alwaysShown);
 }

@@ -9,10 +9,11 @@ inline constexpr const char* kReload = "Reload";
 inline constexpr const char* kFlush = "Flush";
 inline constexpr const char* kRestart = "Restart";
 inline constexpr const char* kCleanCacheAndRestart = "Clean cache and restart";
-inline constexpr const char* kOpenFirstDialog = "Open credits";
+inline constexpr const char* kOpenFirstDialog = "Story progress";
 inline constexpr const char* kOpenSecondDialog = "Open notice";
 inline constexpr const char* kPlainCall = "Plain call";
-inline constexpr const char* kFirstDialog = "CreditsDialog";
+// The story progress editor's dialog (UI/StoryProgressEditor).
+inline constexpr const char* kFirstDialog = "StoryProgressEditor";
 inline constexpr const char* kUnusedText = "DeveloperPanel";
 inline constexpr const char* kSecondDialog = "NoticeDialog";
 inline constexpr float kPanelX = 20.0f;
@@ -35,3 +36,22 @@ inline constexpr const char* kNoFighterSelected = "FighterGrantTool: no fighter 
 inline constexpr const char* kGrantSentFormat = "FighterGrantTool: {0} granted";
 
 }  // namespace DevToolNames
+
+// The entry scene: preference keys, the marker key and its prefab, the buttons and their log lines.
+namespace EntrySceneNames {
+inline constexpr const char* kSwitchKey = "EntryScene.Switch";
+inline constexpr const char* kMarkerKey = "EntryScene.Marker";
+inline constexpr const char* kMarkerPrefab = "Prefabs/EntryMarker";
+inline constexpr const char* kLoadingLog = "EntryScene: loading ";
+inline constexpr const char* kSaveStoreFailed = "EntryScene: the save store did not open: {0}";
+inline constexpr float kLogoScale = 1.1f;
+inline constexpr float kLogoSeconds = 1.0f;
+// The scene buttons (the immediate-mode GUI presses them by caption).
+inline constexpr const char* kLoadDebug = "Debug scene";
+inline constexpr const char* kLoadMenu = "Menu scene";
+inline constexpr const char* kLoadMenuWithFlags = "Menu scene, all flags";
+inline constexpr float kButtonsX = 20.0f;
+inline constexpr float kButtonsY = 20.0f;
+inline constexpr float kButtonsWidth = 300.0f;
+inline constexpr float kButtonsHeight = 200.0f;
+}  // namespace EntrySceneNames

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -145,7 +146,7 @@ public:
         Listen();
         started_ = Clock::now();
         CreateConsole();
-        platform::SceneManager::LoadScene(HeadlessGame::kStartScene);
+        platform::SceneManager::LoadScene(StartScene());
         int status = HeadlessGame::kExitFailed;
         for (frame_ = 0; frame_ < options_.frames; ++frame_) {
             log_.SetClock(frame_, platform::Time::time());
@@ -363,13 +364,22 @@ private:
         liveEventShown_ = shown;
     }
 
+    // The scene the run starts in: the start-up scene, or the one --scene names.
+    std::string StartScene() const { return options_.scene.empty() ? HeadlessGame::kStartScene : options_.scene; }
+
     void WatchScenes() {
-        for (const char* name : SceneTransitionService::kSceneNames) {
+        const auto watch = [this](const std::string& name) {
             const bool loaded = platform::SceneManager::GetSceneByName(name).isLoaded();
             bool& was = scenes_[name];
             if (loaded != was) log_.Add("scene", std::string(loaded ? "loaded " : "unloaded ") + name);
             was = loaded;
-        }
+        };
+        for (const char* name : SceneTransitionService::kSceneNames) watch(name);
+        // A developer scene outside the enumeration, started by --scene.
+        const std::string start = StartScene();
+        if (std::none_of(std::begin(SceneTransitionService::kSceneNames), std::end(SceneTransitionService::kSceneNames),
+                         [&start](const char* name) { return start == name; }))
+            watch(start);
     }
 
     void WatchDialogs() {
@@ -672,6 +682,14 @@ private:
                             const std::int32_t&) { OnRewards(summary, currencies); };
 };
 
+bool HasSceneDocument(const HeadlessGame::Folders& folders, const std::string& name) {
+    if (!HeadlessOptions::IsSceneName(name)) return false;
+    std::error_code ignored;
+    for (const std::filesystem::path& folder : {folders.scenes, folders.battleScenes})
+        if (std::filesystem::is_regular_file(folder / (name + ".json"), ignored)) return true;
+    return false;
+}
+
 platform::RuntimeOptions RuntimeOptionsFor(const HeadlessOptions& options,
                                            const HeadlessGame::Folders& folders) {
     platform::RuntimeOptions runtime;
@@ -708,6 +726,10 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
     } catch (const SessionScriptError& bad) {
         std::fprintf(errors, "game: script \"%s\" line %d: %s\n",
                      options.script.empty() ? "(default)" : options.script.c_str(), bad.line(), bad.what());
+        return kExitBadInput;
+    }
+    if (!options.scene.empty() && !HasSceneDocument(folders, options.scene)) {
+        std::fprintf(errors, "game: no scene \"%s\" in \"%s\"\n", options.scene.c_str(), folders.scenes.c_str());
         return kExitBadInput;
     }
     std::error_code error;
@@ -748,6 +770,9 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
             BootOptions::Set(boot);
             // Before the runtime: the engine takes its seed when it is created.
             BattleCoreNative::EngineSetRandomSeed(options.seed != 0, options.seed);
+            // As a development build: the tools' handlers act, the local backend still asks for the
+            // account's developer right (--developer).
+            if (options.developmentBuild) platform::BuildInfo::setDevelopmentBuild(true);
             platform::Runtime runtime(RuntimeOptionsFor(options, folders));
             if (options.fresh) ForgetDevice(options.data);
             // There is no bundle server here: every run starts from the bundles shipped with the game,
@@ -757,6 +782,7 @@ int HeadlessGame::Run(const HeadlessOptions& options, const Folders& folders, st
             runtime.quit();
             ServiceLocator::Clear();
             BootOptions::Clear();
+            if (options.developmentBuild) platform::BuildInfo::setDevelopmentBuild(std::nullopt);
         }
         return status;
     } catch (const platform::DataDirectoryInUse& busy) {

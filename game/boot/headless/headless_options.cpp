@@ -38,6 +38,15 @@ std::optional<std::chrono::system_clock::time_point> HeadlessOptions::ParseTime(
            std::chrono::seconds(*second);
 }
 
+bool HeadlessOptions::IsSceneName(std::string_view name) {
+    if (name.empty() || name.size() > kMaxSceneName) return false;
+    for (const char c : name) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!letter && !(c >= '0' && c <= '9') && c != '-' && c != '_') return false;
+    }
+    return true;
+}
+
 HeadlessOptions HeadlessOptions::Parse(int argc, const char* const* argv) {
     HeadlessOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -59,6 +68,13 @@ HeadlessOptions HeadlessOptions::Parse(int argc, const char* const* argv) {
             options.offline = true;
         } else if (arg == "--developer") {
             options.developer = true;
+        } else if (arg == "--development-build") {
+            options.developmentBuild = true;
+        } else if (arg == "--scene") {
+            options.scene = value();
+            if (!IsSceneName(options.scene))
+                throw std::invalid_argument("--scene: \"" + options.scene.substr(0, kMaxSceneName) +
+                                            "\" is not a scene name (letters, digits, - and _)");
         } else if (arg == "--start-mode") {
             const std::string text = value();
             options.startMode = Integer<int>(text, -1000, 1000);

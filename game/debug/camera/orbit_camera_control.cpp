@@ -6,6 +6,7 @@
 #include "platform/input/input.h"
 #include "platform/math/quaternion.h"
 #include "platform/math/vector3.h"
+#include "platform/render/rigidbody.h"
 
 float OrbitCameraControl::ClampAngle(float angle, float min, float max) {
     if (angle < -360.0f) angle += 360.0f;
@@ -17,6 +18,8 @@ void OrbitCameraControl::Start() {
     const platform::Vector3 angles = transform().eulerAngles();
     x = angles.y;
     y = angles.x;
+    // Physics must not turn the camera the orbit places.
+    if (const platform::Ref<platform::Rigidbody> body = GetComponent<platform::Rigidbody>()) body->setFreezeRotation(true);
 }
 
 void OrbitCameraControl::LateUpdate() {

@@ -20,3 +20,20 @@ inline constexpr const char* kNoMeshFilter = "WaveMeshDeformer: there is no mesh
 inline constexpr const char* kNoMaterialAtIndex = "MaterialOffsetLooper: the renderer has no material {0}";
 
 }  // namespace effect_names
+
+// The effect viewer's GUI captions and label texts.
+namespace effect_viewer_names {
+
+inline constexpr const char* kPrevious = "Previous";
+inline constexpr const char* kNext = "Next";
+inline constexpr const char* kNamePrefix = "Effect: ";
+inline constexpr const char* kNameSuffix = "";
+inline constexpr const char* kLights = "Lights";
+inline constexpr const char* kMaterials = "Materials";
+inline constexpr const char* kSpeedPrefix = "Speed ";
+inline constexpr const char* kSpeedSuffix = "x";
+inline constexpr const char* kSpeedSlider = "Effect speed";
+inline constexpr const char* kFollow = "Follow";
+inline constexpr int kFontSize = 14;
+
+}  // namespace effect_viewer_names

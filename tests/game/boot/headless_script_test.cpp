@@ -118,7 +118,8 @@ std::vector<const char*> Args(std::initializer_list<const char*> args) {
 TEST(HeadlessOptionsTest, TheOptionsAsTheCommandLineGivesThem) {
     const auto args = Args({"--data", "d", "--fresh", "--script", "s", "--no-auto", "--offline",
                             "--start-mode", "3", "--start-time", "2026-03-01T12:30:05Z", "--frames", "900",
-                            "--seed", "4294967295", "--log", "l", "--capture", "c", "--quiet"});
+                            "--seed", "4294967295", "--log", "l", "--capture", "c", "--quiet",
+                            "--development-build", "--scene", "Effect_Viewer-2"});
     const HeadlessOptions options = HeadlessOptions::Parse(static_cast<int>(args.size()), args.data());
     EXPECT_EQ(options.data, "d");
     EXPECT_TRUE(options.fresh && options.noAuto && options.offline && options.quiet);
@@ -131,19 +132,27 @@ TEST(HeadlessOptionsTest, TheOptionsAsTheCommandLineGivesThem) {
     EXPECT_EQ(options.seed, 4294967295u);
     EXPECT_EQ(options.log, "l");
     EXPECT_EQ(options.capture, "c");
+    EXPECT_TRUE(options.developmentBuild);
+    EXPECT_EQ(options.scene, "Effect_Viewer-2");
     const auto none = Args({});
     const HeadlessOptions defaults = HeadlessOptions::Parse(1, none.data());
     EXPECT_EQ(defaults.data, HeadlessOptions::kDefaultDataDirectory);
     EXPECT_EQ(defaults.frames, HeadlessOptions::kDefaultFrames);
     EXPECT_EQ(defaults.seed, 1u);
-    EXPECT_FALSE(defaults.startMode || defaults.startTime);
+    EXPECT_FALSE(defaults.startMode || defaults.startTime || defaults.developmentBuild);
+    EXPECT_TRUE(defaults.scene.empty());
 }
 
 TEST(HeadlessOptionsTest, ABadArgumentIsRefusedByName) {
+    const std::string tooLong(HeadlessOptions::kMaxSceneName + 1, 'a');
     for (const auto& args : {Args({"--frames", "0"}), Args({"--frames", "12x"}),
                              Args({"--seed", "-1"}), Args({"--seed", "4294967296"}),
                              Args({"--start-mode", "two"}), Args({"--start-time", "2026-02-30T00:00:00"}),
-                             Args({"--start-time", "yesterday"}), Args({"--data"}), Args({"--colour"})}) {
+                             Args({"--start-time", "yesterday"}), Args({"--data"}), Args({"--colour"}),
+                             // A scene name stays in the scene folder.
+                             Args({"--scene", "../Start"}), Args({"--scene", "/etc/passwd"}),
+                             Args({"--scene", "Start.json"}), Args({"--scene", ""}),
+                             Args({"--scene", tooLong.c_str()}), Args({"--scene"})}) {
         EXPECT_THROW(HeadlessOptions::Parse(static_cast<int>(args.size()), args.data()),
                      std::invalid_argument)
             << args[1];

@@ -8,6 +8,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/screen.h"
 #include "platform/input/input.h"
+#include "platform/render/rigidbody.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -87,6 +88,17 @@ TEST_F(OrbitCameraTest, ADragInTheTopLeftCornerMovesNothingAndLeavesTheCursor) {
     EXPECT_EQ(camera->x, 0.0f);
     EXPECT_EQ(camera->y, 0.0f);
     EXPECT_TRUE(platform::Cursor::visible());
+}
+
+TEST_F(OrbitCameraTest, AtStartARigidbodyOnTheCameraHasItsRotationFrozen) {
+    const Ref<GameObject> object = GameObject::Create("BodyCamera");
+    object->SetActive(false);
+    const Ref<platform::Rigidbody> body = object->AddComponent<platform::Rigidbody>();
+    object->AddComponent<OrbitCameraControl>();
+    EXPECT_FALSE(body->freezeRotation());
+    object->SetActive(true);
+    tick();
+    EXPECT_TRUE(body->freezeRotation());
 }
 
 TEST_F(OrbitCameraTest, WithoutATargetTheCursorShowsEveryFrame) {
