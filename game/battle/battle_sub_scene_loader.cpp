@@ -165,12 +165,8 @@ void BattleSubSceneLoader::StartBattle(const BattleLaunchSetup& setup) {
             GameManager* const manager = GameManager::get_Instance();
             const auto& match = manager ? manager->get_PlayerControllers() : nullptr;
             if (!view || !match || match->Entries.size() < 2) return;
-            for (const platform::Ref<platform::Component>& component : view->GetComponents<platform::Component>()) {
-                if (auto* versus = dynamic_cast<IVersusView*>(component.get())) {
-                    versus->ShowFighters(match->Entries[0]->get_Unit(), match->Entries[1]->get_Unit());
-                    return;
-                }
-            }
+            if (IVersusView* const versus = IVersusView::On(*view))
+                versus->ShowFighters(match->Entries[0]->get_Unit(), match->Entries[1]->get_Unit());
         });
     }
     GameManager* const manager = GameManager::get_Instance();

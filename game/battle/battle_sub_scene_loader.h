@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "game/battle/battle_launch_setup.h"
+#include "game/ui/versus_view.h"
 #include "platform/core/async_operation.h"
 #include "platform/core/behaviour.h"
 #include "platform/core/game_object.h"
@@ -23,7 +24,7 @@ public:
     static constexpr const char* kFixedScene = "DebugBattleStage";
     static constexpr const char* kDefaultScene = "";
     static constexpr const char* kEntryScene = "BattleLaunchEntry";
-    static constexpr const char* kVersusView = "UnitCompareView";
+    static constexpr const char* kVersusView = IVersusView::kViewName;
     static constexpr const char* kMenuView = "Home";
     static constexpr const char* kSwitchLog = "BattleSubSceneLoader: switching to ";
     static constexpr int kDefaultUnitId = 204;

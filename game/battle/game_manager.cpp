@@ -25,6 +25,7 @@
 #include "game/ui/scene_ui_service.h"
 #include "game/ui/system_dialog.h"
 #include "game/ui/view_controller_registry.h"
+#include "game/ui/versus_view.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
@@ -143,6 +144,9 @@ void GameManager::BeginBattle(bool hideViews) {
         }
         if (controllers_ && controllers_->get_ShowExtraPanel())
             views->ShowKeepingOthers(kExtraPanel, nullptr);
+        // The versus cover shown while the fight loaded fades out now that the battle has taken over.
+        if (views->IsShown(IVersusView::kViewName))
+            if (IVersusView* const cover = IVersusView::On(*views->FindPanel(IVersusView::kViewName))) cover->Close();
     }
     const platform::Ref<ModeBehaviourSwitch> modes = ModeBehaviourSwitch::get_Instance();
     modes->SetGroupEnabled(ModeBehaviourSwitch::kMenuGroup, mode == 1);

@@ -16,6 +16,7 @@
 #include "game/framework/flow_step.h"
 #include "game/framework/game_object_util.h"
 #include "game/framework/service_locator.h"
+#include "game/ui/versus_view.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
 
@@ -36,7 +37,7 @@ public:
         "ReportDataVersion",  "FlushPendingEntries", "Finish"};
 
     // The panels preloaded, in order; the 13th is home.
-    static constexpr std::array<const char*, 17> kPreloadPanels = {"SystemDialog",
+    static constexpr std::array<const char*, 18> kPreloadPanels = {"SystemDialog",
                                                                    "MessageDialog",
                                                                    "RewardDialog",
                                                                    "PurchaseConfirmDialog",
@@ -52,6 +53,9 @@ public:
                                                                    "BattleModeScreen",
                                                                    "ResultsScreen",
                                                                    "OnlinePostBattleDialog",
+                                                                   // Shown at once by the fight's start,
+                                                                   // before the battle takes over.
+                                                                   IVersusView::kViewName,
                                                                    "BattleHudPanel"};
     static constexpr std::size_t kHomePanelIndex = 12;
 

@@ -12,6 +12,7 @@
 #include "game/ui/achievements/achievements_screen.h"
 #include "game/ui/debug/debug_ui_types.h"
 #include "game/ui/dialog_base.h"
+#include "game/ui/equipment/equipment_card_view.h"
 #include "game/ui/home/footer_tab_attachment.h"
 #include "game/ui/home/home_footer_menu.h"
 #include "game/ui/home/home_header_view.h"
@@ -204,5 +205,19 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .base<BaseBehaviour>()
         .field("Title", &PopupTextView::Title)
         .field("Message", &PopupTextView::Message);
+    // The item row of the equipment lists: the use and buy buttons by object, the count's plus and minus.
+    registry.add<EquipmentCardView>("EquipmentCardView")
+        .base<ListItemView>()
+        .field("NameLabel", &EquipmentCardView::NameLabel)
+        .field("ValueLabel", &EquipmentCardView::ValueLabel)
+        .field("PriceLabel", &EquipmentCardView::PriceLabel)
+        .field("CountLabel", &EquipmentCardView::CountLabel)
+        .field("HeldLabel", &EquipmentCardView::HeldLabel)
+        .field("HeldObject", &EquipmentCardView::HeldObject)
+        .field("Picture", &EquipmentCardView::Picture)
+        .field("ActionButtonObject", &EquipmentCardView::ActionButtonObject)
+        .field("SecondButtonObject", &EquipmentCardView::SecondButtonObject)
+        .field("PlusButton", &EquipmentCardView::PlusButton)
+        .field("MinusButton", &EquipmentCardView::MinusButton);
     RegisterDebugUiTypes(registry);
 }

@@ -31,7 +31,8 @@ void UnitListView::SetUnits(const Members& units, int count, const ItemViewsCall
     ItemViews shown;
     for (std::size_t i = 0; i < rows; ++i) {
         Items.push_back({i < kept.size() ? kept[i] : nullptr});
-        if (i < Cells.size() && Cells[i]) {
+        if (CellFor(i)) {
+            if (i >= firstMadeCell_) Cells[i]->gameObject().SetActive(true);
             Cells[i]->gameObject().setName(platform::Format(kItemNameFormat, {static_cast<int>(i)}));
             Cells[i]->SetUnit(Items.back().Unit);
             // A tap on the cell selects its row's entry and raises it. The handlers may fill the list
@@ -50,7 +51,20 @@ void UnitListView::SetUnits(const Members& units, int count, const ItemViewsCall
             shown.push_back(Cells[i]);
         }
     }
+    for (std::size_t i = std::max(rows, firstMadeCell_); i < Cells.size(); ++i)
+        if (Cells[i]) Cells[i]->gameObject().SetActive(false);
     if (onViews) onViews(shown);
+}
+
+UnitDetailView* UnitListView::CellFor(std::size_t row) {
+    if (row < Cells.size()) return Cells[row].get();
+    if (!CellTemplate) return nullptr;
+    platform::Transform* parent = CellParent ? CellParent.get() : &transform();
+    while (Cells.size() <= row) {
+        firstMadeCell_ = std::min(firstMadeCell_, Cells.size());
+        Cells.push_back(platform::Object::Instantiate(CellTemplate, parent, false));
+    }
+    return Cells[row].get();
 }
 
 UnitListView::Members UnitListView::GetSelectedItems() const {
@@ -116,6 +130,8 @@ void UnitListView::RegisterType(platform::TypeRegistry& registry) {
     registry.add<UnitListView>("UnitListView")
         .base<BaseBehaviour>()
         .field("Cells", &UnitListView::Cells)
+        .field("CellTemplate", &UnitListView::CellTemplate)
+        .field("CellParent", &UnitListView::CellParent)
         .field("FilterTabs", &UnitListView::FilterTabs)
         .field("ConfirmButton", &UnitListView::ConfirmButton);
 }

@@ -74,6 +74,10 @@ public:
 
     // The cells that show the entries, in order (the document's rows); a tap on one chooses its entry.
     ItemViews Cells;
+    // When the rows outnumber the cells, more are copied from this cell prefab under CellParent (the
+    // list's own object when unset); copied cells beyond the rows in use are hidden.
+    platform::Ref<UnitDetailView> CellTemplate;
+    platform::Ref<platform::Transform> CellParent;
 
     // Source = units; the fighters of that class (every one for -1), highest rarity first (equal
     // rarities in source order), one entry each and at least `count` (the missing ones empty), each
@@ -115,7 +119,12 @@ protected:
 
 private:
     int tappedRow_ = kNoRow;
+    // The cell of that row, copied from the template when the document has none for it.
+    UnitDetailView* CellFor(std::size_t row);
+
     platform::Button::ListenerId confirmListener_{};
+    // Cells from this index on were copied from CellTemplate.
+    std::size_t firstMadeCell_ = static_cast<std::size_t>(-1);
     bool confirmWired_ = false;
     std::vector<std::pair<platform::Ref<platform::Toggle>, platform::Toggle::ListenerId>> tabListeners_;
 };

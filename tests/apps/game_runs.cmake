@@ -1,7 +1,7 @@
 # The headless game (GAME) as a user runs it, by CASE, in a folder of the case's own (WORK):
 #   loop          the default run exits 0 and its session log holds the loop in order: the boot's steps
 #                 1-7 at 0, 25, 50, 75 and 100 %, 0 % again at step 11 and 100 % at step 26, home, the
-#                 auto-played fight the player wins, the results panel with what the local backend
+#                 versus view, the auto-played fight the player wins, the results panel with what the local backend
 #                 granted (100 SC, 50 XP, the chest, the potion) and the wallet grown by it, the quit
 #                 confirmation and the quit; it prints the figures to home and for the loop
 #   knocked-out   a seed whose CPU knocks the player out: the lost fight still reaches the results and
@@ -109,7 +109,7 @@ if(CASE STREQUAL "loop")
   # the results.
   expect_in_order("${first_log}" "home\t" "panel\tBattleModeScreen" "page\tLiveEventPage"
     "live-event\twinter-cup \"Winter cup\", [0-9] of 4 fights played"
-    "script\t[0-9]+: tap StartButton" "script\t[0-9]+: tap TeamListDialog/FightButton" "battle-start\t" "auto-play\t" "battle-result\twinner 0, round [0-9]+, rounds won [1-9]:0"
+    "script\t[0-9]+: tap StartButton" "script\t[0-9]+: tap TeamListDialog/FightButton" "panel\tVersusView" "battle-start\t" "auto-play\t" "battle-result\twinner 0, round [0-9]+, rounds won [1-9]:0"
     "rewards\tRewards: 100 SC, 50 XP, chest_wood" "saved\t"
     "results-panel\tRewards: 100 SC, 50 XP, chest_wood, potion_health" "panel\tResultsScreen"
     "panel\tHome" "dialog\tQuit: " "quit\tby the game")

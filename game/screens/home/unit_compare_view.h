@@ -29,7 +29,7 @@ public:
     void Show(std::shared_ptr<OwnedUnitModel> first, std::shared_ptr<OwnedUnitModel> second, bool showTip,
               Callback onDone);
     // Plays the panel's closing fade; the stored callback runs when it ends.
-    void Close();
+    void Close() override;
     // The battle launcher's form: both fighters with a tip, no completion.
     void ShowFighters(std::shared_ptr<OwnedUnitModel> first, std::shared_ptr<OwnedUnitModel> second) override {
         Show(std::move(first), std::move(second), true, nullptr);

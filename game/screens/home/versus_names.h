@@ -4,11 +4,12 @@
 // its closing fade.
 
 #include "game/ui/store/store_names.h"
+#include "game/ui/versus_view.h"
 
 namespace VersusNames {
 
 // The versus cover's view, as the view stack knows it.
-inline constexpr const char* kViewName = "VersusView";
+inline constexpr const char* kViewName = IVersusView::kViewName;
 // The menu-section hub event (one int: 3 while the cover shows, -1 once it closed), the one the home
 // and results screens raise.
 inline constexpr const char* kBackdropEvent = StoreNames::kMenuSectionEvent;

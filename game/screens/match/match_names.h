@@ -1,12 +1,15 @@
 #pragma once
 // Fixed texts of the match set-up screens, the team dialog and its item half.
+#include "game/ui/store/store_names.h"
+#include "game/ui/versus_view.h"
 
 struct MatchNames {
-    static constexpr const char* kVersusPanel = "UnitCompareView";
+    static constexpr const char* kVersusPanel = IVersusView::kViewName;
     static constexpr const char* kStoreView = "StoreView";
     static constexpr const char* kPurchaseDialog = "PurchaseConfirmDialog";
     static constexpr const char* kRefreshEvent = "MatchSetup.Refresh";
-    static constexpr const char* kPremiumCurrency = "GM";
+    // The store's premium currency: the one its purchase dialog has a confirm button for.
+    static constexpr const char* kPremiumCurrency = StoreNames::PrimaryCurrencyCode;
 
     // Set-up.
     static constexpr const char* kCannotFightError = "the player's fighter cannot fight";

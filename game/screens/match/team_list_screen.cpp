@@ -77,6 +77,18 @@ void TeamListScreen::Start() {
         });
         fightWired_ = true;
     }
+    if (tabListeners_.empty()) {
+        const platform::Ref<TeamListScreen> self(this);
+        const std::array<std::pair<platform::Ref<platform::Button>*, int>, 3> tabs{
+            {{&FirstTabButton, 1}, {&SecondTabButton, 2}, {&ThirdTabButton, 3}}};
+        for (const auto& [button, tab] : tabs) {
+            if (!*button) continue;
+            const int shown = tab;
+            tabListeners_.emplace_back(*button, (*button)->AddListener([self, shown] {
+                if (self) self->ShowTab(shown);
+            }));
+        }
+    }
     ShowFirstTab();
 }
 
@@ -98,6 +110,9 @@ void TeamListScreen::OnDestroy() {
         TeamList->ItemEvent.Remove(Delegate<UnitDetailView&>(this, &TeamListScreen::OnTeamItemClicked));
     if (CloseButton && closeWired_) CloseButton->RemoveListener(closeListener_);
     if (FightButton && fightWired_) FightButton->RemoveListener(fightListener_);
+    for (const auto& [button, id] : tabListeners_)
+        if (button) button->RemoveListener(id);
+    tabListeners_.clear();
 }
 
 void TeamListScreen::Setup(const std::shared_ptr<OwnedUnitModel>& /*leader*/, UnitListView* unitList,
@@ -391,7 +406,10 @@ void TeamListScreen::BuyItem(EquipmentCardView& card) {
         return;
     }
     const MainDataService* data = ServiceLocator::Find<MainDataService>();
-    const std::int64_t balance = data && data->get_Wallet() ? data->get_Wallet()->get_Balance1() : 0;
+    // The balance in the offer's currency; 0 while the server never sent one.
+    std::int32_t held = 0;
+    if (data && data->get_Wallet()) data->get_Wallet()->get_Balances().TryGetValue(MatchNames::kPremiumCurrency, held);
+    const std::int64_t balance = held;
     const std::int64_t price = PriceOf(*offer, MatchNames::kPremiumCurrency);
     const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
     if (balance < price) {

@@ -45,6 +45,10 @@ public:
     platform::Ref<AnimatedPanel> TabPanel1;
     platform::Ref<AnimatedPanel> TabPanel2;
     platform::Ref<AnimatedPanel> TabPanel3;
+    // The tab buttons: each shows its page (any may be unset).
+    platform::Ref<platform::Button> FirstTabButton;
+    platform::Ref<platform::Button> SecondTabButton;
+    platform::Ref<platform::Button> ThirdTabButton;
     platform::Ref<platform::Component> KnockedOutNotice;
     UserDataStore* UserData = nullptr;
     InventoryBackend* Inventory = nullptr;
@@ -104,6 +108,7 @@ private:
     EquipmentCardSource source_;
     platform::Button::ListenerId closeListener_{};
     platform::Button::ListenerId fightListener_{};
+    std::vector<std::pair<platform::Ref<platform::Button>, platform::Button::ListenerId>> tabListeners_;
     std::function<void()> fightAction_;
     bool fightWired_ = false;
     bool hooked_ = false;

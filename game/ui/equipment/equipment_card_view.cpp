@@ -19,6 +19,24 @@ void EquipmentCardView::Awake() {
     ListItemView::Awake();
     if (ActionButtonObject) actionButton_ = ActionButtonObject->GetComponent<platform::Button>();
     if (SecondButtonObject) secondButton_ = SecondButtonObject->GetComponent<platform::Button>();
+    const platform::Ref<EquipmentCardView> self(this);
+    const auto wire = [this, self](const platform::Ref<platform::Button>& button, void (EquipmentCardView::*tap)()) {
+        if (!button) return;
+        listeners_.emplace_back(button, button->AddListener([self, tap] {
+            if (self) ((*self).*tap)();
+        }));
+    };
+    wire(actionButton_, &EquipmentCardView::OnActionClicked);
+    wire(secondButton_, &EquipmentCardView::OnSecondClicked);
+    wire(PlusButton, &EquipmentCardView::Increment);
+    wire(MinusButton, &EquipmentCardView::Decrement);
+}
+
+void EquipmentCardView::OnDestroy() {
+    ListItemView::OnDestroy();
+    for (const auto& [button, id] : listeners_)
+        if (button) button->RemoveListener(id);
+    listeners_.clear();
 }
 
 void EquipmentCardView::set_Count(int count) {

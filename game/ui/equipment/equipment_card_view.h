@@ -4,6 +4,8 @@
 // on, and only with a count above zero.
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "game/data/inventory_index.h"
 #include "game/data/equipment_item_model.h"
@@ -30,6 +32,9 @@ public:
     // The children whose buttons are found on waking: the action and the second (select) button.
     platform::Ref<platform::GameObject> ActionButtonObject;
     platform::Ref<platform::GameObject> SecondButtonObject;
+    // The count's plus and minus buttons (either may be unset).
+    platform::Ref<platform::Button> PlusButton;
+    platform::Ref<platform::Button> MinusButton;
 
     ViewCallback OnSelected;
     ViewCallback OnAction;
@@ -66,11 +71,14 @@ public:
     platform::Button* SecondButton() const { return secondButton_.get(); }
 
 protected:
+    // Finds the two buttons and wires them, with plus and minus, to the card's taps.
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     platform::Ref<platform::Button> actionButton_;
     platform::Ref<platform::Button> secondButton_;
+    std::vector<std::pair<platform::Ref<platform::Button>, platform::Button::ListenerId>> listeners_;
     int maxCount_ = 0;
     int count_ = 0;
     bool owned_ = false;

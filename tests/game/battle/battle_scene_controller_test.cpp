@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -1076,6 +1078,33 @@ TEST_F(SubSceneLoaderTest, StartBattleWithStartsOnTheNextFrameAndAppliesTheRecor
     EXPECT_EQ(manager->get_BattleScene()->get_EngineMode(), 2);
     EXPECT_EQ(MessagesOf(0x10006).size(), 1u);  // its value travels as the pointer
     EXPECT_TRUE(MessagesOf(0x10007).empty());
+    EXPECT_EQ(loader->get_State(), BattleSubSceneLoader::Step::AfterBattle);
+}
+
+TEST_F(SubSceneLoaderTest, LaunchFromSetupStoresTheTwoFightersAtLevel400AndStartsTheBattle) {
+    const Ref<GameManager> manager = Manager(Match(0));
+    manager->set_BattleScene(Scene());
+    messages.clear();
+    loader->unitIdA = 2;  // the scene's first fighter; the second stays 0, so 204
+    loader->SetUp();
+    loader->LaunchFromSetup();
+    tick(1, kStep);
+
+    const std::shared_ptr<BattlePlayerControllers> match = manager->get_PlayerControllers();
+    ASSERT_TRUE(match);
+    ASSERT_EQ(match->Entries.size(), 2u);
+    EXPECT_EQ(match->get_MatchType(), BattlePlayerControllers::kDebugMatch);
+    const std::array<int, 2> characters{2, 204};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const BattlePlayerEntry& entry = *match->Entries[i];
+        ASSERT_TRUE(entry.get_Unit());
+        EXPECT_EQ(entry.get_Unit()->CharacterId, characters[i]);
+        EXPECT_EQ(entry.get_Unit()->get_MaxHp(), BattleSubSceneLoader::kLaunchLevel);
+        EXPECT_EQ(entry.get_PlayerIndex(), static_cast<int32_t>(i));
+        EXPECT_EQ(entry.get_Opponent(), match->Entries[1 - i].get());
+    }
+    EXPECT_EQ(MessagesOf(6).size(), 2u);  // the battle-start callback applied the record
+    EXPECT_EQ(MessagesOf(0x10007).size(), 1u);  // debugSwitch off by default
     EXPECT_EQ(loader->get_State(), BattleSubSceneLoader::Step::AfterBattle);
 }
 

@@ -27,6 +27,8 @@
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
+#include "game/ui/versus_view.h"
+#include "platform/core/behaviour.h"
 #include "platform/render/camera.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -287,6 +289,31 @@ TEST_F(GameManagerTest, ModeTwoHidesEveryPanelButTheBattlePanel) {
     EXPECT_FALSE(panels[0]->activeSelf());
     EXPECT_TRUE(panels[1]->activeSelf());
     EXPECT_FALSE(panels[2]->activeSelf());
+}
+
+// A versus cover that counts its closes.
+class CountingCover : public platform::Behaviour, public IVersusView {
+public:
+    void ShowFighters(std::shared_ptr<OwnedUnitModel>, std::shared_ptr<OwnedUnitModel>) override {}
+    void Close() override { ++closes; }
+    int closes = 0;
+};
+
+TEST_F(GameManagerTest, TheBattlesBeginClosesTheShownVersusCoverOnly) {
+    const auto views = platform::GameObject::Create("Views")->AddComponent<ViewStackManager>();
+    const platform::Ref<platform::GameObject> panel = platform::GameObject::Create(IVersusView::kViewName);
+    const platform::Ref<CountingCover> cover = panel->AddComponent<CountingCover>();
+    views->AddLoadedPanel(*panel);
+    Match(0);
+    LoadedScene();
+    views->HidePanel(panel.get());
+    manager->StartBattle(false, false, nullptr);
+    EXPECT_EQ(cover->closes, 0);  // not shown: nothing to close
+
+    manager->EndBattle(false, false, nullptr);
+    views->ShowObject(panel.get(), false);
+    manager->StartBattle(false, false, nullptr);
+    EXPECT_EQ(cover->closes, 1);
 }
 
 struct SubmitCase {
