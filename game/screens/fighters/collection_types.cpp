@@ -1,6 +1,7 @@
 #include "game/screens/fighters/collection_types.h"
 
 #include "game/screens/fighters/fighter_collection_screen.h"
+#include "game/screens/masteries/mastery_screen_types.h"
 #include "game/debug/visual/procedural_mesh_builder.h"
 #include "game/screens/fighters/unit_collection_item_view.h"
 #include "game/screens/fighters/unit_level_panel.h"
@@ -28,6 +29,8 @@
 void RegisterCollectionStoryTypes(platform::TypeRegistry& registry) {
     if (registry.find<UnitCollectionItemView>()) return;
     if (!registry.find<UnitDetailView>()) UnitDetailView::RegisterType(registry);
+    // The collection screen hosts the fighter detail screen.
+    RegisterMasteryScreenTypes(registry);
     PipRow::RegisterTypes(registry);
     registry.add<FadePanel>("FadePanel")
         .base<BaseBehaviour>()
@@ -65,12 +68,7 @@ void RegisterCollectionStoryTypes(platform::TypeRegistry& registry) {
     registry.add<UnitCollectionList>("UnitCollectionList")
         .base<BaseBehaviour>()
         .field("ContentParent", static_cast<ContentMember>(&UIListViewBase::ContentParent))
-        .property<platform::Ref<UnitCollectionItemView>>(
-            "ItemTemplate",
-            [](const UnitCollectionList& list) {
-                return platform::Ref<UnitCollectionItemView>(dynamic_cast<UnitCollectionItemView*>(list.DefaultTemplate().get()));
-            },
-            [](UnitCollectionList& list, const platform::Ref<UnitCollectionItemView>& item) { list.SetTemplate(item); })
+        .field("ItemTemplate", &UnitCollectionList::ItemTemplate)
         .field("FilterRoot", &UnitCollectionList::FilterRoot)
         .field("OwnTab", &UnitCollectionList::OwnTab)
         .field("Panel", &UnitCollectionList::Panel);

@@ -83,10 +83,17 @@ void FighterCollectionScreen::Start() {
         State->set_SelectedTab(State->get_SelectedTab());
         return;
     }
+    Bind();
+}
+
+void FighterCollectionScreen::Bind() {
     UserDataStore* data = ApiService::Instance().get_UserData();
     State->set_Source(data);
     if (Panel) Panel->Setup(State);
-    if (UnitCollectionList* list = get_List()) list->Source = data;
+    if (UnitCollectionList* list = get_List()) {
+        list->Source = data;
+        list->Setup();
+    }
     // The deck editor host initialises the editor once.
     if (DeckEditorPanel* editor = get_DeckEditor()) {
         if (const auto controller = editor->GetComponent<DeckEditorController>()) controller->Init();
@@ -115,6 +122,9 @@ void FighterCollectionScreen::SetPanelState(int state) {
 
 void FighterCollectionScreen::OnEnter(bool changed) {
     ViewController::OnEnter(changed);
+    // The view stack may show the panel before its first Start.
+    Initialize();
+    if (!State->get_Started()) Bind();
     MessageHub::Broadcast<std::int32_t>(FighterNames::kHeaderEvent, FighterNames::kHeaderValue);
     if (ViewStack) ViewStack->ShowKeepingOthers(FighterNames::kKeptView, nullptr);
     SetPanelState(kListState);

@@ -73,6 +73,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Binds the state panel, the list and the panels' callbacks; once.
+    void Bind();
     void SetPanelState(int state);
     void OnFighterItemsChanged(const std::vector<std::shared_ptr<class FighterItemModel>>& items);
     void OnSelectionChanged(const std::shared_ptr<OwnedUnitModel>& unit);

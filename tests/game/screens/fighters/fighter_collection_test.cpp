@@ -26,6 +26,7 @@
 #include "game/screens/masteries/unit_detail_screen.h"
 #include "game/services/node_tree_service.h"
 #include "game/ui/panel_view.h"
+#include "game/ui/screen_component_types.h"
 #include "game/ui/state_panel_view.h"
 #include "game/ui/ui_element_group.h"
 #include "platform/ui/button.h"
@@ -99,9 +100,10 @@ Ref<UnitUnlockPanel> BuildFighterPage(platform::Transform& parent) {
 
 // -- The collection screen --
 
-class CollectionScreenTest : public deck_editor_testing::DeckEditorTest {
+// Fighter 1001 owned (the editor's), 1002 with 3 of 10 items; activations wait for the test's answer.
+class CollectionWorldTest : public deck_editor_testing::DeckEditorTest {
 protected:
-    CollectionScreenTest() {
+    CollectionWorldTest() {
         platform::TypeRegistry& registry = platform::TypeRegistry::instance();
         RegisterCollectionStoryTypes(registry);
         RegisterMasteryScreenTypes(registry);
@@ -121,8 +123,23 @@ protected:
         });
         treeObject = GameObject::Create("Trees");
         ServiceLocator::Register(treeObject->AddComponent<NodeTreeService>().get());
-        BuildScreen();
     }
+    int Tab() const { return screen->State->get_SelectedTab(); }
+
+    struct Activation {
+        std::shared_ptr<OwnedUnitModel> unit;
+        ApiService::UnitCallback onDone;
+        ApiService::ErrorCallback onError;
+    };
+    std::vector<Activation> activations;
+    Ref<GameObject> treeObject;
+    Ref<FighterCollectionScreen> screen;
+    platform::UiDriver driver{[this] { tick(1); }};
+};
+
+class CollectionScreenTest : public CollectionWorldTest {
+protected:
+    CollectionScreenTest() { BuildScreen(); }
 
     void BuildScreen() {
         const Ref<GameObject> root = platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/UI"));
@@ -172,24 +189,14 @@ protected:
             y -= 120.0f;
         }
     }
-    int Tab() const { return screen->State->get_SelectedTab(); }
     std::string ItemPath(const std::string& key) const {
         return "UI/Collection/List/" + key + "_0";
     }
     UnitUnlockPanel& Page() const { return *screen->get_FighterPage(); }
 
-    struct Activation {
-        std::shared_ptr<OwnedUnitModel> unit;
-        ApiService::UnitCallback onDone;
-        ApiService::ErrorCallback onError;
-    };
-    std::vector<Activation> activations;
-    Ref<GameObject> treeObject;
     Ref<GameObject> screenObject;
     Ref<UnitCollectionList> list;
     Ref<StatePanelView> panel;
-    Ref<FighterCollectionScreen> screen;
-    platform::UiDriver driver{[this] { tick(1); }};
 };
 
 TEST_F(CollectionScreenTest, TheStatePanelBuildsTheFourPanelsAndEnteringShowsTheList) {
@@ -325,6 +332,39 @@ TEST_F(CollectionScreenTest, RebindingAFighterWithoutAListItemLogsAndStillShowsI
     EXPECT_EQ(item->get_Unit(), again);
 }
 
+// The shipped document, opened by name as the home panel opens it.
+class ShippedCollectionTest : public CollectionWorldTest {
+protected:
+    ShippedCollectionTest() { RegisterScreenComponentTypes(platform::TypeRegistry::instance()); }
+};
+
+TEST_F(ShippedCollectionTest, TheHomesCollectionViewOpensAndItsFighterTapShowsThePage) {
+    const Ref<GameObject> root = platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/UI"));
+    root->setName("UI");
+    GameObject* shown = nullptr;
+    stack->Show(HomeNames::kPanel2, true, [&](GameObject* panel) { shown = panel; });
+    for (int i = 0; i < 20 && !shown; ++i) tick(1);
+    ASSERT_TRUE(shown);
+    screen = shown->GetComponent<FighterCollectionScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->get_DeckEditor());
+    EXPECT_TRUE(screen->get_DetailScreen());
+    ASSERT_TRUE(screen->get_FighterPage());
+    UnitCollectionList* list = screen->get_List();
+    ASSERT_TRUE(list);
+    for (int i = 0; i < 100 && (list->Building() || list->get_Count() == 0); ++i) tick(1);
+    tick(2);
+    EXPECT_EQ(Tab(), FighterCollectionScreen::kListState);
+    ASSERT_EQ(list->get_Count(), 2);
+    ASSERT_EQ(driver.Tap(platform::UiDriver::PathOf(list->ItemAt(1)->gameObject())).ToString(), "done");
+    tick(2);
+    EXPECT_EQ(Tab(), FighterCollectionScreen::kFighterPageState);
+    EXPECT_TRUE(activations.empty());
+    EXPECT_EQ(screen->get_FighterPage()->ProgressText->text(), "3/10");
+    MessageHub::Broadcast<>(FighterNames::kBackEvent);
+    EXPECT_EQ(Tab(), FighterCollectionScreen::kListState);
+}
+
 // -- The fighter page over the local backend --
 
 namespace world {
@@ -434,10 +474,13 @@ TEST_F(FighterPageTest, TheLevelPanelComparesTheCurrentLevelWithTheNext) {
         // At the maximum level (rarity x 15 + 15) the next level is the current one.
         {0, 15, "15", "15%", "+0%", "15%", "+0%", ""},
         {3, 60, "60", "60%", "+0%", "240%", "+0%", "60%"},
+        // A rarity past the multipliers leaves their texts empty.
+        {4, 3, "4", "3%", "+1%", "", "", "3%"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         level->Mastery3Text->setText("");
+        level->MultiplierText->setText("-");
         kaito->Rarity = c.rarity;
         kaito->set_Level(c.level);
         level->SetUnit(kaito, nullptr);
