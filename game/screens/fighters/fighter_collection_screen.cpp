@@ -34,11 +34,15 @@ void CollectionTabElement::SetMode(int mode) {
     if (const auto detail = gameObject().GetComponentInChildren<UnitDetailScreen>(true)) detail->TabIndex = mode;
 }
 
+// The panel shows only for its own state: active before it plays in, inactive after it played out.
 void CollectionTabElement::ApplyState(int state) {
+    const bool own = state == OwnTab;
+    if (own) gameObject().SetActive(true);
     if (const auto list = gameObject().GetComponentInChildren<UnitCollectionList>(true)) list->SetTab(state);
     if (const auto page = gameObject().GetComponentInChildren<UnitUnlockPanel>(true)) page->SetTab(state);
     if (const auto editor = gameObject().GetComponentInChildren<DeckEditorPanel>(true)) editor->SetSection(state);
     if (const auto detail = gameObject().GetComponentInChildren<UnitDetailScreen>(true)) detail->OnTabChanged(state);
+    if (!own) gameObject().SetActive(false);
 }
 
 // -- The screen --

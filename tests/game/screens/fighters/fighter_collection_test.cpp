@@ -370,7 +370,8 @@ TEST_F(ShippedCollectionTest, TheHomesCollectionViewOpensAndItsFighterTapShowsTh
 namespace world {
 
 constexpr int kSora = 4;  // the fighter the world's "unlock.sora" grants
-constexpr int kLevelCost = 10;
+// Each level's row costs a different amount: the shortage dialog names the current row's.
+int LevelCost(int level) { return 10 + level; }
 
 class FighterPageTest : public LoadChainTest {
 protected:
@@ -387,12 +388,12 @@ protected:
         striker.name = "Striker";
         striker.secondIconName = "StrikerEssence";
         store.FighterClasses.Set(striker.id, std::make_shared<FighterClassDefinition>(striker));
-        // Level L: cost 10, masteries 100 + L, 200 + L, 300 + L worth 1 + L / 100, and rarity r's
+        // Level L: cost 10 + L, masteries 100 + L, 200 + L, 300 + L worth 1 + L / 100, and rarity r's
         // multiplier 1 + L (r + 1) / 100.
         for (int level = 1; level <= 60; ++level) {
             LevelRow row;
             row.level = level;
-            row.levelUpCost = kLevelCost;
+            row.levelUpCost = LevelCost(level);
             row.masteryIdA = 100 + level;
             row.masteryIdB = 200 + level;
             row.masteryIdC = 300 + level;
@@ -496,7 +497,7 @@ TEST_F(FighterPageTest, TheLevelPanelComparesTheCurrentLevelWithTheNext) {
         EXPECT_EQ(level->PowerText->text(), std::to_string(kaito->GetPower()));
         EXPECT_EQ(level->PowerGainText->text(),
                   "+" + std::to_string(kaito->GetPowerAtLevel(c.level + 1) - kaito->GetPower()));
-        EXPECT_EQ(level->RequiredAmountText->text(), std::to_string(kLevelCost));
+        EXPECT_EQ(level->RequiredAmountText->text(), std::to_string(LevelCost(c.level)));
     }
 }
 
@@ -506,7 +507,7 @@ TEST_F(FighterPageTest, ALevelUpTheFighterCannotHaveOpensItsDialogAndSendsNothin
     page->Unit = kaito;
     // held, level, the dialog
     const std::vector<std::tuple<int, int, std::string>> cases = {
-        {4, 3, "Not enough Striker essence: The next level takes 10 Striker essence."},
+        {12, 3, "Not enough Striker essence: The next level takes 13 Striker essence."},
         {100, 15, std::string(FighterNames::kMaxLevelTitle) + ": " + FighterNames::kMaxLevelMessage},
     };
     for (const auto& [held, at, dialog] : cases) {
@@ -527,7 +528,7 @@ TEST_F(FighterPageTest, ALevelUpGoesToTheServerAndThePageShowsTheNewLevel) {
     const std::shared_ptr<OwnedUnitModel> kaito = Owned(1);
     ASSERT_TRUE(kaito);
     const int before = kaito->get_Level();
-    Hold(kLevelCost);
+    Hold(LevelCost(before));
     page->Unit = kaito;
     page->Refresh();
     ASSERT_EQ(Tap("Level/LevelUpButton").ToString(), "done");
