@@ -32,3 +32,14 @@ std::string FighterClassDefinition::GetSecondIconForFighter(const FighterDefinit
         .FighterClasses[static_cast<int>(fighter.FighterClass)]
         ->GetSecondIcon();
 }
+
+std::string FighterClassDefinition::ResourceCounterKey(FighterClass fighterClass) {
+    switch (fighterClass) {
+        case FighterClass::Striker: return "ClassResource.Striker";
+        case FighterClass::Grappler: return "ClassResource.Grappler";
+        case FighterClass::Defender: return "ClassResource.Defender";
+        case FighterClass::Technician: return "ClassResource.Technician";
+        case FighterClass::None: break;
+    }
+    return {};
+}

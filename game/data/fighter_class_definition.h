@@ -51,6 +51,8 @@ public:
     // The icons of the fighter's class; std::out_of_range when the store has no such class.
     static std::string GetIconForFighter(const FighterDefinition& fighter);
     static std::string GetSecondIconForFighter(const FighterDefinition& fighter);
+    // The key of the class's level-up resource among the player's counters; empty for no class.
+    static std::string ResourceCounterKey(FighterClass fighterClass);
 
     std::int32_t Id;
     std::string Name;

@@ -29,6 +29,11 @@ public:
     void set_Source(UserDataStore* source) { source_ = source; }
     const std::shared_ptr<OwnedUnitModel>& get_Unit() const { return unit_; }
     void set_Unit(std::shared_ptr<OwnedUnitModel> unit) { unit_ = std::move(unit); }
+    // The collection screen's: its panels are bound, and its data listeners are added.
+    bool get_Started() const { return started_; }
+    void set_Started(bool started) { started_ = started; }
+    bool get_Subscribed() const { return subscribed_; }
+    void set_Subscribed(bool subscribed) { subscribed_ = subscribed; }
     int get_DetailValue() const { return detailValue_; }
     void set_DetailValue(int value) { detailValue_ = value; }
 
@@ -40,4 +45,6 @@ private:
     std::shared_ptr<OwnedUnitModel> unit_;
     int detailValue_ = 0;
     int selectedTab_ = kDefaultTab;
+    bool started_ = false;
+    bool subscribed_ = false;
 };

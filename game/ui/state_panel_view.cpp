@@ -12,8 +12,14 @@ void StatePanelView::Setup(std::shared_ptr<FighterDetailState> model) {
     if (!group_) return;
     if (Header) group_->Add(*Header, transform(), kHeaderMode);
     for (std::size_t i = 0; i < elements_.size(); ++i) {
-        if (ElementPrefabs[i] && ElementParents[i])
+        if (!ElementPrefabs[i]) continue;
+        if (ElementParents[i]) {
             elements_[i] = group_->Spawn(ElementPrefabs[i], *ElementParents[i], kElementModes[i]);
+        } else {
+            // Without a parent the element is placed in the panel's document already.
+            elements_[i] = ElementPrefabs[i];
+            group_->Add(*elements_[i], transform(), kElementModes[i]);
+        }
     }
     if (const platform::Ref<StatePresenter> presenter =
             elements_[0] ? elements_[0]->GetComponent<StatePresenter>() : nullptr) {

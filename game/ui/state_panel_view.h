@@ -17,6 +17,7 @@ public:
     static constexpr std::array<int, 3> kElementModes = {0, 1, 3};
 
     platform::Ref<platform::Component> Header;
+    // Each element is copied from its prefab under its parent; one without a parent is used as it is.
     std::array<platform::Ref<platform::Component>, 3> ElementPrefabs;
     std::array<platform::Ref<platform::Transform>, 3> ElementParents;
 

@@ -50,7 +50,11 @@ public:
         }
     }
     // The state for every element in order (each shows itself when the state matches its mode).
-    void ApplyToAll(int state) { ApplyMode(state); }
+    void ApplyToAll(int state) {
+        for (const Entry& entry : elements_) {
+            if (entry.component) entry.element->ApplyState(state);
+        }
+    }
     std::size_t size() const { return elements_.size(); }
 
 private:

@@ -15,4 +15,6 @@ public:
     virtual void SetMode(int mode) = 0;
     virtual void SetAnchor(platform::RectTransform* anchor) = 0;
     virtual AnimatedPanel* GetPanel() = 0;
+    // The group's state; an element whose mode is fixed when it is added shows itself for its own.
+    virtual void ApplyState(int state) { SetMode(state); }
 };

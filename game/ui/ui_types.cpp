@@ -37,6 +37,7 @@
 #include "game/ui/store/store_offer_item_view.h"
 #include "game/ui/tasks/popup_dialog.h"
 #include "game/ui/request_indicator_view.h"
+#include "game/ui/state_panel_view.h"
 #include "game/ui/tracked_view.h"
 #include "game/ui/animated_panel.h"
 #include "game/ui/panel_animation_settings.h"
@@ -95,6 +96,11 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .base<TrackedView>()
         .field("Panel", &LoadingProgressView::Panel)
         .field("Status", &LoadingProgressView::Status);
+    registry.add<StatePanelView>("StatePanelView")
+        .base<TrackedView>()
+        .field("Header", &StatePanelView::Header)
+        .field("ElementPrefabs", &StatePanelView::ElementPrefabs)
+        .field("ElementParents", &StatePanelView::ElementParents);
     registry.add<PanelView>("PanelView")
         .base<BaseBehaviour>()
         .field("HideByLayer", &PanelView::HideByLayer)

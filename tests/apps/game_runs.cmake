@@ -19,6 +19,7 @@
 #                 fatal-error dialog, which the run closes
 #   console       at home, key 96 shows the console, its Clear button pressed by caption empties it and
 #                 key 96 hides it again
+#   collection    at home, the fighters button opens the collection view; back on its list returns home
 #   killed        while a run waits at home, a second start on its folder, --fresh, is refused with
 #                 status 2 and removes nothing of it; the run killed by SIGKILL, the next start is the
 #                 same player
@@ -259,6 +260,14 @@ elseif(CASE STREQUAL "console")
   expect_status(console 0)
   expect_in_order("${console_log}" "home" "script\t[0-9]+: key 96" "console\tshown, [1-9][0-9]* messages"
     "script\t[0-9]+: gui Clear" "console\tcleared, [0-9]+ messages" "script\t[0-9]+: key 96" "console\thidden")
+elseif(CASE STREQUAL "collection")
+  write_script(collection.script "${home_wait}" "tap CollectionButton" "wait-for CollectionView/List 20" "back"
+    "wait-for Home 20" "quit")
+  run_game(collection --script ${WORK}/collection.script)
+  expect_status(collection 0)
+  expect_in_order("${collection_log}" "home" "script\t[0-9]+: tap CollectionButton"
+    "script\t[0-9]+: wait-for CollectionView/List 20" "script\t[0-9]+: back" "script\t[0-9]+: wait-for Home 20"
+    "script\t[0-9]+: quit")
 elseif(CASE STREQUAL "killed")
   write_script(idle.script "${home_wait}" "wait 3000")
   write_script(home.script "${home_wait}" "quit")

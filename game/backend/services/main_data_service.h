@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/data/i_profile_source.h"
+#include "game/data/player_counters.h"
 #include "game/data/wallet.h"
 #include "game/framework/base_behaviour.h"
 #include "game/framework/observable_value.h"
@@ -55,6 +56,8 @@ public:
     ObservableValue<std::int32_t> Level;
     ObservableValue<std::string> Profile;
     std::unique_ptr<::Wallet> Wallet;
+    // Nothing the server answers fills these yet.
+    PlayerCounters Counters;
     IAccountService* Account = nullptr;
     std::int32_t LevelStartExperience = 0;
     std::int32_t LevelEndExperience = 0;

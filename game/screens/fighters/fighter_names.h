@@ -2,6 +2,9 @@
 
 // Fixed texts of the fighter screens' widgets: game-parameter keys, formats and cue names.
 
+#include "game/ui/home/home_names.h"
+#include "game/ui/store/store_names.h"
+
 namespace FighterNames {
 
 // Game parameters of the comparison gauge.
@@ -33,5 +36,40 @@ inline constexpr const char* kNotACollectionEntry = "UnitCollectionItemView: the
 inline constexpr const char* kNotAFighterItem = "FighterShardView: the item data is not a fighter item";
 // Items a shard view counts towards.
 inline constexpr int kShardTarget = 9;
+
+// The level-up panel: numbers, the bonus percentages and their changes, the gain of power.
+inline constexpr const char* kNumberFormat = "{0}";
+inline constexpr const char* kPercentNumberFormat = "{0:F0}";
+inline constexpr const char* kPercentSuffix = "%";
+inline constexpr const char* kDeltaPrefix = "+";
+inline constexpr const char* kMaxLevelTitle = "Maximum level";
+inline constexpr const char* kMaxLevelMessage = "This fighter cannot rise any further.";
+inline constexpr const char* kDialogButton = "OK";
+// The shortage dialog: the title with the class name, the message with the amount and the class name.
+inline constexpr const char* kShortageTitleFormat = "Not enough {0} essence";
+inline constexpr const char* kShortageMessageFormat = "The next level takes {0} {1} essence.";
+inline constexpr const char* kLevelUpCue = "ui_level_up";
+inline constexpr const char* kNoLevelRow = "UnitLevelPanel: the level table has no row for level ";
+inline constexpr const char* kRarityPastMultipliers = "UnitLevelPanel: no rarity multiplier for rarity ";
+inline constexpr const char* kNoMastery = "UnitLevelPanel: the level row names an unknown mastery: ";
+
+// The fighter page: its card count, the unlock's notices and the shop it opens.
+inline constexpr const char* kCardCountFormat = "{0}";
+// Broadcast with an empty text once an unlocked fighter is ready.
+inline constexpr const char* kFighterUnlockedEvent = "FighterCollection.Unlocked";
+// The page refreshes once when this follows an unlock.
+inline constexpr const char* kUnlockShownEvent = "FighterCollection.UnlockShown";
+inline constexpr const char* kShopView = StoreNames::kStoreView;
+inline constexpr const char* kUnlockedFighterMissing = "The unlocked fighter could not be found.";
+
+// The collection screen: the header event with its value, the view kept beside it, the music.
+inline constexpr const char* kHeaderEvent = HomeNames::kHeaderEvent;
+inline constexpr int kHeaderValue = 1;
+inline constexpr const char* kKeptView = HomeNames::kAchievementsCompanion;
+// Back on the list returns to the home panel (its document's name).
+inline constexpr const char* kHomeView = "Home";
+inline constexpr const char* kCollectionMusic = "BGM_Collection";
+inline constexpr const char* kBackEvent = HomeNames::kBackEvent;
+inline constexpr const char* kNoListItem = "FighterCollectionScreen: no list item for fighter ";
 
 }  // namespace FighterNames

@@ -36,6 +36,7 @@ UserDataStore* UnitCollectionList::store() const { return Source ? Source : ApiS
 
 void UnitCollectionList::Setup() {
     UIListView<UnitCollectionItemView>::Setup();
+    if (ItemTemplate) SetTemplate(ItemTemplate);
     if (!FilterRoot) return;
     Unsubscribe();
     FilterSwitches.clear();

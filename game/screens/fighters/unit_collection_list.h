@@ -23,6 +23,8 @@ public:
     UnitCollectionList();
     ~UnitCollectionList() override;
 
+    // The item prefab; Setup makes it the list's template.
+    platform::Ref<UnitCollectionItemView> ItemTemplate;
     platform::Ref<platform::GameObject> FilterRoot;
     std::vector<platform::Ref<ToggleSwitch>> FilterSwitches;
     int ClassFilter = kAllClasses;

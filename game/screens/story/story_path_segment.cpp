@@ -1,7 +1,9 @@
 #include "game/screens/story/story_path_segment.h"
 
 #include "game/data/story_node.h"
+#include "game/debug/visual/procedural_mesh_builder.h"
 #include "game/screens/story/story_node_view.h"
+#include "platform/render/renderer.h"
 
 StoryNodeView* StoryPathSegment::get_FromView() const { return dynamic_cast<StoryNodeView*>(Source.get()); }
 StoryNodeView* StoryPathSegment::get_ToView() const { return dynamic_cast<StoryNodeView*>(Target.get()); }
@@ -58,5 +60,14 @@ StoryPathSegment::Look StoryPathSegment::LookFor(int segmentState) const {
 
 void StoryPathSegment::ApplyLook() {
     applied_ = LookFor(SegmentState);
-    if (Ribbon) Ribbon->setSharedMaterial(Materials[static_cast<std::size_t>(applied_.material)]);
+    if (!Ribbon) Ribbon = GetComponent<ProceduralMeshBuilder>();
+    if (!Ribbon) return;
+    Ribbon->scrollSpeed = applied_.scrollSpeed;
+    if (const platform::Ref<platform::Renderer> renderer = Ribbon->get_Renderer()) {
+        renderer->setSharedMaterial(Materials[static_cast<std::size_t>(applied_.material)]);
+        // The builder scrolls its own copy of the material: a new one after the change.
+        Ribbon->set_Renderer(renderer);
+    }
+    Ribbon->width = applied_.width;
+    Ribbon->Rebuild();
 }

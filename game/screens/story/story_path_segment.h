@@ -7,9 +7,9 @@
 #include "game/ui/node_link_view.h"
 #include "platform/core/object.h"
 #include "platform/render/material.h"
-#include "platform/render/renderer.h"
 
 class ChapterMapView;
+class ProceduralMeshBuilder;
 class StoryNodeView;
 
 class StoryPathSegment : public NodeLinkView {
@@ -32,8 +32,9 @@ public:
     float ServerPathScrollSpeed = -1.0f;
     float ServerPathWidth = 10.0f;
     std::array<platform::Ref<platform::Material>, kMaterialCount> Materials;
-    // The ribbon's renderer; its shared material follows the look.
-    platform::Ref<platform::Renderer> Ribbon;
+    // The mesh builder that draws the segment (the one on the segment's object when unset): the look
+    // sets its scroll speed, its renderer's material and its width, then rebuilds it.
+    platform::Ref<ProceduralMeshBuilder> Ribbon;
 
     StoryNodeView* get_FromView() const;
     StoryNodeView* get_ToView() const;

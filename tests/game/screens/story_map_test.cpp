@@ -10,6 +10,7 @@
 #include "game/data/chapter_definition.h"
 #include "game/data/master_data_store.h"
 #include "game/data/story_chapter.h"
+#include "game/debug/visual/procedural_mesh_builder.h"
 #include "game/screens/story/chapter_map_view.h"
 #include "game/screens/story/story_map_renderer.h"
 #include "game/screens/story/story_node_data.h"
@@ -22,6 +23,11 @@
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/mesh_filter.h"
+#include "platform/render/renderer.h"
+#include "platform/render/shader.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -220,7 +226,14 @@ TEST_F(StoryMapTest, TheSegmentLookFollowsBothEnds) {
     const auto chapter = MakeChapter(kBranch);
     const Ref<StoryNodeView> from = DecoratedView(Node(chapter, 2));
     const Ref<StoryNodeView> to = DecoratedView(Node(chapter, 4));
-    const Ref<StoryPathSegment> segment = GameObject::Create("Path")->AddComponent<StoryPathSegment>();
+    const Ref<GameObject> path = GameObject::Create("Path");
+    const Ref<platform::MeshRenderer> renderer = path->AddComponent<platform::MeshRenderer>();
+    path->AddComponent<platform::MeshFilter>();
+    const Ref<ProceduralMeshBuilder> ribbon = path->AddComponent<ProceduralMeshBuilder>();
+    ribbon->AddPoint({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    ribbon->AddPoint({10.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f});
+    const Ref<StoryPathSegment> segment = path->AddComponent<StoryPathSegment>();
+    for (auto& material : segment->Materials) material = platform::Material::Create(platform::Shader::Find("Standard"));
     segment->set_FromView(from.get());
     segment->set_ToView(to.get());
     using Look = StoryPathSegment::Look;
@@ -236,6 +249,12 @@ TEST_F(StoryMapTest, TheSegmentLookFollowsBothEnds) {
         segment->Refresh(nullptr);
         EXPECT_EQ(segment->SegmentState, segmentState) << fromState << "->" << toState;
         EXPECT_EQ(segment->get_AppliedLook(), look) << fromState << "->" << toState;
+        // The segment's own mesh builder draws the look: scroll, material, a ribbon of that width.
+        EXPECT_EQ(ribbon->scrollSpeed, look.scrollSpeed);
+        EXPECT_EQ(renderer->sharedMaterial(), segment->Materials[static_cast<std::size_t>(look.material)]);
+        const auto& mesh = path->GetComponent<platform::MeshFilter>()->sharedMesh();
+        ASSERT_TRUE(mesh);
+        EXPECT_NEAR((mesh->vertices[1] - mesh->vertices[0]).magnitude(), look.width, 1e-3f);
     }
     Node(chapter, 2)->set_IsOnPath(true);
     Node(chapter, 4)->set_IsOnPath(true);

@@ -16,6 +16,7 @@
 #include "game/battle/battle_types.h"
 #include "game/battle/debug/debug_battle_types.h"
 #include "game/battle/fighter_auto_view.h"
+#include "game/screens/fighters/collection_types.h"
 #include "game/screens/live_events/live_event_types.h"
 #include "game/ui/debug/debug_ui_types.h"
 #include "game/ui/screen_component_types.h"
@@ -152,6 +153,7 @@ protected:
         FighterAutoView::RegisterTypes(registry);
         if (!registry.find<UnitDetailView>()) UnitDetailView::RegisterType(registry);
         RegisterLiveEventTypes(registry);
+        RegisterCollectionStoryTypes(registry);
     }
     ~UiDocumentsCheckTest() override {
         platform::Screen::SetResolution(platform::Screen::kDefaultWidth, platform::Screen::kDefaultHeight);
