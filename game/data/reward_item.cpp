@@ -1,4 +1,4 @@
-#include "game/battle_fx/rewards/reward_item.h"
+#include "game/data/reward_item.h"
 
 #include "game/data/card_definition.h"
 #include "game/data/catalog_item_model.h"

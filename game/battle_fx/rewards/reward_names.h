@@ -15,6 +15,8 @@ inline constexpr const char* kUnsafeChestPath = "RewardRevealController: refused
 inline constexpr const char* kUnknownChestId = "RewardRevealController: the catalog has no chest ";
 inline constexpr const char* kNoChestPrefab = "RewardRevealController: no chest prefab at ";
 inline constexpr const char* kNoChestSequences = "RewardRevealController: the chest has no ChestSequences: ";
+inline constexpr const char* kSpawnFailed = "RewardRevealController: an item could not be brought out, going on";
+inline constexpr const char* kNoFlowGraph = "RewardRevealController: no flow graph at ";
 inline constexpr const char* kNoOverlay = "RewardRevealController: the host has no overlay";
 
 inline constexpr const char* kRewardMusic = "bgm_reward";
@@ -32,7 +34,7 @@ inline constexpr const char* kFighterRevealTrigger = "Reveal";
 
 // Progress flags 1 to 11, by index - 1.
 inline constexpr std::array<const char*, 11> kFlagNames = {
-    "ChestReady",  "OverlayCleared", "ChestMark3", "ChestMark4",  "ItemsReady", "ChestMark6",
+    "ChestReady",  "OverlayCleared", "ChestMark3", "ChestMark4",  "ItemsReady", "ChestBurst",
     "NextItem",    "HasFollowUps",   "ItemsShown", "AllRevealed", "Spare"};
 
 }  // namespace reward_names

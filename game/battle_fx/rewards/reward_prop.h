@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "game/battle_fx/rewards/reward_item.h"
+#include "game/data/reward_item.h"
 #include "game/framework/base_behaviour.h"
 #include "platform/core/coroutine.h"
 

@@ -4,6 +4,7 @@
 
 #include "game/battle_fx/rewards/reward_names.h"
 #include "game/battle_fx/rewards/reward_reveal_plan.h"
+#include "game/framework/game_object_util.h"
 #include "platform/core/debug.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
@@ -86,8 +87,5 @@ void RewardPropSpawner::ClearSpawned() {
 }
 
 void RewardPropSpawner::ClearContainer() {
-    if (!Container) return;
-    for (int i = Container->childCount() - 1; i >= 0; --i) {
-        platform::Object::Destroy(&Container->GetChild(i).gameObject());
-    }
+    if (Container) GameObjectUtil::DestroyChildren(*Container);
 }

@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/battle_fx/rewards/reward_item.h"
+#include "game/data/reward_item.h"
 
 class RewardSummary;
 

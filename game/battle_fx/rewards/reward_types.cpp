@@ -1,11 +1,14 @@
 #include "game/battle_fx/rewards/reward_types.h"
 
+#include "game/battle_fx/rewards/chest_sequences.h"
 #include "game/battle_fx/rewards/reward_prop_spawner.h"
+#include "game/battle_fx/rewards/reward_reveal_controller.h"
 #include "game/battle_fx/rewards/reward_props.h"
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/bt/bt_types.h"
 #include "platform/core/type_registry.h"
 #include "platform/render/collider.h"
 #include "platform/ui/image.h"
@@ -64,4 +67,7 @@ void RegisterRewardTypes(platform::TypeRegistry& registry) {
         .field("EquipmentPrefab", &RewardPropSpawner::EquipmentPrefab)
         .field("CurrencyPrefab", &RewardPropSpawner::CurrencyPrefab)
         .field("CatalogPrefab", &RewardPropSpawner::CatalogPrefab);
+    platform::bt::RegisterBtTypes(registry);
+    ChestSequences::RegisterType(registry);
+    RewardRevealController::RegisterType(registry);
 }

@@ -9,6 +9,7 @@
 #include "game/data/currency_item_model.h"
 #include "game/data/fighter_definition.h"
 #include "game/data/fighter_model_item.h"
+#include "game/data/prefab_item_model.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_card_model.h"
 #include "game/data/owned_unit_model.h"
