@@ -138,6 +138,7 @@ void RewardRevealController::Begin() {
     BindFlow();
     const std::string path = Summary ? chest_prefab_path::Resolve(*Summary) : reward_names::kDefaultChestPath;
     ResetFlags();
+    brought_.clear();
     if (AmbientEffect) AmbientEffect->Play(true);
     Plan = std::make_shared<RewardRevealPlan>();
     const bool loaded = LoadChest(path);
@@ -254,11 +255,27 @@ void RewardRevealController::OnItemsReady() {
         [self] {
             if (self) self->Mark(9);
         });
+    NoteSpawned();
     if (!pending) {
         SetFlag(10, true);
     } else if (!spawned) {
         OnSpawnFailed();
     }
+}
+
+void RewardRevealController::NoteSpawned() {
+    for (const platform::Ref<RewardProp>& prop : Spawner->Spawned) {
+        if (prop) brought_.insert(prop->Data.Identity());
+    }
+}
+
+std::vector<RewardItem> RewardRevealController::FollowUpsToShow(const RewardItem& item) const {
+    std::vector<RewardItem> shown;
+    if (!Plan) return shown;
+    for (RewardItem& next : Plan->FollowUps(item)) {
+        if (!brought_.count(next.Identity())) shown.push_back(std::move(next));
+    }
+    return shown;
 }
 
 void RewardRevealController::OnSpawnFailed() {
@@ -271,7 +288,7 @@ void RewardRevealController::OnItemRevealed() {
     if (FadeToggleView* overlay = OverlayOf(Host)) overlay->HideDetail();
     if (!Spawner) return;
     for (const platform::Ref<RewardProp>& prop : Spawner->Spawned) {
-        if (prop && Plan && !Plan->FollowUps(prop->Data).empty()) {
+        if (prop && !FollowUpsToShow(prop->Data).empty()) {
             SetFlag(8, true);
             return;
         }
@@ -295,7 +312,7 @@ void RewardRevealController::SpawnFollowUps() {
     std::vector<RewardItem> followUps;
     for (const platform::Ref<RewardProp>& prop : Spawner->Spawned) {
         if (!prop) continue;
-        for (RewardItem& item : Plan->FollowUps(prop->Data)) followUps.push_back(std::move(item));
+        for (RewardItem& item : FollowUpsToShow(prop->Data)) followUps.push_back(std::move(item));
     }
     MenuSceneBehaviour* host = Host;
     const platform::Ref<RewardRevealController> self(this);
@@ -307,6 +324,7 @@ void RewardRevealController::SpawnFollowUps() {
         [self] {
             if (self) self->Mark(9);
         });
+    NoteSpawned();
     if (!spawned) OnSpawnFailed();
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -115,5 +116,11 @@ private:
     platform::Routine WaitBeforeItems();
     void OnSpawnFailed();
 
+    // The follow-ups of an item that this reveal has not brought out yet: ids repeat and links come
+    // from the server, so an item is brought out once at most and the reveal always ends.
+    std::vector<RewardItem> FollowUpsToShow(const RewardItem& item) const;
+    void NoteSpawned();
+
     int taps_ = 0;
+    std::set<const void*> brought_;
 };

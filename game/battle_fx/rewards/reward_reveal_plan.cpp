@@ -82,7 +82,19 @@ bool RewardRevealPlan::IsNotListed(const RewardItem& item, const Items& list) {
     return true;
 }
 
+bool RewardRevealPlan::ReachesRoot(const RewardItem& item) const {
+    RewardItem current = item;
+    for (std::size_t step = 0, bound = walkBound_; step < bound; ++step) {
+        RewardItem parent = current.Parent();
+        if (parent.IsEmpty()) return true;
+        current = std::move(parent);
+    }
+    return false;
+}
+
 RewardItem RewardRevealPlan::ChildOnPathTo(const RewardItem& item, const RewardItem& target) const {
+    // An item whose links never end is its own root: it follows from nothing.
+    if (!ReachesRoot(item)) return {};
     const std::string targetId = target.Id();
     RewardItem current = item;
     for (std::size_t step = 0, bound = walkBound_; step < bound; ++step) {

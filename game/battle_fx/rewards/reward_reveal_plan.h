@@ -27,6 +27,8 @@ public:
     // The item on the way from `item` up to `target` whose parent is the target; empty when none.
     RewardItem ChildOnPathTo(const RewardItem& item, const RewardItem& target) const;
     static bool IsNotListed(const RewardItem& item, const Items& list);
+    // True when the item's parent links end at an item without a parent within the walk bound.
+    bool ReachesRoot(const RewardItem& item) const;
 
     const std::shared_ptr<const RewardSummary>& get_Summary() const { return Summary; }
     const Items& get_TopLevelItems() const { return TopLevelItems; }

@@ -122,7 +122,9 @@ TEST_F(RewardRevealPlanTest, ParentCyclesEndAndAnItemOnACycleIsItsOwnRoot) {
     EXPECT_EQ(plan.GetRoot(RewardItem::Of(a)).Id(), "A");
     EXPECT_EQ(plan.GetRoot(RewardItem::Of(self)).Id(), "S");
     EXPECT_EQ(Ids(plan.get_TopLevelItems()), (std::vector<std::string>{"A", "B", "S"}));
-    EXPECT_EQ(Ids(plan.FollowUps(RewardItem::Of(a))), std::vector<std::string>{"B"});
+    // Neither follows from the other: both are their own roots.
+    EXPECT_TRUE(plan.FollowUps(RewardItem::Of(a)).empty());
+    EXPECT_TRUE(plan.FollowUps(RewardItem::Of(b)).empty());
     EXPECT_TRUE(plan.ChildOnPathTo(RewardItem::Of(self), RewardItem::Of(Currency("elsewhere"))).IsEmpty());
     // The models hold each other: break the cycles so they are freed.
     a->SetOrigin({});
