@@ -138,7 +138,6 @@ void RewardRevealController::Begin() {
     BindFlow();
     const std::string path = Summary ? chest_prefab_path::Resolve(*Summary) : reward_names::kDefaultChestPath;
     ResetFlags();
-    brought_.clear();
     if (AmbientEffect) AmbientEffect->Play(true);
     Plan = std::make_shared<RewardRevealPlan>();
     const bool loaded = LoadChest(path);
@@ -223,6 +222,7 @@ void RewardRevealController::OnChestBurst() {
         effect->gameObject().SetActive(false);
         effect->gameObject().SetActive(true);
     }
+    brought_.clear();
     if (Spawner && Plan) {
         const platform::Ref<RewardRevealController> self(this);
         Spawner->Init(*Plan, [self](RewardProp&) {
