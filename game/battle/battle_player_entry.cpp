@@ -65,6 +65,7 @@ void BattlePlayerEntry::UpdateFrame(BattleTouchInput& input, int index) {
     const float delta = platform::Time::deltaTime();
     if (statistics_) statistics_->Tick(delta);
     lastInput_ = static_cast<int32_t>(input.GetInput(index));
+    if (currentAction_) ++currentAction_->FrameCount;
     if (!unit_) throw std::logic_error("BattlePlayerEntry: stepped without a fighter");
     const auto controller = unit_->GetAutoController();
     if (controller && controller->get_Situation()) {

@@ -22,6 +22,7 @@
 #include "game/battle_fx/effects/battle_effect_types.h"
 #include "game/screens/match/match_types.h"
 #include "game/screens/menu/menu_page_types.h"
+#include "game/screens/tutorial/tutorial_task_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/type_registry.h"
@@ -42,6 +43,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterMatchTypes(registry);
     RegisterCollectionStoryTypes(registry);
     RegisterMenuPageTypes(registry);
+    RegisterTutorialTaskTypes(registry);
     RegisterCardScreenTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);

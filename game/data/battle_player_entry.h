@@ -3,6 +3,7 @@
 // word (auto-play replaces it, the action mask filters it) with its statistics.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@
 
 class BattlePlayerProxy;
 class BattleTouchInput;
+
+// The motion the engine last started for a player: its name and the frames stepped since.
+struct BattleActionRecord {
+    std::string Name;
+    int32_t FrameCount = 0;
+};
 class CardDeck;
 class OwnedCardModel;
 class OwnedUnitModel;
@@ -74,7 +81,13 @@ public:
     void set_DisplayName(std::string name) { displayName_ = std::move(name); }
     // The last per-player text the engine posted for this player.
     const HostTextEventArgs& get_LastMessage() const { return lastMessage_; }
-    void set_LastMessage(const HostTextEventArgs& message) { lastMessage_ = message; }
+    // A started motion (kind 0) becomes the current action, at frame 0.
+    void set_LastMessage(const HostTextEventArgs& message) {
+        lastMessage_ = message;
+        if (message.Kind == 0) currentAction_ = BattleActionRecord{message.Text, 0};
+    }
+    // Null before the engine started any motion for the player.
+    const BattleActionRecord* get_CurrentAction() const { return currentAction_ ? &*currentAction_ : nullptr; }
 
     // Time and frames since the entry began: adds the frame's time, counts the frame and answers the
     // new elapsed time.
@@ -122,6 +135,7 @@ private:
     int32_t maxComboDamage_ = 0;
     platform::Ref<platform::Component> controller_;
     HostTextEventArgs lastMessage_;
+    std::optional<BattleActionRecord> currentAction_;
     std::string displayName_;
     float elapsedTime_ = 0.0f;
     int32_t frameCount_ = 0;

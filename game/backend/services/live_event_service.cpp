@@ -180,7 +180,8 @@ void LiveEventService::SaveEventTeam(std::function<void()> onDone, ErrorCallback
 }
 
 LiveEventService::Members LiveEventService::GetEventTeam() const {
-    return Teams->GetTeam(kEventMode);
+    // Before Init there is no team service to ask.
+    return Teams ? Teams->GetTeam(kEventMode) : Members{};
 }
 
 void LiveEventService::ResetEventTeam(std::function<void()> onSuccess, ErrorCallback onError) {

@@ -183,6 +183,14 @@ void StoryService::StartChapter(const Members* fighters, std::shared_ptr<StoryCh
                     std::move(onError));
 }
 
+void StoryService::StartBattle(DoneCallback done, std::shared_ptr<StoryNode> node) {
+    if (!battleStarter_) {
+        DebugLog::LogError(kNoBattleStarter);
+        return;
+    }
+    battleStarter_(std::move(done), std::move(node));
+}
+
 StoryService::Members StoryService::GetTeam() const {
     return Teams ? Teams->GetTeam(kStoryMode) : Members{};
 }

@@ -14,6 +14,7 @@ class BattlePlayerControllers;
 class BattleResult;
 class OwnedUnitModel;
 class StoryChapter;
+class StoryNode;
 class TeamService;
 class UserDataStore;
 
@@ -26,6 +27,11 @@ public:
     static constexpr int kStoryMode = 0;
     static constexpr const char* kNoArcs = "StoryService: the master data holds no story arcs";
     static constexpr const char* kNoTeams = "StoryService: no team service";
+    static constexpr const char* kNoBattleStarter = "StoryService: nothing starts story battles";
+
+    // Starts the story battle of a node and calls done once it runs; installed by the layer that
+    // sets matches up (the game manager lies above this one).
+    using BattleStarter = std::function<void(DoneCallback done, std::shared_ptr<StoryNode> node)>;
 
     // The registered service, or null.
     static StoryService* Instance();
@@ -54,6 +60,9 @@ public:
     void StartChapter(const Members* fighters, std::shared_ptr<StoryChapter> chapter, DoneCallback onDone,
                       ErrorCallback onError);
     Members GetTeam() const;
+    void set_BattleStarter(BattleStarter starter) { battleStarter_ = std::move(starter); }
+    // The node's battle through the installed starter; without one an error line, and done never runs.
+    void StartBattle(DoneCallback done, std::shared_ptr<StoryNode> node);
     // The current chapter while the story team exists, else null.
     std::shared_ptr<StoryChapter> GetCurrentChapterIfTeamed() const;
     // Releases the story team, then drops the cached friend list.
@@ -77,4 +86,5 @@ private:
 
     UserDataStore* userData_ = nullptr;
     bool listening_ = false;
+    BattleStarter battleStarter_;
 };

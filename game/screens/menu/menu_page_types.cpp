@@ -3,6 +3,7 @@
 #include "game/debug/views/card_icon_view.h"
 #include "game/debug/views/id_record_list.h"
 #include "game/debug/views/model_holder_view.h"
+#include "game/screens/menu/chest_page_list.h"
 #include "game/screens/menu/fighter_notices.h"
 #include "game/screens/menu/inbox_reader.h"
 #include "game/screens/menu/inbox_screen.h"
@@ -123,6 +124,7 @@ void RegisterMenuPageTypes(platform::TypeRegistry& registry) {
     registry.add<ChestScreenController>("ChestScreenController")
         .base<ViewController>()
         .field("View", &ChestScreenController::View);
+    registry.add<ChestPageList>("ChestPageList").base<ItemPageList>();
     registry.add<FighterTicketNotice>("FighterTicketNotice").base<NoticePanelBase>();
     registry.add<FighterUnlockNotice>("FighterUnlockNotice").base<NoticePanelBase>();
 }

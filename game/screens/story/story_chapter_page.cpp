@@ -122,6 +122,10 @@ void StoryChapterPage::ApplyTier(int tier) {
     if (SlotList) SlotList->SelectTier(tier);
 }
 
+void StoryChapterPage::ShowTier(int tier) {
+    if (DetailItem) DetailItem->CheckTierToggle(tier);
+}
+
 void StoryChapterPage::Forward(int value) {
     if (forwarded_) forwarded_(value);
 }

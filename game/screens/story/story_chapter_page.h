@@ -45,6 +45,8 @@ public:
     void SelectCurrentSlot();
     void SelectCurrentSlotAndTier();
     void ApplyTier(int tier);
+    // The tier tabs show that tier: its toggle is turned on.
+    void ShowTier(int tier);
     void Forward(int value);
 
 protected:

@@ -6,6 +6,7 @@
 #include "game/backend/analytics_reports.h"
 #include "game/backend/services/story_service.h"
 #include "game/data/battle_result.h"
+#include "game/data/chapter_definition.h"
 #include "game/data/story_chapter.h"
 #include "game/data/story_node.h"
 #include "game/framework/life_guard.h"
@@ -20,6 +21,7 @@
 #include "game/ui/animated_panel_group.h"
 #include "game/ui/global_overlay.h"
 #include "game/ui/result_reward_view.h"
+#include "game/ui/system_dialog.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 
@@ -39,7 +41,8 @@ void StoryChapterScreen::Start() {
             WhileAlive(*this, [this](StoryNodeItemView& item) { OnChapterItemSelected(item); }));
     }
     if (mapBinder)
-        mapBinder->set_NodeClicked(WhileAlive(*this, [this](StoryNodeView* node) { OnMapNodeClicked(node); }));
+        mapBinder->set_NodeClicked(
+            WhileAlive(*this, [this](StoryNodeView* node) { OnMapNodeClicked(node); }));
     if (activeListGroup) RegisterGroup(kChapterPanel, &activeListGroup->gameObject());
     if (teamPanel) RegisterGroup(kTeamChoice, &teamPanel->gameObject());
     if (mapBinder) RegisterGroup(kChapterMap, &mapBinder->gameObject());
@@ -169,9 +172,14 @@ void StoryChapterScreen::RunFollowUp() {
 void StoryChapterScreen::OnChapterChosen() {
     const StoryService* story = StoryService::Instance();
     const std::shared_ptr<StoryChapter> chapter = story ? story->get_CurrentChapter() : nullptr;
-    if (chapterPanel) chapterPanel->RefreshSlotItems();
+    if (chapterPanel) {
+        if (chapter && chapter->get_Definition()) chapterPanel->ShowTier(chapter->get_Definition()->Tier);
+        chapterPanel->RefreshSlotItems();
+    }
     SetState(kChapterPanel);
-    if (chapter) MessageHub::Broadcast<std::string>(StoryNames::kChapterChosenEvent, std::to_string(chapter->get_ChapterId()));
+    if (chapter)
+        MessageHub::Broadcast<std::string>(StoryNames::kChapterChosenEvent,
+                                           std::to_string(chapter->get_ChapterId()));
 }
 
 void StoryChapterScreen::OnChapterItemSelected(StoryNodeItemView& item) {
@@ -201,6 +209,42 @@ void StoryChapterScreen::OnTeamSaved() {
     AnalyticsReports::ReportTeamForMode(StoryService::kStoryMode);
 }
 
+namespace {
+
+// One failure handler for every save, made on first use.
+const std::function<void(const std::string&)>& SaveFailed() {
+    static const std::function<void(const std::string&)> handler = [](const std::string& error) {
+        SystemDialog::ShowError(error);
+    };
+    return handler;
+}
+
+}  // namespace
+
+void StoryChapterScreen::SaveTeam() {
+    if (teamPanel) teamPanel->StartChapter(WhileAlive(*this, [this] { OnTeamSaved(); }), SaveFailed());
+}
+
+StoryChapterScreen::Members StoryChapterScreen::GetTeam() {
+    const StoryService* story = StoryService::Instance();
+    return story ? story->GetTeam() : Members{};
+}
+
+bool StoryChapterScreen::HasNoTeam() {
+    return GetTeam().empty();
+}
+
+void StoryChapterScreen::StartBattle(std::function<void()> done, std::shared_ptr<StoryNode> node) {
+    StoryService* story = StoryService::Instance();
+    if (!story) return;
+    story->StartBattle(
+        [done = std::move(done)] {
+            AnalyticsReports::ReportModeEvent(StoryService::kStoryMode, true);
+            if (done) done();
+        },
+        std::move(node));
+}
+
 void StoryChapterScreen::OnMapNodeClicked(StoryNodeView* node) {
     if (state_ == kNodeDetail || !node) return;
     detailNode_ = platform::Ref<StoryNodeView>(node);
@@ -211,7 +255,8 @@ void StoryChapterScreen::RefreshMapInDetail() {
     if (state_ == kChapterMap && mapBinder) mapBinder->NotifyMap();
 }
 
-void StoryChapterScreen::set_BattleResult(std::shared_ptr<BattleResult> result, std::shared_ptr<StoryNode> node) {
+void StoryChapterScreen::set_BattleResult(std::shared_ptr<BattleResult> result,
+                                          std::shared_ptr<StoryNode> node) {
     battleResult_ = std::move(result);
     battleNode_ = std::move(node);
 }
@@ -223,7 +268,8 @@ void StoryChapterScreen::set_LastRewards(std::shared_ptr<RewardSummary> rewards)
 
 void StoryChapterScreen::PassRewards() {
     // Only a won end node hands its rewards on; the others stay with the screen.
-    if (!battleNode_ || !battleNode_->get_IsEndNode() || !battleResult_ || battleResult_->get_Winner() != 0) return;
+    if (!battleNode_ || !battleNode_->get_IsEndNode() || !battleResult_ || battleResult_->get_Winner() != 0)
+        return;
     if (!followUpPanel) return;
     followUpPanel->set_PendingData(lastRewards_);
     lastRewards_ = nullptr;

@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "game/framework/base_behaviour.h"
 #include "platform/core/game_object.h"
@@ -14,6 +16,7 @@
 
 class AnimatedPanelGroup;
 class BattleResult;
+class OwnedUnitModel;
 class ResultFollowUpPanel;
 class ResultRewardView;
 class RewardSummary;
@@ -40,6 +43,7 @@ public:
     static constexpr int kEaseOutCirc = 21;
 
     using StateCallback = std::function<void(bool)>;
+    using Members = std::vector<std::shared_ptr<OwnedUnitModel>>;
 
     platform::Ref<StoryTeamPicker> teamPanel;
     platform::Ref<StoryChapterBinder> mapBinder;
@@ -77,11 +81,19 @@ public:
     void ShowChapterOnMap(StoryNodeItemView& item);
     void ShowSelectedChapterOnMap();
     void OnTeamSaved();
+    // The team panel saves the chosen team; a failure shows the error dialog.
+    void SaveTeam();
     void OnMapNodeClicked(StoryNodeView* node);
     void RefreshMapInDetail();
     void ShowChapterPanel() { SetState(kChapterPanel); }
     void PassRewards();
     void FadeGroup(platform::CanvasGroup* group, bool show) const;
+
+    // The story service's team (empty without the service).
+    static Members GetTeam();
+    static bool HasNoTeam();
+    // The node's story battle through the story service; the mode event is reported before done runs.
+    static void StartBattle(std::function<void()> done, std::shared_ptr<StoryNode> node);
 
 protected:
     void Start() override;

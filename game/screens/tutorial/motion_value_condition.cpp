@@ -1,17 +1,15 @@
 #include "game/screens/tutorial/motion_value_condition.h"
 
 #include "game/battle/bridge/battle_player_proxy.h"
-#include "game/battle/game_manager.h"
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_player_entry.h"
 #include "game/framework/debug_log.h"
+#include "game/screens/tutorial/tutorial_match.h"
 
 BattlePlayerControllers* MotionValueCondition::GetPlayerControllers() {
-    GameManager* const manager = GameManager::get_Instance();
-    BattlePlayerControllers* const controllers = manager ? manager->get_PlayerControllers().get() : nullptr;
-    if (controllers && !controllers->Entries.empty() && controllers->Entries.front()) return controllers;
-    DebugLog::LogError(kNoMatch);
-    return nullptr;
+    BattlePlayerControllers* const controllers = FindTutorialMatch();
+    if (!controllers) DebugLog::LogError(kNoMatch);
+    return controllers;
 }
 
 bool MotionValueCondition::OnCheck() {

@@ -1,22 +1,36 @@
 // The story chapter screen: the state without views, the back answers per state, map clicks while a
 // node's detail shows, the canvas-group fades and which rewards are handed to the follow-up panel.
+#include "game/screens/story/story_chapter_screen.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
 
 #include "game/backend/reward_summary.h"
+#include "game/backend/services/story_service.h"
+#include "game/backend/services/team_service.h"
 #include "game/data/battle_result.h"
+#include "game/data/chapter_definition.h"
+#include "game/data/story_chapter.h"
 #include "game/data/story_node.h"
 #include "game/data/story_node_definition.h"
+#include "game/framework/service_locator.h"
+#include "game/screens/fighters/toggle_tab_item.h"
 #include "game/screens/live_events/result_follow_up_panel.h"
-#include "game/screens/story/story_chapter_screen.h"
+#include "game/screens/story/story_arc_item_view.h"
+#include "game/screens/story/story_chapter_page.h"
+#include "game/screens/story/story_names.h"
 #include "game/screens/story/story_node_view.h"
+#include "game/screens/story/story_team_picker.h"
 #include "game/ui/global_overlay.h"
+#include "game/ui/system_dialog.h"
 #include "platform/core/game_object.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/toggle.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -71,8 +85,8 @@ TEST_F(StoryChapterScreenTest, BackGoesOneStepUpAndTheMapHandsItOn) {
         bool handled;
         int to;
     };
-    for (const Row row : {Row{1, true, 0}, Row{2, true, 1}, Row{4, true, 1}, Row{5, true, 3}, Row{0, false, 0},
-                          Row{3, false, 3}}) {
+    for (const Row row : {Row{1, true, 0}, Row{2, true, 1}, Row{4, true, 1}, Row{5, true, 3},
+                          Row{0, false, 0}, Row{3, false, 3}}) {
         screen->SetState(row.from);
         overlayPanel->SetActive(false);
         EXPECT_EQ(screen->HandleBack(), row.handled) << row.from;
@@ -124,8 +138,8 @@ TEST_F(StoryChapterScreenTest, OnlyAWonEndNodeHandsItsRewardsToTheFollowUpPanel)
         int winner;
         bool handed;
     };
-    for (const Case& c : {Case{end, 0, true}, Case{end, 1, false}, Case{end, -1, false}, Case{inner, 0, false},
-                          Case{nullptr, 0, false}}) {
+    for (const Case& c : {Case{end, 0, true}, Case{end, 1, false}, Case{end, -1, false},
+                          Case{inner, 0, false}, Case{nullptr, 0, false}}) {
         screen->followUpPanel->set_PendingData(nullptr);
         auto result = std::make_shared<BattleResult>(nullptr, BattleResult::Settings{});
         result->set_Winner(c.winner);
@@ -135,6 +149,83 @@ TEST_F(StoryChapterScreenTest, OnlyAWonEndNodeHandsItsRewardsToTheFollowUpPanel)
         EXPECT_EQ(screen->followUpPanel->get_PendingData() == rewards, c.handed) << c.winner;
         EXPECT_EQ(screen->get_LastRewards() == nullptr, c.handed) << c.winner;
     }
+}
+
+class StoryChapterScreenServicesTest : public StoryChapterScreenTest {
+protected:
+    StoryChapterScreenServicesTest() {
+        ServiceLocator::Clear();
+        SystemDialog::Reset();
+        SystemDialog::SetRecorder([this](const SystemDialog::Box& box) { dialogs.push_back(box.message); });
+        story = GameObject::Create("StoryService")->AddComponent<StoryService>();
+        ServiceLocator::Register(story.get());
+    }
+    ~StoryChapterScreenServicesTest() override {
+        SystemDialog::Reset();
+        ServiceLocator::Clear();
+    }
+
+    Ref<StoryService> story;
+    std::vector<std::string> dialogs;
+};
+
+TEST_F(StoryChapterScreenServicesTest, AChosenChapterTurnsItsTiersToggleOn) {
+    const Ref<StoryChapterPage> page = GameObject::Create("Page")->AddComponent<StoryChapterPage>();
+    page->DetailItem = GameObject::Create("Arc")->AddComponent<StoryArcItemView>();
+    for (int tier = 0; tier < StoryNames::kTierCount; ++tier) {
+        const Ref<GameObject> object = GameObject::Create("Tier");
+        const Ref<ToggleTabItem> toggle = object->AddComponent<ToggleTabItem>();
+        toggle->Toggle = object->AddComponent<platform::Toggle>();
+        toggle->Index = tier;
+        page->DetailItem->Tiers.push_back(toggle);
+    }
+    screen->chapterPanel = page;
+    ChapterRow row;
+    row.tier = 2;
+    story->set_CurrentChapter(std::make_shared<StoryChapter>(std::make_shared<ChapterDefinition>(row)));
+    screen->OnChapterChosen();
+    EXPECT_TRUE(page->DetailItem->Tiers[2]->Toggle->isOn());
+    EXPECT_EQ(screen->get_State(), StoryChapterScreen::kChapterPanel);
+}
+
+TEST_F(StoryChapterScreenServicesTest, TheTeamHelpersAndTheBattleStartGoThroughTheStoryService) {
+    EXPECT_TRUE(StoryChapterScreen::GetTeam().empty());
+    EXPECT_TRUE(StoryChapterScreen::HasNoTeam());
+    std::shared_ptr<StoryNode> started;
+    std::function<void()> running;
+    story->set_BattleStarter([&](std::function<void()> done, std::shared_ptr<StoryNode> node) {
+        started = std::move(node);
+        running = std::move(done);
+    });
+    const auto node = std::make_shared<StoryNode>();
+    int done = 0;
+    StoryChapterScreen::StartBattle([&] { ++done; }, node);
+    EXPECT_EQ(started, node);
+    EXPECT_EQ(done, 0);  // until the battle runs
+    ASSERT_TRUE(running);
+    running();
+    EXPECT_EQ(done, 1);
+
+    story->set_BattleStarter(nullptr);
+    platform::testing::LogCapture log;
+    StoryChapterScreen::StartBattle([&] { ++done; }, node);
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(log.contains(StoryService::kNoBattleStarter));
+}
+
+TEST_F(StoryChapterScreenServicesTest, AFailedTeamSaveShowsTheErrorDialogAndStaysOnTheTeamChoice) {
+    const Ref<StoryTeamPicker> picker = GameObject::Create("Team")->AddComponent<StoryTeamPicker>();
+    screen->teamPanel = picker;
+    const auto teams = ServiceLocator::Register(std::make_shared<TeamService>());
+    screen->SetState(StoryChapterScreen::kTeamChoice);
+    // No server facade is registered: the save fails, the reason is logged and the error box shows.
+    platform::testing::LogCapture log;
+    screen->SaveTeam();
+    screen->SaveTeam();
+    EXPECT_EQ(dialogs, (std::vector<std::string>{SystemDialog::kErrorMessage, SystemDialog::kErrorMessage}));
+    EXPECT_TRUE(log.contains(StoryNames::kTeamNotFoundMessage));
+    EXPECT_EQ(screen->get_State(), StoryChapterScreen::kTeamChoice);
+    EXPECT_TRUE(teams);
 }
 
 }  // namespace

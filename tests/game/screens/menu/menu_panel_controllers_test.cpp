@@ -29,6 +29,7 @@
 #include "game/debug/views/model_holder_view.h"
 #include "game/framework/message_hub.h"
 #include "game/framework/service_locator.h"
+#include "game/screens/menu/chest_page_list.h"
 #include "game/screens/menu/fighter_notices.h"
 #include "game/ui/list_item_view.h"
 #include "game/ui/menu_scene_behaviour.h"
@@ -155,6 +156,46 @@ TEST_F(MenuPanelsTest, EnteringTheChestPageBindsEveryPageAndShowsTabZero) {
     EXPECT_TRUE(view->Lists[1]->gameObject().activeSelf());
     EXPECT_EQ(std::dynamic_pointer_cast<ChestScreenModel>(view->get_Model()), controller->Model);
     EXPECT_EQ(controller->Model->UserData, ApiService::Instance().get_UserData());
+}
+
+TEST_F(MenuPanelsTest, TheChestPageShowsOneCardPerChestOfThePlayerAndOtherPagesIgnoreTheData) {
+    const Ref<GameObject> templates = GameObject::Create("Templates");
+    templates->SetActive(false);
+    const Ref<ListItemView> card = GameObject::Create("ChestCard")->AddComponent<ListItemView>();
+    card->transform().SetParent(&templates->transform());
+    const auto page = [&](int id) {
+        const Ref<ChestPageList> list = GameObject::Create("Page" + std::to_string(id))->AddComponent<ChestPageList>();
+        list->Id = id;
+        list->ContentParent = &list->transform();
+        list->SetDefaultTemplate(card);
+        return list;
+    };
+    const Ref<ChestPageList> chests = page(0);
+    const Ref<ChestPageList> other = page(1);
+    auto model = std::make_shared<ChestScreenModel>();
+    model->UserData = ApiService::Instance().get_UserData();
+    const std::vector<std::shared_ptr<ChestItemModel>> owned = {std::make_shared<ChestItemModel>(nullptr),
+                                                                std::make_shared<ChestItemModel>(nullptr)};
+    for (const auto& chest : owned) model->UserData->Chests.Add(chest);
+    struct Case {
+        std::size_t chests;
+    };
+    for (const Case c : {Case{2}, Case{1}, Case{0}}) {
+        SCOPED_TRACE(c.chests);
+        while (model->UserData->Chests.get_Count() > c.chests) model->UserData->Chests.RemoveAt(model->UserData->Chests.get_Count() - 1);
+        int done = 0;
+        chests->Bind(model, [&] { ++done; });
+        other->Bind(model, [&] { ++done; });
+        tick(4);  // the items are added over frames
+        EXPECT_EQ(done, 2);
+        ASSERT_EQ(chests->ItemViews().size(), c.chests);
+        for (std::size_t i = 0; i < c.chests; ++i) {
+            const Ref<ChestCardData> data = chests->ItemViews()[i]->Data().as<ChestCardData>();
+            ASSERT_TRUE(data);
+            EXPECT_EQ(data->Chest, owned[i]);
+        }
+        EXPECT_TRUE(other->ItemViews().empty());
+    }
 }
 
 TEST_F(MenuPanelsTest, TheActiveDeckGetsOneCardItemPerCardOfTheSelectedFighter) {
