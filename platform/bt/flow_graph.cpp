@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "platform/bt/behaviour_document_reader.h"
+
 namespace platform::bt {
 
 namespace {
@@ -53,9 +55,9 @@ const FlowState* FlowGraph::Find(std::string_view stateName) const {
 
 FlowGraph FlowGraph::FromJson(const Json& document) {
     if (!document.is_object()) throw FlowGraphError("flow graph: the document is not an object");
-    if (Text(document, "kind", "flow graph") != kKind) throw FlowGraphError("flow graph: the kind is not FlowGraph");
+    if (Text(document, "kind", "flow graph") != kKind) throw FlowGraphError("flow graph: the kind is not flowGraph");
     FlowGraph graph;
-    graph.name = Text(document, "name", "flow graph");
+    graph.title = Text(document, "name", "flow graph");
     graph.start = Text(document, "start", "flow graph");
     const Json& states = List(document, "states", "flow graph", kMaxStates);
     std::set<std::string> names;
@@ -72,6 +74,14 @@ FlowGraph FlowGraph::FromJson(const Json& document) {
         }
     }
     return graph;
+}
+
+std::unique_ptr<BehaviourDocument> FlowGraph::Read(const Json& document, BehaviourDocumentReader& reader) {
+    try {
+        return std::make_unique<FlowGraph>(FromJson(document));
+    } catch (const FlowGraphError& error) {
+        reader.fail(error.what());
+    }
 }
 
 }  // namespace platform::bt

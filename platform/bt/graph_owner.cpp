@@ -17,7 +17,7 @@ void GraphOwner::setFlowGraph(std::shared_ptr<const FlowGraph> flow, Ref<Compone
     StopBehaviour();
     flow_ = std::move(flow);
     target_ = std::move(target);
-    graph_ = flow_ ? std::make_shared<Graph>(Graph{flow_->name}) : nullptr;
+    graph_ = flow_ ? std::make_shared<Graph>(Graph{flow_->title}) : nullptr;
 }
 
 void GraphOwner::RegisterCondition(std::string name, ConditionFactory factory) {

@@ -1,14 +1,15 @@
-// A flow graph document from any bytes: it reads, or fails with a flow-graph or JSON error, and a graph
+// A flow graph document from any bytes through the behaviour document loader: it reads, or fails with
+// a document error, and a graph
 // that reads runs against a component whose flags follow the input, for a bounded number of frames.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "platform/bt/behaviour_document_loader.h"
 #include "platform/bt/condition_task.h"
 #include "platform/bt/flow_graph.h"
 #include "platform/bt/graph_owner.h"
 #include "platform/core/document_error.h"
-#include "platform/core/document_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/type_registry.h"
@@ -44,10 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     std::shared_ptr<platform::bt::FlowGraph> graph;
     try {
-        graph = std::make_shared<platform::bt::FlowGraph>(
-            platform::bt::FlowGraph::FromJson(platform::DocumentLoader::Parse(text, "fuzz")));
-    } catch (const platform::bt::FlowGraphError&) {
-        return 0;
+        graph = platform::bt::BehaviourDocumentLoader::LoadAs<platform::bt::FlowGraph>(text, "fuzz");
     } catch (const platform::DocumentError&) {
         return 0;
     }

@@ -15,11 +15,11 @@
 #include "platform/anim/animator.h"
 #include "platform/anim/particle_system.h"
 #include "platform/bt/condition_task.h"
+#include "platform/bt/behaviour_document_loader.h"
 #include "platform/bt/flow_graph.h"
 #include "platform/bt/graph_owner.h"
 #include "platform/core/text_asset.h"
 #include "platform/core/debug.h"
-#include "platform/core/document_loader.h"
 #include "platform/core/game_object.h"
 #include "platform/core/resources.h"
 #include "platform/core/transform.h"
@@ -107,9 +107,9 @@ void RewardRevealController::BindFlow() {
         return;
     }
     try {
-        auto flow = std::make_shared<platform::bt::FlowGraph>(
-            platform::bt::FlowGraph::FromJson(platform::DocumentLoader::Parse(document->text(), FlowGraphPath)));
-        FlowOwner->setFlowGraph(std::move(flow), self);
+        FlowOwner->setFlowGraph(
+            platform::bt::BehaviourDocumentLoader::LoadAs<platform::bt::FlowGraph>(document->text(), FlowGraphPath),
+            self);
     } catch (const std::exception& error) {
         platform::Debug::LogError(reward_names::kNoFlowGraph + FlowGraphPath + ": " + error.what());
     }

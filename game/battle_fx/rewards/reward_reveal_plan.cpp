@@ -55,14 +55,23 @@ void RewardRevealPlan::Build() {
 }
 
 
-RewardItem RewardRevealPlan::GetRoot(const RewardItem& item) const {
+RewardItem RewardRevealPlan::WalkToRoot(const RewardItem& item, bool& reached) const {
     RewardItem current = item;
     for (std::size_t step = 0, bound = walkBound_; step < bound; ++step) {
         RewardItem parent = current.Parent();
-        if (parent.IsEmpty()) return current;
+        if (parent.IsEmpty()) {
+            reached = true;
+            return current;
+        }
         current = std::move(parent);
     }
+    reached = false;
     return item;
+}
+
+RewardItem RewardRevealPlan::GetRoot(const RewardItem& item) const {
+    bool reached = false;
+    return WalkToRoot(item, reached);
 }
 
 void RewardRevealPlan::AddTopLevel(const RewardItem& item) {
@@ -83,13 +92,9 @@ bool RewardRevealPlan::IsNotListed(const RewardItem& item, const Items& list) {
 }
 
 bool RewardRevealPlan::ReachesRoot(const RewardItem& item) const {
-    RewardItem current = item;
-    for (std::size_t step = 0, bound = walkBound_; step < bound; ++step) {
-        RewardItem parent = current.Parent();
-        if (parent.IsEmpty()) return true;
-        current = std::move(parent);
-    }
-    return false;
+    bool reached = false;
+    WalkToRoot(item, reached);
+    return reached;
 }
 
 RewardItem RewardRevealPlan::ChildOnPathTo(const RewardItem& item, const RewardItem& target) const {

@@ -45,5 +45,8 @@ public:
     int MaxRarity = 0;
 
 private:
+    // The root of the item's links, or the item itself when they do not end within the bound.
+    RewardItem WalkToRoot(const RewardItem& item, bool& reached) const;
+
     std::size_t walkBound_ = kUnlistedOriginDepth;
 };

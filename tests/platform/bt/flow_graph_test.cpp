@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/bt/behaviour_document_loader.h"
 #include "platform/bt/condition_task.h"
+#include "platform/core/document_error.h"
 #include "platform/bt/graph_owner.h"
 #include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
@@ -40,7 +42,7 @@ private:
     const bool& on_;
 };
 
-constexpr const char* kGraph = R"({"kind": "FlowGraph", "name": "Door", "start": "Wait", "states": [
+constexpr const char* kGraph = R"({"kind": "flowGraph", "name": "Door", "start": "Wait", "states": [
     {"name": "Wait", "next": [{"property": "ready", "to": "Opened"}]},
     {"name": "Opened", "enter": ["Open"], "next": [{"condition": "Switch", "to": "Closed"}]},
     {"name": "Closed", "enter": ["Close", "Close"]}]})";
@@ -65,13 +67,13 @@ TEST_F(FlowGraphTest, DocumentsThatDoNotFormAGraphNameTheirFault) {
     const std::vector<Case> cases = {
         {R"([])", "not an object"},
         {R"({"kind": "Tree", "start": "A", "states": [{"name": "A"}]})", "kind"},
-        {R"({"kind": "FlowGraph", "start": "B", "states": [{"name": "A"}]})", "no start state"},
-        {R"({"kind": "FlowGraph", "start": "A", "states": [{"name": "A"}, {"name": "A"}]})", "twice"},
-        {R"({"kind": "FlowGraph", "start": "A", "states": [{"name": "A", "next": [{"property": "x", "to": "C"}]}]})",
+        {R"({"kind": "flowGraph", "start": "B", "states": [{"name": "A"}]})", "no start state"},
+        {R"({"kind": "flowGraph", "start": "A", "states": [{"name": "A"}, {"name": "A"}]})", "twice"},
+        {R"({"kind": "flowGraph", "start": "A", "states": [{"name": "A", "next": [{"property": "x", "to": "C"}]}]})",
          "leads to no state"},
-        {R"({"kind": "FlowGraph", "start": "A", "states": [{"name": "A", "next": [{"to": "A"}]}]})", "exactly one"},
-        {R"({"kind": "FlowGraph", "start": "A", "states": [{"name": "A", "enter": [3]}]})", "not a text"},
-        {R"({"kind": "FlowGraph", "start": "A", "states": {"name": "A"}})", "not a list"},
+        {R"({"kind": "flowGraph", "start": "A", "states": [{"name": "A", "next": [{"to": "A"}]}]})", "exactly one"},
+        {R"({"kind": "flowGraph", "start": "A", "states": [{"name": "A", "enter": [3]}]})", "not a text"},
+        {R"({"kind": "flowGraph", "start": "A", "states": {"name": "A"}})", "not a list"},
     };
     for (const Case& c : cases) {
         try {
@@ -79,6 +81,13 @@ TEST_F(FlowGraphTest, DocumentsThatDoNotFormAGraphNameTheirFault) {
             ADD_FAILURE() << c.document;
         } catch (const FlowGraphError& error) {
             EXPECT_NE(std::string(error.what()).find(c.fragment), std::string::npos) << error.what();
+        }
+        // The behaviour document loader reads the kind and fails the document the same way.
+        try {
+            platform::bt::BehaviourDocumentLoader::LoadAs<FlowGraph>(c.document, "graph.json");
+            ADD_FAILURE() << c.document;
+        } catch (const platform::DocumentError& error) {
+            EXPECT_NE(std::string(error.what()).find("graph.json"), std::string::npos) << error.what();
         }
     }
 }
@@ -89,7 +98,7 @@ TEST_F(FlowGraphTest, TheOwnerMovesOnWhenAPropertyOrAConditionTurnsTrueAndStopsI
     const auto owner = object->AddComponent<GraphOwner>();
     bool switched = false;
     owner->RegisterCondition("Switch", [&switched] { return std::make_unique<Switch>(switched); });
-    owner->setFlowGraph(std::make_shared<FlowGraph>(FlowGraph::FromJson(Json::parse(kGraph))), target);
+    owner->setFlowGraph(platform::bt::BehaviourDocumentLoader::LoadAs<FlowGraph>(kGraph, "door"), target);
     EXPECT_EQ(owner->graphName(), "Door");
     tick(2);
     EXPECT_FALSE(owner->isRunning());

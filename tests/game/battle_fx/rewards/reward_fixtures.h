@@ -14,11 +14,31 @@
 #include "game/data/owned_card_model.h"
 #include "game/data/owned_unit_model.h"
 #include "game/data/rarity_definition.h"
+#include "game/battle_fx/rewards/reward_types.h"
+#include "game/battle_fx/sequencer/sequencer_types.h"
+#include "game/ui/ui_types.h"
+#include "platform/anim/anim_types.h"
+#include "platform/audio/audio_types.h"
+#include "platform/core/core_types.h"
+#include "platform/core/type_registry.h"
+#include "platform/render/render_types.h"
 
 namespace reward_fixtures {
 
 inline void AddRarities(int count) {
     for (int r = 0; r < count; ++r) MasterDataStore::Instance().Rarities.Set(r, std::make_shared<RarityDefinition>(RarityRow{}));
+}
+
+// The types the reveal's prefabs and documents hold.
+inline void RegisterRevealTypes() {
+    platform::TypeRegistry& registry = platform::TypeRegistry::instance();
+    platform::RegisterCoreTypes(registry);
+    platform::RegisterRenderTypes(registry);
+    platform::RegisterAnimTypes(registry);
+    platform::audio::RegisterAudioTypes(registry);
+    RegisterUiTypes(registry);
+    RegisterSequencerTypes(registry);
+    RegisterRewardTypes(registry);
 }
 
 inline std::shared_ptr<CurrencyItemModel> Currency(const std::string& id, std::any parent = {}) {

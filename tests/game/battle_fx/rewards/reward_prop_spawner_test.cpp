@@ -36,12 +36,7 @@ protected:
     RewardPropSpawnerTest() {
         MasterDataStore::ResetInstance();
         AddRarities(3);
-        platform::TypeRegistry& registry = platform::TypeRegistry::instance();
-        platform::RegisterCoreTypes(registry);
-        platform::RegisterRenderTypes(registry);
-        platform::RegisterAnimTypes(registry);
-        RegisterUiTypes(registry);
-        RegisterRewardTypes(registry);
+        RegisterRevealTypes();
         spawner = GameObject::Create("Spawner")->AddComponent<RewardPropSpawner>();
         spawner->Container = &GameObject::Create("Props")->transform();
         spawner->CurrencyPrefab = PropPrefab<CurrencyRewardProp>("CurrencyProp", true);

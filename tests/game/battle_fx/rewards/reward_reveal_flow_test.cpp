@@ -59,14 +59,7 @@ protected:
         restart(chosen);
         MasterDataStore::ResetInstance();
         AddRarities(3);
-        platform::TypeRegistry& registry = platform::TypeRegistry::instance();
-        platform::RegisterCoreTypes(registry);
-        platform::RegisterRenderTypes(registry);
-        platform::RegisterAnimTypes(registry);
-        platform::audio::RegisterAudioTypes(registry);
-        RegisterUiTypes(registry);
-        RegisterSequencerTypes(registry);
-        RegisterRewardTypes(registry);
+        RegisterRevealTypes();
         BuildScreen();
     }
     ~RewardRevealFlowTest() override { MasterDataStore::ResetInstance(); }
