@@ -70,6 +70,9 @@ public:
     // The six amounts a fight pays, in the order the reward screens list them.
     static constexpr std::size_t kAmountCount = 6;
     std::array<std::int32_t, kAmountCount> Amounts{};
+    // The catalog id of the chest this summary came out of; empty when none (the reveal then takes the
+    // first pack's prefab, or the default chest).
+    std::string ChestCatalogId;
     // The user data of the registered API service, taken by Fill.
     UserDataStore* Store = nullptr;
 

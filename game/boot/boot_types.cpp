@@ -4,6 +4,7 @@
 #include "game/battle/battle_types.h"
 #include "game/battle/versus/online_match_types.h"
 #include "game/battle_fx/rendering/battle_render_types.h"
+#include "game/battle_fx/rewards/reward_types.h"
 #include "game/boot/app_start_controller.h"
 #include "game/boot/boot_notice_panel.h"
 #include "game/boot/boot_progress.h"
@@ -35,6 +36,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterOnlineMatchTypes(registry);
     RegisterBattleRenderTypes(registry);
     RegisterBattleEffectTypes(registry);
+    RegisterRewardTypes(registry);
     RegisterInventoryTypes(registry);
     RegisterHomeTypes(registry);
     RegisterLiveEventTypes(registry);

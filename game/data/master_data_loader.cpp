@@ -49,6 +49,9 @@ void MasterDataLoader::RegisterParsers(FlowStep& root) {
     AddTable<AssetBundleGroupRow>(store.AssetBundleGroups, kAssetBundleGroupTable, true);
     AddTable<InboxMessageRow>(store.InboxMessages, kInboxMessageTable, true);
     AddTable<TipRow>(store.Tips, kTipTable, true);
+    AddTable<PowerBandRow>(store.PowerBands, kPowerBandTable, true);
+    AddTable<DojoRankRewardRow>(store.DojoRankRewards, kDojoRankRewardTable, true);
+    AddTable<DojoRewardRow>(store.DojoRewards, kDojoRewardTable, true);
     AddTable<EnumEntryRow>(store.EnumEntries, kEnumEntryTable, true);
     // One parameter table, read twice: each read keeps the parameters of its own kind.
     AddTable<ParameterRow>(store.TextParameters, kParameterTable, true);

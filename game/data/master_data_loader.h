@@ -44,6 +44,9 @@ public:
     static constexpr const char* kAssetBundleGroupTable = "AssetBundleGroups";
     static constexpr const char* kInboxMessageTable = "InboxMessages";
     static constexpr const char* kTipTable = "Tips";
+    static constexpr const char* kPowerBandTable = "PowerBands";
+    static constexpr const char* kDojoRankRewardTable = "DojoRankRewards";
+    static constexpr const char* kDojoRewardTable = "DojoRewards";
     static constexpr const char* kEnumEntryTable = "EnumEntries";
     static constexpr const char* kParameterTable = "Parameters";
     static constexpr const char* kSpecialEventTable = "SpecialEvents";

@@ -32,6 +32,9 @@
 #include "game/data/story_arc_definition.h"
 #include "game/data/story_node_definition.h"
 #include "game/data/tip_definition.h"
+#include "game/data/dojo_rank_reward_definition.h"
+#include "game/data/dojo_reward_definition.h"
+#include "game/data/power_band_definition.h"
 #include "platform/core/type_registry.h"
 
 void MasterDataRows::Register(platform::TypeRegistry& registry) {
@@ -370,6 +373,25 @@ void MasterDataRows::Register(platform::TypeRegistry& registry) {
         .field("id", &TipRow::id)
         .field("textA", &TipRow::textA)
         .field("text", &TipRow::text);
+    registry.add<PowerBandRow>("PowerBandRow")
+        .field("id", &PowerBandRow::id)
+        .field("grade", &PowerBandRow::grade)
+        .field("lower", &PowerBandRow::lower)
+        .field("upper", &PowerBandRow::upper)
+        .field("extra", &PowerBandRow::extra)
+        .field("rewardItemId", &PowerBandRow::rewardItemId);
+    registry.add<DojoRankRewardRow>("DojoRankRewardRow")
+        .field("id", &DojoRankRewardRow::id)
+        .field("min", &DojoRankRewardRow::min)
+        .field("max", &DojoRankRewardRow::max)
+        .field("order", &DojoRankRewardRow::order)
+        .field("rewardItemId", &DojoRankRewardRow::rewardItemId);
+    registry.add<DojoRewardRow>("DojoRewardRow")
+        .field("id", &DojoRewardRow::id)
+        .field("min", &DojoRewardRow::min)
+        .field("max", &DojoRewardRow::max)
+        .field("iconName", &DojoRewardRow::iconName)
+        .field("label", &DojoRewardRow::label);
 }
 
 void MasterDataRows::EnsureRegistered() {

@@ -42,6 +42,9 @@
 #include "game/data/story_arc_definition.h"
 #include "game/data/story_node_definition.h"
 #include "game/data/tip_definition.h"
+#include "game/data/dojo_rank_reward_definition.h"
+#include "game/data/dojo_reward_definition.h"
+#include "game/data/power_band_definition.h"
 
 class PlayerOptions;
 
@@ -93,6 +96,9 @@ public:
     MasterTable<std::int32_t, AchievementDefinition> Achievements;
     MasterTable<std::string, InboxMessageDefinition> InboxMessages;
     MasterTable<std::int32_t, TipDefinition> Tips;
+    MasterTable<std::int32_t, PowerBandDefinition> PowerBands;
+    MasterTable<std::int32_t, DojoRankRewardDefinition> DojoRankRewards;
+    MasterTable<std::int32_t, DojoRewardDefinition> DojoRewards;
     MasterTable<std::int32_t, EnumEntryDefinition> EnumEntries;
     MasterTable<std::string, FighterUnlockDefinition> FighterUnlocks;
     MasterTable<std::int32_t, CatalogRangeDefinition> CatalogRanges;

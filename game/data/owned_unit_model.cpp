@@ -389,3 +389,13 @@ std::string OwnedUnitModel::MasteryJson(const MasteryList& masteries) {
     // Names from the master data may hold any bytes: replace what is not UTF-8 rather than throw.
     return array.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
+
+void OwnedUnitModel::GetPowerBand(const int power, int& max, int& grade) {
+    for (const auto& entry : MasterDataStore::Instance().PowerBands) {
+        const auto& band = entry.second;
+        if (!band || !band->Contains(power)) continue;
+        max = band->Upper;
+        grade = band->Grade;
+        return;
+    }
+}

@@ -193,6 +193,9 @@ public:
     int GetPowerAtLevel(int level) const;
     int GetPower() { return GetPowerAtLevel(get_Level()); }
     static int GetTeamPower(const std::vector<std::shared_ptr<OwnedUnitModel>>& team);
+    // The first power band, in table order, with lower < power < upper writes its upper bound and its
+    // grade; without one both keep the caller's values.
+    static void GetPowerBand(int power, int& max, int& grade);
     // The first catalog range that holds the power strictly inside its bounds gives the two outputs;
     // without one they keep what they held.
     static void GetPowerTier(int power, int& upperBound, int& tier);

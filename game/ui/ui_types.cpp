@@ -52,6 +52,51 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_toolkit_types.h"
+#include "game/ui/fade_toggle_view.h"
+#include "game/ui/menu_scene_behaviour.h"
+#include "game/ui/reward_cell_view.h"
+#include "game/ui/reward_detail_panel.h"
+#include "game/ui/reward_list_panel.h"
+#include "game/ui/reward_popup_view.h"
+
+namespace {
+
+// The reward summary screen, its overlay and the overlay's panels.
+void RegisterRewardSummaryTypes(platform::TypeRegistry& registry) {
+    registry.add<RewardCellView>("RewardCellView")
+        .base<BaseBehaviour>()
+        .field("NameText", &RewardCellView::NameText)
+        .field("AmountText", &RewardCellView::AmountText)
+        .field("IconImage", &RewardCellView::IconImage)
+        .field("CardRoot", &RewardCellView::CardRoot)
+        .field("CardView", &RewardCellView::CardView);
+    registry.add<RewardDetailPanel>("RewardDetailPanel")
+        .base<BaseBehaviour>()
+        .field("CounterText", &RewardDetailPanel::CounterText)
+        .field("LabelText", &RewardDetailPanel::LabelText)
+        .field("HighlightPart", &RewardDetailPanel::HighlightPart)
+        .field("TextRoot", &RewardDetailPanel::TextRoot)
+        .field("Details", &RewardDetailPanel::Details);
+    registry.add<RewardListPanel>("RewardListPanel")
+        .base<BaseBehaviour>()
+        .field("Container", &RewardListPanel::Container)
+        .field("EntryPrefab", &RewardListPanel::EntryPrefab);
+    registry.add<FadeToggleView>("FadeToggleView")
+        .base<TrackedView>()
+        .field("mainObject", &FadeToggleView::mainObject)
+        .field("secondObject", &FadeToggleView::secondObject)
+        .field("canvasGroup", &FadeToggleView::canvasGroup)
+        .field("fadeDuration", &FadeToggleView::fadeDuration)
+        .field("thirdObject", &FadeToggleView::thirdObject)
+        .field("messagePanel", &FadeToggleView::messagePanel)
+        .field("firstPrefab", &FadeToggleView::firstPrefab)
+        .field("secondPrefab", &FadeToggleView::secondPrefab)
+        .field("ListPanel", &FadeToggleView::ListPanel)
+        .field("DetailPanel", &FadeToggleView::DetailPanel);
+    registry.add<MenuSceneBehaviour>("MenuSceneBehaviour").base<ViewController>();
+}
+
+}  // namespace
 
 void RegisterUiTypes(platform::TypeRegistry& registry) {
     ServiceContext::SetViewControllerLookup([]() -> ITabbedScreen* {
@@ -69,6 +114,7 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
         .base<ButtonView>()
         .field("CompletedToggle", &ToggleBinderButton::CompletedToggle)
         .field("LockedToggle", &ToggleBinderButton::LockedToggle);
+    RegisterRewardSummaryTypes(registry);
     registry.add<RequestIndicator>("RequestIndicator")
         .base<BaseBehaviour>()
         .field("Label", &RequestIndicator::Label)

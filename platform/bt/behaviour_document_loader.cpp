@@ -8,13 +8,14 @@
 #include "platform/core/document_loader.h"
 #include "platform/core/resources.h"
 #include "platform/core/text_asset.h"
+#include "platform/bt/flow_graph.h"
 
 namespace platform::bt {
 namespace {
 
 std::map<std::string, BehaviourDocumentLoader::KindReader, std::less<>>& Kinds() {
     static std::map<std::string, BehaviourDocumentLoader::KindReader, std::less<>> kinds{
-        {BehaviourTree::kKind, &BehaviourTree::Read}};
+        {BehaviourTree::kKind, &BehaviourTree::Read}, {FlowGraph::kKind, &FlowGraph::Read}};
     return kinds;
 }
 

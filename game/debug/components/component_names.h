@@ -5,7 +5,6 @@ namespace component_names {
 
 inline constexpr const char* kDuplicateKey = "KeyedEntryAsset: the key \"{0}\" is there twice";
 inline constexpr const char* kNoTimedEffect = "ParentTimedEffectTrigger: no timed effect above this object";
-inline constexpr const char* kFadeToggleSeenKey = "FadeToggleView.Seen";
 inline constexpr const char* kEmptyCategory = "CategoryTextTable: category {0} has no texts";
 // The snapping page view that hides the scene object left of its first page, that object, and its logs.
 inline constexpr const char* kSnapPageViewName = "StagePageScroll";

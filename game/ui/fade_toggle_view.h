@@ -9,6 +9,8 @@
 #include "game/framework/prefs_value.h"
 #include "game/ui/bound_view.h"
 #include "game/ui/message_panel.h"
+#include "game/ui/reward_detail_panel.h"
+#include "game/ui/reward_list_panel.h"
 #include "platform/core/component.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
@@ -16,6 +18,8 @@
 
 class FadeToggleView : public BoundView {
 public:
+    static constexpr const char* kSeenKey = "FadeToggleView.Seen";
+
     platform::Ref<platform::GameObject> mainObject;
     platform::Ref<platform::Component> secondObject;
     platform::Ref<platform::CanvasGroup> canvasGroup;
@@ -24,6 +28,9 @@ public:
     platform::Ref<MessagePanel> messagePanel;
     platform::Ref<platform::GameObject> firstPrefab;
     platform::Ref<platform::GameObject> secondPrefab;
+    // The reward summary screen's panels: everything revealed, and the item just revealed.
+    platform::Ref<RewardListPanel> ListPanel;
+    platform::Ref<RewardDetailPanel> DetailPanel;
 
     // Also creates the seen flag.
     void Bind(std::shared_ptr<ScreenModel> model) override;
@@ -32,6 +39,10 @@ public:
     void HideExtra();
     void ShowWithSkip();
     void ShowMessage(const std::string& text);
+    // The overlay root, without the detail counter; the second part (the continue button) shown once
+    // the view was seen before.
+    void ShowItemsStage();
+    void HideDetail();
     const std::optional<PrefsValue<bool>>& seenFlag() const { return seenFlag_; }
 
 private:

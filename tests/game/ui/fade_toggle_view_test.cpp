@@ -1,4 +1,4 @@
-#include "game/debug/components/fade_toggle_view.h"
+#include "game/ui/fade_toggle_view.h"
 
 #include <gtest/gtest.h>
 

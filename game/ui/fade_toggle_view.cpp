@@ -1,11 +1,11 @@
-#include "game/debug/components/fade_toggle_view.h"
+#include "game/ui/fade_toggle_view.h"
 
-#include "game/debug/components/component_names.h"
 #include "game/framework/game_object_util.h"
+#include "platform/ui/text.h"
 #include "platform/tween/tween.h"
 
 void FadeToggleView::Bind(std::shared_ptr<ScreenModel> model) {
-    seenFlag_.emplace(component_names::kFadeToggleSeenKey, false);
+    seenFlag_.emplace(kSeenKey, false);
     BoundView::Bind(std::move(model));
 }
 
@@ -19,6 +19,8 @@ void FadeToggleView::HideAll() {
     if (mainObject) GameObjectUtil::SetActiveIfChanged(*mainObject, false);
     if (secondObject) secondObject->gameObject().SetActive(false);
     if (thirdObject) GameObjectUtil::SetActiveIfChanged(thirdObject->gameObject(), false);
+    if (ListPanel) GameObjectUtil::SetActiveIfChanged(ListPanel->gameObject(), false);
+    HideDetail();
     HideExtra();
 }
 
@@ -43,4 +45,18 @@ void FadeToggleView::ShowMessage(const std::string& text) {
         messagePanel->gameObject().SetActive(true);
         messagePanel->ShowText(text);
     }
+    if (DetailPanel) {
+        DetailPanel->gameObject().SetActive(true);
+        DetailPanel->ShowText(text);
+    }
+}
+
+void FadeToggleView::ShowItemsStage() {
+    if (mainObject) mainObject->SetActive(true);
+    if (DetailPanel && DetailPanel->CounterText) DetailPanel->CounterText->gameObject().SetActive(false);
+    if (secondObject) secondObject->gameObject().SetActive(seenFlag_ && seenFlag_->get_Value());
+}
+
+void FadeToggleView::HideDetail() {
+    if (DetailPanel) GameObjectUtil::SetActiveIfChanged(DetailPanel->gameObject(), false);
 }

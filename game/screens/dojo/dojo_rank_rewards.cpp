@@ -1,0 +1,36 @@
+#include "game/screens/dojo/dojo_rank_rewards.h"
+
+#include <algorithm>
+
+#include "game/data/dojo_rank_reward_definition.h"
+#include "game/data/master_data_store.h"
+
+namespace dojo_rank_rewards {
+
+namespace {
+
+void SortByOrder(std::vector<std::shared_ptr<DojoRankRewardDefinition>>& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<DojoRankRewardDefinition>> Matching(const std::int64_t value) {
+    std::vector<std::shared_ptr<DojoRankRewardDefinition>> rows;
+    for (const auto& entry : MasterDataStore::Instance().DojoRankRewards) {
+        if (entry.second && entry.second->Contains(value)) rows.push_back(entry.second);
+    }
+    SortByOrder(rows);
+    return rows;
+}
+
+std::vector<std::shared_ptr<DojoRankRewardDefinition>> Ranked() {
+    std::vector<std::shared_ptr<DojoRankRewardDefinition>> rows;
+    for (const auto& entry : MasterDataStore::Instance().DojoRankRewards) {
+        if (entry.second) rows.push_back(entry.second);
+    }
+    SortByOrder(rows);
+    return rows;
+}
+
+}  // namespace dojo_rank_rewards
