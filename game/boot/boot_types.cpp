@@ -20,9 +20,11 @@
 #include "game/screens/inventory/inventory_types.h"
 #include "game/screens/live_events/live_event_types.h"
 #include "game/battle_fx/effects/battle_effect_types.h"
+#include "game/screens/masteries/mastery_screen_types.h"
 #include "game/screens/match/match_types.h"
 #include "game/screens/menu/menu_page_types.h"
 #include "game/screens/tutorial/tutorial_task_types.h"
+#include "game/screens/profile/profile_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/type_registry.h"
@@ -44,6 +46,8 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterCollectionStoryTypes(registry);
     RegisterMenuPageTypes(registry);
     RegisterTutorialTaskTypes(registry);
+    RegisterMasteryScreenTypes(registry);
+    RegisterProfileScreenTypes(registry);
     RegisterCardScreenTypes(registry);
     AppStartController::RegisterType(registry);
     BootProgress::RegisterType(registry);

@@ -11,6 +11,7 @@
 #include "game/data/api_error.h"
 #include "game/framework/life_guard.h"
 #include "game/framework/observable_dictionary.h"
+#include "platform/backend/title_contract.h"
 
 class Wallet {
 public:
@@ -19,7 +20,8 @@ public:
     // The seven currency codes of the catalog.
     static constexpr const char* kCode1 = "GM";  // gems: chest speed-ups and slots
     static constexpr const char* kCode2 = "GD";  // gold
-    static constexpr const char* kCode3 = "EN";  // energy
+    // coins: card crafts and item-use gains; the backend's own code, which it charges a craft in
+    static constexpr const char* kCode3 = platform::backend::title_contract::currency::kSecondaryCode;
     static constexpr const char* kCode4 = "TK";  // tokens
     static constexpr const char* kCode5 = "DJ";  // dojo coins
     static constexpr const char* kCode6 = "EV";  // event coins

@@ -9,6 +9,7 @@
 
 #include "game/data/api_error.h"
 #include "game/framework/life_guard.h"
+#include "game/data/wallet.h"
 #include "game/framework/service_locator.h"
 
 class CloudScriptCaller;
@@ -20,7 +21,7 @@ public:
     static constexpr const char* kUseFunction = "useInventoryItem";
     static constexpr const char* kArgumentKey = "argument";
     static constexpr const char* kInstanceKey = "itemInstanceId";
-    static constexpr const char* kReportCurrency = "EN";
+    static constexpr const char* kReportCurrency = Wallet::kCode3;
     // Only items of this type are used.
     static constexpr std::int32_t kUsableType = 1;
 

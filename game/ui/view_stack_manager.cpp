@@ -167,6 +167,9 @@ void ViewStackManager::Show(std::string_view name, bool hideOthers, ObjectCallba
     const std::string key(name);
     pendingLoads_[key].push_back(std::move(show));
     ObjectCallback completion = [this, key](platform::GameObject* panel) {
+        // A panel outside the boot's preload list: its buttons are bound as the preloaded panels' are,
+        // so that its openers act.
+        if (panel) BindButtonClicks(*panel, true);
         const auto node = pendingLoads_.extract(key);
         if (node.empty()) return;
         for (const ObjectCallback& waiter : node.mapped()) waiter(panel);

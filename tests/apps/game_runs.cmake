@@ -20,6 +20,10 @@
 #   console       at home, key 96 shows the console, its Clear button pressed by caption empties it and
 #                 key 96 hides it again
 #   collection    at home, the fighters button opens the collection view; back on its list returns home
+#   masteries     at home, the masteries entry opens the mastery page of the player's fighter; a tier-0
+#                 row tap, an option's buy button and the confirmation buy it on the local backend, and
+#                 the profile entry shows the player's name and level; a second start shows the bought
+#                 mastery still held
 #   killed        while a run waits at home, a second start on its folder, --fresh, is refused with
 #                 status 2 and removes nothing of it; the run killed by SIGKILL, the next start is the
 #                 same player
@@ -268,6 +272,25 @@ elseif(CASE STREQUAL "collection")
   expect_in_order("${collection_log}" "home" "script\t[0-9]+: tap CollectionButton"
     "script\t[0-9]+: wait-for CollectionView/List 20" "script\t[0-9]+: back" "script\t[0-9]+: wait-for Home 20"
     "script\t[0-9]+: quit")
+elseif(CASE STREQUAL "masteries")
+  set(page "FighterMasteries/MasteryPage")
+  write_script(buy.script "${home_wait}" "tap MasteriesButton" "wait-for ${page}/Tree/Row0 60"
+    "tap ${page}/Tree/Row0" "wait 1" "tap ${page}/TierPanel/Options/Content/MasteryOption21/BuyButton"
+    "wait-for YesButton 10" "tap YesButton" "wait 2" "tap FighterMasteries/BackButton" "wait-for Home 30"
+    "tap ProfileButton" "wait-for Profile 30" "wait 1" "tap Profile/BackButton" "wait-for Home 30" "quit")
+  run_game(buy --quiet --script ${WORK}/buy.script)
+  expect_status(buy 0)
+  expect_in_order("${buy_log}" "home\t" "panel\tFighterMasteries" "masteries\tkaito: none. 3 skill points"
+    "dialog\tMastery: Spend one skill point on Mastery 11\\?" "script\t[0-9]+: tap YesButton"
+    "masteries\tkaito: 21 rank 1. 2 skill points" "panel\tHome" "panel\tProfile" "profile\tname \"Aki\", Level [0-9]+"
+    "quit\t")
+  if(buy_log MATCHES "\terror\t|\tdialog\tError")
+    message(FATAL_ERROR "the purchase ended in an error\n${buy_log}")
+  endif()
+  write_script(look.script "${home_wait}" "tap MasteriesButton" "wait-for ${page}/Tree/Row0 60" "quit")
+  run_game(look --quiet --script ${WORK}/look.script)
+  expect_status(look 0)
+  expect_in_order("${look_log}" "panel\tFighterMasteries" "masteries\tkaito: 21 rank 1. 2 skill points")
 elseif(CASE STREQUAL "killed")
   write_script(idle.script "${home_wait}" "wait 3000")
   write_script(home.script "${home_wait}" "quit")

@@ -54,6 +54,13 @@
 #include "game/framework/save_data_store.h"
 #include "game/framework/service_locator.h"
 #include "game/framework/transform_util.h"
+#include "game/data/fighter_definition.h"
+#include "game/data/mastery_definition.h"
+#include "game/data/owned_mastery.h"
+#include "game/debug/widgets/profile_screen_view.h"
+#include "game/screens/masteries/mastery_page_panel.h"
+#include "game/screens/masteries/unit_detail_screen.h"
+#include "game/screens/profile/profile_screen.h"
 #include "game/screens/results/results_screen_controller.h"
 #include "game/services/scene_transition_service.h"
 #include "game/ui/notice_popup.h"
@@ -78,6 +85,8 @@
 #include "platform/core/type_registry.h"
 #include "platform/input/input.h"
 #include "platform/ui/immediate_gui.h"
+#include "platform/ui/input_field.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_driver.h"
 #include "platform/ui/ui_rasterizer.h"
 
@@ -362,6 +371,44 @@ private:
             LogLiveEvent();
         }
         liveEventShown_ = shown;
+        WatchMasteries();
+        WatchProfile();
+    }
+
+    // The mastery page's fighter with its masteries and skill points: logged when the page shows it
+    // and on every change while it shows.
+    void WatchMasteries() {
+        std::string line;
+        for (const platform::Ref<MasteryPagePanel>& panel : platform::Object::FindObjectsOfType<MasteryPagePanel>()) {
+            const platform::Ref<UnitDetailScreen>& page = panel->get_Page();
+            if (!page || !page->gameObject().activeInHierarchy() || !page->get_Fighter()) continue;
+            const OwnedUnitModel& fighter = *page->get_Fighter();
+            std::string held;
+            for (const auto& mastery : fighter.HeldMasteries()) {
+                if (!mastery || !mastery->get_Definition()) continue;
+                held += (held.empty() ? "" : ", ") + std::to_string(mastery->get_Definition()->Id) + " rank " +
+                        std::to_string(mastery->get_Count());
+            }
+            line = (fighter.get_Definition() ? fighter.get_Definition()->Key : std::string("?")) + ": " +
+                   (held.empty() ? std::string("none") : held) + "; " + std::to_string(fighter.get_SkillPoints()) +
+                   " skill points";
+        }
+        if (!line.empty() && line != masteriesLine_) log_.Add("masteries", line);
+        masteriesLine_ = line;
+    }
+
+    // The profile page's name and level texts, logged as they first show and when they change.
+    void WatchProfile() {
+        std::string line;
+        for (const platform::Ref<ProfileScreen>& screen : platform::Object::FindObjectsOfType<ProfileScreen>()) {
+            const platform::Ref<ProfileScreenView>& view = screen->get_View();
+            if (!view || !screen->gameObject().activeInHierarchy()) continue;
+            const auto text = [](const auto& field) { return field ? field->text() : std::string(); };
+            line = "name \"" + text(view->NameField) + "\", " + text(view->LevelText) + ", " +
+                   text(view->ExperienceText) + ", " + text(view->UpcomingLevelText);
+        }
+        if (!line.empty() && line != profileLine_) log_.Add("profile", line);
+        profileLine_ = line;
     }
 
     // The scene the run starts in: the start-up scene, or the one --scene names.
@@ -637,6 +684,8 @@ private:
     std::size_t consoleCount_ = 0;
     platform::Ref<platform::GameObject> liveEventPage_;
     bool liveEventShown_ = false;
+    std::string masteriesLine_;
+    std::string profileLine_;
     bool consentAnswered_ = false;
     bool signalsSent_ = false;
     bool fatalShown_ = false;

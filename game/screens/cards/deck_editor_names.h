@@ -2,6 +2,8 @@
 // The fixed texts of the card deck editor, its card lists, the card detail and the card actions:
 // dialog texts, formats, the two game-parameter keys, analytics labels and the currency code.
 
+#include "game/data/wallet.h"
+
 struct DeckEditorNames {
     // Game parameter: how many decks one fighter may have (the deck size is CardDeck's).
     static constexpr const char* kMaxDecksParameter = "MaxDecksPerFighter";
@@ -44,7 +46,7 @@ struct DeckEditorNames {
     static constexpr const char* kNoCardServiceMessage = "CardActions: no card service is registered";
     static constexpr const char* kCraftSource = "craft";
     static constexpr const char* kCraftContext = "card_craft";
-    static constexpr const char* kCraftCurrency = "EN";
+    static constexpr const char* kCraftCurrency = Wallet::kCode3;
 
     // The character viewer's anchor.
     static constexpr const char* kSpawnedLog = "BattleEntryRecord: the viewer anchor is in place";

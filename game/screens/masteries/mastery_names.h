@@ -6,8 +6,9 @@ namespace MasteryNames {
 inline constexpr int kHighestBuyableTier = 11;
 
 inline constexpr const char* kNotHeldRank = "-";
-inline constexpr const char* kOptionItemFormat = "MasteryOption {0}";
-inline constexpr const char* kPlacedNodeFormat = "TierNode {0}";
+// Item names without spaces, so that a script line can tap them by path.
+inline constexpr const char* kOptionItemFormat = "MasteryOption{0}";
+inline constexpr const char* kPlacedNodeFormat = "TierNode{0}";
 inline constexpr const char* kKindCountFormat = "x{0}";
 inline constexpr const char* kSummarySuffix = "%";
 inline constexpr const char* kFilteredListPanel = "FilteredListPanel";
@@ -30,6 +31,8 @@ inline constexpr const char* kPurchaseFailed = "UnitDetailScreen: the mastery pu
 inline constexpr const char* kShowTierFailed = "MasteryTierPanel: the tier could not be shown: {0}";
 inline constexpr const char* kNoTierRow = "MasteryTreeView: the mastery {0} of depth {1} has no tier row";
 inline constexpr const char* kNoSlot = "MasteryTierPanel: the node view {0} has no slot";
+inline constexpr const char* kNoFighterToShow = "MasteryPagePanel: the player has no fighter to show";
+inline constexpr const char* kFighterLoadFailed = "MasteryPagePanel: the fighter could not be loaded: {0}";
 inline constexpr const char* kSpentContext = "mastery_switch";
 
 inline constexpr const char* kTierRowCue = "ui_mastery_tier";

@@ -1,6 +1,7 @@
 #include "game/screens/masteries/mastery_screen_types.h"
 
 #include "game/screens/masteries/mastery_option_list_view.h"
+#include "game/screens/masteries/mastery_page_panel.h"
 #include "game/screens/masteries/mastery_panels.h"
 #include "game/screens/masteries/mastery_tree_view.h"
 #include "game/screens/masteries/unit_detail_screen.h"
@@ -121,4 +122,5 @@ void RegisterMasteryScreenTypes(platform::TypeRegistry& registry) {
         .field("SkillPointText", &UnitDetailScreen::SkillPointText)
         .field("TabIndex", &UnitDetailScreen::TabIndex)
         .field("PageAnimation", &UnitDetailScreen::PageAnimation);
+    registry.add<MasteryPagePanel>("MasteryPagePanel").base<ViewController>();
 }

@@ -12,6 +12,7 @@
 #include "game/backend/reward_summary.h"
 #include "game/backend/services/card_service.h"
 #include "game/backend/transport/web_request_client.h"
+#include "game/data/wallet.h"
 #include "game/framework/message_hub.h"
 #include "game/ui/system_dialog.h"
 #include "loopback_http_server.h"
@@ -267,6 +268,30 @@ TEST_F(ApiMiscTest, ACraftedCardIsPaidForAndJoinsTheFightersCards) {
     ASSERT_EQ(done, 1);
     ASSERT_EQ(fighter->get_CardPool().size(), 1u);
     EXPECT_EQ(fighter->get_CardPool()[0]->get_Definition()->Id, 11);
+}
+
+// The wallet's crafting balance, which the card detail checks a craft against, is the currency the
+// backend charges the craft in: a balance of exactly the cost (50) reads as 50 and the craft empties it.
+TEST_F(ApiMiscTest, TheCraftingBalanceIsTheCurrencyACraftIsChargedIn) {
+    const std::shared_ptr<OwnedUnitModel> fighter = FighterOf("fighter_kaito");
+    ASSERT_TRUE(fighter);
+    backend->Database().setBalance(backend->PlayerId(), "SC", 50);
+    Wallet wallet;
+    wallet.Refresh(Done(), [this](const std::string& error) { errors.push_back(error); });
+    Await();
+    ASSERT_EQ(done, 1);
+    EXPECT_EQ(wallet.get_Balance3(), 50);
+
+    done = 0;
+    api->CraftCard(fighter->get_InstanceId(), "card.jab", Done(), Error());
+    Await();
+    ASSERT_EQ(done, 1);
+    done = 0;
+    wallet.Refresh(Done(), [this](const std::string& error) { errors.push_back(error); });
+    Await();
+    ASSERT_EQ(done, 1);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(wallet.get_Balance3(), 0);
 }
 
 TEST_F(ApiMiscTest, ARemovedCardLeavesTheFightersInventory) {

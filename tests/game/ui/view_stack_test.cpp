@@ -313,6 +313,32 @@ TEST_F(ViewStackTest, BoundButtonsReportClicksUntilThePanelGoes) {
     MessageHub::RemoveListener<std::string>(UiNames::kButtonClicked, record);
 }
 
+// A panel that its first Show loads is bound as a preloaded one: a click reports and runs its opener.
+TEST_F(ViewStackTest, APanelLoadedByItsFirstShowHasItsButtonsBound) {
+    writePanel("A");
+    writePanel("B");
+    Ref<ViewStackManager> stack = makeStack();
+    stack->Show("A", true, nullptr);
+    tick(2);
+    GameObject* panel = stack->FindPanel("A");
+    ASSERT_NE(panel, nullptr);
+    Ref<platform::Button> button = panel->GetComponentInChildren<platform::Button>();
+    Ref<ViewOpener> opener = button->gameObject().AddComponent<ViewOpener>();
+    opener->ViewName = "B";
+    opener->HideOthers = true;
+    std::vector<std::string> clicks;
+    const MessageCallback<std::string> record = [&](const std::string& name) { clicks.push_back(name); };
+    MessageHub::AddListener<std::string>(UiNames::kButtonClicked, record);
+    EXPECT_TRUE(button->Click());
+    tick(2);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"AButton"}));
+    EXPECT_TRUE(stack->IsShown("B"));
+    EXPECT_FALSE(stack->IsShown("A"));
+    stack->InitializePanels();  // bound once only
+    EXPECT_EQ(button->listenerCount(), 1u);
+    MessageHub::RemoveListener<std::string>(UiNames::kButtonClicked, record);
+}
+
 TEST_F(ViewStackTest, OpenersActOnPanelsByName) {
     writePanel("A");
     Ref<ViewStackManager> stack = makeStack();

@@ -174,7 +174,7 @@ protected:
     }
     static std::string RowPath(int tier) { return "UI/MasteryPage/Tree/Row" + std::to_string(tier); }
     static std::string OptionPath(int id, const char* button) {
-        return "UI/MasteryPage/TierPanel/Options/Content/MasteryOption " + std::to_string(id) + "/" + button;
+        return "UI/MasteryPage/TierPanel/Options/Content/MasteryOption" + std::to_string(id) + "/" + button;
     }
 
     std::shared_ptr<NoBalances> balances = std::make_shared<NoBalances>();

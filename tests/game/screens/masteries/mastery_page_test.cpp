@@ -30,7 +30,7 @@ TEST_F(MasteryPageTest, ATierRowTapOpensItsPanelWithTheGroupsOptions) {
     EXPECT_TRUE(page->Tree->gameObject().activeSelf());
     // Placing the next tier sends the last one's node views back to the tree's container.
     ASSERT_EQ(driver.Tap(RowPath(1)).ToString(), "done");
-    EXPECT_EQ(page->TierPanel->Slots[0]->transform().GetChild(0).gameObject().name(), "TierNode 0");
+    EXPECT_EQ(page->TierPanel->Slots[0]->transform().GetChild(0).gameObject().name(), "TierNode0");
     EXPECT_EQ(page->TierPanel->Slots[1]->transform().childCount(), 1);
     EXPECT_EQ(page->Tree->ItemContainer->transform().childCount(), static_cast<int>(page->Tree->Nodes().size()) - 2);
 }
