@@ -103,7 +103,10 @@ TEST_F(WebRequestRunnerTest, TheRoutineEndsInTheFrameItSeesTheCompletion) {
     LoopbackHttpServer server([](const Request&) { return Answer(200, "ok"); });
     WebRequestRunner runner;
     auto request = runner.CreateRequest(server.url("/"));
-    EXPECT_GE(RunToEnd(runner.ResponseRoutine(request)), 1);
+    // The transfer runs on its own thread, so its answer may already be in at the first poll: the
+    // routine then ends before any frame, and no frame count is promised.
+    RunToEnd(runner.ResponseRoutine(request));
+    EXPECT_TRUE(runner.get_State()->IsCompleted());
     EXPECT_FALSE(runner.get_State()->Error);
     EXPECT_EQ(request->Method(), WebRequestRunner::kMethod);
 }
