@@ -67,7 +67,9 @@ void Engine::destroyInstance() {
 Engine::Engine() {
     // The system's random device, unless the host fixed the seeds; without a device the start-up
     // seed stays in force.
-    engineRandom.seed(CpuRandomSeed::draw());
+    const int32_t seed = CpuRandomSeed::draw();
+    engineRandom.seed(seed);
+    recordRandom.seed(seed);
     kvAnimation::initialize();
     kvAnimation::createHeap(kAnimationHeapSize, nullptr);
     vesk::ResourceManager::createInstance();

@@ -70,6 +70,12 @@ bool knownSkill(const PlayerSetupLayout::SkillRecord& skill) {
     return knownCategory && skill.cost >= 1 && skill.cost <= PlayerBattleInfo::kMaxSkillCost;
 }
 
+// The record's seed. engineRandom still steps once, so what shows draws the values it always drew.
+int32_t drawRecordSeed() {
+    engineRandom.next();
+    return recordRandom.next();
+}
+
 }  // namespace
 
 std::optional<PlayerSetupRecord> PlayerSetupRecord::fromPayload(const void* data, size_t size) {
@@ -80,7 +86,7 @@ std::optional<PlayerSetupRecord> PlayerSetupRecord::fromPayload(const void* data
 }
 
 PlayerBattleInfo::PlayerBattleInfo()
-    : randomSeed(engineRandom.next()),
+    : randomSeed(drawRecordSeed()),
       queryInterface_(std::make_unique<PlayerInterfaceImpl>(this, &characterResources)) {}
 
 PlayerBattleInfo::~PlayerBattleInfo() = default;

@@ -102,7 +102,7 @@ public:
         int32_t cpuActionSet = 0;
     };
 
-    // Initial values; the random seed is drawn from engineRandom.
+    // Initial values; the random seed is drawn from recordRandom.
     PlayerBattleInfo();
     ~PlayerBattleInfo();
     // Fighters and the query interface keep pointers into the record: it is never copied.

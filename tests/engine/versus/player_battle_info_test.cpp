@@ -11,6 +11,9 @@
 
 #include "base/sys/random_generator.h"
 #include "base/sys/random_instances.h"
+#include "battle/engine.h"
+#include "presentation/face_controller.h"
+#include "versus/cpu_random_seed.h"
 #include "tools/datatool/player_record_builder.h"
 
 namespace {
@@ -64,8 +67,8 @@ PlayerSetupBuilder fullSetup() {
     return builder;
 }
 
-TEST(PlayerBattleInfo, StartsWithTheInitialValuesAndASeedDrawnFromTheEngine) {
-    engineRandom.seed(777);
+TEST(PlayerBattleInfo, StartsWithTheInitialValuesAndASeedDrawnFromTheRecordSequence) {
+    recordRandom.seed(777);
     RandomGenerator expected(777);
     const PlayerBattleInfo info;
     EXPECT_EQ(info.randomSeed, expected.next());
@@ -84,6 +87,33 @@ TEST(PlayerBattleInfo, StartsWithTheInitialValuesAndASeedDrawnFromTheEngine) {
         EXPECT_EQ(skill.cost, 100);
     }
     EXPECT_EQ(PlayerBattleInfo().randomSeed, expected.next()) << "each record takes the next draw";
+}
+
+// A fighter preview shows before the fight for as long as its loads take, and every face it shows
+// draws its blinks from the engine's generator: the fight's record seeds must not move with it.
+TEST(PlayerBattleInfo, TheRecordSeedsOfAFixedSeedDoNotDependOnTheFacesShownBefore) {
+    struct Seeds {
+        int32_t first;
+        int32_t second;
+    };
+    const auto seedsAfter = [](int faces) {
+        CpuRandomSeed::setFixedSeed(56);
+        BattleCore::Engine::createInstance();
+        for (int i = 0; i < faces; ++i) FaceController face({}, 0);
+        const PlayerBattleInfo first;
+        const PlayerBattleInfo second;
+        const Seeds seeds{first.randomSeed, second.randomSeed};
+        BattleCore::Engine::destroyInstance();
+        CpuRandomSeed::setSource({});
+        return seeds;
+    };
+    const Seeds quiet = seedsAfter(0);
+    EXPECT_NE(quiet.first, quiet.second);
+    for (const int faces : {1, 2, 7}) {
+        const Seeds seeds = seedsAfter(faces);
+        EXPECT_EQ(seeds.first, quiet.first) << faces << " faces";
+        EXPECT_EQ(seeds.second, quiet.second) << faces << " faces";
+    }
 }
 
 TEST(PlayerBattleInfoSetup, TakesEveryFieldOfTheSetupRecord) {
