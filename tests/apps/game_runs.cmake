@@ -371,15 +371,21 @@ elseif(CASE STREQUAL "restart")
   expect_in_order("${developed_log}" "boot-step\t1 " "home\t" "script\t[0-9]+: gui Story progress"
     "script\t[0-9]+: tap StoryProgressEditor/Arcs/Row" "script\t[0-9]+: gui Restart" "scene\tunloaded Battle"
     "boot-step\t1 " "boot-step\t27 " "boot-finished\thome" "quit\t")
-  write_script(released.script "${home_wait}" "tap SettingsButton" "wait-for Settings 10" "tap DebugButton"
-    "wait 1" "tap-if DebugPage/BackButton" "gui Restart" "wait 2" "quit")
-  run_game(released --script ${WORK}/released.script)
-  expect_status(released 0)
-  expect_in_order("${released_log}" "home\t" "script\tDebugPage/BackButton is not shown, not tapped"
-    "script\t[0-9]+: gui Restart" "quit\t")
-  string(REGEX MATCH "gui Restart.*" after_restart "${released_log}")
-  if(after_restart MATCHES "\tboot-step\t")
-    message(FATAL_ERROR "a released game restarted\n${released_log}")
+  # A tree built without NDEBUG (the sanitizer tree) makes a development build by default: there the
+  # released run is not one, and the release trees check it.
+  if(DEVELOPMENT_DEFAULT)
+    message(STATUS "this tree's game is a development build by default: the released run is left to release trees")
+  else()
+    write_script(released.script "${home_wait}" "tap SettingsButton" "wait-for Settings 10" "tap DebugButton"
+      "wait 1" "tap-if DebugPage/BackButton" "gui Restart" "wait 2" "quit")
+    run_game(released --script ${WORK}/released.script)
+    expect_status(released 0)
+    expect_in_order("${released_log}" "home\t" "script\tDebugPage/BackButton is not shown, not tapped"
+      "script\t[0-9]+: gui Restart" "quit\t")
+    string(REGEX MATCH "gui Restart.*" after_restart "${released_log}")
+    if(after_restart MATCHES "\tboot-step\t")
+      message(FATAL_ERROR "a released game restarted\n${released_log}")
+    endif()
   endif()
 else()
   message(FATAL_ERROR "no case ${CASE}")
