@@ -59,7 +59,8 @@ void GraphOwner::Enter(const FlowState& state) {
     const std::shared_ptr<const FlowGraph> keep = flow_;
     for (const std::string& operation : state.enter) {
         if (current_ != &state || !target_) return;
-        const TypeInfo* type = TypeRegistry::instance().find(std::type_index(typeid(*target_)));
+        const auto& object = *target_;
+        const TypeInfo* type = TypeRegistry::instance().find(std::type_index(typeid(object)));
         const MethodInfo* method = type ? type->findMethod(operation) : nullptr;
         if (!method || !method->invoke(target_.get(), std::any())) {
             Debug::LogWarning("GraphOwner: no operation '" + operation + "' on the flow graph's target");
@@ -74,7 +75,8 @@ bool GraphOwner::Triggered(std::size_t transition) {
         const auto task = active_.find(transition);
         return task != active_.end() && task->second->Check();
     }
-    const TypeInfo* type = TypeRegistry::instance().find(std::type_index(typeid(*target_)));
+    const auto& object = *target_;
+    const TypeInfo* type = TypeRegistry::instance().find(std::type_index(typeid(object)));
     const FieldInfo* field = type ? type->findField(next.property) : nullptr;
     if (!field || !field->get) return false;
     const std::any value = field->get(target_.get());
