@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "game/data/dojo_reward_definition.h"
 #include "game/data/master_data_store.h"
@@ -23,10 +24,12 @@ constexpr std::array<DamageTier, 4> kDamageTiers = {{{4901, 10.0f}, {4900, 8.0f}
 }  // namespace
 
 float DojoRewardPreview::GetDamageTier(const std::int64_t damage, const int fights) {
-    std::int64_t perFight = 0;
-    if (fights != 0) perFight = static_cast<std::int64_t>(std::ceil(static_cast<double>(damage) / fights));
+    // Compared as a double: the stats come from the server, and a quotient past the int64 range must
+    // not be cast back.
+    double perFight = 0.0;
+    if (fights != 0) perFight = std::ceil(static_cast<double>(damage) / fights);
     for (const DamageTier& step : kDamageTiers) {
-        if (perFight >= step.from) return step.tier;
+        if (perFight >= static_cast<double>(step.from)) return step.tier;
     }
     return kBaseTier;
 }
@@ -36,7 +39,12 @@ std::int64_t DojoRewardPreview::ComputeReward(const int fights, const int wins, 
     const double tier = GetDamageTier(damage, fights);
     const double h = std::max(1.0, static_cast<double>(wins) * kWinWeight + tier);
     const auto m = static_cast<std::int64_t>(std::ceil(static_cast<double>(teamPower) * h / kPowerDivisor));
-    return m * (static_cast<std::int64_t>(wins) + 1);
+    const std::int64_t times = static_cast<std::int64_t>(wins) + 1;
+    std::int64_t reward = 0;
+    if (__builtin_mul_overflow(m, times, &reward))
+        return (m < 0) == (times < 0) ? std::numeric_limits<std::int64_t>::max()
+                                      : std::numeric_limits<std::int64_t>::min();
+    return reward;
 }
 
 std::shared_ptr<DojoRewardDefinition> DojoRewardPreview::FindRewardBand(const std::int64_t reward) {

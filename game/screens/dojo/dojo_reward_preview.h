@@ -24,7 +24,8 @@ public:
     void Hide();
 
     static float GetDamageTier(std::int64_t damage, int fights);
-    // The amount Show computes: ceil(teamPower * max(1, wins * 0.02 + tier) / 25) * (wins + 1).
+    // The amount Show computes: ceil(teamPower * max(1, wins * 0.02 + tier) / 25) * (wins + 1), held at
+    // the int64 bounds when it lies past them.
     static std::int64_t ComputeReward(int fights, int wins, std::int64_t damage, int teamPower);
     // The first reward band, in table order, holding the amount; null for none.
     static std::shared_ptr<DojoRewardDefinition> FindRewardBand(std::int64_t reward);

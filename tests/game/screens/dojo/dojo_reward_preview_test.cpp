@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -73,6 +74,9 @@ TEST_F(DojoRewardPreviewTest, TheDamageTierFollowsTheRoundedUpDamagePerFight) {
         {5000, 0, 2.0f},  {849, 1, 2.0f},   {1699, 2, 4.0f},  {850, 1, 4.0f},  {2049, 1, 4.0f},
         {2050, 1, 6.0f},  {9000, 4, 6.0f},  {4899, 1, 6.0f},  {4900, 1, 8.0f}, {9799, 2, 8.0f},
         {4901, 1, 10.0f}, {9801, 2, 10.0f}, {100000, 3, 10.0f},
+        // Server stats at the ends of the range: the quotient leaves the int64 range.
+        {std::numeric_limits<std::int64_t>::max(), 1, 10.0f}, {std::numeric_limits<std::int64_t>::min(), -1, 10.0f},
+        {std::numeric_limits<std::int64_t>::min(), 1, 2.0f},
     };
     for (const Case& c : cases) {
         EXPECT_FLOAT_EQ(DojoRewardPreview::GetDamageTier(c.damage, c.fights), c.tier) << c.damage << "/" << c.fights;
@@ -85,6 +89,14 @@ TEST_F(DojoRewardPreviewTest, ShowCountsToTheRewardOfTheFirstBandThatHoldsIt) {
     EXPECT_EQ(preview->Amount->text(), "972");
     EXPECT_EQ(preview->Label->text(), "Silver");
     EXPECT_TRUE(preview->Icon->enabled());
+}
+
+TEST_F(DojoRewardPreviewTest, ARewardPastTheInt64RangeIsHeldAtItsBound) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    EXPECT_EQ(DojoRewardPreview::ComputeReward(1, kMost, 0, kMost), std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(DojoRewardPreview::ComputeReward(1, kMost, 0, -kMost), std::numeric_limits<std::int64_t>::min());
+    preview->Show(1, kMost, 0, kMost);
+    EXPECT_FALSE(preview->Icon->enabled());
 }
 
 TEST_F(DojoRewardPreviewTest, NoPowerGivesNoRewardAndAnAmountOutsideEveryBandHides) {
