@@ -130,7 +130,12 @@ void BattleActionCountTask::OnExecute() {
 }
 
 void BattleActionCountTask::OnDialogOpened(DialogBase* dialog) {
-    if (!dialog || !isRunning()) return;
+    if (!dialog) return;
+    // A counter arriving after the task stopped has no one to close it.
+    if (!isRunning()) {
+        platform::Object::Destroy(&dialog->gameObject());
+        return;
+    }
     counter_ = dialog->gameObject().GetComponent<ProgressCounterView>();
     if (!counter_) return;
     counter_->Target = RequiredCount;

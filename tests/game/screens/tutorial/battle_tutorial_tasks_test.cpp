@@ -181,6 +181,20 @@ TEST_F(BattleTutorialTasksTest, WithACounterTheTaskEndsAfterTheCompletionAndStop
     EXPECT_EQ(Entry(0).get_ActionMaskMode(), 0);
 }
 
+TEST_F(BattleTutorialTasksTest, ACounterArrivingAfterTheTaskStoppedIsClosed) {
+    const Ref<GameObject> dialog = GameObject::Create("Counter");
+    dialog->SetActive(false);
+    const Ref<ProgressCounterView> counter = dialog->AddComponent<ProgressCounterView>();
+    BattleActionCountTask task;
+    task.ActionKinds = {10};  // ends at once, before the view stack answers
+    task.CounterDialogName = "CounterDialog";
+    task.Execute();
+    ASSERT_EQ(task.status(), TaskStatus::Success);
+    task.OnDialogOpened(counter.get());
+    tick();
+    EXPECT_FALSE(dialog);
+}
+
 TEST_F(BattleTutorialTasksTest, StatusFlagTasksCountRisingEdgesOnly) {
     struct Case {
         const char* name;
