@@ -118,7 +118,6 @@ void UnitUnlockPanel::Refresh() {
                 if (ProgressText) ProgressText->setText(std::to_string(held));
             }
         } else {
-            ShowGrey();
             const bool ready = held >= required;
             SetActive(ProgressObject, !ready);
             SetActive(CountObject, true);
