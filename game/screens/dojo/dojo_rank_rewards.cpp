@@ -7,29 +7,19 @@
 
 namespace dojo_rank_rewards {
 
-namespace {
-
-void SortByOrder(std::vector<std::shared_ptr<DojoRankRewardDefinition>>& rows) {
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
-}
-
-}  // namespace
-
-std::vector<std::shared_ptr<DojoRankRewardDefinition>> Matching(const std::int64_t value) {
-    std::vector<std::shared_ptr<DojoRankRewardDefinition>> rows;
-    for (const auto& entry : MasterDataStore::Instance().DojoRankRewards) {
-        if (entry.second && entry.second->Contains(value)) rows.push_back(entry.second);
-    }
-    SortByOrder(rows);
-    return rows;
-}
-
 std::vector<std::shared_ptr<DojoRankRewardDefinition>> Ranked() {
     std::vector<std::shared_ptr<DojoRankRewardDefinition>> rows;
     for (const auto& entry : MasterDataStore::Instance().DojoRankRewards) {
         if (entry.second) rows.push_back(entry.second);
     }
-    SortByOrder(rows);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a->Order < b->Order; });
+    return rows;
+}
+
+std::vector<std::shared_ptr<DojoRankRewardDefinition>> Matching(const std::int64_t value) {
+    std::vector<std::shared_ptr<DojoRankRewardDefinition>> rows = Ranked();
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [value](const auto& row) { return !row->Contains(value); }),
+               rows.end());
     return rows;
 }
 

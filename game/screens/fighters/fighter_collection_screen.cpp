@@ -237,11 +237,8 @@ void FighterCollectionScreen::OnItemClicked(UnitCollectionItemView& item) {
     if (!entry || !page) return;
     page->Unit = entry->Unit;
     page->FighterItem = entry->FighterItem;
-    bool owned = false;
-    if (UserDataStore* data = State ? State->get_Source() : nullptr) {
-        for (std::size_t i = 0; i < data->Units.get_Count() && !owned; ++i) owned = data->Units[i] == entry->Unit;
-    }
-    if (!owned) {
+    const UserDataStore* data = State ? State->get_Source() : nullptr;
+    if (!data || !data->Units.Contains(entry->Unit)) {
         page->Refresh();
         SetPanelState(kFighterPageState);
         return;

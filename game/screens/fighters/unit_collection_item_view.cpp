@@ -74,10 +74,8 @@ void UnitCollectionItemView::RefreshEntry() {
             Show(ItemCountObject, true);
             if (ProgressText) ProgressText->setText(std::to_string(amount));
         }
-    } else {
-        Show(ItemCountObject, false);
     }
-    Show(LockedMarker, !hasItem && !owned_ ? true : linked);
+    Show(LockedMarker, (!hasItem && !owned_) || linked);
     Show(ItemCountObject, hasItem && !linked);
     Show(OwnedItemObject, hasItem && owned_);
     Show(PreviewObject, hasItem && !owned_);

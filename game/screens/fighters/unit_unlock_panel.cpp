@@ -96,17 +96,12 @@ void UnitUnlockPanel::Refresh() {
     if (MainView && MainView->ArtImage) MainView->ArtImage->setMaterial(nullptr);
 
     FighterItem = nullptr;
-    if (Unit) {
-        if (UserDataStore* data = ApiService::Instance().get_UserData()) {
-            for (std::size_t i = 0; i < data->FighterItems.get_Count(); ++i) {
-                const std::shared_ptr<FighterItemModel>& item = data->FighterItems[i];
-                const auto& unlock = item ? item->get_UnlockRequirement() : nullptr;
-                if (unlock && unlock->FighterId == Unit->get_FighterId()) {
-                    FighterItem = item;
-                    break;
-                }
-            }
-        }
+    if (const UserDataStore* data = ApiService::Instance().get_UserData(); data && Unit) {
+        const int fighterId = Unit->get_FighterId();
+        FighterItem = data->FighterItems.Find([fighterId](const std::shared_ptr<FighterItemModel>& item) {
+            const auto& unlock = item ? item->get_UnlockRequirement() : nullptr;
+            return unlock && unlock->FighterId == fighterId;
+        });
     }
     if (FighterItem) {
         const int held = FighterItem->GetAmount();
@@ -118,7 +113,6 @@ void UnitUnlockPanel::Refresh() {
                 if (ProgressText) ProgressText->setText(std::to_string(held));
             }
         } else {
-            ShowGrey();
             const bool ready = held >= required;
             SetActive(ProgressObject, !ready);
             SetActive(CountObject, true);
@@ -154,11 +148,10 @@ void UnitUnlockPanel::Unlock() {
             if (!self) return;
             ApiService& api = ApiService::Instance();
             std::shared_ptr<OwnedUnitModel> owned;
-            if (UserDataStore* data = api.get_UserData()) {
-                for (std::size_t i = 0; i < data->Units.get_Count() && !owned; ++i) {
-                    const auto& unit = data->Units[i];
-                    if (unit && unit->get_FighterId() == fighterId && unit->get_InventoryInstance()) owned = unit;
-                }
+            if (const UserDataStore* data = api.get_UserData()) {
+                owned = data->Units.Find([fighterId](const std::shared_ptr<OwnedUnitModel>& unit) {
+                    return unit && unit->get_FighterId() == fighterId && unit->get_InventoryInstance();
+                });
             }
             if (!owned) {
                 SystemDialog::ShowError(FighterNames::kUnlockedFighterMissing);

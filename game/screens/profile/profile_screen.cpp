@@ -79,10 +79,7 @@ void ProfileScreen::OnDestroy() {
 }
 
 void ProfileScreen::ShowPage(int page) {
-    if (page == pageIndex_) {
-        RefreshPortrait();
-        RefreshLinkState();
-    }
+    if (page == pageIndex_) Refresh();
     if (pagePanel_) pagePanel_->Play(page != pageIndex_);
 }
 
