@@ -9,14 +9,11 @@
 #include "platform/core/text_format.h"
 #include "platform/render/collider.h"
 
-namespace {
-
-platform::ParticleSystem* EffectAt(const std::vector<platform::Ref<platform::ParticleSystem>>& effects, int tier) {
-    if (tier < 0 || static_cast<std::size_t>(tier) >= effects.size()) return nullptr;
-    return effects[static_cast<std::size_t>(tier)].get();
+platform::ParticleSystem* RewardProp::EffectAt(const std::vector<platform::Ref<platform::ParticleSystem>>& effects,
+                                               int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= effects.size()) return nullptr;
+    return effects[static_cast<std::size_t>(index)].get();
 }
-
-}  // namespace
 
 void RewardProp::SetData(RewardItem item) {
     Data = std::move(item);

@@ -47,6 +47,9 @@ public:
     platform::Ref<platform::Collider> PropCollider;
 
 protected:
+    // The effect at the index, or null when the index is outside the list or the entry is empty.
+    static platform::ParticleSystem* EffectAt(const std::vector<platform::Ref<platform::ParticleSystem>>& effects,
+                                              int index);
     void InitCollider();
     // Runs OnRevealed with the derived prop's flag when it is set.
     void ReportRevealed(bool flag);

@@ -68,9 +68,7 @@ void FighterItemRewardProp::Refresh() {
     if (!item || !item->get_Fighter()) return;
     const OwnedUnitModel& fighter = *item->get_Fighter();
     Tier = fighter.get_Rarity();
-    if (Tier >= 0 && static_cast<std::size_t>(Tier) < RarityEffects.size() && RarityEffects[Tier]) {
-        RarityEffects[static_cast<std::size_t>(Tier)]->Play(true);
-    }
+    if (platform::ParticleSystem* effect = EffectAt(RarityEffects, Tier)) effect->Play(true);
     ActivateOnly(RarityObjects, Tier);
     ActivateOnly(RarityLabels, Tier);
     if (fighter.get_Definition()) {
@@ -103,9 +101,7 @@ void FighterRewardProp::Reveal() {
         ModelAnimator->SetBool(reward_names::kFighterRevealBool, true);
         ModelAnimator->SetTrigger(reward_names::kFighterRevealTrigger);
     }
-    if (EffectIndex >= 0 && static_cast<std::size_t>(EffectIndex) < ClassEffects.size() && ClassEffects[EffectIndex]) {
-        ClassEffects[static_cast<std::size_t>(EffectIndex)]->Play(true);
-    }
+    if (platform::ParticleSystem* effect = EffectAt(ClassEffects, EffectIndex)) effect->Play(true);
     ActivateOnly(RarityObjects, Tier);
     ReportRevealed(true);
 }

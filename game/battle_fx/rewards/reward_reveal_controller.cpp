@@ -1,5 +1,7 @@
 #include "game/battle_fx/rewards/reward_reveal_controller.h"
 
+#include <functional>
+
 #include "game/backend/reward_summary.h"
 #include "game/battle_fx/rewards/chest_prefab_path.h"
 #include "game/battle_fx/rewards/chest_sequences.h"
@@ -52,6 +54,20 @@ private:
 };
 
 FadeToggleView* OverlayOf(MenuSceneBehaviour* host) { return host ? host->get_Overlay().get() : nullptr; }
+
+// A revealed prop's count, shown by the host while it is there.
+RewardProp::RevealedCallback ShowCountOn(MenuSceneBehaviour* host) {
+    return [host](const RewardItem& item, bool highlighted, bool flag) {
+        if (host) host->ShowCount(item, highlighted, flag);
+    };
+}
+
+// Sets the flag on the controller while it lives.
+std::function<void()> MarkOn(const platform::Ref<RewardRevealController>& self, int flag) {
+    return [self, flag] {
+        if (self) self->Mark(flag);
+    };
+}
 
 }  // namespace
 
@@ -189,13 +205,8 @@ void RewardRevealController::OnPlanBuilt() {
             if (self) (self.get()->*step)();
         };
     };
-    const auto mark = [self](int flag) {
-        return [self, flag] {
-            if (self) self->Mark(flag);
-        };
-    };
     Chest->Setup(reaction(&RewardRevealController::FlowStart), reaction(&RewardRevealController::OverlayClear),
-                 mark(3), mark(4), mark(6));
+                 MarkOn(self, 3), MarkOn(self, 4), MarkOn(self, 6));
 }
 
 void RewardRevealController::FlowStart() {
@@ -246,15 +257,8 @@ void RewardRevealController::OnItemsReady() {
         return;
     }
     const bool pending = Spawner->PendingCount() > 0;
-    MenuSceneBehaviour* host = Host;
-    const platform::Ref<RewardRevealController> self(this);
-    const bool spawned = Spawner->SpawnFirstPending(
-        [host](const RewardItem& item, bool highlighted, bool flag) {
-            if (host) host->ShowCount(item, highlighted, flag);
-        },
-        [self] {
-            if (self) self->Mark(9);
-        });
+    const bool spawned =
+        Spawner->SpawnFirstPending(ShowCountOn(Host), MarkOn(platform::Ref<RewardRevealController>(this), 9));
     NoteSpawned();
     if (!pending) {
         SetFlag(10, true);
@@ -314,16 +318,8 @@ void RewardRevealController::SpawnFollowUps() {
         if (!prop) continue;
         for (RewardItem& item : FollowUpsToShow(prop->Data)) followUps.push_back(std::move(item));
     }
-    MenuSceneBehaviour* host = Host;
-    const platform::Ref<RewardRevealController> self(this);
-    const bool spawned = Spawner->Spawn(
-        followUps,
-        [host](const RewardItem& item, bool highlighted, bool flag) {
-            if (host) host->ShowCount(item, highlighted, flag);
-        },
-        [self] {
-            if (self) self->Mark(9);
-        });
+    const bool spawned =
+        Spawner->Spawn(followUps, ShowCountOn(Host), MarkOn(platform::Ref<RewardRevealController>(this), 9));
     NoteSpawned();
     if (!spawned) OnSpawnFailed();
 }
