@@ -71,10 +71,10 @@ public:
 
     const Ref<AnimatorController>& runtimeAnimatorController() const { return controller_; }
     void setRuntimeAnimatorController(const Ref<AnimatorController>& controller) { controller_ = controller; }
-    // The playback speed (1 normal, 0 standing still); Advance and Update go by it.
     // Whether the clips' root motion moves the object (kept only).
     bool applyRootMotion() const { return applyRootMotion_; }
     void setApplyRootMotion(bool on) { applyRootMotion_ = on; }
+    // The playback speed (1 normal, 0 standing still); Advance and Update go by it.
     float speed() const { return speed_; }
     void setSpeed(float speed) { speed_ = speed; }
     int layerCount() const { return kLayerCount; }

@@ -1,6 +1,7 @@
 #include "platform/ui/immediate_gui.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -32,8 +33,9 @@ struct PassState {
     int nextId = 1;
     std::vector<GuiCommand> recording;
     std::vector<GuiCommand> last;
-    std::set<std::string> pressesForNext, pressesNow;
-    std::map<std::string, float> slidersForNext, slidersNow;
+    // Looked up by caption with every control drawn, so without making a string.
+    std::set<std::string, std::less<>> pressesForNext, pressesNow;
+    std::map<std::string, float, std::less<>> slidersForNext, slidersNow;
     std::vector<WindowFrame> windows;
     int draggedWindow = 0;  // 0: none
     Vector2 dragFrom;
@@ -108,7 +110,7 @@ float layoutWidth(const GUIStyle& style, std::string_view text) {
 // Pressed by caption, or by the left button going down on the control this frame. The rectangle is
 // local to the current group.
 bool pressed(std::string_view caption, const Rect& rect) {
-    if (pass().pressesNow.contains(std::string(caption))) return true;
+    if (pass().pressesNow.contains(caption)) return true;
     if (!Input::GetMouseButtonDown(0)) return false;
     const Vector2 o = offset();
     return Rect(rect.x + o.x, rect.y + o.y, rect.width, rect.height).Contains(mouseInGui());
@@ -237,7 +239,7 @@ bool GUI::Toggle(const Rect& rect, bool value, std::string_view text) {
 
 float GUI::HorizontalSlider(const Rect& rect, float value, float min, float max, std::string_view caption) {
     float result = value;
-    if (const auto set = pass().slidersNow.find(std::string(caption)); set != pass().slidersNow.end())
+    if (const auto set = pass().slidersNow.find(caption); set != pass().slidersNow.end())
         result = set->second;
     result = std::clamp(result, std::min(min, max), std::max(min, max));
     record(GuiCommand::Kind::Slider, rect, caption, skin().horizontalSlider.fontSize, result);

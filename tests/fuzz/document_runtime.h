@@ -1,7 +1,9 @@
 #pragma once
 // The runtime the document fuzz targets load into: core, render, UI toolkit and audio types plus the
 // target's own, on a manual clock, made once for the whole run; and the clean-up after each input.
+#include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "platform/audio/audio_types.h"
 #include "platform/core/core_types.h"
@@ -13,8 +15,10 @@
 
 namespace fuzz_support {
 
-inline platform::Runtime& DocumentRuntime(void (*registerTypes)(platform::TypeRegistry&)) {
-    static std::unique_ptr<platform::Runtime> runtime = [registerTypes] {
+// `resourceRoot`: where Resources loads from, for targets that load shipped resources.
+inline platform::Runtime& DocumentRuntime(void (*registerTypes)(platform::TypeRegistry&),
+                                          std::optional<std::filesystem::path> resourceRoot = std::nullopt) {
+    static std::unique_ptr<platform::Runtime> runtime = [registerTypes, &resourceRoot] {
         platform::TypeRegistry& registry = platform::TypeRegistry::instance();
         platform::RegisterCoreTypes(registry);
         platform::RegisterRenderTypes(registry);
@@ -24,6 +28,7 @@ inline platform::Runtime& DocumentRuntime(void (*registerTypes)(platform::TypeRe
         platform::RuntimeOptions options;
         options.clock = std::make_shared<platform::ManualClock>();
         options.sceneDirectory = "no-scenes";
+        if (resourceRoot) options.resourceRoot = std::move(*resourceRoot);
         return std::make_unique<platform::Runtime>(std::move(options));
     }();
     return *runtime;

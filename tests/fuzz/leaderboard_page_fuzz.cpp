@@ -34,32 +34,30 @@ struct Page {
 
 // Made for each input and cleared after it: objects left to the end of the run would outlive the hub.
 Page MakePage(platform::Runtime& runtime) {
-    {
-        const platform::Ref<platform::GameObject> root = platform::GameObject::Create("LeaderboardPage");
-        Page made;
-        made.view = root->AddComponent<LeaderboardView>();
-        const platform::Ref<platform::GameObject> lists = platform::GameObject::Create("Lists");
-        lists->SetActive(false);
-        const platform::Ref<platform::GameObject> row = platform::GameObject::Create("Row");
-        row->transform().SetParent(&lists->transform());
-        const platform::Ref<LeaderboardRowView> item = row->AddComponent<LeaderboardRowView>();
-        item->RankText = platform::GameObject::Create("Rank")->AddComponent<platform::Text>();
-        made.view->RowList = platform::GameObject::Create("Rows")->AddComponent<LeaderboardRowList>();
-        made.view->RowList->transform().SetParent(&lists->transform());
-        made.view->RowList->ContentParent = &made.view->RowList->transform();
-        made.view->RowList->SetTemplate(item);
-        made.view->RowList->Setup();
-        made.view->LoadingIndicator = platform::GameObject::Create("Loading");
-        made.view->OwnRank = platform::GameObject::Create("OwnRank")->AddComponent<platform::Text>();
-        made.screen = root->AddComponent<LeaderboardScreen>();
-        const platform::Ref<WebRequestClient> client =
-            platform::GameObject::Create("Web")->AddComponent<WebRequestClient>();
-        client->Configure(std::string(platform::net::LocalHttpRouter::kScheme), nullptr);
-        client->SessionKey = "fuzz";
-        ServiceLocator::Register(client.get());
-        runtime.tick(1.0f / 60.0f);
-        return made;
-    }
+    const platform::Ref<platform::GameObject> root = platform::GameObject::Create("LeaderboardPage");
+    Page made;
+    made.view = root->AddComponent<LeaderboardView>();
+    const platform::Ref<platform::GameObject> lists = platform::GameObject::Create("Lists");
+    lists->SetActive(false);
+    const platform::Ref<platform::GameObject> row = platform::GameObject::Create("Row");
+    row->transform().SetParent(&lists->transform());
+    const platform::Ref<LeaderboardRowView> item = row->AddComponent<LeaderboardRowView>();
+    item->RankText = platform::GameObject::Create("Rank")->AddComponent<platform::Text>();
+    made.view->RowList = platform::GameObject::Create("Rows")->AddComponent<LeaderboardRowList>();
+    made.view->RowList->transform().SetParent(&lists->transform());
+    made.view->RowList->ContentParent = &made.view->RowList->transform();
+    made.view->RowList->SetTemplate(item);
+    made.view->RowList->Setup();
+    made.view->LoadingIndicator = platform::GameObject::Create("Loading");
+    made.view->OwnRank = platform::GameObject::Create("OwnRank")->AddComponent<platform::Text>();
+    made.screen = root->AddComponent<LeaderboardScreen>();
+    const platform::Ref<WebRequestClient> client =
+        platform::GameObject::Create("Web")->AddComponent<WebRequestClient>();
+    client->Configure(std::string(platform::net::LocalHttpRouter::kScheme), nullptr);
+    client->SessionKey = "fuzz";
+    ServiceLocator::Register(client.get());
+    runtime.tick(1.0f / 60.0f);
+    return made;
 }
 
 }  // namespace

@@ -51,22 +51,6 @@ void RegisterTypes(platform::TypeRegistry& registry) {
     RegisterRewardTypes(registry);
 }
 
-platform::Runtime& TheRuntime() {
-    static std::unique_ptr<platform::Runtime> runtime = [] {
-        platform::TypeRegistry& registry = platform::TypeRegistry::instance();
-        platform::RegisterCoreTypes(registry);
-        platform::RegisterRenderTypes(registry);
-        platform::audio::RegisterAudioTypes(registry);
-        RegisterTypes(registry);
-        platform::RuntimeOptions options;
-        options.clock = std::make_shared<platform::ManualClock>();
-        options.sceneDirectory = "no-scenes";
-        options.resourceRoot = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "resources";
-        return std::make_unique<platform::Runtime>(std::move(options));
-    }();
-    return *runtime;
-}
-
 struct Reader {
     const std::uint8_t* data;
     std::size_t size;
@@ -156,7 +140,8 @@ Ref<RewardRevealController> BuildScene(Ref<MenuSceneBehaviour>& host) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    platform::Runtime& runtime = TheRuntime();
+    platform::Runtime& runtime = fuzz_support::DocumentRuntime(
+        &RegisterTypes, std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "resources");
     Reader in{data, size};
     Built built = BuildSummary(in);
     const int tapEvery = 1 + in.Next() % 8;
