@@ -22,8 +22,6 @@ public:
     static constexpr const char* kCountFormat = "{0}/{1}";
     static constexpr const char* kMenuMusic = "bgm_menu";
     static constexpr const char* kClosedEvent = "RewardSummaryClosed";
-    // The battle scene's engine mode in which leaving the screen keeps the music.
-    static constexpr int kBattleEngineMode = 3;
 
     // Shows the screen, keeping the other panels, and once shown hands it the summary and the callback.
     static void OpenDialog(std::shared_ptr<RewardSummary> summary, ClosedCallback onClosed);

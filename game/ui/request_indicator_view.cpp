@@ -1,5 +1,6 @@
 #include "game/ui/request_indicator_view.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "game/backend/transport/backend_events.h"
@@ -66,7 +67,7 @@ void RequestIndicatorView::OnRequestStarted(const std::string& name) {
 
 void RequestIndicatorView::OnRequestFinished(const std::string& name) {
     int& counter = IsBackgroundRequest(name) ? model_.BackgroundCount : model_.ForegroundCount;
-    counter = counter - 1 < 1 ? 0 : counter - 1;
+    counter = std::max(0, counter - 1);
     if (model_.ForegroundCount > 0 || model_.BackgroundCount > 0) return;
     if (indicator_) indicator_->Hide();
 }

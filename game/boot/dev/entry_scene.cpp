@@ -99,18 +99,19 @@ void EntryScene::LoadDebugScene() {
     LoadAtOnce(SceneTransitionService::kDebugScene);
 }
 
-void EntryScene::LoadMenuSceneWithFlagCleared() {
+void EntryScene::LoadMenuScene(bool dataSourceFlag) {
     DebugLog::Log(EntrySceneNames::kLoadingLog + SceneTransitionService::SceneName(SceneTransitionService::kMenuScene));
-    if (dataSourceFlag_) dataSourceFlag_->set_Value(false);
+    if (dataSourceFlag_) dataSourceFlag_->set_Value(dataSourceFlag);
     if (SaveDataStore* const store = SaveDataStore::Registered()) store->Flush();
     LoadAtOnce(SceneTransitionService::kMenuScene);
 }
 
+void EntryScene::LoadMenuSceneWithFlagCleared() {
+    LoadMenuScene(false);
+}
+
 void EntryScene::LoadMenuSceneWithFlagSet() {
-    if (dataSourceFlag_) dataSourceFlag_->set_Value(true);
-    if (SaveDataStore* const store = SaveDataStore::Registered()) store->Flush();
-    DebugLog::Log(EntrySceneNames::kLoadingLog + SceneTransitionService::SceneName(SceneTransitionService::kMenuScene));
-    LoadAtOnce(SceneTransitionService::kMenuScene);
+    LoadMenuScene(true);
 }
 
 void EntryScene::OnGUI() {

@@ -50,6 +50,7 @@ private:
     void OnGUI();
     static void OpenSaveStore();
     static void LoadAtOnce(int sceneId);
+    void LoadMenuScene(bool dataSourceFlag);
 
     std::unique_ptr<PrefsValue<bool>> switch_;
     std::unique_ptr<PrefsValue<bool>> dataSourceFlag_;

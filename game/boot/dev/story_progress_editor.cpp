@@ -7,6 +7,7 @@
 #include "game/data/story_arc.h"
 #include "game/data/story_chapter.h"
 #include "game/data/story_node.h"
+#include "game/framework/game_object_util.h"
 #include "platform/core/game_object.h"
 
 namespace {
@@ -77,9 +78,7 @@ void StoryProgressEditor::SetAllNodes(bool value) {
 void StoryProgressEditor::ClearRows(std::vector<platform::Ref<ToggleBinderButton>>& rows,
                                     platform::Transform* container) {
     rows.clear();
-    if (!container) return;
-    for (int i = container->childCount() - 1; i >= 0; --i)
-        platform::Object::Destroy(&container->GetChild(i).gameObject());
+    if (container) GameObjectUtil::DestroyChildren(*container);
 }
 
 void StoryProgressEditor::AddRow(List list, const ProgressNode* entry, const std::string& label) {

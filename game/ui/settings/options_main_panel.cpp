@@ -104,6 +104,7 @@ void OptionsMainPanel::OpenDialog() {
 }
 
 std::string OptionsMainPanel::EscapeForUrl(const std::string& text) {
+    // Mail clients show a "+" as it stands: a space goes out as %20 like any other escaped byte.
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string escaped;
     for (const unsigned char c : text) {
@@ -111,26 +112,13 @@ std::string OptionsMainPanel::EscapeForUrl(const std::string& text) {
                            c == '-' || c == '_' || c == '.' || c == '*';
         if (plain) {
             escaped += static_cast<char>(c);
-        } else if (c == ' ') {
-            escaped += SettingsNames::kEscapedSpace;
         } else {
             escaped += '%';
             escaped += kHex[c >> 4];
             escaped += kHex[c & 0x0F];
         }
     }
-    // Only the escape's own "+" can be left: a "+" of the text was escaped as %2B.
-    std::string out;
-    const std::string from = SettingsNames::kEscapedSpace;
-    for (std::size_t at = 0; at < escaped.size();) {
-        if (escaped.compare(at, from.size(), from) == 0) {
-            out += SettingsNames::kEscapedSpaceForMail;
-            at += from.size();
-        } else {
-            out += escaped[at++];
-        }
-    }
-    return out;
+    return escaped;
 }
 
 std::string OptionsMainPanel::BuildSupportMailBody() {

@@ -42,7 +42,7 @@ public:
     void OpenDialog();
     void OpenSupportMail();
 
-    // The engine's URL escape (UTF-8 bytes as %XX, a space as "+"), then "+" written as "%20".
+    // The UTF-8 bytes as %XX (a space too); letters, digits and "-_.*" stay.
     static std::string EscapeForUrl(const std::string& text);
     // The player's id and the version between the fixed texts, escaped.
     static std::string BuildSupportMailBody();

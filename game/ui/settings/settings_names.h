@@ -39,9 +39,6 @@ inline constexpr const char* kSupportMailSubject = "Support request";
 inline constexpr const char* kSupportMailBodyStart = "\n\n\n----\nPlayer id: ";
 inline constexpr const char* kSupportMailBodyVersion = "\nVersion: ";
 inline constexpr const char* kSupportMailFormat = "mailto:{0}?subject={1}&body={2}";
-// The engine's URL escape writes a space as "+", which mail clients show as it stands.
-inline constexpr const char* kEscapedSpace = "+";
-inline constexpr const char* kEscapedSpaceForMail = "%20";
 // The info panel's row of the player's inventory size, added to the settings table.
 inline constexpr const char* kInventorySizeKey = "inventorySize";
 
