@@ -7,6 +7,7 @@
 #include "game/data/catalog_item_def.h"
 #include "game/data/item_type.h"
 #include "game/framework/debug_log.h"
+#include "game/screens/menu/menu_names.h"
 #include "game/screens/menu/menu_page_names.h"
 #include "game/services/inbox_service.h"
 #include "game/ui/cell_widgets.h"
@@ -36,7 +37,7 @@ void InboxMessageView::ShowMessage(std::shared_ptr<InboxMessageModel> message,
         if (TitleText) TitleText->setText(Message->get_Definition()->get_TextA());
         if (BodyText) BodyText->setText(Message->get_Definition()->get_TextB());
     }
-    if (PageText) PageText->setText(platform::Format(MenuPageNames::kInboxPageFormat, {index + 1, count}));
+    if (PageText) PageText->setText(platform::Format(MenuNames::kProgressFormat, {index + 1, count}));
     StartCoroutine(WaitForCount(std::make_shared<int>(0), std::move(onDone)));
 }
 
