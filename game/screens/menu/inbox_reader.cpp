@@ -1,7 +1,5 @@
 #include "game/screens/menu/inbox_reader.h"
 
-#include <cctype>
-
 #include "game/backend/api_service.h"
 #include "game/backend/services/user_data_store.h"
 #include "game/data/bundle_entry.h"
@@ -9,8 +7,10 @@
 #include "game/data/catalog_item_def.h"
 #include "game/data/item_type.h"
 #include "game/framework/debug_log.h"
+#include "game/screens/menu/menu_names.h"
 #include "game/screens/menu/menu_page_names.h"
 #include "game/services/inbox_service.h"
+#include "game/ui/cell_widgets.h"
 #include "game/ui/inbox_attachment_view.h"
 #include "game/ui/system_dialog.h"
 #include "platform/core/text_format.h"
@@ -22,11 +22,6 @@ std::shared_ptr<CatalogItemDef> FindCatalogItem(const std::string& itemId) {
     const UserDataStore* const userData = ApiService::Instance().get_UserData();
     if (!userData || !userData->Catalog) return nullptr;
     return userData->Catalog->FindById(itemId);
-}
-
-std::string UpperCase(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return text;
 }
 
 }  // namespace
@@ -42,7 +37,7 @@ void InboxMessageView::ShowMessage(std::shared_ptr<InboxMessageModel> message,
         if (TitleText) TitleText->setText(Message->get_Definition()->get_TextA());
         if (BodyText) BodyText->setText(Message->get_Definition()->get_TextB());
     }
-    if (PageText) PageText->setText(platform::Format(MenuPageNames::kInboxPageFormat, {index + 1, count}));
+    if (PageText) PageText->setText(platform::Format(MenuNames::kProgressFormat, {index + 1, count}));
     StartCoroutine(WaitForCount(std::make_shared<int>(0), std::move(onDone)));
 }
 
@@ -147,7 +142,7 @@ void InboxMessageView::CreateBundleAttachments(const BundleItemDef& bundle, Call
             }
         } else if (const auto* currency = dynamic_cast<const BundleCurrencyEntry*>(entry.get())) {
             Spawn(EntryPrefab, [&](InboxAttachmentView& view) {
-                view.Show(UpperCase(currency->CurrencyCode()), currency->Amount, finishOne);
+                view.Show(CellWidgets::Upper(currency->CurrencyCode()), currency->Amount, finishOne);
             });
             if (!EntryPrefab) finishOne();
         } else {

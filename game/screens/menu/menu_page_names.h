@@ -29,7 +29,6 @@ inline constexpr const char* kCountdownFormat = "{0}d {1}h {2}m {3}s";
 inline constexpr const char* kHomePanel = HomeNames::kPanel4;
 
 // The inbox.
-inline constexpr const char* kInboxPageFormat = "{0}/{1}";
 inline constexpr const char* kUnknownAttachmentFormat = "InboxMessageView: no attachment view for item type {0} of {1}";
 inline constexpr const char* kUnknownPayloadFormat = "InboxReader: the catalog has no item {0} of message {1}";
 inline constexpr const char* kNoItemCode = "ITEM";

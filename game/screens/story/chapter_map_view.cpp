@@ -147,7 +147,7 @@ std::vector<platform::Ref<StoryNodeView>> ChapterMapView::GetPlayableNodeViews()
     }
     // From the end, so that removing a view leaves the ones still to look at in place.
     for (std::size_t i = playable.size(); i-- > 0;) {
-        if (StoryNodeView::FindTakenNode(Chapter.get(), *playable[i]->GetStoryNode(), true))
+        if (StoryNodeView::FindTakenNode(Chapter.get(), *playable[i]->GetStoryNode()))
             playable.erase(playable.begin() + static_cast<std::ptrdiff_t>(i));
     }
     return playable;

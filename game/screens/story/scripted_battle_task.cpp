@@ -11,12 +11,9 @@
 #include "game/data/owned_unit_model.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/service_locator.h"
-#include "game/screens/home/unit_compare_view.h"
-#include "game/screens/home/versus_names.h"
 #include "game/screens/story/story_names.h"
+#include "game/screens/tutorial/battle_tutorial_tasks.h"
 #include "game/services/match_host.h"
-#include "game/ui/view_stack_manager.h"
-#include "platform/core/game_object.h"
 #include "platform/core/text_format.h"
 
 namespace {
@@ -81,8 +78,7 @@ void ScriptedBattleTask::OnExecute() {
     DebugLog::Log(platform::Format(StoryNames::kScriptedMatchLog, {controllers_->DescribeEntries()}));
     // The host may outlive the task: its completion reaches the match, not the task.
     host->StartBattle(true, true, [controllers = controllers_] { PostStartModes(*controllers); });
-    if (const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance())
-        stack->Show(VersusNames::kViewName, true, &ScriptedBattleTask::ClearVersusView);
+    ShowEmptyVersusPanel();
 }
 
 void ScriptedBattleTask::OnUpdate() {
@@ -102,12 +98,6 @@ void ScriptedBattleTask::OnUpdate() {
 
 void ScriptedBattleTask::OnBattleStarted() const {
     if (controllers_) PostStartModes(*controllers_);
-}
-
-void ScriptedBattleTask::ClearVersusView(platform::GameObject* view) {
-    if (!view) return;
-    if (const platform::Ref<UnitCompareView> compare = view->GetComponent<UnitCompareView>())
-        compare->Show(nullptr, nullptr, false, nullptr);
 }
 
 std::shared_ptr<CardDeck> ScriptedBattleTask::BuildDeck(std::int32_t fighterId) {

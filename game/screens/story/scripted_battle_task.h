@@ -9,9 +9,6 @@
 
 class BattlePlayerControllers;
 class CardDeck;
-namespace platform {
-class GameObject;
-}
 
 class ScriptedBattleTask : public GameActionTaskBase {
 public:
@@ -28,8 +25,6 @@ public:
     const std::shared_ptr<BattlePlayerControllers>& get_Controllers() const { return controllers_; }
 
     void OnBattleStarted() const;
-    // Leaves the versus view up without fighter panels.
-    static void ClearVersusView(platform::GameObject* view);
     // At most the tutorial count of the fighter's cards, in table order; none for a negative id.
     static std::shared_ptr<CardDeck> BuildDeck(std::int32_t fighterId);
 

@@ -106,7 +106,6 @@ void StoryNodeItemView::Fill() {
     RefreshCompletion();
     // The page's state animation follows the shown chapter, so the state is set whatever it is.
     set_State(StateOf(shown_.get()));
-    ApplyLook();
     std::shared_ptr<OwnedUnitModel> boss;
     if (auto fighter = MasterDataStore::Instance().Fighters.TryGet(shown_->GetBossFighterId()))
         boss = std::make_shared<OwnedUnitModel>(std::move(fighter), OwnedUnitModel::Preview);

@@ -73,28 +73,23 @@ void StoryNodeView::SetState(int state) {
     Show(EndNodeOtherObject, end && state != kAvailable);
 }
 
-const StoryNode* StoryNodeView::FindTakenNode(const StoryChapter* chapter, const StoryNode& node, bool firstOnly) {
-    const StoryNode* taken = nullptr;
+const StoryNode* StoryNodeView::FindTakenNode(const StoryChapter* chapter, const StoryNode& node) {
     if (!chapter || !node.Definition) return nullptr;
     for (const std::int32_t previousId : node.Definition->get_PreviousLinks()) {
         const StoryNode* previous = chapter->FindNode(previousId);
         if (!previous || !previous->get_IsCompleted() || !previous->Definition) continue;
         for (const std::int32_t nextId : previous->Definition->get_NextLinks()) {
             const StoryNode* sibling = chapter->FindNode(nextId);
-            if (sibling && sibling->NodeId != node.NodeId && sibling->get_IsCompleted()) {
-                taken = sibling;
-                if (firstOnly) return taken;
-            }
+            if (sibling && sibling->NodeId != node.NodeId && sibling->get_IsCompleted()) return sibling;
         }
     }
-    return taken;
+    return nullptr;
 }
 
 int StoryNodeView::ComputeState(const StoryChapter* chapter, const StoryNode& node) {
-    const StoryNode* taken = FindTakenNode(chapter, node, false);
     if (node.get_IsLocked()) return kLocked;
     if (node.get_IsCompleted()) return kCompleted;
-    return taken ? kBypassed : kAvailable;
+    return FindTakenNode(chapter, node) ? kBypassed : kAvailable;
 }
 
 void StoryNodeView::UpdateState(const ChapterMapView* map) {

@@ -57,9 +57,9 @@ public:
     // The state from the chapter (the map's, else the node's own), then the node's news flag cleared.
     void UpdateState(const ChapterMapView* map);
     static int ComputeState(const StoryChapter* chapter, const StoryNode& node);
-    // The last completed follow-up, other than the node, of one of its completed predecessors; with
-    // firstOnly the first one found. Null when the node's branch is still open.
-    static const StoryNode* FindTakenNode(const StoryChapter* chapter, const StoryNode& node, bool firstOnly);
+    // A completed follow-up, other than the node, of one of its completed predecessors. Null when the
+    // node's branch is still open.
+    static const StoryNode* FindTakenNode(const StoryChapter* chapter, const StoryNode& node);
     void ResetTree();
     void BindOpponent();
 

@@ -280,6 +280,8 @@ TEST_F(LeaderboardTest, TheCountdownRunsToTheResetAndIsEmptyWithoutOne) {
                           Case{"leaderboard_bad_reset.json", ""}}) {
         SCOPED_TRACE(c.fixture);
         const WebResponse<LeaderboardScreen::Answer> response(200, Fixture(c.fixture), {});
+        // A time left from before must not survive an answer without one.
+        view->ResetTime = now;
         screen->OnAnswer(response, 0);
         EXPECT_EQ(LeaderboardView::FormatCountdown(view->ResetTime, now), c.countdown);
     }
