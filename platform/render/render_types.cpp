@@ -1,10 +1,15 @@
 #include "platform/render/render_types.h"
 
+#include <string>
+#include <vector>
+
 #include "platform/core/type_registry.h"
 #include "platform/render/box_collider.h"
 #include "platform/render/camera.h"
 #include "platform/render/light.h"
+#include "platform/render/line_renderer.h"
 #include "platform/render/lod_group.h"
+#include "platform/render/projector.h"
 #include "platform/render/renderer.h"
 #include "platform/render/rigidbody.h"
 #include "platform/render/sphere_collider.h"
@@ -49,8 +54,48 @@ void RegisterRenderTypes(TypeRegistry& registry) {
             [](Renderer& r, int v) { r.setLightmapIndex(v); })
         .property<Vector4>(
             "lightmapScaleOffset", [](const Renderer& r) { return r.lightmapScaleOffset(); },
-            [](Renderer& r, const Vector4& v) { r.setLightmapScaleOffset(v); });
+            [](Renderer& r, const Vector4& v) { r.setLightmapScaleOffset(v); })
+        // A copy shares the original's materials, as slots of its own to copy on first use.
+        .property<std::vector<Ref<Material>>>(
+            "sharedMaterials", [](const Renderer& r) { return r.sharedMaterials(); },
+            [](Renderer& r, const std::vector<Ref<Material>>& v) { r.setSharedMaterials(v); })
+        .property<bool>(
+            "receiveShadows", [](const Renderer& r) { return r.receiveShadows(); },
+            [](Renderer& r, bool v) { r.setReceiveShadows(v); })
+        .property<bool>(
+            "castShadows", [](const Renderer& r) { return r.castShadows(); },
+            [](Renderer& r, bool v) { r.setCastShadows(v); })
+        .property<bool>(
+            "useLightProbes", [](const Renderer& r) { return r.useLightProbes(); },
+            [](Renderer& r, bool v) { r.setUseLightProbes(v); })
+        .property<std::string>(
+            "sortingLayerName", [](const Renderer& r) { return r.sortingLayerName(); },
+            [](Renderer& r, const std::string& v) { r.setSortingLayerName(v); })
+        .property<int>(
+            "sortingOrder", [](const Renderer& r) { return r.sortingOrder(); },
+            [](Renderer& r, int v) { r.setSortingOrder(v); });
     registry.add<MeshRenderer>("MeshRenderer").base<Renderer>();
+    registry.add<LineRenderer>("LineRenderer")
+        .base<Renderer>()
+        .property<std::vector<Vector3>>(
+            "positions", [](const LineRenderer& r) { return r.positions(); },
+            [](LineRenderer& r, const std::vector<Vector3>& v) { r.SetPositions(v); })
+        .property<Color>(
+            "startColor", [](const LineRenderer& r) { return r.startColor(); },
+            [](LineRenderer& r, const Color& v) { r.setStartColor(v); })
+        .property<Color>(
+            "endColor", [](const LineRenderer& r) { return r.endColor(); },
+            [](LineRenderer& r, const Color& v) { r.setEndColor(v); })
+        .property<bool>(
+            "useWorldSpace", [](const LineRenderer& r) { return r.useWorldSpace(); },
+            [](LineRenderer& r, bool v) { r.setUseWorldSpace(v); })
+        .property<float>(
+            "width", [](const LineRenderer& r) { return r.width(); }, [](LineRenderer& r, float v) { r.setWidth(v); });
+    registry.add<Projector>("Projector")
+        .base<Behaviour>()
+        .property<Ref<Material>>(
+            "material", [](const Projector& p) { return p.material(); },
+            [](Projector& p, const Ref<Material>& v) { p.setMaterial(v); });
     registry.add<SkinnedMeshRenderer>("SkinnedMeshRenderer")
         .base<Renderer>()
         .property<bool>(

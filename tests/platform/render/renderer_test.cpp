@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "platform/core/game_object.h"
+#include "platform/core/type_registry.h"
 #include "platform/core/transform.h"
 #include "platform/render/camera.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh.h"
 #include "platform/render/mesh_filter.h"
 #include "platform/render/primitive_prefab.h"
+#include "platform/render/projector.h"
+#include "platform/render/render_types.h"
 #include "platform/render/shader.h"
 #include "tests/platform/core/geometry_expect.h"
 #include "tests/platform/core/runtime_fixture.h"
@@ -67,6 +70,50 @@ TEST_F(RendererTest, EverySlotGetsItsOwnCopyOnceAndTheCopiesGoWithTheRenderer) {
     EXPECT_FALSE(own[0]);
     EXPECT_FALSE(own[1]);
     EXPECT_TRUE(a && b);
+}
+
+TEST_F(RendererTest, AnInstantiatedRendererKeepsItsMaterialsAndDrawingSettings) {
+    RegisterRenderTypes(TypeRegistry::instance());
+    const Ref<Material> a = Material::Create(Shader::Find("Standard"));
+    const Ref<Material> b = Material::Create(Shader::Find("Standard"));
+    Ref<GameObject> original = GameObject::Create("Mirror");
+    Ref<MeshRenderer> renderer = original->AddComponent<MeshRenderer>();
+    renderer->setSharedMaterials({a, b});
+    renderer->setSortingLayerName("Effects");
+    renderer->setSortingOrder(3);
+    renderer->setCastShadows(false);
+    renderer->setReceiveShadows(false);
+    renderer->setUseLightProbes(false);
+    Ref<LineRenderer> line = GameObject::Create("Beam")->AddComponent<LineRenderer>();
+    line->transform().SetParent(&original->transform());
+    line->setSharedMaterial(b);
+    line->SetPositions({{1.0f, 2.0f, 3.0f}, {4.0f, 5.0f, 6.0f}});
+    line->setWidth(0.25f);
+    Ref<Projector> projector = GameObject::Create("Decal")->AddComponent<Projector>();
+    projector->transform().SetParent(&original->transform());
+    projector->setMaterial(a);
+
+    const Ref<GameObject> copy = Object::Instantiate(original);
+    const Ref<MeshRenderer> copied = copy->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->sharedMaterials(), (std::vector<Ref<Material>>{a, b})) << "the shared materials, not copies";
+    EXPECT_EQ(copied->sortingLayerName(), "Effects");
+    EXPECT_EQ(copied->sortingOrder(), 3);
+    EXPECT_FALSE(copied->castShadows());
+    EXPECT_FALSE(copied->receiveShadows());
+    EXPECT_FALSE(copied->useLightProbes());
+    // Its own material is made from the shared one and leaves the original's alone.
+    const Ref<Material> own = copied->material();
+    EXPECT_NE(own, a);
+    EXPECT_EQ(renderer->sharedMaterial(), a);
+    const Ref<LineRenderer> copiedLine = copy->GetComponentInChildren<LineRenderer>();
+    ASSERT_TRUE(copiedLine);
+    EXPECT_EQ(copiedLine->sharedMaterial(), b);
+    EXPECT_EQ(copiedLine->positions(), line->positions());
+    EXPECT_EQ(copiedLine->width(), 0.25f);
+    const Ref<Projector> copiedProjector = copy->GetComponentInChildren<Projector>();
+    ASSERT_TRUE(copiedProjector);
+    EXPECT_EQ(copiedProjector->material(), a);
 }
 
 TEST_F(RendererTest, AMeshFilterCopiesItsSharedMeshOnceForItsOwn) {

@@ -575,6 +575,31 @@ TEST_F(ReflectionPlaneTest, TheMirrorRenderersUnderThePlaneReadTheSceneTexture) 
     EXPECT_TRUE(other->propertyBlock().isEmpty());
 }
 
+TEST_F(ReflectionPlaneTest, APooledPlaneKeepsItsMirrorMaterialAndReadsTheSceneTexture) {
+    const auto action = Bind<ReflectionPlaneSpawnAction>();
+    action->prefab = PlanePrefab(true);
+    const Ref<platform::Renderer> prefabMirror = action->prefab->transform()
+                                                     .Find(BattleEffectNames::kReflectionPlaneChild)
+                                                     ->gameObject()
+                                                     .AddComponent<platform::MeshRenderer>();
+    const Ref<platform::Material> material =
+        platform::Material::Create(platform::Shader::Find(std::string(BattleRenderNames::kSceneReceiverShader)));
+    prefabMirror->setSharedMaterial(material);
+    tick();  // the capture sets its texture up
+    action->Prepare();
+    effect_payloads::Dispatch(kKey, 0, {});
+    tick();
+    const std::vector<TOPoolableObject*> spawned = InUse(action->prefab);
+    ASSERT_EQ(spawned.size(), 1u);
+    const Ref<platform::Renderer> mirror =
+        spawned[0]->transform().Find(BattleEffectNames::kReflectionPlaneChild)->GetComponent<platform::Renderer>();
+    ASSERT_TRUE(mirror);
+    EXPECT_EQ(mirror->sharedMaterial(), material);
+    EXPECT_EQ(mirror->propertyBlock().GetTexture(BattleRenderNames::kSceneTextureProperty), capture->GetSceneTexture());
+    EXPECT_TRUE(prefabMirror->propertyBlock().isEmpty()) << "the prefab itself is left alone";
+    action->Release();
+}
+
 TEST_F(ReflectionPlaneTest, APlaneWithoutItsChildrenLogsAndStaysStillWithoutStoppingTheDispatch) {
     platform::testing::LogCapture log;
     const auto action = Bind<ReflectionPlaneSpawnAction>();
