@@ -4,6 +4,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/transform.h"
+#include "platform/render/projector.h"
 #include "platform/render/renderer.h"
 
 void ShaderFade::Start() {
@@ -19,6 +20,8 @@ void ShaderFade::SetMaterial(const platform::Ref<platform::Material>& material) 
 bool ShaderFade::AcquireTarget() {
     if (const platform::Ref<platform::Renderer> renderer = gameObject().GetComponent<platform::Renderer>()) {
         if (platform::Ref<platform::Material> own = renderer->material()) material_ = own;
+    } else if (const platform::Ref<platform::Projector> projector = gameObject().GetComponent<platform::Projector>()) {
+        material_ = projector->instanceMaterial();
     }
     if (!material_) return false;
     ReadFull(*material_);

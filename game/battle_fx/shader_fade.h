@@ -3,7 +3,7 @@
 // then fade out (when asked for, once the effect's trigger came if it must wait for it), or, following
 // the source, fade in while the effect is active and out while it is not. The source is the nearest
 // ancestor's TimedEffectScript. The shader fades drive a material: the object's renderer's own, else
-// the one handed over by SetMaterial; without one the fade does nothing. LightIntensityFade drives a
+// its projector's own copy, else the one handed over by SetMaterial; without one the fade does nothing. LightIntensityFade drives a
 // light with the same timing.
 #include <string>
 

@@ -1,12 +1,14 @@
 // Engine events reach every kind of effect action with whatever player and payload the engine queued:
 // a short, missing or odd payload falls back to the documented default, a player outside the records
-// or a bone beyond them ends the reaction with a logged error, and nothing escapes into the hub. The
-// first byte picks the key, the next four are the player, the rest (at most 64 bytes) the payload.
+// or a bone beyond them ends the reaction with a logged error, and nothing escapes into the hub; the
+// subtitle scheduler hears the model-detail events with any id. The first byte picks the key, the next
+// four are the player, the rest (at most 64 bytes) the payload.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "game/battle/battle_render_names.h"
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_types.h"
 #include "game/battle_fx/effects/battle_action_table.h"
@@ -18,6 +20,8 @@
 #include "game/battle_fx/effects/random_floor_effect_action.h"
 #include "game/battle_fx/effects/spawn_at_bone_action.h"
 #include "game/battle_fx/effects/stage_floor_effect_action.h"
+#include "game/battle_fx/effects/subtitle_scheduler.h"
+#include "game/data/subtitle_table.h"
 #include "game/framework/to_poolable_object.h"
 #include "game/services/battle_event_hub.h"
 #include "platform/core/game_object.h"
@@ -32,7 +36,10 @@ namespace {
 constexpr const char* kKeys[] = {"fz_data", "fz_offset", "fz_bone", "fz_ground", "fz_floor_random",
                                  "fz_floor_setup", BattleEffectNames::kFloorSpawnEvent, "fz_pair", "fz_fighter",
                                  "fz_shot", "fz_voice", BattleEffectNames::kFollowEndEvent,
-                                 BattleEffectNames::kAnchoredEndEvent};
+                                 BattleEffectNames::kAnchoredEndEvent,
+                                 // The subtitle scheduler's four events.
+                                 BattleRenderNames::kLodEvents[0].data(), BattleRenderNames::kLodEvents[1].data(),
+                                 BattleRenderNames::kLodEvents[2].data(), BattleRenderNames::kLodEvents[3].data()};
 constexpr std::size_t kKeyCount = sizeof kKeys / sizeof kKeys[0];
 constexpr std::size_t kPayloadLimit = 64;
 
@@ -91,6 +98,9 @@ struct World {
                               {kKeys[10], voice}};
         table->Build();
         floor->Prepare();
+        const auto subtitles = Make<SubtitleTable>();
+        subtitles->LoadCsv("sub_0000,zero,0,2,nought,1,3\nsub_0001,one,1,4,uno,0,1\n");
+        platform::GameObject::Create("Subtitles")->AddComponent<SubtitleScheduler>()->table = subtitles;
     }
 
     platform::Runtime runtime;

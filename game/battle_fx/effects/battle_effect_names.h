@@ -60,3 +60,32 @@ inline constexpr const char* kFadeBeyondDuration =
     "BattleParticleEffect: the fade starts after the particles end, the effect does not fade";
 
 }  // namespace BattleEffectNames
+
+namespace BattleEffectNames {
+
+// RandomHide: with this object in the scene the target hides at once, else two seconds later.
+inline constexpr std::string_view kHideAtOnceObject = "HideAtOnce";
+inline constexpr const char* kHideDebugCommandFirst = "hide_effects";
+inline constexpr const char* kHideDebugCommandSecond = "hide_effects_random";
+
+// SubtitleScheduler: the entry key of a subtitle id, and the line of an unknown one.
+inline constexpr const char* kSubtitleKeyFormat = "sub_%04d";
+inline constexpr const char* kNoSubtitle = "SubtitleScheduler: no subtitle ";
+
+// The small scripts' texts.
+inline constexpr const char* kScrollProperty = "_ScrollTilingOffset";
+inline constexpr const char* kFpsPrefix = "FPS ";
+inline constexpr const char* kFpsFormat = "%.1f";
+inline constexpr const char* kStateButtonFirst = "State 0";
+inline constexpr const char* kStateButtonSecond = "State 1";
+inline constexpr const char* kStateEnterFirst = "StateMachineTester: enter state 0";
+inline constexpr const char* kStateLeaveFirst = "StateMachineTester: leave state 0";
+inline constexpr const char* kStateEnterSecond = "StateMachineTester: enter state 1";
+inline constexpr const char* kStateLeaveSecond = "StateMachineTester: leave state 1";
+// The keys that switch the CPU opponent's AI, on release.
+inline constexpr const char* kCpuAiFirstKey = "a";
+inline constexpr const char* kCpuAiSecondKey = "s";
+// The material copy a fade makes of a projector's material is named with this suffix.
+inline constexpr const char* kProjectorCopySuffix = " (Instance)";
+
+}  // namespace BattleEffectNames

@@ -31,6 +31,14 @@
 #include "game/battle_fx/effects/scale_pulse.h"
 #include "game/battle_fx/effects/spawn_at_bone_action.h"
 #include "game/battle_fx/effects/stage_floor_effect_action.h"
+#include "game/battle_fx/effects/debug_cpu_ai_keys.h"
+#include "game/battle_fx/effects/empty_stage_components.h"
+#include "game/battle_fx/effects/fps_counter.h"
+#include "game/battle_fx/effects/random_hide.h"
+#include "game/battle_fx/effects/scrolling_materials.h"
+#include "game/battle_fx/effects/self_switching_components.h"
+#include "game/battle_fx/effects/state_machine_tester.h"
+#include "game/battle_fx/effects/subtitle_scheduler.h"
 
 void RegisterBattleEffectTypes(platform::TypeRegistry& registry) {
     // The effect prefabs are pooled.
@@ -69,4 +77,12 @@ void RegisterBattleEffectTypes(platform::TypeRegistry& registry) {
     WaypointWalker::RegisterType(registry);
     EffectBeam::RegisterType(registry);
     RenderQueueOffset::RegisterType(registry);
+    RandomHide::RegisterType(registry);
+    EmptyStageComponent::RegisterTypes(registry);
+    SubtitleScheduler::RegisterType(registry);
+    ScrollingMaterials::RegisterType(registry);
+    FpsCounter::RegisterType(registry);
+    DebugCpuAiKeys::RegisterType(registry);
+    StateMachineTester::RegisterType(registry);
+    SelfDeactivatingElement::RegisterTypes(registry);
 }

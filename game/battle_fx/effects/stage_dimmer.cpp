@@ -41,13 +41,18 @@ void StageDimmer::Hold() {
     direction_ = 0.0f;
 }
 
+std::optional<float> StageDimmer::FrameSpeed() {
+    const platform::Ref<BattleSceneController> scene = BattleSceneController::get_Instance();
+    if (!scene) return 1.0f;
+    if (scene->get_PhaseDone()) return std::nullopt;
+    return scene->get_GameSpeed();
+}
+
 void StageDimmer::Step() {
     if (!active_) return;
-    float g = 1.0f;
-    if (const platform::Ref<BattleSceneController> scene = BattleSceneController::get_Instance()) {
-        if (scene->get_PhaseDone()) return;
-        g = scene->get_GameSpeed();
-    }
+    const std::optional<float> speed = FrameSpeed();
+    if (!speed) return;
+    const float g = *speed;
     if (direction_ > 0.0f) {
         value_ += g * direction_ * fadeInSpeed;
         if (value_ >= 1.0f) {

@@ -2,6 +2,7 @@
 // Dims the stage's renderers toward a minimum and back, one fixed step per frame scaled by the game
 // speed (standing still while the round-flow phase is finished); the value goes to each renderer
 // through its property block.
+#include <optional>
 #include <vector>
 
 #include "game/framework/base_behaviour.h"
@@ -12,6 +13,9 @@
 class StageDimmer : public BaseBehaviour {
 public:
     static void RegisterType(platform::TypeRegistry& registry);
+    // The per-frame factor of the stage's steps: 1 without a battle scene, none while its round-flow
+    // phase is done, else its game speed.
+    static std::optional<float> FrameSpeed();
 
     float fadeOutSpeed = 0.035f;
     float fadeInSpeed = 0.018f;

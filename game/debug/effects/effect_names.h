@@ -1,5 +1,6 @@
 #pragma once
 // The fixed texts of the effect components.
+#include "platform/render/projector.h"
 
 namespace effect_names {
 
@@ -10,10 +11,8 @@ inline constexpr const char* kFourthTexture = "_FourthTex";
 // The scroll position handed to the shader, and the tint faded in and out.
 inline constexpr const char* kScrollValue = "_Scroll";
 inline constexpr const char* kTintColor = "_TintColor";
-// A projector's material copy is named after its source plus the suffix; a name ending in the marker
-// is a copy already.
-inline constexpr const char* kInstanceSuffix = " (Instance)";
-inline constexpr const char* kInstanceMarker = "(Instance)";
+// A projector's material copy is named after its source plus the suffix (platform::Projector).
+inline constexpr const char* kInstanceSuffix = platform::Projector::kInstanceSuffix;
 // The UI graphic scroller's private material copy.
 inline constexpr const char* kGraphicCopySuffix = " (Scrolled)";
 inline constexpr const char* kNoMeshFilter = "WaveMeshDeformer: there is no mesh filter on this object";

@@ -51,14 +51,7 @@ void FlipbookAnimator::FindTarget() {
     if (renderer_) return;
     const platform::Ref<platform::Projector> projector = GetComponent<platform::Projector>();
     if (!projector) return;
-    // A projector's material is an asset shared by every projector: work on a copy of it.
-    if (const platform::Ref<platform::Material> source = projector->material();
-        source && !std::string_view(source->name()).ends_with(effect_names::kInstanceMarker)) {
-        const platform::Ref<platform::Material> copy = platform::Material::Create(*source);
-        copy->setName(source->name() + effect_names::kInstanceSuffix);
-        projector->setMaterial(copy);
-    }
-    projectorMaterial_ = projector->material();
+    projectorMaterial_ = projector->instanceMaterial();
 }
 
 platform::Ref<platform::Material> FlipbookAnimator::Target() const {
