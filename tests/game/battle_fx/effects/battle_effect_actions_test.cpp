@@ -526,6 +526,18 @@ protected:
         prefab->AddComponent<ScreenReflectionPlane>()->distance = 2.0f;
         return prefab;
     }
+    // Lets the capture set its texture up, then spawns one plane from the action's preloaded pool;
+    // null unless exactly one is in use.
+    template <class Action>
+    TOPoolableObject* SpawnOne(const Action& action) {
+        tick();
+        action->Prepare();
+        effect_payloads::Dispatch(kKey, 0, {});
+        tick();
+        const std::vector<TOPoolableObject*> spawned = InUse(action->prefab);
+        return spawned.size() == 1 ? spawned[0] : nullptr;
+    }
+
     Ref<MainCameraOffscreen> capture;
     Ref<GameObject> holder;
 };
@@ -533,15 +545,11 @@ protected:
 TEST_F(ReflectionPlaneTest, ThePlaneStandsUnderTheOtherFighterInFrontOfTheCamera) {
     const auto action = Bind<ReflectionPlaneSpawnAction>();
     action->prefab = PlanePrefab(true);
-    tick();  // the capture sets its texture up
-    action->Prepare();
-    effect_payloads::Dispatch(kKey, 0, {});
-    tick();
-    const std::vector<TOPoolableObject*> spawned = InUse(action->prefab);
-    ASSERT_EQ(spawned.size(), 1u);
-    const Ref<ScreenReflectionPlane> plane = spawned[0]->GetComponent<ScreenReflectionPlane>();
+    TOPoolableObject* const spawned = SpawnOne(action);
+    ASSERT_TRUE(spawned);
+    const Ref<ScreenReflectionPlane> plane = spawned->GetComponent<ScreenReflectionPlane>();
     EXPECT_EQ(plane->get_Player(), 1);
-    EXPECT_EQ(spawned[0]->transform().position(), Vector3::zero()) << "the instance itself is not moved";
+    EXPECT_EQ(spawned->transform().position(), Vector3::zero()) << "the instance itself is not moved";
     EXPECT_EQ(plane->get_GroundObject()->transform().position(), (Vector3{-5.0f, 0.0f, 7.0f}));
     const platform::Transform& mirror = plane->get_PlaneObject()->transform();
     EXPECT_EQ(mirror.position(), (Vector3{0.0f, 1.0f, -3.0f}));
@@ -585,14 +593,10 @@ TEST_F(ReflectionPlaneTest, APooledPlaneKeepsItsMirrorMaterialAndReadsTheSceneTe
     const Ref<platform::Material> material =
         platform::Material::Create(platform::Shader::Find(std::string(BattleRenderNames::kSceneReceiverShader)));
     prefabMirror->setSharedMaterial(material);
-    tick();  // the capture sets its texture up
-    action->Prepare();
-    effect_payloads::Dispatch(kKey, 0, {});
-    tick();
-    const std::vector<TOPoolableObject*> spawned = InUse(action->prefab);
-    ASSERT_EQ(spawned.size(), 1u);
+    TOPoolableObject* const spawned = SpawnOne(action);
+    ASSERT_TRUE(spawned);
     const Ref<platform::Renderer> mirror =
-        spawned[0]->transform().Find(BattleEffectNames::kReflectionPlaneChild)->GetComponent<platform::Renderer>();
+        spawned->transform().Find(BattleEffectNames::kReflectionPlaneChild)->GetComponent<platform::Renderer>();
     ASSERT_TRUE(mirror);
     EXPECT_EQ(mirror->sharedMaterial(), material);
     EXPECT_EQ(mirror->propertyBlock().GetTexture(BattleRenderNames::kSceneTextureProperty), capture->GetSceneTexture());
