@@ -11,25 +11,19 @@
 #include "game/backend/services/main_data_service.h"
 #include "game/data/equipment_definition.h"
 #include "game/data/master_param.h"
-#include "game/screens/home/home_types.h"
 #include "game/screens/match/match_names.h"
-#include "game/screens/match/match_types.h"
 #include "game/screens/match/team_list_screen.h"
-#include "game/screens/match_setup_screen_base.h"
 #include "game/ui/equipment/equipment_names.h"
-#include "game/ui/ui_types.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/backend/title_contract.h"
-#include "platform/core/resources.h"
-#include "platform/core/type_registry.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_driver.h"
 #include "tests/game/backend/load_chain_fixture.h"
+#include "tests/game/screens/match_setup_panel.h"
 #include "tests/game/ui/dialog_root.h"
 
 namespace {
 
-using platform::GameObject;
 using platform::Ref;
 
 constexpr const char* kDialog = "UI/DialogParent/TeamListDialog";
@@ -50,10 +44,7 @@ protected:
         // The shipped documents; the runtime restarts before anything of the backend lives in it.
         restart(testing_ui::WithSampleResources(options()));
         platform::PlayerPrefs::SetString(BackendInstaller::kLoginIdKey, kDevice);
-        platform::TypeRegistry& registry = platform::TypeRegistry::instance();
-        RegisterUiTypes(registry);
-        RegisterMatchTypes(registry);
-        RegisterHomeTypes(registry);
+        match_setup_panel::RegisterTypes();
         MasterDataStore& store = MasterDataStore::Instance();
         EquipmentRow gloves;  // as the shipped equipment table has it
         gloves.id = 1;
@@ -67,12 +58,7 @@ protected:
         InstallAndLoad();
         if (HasFatalFailure()) return;
         TickUntil([&] { return MainDataService::Instance().Wallet != nullptr; });
-        const Ref<GameObject> root = platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/UI"));
-        root->setName("UI");
-        const Ref<GameObject> panel = platform::Object::Instantiate(
-            platform::Resources::Load<GameObject>("UI/MatchSetupPanel"), &root->transform(), false);
-        panel->setName("MatchSetupPanel");
-        screen = panel->GetComponent<MatchSetupScreenBase>();
+        screen = match_setup_panel::Place();
         UiTick(1);
         backend->ClearCallLog();
         logLines.clear();
