@@ -22,7 +22,7 @@ foreach(request GetPlayerCombinedInfo GetPlayerCombinedInfo GetCatalogItems GetS
   math(EXPR at "${at} + ${found} + 1")
 endforeach()
 foreach(line "request setUpAccountProfile ok" "request setUpAccountProgress ok" "loaded true" "fighters 3"
-        "chests 3" "offers 5" "inventory items 10" "level 2" "web client authenticated"
+        "chests 3" "offers 6" "inventory items 11" "level 2" "web client authenticated"
         "analytics handshake state 2" "calendar: CalendarEventsClient: no access token is set")
   string(FIND "${out}" "${line}\n" found)
   if(found EQUAL -1)

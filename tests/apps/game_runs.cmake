@@ -24,6 +24,9 @@
 #                 row tap, an option's buy button and the confirmation buy it on the local backend, and
 #                 the profile entry shows the player's name and level; a second start shows the bought
 #                 mastery still held
+#   team-store    the live-event fight set-up's team dialog: its store tab's offer row (the gloves pack
+#                 at 5 HC, the item bag's 3 uses less the gloves held) buys through the purchase
+#                 dialog, and a second start's home shows the premium balance lowered by what it cost
 #   killed        while a run waits at home, a second start on its folder, --fresh, is refused with
 #                 status 2 and removes nothing of it; the run killed by SIGKILL, the next start is the
 #                 same player
@@ -291,6 +294,31 @@ elseif(CASE STREQUAL "masteries")
   run_game(look --quiet --script ${WORK}/look.script)
   expect_status(look 0)
   expect_in_order("${look_log}" "panel\tFighterMasteries" "masteries\tkaito: 21 rank 1. 2 skill points")
+elseif(CASE STREQUAL "team-store")
+  # The default loop's way to the team dialog, then its store tab instead of the fight.
+  set(dialog "TeamListDialog")
+  write_script(buy.script "${home_wait}" "wait 15" "tap BattleModeButton" "wait-for BattleModeScreen 10"
+    "tap LiveEventButton" "wait 1" "tap-if LiveEventPage/List/Events/Content/LiveEventCard(Clone)/OpenButton"
+    "tap-if LiveEventPage/List/Detail/EnterButton" "wait-for LiveEventPage/Setup 10" "tap TeamList/UnitItem0"
+    "tap-if Roster/UnitItem1" "wait 3" "tap StartButton" "wait-for ${dialog}/FightButton 10"
+    "tap ${dialog}/Tabs/StoreTab" "wait 1" "tap ${dialog}/Pages/StorePage/List/ItemRow(Clone)/BuyButton"
+    "wait-for PurchaseConfirmDialog/PrimaryButton 10" "tap PurchaseConfirmDialog/PrimaryButton" "wait 3" "quit")
+  run_game(buy --quiet --script ${WORK}/buy.script)
+  expect_status(buy 0)
+  expect_in_order("${buy_log}" "home\t" "panel\tBattleModeScreen" "script\t[0-9]+: tap ${dialog}/Tabs/StoreTab"
+    "script\t[0-9]+: tap PurchaseConfirmDialog/PrimaryButton" "quit\tby the game")
+  if(buy_log MATCHES "\tengine-error\tTeamListScreen|\tdialog\tError")
+    message(FATAL_ERROR "the purchase ended in an error\n${buy_log}")
+  endif()
+  write_script(home.script "${home_wait}" "quit")
+  run_game(after --quiet --script ${WORK}/home.script)
+  expect_status(after 0)
+  first_match("${buy_log}" "\tbalances\t[^\n]*HC=([0-9]+)[^\n]*\n[^\n]*\thome\t" before_premium)
+  first_match("${after_log}" "\tbalances\t[^\n]*HC=([0-9]+)[^\n]*\n[^\n]*\thome\t" after_premium)
+  math(EXPR spent "${before_premium} - ${after_premium}")
+  if(NOT spent EQUAL 10)
+    message(FATAL_ERROR "the purchase spent ${spent} HC, not 2 gloves packs at 5\n${buy_log}")
+  endif()
 elseif(CASE STREQUAL "killed")
   write_script(idle.script "${home_wait}" "wait 3000")
   write_script(home.script "${home_wait}" "quit")

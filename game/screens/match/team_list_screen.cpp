@@ -198,6 +198,8 @@ bool TeamListScreen::AnyKnockedOut() const {
 }
 
 void TeamListScreen::Refresh() {
+    // The cards rebind to the player's current items and limit (a use or purchase replaced them).
+    RefreshSource();
     const auto [use, buy] = CardActions();
     if (StoreList) StoreList->SetCallbacks(buy, use);
     if (OwnedItemList) OwnedItemList->SetCallbacks(buy, use);
@@ -244,6 +246,7 @@ void TeamListScreen::RefreshSource() {
         for (StoreItem& offer : *UserData->StoreItems)
             source_.StoreItems.push_back(std::shared_ptr<StoreItem>(UserData->StoreItems, &offer));
     source_.Equipment = UserData->Equipment;
+    source_.Inventory = UserData->Inventory.get_Value();
 }
 
 void TeamListScreen::RefreshItemLists() {

@@ -5,6 +5,7 @@
 
 #include "game/data/item_type.h"
 #include "game/backend/playfab/store_item.h"
+#include "game/data/inventory_index.h"
 #include "game/ui/equipment/equipment_names.h"
 
 EquipmentCardListView::ItemList EquipmentCardListView::SelectItems(
@@ -83,6 +84,8 @@ void EquipmentCardListView::Refresh() {
         card->OnAction = onAction_;
         card->OnCountChanged = onCountChanged_;
         card->PlayerData = source_;
+        // The limit first: the card's refresh sets its buy button from it.
+        if (source_ && source_->Inventory) card->RefreshMaxCount(*source_->Inventory);
         card->RefreshFromStore();
     }
 }

@@ -65,7 +65,7 @@ TEST_F(LoadChainTest, OnlineTheChainRunsItsRequestsInOrderAndFillsThePlayersData
     ASSERT_EQ(products->registered.size(), 1u);
     EXPECT_EQ(products->registered[0], (std::vector<std::string>{"gems.small", "gems.large"}));
     ASSERT_TRUE(Data().StoreItems);
-    EXPECT_EQ(Data().StoreItems->size(), 5u);
+    EXPECT_EQ(Data().StoreItems->size(), 6u);  // with the gloves pack for the premium currency
     ASSERT_TRUE(Data().Catalog);
 
     // The main data: the name, the balances and the level of 150 experience.

@@ -152,7 +152,7 @@ TEST_F(MasterDataLoaderTest, TheBuiltInSetFillsEveryTableAndBothFormulaFields) {
                                                    {"AssetBundleGroups", Store().AssetBundleGroups.size()}};
     const std::map<std::string, std::size_t> expected{{"Fighters", 3},       {"Cards", 7},
                                                       {"Masteries", 4},      {"Tips", 3},
-                                                      {"Formulas", 3},       {"GameParameters", 4},
+                                                      {"Formulas", 3},       {"GameParameters", 5},
                                                       {"TextParameters", 1}, {"CatalogItems", 6},
                                                       {"CpuAiActions", 2},   {"AssetBundleGroups", 2}};
     EXPECT_EQ(sizes, expected);
@@ -172,6 +172,8 @@ TEST_F(MasterDataLoaderTest, TheBuiltInSetFillsEveryTableAndBothFormulaFields) {
     EXPECT_EQ(Store().GameParameters["RewardFactor"]->get_Values(), (std::vector<float>{1.5f, 2.0f}));
     EXPECT_FALSE(Store().GameParameters.ContainsKey("Colour"));
     EXPECT_EQ(Store().GameParameters["DeckSize"]->GetFirst(), 9.0f);
+    // The equipment cards' limit item: the fixture world's item bag.
+    EXPECT_EQ(Store().GameParameters["EquipmentCountItem"]->GetFirst(), 100.0f);
 
     // Then the default language's terms.
     EXPECT_TRUE(Localization::get_Loaded());
@@ -261,7 +263,7 @@ TEST_F(MasterDataLoaderTest, DownloadedTablesAreReadWhenEveryOneIsThere) {
     // The parameter table is read once for each parameter kind.
     EXPECT_EQ(downloads->reads["Parameters"], 2);
     EXPECT_EQ(Store().TextParameters.size(), 1u);
-    EXPECT_EQ(Store().GameParameters.size(), 4u);
+    EXPECT_EQ(Store().GameParameters.size(), 5u);
 }
 
 struct BrokenDownload {

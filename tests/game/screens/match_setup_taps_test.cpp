@@ -44,6 +44,7 @@
 #include "platform/ui/ui_driver.h"
 #include "tests/game/ui/dialog_root.h"
 #include "tests/game/screens/match_fighters.h"
+#include "tests/game/screens/match_setup_panel.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -70,19 +71,11 @@ class MatchSetupTapsTest : public platform::testing::RuntimeTest {
 protected:
     MatchSetupTapsTest() {
         restart(testing_ui::WithSampleResources(options()));
-        platform::TypeRegistry& registry = platform::TypeRegistry::instance();
-        RegisterUiTypes(registry);
-        RegisterMatchTypes(registry);
-        RegisterHomeTypes(registry);
+        match_setup_panel::RegisterTypes();
         ServiceLocator::Clear();
         MasterDataStore::ResetInstance();
         match_fighters::AddRarities(3);
-        const Ref<GameObject> root = platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/UI"));
-        root->setName("UI");
-        const Ref<GameObject> panel = platform::Object::Instantiate(
-            platform::Resources::Load<GameObject>("UI/MatchSetupPanel"), &root->transform(), false);
-        panel->setName("MatchSetupPanel");
-        screen = panel->GetComponent<MatchSetupScreenBase>();
+        screen = match_setup_panel::Place();
         tick(1, kFrame);
     }
     void TearDown() override {
