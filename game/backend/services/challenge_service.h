@@ -84,8 +84,8 @@ public:
     // Null is stored as it comes: no team yet, or a record without its dojo or results.
     void SetOpponents(const std::vector<DojoOpponentRecord>& records, const IItemCatalog& catalog);
 
-    // The members become the defending team at once; the action is not called (watch the team's id).
-    void SaveDefenceTeam(const Team& members, DoneCallback unused, ErrorCallback onError);
+    // The members become the defending team at once; onSaved runs once the server named the saved team.
+    void SaveDefenceTeam(const Team& members, DoneCallback onSaved, ErrorCallback onError);
     // The id of the saved team.
     void OnDefenceTeamSaved(const std::string& teamId);
 

@@ -28,6 +28,7 @@ struct DojoNames {
     static constexpr const char* kClaimedTitle = "Reward claimed";
     static constexpr const char* kClaimedMessage = "Your reward is in the inventory. Open it now?";
     static constexpr const char* kStatsFailedLog = "DojoAttackTeamPicker: no defence statistics: {0}";
+    static constexpr const char* kNoFacade = "DojoAttackTeamPicker: no request facade to check the team";
     static constexpr int kAttackMode = 1;
 
     // The fight set-up: fight n of m, and what the opponent's entry of every dojo match carries.

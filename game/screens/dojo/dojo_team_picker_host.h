@@ -27,4 +27,8 @@ public:
     bool Back();
 
     static void RegisterType(platform::TypeRegistry& registry);
+
+private:
+    // Service, or the registered one before Init.
+    ChallengeService& Challenges() const;
 };
