@@ -16,12 +16,10 @@
 #include "game/screens/dojo/dojo_fight_setup_screen.h"
 #include "game/screens/dojo/dojo_names.h"
 #include "game/screens/dojo/dojo_opponent_list_view.h"
+#include "game/screens/dojo/dojo_panels.h"
 #include "game/screens/dojo/dojo_team_picker_host.h"
 #include "game/screens/home/versus_names.h"
-#include "game/screens/inventory/inventory_slots_view.h"
-#include "game/screens/inventory/inventory_state.h"
 #include "game/ui/animated_panel_group.h"
-#include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 #include "platform/core/type_registry.h"
 
@@ -207,17 +205,9 @@ void DojoScreenController::CloseResultToInventory() {
     OpenInventory();
 }
 
-void DojoScreenController::OpenInventory() {
-    const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
-    if (!stack) return;
-    stack->Show(DojoNames::kInventoryPanel, true, [](platform::GameObject* panel) {
-        if (!panel) return;
-        if (const platform::Ref<InventorySlotsView> slots = panel->GetComponent<InventorySlotsView>())
-            if (InventoryState* const state = slots->State()) state->Origin = InventoryState::kFromBattleResult;
-    });
-}
+void DojoScreenController::OpenInventory() { dojo_panels::OpenInventory(); }
 
-void DojoScreenController::ShowLinkedPanel() { DojoOpponentListView::ShowLinkedPanel(); }
+void DojoScreenController::ShowLinkedPanel() { dojo_panels::ShowLinkedPanel(); }
 
 const DojoScreenController::Team* DojoScreenController::GetTeam() {
     ChallengeService* const challenges = ServiceLocator::Find<ChallengeService>();

@@ -4,6 +4,7 @@
 #include "game/screens/dojo/dojo_fight_setup_screen.h"
 #include "game/screens/dojo/dojo_screen_controller.h"
 #include "game/screens/menu/fade_panel.h"
+#include "platform/ui/canvas.h"
 #include "platform/core/type_registry.h"
 
 void RegisterDojoScreenTypes(platform::TypeRegistry& registry) {
