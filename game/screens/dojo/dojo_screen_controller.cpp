@@ -57,7 +57,9 @@ void DojoScreenController::RegisterType(platform::TypeRegistry& registry) {
         .field("ResultContainer", &DojoScreenController::ResultContainer)
         .field("PickerHost", &DojoScreenController::PickerHost)
         .field("OpponentList", &DojoScreenController::OpponentList)
-        .field("ResultReward", &DojoScreenController::ResultReward);
+        .field("ResultReward", &DojoScreenController::ResultReward)
+        .field("AttackButton", &DojoScreenController::AttackButton)
+        .field("DefenceButton", &DojoScreenController::DefenceButton);
 }
 
 DojoFightSetupScreen* DojoScreenController::FightSetup() const {
@@ -66,7 +68,18 @@ DojoFightSetupScreen* DojoScreenController::FightSetup() const {
 
 void DojoScreenController::Start() {
     BaseBehaviour::Start();
+    // The panel machinery may run Start again.
+    if (wired_) return;
+    wired_ = true;
     const platform::Ref<DojoScreenController> self(this);
+    if (AttackButton)
+        attackListener_ = AttackButton->AddListener([self] {
+            if (self) self->OpenAttack();
+        });
+    if (DefenceButton)
+        defenceListener_ = DefenceButton->AddListener([self] {
+            if (self) self->OpenDefence();
+        });
     if (PickerHost && PickerHost->AttackPicker)
         PickerHost->AttackPicker->set_Saved([self] {
             if (self) self->ShowOpponents();
@@ -84,6 +97,17 @@ void DojoScreenController::Start() {
     RegisterPanel(kOpponents, ObjectOf(OpponentList.get()));
     RegisterPanel(kFightSetup, ObjectOf(FightSetup()));
     RegisterPanel(kResultReward, ObjectOf(ResultContainer.get()));
+}
+
+void DojoScreenController::OnDestroy() {
+    BaseBehaviour::OnDestroy();
+    if (AttackButton) AttackButton->RemoveListener(attackListener_);
+    if (DefenceButton) DefenceButton->RemoveListener(defenceListener_);
+}
+
+void DojoScreenController::RunPageAction(DoneCallback onSuccess, ErrorCallback onError) {
+    (void)onError;
+    if (onSuccess) onSuccess();
 }
 
 void DojoScreenController::RegisterPanel(int state, platform::GameObject* object) {

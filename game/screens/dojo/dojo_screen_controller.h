@@ -2,7 +2,8 @@
 // The dojo screen: six states (home, attack team, defence team, opponent list, fight set-up, result
 // reward), each showing its parts and playing its panel group in while the others play out. Entering
 // lands on the reward of a finished fight, the set-up of a fight in progress, or the home; back walks
-// towards the home.
+// towards the home. It is the challenge page of the battle-mode screen: showing the page enters the
+// dojo, and the screen's back goes through Back.
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,7 +12,9 @@
 #include <vector>
 
 #include "game/framework/base_behaviour.h"
+#include "game/ui/builder_view.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 
 class AnimatedPanelGroup;
 class OwnedUnitModel;
@@ -27,7 +30,7 @@ class GameObject;
 class TypeRegistry;
 }  // namespace platform
 
-class DojoScreenController : public BaseBehaviour {
+class DojoScreenController : public BaseBehaviour, public BuilderView {
 public:
     using StateAction = std::function<void(bool)>;
     using Team = std::vector<std::shared_ptr<OwnedUnitModel>>;
@@ -51,6 +54,9 @@ public:
     platform::Ref<DojoOpponentListView> OpponentList;
     platform::Ref<ResultRewardView> ResultReward;
     std::map<int, platform::Ref<AnimatedPanelGroup>> StatePanels;
+    // The home's two buttons: OpenAttack and OpenDefence.
+    platform::Ref<platform::Button> AttackButton;
+    platform::Ref<platform::Button> DefenceButton;
 
     int get_State() const { return state_; }
     const std::shared_ptr<BattleResult>& get_Result() const { return result_; }
@@ -68,7 +74,7 @@ public:
     void OpenAttack();
     bool Enter();
     // True when handled here; false from the home (the caller leaves the dojo) or an unknown state.
-    bool Back();
+    bool Back() override;
     void ShowResultReward();
     void HideResult();
     void HideFightSetup();
@@ -81,8 +87,16 @@ public:
 
     static void RegisterType(platform::TypeRegistry& registry);
 
+    // The battle-mode screen's page.
+    void SetVisibilityCallback(VisibilityCallback callback) override { (void)callback; }
+    void Prepare() override {}
+    void Activate() override { Enter(); }
+    ActionItems GetActionItems() override { return {}; }
+    void RunPageAction(DoneCallback onSuccess, ErrorCallback onError) override;
+
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     DojoFightSetupScreen* FightSetup() const;
@@ -93,4 +107,7 @@ private:
     std::shared_ptr<BattleResult> result_;
     std::shared_ptr<RewardSummary> reward_;
     int state_ = kHome;
+    platform::Button::ListenerId attackListener_{};
+    platform::Button::ListenerId defenceListener_{};
+    bool wired_ = false;
 };

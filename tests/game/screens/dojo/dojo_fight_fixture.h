@@ -74,6 +74,7 @@ protected:
     }
     void SetResults(const std::vector<AttackRecord>& results) { opponent->Results = results; }
     void UseTeam(const Members& members) { challenges.SetTeam(members); }
+    void ClearTeam() { teams.SetSlot(ChallengeService::kMode, FighterTeamSlot()); }
 
     TeamService teams;
     ChallengeService challenges;
