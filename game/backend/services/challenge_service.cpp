@@ -71,6 +71,15 @@ void ChallengeService::SaveTeam(DoneCallback onDone, ErrorCallback onError) {
                     onError);
 }
 
+void ChallengeService::LoadTeam(DoneCallback onDone, ErrorCallback onError) {
+    TeamService* const teams = get_Teams();
+    if (!teams) {
+        if (onError) onError(ApiService::kNoHandler);
+        return;
+    }
+    teams->LoadTeams(std::move(onDone), std::move(onError));
+}
+
 void ChallengeService::ResetTeam(DoneCallback onDone, ErrorCallback onError) {
     TeamService* const teams = get_Teams();
     if (!teams) {

@@ -73,6 +73,8 @@ public:
     // Saves the attacking team, then renews the opponents without paying.
     void SaveTeam(DoneCallback onDone, ErrorCallback onError);
     void ResetTeam(DoneCallback onDone, ErrorCallback onError) override;
+    // Loads the teams again (the attacking one among them), then done.
+    void LoadTeam(DoneCallback onDone, ErrorCallback onError);
 
     // Renews the opponents (paid when the flag is set), reads them, replaces the state's list and runs
     // done; a paid renewal then refreshes the wallet. A failure changes nothing.

@@ -30,4 +30,16 @@ struct DojoNames {
     static constexpr const char* kStatsFailedLog = "DojoAttackTeamPicker: no defence statistics: {0}";
     static constexpr const char* kNoFacade = "DojoAttackTeamPicker: no request facade to check the team";
     static constexpr int kAttackMode = 1;
+
+    // The fight set-up: fight n of m, and what the opponent's entry of every dojo match carries.
+    static constexpr const char* kFightCountFormat = "Fight {0} of {1}";
+    static constexpr float kOpponentFactor = 0.5f;
+    static constexpr int kOpponentActionSet = 29;
+    static constexpr int kOpponentManagementGroup = 15;
+    static constexpr const char* kNoStage = "DojoFightSetupScreen: the master data has no stage";
+
+    // The screen controller: the backdrops shown in the dojo and on leaving its home.
+    static constexpr int kDojoBackdrop = 2;
+    static constexpr int kLeaveBackdrop = 1;
+    static constexpr const char* kNoChallengeService = "DojoScreenController: no challenge service";
 };
