@@ -15,6 +15,7 @@
 #include "game/data/resource_cache.h"
 #include "game/screens/dojo/dojo_list_types.h"
 #include "game/ui/ui_types.h"
+#include "game/ui/unit_detail_view.h"
 #include "platform/core/type_registry.h"
 #include "tests/game/backend/team_story_fixture.h"
 #include "tests/game/ui/dialog_root.h"
@@ -26,6 +27,8 @@ protected:
     DojoScreensTest() {
         restart(testing_ui::WithSampleResources(options()));
         RegisterUiTypes(platform::TypeRegistry::instance());
+        if (!platform::TypeRegistry::instance().find<UnitDetailView>())
+            UnitDetailView::RegisterType(platform::TypeRegistry::instance());
         RegisterDojoListTypes(platform::TypeRegistry::instance());
         testing_ui::CreateDialogRoot();
         stack = ViewStackManager::Instance();
