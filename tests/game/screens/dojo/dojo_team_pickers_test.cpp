@@ -16,6 +16,7 @@
 #include "game/ui/gauge_bar.h"
 #include "game/ui/unit_list_view.h"
 #include "platform/core/game_object.h"
+#include "platform/core/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -284,6 +285,24 @@ TEST_F(DojoTeamPickersTest, BackClosesTheSelectionOfTheShownPickerAndIsFalseWith
     challenges.SetTeam({});
     host->OpenAttackPicker();
     EXPECT_TRUE(host->Back());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DojoTeamPickersTest, TheTierItemDocumentShowsItsRowsIcon) {
+    const Ref<GameObject> prefab = platform::Resources::Load<GameObject>("Prefabs/DojoRewardTierItem");
+    ASSERT_TRUE(prefab);
+    const Ref<RewardTierItemView> item = prefab->GetComponent<RewardTierItemView>();
+    ASSERT_TRUE(item);
+    attack->RewardTierList->SetTemplate(item);
+    const ChallengeService::Team team = OwnTeam();
+    const int power = OwnedUnitModel::GetTeamPower(team);
+    AddRankRow(1, power - 1, power + 1, 1, "reward_high");
+    attack->ShowRankRewards(team);
+    ASSERT_EQ(TierIds(), std::vector<int>{1});
+    EXPECT_EQ(attack->RewardTierList->Items().front()->Icon->sprite(), "icon_high");
 }
 
 }  // namespace
