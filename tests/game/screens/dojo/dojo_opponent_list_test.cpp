@@ -29,22 +29,8 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 
-template <class T>
-Ref<T> Child(const Ref<GameObject>& parent, const std::string& name) {
-    const Ref<GameObject> object = GameObject::Create(name);
-    object->transform().SetParent(&parent->transform());
-    return object->AddComponent<T>();
-}
-
-Ref<DojoRewardPreview> Preview(const Ref<GameObject>& parent) {
-    const Ref<DojoRewardPreview> preview = Child<DojoRewardPreview>(parent, "Preview");
-    const Ref<GameObject> object(&preview->gameObject());
-    preview->Icon = Child<platform::Image>(object, "Icon");
-    preview->Label = Child<platform::Text>(object, "Label");
-    preview->Amount = Child<AnimatedNumberText>(object, "Amount");
-    preview->Amount->Instant = true;
-    return preview;
-}
+using dojo_screens::Child;
+using dojo_screens::Preview;
 
 class DojoOpponentListTest : public DojoScreensTest {
 protected:

@@ -28,12 +28,8 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 
-template <class T>
-Ref<T> Child(const Ref<GameObject>& parent, const std::string& name) {
-    const Ref<GameObject> object = GameObject::Create(name);
-    object->transform().SetParent(&parent->transform());
-    return object->AddComponent<T>();
-}
+using dojo_screens::Child;
+using dojo_screens::Preview;
 
 class DojoTeamPickersTest : public DojoScreensTest {
 protected:
@@ -81,14 +77,6 @@ protected:
         host->Init();
     }
 
-    static Ref<DojoRewardPreview> Preview(const Ref<GameObject>& parent) {
-        const Ref<DojoRewardPreview> preview = Child<DojoRewardPreview>(parent, "Preview");
-        preview->Icon = Child<platform::Image>(parent, "PreviewIcon");
-        preview->Label = Child<platform::Text>(parent, "PreviewLabel");
-        preview->Amount = Child<AnimatedNumberText>(parent, "PreviewAmount");
-        preview->Amount->Instant = true;
-        return preview;
-    }
     // The tiers once their list has built (an active list adds one item a frame).
     std::vector<int> TierIds() {
         for (int i = 0; i < 20 && attack->RewardTierList->Building(); ++i) tick();
