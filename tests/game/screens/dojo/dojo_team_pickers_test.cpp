@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle_fx/sequencer/cutscene_sequence.h"
 #include "game/screens/dojo/dojo_attack_team_picker.h"
 #include "game/screens/dojo/dojo_defence_team_picker.h"
 #include "game/screens/dojo/dojo_reward_preview.h"
@@ -291,6 +292,37 @@ TEST_F(DojoTeamPickersTest, TheTierItemDocumentShowsItsRowsIcon) {
     attack->ShowRankRewards(team);
     ASSERT_EQ(TierIds(), std::vector<int>{1});
     EXPECT_EQ(attack->RewardTierList->Items().front()->Icon->sprite(), "icon_high");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DojoTeamPickersTest, AClaimPlaysItsSequenceWhoseEndOffersTheInventoryEvenWhenOpenedBeforeItsFirstFrame) {
+    SaveDefence();
+    AnswerStatus(100, 0, 100);
+    // A picker the host opens before its first frame has run.
+    const Ref<GameObject> object = GameObject::Create("LatePicker");
+    const Ref<DojoDefenceTeamPicker> late = object->AddComponent<DojoDefenceTeamPicker>();
+    late->TeamList = Child<UnitListView>(object, "Team");
+    late->ClaimButton = Child<platform::Button>(object, "Claim");
+    late->ClaimSequence = Child<CutsceneSequence>(object, "ClaimSequence");
+    late->ClaimSequence->SetLength(6);
+    late->ClaimSequence->gameObject().SetActive(false);
+    host->DefencePicker = late;
+    host->OpenDefencePicker();
+    tick();
+    ASSERT_TRUE(late->ClaimButton->interactable());
+
+    api.set_RefreshInventoryThenWalletHandler(
+        [](const std::any&, int, ApiService::DoneCallback onDone, ApiService::ErrorCallback) { onDone(); });
+    late->ClaimButton->Click();
+    EXPECT_FALSE(late->ClaimButton->interactable());
+    EXPECT_TRUE(late->ClaimSequence->gameObject().activeSelf());
+    EXPECT_TRUE(late->ClaimSequence->IsPlaying());
+    for (int i = 0; i < 10 && late->ClaimSequence->gameObject().activeSelf(); ++i) tick();
+    EXPECT_FALSE(late->ClaimSequence->gameObject().activeSelf());
+    EXPECT_TRUE(Answer(false));
 }
 
 }  // namespace
