@@ -19,6 +19,7 @@
 #include "game/screens/home/home_types.h"
 #include "game/screens/inventory/inventory_types.h"
 #include "game/screens/live_events/live_event_types.h"
+#include "game/screens/dojo/dojo_list_types.h"
 #include "game/battle_fx/effects/battle_effect_types.h"
 #include "game/screens/masteries/mastery_screen_types.h"
 #include "game/screens/match/match_types.h"
@@ -42,6 +43,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterInventoryTypes(registry);
     RegisterHomeTypes(registry);
     RegisterLiveEventTypes(registry);
+    RegisterDojoListTypes(registry);
     RegisterMatchTypes(registry);
     RegisterCollectionStoryTypes(registry);
     RegisterMenuPageTypes(registry);

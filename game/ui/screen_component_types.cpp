@@ -10,7 +10,6 @@
 #include "game/ui/reference_placement.h"
 #include "game/ui/relay_plain_views.h"
 #include "game/ui/render_view_pointer_relay.h"
-#include "game/ui/result_reward_view.h"
 #include "game/ui/service_screen.h"
 #include "game/ui/unit_list_view.h"
 #include "game/ui/settings/options_info_panel.h"
@@ -91,7 +90,6 @@ void registerSettingsTypes(platform::TypeRegistry& registry) {
         .field("ActionArea", &BuilderTabPage::ActionArea)
         .field("ActionButton", &BuilderTabPage::ActionButton)
         .field("ItemList", &BuilderTabPage::ItemList);
-    registry.add<ResultRewardView>("ResultRewardView").base<BaseBehaviour>();
     registry.add<MenuPageView>("MenuPageView").base<TrackedView>();
     registry.add<MenuPageListView>("MenuPageListView").base<BaseBehaviour>();
     registry.add<MenuHintBubble>("MenuHintBubble")

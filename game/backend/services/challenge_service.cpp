@@ -71,6 +71,15 @@ void ChallengeService::SaveTeam(DoneCallback onDone, ErrorCallback onError) {
                     onError);
 }
 
+void ChallengeService::LoadTeam(DoneCallback onDone, ErrorCallback onError) {
+    TeamService* const teams = get_Teams();
+    if (!teams) {
+        if (onError) onError(ApiService::kNoHandler);
+        return;
+    }
+    teams->LoadTeams(std::move(onDone), std::move(onError));
+}
+
 void ChallengeService::ResetTeam(DoneCallback onDone, ErrorCallback onError) {
     TeamService* const teams = get_Teams();
     if (!teams) {
@@ -134,8 +143,7 @@ void ChallengeService::SetOpponents(const std::vector<DojoOpponentRecord>& recor
     state_.set_Opponents(std::move(opponents));
 }
 
-void ChallengeService::SaveDefenceTeam(const Team& members, DoneCallback unused, ErrorCallback onError) {
-    (void)unused;
+void ChallengeService::SaveDefenceTeam(const Team& members, DoneCallback onSaved, ErrorCallback onError) {
     if (!state_.DefenceTeam) state_.DefenceTeam = std::make_shared<DojoTeam>();
     state_.DefenceTeam->set_Members(members);
     Json ids = Json::array();
@@ -152,12 +160,14 @@ void ChallengeService::SaveDefenceTeam(const Team& members, DoneCallback unused,
     parameter[challenge::kDefenceMembers] = std::move(ids);
     Send(kDefenceSaveFunction, std::move(parameter),
          WhileAlive(*this,
-                    [this](const Json& result) {
+                    [this, onSaved](const Json& result) {
                         const auto id =
                             result.is_object() ? result.find(challenge::kDefenceTeamId) : result.end();
                         if (!result.is_object() || id == result.end() || !id->is_string())
                             throw platform::backend::RecordJsonError(kNoTeamId);
                         OnDefenceTeamSaved(id->get<std::string>());
+                        // The picker refreshes its reward and progress once the team is saved.
+                        if (onSaved) onSaved();
                     }),
          onError, DefenceSavePolicy());
 }

@@ -73,6 +73,8 @@ public:
     // Saves the attacking team, then renews the opponents without paying.
     void SaveTeam(DoneCallback onDone, ErrorCallback onError);
     void ResetTeam(DoneCallback onDone, ErrorCallback onError) override;
+    // Loads the teams again (the attacking one among them), then done.
+    void LoadTeam(DoneCallback onDone, ErrorCallback onError);
 
     // Renews the opponents (paid when the flag is set), reads them, replaces the state's list and runs
     // done; a paid renewal then refreshes the wallet. A failure changes nothing.
@@ -82,8 +84,8 @@ public:
     // Null is stored as it comes: no team yet, or a record without its dojo or results.
     void SetOpponents(const std::vector<DojoOpponentRecord>& records, const IItemCatalog& catalog);
 
-    // The members become the defending team at once; the action is not called (watch the team's id).
-    void SaveDefenceTeam(const Team& members, DoneCallback unused, ErrorCallback onError);
+    // The members become the defending team at once; onSaved runs once the server named the saved team.
+    void SaveDefenceTeam(const Team& members, DoneCallback onSaved, ErrorCallback onError);
     // The id of the saved team.
     void OnDefenceTeamSaved(const std::string& teamId);
 

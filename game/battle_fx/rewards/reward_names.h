@@ -37,4 +37,18 @@ inline constexpr std::array<const char*, 11> kFlagNames = {
     "ChestReady",  "OverlayCleared", "ChestMark3", "ChestMark4",  "ItemsReady", "ChestBurst",
     "NextItem",    "HasFollowUps",   "ItemsShown", "AllRevealed", "Spare"};
 
+// The result screen's reward block.
+inline constexpr const char* kChapterTitle = "Chapter reward";
+inline constexpr const char* kDojoTitle = "Dojo reward";
+inline constexpr const char* kFightTitle = "Fight reward";
+inline constexpr const char* kDojoLabel = "Wins / losses";
+inline constexpr const char* kFightLabel = "Damage dealt";
+inline constexpr const char* kResultSeparator = " / ";
+inline constexpr const char* kResultCaption = "You received";
+inline constexpr const char* kResultCue = "se_result_reward";
+inline constexpr const char* kFallbackIcon = "icon_reward_default";
+inline constexpr const char* kNoFightReward = "ResultRewardView: the fight granted no item";
+// The outcome a chapter layout names, by the local side: won, lost, neither.
+inline constexpr std::array<const char*, 3> kContextNames = {"Victory", "Defeat", "Draw"};
+
 }  // namespace reward_names

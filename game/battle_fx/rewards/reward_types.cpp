@@ -2,6 +2,7 @@
 
 #include "game/battle_fx/rewards/chest_sequences.h"
 #include "game/battle_fx/rewards/reward_prop_spawner.h"
+#include "game/battle_fx/rewards/result_reward_view.h"
 #include "game/battle_fx/rewards/reward_reveal_controller.h"
 #include "game/battle_fx/rewards/reward_props.h"
 #include "platform/anim/animator.h"
@@ -24,6 +25,7 @@ platform::TypeBuilder<Prop> AddProp(platform::TypeRegistry& registry, const char
 }  // namespace
 
 void RegisterRewardTypes(platform::TypeRegistry& registry) {
+    if (!registry.find<ResultRewardView>()) ResultRewardView::RegisterType(registry);
     registry.add<RewardProp>("RewardProp")
         .base<BaseBehaviour>()
         .field("NameText", &RewardProp::NameText)

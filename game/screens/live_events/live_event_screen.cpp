@@ -8,7 +8,7 @@
 #include "game/screens/live_events/live_event_match_setup_screen.h"
 #include "game/screens/live_events/live_event_names.h"
 #include "game/screens/live_events/result_follow_up_panel.h"
-#include "game/ui/result_reward_view.h"
+#include "game/battle_fx/rewards/result_reward_view.h"
 #include "game/ui/store/store_names.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "game/screens/live_events/opponent_panel_base.h"
 #include "game/screens/live_events/result_follow_up_panel.h"
 #include "game/screens/match_setup_screen_base.h"
-#include "game/ui/result_reward_view.h"
+#include "game/battle_fx/rewards/result_reward_view.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
 
@@ -27,6 +27,7 @@ V LiveEventTeamPicker::*PickerMember(V UnitPickerPanel::*member) {
 void RegisterLiveEventTypes(platform::TypeRegistry& registry) {
     if (registry.find<LiveEventPanel>()) return;
     if (!registry.find<MatchSetupScreenBase>()) MatchSetupScreenBase::RegisterType(registry);
+    if (!registry.find<ResultRewardView>()) ResultRewardView::RegisterType(registry);
     registry.add<LiveEventListItem>("LiveEventListItem")
         .base<ListItemView>()
         .field("EventImage", &LiveEventListItem::EventImage)

@@ -20,7 +20,7 @@
 #include "game/screens/story/story_team_picker.h"
 #include "game/ui/animated_panel_group.h"
 #include "game/ui/global_overlay.h"
-#include "game/ui/result_reward_view.h"
+#include "game/battle_fx/rewards/result_reward_view.h"
 #include "game/ui/system_dialog.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"

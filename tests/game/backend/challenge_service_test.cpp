@@ -239,8 +239,11 @@ TEST_F(ChallengeServiceTest, TheDefendingTeamTakesItsMembersAtOnceAndItsIdOnTheA
     challenges.get_State().DefenceTeam->set_Id("old");
     const ChallengeService::Team members = {AddOwned("i1"), AddOwned("i2")};
     transport.failures[ChallengeService::kDefenceSaveFunction] = "refused";
-    challenges.SaveDefenceTeam(members, nullptr, Errors());
+    int saved = 0;
+    const auto onSaved = [&saved] { ++saved; };
+    challenges.SaveDefenceTeam(members, onSaved, Errors());
     EXPECT_EQ(errors, std::vector<std::string>{"refused"});
+    EXPECT_EQ(saved, 0);
     EXPECT_EQ(challenges.get_State().DefenceTeam->get_Members(), members);
     EXPECT_EQ(challenges.get_State().DefenceTeam->get_Id(), "old");
     EXPECT_EQ(transport.parameters.back(), (Json{{challenge::kDefenceMembers, {"i1", "i2"}}}));
@@ -248,8 +251,9 @@ TEST_F(ChallengeServiceTest, TheDefendingTeamTakesItsMembersAtOnceAndItsIdOnTheA
     transport.failures.clear();
     transport.answers[ChallengeService::kDefenceSaveFunction] = R"({"teamId": "new"})";
     const AnalyticsTestServices analytics;
-    challenges.SaveDefenceTeam(members, nullptr, Errors());
+    challenges.SaveDefenceTeam(members, onSaved, Errors());
     EXPECT_EQ(challenges.get_State().DefenceTeam->get_Id(), "new");
+    EXPECT_EQ(saved, 1);
     // One defence-unit event per member, carrying the id the save answered.
     ASSERT_EQ(analytics.tracker->Queue.size(), members.size());
     for (const auto& record : analytics.tracker->Queue) {

@@ -34,7 +34,7 @@
 #include "game/screens/live_events/result_follow_up_panel.h"
 #include "game/screens/story/story_names.h"
 #include "game/screens/story/story_team_picker.h"
-#include "game/ui/result_reward_view.h"
+#include "game/battle_fx/rewards/result_reward_view.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/game_object.h"
