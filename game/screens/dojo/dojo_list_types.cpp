@@ -3,7 +3,11 @@
 #include "game/battle_fx/sequencer/cutscene_sequence.h"
 #include "game/screens/dojo/dojo_attack_team_picker.h"
 #include "game/screens/dojo/dojo_defence_team_picker.h"
+#include "game/screens/dojo/dojo_fight_setup_screen.h"
 #include "game/screens/dojo/dojo_opponent_item_view.h"
+#include "game/screens/dojo/dojo_opponent_list_view.h"
+#include "game/screens/fighters/team_power_view.h"
+#include "game/ui/unit_list_view.h"
 #include "game/screens/dojo/dojo_reward_preview.h"
 #include "game/screens/dojo/dojo_team_picker_host.h"
 #include "game/screens/dojo/reward_tier_list_view.h"
@@ -70,6 +74,20 @@ void RewardTierListView::RegisterType(platform::TypeRegistry& registry) {
             [](RewardTierListView& list, const platform::Ref<RewardTierItemView>& item) { list.SetTemplate(item); });
 }
 
+void DojoOpponentListView::RegisterType(platform::TypeRegistry& registry) {
+    using ContentMember = platform::Ref<platform::Transform> DojoOpponentListView::*;
+    registry.add<DojoOpponentListView>("DojoOpponentListView")
+        .base<BaseBehaviour>()
+        .field("ContentParent", static_cast<ContentMember>(&UIListViewBase::ContentParent))
+        .property<platform::Ref<DojoOpponentItemView>>(
+            "ItemTemplate", [](const DojoOpponentListView& list) { return list.Template(); },
+            [](DojoOpponentListView& list, const platform::Ref<DojoOpponentItemView>& item) { list.SetTemplate(item); })
+        .field("TeamList", &DojoOpponentListView::TeamList)
+        .field("FightSetup", &DojoOpponentListView::FightSetup)
+        .field("TeamPower", &DojoOpponentListView::TeamPower)
+        .field("RewardPreview", &DojoOpponentListView::RewardPreview);
+}
+
 void DojoAttackTeamPicker::RegisterType(platform::TypeRegistry& registry) {
     AddPicker<DojoAttackTeamPicker>(registry, "DojoAttackTeamPicker")
         .field("RewardTierList", &DojoAttackTeamPicker::RewardTierList)
@@ -112,6 +130,7 @@ void RegisterDojoListTypes(platform::TypeRegistry& registry) {
         .field("Amount", &DojoRewardPreview::Amount);
     RewardTierListView::RegisterType(registry);
     DojoOpponentItemView::RegisterType(registry);
+    DojoOpponentListView::RegisterType(registry);
     DojoAttackTeamPicker::RegisterType(registry);
     DojoDefenceTeamPicker::RegisterType(registry);
     DojoTeamPickerHost::RegisterType(registry);
