@@ -24,6 +24,9 @@
 #                 row tap, an option's buy button and the confirmation buy it on the local backend, and
 #                 the profile entry shows the player's name and level; a second start shows the bought
 #                 mastery still held
+#   dojo          at home, the battle-mode button and its challenge tab enter the dojo's home; its attack
+#                 button opens the attack picker for a player without an attack team; back returns to the
+#                 dojo's home, and back again leaves the dojo for the mode choice
 #   killed        while a run waits at home, a second start on its folder, --fresh, is refused with
 #                 status 2 and removes nothing of it; the run killed by SIGKILL, the next start is the
 #                 same player
@@ -291,6 +294,16 @@ elseif(CASE STREQUAL "masteries")
   run_game(look --quiet --script ${WORK}/look.script)
   expect_status(look 0)
   expect_in_order("${look_log}" "panel\tFighterMasteries" "masteries\tkaito: 21 rank 1. 2 skill points")
+elseif(CASE STREQUAL "dojo")
+  set(page "BattleModeScreen/Pages/ChallengeContainer/DojoPage")
+  write_script(dojo.script "${home_wait}" "tap BattleModeButton" "wait-for BattleModeScreen/Header/ChallengeButton 30"
+    "tap BattleModeScreen/Header/ChallengeButton" "wait-for ${page}/Home/AttackButton 20" "tap ${page}/Home/AttackButton"
+    "wait-for ${page}/AttackPicker 20" "wait 0.5" "back" "wait 0.5" "back" "wait 0.5" "quit")
+  run_game(dojo --quiet --script ${WORK}/dojo.script)
+  expect_status(dojo 0)
+  expect_in_order("${dojo_log}" "home\t" "panel\tBattleModeScreen" "page\tDojoPage" "dojo\thome"
+    "script\t[0-9]+: tap [^\n]*/Home/AttackButton" "dojo\tattack team" "script\t[0-9]+: back" "dojo\thome"
+    "script\t[0-9]+: back" "quit\t")
 elseif(CASE STREQUAL "killed")
   write_script(idle.script "${home_wait}" "wait 3000")
   write_script(home.script "${home_wait}" "quit")

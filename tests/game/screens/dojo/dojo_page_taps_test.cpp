@@ -18,6 +18,7 @@
 #include "platform/core/type_registry.h"
 #include "platform/ui/ui_driver.h"
 #include "tests/game/screens/dojo/dojo_fight_fixture.h"
+#include "tests/game/ui/dialog_root.h"
 
 namespace {
 
@@ -29,6 +30,8 @@ constexpr const char* kPage = "BattleModeScreen/Pages/ChallengeContainer/DojoPag
 class DojoPageTapsTest : public dojo_fight::DojoFightTest {
 protected:
     DojoPageTapsTest() {
+        // The shipped documents load from the source tree.
+        restart(testing_ui::WithSampleResources(options()));
         platform::TypeRegistry& registry = platform::TypeRegistry::instance();
         RegisterUiTypes(registry);
         RegisterScreenComponentTypes(registry);
