@@ -16,6 +16,7 @@
 #include "game/ui/ui_types.h"
 #include "platform/core/resources.h"
 #include "platform/core/type_registry.h"
+#include "platform/ui/text.h"
 #include "platform/ui/ui_driver.h"
 #include "tests/game/screens/dojo/dojo_fight_fixture.h"
 #include "tests/game/ui/dialog_root.h"
@@ -86,13 +87,32 @@ TEST_F(DojoPageTapsTest, TheChallengeTabEntersTheDojoHomeAndItsAttackButtonOpens
     EXPECT_EQ(backdrops, (std::vector<int>{2, 1}));
 }
 
-TEST_F(DojoPageTapsTest, WithAFullTeamTheAttackButtonOpensTheOpponentList) {
+TEST_F(DojoPageTapsTest, WithAFullTeamAnOpponentsFightButtonLeadsToItsFightSetUp) {
     UseTeam(team);
+    challenges.get_State().set_Opponents(
+        std::make_shared<std::vector<std::shared_ptr<DojoOpponentModel>>>(1, opponent));
     Tap("BattleModeScreen/Header/ChallengeButton");
     Tap(std::string(kPage) + "/Home/AttackButton");
     EXPECT_EQ(Controller()->get_State(), DojoScreenController::kOpponents);
+    EXPECT_TRUE(Shown("Opponents"));
     EXPECT_FALSE(Shown("Home"));
     EXPECT_FALSE(Shown("AttackPicker"));
+
+    const GameObject* const content = platform::UiDriver::Resolve(std::string(kPage) + "/Opponents/Content");
+    ASSERT_TRUE(content);
+    ASSERT_EQ(content->transform().childCount(), 1);
+    const std::string item = content->transform().GetChild(0).gameObject().name();
+    Tap(std::string(kPage) + "/Opponents/Content/" + item + "/FightButton");
+    EXPECT_EQ(Controller()->get_State(), DojoScreenController::kFightSetup);
+    EXPECT_TRUE(Shown("FightSetup"));
+    EXPECT_FALSE(Shown("Opponents"));
+    const GameObject* const count = platform::UiDriver::Resolve(std::string(kPage) + "/FightSetup/FightCount");
+    ASSERT_TRUE(count);
+    EXPECT_EQ(count->GetComponent<platform::Text>()->text(), "Fight 1 of 3");
+
+    MessageHub::Broadcast<>(StoreNames::kBackEvent);
+    EXPECT_EQ(Controller()->get_State(), DojoScreenController::kOpponents);
+    EXPECT_TRUE(Shown("Opponents"));
 }
 
 }  // namespace
