@@ -38,6 +38,8 @@ void SetCount(const platform::Ref<AnimatedNumberText>& text, const std::int32_t 
 void DojoDefenceTeamPicker::Start() {
     UnitPickerPanel::Start();
     if (ClaimSequence) ClaimSequence->OnFinished.clear();
+    // The host opens the picker as it shows it, before this first frame: keep that opening's listener.
+    if (opened_) ListenForClaimSequence();
     const platform::Ref<DojoDefenceTeamPicker> self(this);
     set_OnConfirmed([self](const Members&) {
         if (self) self->ConfirmTeam();
@@ -63,6 +65,11 @@ void DojoDefenceTeamPicker::Open(const Members& units, const int count, const bo
     SetClaimable(false);
     ShowPowerReward();
     SetSelectionHint(false);
+    opened_ = true;
+    ListenForClaimSequence();
+}
+
+void DojoDefenceTeamPicker::ListenForClaimSequence() {
     if (!ClaimSequence) return;
     ClaimSequence->OnFinished.clear();
     const platform::Ref<DojoDefenceTeamPicker> self(this);

@@ -71,6 +71,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The claim sequence's finish, alone among its listeners.
+    void ListenForClaimSequence();
+
     platform::Button::ListenerId claimListener_{};
     bool claimWired_ = false;
+    bool opened_ = false;
 };

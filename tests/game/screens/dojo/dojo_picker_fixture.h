@@ -14,10 +14,39 @@
 #include "game/data/power_band_definition.h"
 #include "game/data/resource_cache.h"
 #include "game/screens/dojo/dojo_list_types.h"
+#include "game/screens/dojo/dojo_reward_preview.h"
+#include "game/ui/animated_number_text.h"
+#include "platform/core/game_object.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "game/ui/ui_types.h"
+#include "game/ui/unit_detail_view.h"
 #include "platform/core/type_registry.h"
 #include "tests/game/backend/team_story_fixture.h"
 #include "tests/game/ui/dialog_root.h"
+
+namespace dojo_screens {
+
+// A new object under the parent, carrying a T.
+template <class T>
+platform::Ref<T> Child(const platform::Ref<platform::GameObject>& parent, const std::string& name) {
+    const platform::Ref<platform::GameObject> object = platform::GameObject::Create(name);
+    object->transform().SetParent(&parent->transform());
+    return object->AddComponent<T>();
+}
+
+// A reward preview under the parent, with its icon, label and an amount that shows its value at once.
+inline platform::Ref<DojoRewardPreview> Preview(const platform::Ref<platform::GameObject>& parent) {
+    const platform::Ref<DojoRewardPreview> preview = Child<DojoRewardPreview>(parent, "Preview");
+    const platform::Ref<platform::GameObject> object(&preview->gameObject());
+    preview->Icon = Child<platform::Image>(object, "Icon");
+    preview->Label = Child<platform::Text>(object, "Label");
+    preview->Amount = Child<AnimatedNumberText>(object, "Amount");
+    preview->Amount->Instant = true;
+    return preview;
+}
+
+}  // namespace dojo_screens
 
 class DojoScreensTest : public TeamStoryTest {
 protected:
@@ -26,6 +55,8 @@ protected:
     DojoScreensTest() {
         restart(testing_ui::WithSampleResources(options()));
         RegisterUiTypes(platform::TypeRegistry::instance());
+        if (!platform::TypeRegistry::instance().find<UnitDetailView>())
+            UnitDetailView::RegisterType(platform::TypeRegistry::instance());
         RegisterDojoListTypes(platform::TypeRegistry::instance());
         testing_ui::CreateDialogRoot();
         stack = ViewStackManager::Instance();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/battle_fx/sequencer/cutscene_sequence.h"
 #include "game/screens/dojo/dojo_attack_team_picker.h"
 #include "game/screens/dojo/dojo_defence_team_picker.h"
 #include "game/screens/dojo/dojo_reward_preview.h"
@@ -16,6 +17,7 @@
 #include "game/ui/gauge_bar.h"
 #include "game/ui/unit_list_view.h"
 #include "platform/core/game_object.h"
+#include "platform/core/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -27,12 +29,8 @@ namespace {
 using platform::GameObject;
 using platform::Ref;
 
-template <class T>
-Ref<T> Child(const Ref<GameObject>& parent, const std::string& name) {
-    const Ref<GameObject> object = GameObject::Create(name);
-    object->transform().SetParent(&parent->transform());
-    return object->AddComponent<T>();
-}
+using dojo_screens::Child;
+using dojo_screens::Preview;
 
 class DojoTeamPickersTest : public DojoScreensTest {
 protected:
@@ -80,14 +78,6 @@ protected:
         host->Init();
     }
 
-    static Ref<DojoRewardPreview> Preview(const Ref<GameObject>& parent) {
-        const Ref<DojoRewardPreview> preview = Child<DojoRewardPreview>(parent, "Preview");
-        preview->Icon = Child<platform::Image>(parent, "PreviewIcon");
-        preview->Label = Child<platform::Text>(parent, "PreviewLabel");
-        preview->Amount = Child<AnimatedNumberText>(parent, "PreviewAmount");
-        preview->Amount->Instant = true;
-        return preview;
-    }
     // The tiers once their list has built (an active list adds one item a frame).
     std::vector<int> TierIds() {
         for (int i = 0; i < 20 && attack->RewardTierList->Building(); ++i) tick();
@@ -284,6 +274,55 @@ TEST_F(DojoTeamPickersTest, BackClosesTheSelectionOfTheShownPickerAndIsFalseWith
     challenges.SetTeam({});
     host->OpenAttackPicker();
     EXPECT_TRUE(host->Back());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DojoTeamPickersTest, TheTierItemDocumentShowsItsRowsIcon) {
+    const Ref<GameObject> prefab = platform::Resources::Load<GameObject>("Prefabs/DojoRewardTierItem");
+    ASSERT_TRUE(prefab);
+    const Ref<RewardTierItemView> item = prefab->GetComponent<RewardTierItemView>();
+    ASSERT_TRUE(item);
+    attack->RewardTierList->SetTemplate(item);
+    const ChallengeService::Team team = OwnTeam();
+    const int power = OwnedUnitModel::GetTeamPower(team);
+    AddRankRow(1, power - 1, power + 1, 1, "reward_high");
+    attack->ShowRankRewards(team);
+    ASSERT_EQ(TierIds(), std::vector<int>{1});
+    EXPECT_EQ(attack->RewardTierList->Items().front()->Icon->sprite(), "icon_high");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DojoTeamPickersTest, AClaimPlaysItsSequenceWhoseEndOffersTheInventoryEvenWhenOpenedBeforeItsFirstFrame) {
+    SaveDefence();
+    AnswerStatus(100, 0, 100);
+    // A picker the host opens before its first frame has run.
+    const Ref<GameObject> object = GameObject::Create("LatePicker");
+    const Ref<DojoDefenceTeamPicker> late = object->AddComponent<DojoDefenceTeamPicker>();
+    late->TeamList = Child<UnitListView>(object, "Team");
+    late->ClaimButton = Child<platform::Button>(object, "Claim");
+    late->ClaimSequence = Child<CutsceneSequence>(object, "ClaimSequence");
+    late->ClaimSequence->SetLength(6);
+    late->ClaimSequence->gameObject().SetActive(false);
+    host->DefencePicker = late;
+    host->OpenDefencePicker();
+    tick();
+    ASSERT_TRUE(late->ClaimButton->interactable());
+
+    api.set_RefreshInventoryThenWalletHandler(
+        [](const std::any&, int, ApiService::DoneCallback onDone, ApiService::ErrorCallback) { onDone(); });
+    late->ClaimButton->Click();
+    EXPECT_FALSE(late->ClaimButton->interactable());
+    EXPECT_TRUE(late->ClaimSequence->gameObject().activeSelf());
+    EXPECT_TRUE(late->ClaimSequence->IsPlaying());
+    for (int i = 0; i < 10 && late->ClaimSequence->gameObject().activeSelf(); ++i) tick();
+    EXPECT_FALSE(late->ClaimSequence->gameObject().activeSelf());
+    EXPECT_TRUE(Answer(false));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "game/screens/fighters/unit_collection_list.h"
 #include "game/screens/fighters/unit_level_panel.h"
 #include "game/screens/fighters/unit_unlock_panel.h"
+#include "game/screens/home/home_types.h"
+#include "game/screens/live_events/live_event_types.h"
 #include "game/screens/masteries/mastery_screen_types.h"
 #include "game/screens/masteries/unit_detail_screen.h"
 #include "game/services/node_tree_service.h"
@@ -107,6 +109,10 @@ protected:
         platform::TypeRegistry& registry = platform::TypeRegistry::instance();
         RegisterCollectionStoryTypes(registry);
         RegisterMasteryScreenTypes(registry);
+        // The home document the back walk ends on, whole: with only some of its types registered (an
+        // earlier test's) a reference into a skipped component fails the document.
+        RegisterHomeTypes(registry);
+        RegisterLiveEventTypes(registry);
         for (const int id : {1001, 1002}) {
             FighterRow row;
             row.id = id;
