@@ -1,11 +1,13 @@
 // The dojo page of the shipped battle-mode screen, tapped through the UI root's event system: the
 // challenge tab enters the dojo's home, its attack button opens the attack picker without a team and
-// the opponent list with a full one, and back returns home before leaving the dojo.
+// the opponent list with a full one, an opponent's fight button its set-up, whose own fight button
+// stores the dojo match; back returns home before leaving the dojo.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/data/battle_player_controllers.h"
 #include "game/screens/dojo/dojo_list_types.h"
 #include "game/screens/dojo/dojo_screen_controller.h"
 #include "game/screens/dojo/dojo_screen_types.h"
@@ -109,6 +111,17 @@ TEST_F(DojoPageTapsTest, WithAFullTeamAnOpponentsFightButtonLeadsToItsFightSetUp
     const GameObject* const count = platform::UiDriver::Resolve(std::string(kPage) + "/FightSetup/FightCount");
     ASSERT_TRUE(count);
     EXPECT_EQ(count->GetComponent<platform::Text>()->text(), "Fight 1 of 3");
+
+    // The set-up's fight button stores the dojo match and starts the attack.
+    Tap(std::string(kPage) + "/FightSetup/StartButton");
+    const std::shared_ptr<BattlePlayerControllers> match = host.get_PlayerControllers();
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->get_MatchType(), BattlePlayerControllers::kDojoMatch);
+    EXPECT_EQ(match->get_DojoOpponent(), opponent);
+    ASSERT_EQ(match->Entries.size(), 2u);
+    EXPECT_EQ(match->Entries[0]->get_Unit(), team[0]);
+    EXPECT_EQ(match->Entries[1]->get_Unit(), opponent->Fighters[0]);
+    EXPECT_TRUE(opponent->IsInProgress);
 
     MessageHub::Broadcast<>(StoreNames::kBackEvent);
     EXPECT_EQ(Controller()->get_State(), DojoScreenController::kOpponents);
