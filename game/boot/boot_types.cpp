@@ -20,6 +20,7 @@
 #include "game/screens/inventory/inventory_types.h"
 #include "game/screens/live_events/live_event_types.h"
 #include "game/screens/dojo/dojo_list_types.h"
+#include "game/screens/dojo/dojo_screen_types.h"
 #include "game/battle_fx/effects/battle_effect_types.h"
 #include "game/screens/masteries/mastery_screen_types.h"
 #include "game/screens/match/match_types.h"
@@ -44,6 +45,7 @@ void RegisterBootTypes(platform::TypeRegistry& registry) {
     RegisterHomeTypes(registry);
     RegisterLiveEventTypes(registry);
     RegisterDojoListTypes(registry);
+    RegisterDojoScreenTypes(registry);
     RegisterMatchTypes(registry);
     RegisterCollectionStoryTypes(registry);
     RegisterMenuPageTypes(registry);

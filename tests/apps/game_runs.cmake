@@ -27,6 +27,9 @@
 #   team-store    the live-event fight set-up's team dialog: its store tab's offer row (the gloves pack
 #                 at 5 HC, the item bag's 3 uses less the gloves held) buys through the purchase
 #                 dialog, and a second start's home shows the premium balance lowered by what it cost
+#   dojo          at home, the battle-mode button and its challenge tab enter the dojo's home; its attack
+#                 button opens the attack picker for a player without an attack team; back returns to the
+#                 dojo's home, and back again leaves the dojo for the mode choice
 #   killed        while a run waits at home, a second start on its folder, --fresh, is refused with
 #                 status 2 and removes nothing of it; the run killed by SIGKILL, the next start is the
 #                 same player
@@ -319,6 +322,16 @@ elseif(CASE STREQUAL "team-store")
   if(NOT spent EQUAL 10)
     message(FATAL_ERROR "the purchase spent ${spent} HC, not 2 gloves packs at 5\n${buy_log}")
   endif()
+elseif(CASE STREQUAL "dojo")
+  set(page "BattleModeScreen/Pages/ChallengeContainer/DojoPage")
+  write_script(dojo.script "${home_wait}" "tap BattleModeButton" "wait-for BattleModeScreen/Header/ChallengeButton 30"
+    "tap BattleModeScreen/Header/ChallengeButton" "wait-for ${page}/Home/AttackButton 20" "tap ${page}/Home/AttackButton"
+    "wait-for ${page}/AttackPicker 20" "wait 0.5" "back" "wait 0.5" "back" "wait 0.5" "quit")
+  run_game(dojo --quiet --script ${WORK}/dojo.script)
+  expect_status(dojo 0)
+  expect_in_order("${dojo_log}" "home\t" "panel\tBattleModeScreen" "page\tDojoPage" "dojo\thome"
+    "script\t[0-9]+: tap [^\n]*/Home/AttackButton" "dojo\tattack team" "script\t[0-9]+: back" "dojo\thome"
+    "script\t[0-9]+: back" "quit\t")
 elseif(CASE STREQUAL "killed")
   write_script(idle.script "${home_wait}" "wait 3000")
   write_script(home.script "${home_wait}" "quit")

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <exception>
@@ -58,6 +59,7 @@
 #include "game/data/mastery_definition.h"
 #include "game/data/owned_mastery.h"
 #include "game/debug/widgets/profile_screen_view.h"
+#include "game/screens/dojo/dojo_screen_controller.h"
 #include "game/screens/masteries/mastery_page_panel.h"
 #include "game/screens/masteries/unit_detail_screen.h"
 #include "game/screens/profile/profile_screen.h"
@@ -104,6 +106,10 @@ constexpr int kHiddenUiLayer = 8;
 constexpr int kTouchBlockerLayer = 9;
 // The battle-mode screen's live-event page (a page of its builder, not a panel of its own).
 constexpr const char* kLiveEventPage = "LiveEventPage";
+// The battle-mode screen's challenge page: the dojo.
+constexpr const char* kDojoPage = "DojoPage";
+constexpr std::array<const char*, DojoScreenController::kStateCount> kDojoStateNames = {
+    "home", "attack team", "defence team", "opponents", "fight set-up", "result reward"};
 constexpr const char* kResultsPanel = "ResultsScreen";
 // The auto-played fighter's own numbers, fixed. The engine's own seeds are not: fights differ from run
 // to run.
@@ -371,8 +377,25 @@ private:
             LogLiveEvent();
         }
         liveEventShown_ = shown;
+        WatchDojo();
         WatchMasteries();
         WatchProfile();
+    }
+
+    // The dojo page when it appears, and each state it moves to while shown.
+    void WatchDojo() {
+        if (!dojoPage_) dojoPage_ = platform::UiDriver::Resolve(kDojoPage);
+        const bool shown = dojoPage_ && dojoPage_->activeInHierarchy();
+        if (shown && !dojoShown_) log_.Add("page", kDojoPage);
+        const platform::Ref<DojoScreenController> dojo =
+            shown ? dojoPage_->GetComponent<DojoScreenController>() : nullptr;
+        const int state = dojo ? dojo->get_State() : -1;
+        if (dojo && (state != dojoState_ || !dojoShown_))
+            log_.Add("dojo", state >= 0 && state < DojoScreenController::kStateCount
+                                 ? std::string(kDojoStateNames[static_cast<std::size_t>(state)])
+                                 : std::to_string(state));
+        dojoShown_ = shown;
+        dojoState_ = state;
     }
 
     // The mastery page's fighter with its masteries and skill points: logged when the page shows it
@@ -684,6 +707,9 @@ private:
     std::size_t consoleCount_ = 0;
     platform::Ref<platform::GameObject> liveEventPage_;
     bool liveEventShown_ = false;
+    platform::Ref<platform::GameObject> dojoPage_;
+    bool dojoShown_ = false;
+    int dojoState_ = -1;
     std::string masteriesLine_;
     std::string profileLine_;
     bool consentAnswered_ = false;

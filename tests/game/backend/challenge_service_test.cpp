@@ -309,3 +309,20 @@ TEST_F(ChallengeServiceTest, CountsAndUnreadableAnswersReachTheirCallbacks) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChallengeServiceTest, LoadTeamLoadsTheAttackingTeamFromTheTeamsAnswer) {
+    AddOwned("inst-a", 300);
+    transport.answers[TeamService::kLoadFunction] =
+        Json{{"modes", {{"1", Team("guid-c", {Fighter("inst-a", 120)})}}}}.dump();
+    int loaded = 0;
+    challenges.LoadTeam([&loaded] { ++loaded; }, Errors());
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(errors.empty());
+    ASSERT_NE(challenges.GetTeam(), nullptr);
+    ASSERT_EQ(challenges.GetTeam()->size(), 1u);
+    EXPECT_EQ(challenges.GetTeam()->front()->get_Hp(), 120);
+}
+
+}  // namespace

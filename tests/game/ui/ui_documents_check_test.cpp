@@ -16,6 +16,8 @@
 #include "game/battle/battle_types.h"
 #include "game/battle/debug/debug_battle_types.h"
 #include "game/battle/fighter_auto_view.h"
+#include "game/screens/dojo/dojo_list_types.h"
+#include "game/screens/dojo/dojo_screen_types.h"
 #include "game/screens/fighters/collection_types.h"
 #include "game/screens/live_events/live_event_types.h"
 #include "game/ui/debug/debug_ui_types.h"
@@ -153,6 +155,8 @@ protected:
         FighterAutoView::RegisterTypes(registry);
         if (!registry.find<UnitDetailView>()) UnitDetailView::RegisterType(registry);
         RegisterLiveEventTypes(registry);
+        RegisterDojoListTypes(registry);
+        RegisterDojoScreenTypes(registry);
         RegisterCollectionStoryTypes(registry);
     }
     ~UiDocumentsCheckTest() override {

@@ -95,6 +95,22 @@ TEST_F(DojoFightSetupScreenTest, ShowMarksWhoAttackedAndTheFightsAgainstEachDefe
     EXPECT_EQ(screen->FightCountText->text(), "Fight 2 of 3");
 }
 
+TEST_F(DojoFightSetupScreenTest, ADefendersMarkIsTheFightAgainstItEvenWhenTheListOrdersItByRarity) {
+    // The list shows the rarest defender first: defender1, defender2, defender0.
+    opponent->Fighters = {match_fighters::Member(20, 1, "Striker"), match_fighters::Member(21, 3, "Striker"),
+                          match_fighters::Member(22, 2, "Striker")};
+    // The first fight, against defender0, was won by the attacker; the second, against defender1, lost.
+    SetResults({{"own0", 0}, {"own1", 1}});
+    opponent->IsInProgress = true;
+    opponent->CurrentAttackerIndex = 1;
+    opponent->CurrentFighterIndex = 2;
+    UseTeam(team);
+    screen->Show();
+    ASSERT_EQ(screen->get_OpponentItems().size(), 3u);
+    EXPECT_EQ(screen->get_OpponentItems()[0]->get_UnitModel(), opponent->Fighters[1]);
+    EXPECT_EQ(Marks(screen->get_OpponentItems()), (std::vector<std::string>{"won", "none", "lost"}));
+}
+
 TEST_F(DojoFightSetupScreenTest, ANewAttackCountsTheFirstFightOfTheTeamSize) {
     UseTeam(team);
     screen->Show();
