@@ -37,18 +37,19 @@ std::shared_ptr<uint8_t[]> copyOf(const std::vector<uint8_t>& bytes) {
     return copy;
 }
 
-// A volley of shots fanned out at once, homing on the opponent for as long as the benchmark runs.
+// A volley of shots fanned out at once, homing on the opponent for as long as the benchmark runs,
+// drifting sideways (driftSide) or not.
 const json kAttacks = {
     {"records",
      {{{"name", "volley"}, {"kind", 2}, {"hitCount", 1}, {"shotEndurance", 1}, {"targetFlags", 1}}}}};
-json volleyHits(int shots) {
+json volleyHits(int shots, int driftSide) {
     return {{"records",
              {{{"name", "h_volley"},    {"part", 4294967295u},  {"size0", 0.3},       {"activeFrames", 1e9},
                {"maxDistance", -1},     {"aimMode", 2},         {"scatter", 3},       {"shotCount", shots},
                {"shotInterval", 0},     {"spreadYaw", 4},       {"speed", 30},        {"speedLimit", 30},
                {"homingYawGain", 20},   {"homingYawMin", -90},  {"homingYawMax", 90}, {"homingPitchGain", 20},
                {"homingPitchMin", -90}, {"homingPitchMax", 90}, {"homingDelay", -1},  {"homingMaxTime", -1},
-               {"homingRange", -1},     {"homingEndRange", -1}, {"driftSide", 1}}}}};
+               {"homingRange", -1},     {"homingEndRange", -1}, {"driftSide", driftSide}}}}};
 }
 
 // Plain attacks, each with a shape of its own and inside its active window for the whole run.
@@ -64,7 +65,7 @@ void addPlainAttacks(json& attacks, json& hits, int count) {
 
 struct Battle {
     // shots split into volleys of at most kShotsPerVolley, each with its own generator.
-    explicit Battle(int shots = kShots, int plainAttacks = 0) : shots(shots) {
+    explicit Battle(int shots = kShots, int plainAttacks = 0, int driftSide = 1) : shots(shots) {
         ChronometerManager::createInstance();
         HitCheckManager::createInstance();
         PlayerShotGeneratorInterval::registerFactory();
@@ -74,7 +75,7 @@ struct Battle {
         auto attackFile = std::make_shared<PlayerAttackDataFileHandle>();
         const int volleys = (shots + kShotsPerVolley - 1) / kShotsPerVolley;
         json attacks = kAttacks;
-        json hits = volleyHits(shots / volleys);
+        json hits = volleyHits(shots / volleys, driftSide);
         if (plainAttacks > 0) addPlainAttacks(attacks, hits, plainAttacks);
         const std::vector<uint8_t> attackBytes = datatool::attackDataFromJson(attacks).build();
         attackFile->attach(copyOf(attackBytes), attackBytes.size());
@@ -135,8 +136,8 @@ struct Battle {
 };
 
 void runSteps(benchmark::State& state, bool hitChecks, int shots = kShots, int plainAttacks = 0,
-              bool broadPhase = true) {
-    Battle battle(shots, plainAttacks);
+              bool broadPhase = true, int driftSide = 1) {
+    Battle battle(shots, plainAttacks, driftSide);
     HitCheckManager::getInstance()->setBroadPhase(broadPhase);
     if (battle.shotsInFlight() != static_cast<size_t>(shots)) {
         state.SkipWithError("the volley is not in flight");
@@ -177,6 +178,12 @@ void BM_ShotsWithAttacks(benchmark::State& state) {
     runSteps(state, true, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
 }
 BENCHMARK(BM_ShotsWithAttacks)->Args({10, 10})->Args({20, 10})->Args({40, 10})->Args({80, 10});
+
+// The same shots without side drift, as the sample data's shots fly.
+void BM_ShotsWithAttacksNoDrift(benchmark::State& state) {
+    runSteps(state, true, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), true, 0);
+}
+BENCHMARK(BM_ShotsWithAttacksNoDrift)->Args({80, 10});
 
 // The same with every pair of groups tested, as the reference the broad phase is measured against.
 void BM_ShotsWithAttacksEveryPair(benchmark::State& state) {

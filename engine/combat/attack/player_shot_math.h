@@ -72,6 +72,23 @@ inline Vector directionOf(float yaw, float pitch) {
     return point(std::cos(p) * std::cos(y), std::sin(p), -std::cos(p) * std::sin(y));
 }
 
+// One step's drift: side along the floor across the velocity's heading, up upward. A velocity
+// shorter than stillSq (squared) has no heading: its angle is 0.
+inline Vector driftOffset(const Vector& velocity, float side, float up, float stillSq) {
+    const float h = lengthSquared(velocity) < stillSq ? 0.0f : std::atan2(-velocity.z, velocity.x);
+    return point(side * std::sin(h), up, side * std::cos(h));
+}
+// motion plus its drift. Without a side drift (±0) the offset's x and z are zeros, and a finite
+// nonzero element plus a zero is itself to the bit: the heading, its sine and its cosine are then not
+// made. A zero element takes the full sum (its sign follows the zero added), as do non-finite ones.
+inline Vector withDrift(const Vector& motion, const Vector& velocity, float side, float up, float stillSq) {
+    if (side != 0.0f) return add(motion, driftOffset(velocity, side, up, stillSq));
+    const bool plain = motion.x != 0.0f && motion.z != 0.0f && std::isfinite(motion.x) && std::isfinite(motion.z) &&
+                       std::isfinite(velocity.x) && std::isfinite(velocity.z);
+    if (plain) return point(motion.x, motion.y + up, motion.z);
+    return add(motion, driftOffset(velocity, side, up, stillSq));
+}
+
 // The rotation about x, then y, then z (radians, fixed axes), as a row-vector matrix: row i is the
 // image of axis i.
 inline vgMatrix44 rotationMatrix(float rx, float ry, float rz) {

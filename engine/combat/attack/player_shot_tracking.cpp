@@ -441,11 +441,8 @@ void PlayerShotTracking::move(float dt) {
     const PlayerAttackHitData& hit = *hitData_;
     Vector motion = velocity_;
     if (driftPhase_ == 0.0f) {
-        const float side = hit.driftSide / kFramesPerSecond;
-        const float up = hit.driftUp / kFramesPerSecond;
-        const float h =
-            lengthSquared(velocity_) < kStillSpeedSq ? 0.0f : std::atan2(-velocity_.z, velocity_.x);
-        motion = add(motion, point(side * std::sin(h), up, side * std::cos(h)));
+        motion = withDrift(motion, velocity_, hit.driftSide / kFramesPerSecond, hit.driftUp / kFramesPerSecond,
+                           kStillSpeedSq);
     }
     motion = scale(motion, dt);
     driftPhase_ += dt;

@@ -1,6 +1,7 @@
 #include "combat/hit/hit_check_manager.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "combat/hit/hit_callback.h"
 #include "combat/hit/hit_group.h"
@@ -9,14 +10,16 @@ namespace {
 
 HitCheckManager* g_hitCheckManager = nullptr;
 
-// Visits the entries in ascending id order. The walk moves on by key, so a callback that removes the
-// entry at hand (or any other) does not leave it on a dead iterator.
+// Visits the entries in ascending id order. A visit that added or removed a group (changes moved on)
+// may have left the entry at hand dead: the walk then moves on by key. Otherwise the next node is the
+// one the key search would find.
 template <class Map, class Visit>
-void forEachEntry(Map& map, Visit visit) {
+void forEachEntry(Map& map, const uint64_t& changes, Visit visit) {
     for (auto it = map.begin(); it != map.end();) {
         const uint32_t id = it->first;
+        const uint64_t before = changes;
         visit(id, it->second);
-        it = map.upper_bound(id);
+        it = changes == before ? std::next(it) : map.upper_bound(id);
     }
 }
 
@@ -93,6 +96,7 @@ uint32_t HitCheckManager::add(Category category, CHitGroup* group, const float* 
     insertReusing(groups_[category], spareGroupNodes_, id, Entry{group, timeFactor});
     insertReusing(categories_, spareCategoryNodes_, id, Registration{static_cast<int32_t>(category), group});
     ++additions_;
+    ++groupChanges_;
     setNextId(id + 1);
     return id;
 }
@@ -107,6 +111,7 @@ bool HitCheckManager::removeGroup(uint32_t id) {
     if (found == categories_.end()) return false;
     if (auto node = groups_[found->second.category].extract(id)) spareGroupNodes_.push_back(std::move(node));
     spareCategoryNodes_.push_back(categories_.extract(found));
+    ++groupChanges_;
     return true;
 }
 
@@ -135,7 +140,7 @@ bool HitCheckManager::getCheckFlag(int32_t category) const {
 // Place, resize, tell the callback a pass begins (enabled or not), clear the latest results. Disabled
 // groups are refreshed too: they only take part in no test.
 void HitCheckManager::refresh(Category category, float scale) {
-    forEachEntry(groups_[category], [scale](uint32_t, Entry& entry) {
+    forEachEntry(groups_[category], groupChanges_, [scale](uint32_t, Entry& entry) {
         CHitGroup& group = *entry.group;
         group.updateWorldMatrices();
         group.updateShapes(entry.timeFactor ? scale * *entry.timeFactor : scale);
@@ -146,7 +151,7 @@ void HitCheckManager::refresh(Category category, float scale) {
 
 // The push bodies have moved since the push pass; their sizes have not changed.
 void HitCheckManager::placePushGroups() {
-    forEachEntry(groups_[kPush], [](uint32_t, Entry& entry) { entry.group->updateWorldMatrices(); });
+    forEachEntry(groups_[kPush], groupChanges_, [](uint32_t, Entry& entry) { entry.group->updateWorldMatrices(); });
 }
 
 template <class Condition>

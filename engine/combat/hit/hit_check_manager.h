@@ -156,6 +156,8 @@ private:
     bool broadPhase_ = true;
     // Counts additions, so that a check sees a callback's new group.
     uint64_t additions_ = 0;
+    // Counts additions and removals, so that a walk over a category knows its place still stands.
+    uint64_t groupChanges_ = 0;
     // The additions when the attack pass began: without a later one, every group was refreshed in
     // this pass.
     uint64_t refreshedAt_ = 0;

@@ -63,10 +63,6 @@ PlayerStatus::Decoded PlayerStatus::decodeStatusId(uint32_t id) const {
     }
 }
 
-bool PlayerStatus::checkStatus(uint32_t id) const {
-    return read<bool>(bits_, bitOverrides_, indexOf(id));
-}
-
 int32_t PlayerStatus::getInt(uint32_t id) const {
     return read<int32_t>(ints_, intOverrides_, indexOf(id));
 }

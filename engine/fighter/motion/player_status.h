@@ -46,7 +46,10 @@ protected:
     template <class T, class Array>
     static T read(const Array& values, const std::map<uint32_t, T>& overrides, uint32_t index) {
         if (index >= values.size()) index = 0;
-        if (auto found = overrides.find(index); found != overrides.end()) return found->second;
+        // Mostly nothing is overridden: no search of the empty map.
+        if (!overrides.empty()) {
+            if (auto found = overrides.find(index); found != overrides.end()) return found->second;
+        }
         return index < values.size() ? static_cast<T>(values[index]) : T{};
     }
 
@@ -133,7 +136,8 @@ public:
     virtual Decoded decodeStatusId(uint32_t id) const;
 
     // The kind bits of an id are not looked at by the readers: checkStatus(0x3007) reads bit 7.
-    bool checkStatus(uint32_t id) const;
+    // Inline: the fighter, its camera and the CPU opponent ask about 70 times a step.
+    bool checkStatus(uint32_t id) const { return read<bool>(bits_, bitOverrides_, indexOf(id)); }
     int32_t getInt(uint32_t id) const;
     // Ids 0x2000 + n: int index n + 5.
     int32_t getInt2(uint32_t id) const;

@@ -68,4 +68,42 @@ TEST(ShotMath, PitchOfHoldsTheSineToItsRange) {
     }
 }
 
+// Without a side drift the motion keeps x and z as they are: the same bits as the sum with the full
+// offset (its heading, sine and cosine), on every motion a step can give, and the full sum wherever
+// an element is zero or not finite. Side +0 and -0 both, up on and off, a still velocity too.
+TEST(ShotMath, WithDriftWithoutSideKeepsTheFullSumsBits) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    constexpr float kStill = 0.000001f;
+    const float values[] = {0.0f, -0.0f, tiny, -tiny, 1e-4f, -3e-4f, 0.25f, -0.5f, 1.0f, -7.5f, 1e30f, inf, -inf, nan};
+    int fast = 0;
+    for (const float x : values) {
+        for (const float z : values) {
+            for (const float y : {0.0f, -0.0f, 0.3f}) {
+                for (const float side : {0.0f, -0.0f}) {
+                    for (const float up : {0.0f, -0.0f, 0.02f}) {
+                        const shotmath::Vector v = point(x, y, z);
+                        const shotmath::Vector got = shotmath::withDrift(v, v, side, up, kStill);
+                        const shotmath::Vector full = shotmath::add(v, shotmath::driftOffset(v, side, up, kStill));
+                        EXPECT_EQ(bitsOf(got.x), bitsOf(full.x)) << x << " " << z << " " << side;
+                        EXPECT_EQ(bitsOf(got.y), bitsOf(full.y)) << y << " " << up;
+                        EXPECT_EQ(bitsOf(got.z), bitsOf(full.z)) << x << " " << z << " " << side;
+                        EXPECT_EQ(bitsOf(got.w), bitsOf(full.w));
+                        fast += x != 0.0f && z != 0.0f && std::isfinite(x) && std::isfinite(z);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(fast, 0);
+    // With a side drift the offset is added whatever the motion.
+    const shotmath::Vector v = point(0.5f, 0.0f, -0.25f);
+    const shotmath::Vector drifted = shotmath::withDrift(v, v, 0.1f, 0.0f, kStill);
+    const shotmath::Vector full = shotmath::add(v, shotmath::driftOffset(v, 0.1f, 0.0f, kStill));
+    EXPECT_EQ(bitsOf(drifted.x), bitsOf(full.x));
+    EXPECT_EQ(bitsOf(drifted.z), bitsOf(full.z));
+    EXPECT_NE(bitsOf(drifted.x), bitsOf(v.x));
+}
+
 }  // namespace
