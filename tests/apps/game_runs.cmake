@@ -375,6 +375,10 @@ elseif(CASE STREQUAL "restart")
   expect_in_order("${developed_log}" "boot-step\t1 " "home\t" "script\t[0-9]+: gui Story progress"
     "script\t[0-9]+: tap StoryProgressEditor/Arcs/Row" "script\t[0-9]+: gui Restart" "scene\tunloaded Battle"
     "boot-step\t1 " "boot-step\t27 " "boot-finished\thome" "quit\t")
+  # The second boot loads the master data again in place of the first's: no formula counts twice.
+  if(developed_log MATCHES "occurs twice")
+    message(FATAL_ERROR "the restarted boot kept the first boot's master data\n${developed_log}")
+  endif()
   # A tree built without NDEBUG (the sanitizer tree) makes a development build by default: there the
   # released run is not one, and the release trees check it.
   if(DEVELOPMENT_DEFAULT)
@@ -396,9 +400,9 @@ elseif(CASE STREQUAL "data-tools")
   write_script(tools.script "${home_wait}" "tap SettingsButton" "wait-for Settings 10" "tap DebugButton"
     "wait-for DebugPage 10" "gui Data tools" "wait-for ${tools}/FlagEditor/Flags/Row(Clone) 10"
     "tap ${tools}/FlagEditor/Flags/Row(Clone)/Toggle" "wait 0.5" "tap ${tools}/FlagEditor/SaveButton" "wait 1"
-    "tap ${tools}/GrantTool/GrantButton" "wait 10" "tap ${tools}/GrantTool/GrantButton" "wait 10" "quit")
+    "tap ${tools}/GrantTool/GrantButton" "wait 20" "tap ${tools}/GrantTool/GrantButton" "wait 20" "quit")
   # The fighters held after each of the two grants. The boot's calls leave the cloud-script rate limit
-  # spent: a grant may wait a few seconds in the request queue.
+  # spent: a grant may wait several (game) seconds in the request queue, which drains one a second.
   function(held_after_grants text out_first out_second)
     string(REGEX MATCHALL "\tdeveloper-call\tsendClientText: [^\n]*" calls "${text}")
     list(LENGTH calls count)
