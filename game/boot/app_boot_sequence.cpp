@@ -70,6 +70,7 @@
 #include "game/ui/ui_names.h"
 #include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
+#include "platform/bt/blackboard.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 
@@ -327,6 +328,10 @@ void AppBootSequence::RegisterServices() {
 
     const Ref<FighterPreviewService> preview = AddService<FighterPreviewService>(root);
     preview->set_RecordFactory(&ViewerEntryRecord::Create);
+    // The store keeps the blackboard of its own object: the progress flags, false until restored.
+    const Ref<platform::bt::Blackboard> flags = GameObjectUtil::GetOrAddComponent<platform::bt::Blackboard>(root);
+    for (const char* name : ServerKeyValueStore::kProgressFlags)
+        if (!flags->Find(name)) flags->SetValue(name, false);
     AddService<ServerKeyValueStore>(root);
     if (ServerKeyValueStore* const store = ServerKeyValueStore::Instance()) store->Initialize();
 

@@ -19,6 +19,8 @@ void MasterDataLoader::Configure(std::string sourceAddress, std::string metadata
 void MasterDataLoader::RegisterParsers(FlowStep& root) {
     MasterDataStore& store = MasterDataStore::Instance();
     store.ClearFighterAndCardTables();
+    // A reload (a restart in the same process) replaces the formulas, as it does every other table.
+    store.Formulas.Clear();
     formulaTable_.Clear();
     AddTable<FormulaRow>(formulaTable_, kFormulaTable, true);
     AddTable<FighterRow>(store.Fighters, kFighterTable, true);

@@ -40,6 +40,10 @@
 #                 story progress editor lists the arcs, and a tapped arc its chapters) and its
 #                 Restart (a gui line) run the boot's steps again up to home; as released, the
 #                 info page stays hidden and Restart starts no boot step
+#   data-tools    --development-build: the developer panel's "Data tools" dialog; a tapped flag row sets
+#                 its blackboard flag and Save stores it on the local backend; with --developer two taps
+#                 on Grant answer ok and add a fighter each, without it both answer a script error and
+#                 the fighters held stay as they were
 if(NOT GAME OR NOT WORK OR NOT CASE)
   message(FATAL_ERROR "game_runs.cmake needs -DGAME, -DWORK and -DCASE")
 endif()
@@ -412,6 +416,10 @@ elseif(CASE STREQUAL "restart")
   expect_in_order("${developed_log}" "boot-step\t1 " "home\t" "script\t[0-9]+: gui Story progress"
     "script\t[0-9]+: tap StoryProgressEditor/Arcs/Row" "script\t[0-9]+: gui Restart" "scene\tunloaded Battle"
     "boot-step\t1 " "boot-step\t27 " "boot-finished\thome" "quit\t")
+  # The second boot loads the master data again in place of the first's: no formula counts twice.
+  if(developed_log MATCHES "occurs twice")
+    message(FATAL_ERROR "the restarted boot kept the first boot's master data\n${developed_log}")
+  endif()
   # A tree built without NDEBUG (the sanitizer tree) makes a development build by default: there the
   # released run is not one, and the release trees check it.
   if(DEVELOPMENT_DEFAULT)
@@ -427,6 +435,49 @@ elseif(CASE STREQUAL "restart")
     if(after_restart MATCHES "\tboot-step\t")
       message(FATAL_ERROR "a released game restarted\n${released_log}")
     endif()
+  endif()
+elseif(CASE STREQUAL "data-tools")
+  set(tools "DeveloperDataTools")
+  write_script(tools.script "${home_wait}" "tap SettingsButton" "wait-for Settings 10" "tap DebugButton"
+    "wait-for DebugPage 10" "gui Data tools" "wait-for ${tools}/FlagEditor/Flags/Row(Clone) 10"
+    "tap ${tools}/FlagEditor/Flags/Row(Clone)/Toggle" "wait 0.5" "tap ${tools}/FlagEditor/SaveButton" "wait 1"
+    "tap ${tools}/GrantTool/GrantButton" "wait 20" "tap ${tools}/GrantTool/GrantButton" "wait 20" "quit")
+  # The fighters held after each of the two grants. The boot's calls leave the cloud-script rate limit
+  # spent: a grant may wait several (game) seconds in the request queue, which drains one a second.
+  function(held_after_grants text out_first out_second)
+    string(REGEX MATCHALL "\tdeveloper-call\tsendClientText: [^\n]*" calls "${text}")
+    list(LENGTH calls count)
+    if(NOT count EQUAL 2)
+      message(FATAL_ERROR "the session log holds ${count} grant calls, not 2\n${text}")
+    endif()
+    foreach(index 0 1)
+      list(GET calls ${index} call)
+      string(REGEX MATCH "fighters held ([0-9]+)" found "${call}")
+      set(held${index} "${CMAKE_MATCH_1}")
+    endforeach()
+    set(${out_first} "${held0}" PARENT_SCOPE)
+    set(${out_second} "${held1}" PARENT_SCOPE)
+  endfunction()
+  run_game(developer --development-build --developer --script ${WORK}/tools.script)
+  expect_status(developer 0)
+  expect_in_order("${developer_log}" "home\t" "script\t[0-9]+: gui Data tools" "flags\ttutorialDone off, "
+    "script\t[0-9]+: tap ${tools}/FlagEditor/Flags/Row" "flags\ttutorialDone on, "
+    "script\t[0-9]+: tap ${tools}/FlagEditor/SaveButton" "server-flags\t\"[^\n]*tutorialDone[^\n]*true"
+    "developer-call\tsendClientText: ok, " "developer-call\tsendClientText: ok, " "quit\t")
+  held_after_grants("${developer_log}" first second)
+  math(EXPR expected "${first} + 1")
+  if(NOT second EQUAL expected)
+    message(FATAL_ERROR "the second grant left ${second} fighters held, the first ${first}\n${developer_log}")
+  endif()
+  # Without the developer right the local backend refuses both grants.
+  file(REMOVE_RECURSE "${WORK}/data")
+  run_game(plain --development-build --script ${WORK}/tools.script)
+  expect_status(plain 0)
+  expect_in_order("${plain_log}" "script\t[0-9]+: tap ${tools}/GrantTool/GrantButton"
+    "developer-call\tsendClientText: script error AccessDenied, " "quit\t")
+  held_after_grants("${plain_log}" first second)
+  if(NOT first EQUAL second)
+    message(FATAL_ERROR "a grant without the developer right changed the fighters held\n${plain_log}")
   endif()
 else()
   message(FATAL_ERROR "no case ${CASE}")

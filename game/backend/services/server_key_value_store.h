@@ -20,6 +20,9 @@ public:
 
     // The blackboard's key in the player's data (within the key-value service's key limit).
     static constexpr const char* kKey = "bbFlags";
+    // The progress flags the game's blackboard starts with (all false) before the server copy restores it.
+    static constexpr const char* kProgressFlags[] = {"tutorialDone", "storyIntroSeen", "dojoUnlocked",
+                                                     "versusUnlocked", "shopSeen"};
     static constexpr const char* kCannotRestore =
         "ServerKeyValueStore: the stored blackboard cannot be restored; it is cleared";
     static constexpr const char* kNoBlackboard = "ServerKeyValueStore: no blackboard on the object";

@@ -33,7 +33,15 @@ void RegisterDebugBattleTypes(platform::TypeRegistry& registry) {
         .field("MessageLabel", &BattleHudPreview::MessageLabel)
         .field("SlotView", &BattleHudPreview::SlotView);
     registry.add<CostumeList>("CostumeList").base<platform::Behaviour>();
+    registry.add<CostumeListEntry>("CostumeListEntry")
+        .base<platform::Behaviour>()
+        .field("Character", &CostumeListEntry::Character)
+        .field("Name", &CostumeListEntry::Name)
+        .field("Variant", &CostumeListEntry::Variant);
     registry.add<DebugVariantPanel>("DebugVariantPanel").base<platform::Behaviour>();
+    registry.add<DebugVariantButton>("DebugVariantButton")
+        .base<platform::Behaviour>()
+        .field("Variant", &DebugVariantButton::Variant);
     registry.add<SwingMotion>("SwingMotion")
         .base<platform::Behaviour>()
         .field("spinner", &SwingMotion::spinner)

@@ -1,5 +1,6 @@
 #pragma once
-// The launcher's variant picker: told the side it edits, it hands the picked variant back.
+// The launcher's variant picker: told the side it edits, it hands the picked variant back. Each of its
+// buttons carries a DebugVariantButton: a tap picks that button's variant and closes the panel.
 #include <functional>
 
 #include "platform/core/behaviour.h"
@@ -20,4 +21,13 @@ public:
 private:
     int side_ = 1;
     Picked callback_;
+};
+
+class DebugVariantButton : public platform::Behaviour {
+public:
+    int Variant = 0;
+
+protected:
+    // Binds the button on this object to the panel above it.
+    void Start() override;
 };

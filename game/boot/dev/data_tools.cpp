@@ -23,6 +23,15 @@ void FlushSaveStore() {
     if (SaveDataStore* const store = SaveDataStore::Registered()) store->Flush();
 }
 
+// A button of the tool's document calls the action while the tool lives.
+template <class Tool, class Action>
+void Bind(const platform::Ref<platform::Button>& button, Tool& tool, Action action) {
+    if (!button) return;
+    button->AddListener([self = platform::Ref<Tool>(&tool), action] {
+        if (self) action(*self);
+    });
+}
+
 }  // namespace
 
 void BlackboardFlagRow::set_Callback(Changed callback) {
@@ -35,6 +44,11 @@ void BlackboardFlagRow::set_Callback(Changed callback) {
 }
 
 void BlackboardFlagEditor::Start() {
+    Bind(SaveButton, *this, [](BlackboardFlagEditor& editor) { editor.Save(); });
+    Bind(ClearServerCopyButton, *this, [](BlackboardFlagEditor& editor) { editor.ClearServerCopy(); });
+    Bind(FlushButton, *this, [](BlackboardFlagEditor& editor) { editor.Flush(); });
+    Bind(AllOnButton, *this, [](BlackboardFlagEditor& editor) { editor.SetAll(true); });
+    Bind(AllOffButton, *this, [](BlackboardFlagEditor& editor) { editor.SetAll(false); });
     store_ = ServerKeyValueStore::Instance();
     blackboard_ = store_ ? store_->get_Blackboard() : nullptr;
     if (!blackboard_ || !RowPrefab) return;
@@ -89,6 +103,7 @@ std::string FighterGrantTool::GrantCommand(const FighterDefinition& fighter) {
 }
 
 void FighterGrantTool::Start() {
+    Bind(GrantButton, *this, [](FighterGrantTool& tool) { tool.Grant(); });
     fighters_.clear();
     api_ = ServiceLocator::Find<ApiService>();
     std::vector<std::string> options;
@@ -127,10 +142,16 @@ void RegisterDevToolTypes(platform::TypeRegistry& registry) {
     registry.add<BlackboardFlagEditor>("BlackboardFlagEditor")
         .base<BaseBehaviour>()
         .field("RowPrefab", &BlackboardFlagEditor::RowPrefab)
-        .field("Container", &BlackboardFlagEditor::Container);
+        .field("Container", &BlackboardFlagEditor::Container)
+        .field("SaveButton", &BlackboardFlagEditor::SaveButton)
+        .field("ClearServerCopyButton", &BlackboardFlagEditor::ClearServerCopyButton)
+        .field("FlushButton", &BlackboardFlagEditor::FlushButton)
+        .field("AllOnButton", &BlackboardFlagEditor::AllOnButton)
+        .field("AllOffButton", &BlackboardFlagEditor::AllOffButton);
     registry.add<FighterGrantTool>("FighterGrantTool")
         .base<BaseBehaviour>()
-        .field("FighterList", &FighterGrantTool::FighterList);
+        .field("FighterList", &FighterGrantTool::FighterList)
+        .field("GrantButton", &FighterGrantTool::GrantButton);
     EntryScene::RegisterType(registry);
     EffectViewer::RegisterType(registry);
     RegisterTestSceneTypes(registry);

@@ -18,6 +18,7 @@
 #include "platform/bt/blackboard.h"
 #include "platform/core/object.h"
 #include "platform/core/transform.h"
+#include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
@@ -50,6 +51,12 @@ class BlackboardFlagEditor : public BaseBehaviour {
 public:
     platform::Ref<BlackboardFlagRow> RowPrefab;
     platform::Ref<platform::Transform> Container;
+    // The document's buttons, bound at Start; any of them may be absent.
+    platform::Ref<platform::Button> SaveButton;
+    platform::Ref<platform::Button> ClearServerCopyButton;
+    platform::Ref<platform::Button> FlushButton;
+    platform::Ref<platform::Button> AllOnButton;
+    platform::Ref<platform::Button> AllOffButton;
 
     const std::vector<platform::Ref<BlackboardFlagRow>>& get_Rows() const { return rows_; }
 
@@ -71,6 +78,8 @@ private:
 class FighterGrantTool : public BaseBehaviour {
 public:
     platform::Ref<platform::Dropdown> FighterList;
+    // The document's grant button, bound at Start.
+    platform::Ref<platform::Button> GrantButton;
 
     // The command text the server's text function reads for a fighter.
     static std::string GrantCommand(const FighterDefinition& fighter);

@@ -10,12 +10,13 @@ inline constexpr const char* kFlush = "Flush";
 inline constexpr const char* kRestart = "Restart";
 inline constexpr const char* kCleanCacheAndRestart = "Clean cache and restart";
 inline constexpr const char* kOpenFirstDialog = "Story progress";
-inline constexpr const char* kOpenSecondDialog = "Open notice";
+inline constexpr const char* kOpenSecondDialog = "Data tools";
 inline constexpr const char* kPlainCall = "Plain call";
-// The story progress editor's dialog (UI/StoryProgressEditor).
+// The story progress editor's dialog (UI/StoryProgressEditor) and the data tools' dialog, the blackboard
+// flag editor beside the fighter grant tool (UI/DeveloperDataTools).
 inline constexpr const char* kFirstDialog = "StoryProgressEditor";
 inline constexpr const char* kUnusedText = "DeveloperPanel";
-inline constexpr const char* kSecondDialog = "NoticeDialog";
+inline constexpr const char* kSecondDialog = "DeveloperDataTools";
 inline constexpr float kPanelX = 20.0f;
 inline constexpr float kPanelY = 120.0f;
 inline constexpr float kPanelWidth = 320.0f;

@@ -6,6 +6,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include <string_view>
 #include <system_error>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "game/backend/analytics/analytics_types.h"
@@ -24,6 +26,7 @@
 #include "game/backend/reward_summary.h"
 #include "game/backend/services/live_event_service.h"
 #include "game/backend/services/main_data_service.h"
+#include "game/backend/services/server_key_value_store.h"
 #include "game/backend/web_client_setup.h"
 #include "game/battle/battle_native_bridge.h"
 #include "game/battle/battle_resource_locations.h"
@@ -48,6 +51,8 @@
 #include "game/data/live_event_definition.h"
 #include "game/data/wallet.h"
 #include "game/data/owned_unit_model.h"
+#include "game/boot/dev/data_tools.h"
+#include "game/boot/dev/dev_tool_names.h"
 #include "game/boot/dev/developer_panel.h"
 #include "game/debug/console/debug_console_window.h"
 #include "game/framework/load_time_profiler.h"
@@ -71,6 +76,7 @@
 #include "game/ui/screen_component_types.h"
 #include "game/ui/ui_names.h"
 #include "game/ui/ui_types.h"
+#include "platform/backend/title_contract.h"
 #include "platform/core/build_info.h"
 #include "platform/core/caching.h"
 #include "platform/core/clock.h"
@@ -156,7 +162,7 @@ public:
 
     bool OpenLog() { return options_.log.empty() || log_.OpenFile(options_.log); }
 
-    int Play(platform::Runtime& runtime, const platform::backend::LocalBackend& backend) {
+    int Play(platform::Runtime& runtime, platform::backend::LocalBackend& backend) {
         backend_ = &backend;
         Listen();
         started_ = Clock::now();
@@ -340,8 +346,52 @@ private:
         consoleCount_ = count;
     }
 
+    // The developer data tools: the blackboard's flags while the flag editor shows (on every change), and
+    // each developer call the local backend answered, with the fighters the player holds after it; a
+    // server-data write while the editor shows logs the stored copy of the blackboard.
+    void WatchDataTools() {
+        bool editorShown = false;
+        for (const platform::Ref<BlackboardFlagEditor>& editor :
+             platform::Object::FindObjectsOfType<BlackboardFlagEditor>())
+            editorShown = editorShown || editor->gameObject().activeInHierarchy();
+        std::string flags;
+        const ServerKeyValueStore* const store = editorShown ? ServerKeyValueStore::Instance() : nullptr;
+        if (store && store->get_Blackboard())
+            for (const auto& variable : store->get_Blackboard()->Variables())
+                if (const bool* on = std::get_if<bool>(&variable.value))
+                    flags += (flags.empty() ? "" : ", ") + variable.name + (*on ? " on" : " off");
+        if (!flags.empty() && flags != flagsLine_) log_.Add("flags", flags);
+        flagsLine_ = flags;
+        if (!backend_) return;
+        namespace requests = platform::backend::title_contract::requests;
+        const auto& calls = backend_->CallLog();
+        if (callsSeen_ > calls.size()) callsSeen_ = 0;
+        for (; callsSeen_ < calls.size(); ++callsSeen_) {
+            const auto& call = calls[callsSeen_];
+            if (call.Function == requests::kTextFunction || call.Function == requests::kSignalFunction)
+                log_.Add("developer-call", call.Function + ": " + call.Outcome + ", fighters held " +
+                                               std::to_string(FightersHeld()));
+            else if (editorShown && call.Operation == platform::backend::LocalBackend::kUpdateUserData)
+                log_.Add("server-flags", StoredFlags());
+        }
+    }
+
+    std::size_t FightersHeld() {
+        std::size_t count = 0;
+        for (const auto& item : backend_->Database().items(backend_->PlayerId()))
+            count += item.ItemClass == platform::backend::title_contract::requests::kFighterItemClass;
+        return count;
+    }
+
+    std::string StoredFlags() {
+        const auto data = backend_->Database().userData(backend_->PlayerId(), false, {ServerKeyValueStore::kKey});
+        const auto found = data.find(ServerKeyValueStore::kKey);
+        return found == data.end() ? std::string("none") : "\"" + found->second.substr(0, 200) + "\"";
+    }
+
     void AfterFrame() {
         WatchConsole();
+        WatchDataTools();
         AnswerConsent();
         WatchScenes();
         WatchPages();
@@ -652,6 +702,16 @@ private:
         if (profilerTree_.empty() && IsTimingTree(message)) profilerTree_ = message;
         if (type == platform::LogType::Error || type == platform::LogType::Exception)
             log_.Add("engine-error", message.substr(0, message.find('\n')));
+        else if (IsDeveloperToolLine(message))
+            log_.Add("dev-tool", message.substr(0, message.find('\n')));
+    }
+
+    // What the developer panel and its data tools log of their own.
+    static bool IsDeveloperToolLine(const std::string& message) {
+        for (const char* tool : {DevToolNames::kUnusedText, DevToolNames::kFlagEditor, DevToolNames::kGrantTool})
+            if (message.starts_with(tool) && message.size() > std::strlen(tool) && message[std::strlen(tool)] == ':')
+                return true;
+        return false;
     }
 
     static bool IsTimingTree(const std::string& message) {
@@ -690,7 +750,7 @@ private:
     SessionScript script_;
     SessionLog log_;
     std::FILE* out_;
-    const platform::backend::LocalBackend* backend_ = nullptr;
+    platform::backend::LocalBackend* backend_ = nullptr;
     platform::UiDriver driver_;
     std::size_t next_ = 0;
     bool lineStarted_ = false;
@@ -712,6 +772,8 @@ private:
     int dojoState_ = -1;
     std::string masteriesLine_;
     std::string profileLine_;
+    std::string flagsLine_;
+    std::size_t callsSeen_ = 0;
     bool consentAnswered_ = false;
     bool signalsSent_ = false;
     bool fatalShown_ = false;

@@ -179,19 +179,38 @@ TEST_F(MasterDataLoaderTest, TheBuiltInSetFillsEveryTableAndBothFormulaFields) {
     EXPECT_TRUE(Localization::get_Loaded());
 }
 
-TEST_F(MasterDataLoaderTest, ADuplicateFormulaIdIsLoggedAndTheLanguageFileStillLoads) {
+// A restart in the same process loads the master data again: the earlier load's formulas go, without
+// a duplicate logged, and the language file still loads.
+TEST_F(MasterDataLoaderTest, AReloadReplacesTheEarlierFormulasAndTheLanguageFileStillLoads) {
     const auto earlier = std::make_shared<LevelFormula>(std::vector<std::string>{"1"}, 1);
+    const auto stale = std::make_shared<LevelFormula>(std::vector<std::string>{"1"}, 99);
     Store().Formulas.Set(1, earlier);
+    Store().Formulas.Set(99, stale);
     Loader();
     LogCapture log;
     RunLoad(DataLoader::kBuiltInMode);
 
-    EXPECT_EQ(log.count(LogType::Error), 1u);
-    EXPECT_TRUE(log.contains("formula id 1 occurs twice"));
-    EXPECT_EQ(Store().Formulas[1], earlier);
+    EXPECT_EQ(log.count(LogType::Error), 0u);
+    EXPECT_FALSE(log.contains("occurs twice"));
+    ASSERT_TRUE(Store().Formulas.ContainsKey(1));
+    EXPECT_NE(Store().Formulas[1], earlier);
+    EXPECT_FALSE(Store().Formulas.ContainsKey(99));
     EXPECT_TRUE(Store().Formulas.ContainsKey(2));
     EXPECT_TRUE(Store().Formulas.ContainsKey(5));
+    EXPECT_EQ(Store().Formulas.size(), 3u);
     EXPECT_TRUE(Localization::get_Loaded());
+}
+
+// Within one load a second formula of an id is a data fault: logged, and the first is kept.
+TEST_F(MasterDataLoaderTest, ADuplicateFormulaIdWithinOneLoadIsLoggedAndTheFirstKept) {
+    const auto first = std::make_shared<LevelFormula>(std::vector<std::string>{"1"}, 7);
+    const auto second = std::make_shared<LevelFormula>(std::vector<std::string>{"2"}, 7);
+    LogCapture log;
+    Store().RegisterFormulas({first, second});
+
+    EXPECT_EQ(log.count(LogType::Error), 1u);
+    EXPECT_TRUE(log.contains("formula id 7 occurs twice"));
+    EXPECT_EQ(Store().Formulas[7], first);
 }
 
 TEST_F(MasterDataLoaderTest, WithoutALanguageLoaderTheLoadStillFinishes) {

@@ -14,23 +14,30 @@
 #include "game/battle/battle_scene_controller.h"
 #include "game/battle/battle_sub_scene_loader.h"
 #include "game/battle/battle_types.h"
+#include "game/battle/debug/costume_list.h"
 #include "game/battle/debug/debug_battle_names.h"
+#include "game/battle/debug/debug_variant_panel.h"
 #include "game/battle/game_manager.h"
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_player_entry.h"
+#include "game/data/bundle_loader.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/service_locator.h"
+#include "game/ui/debug/card_selection_screen.h"
+#include "game/ui/debug/debug_ui_types.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/debug.h"
 #include "platform/core/resources.h"
 #include "platform/core/transform.h"
 #include "platform/core/type_registry.h"
+#include "platform/ui/button.h"
 #include "platform/ui/dropdown.h"
 #include "platform/ui/image.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/text.h"
 #include "platform/ui/toggle.h"
+#include "tests/game/data/bundle_store_fixture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -319,6 +326,89 @@ TEST_F(LauncherDocumentTest, TheDocumentRestoresItsTextsAndStartsABattle) {
     ASSERT_TRUE(loader->get_SavedSetup());
     EXPECT_EQ(loader->get_SavedSetup()->battleParam, 60);
     EXPECT_EQ(loader->get_SavedSetup()->engineMode, 2);
+}
+
+// The document's variant panel, deck view and costume grid: the panels open under the launcher's
+// grandparent, a variant button hands its variant back and closes its panel, and a costume button of
+// the document's costume list sets that variant and closes the grid.
+TEST_F(LauncherDocumentTest, TheVariantDeckAndCostumePanelsOpenAndHandBackTheVariant) {
+    RegisterDebugUiTypes(platform::TypeRegistry::instance());
+    platform::Object::Instantiate(platform::Resources::Load<GameObject>("Debug/DebugBattleLauncher"));
+    Loader();
+    tick();
+    const auto placed = platform::Object::FindObjectOfType<DebugBattleLauncher>();
+    ASSERT_TRUE(placed);
+
+    placed->EditSide(2);
+    tick();
+    const auto panel = platform::Object::FindObjectOfType<DebugVariantPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->get_Side(), 2);
+    EXPECT_EQ(panel->transform().parent(), &placed->transform().parent()->parent()->gameObject().transform());
+    const auto variant = GameObject::Find("Variant2");
+    ASSERT_TRUE(variant);
+    ASSERT_TRUE(variant->GetComponent<platform::Button>()->Click());
+    EXPECT_EQ(placed->Variants[1], 2);
+    tick();
+    EXPECT_FALSE(platform::Object::FindObjectOfType<DebugVariantPanel>()) << "a pick closes the panel";
+
+    placed->OpenDeckView();
+    tick();
+    EXPECT_TRUE(platform::Object::FindObjectOfType<CardSelectionScreen>());
+
+    placed->OpenCostumeGrid(1);
+    ASSERT_EQ(placed->CostumeButtons.size(), 3u);
+    const auto blue = GameObject::Find(std::string(Names::kCostumeButtonPrefix) + "3");
+    ASSERT_TRUE(blue);
+    EXPECT_EQ(blue->GetComponentInChildren<platform::Text>()->text(), "Blue");
+    ASSERT_TRUE(blue->GetComponent<platform::Button>()->Click());
+    EXPECT_EQ(placed->Variants[0], 2);
+    EXPECT_TRUE(placed->CostumeButtons.empty());
+    EXPECT_FALSE(placed->CostumePanel->activeSelf());
+}
+
+// The sample bundle store's costume models and card pictures of character 204.
+class LauncherBundleTest : public bundle_testing::BundleStoreTest {
+protected:
+    LauncherBundleTest() {
+        RegisterBattleTypes(platform::TypeRegistry::instance());
+        ServiceLocator::Clear();
+        BattleSceneController::ResetCardTable();
+        AssetBundleLoader::SetStreamingAssetsPath(BATTLE_DATA_DIR);
+        loader = GameObject::Create("Bundles")->AddComponent<BundleLoader>();
+        ServiceLocator::Register(loader.get());
+    }
+    ~LauncherBundleTest() override {
+        ServiceLocator::Clear();
+        BattleSceneController::ResetCardTable();
+    }
+    Ref<BundleLoader> loader;
+};
+
+TEST_F(LauncherBundleTest, TheCardPicturesAndTheCostumeModelsOfTheSampleStoreLoad) {
+    bool ready = false;
+    loader->Initialize([&] { ready = true; }, [] {}, [](const std::string&) {}, {}, {});
+    ASSERT_TRUE(TickUntil([&] { return ready; }));
+    bool loaded = false;
+    loader->LoadBundles({"costumes_204", "cardpictures_204"}, [&] { loaded = true; }, [](const std::string&) {});
+    ASSERT_TRUE(TickUntil([&] { return loaded; }));
+
+    DebugBattleLauncher::PreloadCardPictures(204);
+    const auto& cache = BattleSceneController::get_CardPictureCache();
+    ASSERT_TRUE(TickUntil([&] { return cache.count("card_204_11") && cache.count("card_204_13"); }));
+    EXPECT_TRUE(cache.count("card_204_12"));
+
+    auto launcher = GameObject::Create("Launcher")->AddComponent<DebugBattleLauncher>();
+    launcher->CostumePanel = GameObject::Create("CostumePanel");
+    launcher->CostumePanel->SetActive(false);  // an open grid would close instead
+    const auto grid = GameObject::Create(Names::kCostumeGrid);
+    GameObject::Create(Names::kCostumeTemplate)->transform().SetParent(&grid->transform(), false);
+    const auto list = GameObject::Create("Costumes")->AddComponent<CostumeList>();
+    list->Entries["204"] = {{"Default", 0}, {"Red", 1}};
+    launcher->OpenCostumeGrid(1);
+    ASSERT_TRUE(TickUntil([&] { return launcher->CostumeTemplateClone && launcher->CostumeItems.size() == 2; }));
+    EXPECT_EQ(launcher->CostumeTemplateClone->transform().parent(), &grid->transform());
+    EXPECT_EQ(launcher->CostumeItems[1]->transform().localScale(), platform::Vector3(100.0f, 100.0f, 100.0f));
 }
 
 TEST(LauncherBuildInfo, ABadTextKeepsTheDefaultLine) {

@@ -18,8 +18,10 @@
 #include "platform/core/build_info.h"
 #include "platform/core/caching.h"
 #include "platform/core/game_object.h"
+#include "platform/core/resources.h"
 #include "platform/core/scene_manager.h"
 #include "platform/core/type_registry.h"
+#include "platform/ui/button.h"
 #include "platform/ui/immediate_gui.h"
 #include "tests/game/backend/load_chain_fixture.h"
 #include "tests/game/backend/scripted_key_value_service.h"
@@ -174,6 +176,39 @@ TEST_F(DeveloperToolsTest, ClearServerCopyThenSaveRestoresTheServerCopyAndARelea
     editor->ClearServerCopy();
     editor->Save();
     EXPECT_EQ(keyValues.writes.size(), 2u);
+}
+
+// The data tools' dialog as shipped: its buttons reach the flag editor, and the grant tool's button is bound.
+TEST_F(DeveloperToolsTest, TheShippedDialogsButtonsReachTheFlagEditor) {
+    platform::RuntimeOptions chosen = options();
+    chosen.resourceRoot = std::filesystem::path(BATTLE_SOURCE_DIR) / "data" / "resources";
+    restart(chosen);
+    Store({{"tutorialDone", false}, {"shopSeen", false}});
+    const auto prefab = platform::Resources::Load<GameObject>(std::string("UI/") + DevToolNames::kSecondDialog);
+    ASSERT_TRUE(prefab);
+    const Ref<GameObject> dialog = platform::Object::Instantiate(prefab);
+    tick();
+    const Ref<BlackboardFlagEditor> editor = dialog->GetComponentInChildren<BlackboardFlagEditor>();
+    ASSERT_TRUE(editor);
+    ASSERT_EQ(editor->get_Rows().size(), 2u);
+    EXPECT_EQ(editor->get_Rows()[1]->get_Name(), "shopSeen");
+    EXPECT_TRUE(editor->get_Rows()[1]->gameObject().activeInHierarchy()) << "rows leave the hidden template";
+
+    ASSERT_TRUE(editor->AllOnButton && editor->AllOnButton->Click());
+    EXPECT_EQ(board->Get<bool>("tutorialDone"), true);
+    EXPECT_EQ(board->Get<bool>("shopSeen"), true);
+    ASSERT_TRUE(editor->AllOffButton && editor->AllOffButton->Click());
+    EXPECT_EQ(board->Get<bool>("shopSeen"), false);
+    ASSERT_TRUE(editor->ClearServerCopyButton && editor->ClearServerCopyButton->Click());
+    ASSERT_TRUE(editor->SaveButton && editor->SaveButton->Click());
+    ASSERT_EQ(keyValues.writes.size(), 2u);
+    EXPECT_EQ(keyValues.writes[0].second, "");
+    EXPECT_EQ(keyValues.writes[1].second, board->Serialize());
+    ASSERT_TRUE(editor->FlushButton && editor->FlushButton->Click());
+
+    const Ref<FighterGrantTool> grant = dialog->GetComponentInChildren<FighterGrantTool>();
+    ASSERT_TRUE(grant && grant->FighterList && grant->GrantButton);
+    EXPECT_EQ(grant->GrantButton->listenerCount(), 1u);
 }
 
 // The grant tool over the local backend of the fixture world.
