@@ -54,6 +54,7 @@
 #include "game/framework/random_source.h"
 #include "game/framework/service_locator.h"
 #include "game/screens/shared/viewer_entry_record.h"
+#include "game/screens/tutorial/tutorial_tree_host.h"
 #include "game/services/battle_data_service.h"
 #include "game/services/diagnostics_service.h"
 #include "game/services/fighter_preview_service.h"
@@ -70,6 +71,7 @@
 #include "game/ui/ui_names.h"
 #include "game/ui/view_controller_registry.h"
 #include "game/ui/view_stack_manager.h"
+#include "platform/bt/blackboard.h"
 #include "platform/core/random.h"
 #include "platform/core/time.h"
 
@@ -327,7 +329,10 @@ void AppBootSequence::RegisterServices() {
 
     const Ref<FighterPreviewService> preview = AddService<FighterPreviewService>(root);
     preview->set_RecordFactory(&ViewerEntryRecord::Create);
+    // The player's tutorial flags, which the store loads from the server and the tutorials save.
+    GameObjectUtil::GetOrAddComponent<platform::bt::Blackboard>(root);
     AddService<ServerKeyValueStore>(root);
+    TutorialTreeHost::AddGameTutorials(*root);
     if (ServerKeyValueStore* const store = ServerKeyValueStore::Instance()) store->Initialize();
 
     const Ref<NodeTreeService> tree = AddService<NodeTreeService>(root);
