@@ -1,12 +1,15 @@
 #include "game/screens/tutorial/tutorial_tree_host.h"
 
 #include <exception>
+#include <optional>
 
+#include "game/backend/playfab/i_key_value_service.h"
 #include "game/backend/services/server_key_value_store.h"
 #include "game/battle/game_manager.h"
 #include "game/data/battle_player_controllers.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/life_guard.h"
+#include "game/framework/service_locator.h"
 #include "game/framework/type_name_key.h"
 #include "game/screens/story/scripted_battle_task.h"
 #include "game/screens/tutorial/tutorial_action_base.h"
@@ -78,19 +81,27 @@ void TutorialTreeHost::Update() {
     }
 }
 
-// Without a server store nothing is remembered and nothing needs asking.
+// Without a server store (or its service) nothing is remembered and nothing needs asking.
 void TutorialTreeHost::CheckFlags() {
     ServerKeyValueStore* const store = ServerKeyValueStore::Instance();
-    if (!store) {
+    if (!store || !ServiceLocator::Find<IKeyValueService>()) {
         OnFlagsLoaded();
         return;
     }
     state_ = State::Checking;
-    // A failed load leaves the flags as they were: the tree's own flag decides as far as it is known.
-    const auto answered = [this] {
-        if (state_ == State::Checking) OnFlagsLoaded();
-    };
-    store->Load(WhileAlive(*this, answered), WhileAlive(*this, [answered](const std::string&) { answered(); }));
+    // Read only: a failed read leaves the flags as they were (the flags as far as they are known
+    // decide), where the store's own load would empty the server copy.
+    store->Fetch(WhileAlive(*this,
+                            [this, store](const std::optional<std::string>& value) {
+                                if (state_ != State::Checking) return;
+                                store->OnValueLoaded(value.value_or(std::string()));
+                                OnFlagsLoaded();
+                            }),
+                 WhileAlive(*this, [this](const std::string& error) {
+                     if (state_ != State::Checking) return;
+                     DebugLog::LogWarning(kFlagsUnread, error);
+                     OnFlagsLoaded();
+                 }));
 }
 
 void TutorialTreeHost::OnFlagsLoaded() {

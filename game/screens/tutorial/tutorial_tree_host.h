@@ -3,7 +3,7 @@
 // StartPanel shows (at once when empty) while the player's flag DoneFlag is not set, and ticks once a
 // frame. A tree that succeeds sets the flag in the player's blackboard and saves it on the server, so
 // the tutorial runs once per player; one that fails runs again at the next start. When the tree would
-// start, the server store loads the player's flags afresh (the boot's first load may come before the
+// start, the server store reads the player's flags afresh (the boot's first load may come before the
 // login), and the answer decides: a returning player never sees a step again.
 //
 // With MatchMode 0 or above the tree starts only while a match of that mode runs, and stops when the
@@ -32,6 +32,7 @@ public:
     static constexpr const char* kFinished = "TutorialTreeHost: {0} finished";
     static constexpr const char* kTreeFailed = "TutorialTreeHost: {0} failed; it runs again at the next start";
     static constexpr const char* kNoTree = "TutorialTreeHost: cannot load the tutorial {0}: {1}";
+    static constexpr const char* kFlagsUnread = "TutorialTreeHost: the player's flags could not be read: {0}";
     static constexpr const char* kNoBlackboard =
         "TutorialTreeHost: no blackboard keeps the tutorial flags; {0} runs without being remembered";
     static constexpr std::int32_t kAnyMatch = -1;

@@ -446,7 +446,7 @@ TEST_F(GameTutorialDocumentsTest, TheCounterDialogShowsTheCountStepsProgress) {
     EXPECT_TRUE(counter->gameObject().activeInHierarchy());
     ASSERT_TRUE(counter->CounterText);
     EXPECT_EQ(counter->CounterText->text(), "0/3");
-    Step(task, 0x10000);  // kind 0, held
+    Step(task, 0x10000, "Button");  // kind 0, held
     EXPECT_EQ(counter->CounterText->text(), "1/3");
     task.Stop();
     tick();
@@ -463,7 +463,9 @@ TEST_F(GameTutorialDocumentsTest, TheFirstVictoryCutscenePlaysToItsEndBehindTheO
     const Ref<platform::Transform> banner = shown->transform().Find("Banner");
     ASSERT_TRUE(banner);
     tick(2);
-    EXPECT_TRUE(platform::GameObject::Find(TutorialTaskNames::kOverlayDialog)) << "no overlay";
+    const Ref<GameObject> overlay = task.get_OverlayDialog();
+    ASSERT_TRUE(overlay) << "no overlay";
+    EXPECT_TRUE(overlay->activeInHierarchy());
     // The banner shows from the sequence's half second to just before its end, 3 s in.
     bool bannerShown = false;
     for (int i = 0; i < 20 && task.isRunning(); ++i) {
@@ -476,7 +478,7 @@ TEST_F(GameTutorialDocumentsTest, TheFirstVictoryCutscenePlaysToItsEndBehindTheO
     EXPECT_EQ(log.count(platform::LogType::Error), 0u);
     tick();
     EXPECT_FALSE(shown);
-    EXPECT_FALSE(platform::GameObject::Find(TutorialTaskNames::kOverlayDialog));
+    EXPECT_FALSE(overlay);
 }
 
 }  // namespace

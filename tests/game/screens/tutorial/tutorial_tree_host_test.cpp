@@ -101,7 +101,7 @@ TEST_F(TutorialTreeHostTest, ATreeStartsOnItsPanelWalksItsStepsAndIsKeptDoneOnTh
     tick();
     EXPECT_EQ(host->get_State(), State::Waiting);
     Show("Home");
-    tick();
+    tick(2);  // the flags answer, the tree starts; its first tick runs the first step
     ASSERT_EQ(host->get_State(), State::Running);
     EXPECT_EQ(host->get_TreeName(), "Walk");
     EXPECT_EQ(host->get_Step(), 1);
@@ -164,12 +164,28 @@ TEST_F(TutorialTreeHostTest, AMatchTreeRunsOnlyWhileItsMatchDoesAndStopsWithIt) 
     auto scripted = std::make_shared<BattlePlayerControllers>();
     scripted->set_MatchMode(ScriptedBattleTask::kScriptedMatch);
     manager->set_PlayerControllers(scripted);
-    tick();
+    tick(2);
     ASSERT_EQ(host->get_State(), State::Running);
     manager->set_PlayerControllers(nullptr);
     tick();
     EXPECT_EQ(host->get_State(), State::Waiting);
     EXPECT_EQ(HostTestStep::stops, 1) << "the running step is stopped with its match";
+    EXPECT_TRUE(keyValues.writes.empty());
+}
+
+TEST_F(TutorialTreeHostTest, AFailedReadOfTheFlagsKeepsWhatIsKnownAndEmptiesNothing) {
+    Store();
+    board->SetValue("walkDone", true);  // as the boot's load restored them
+    keyValues.readError = ApiError("read refused", 503);
+    const Ref<TutorialTreeHost> done = Host("");
+    tick(2);
+    EXPECT_EQ(done->get_State(), State::Done);
+    EXPECT_TRUE(keyValues.writes.empty()) << "the server copy stays";
+
+    board->SetValue("walkDone", false);
+    const Ref<TutorialTreeHost> open = Host("");
+    tick(2);
+    EXPECT_EQ(open->get_State(), State::Running);
     EXPECT_TRUE(keyValues.writes.empty());
 }
 
