@@ -92,9 +92,10 @@ void TutorialTreeHost::CheckFlags() {
     // Read only: a failed read leaves the flags as they were (the flags as far as they are known
     // decide), where the store's own load would empty the server copy.
     store->Fetch(WhileAlive(*this,
-                            [this, store](const std::optional<std::string>& value) {
+                            [this](const std::optional<std::string>& value) {
                                 if (state_ != State::Checking) return;
-                                store->OnValueLoaded(value.value_or(std::string()));
+                                if (ServerKeyValueStore* const answered = ServerKeyValueStore::Instance())
+                                    answered->OnValueLoaded(value.value_or(std::string()));
                                 OnFlagsLoaded();
                             }),
                  WhileAlive(*this, [this](const std::string& error) {
