@@ -54,6 +54,7 @@
 #include "game/framework/random_source.h"
 #include "game/framework/service_locator.h"
 #include "game/screens/shared/viewer_entry_record.h"
+#include "game/screens/tutorial/tutorial_tree_host.h"
 #include "game/services/battle_data_service.h"
 #include "game/services/diagnostics_service.h"
 #include "game/services/fighter_preview_service.h"
@@ -328,11 +329,13 @@ void AppBootSequence::RegisterServices() {
 
     const Ref<FighterPreviewService> preview = AddService<FighterPreviewService>(root);
     preview->set_RecordFactory(&ViewerEntryRecord::Create);
-    // The store keeps the blackboard of its own object: the progress flags, false until restored.
+    // The store keeps the blackboard of its own object: the player's progress flags (the tutorials'),
+    // false until the server copy restores them.
     const Ref<platform::bt::Blackboard> flags = GameObjectUtil::GetOrAddComponent<platform::bt::Blackboard>(root);
     for (const char* name : ServerKeyValueStore::kProgressFlags)
         if (!flags->Find(name)) flags->SetValue(name, false);
     AddService<ServerKeyValueStore>(root);
+    TutorialTreeHost::AddGameTutorials(*root);
     if (ServerKeyValueStore* const store = ServerKeyValueStore::Instance()) store->Initialize();
 
     const Ref<NodeTreeService> tree = AddService<NodeTreeService>(root);

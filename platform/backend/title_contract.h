@@ -124,6 +124,8 @@ inline constexpr Entry kTable[] = {
     {"StoreBundle", 0, "StoreBundleItemDef", "InventoryItem"},
     {"Basic", 0, "BasicItemDef", "CountedItemD"},
     {"Consumable", 0, "CatalogItemDef", "ConsumableItem"},
+    {"FighterTicket", 0, "TicketItemDef", "InventoryItem"},
+    {"FighterUnlock", 0, "FighterUnlockItemDef", "InventoryItem"},
 };
 }  // namespace item_class
 

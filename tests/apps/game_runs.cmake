@@ -36,6 +36,9 @@
 #   scene         --scene Entry starts in the entry scene, whose "Debug scene" button (a gui line) loads
 #                 the debug scene and whose "Menu scene, all flags" button boots the menu scene to home; the effect viewer and the test scene start and step without an error;
 #                 a name that is no scene document, or that would leave the scene folder, is status 2
+#   tutorial      a new player's first visit home starts the home tutorial at its first step, which
+#                 points at the shop button; a tap on it moves to the shop's back button, whose tap ends
+#                 the tutorial; a second start on the folder finds it done and shows no step
 #   restart       --development-build: home's settings button, the info page's developer panel (its
 #                 story progress editor lists the arcs, and a tapped arc its chapters) and its
 #                 Restart (a gui line) run the boot's steps again up to home; as released, the
@@ -405,6 +408,21 @@ elseif(CASE STREQUAL "scene")
       message(FATAL_ERROR "--scene ${bad} was not refused by name\n${bad_err}")
     endif()
   endforeach()
+elseif(CASE STREQUAL "tutorial")
+  write_script(tutorial.script "${home_wait}" "wait 1" "tap ShopButton" "wait-for Shop 10" "wait 2"
+    "tap Shop/BackButton" "wait-for Home 10" "wait 2" "quit")
+  run_game(first --script ${WORK}/tutorial.script)
+  expect_status(first 0)
+  expect_in_order("${first_log}" "home\t" "tutorial\tHomeTutorial: step 1, TutorialFocusAction ShopButton"
+    "script\t[0-9]+: tap ShopButton" "tutorial\tHomeTutorial: step 2, TutorialFocusAction BackButton"
+    "script\t[0-9]+: tap Shop/BackButton" "tutorial\tHomeTutorial: finished" "quit\t")
+  write_script(again.script "${home_wait}" "wait 3" "quit")
+  run_game(again --script ${WORK}/again.script)
+  expect_status(again 0)
+  expect_in_order("${again_log}" "home\t" "tutorial\tTutorial/HomeTutorial: done earlier" "quit\t")
+  if(again_log MATCHES "\ttutorial\tHomeTutorial: step")
+    message(FATAL_ERROR "the tutorial a player finished ran again\n${again_log}")
+  endif()
 elseif(CASE STREQUAL "restart")
   # The panel's story progress editor lists the arcs; a tapped arc lists its chapters.
   write_script(restart.script "${home_wait}" "tap SettingsButton" "wait-for Settings 10" "tap DebugButton"
@@ -460,9 +478,9 @@ elseif(CASE STREQUAL "data-tools")
   endfunction()
   run_game(developer --development-build --developer --script ${WORK}/tools.script)
   expect_status(developer 0)
-  expect_in_order("${developer_log}" "home\t" "script\t[0-9]+: gui Data tools" "flags\ttutorialDone off, "
-    "script\t[0-9]+: tap ${tools}/FlagEditor/Flags/Row" "flags\ttutorialDone on, "
-    "script\t[0-9]+: tap ${tools}/FlagEditor/SaveButton" "server-flags\t\"[^\n]*tutorialDone[^\n]*true"
+  expect_in_order("${developer_log}" "home\t" "script\t[0-9]+: gui Data tools" "flags\thomeTutorialDone off, "
+    "script\t[0-9]+: tap ${tools}/FlagEditor/Flags/Row" "flags\thomeTutorialDone on, "
+    "script\t[0-9]+: tap ${tools}/FlagEditor/SaveButton" "server-flags\t\"[^\n]*homeTutorialDone[^\n]*true"
     "developer-call\tsendClientText: ok, " "developer-call\tsendClientText: ok, " "quit\t")
   held_after_grants("${developer_log}" first second)
   math(EXPR expected "${first} + 1")

@@ -44,6 +44,9 @@ const std::map<std::string, KindRegistration>& Kinds() {
         {"FighterItemDef", Kind<FighterItemDef, PlainDefHandler<FighterItemDef>>("FighterItemDef")},
         {"BasicItemDef", Kind<BasicItemDef, PlainDefHandler<BasicItemDef>>("BasicItemDef")},
         {"TimedItemDef", Kind<TimedItemDef, PlainDefHandler<TimedItemDef>>("TimedItemDef")},
+        {"TicketItemDef", Kind<TicketItemDef, PlainDefHandler<TicketItemDef>>("TicketItemDef")},
+        {"FighterUnlockItemDef",
+         Kind<FighterUnlockItemDef, PlainDefHandler<FighterUnlockItemDef>>("FighterUnlockItemDef")},
     };
     return kinds;
 }

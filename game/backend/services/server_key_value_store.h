@@ -20,9 +20,11 @@ public:
 
     // The blackboard's key in the player's data (within the key-value service's key limit).
     static constexpr const char* kKey = "bbFlags";
-    // The progress flags the game's blackboard starts with (all false) before the server copy restores it.
-    static constexpr const char* kProgressFlags[] = {"tutorialDone", "storyIntroSeen", "dojoUnlocked",
-                                                     "versusUnlocked", "shopSeen"};
+    // The progress flags the game's blackboard starts with (all false) before the server copy restores
+    // it: the home walk-through's and the first battle's tutorial.
+    static constexpr const char* kHomeTutorialFlag = "homeTutorialDone";
+    static constexpr const char* kFirstBattleFlag = "firstBattleDone";
+    static constexpr const char* kProgressFlags[] = {kHomeTutorialFlag, kFirstBattleFlag};
     static constexpr const char* kCannotRestore =
         "ServerKeyValueStore: the stored blackboard cannot be restored; it is cleared";
     static constexpr const char* kNoBlackboard = "ServerKeyValueStore: no blackboard on the object";

@@ -69,6 +69,7 @@
 #include "game/screens/masteries/unit_detail_screen.h"
 #include "game/screens/profile/profile_screen.h"
 #include "game/screens/results/results_screen_controller.h"
+#include "game/screens/tutorial/tutorial_tree_host.h"
 #include "game/services/scene_transition_service.h"
 #include "game/ui/notice_popup.h"
 #include "game/screens/home/home_screen_controller.h"
@@ -395,6 +396,7 @@ private:
         AnswerConsent();
         WatchScenes();
         WatchPages();
+        WatchTutorials();
         WatchDialogs();
         WatchBattle();
         for (const std::string& name : pendingCaptures_) Capture(name);
@@ -500,6 +502,36 @@ private:
         if (std::none_of(std::begin(SceneTransitionService::kSceneNames), std::end(SceneTransitionService::kSceneNames),
                          [&start](const char* name) { return start == name; }))
             watch(start);
+    }
+
+    // Each tutorial's running step as it changes, its end, and one a player finished earlier.
+    void WatchTutorials() {
+        using State = TutorialTreeHost::State;
+        for (const platform::Ref<TutorialTreeHost>& host : platform::Object::FindObjectsOfType<TutorialTreeHost>()) {
+            std::string line;
+            switch (host->get_State()) {
+                case State::Waiting:
+                case State::Checking:
+                    break;
+                case State::Running:
+                    if (host->get_Step() > 0)
+                        line = host->get_TreeName() + ": step " + std::to_string(host->get_Step()) + ", " +
+                               host->get_StepName();
+                    break;
+                case State::Finished:
+                    line = host->get_TreeName() + ": finished";
+                    break;
+                case State::Failed:
+                    line = host->get_TreeName() + ": failed";
+                    break;
+                case State::Done:
+                    line = host->TreePath + ": done earlier";
+                    break;
+            }
+            std::string& last = tutorialLines_[host->GetInstanceID()];
+            if (!line.empty() && line != last) log_.Add("tutorial", line);
+            if (!line.empty()) last = line;
+        }
     }
 
     void WatchDialogs() {
@@ -774,6 +806,7 @@ private:
     std::string profileLine_;
     std::string flagsLine_;
     std::size_t callsSeen_ = 0;
+    std::map<int, std::string> tutorialLines_;
     bool consentAnswered_ = false;
     bool signalsSent_ = false;
     bool fatalShown_ = false;

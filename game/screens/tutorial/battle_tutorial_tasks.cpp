@@ -262,7 +262,10 @@ void PlayCutsceneAction::OnExecute() {
         stack->Open(OverlayDialogName, WhileAlive(life_, [this](DialogBase* dialog) {
                         if (!dialog) return;
                         if (isRunning()) {
+                            // The view stack hands dialogs over hidden: the overlay shows while the
+                            // cutscene plays.
                             overlayDialog_ = &dialog->gameObject();
+                            overlayDialog_->SetActive(true);
                         } else {
                             platform::Object::Destroy(&dialog->gameObject());
                         }

@@ -126,6 +126,7 @@ public:
     std::string OverlayDialogName = TutorialTaskNames::kOverlayDialog;
 
     platform::GameObject* get_CutsceneObject() const { return cutsceneObject_.get(); }
+    platform::GameObject* get_OverlayDialog() const { return overlayDialog_.get(); }
     void OnTap(GestureRecognizer& recognizer, platform::GameObject* hit);
     void OnSequenceFinished(CutsceneSequence& sequence);
 

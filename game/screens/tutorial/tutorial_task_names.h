@@ -1,6 +1,8 @@
 #pragma once
+#include "game/backend/services/server_key_value_store.h"
+
 // The fixed texts of the tutorial's battle and battle-control tasks: error lines, the default dialog
-// and item names, the skip cue and the granted ticket's text.
+// and item names, the skip cue and the granted ticket's text; the game's tutorial trees and flags.
 namespace TutorialTaskNames {
 
 inline constexpr const char* kNoMatch = "{0}: no match with a first player is running";
@@ -23,5 +25,13 @@ inline constexpr const char* kSummaryFailed =
 inline constexpr const char* kFighterItemName = "UnitDetailView";
 inline constexpr const char* kNoControllers = "PlayerSwitchAction: the match has no player controllers";
 inline constexpr const char* kNoControllersToWatch = "PlayerSwitchAction: no player controllers to watch";
+
+// The game's two tutorials: the home walk-through on a player's first visit home, and the first
+// battle's tree in the scripted tutorial fight. Each runs until its blackboard flag is set.
+inline constexpr const char* kHomeTutorialTree = "Tutorial/HomeTutorial";
+inline constexpr const char* kHomeTutorialFlag = ServerKeyValueStore::kHomeTutorialFlag;
+inline constexpr const char* kHomeTutorialPanel = "Home";
+inline constexpr const char* kFirstBattleTree = "Tutorial/FirstBattle";
+inline constexpr const char* kFirstBattleFlag = ServerKeyValueStore::kFirstBattleFlag;
 
 }  // namespace TutorialTaskNames

@@ -7,6 +7,8 @@
 #include "game/screens/tutorial/tutorial_fighter_focus.h"
 #include "game/screens/tutorial/tutorial_focus_action.h"
 #include "game/screens/tutorial/tutorial_focus_card_action.h"
+#include "game/screens/tutorial/tutorial_pointer_popup.h"
+#include "game/screens/tutorial/tutorial_tree_host.h"
 #include "platform/bt/action_task.h"
 #include "platform/bt/condition_task.h"
 #include "platform/core/type_registry.h"
@@ -98,4 +100,21 @@ void RegisterTutorialTaskTypes(platform::TypeRegistry& registry) {
     Condition<MotionValueCondition>(registry, "MotionValueCondition")
         .field("Mode", &MotionValueCondition::Mode)
         .field("Threshold", &MotionValueCondition::Threshold);
+    // The components of the tutorial's documents: the pointer popup and the tree host.
+    registry.add<TutorialPointerPopup>("TutorialPointerPopup")
+        .base<platform::Behaviour>()
+        .field("PrimaryText", &TutorialPointerPopup::PrimaryText)
+        .field("SecondaryText", &TutorialPointerPopup::SecondaryText)
+        .field("Box", &TutorialPointerPopup::Box)
+        .field("Arrow", &TutorialPointerPopup::Arrow)
+        .field("ReferenceResolution", &TutorialPointerPopup::ReferenceResolution);
+    registry.add<TutorialPopupButton>("TutorialPopupButton")
+        .base<platform::Behaviour>()
+        .field("Button", &TutorialPopupButton::Button);
+    registry.add<TutorialTreeHost>("TutorialTreeHost")
+        .base<BaseBehaviour>()
+        .field("TreePath", &TutorialTreeHost::TreePath)
+        .field("DoneFlag", &TutorialTreeHost::DoneFlag)
+        .field("StartPanel", &TutorialTreeHost::StartPanel)
+        .field("MatchMode", &TutorialTreeHost::MatchMode);
 }

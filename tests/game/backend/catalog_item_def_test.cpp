@@ -184,6 +184,8 @@ TEST(MetadataKindsTest, FixtureIdsAndAMissingKeyLogsOneError) {
     EXPECT_EQ(catalog->GetDefinition<CardItemDef>("card_guard")->MetadataId, "2");
     EXPECT_EQ(catalog->GetDefinition<UnitItemDef>("fighter_kaito")->MetadataId, "1");
     EXPECT_EQ(catalog->GetDefinition<GearItemDef>("eq.gloves")->MetadataId, "1");
+    EXPECT_EQ(catalog->GetDefinition<TicketItemDef>("ticket.kaito")->MetadataId, "1");
+    EXPECT_NE(catalog->GetDefinition<FighterUnlockItemDef>("unlock.kaito"), nullptr);
 
     CatalogItem card = FixtureItem("card_jab");
     card.CustomData = R"({"other":"x"})";

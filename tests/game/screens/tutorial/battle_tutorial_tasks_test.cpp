@@ -29,10 +29,15 @@
 #include "game/data/metadata_item_def.h"
 #include "game/data/owned_unit_model.h"
 #include "game/framework/service_locator.h"
+#include "game/screens/fighters/collection_types.h"
 #include "game/screens/menu/progress_counter_view.h"
+#include "game/screens/tutorial/tutorial_task_names.h"
+#include "game/screens/tutorial/tutorial_task_types.h"
 #include "game/ui/gestures/screen_raycast_controller.h"
 #include "game/ui/menu_scene_behaviour.h"
 #include "game/ui/ui_types.h"
+#include "platform/bt/behaviour_document_loader.h"
+#include "platform/bt/behaviour_tree.h"
 #include "platform/core/game_object.h"
 #include "platform/core/time.h"
 #include "platform/core/type_registry.h"
@@ -402,6 +407,78 @@ TEST_F(GrantTicketTest, WithoutFightersOrTicketTheTaskLogsAndEnds) {
     EXPECT_EQ(noTicket.status(), TaskStatus::Success);
     EXPECT_EQ(log.count(platform::LogType::Error), 2u);
     EXPECT_TRUE(log.contains("the catalog has no ticket of fighter 1"));
+}
+
+// The game's own documents that its first-battle tree names: the counter dialog that shows the count
+// step, and the first-victory cutscene, which plays its sequence behind the overlay dialog to the end.
+class GameTutorialDocumentsTest : public BattleTutorialTasksTest {
+protected:
+    GameTutorialDocumentsTest() {
+        restart(testing_ui::WithSampleResources(options()));
+        platform::TypeRegistry& registry = platform::TypeRegistry::instance();
+        RegisterUiTypes(registry);
+        RegisterSequencerTypes(registry);
+        RegisterCollectionStoryTypes(registry);
+        RegisterTutorialTaskTypes(registry);
+        testing_ui::CreateDialogRoot();
+        ScreenRaycastController::Activate();
+        tick(2);
+        tree = platform::bt::BehaviourDocumentLoader::LoadTreeResource(TutorialTaskNames::kFirstBattleTree);
+    }
+    ~GameTutorialDocumentsTest() override { ScreenRaycastController::get_Instance().ClearRelays(); }
+
+    template <class T>
+    T& TaskOfTree() const {
+        for (const auto& action : tree->actions())
+            if (auto* task = dynamic_cast<T*>(action.get())) return *task;
+        throw std::logic_error("the tree has no such task");
+    }
+
+    std::shared_ptr<platform::bt::BehaviourTree> tree;
+};
+
+TEST_F(GameTutorialDocumentsTest, TheCounterDialogShowsTheCountStepsProgress) {
+    BattleActionCountTask& task = TaskOfTree<BattleActionCountTask>();
+    task.Execute();
+    tick(2);
+    const Ref<ProgressCounterView> counter = task.get_Counter();
+    ASSERT_TRUE(counter) << "the dialog " << task.CounterDialogName << " did not open as a counter";
+    EXPECT_TRUE(counter->gameObject().activeInHierarchy());
+    ASSERT_TRUE(counter->CounterText);
+    EXPECT_EQ(counter->CounterText->text(), "0/3");
+    Step(task, 0x10000, "Button");  // kind 0, held
+    EXPECT_EQ(counter->CounterText->text(), "1/3");
+    task.Stop();
+    tick();
+    EXPECT_FALSE(counter);
+}
+
+TEST_F(GameTutorialDocumentsTest, TheFirstVictoryCutscenePlaysToItsEndBehindTheOverlay) {
+    PlayCutsceneAction& task = TaskOfTree<PlayCutsceneAction>();
+    platform::testing::LogCapture log;
+    task.Execute();
+    ASSERT_TRUE(task.isRunning()) << "the cutscene " << task.CutscenePath << " did not start";
+    const Ref<GameObject> shown = task.get_CutsceneObject();
+    ASSERT_TRUE(shown);
+    const Ref<platform::Transform> banner = shown->transform().Find("Banner");
+    ASSERT_TRUE(banner);
+    tick(2);
+    const Ref<GameObject> overlay = task.get_OverlayDialog();
+    ASSERT_TRUE(overlay) << "no overlay";
+    EXPECT_TRUE(overlay->activeInHierarchy());
+    // The banner shows from the sequence's half second to just before its end, 3 s in.
+    bool bannerShown = false;
+    for (int i = 0; i < 20 && task.isRunning(); ++i) {
+        frame(0.25f);
+        bannerShown = bannerShown || banner->gameObject().activeSelf();
+    }
+    EXPECT_TRUE(bannerShown);
+    EXPECT_EQ(task.status(), TaskStatus::Success);
+    EXPECT_TRUE(log.contains("the cutscene 'Cutscenes/FirstVictory' finished"));
+    EXPECT_EQ(log.count(platform::LogType::Error), 0u);
+    tick();
+    EXPECT_FALSE(shown);
+    EXPECT_FALSE(overlay);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The tutorial trees under data/tutorial/ load with every task known by name and their fields on the
+// The tutorial trees under data/resources/Tutorial/ load with every task known by name and their fields on the
 // defaults, and the first-battle tree gives the player's input back when it is stopped.
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@
 namespace {
 
 std::shared_ptr<platform::bt::BehaviourTree> LoadData(const std::string& file) {
-    std::ifstream in(std::string(BATTLE_SOURCE_DIR) + "/data/tutorial/" + file);
+    std::ifstream in(std::string(BATTLE_SOURCE_DIR) + "/data/resources/Tutorial/" + file);
     std::stringstream text;
     text << in.rdbuf();
     return platform::bt::BehaviourDocumentLoader::LoadTree(text.str(), file);
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(TutorialTreesTest, TheFirstBattleTreeReadsItsTasksFields) {
-    const auto tree = LoadData("first_battle.json");
+    const auto tree = LoadData("FirstBattle.json");
     EXPECT_EQ(tree->name(), "FirstBattle");
     ASSERT_EQ(TasksOf<BattleActionCountTask>(*tree).size(), 2u);  // the count and the flag edge
     const BattleActionCountTask& count = *TasksOf<BattleActionCountTask>(*tree)[0];
@@ -68,7 +68,7 @@ TEST_F(TutorialTreesTest, TheFirstBattleTreeReadsItsTasksFields) {
 }
 
 TEST_F(TutorialTreesTest, TheMenuTreeReadsItsFocusSteps) {
-    const auto tree = LoadData("menu_tutorial.json");
+    const auto tree = LoadData("MenuTutorial.json");
     ASSERT_EQ(TasksOf<TutorialFocusAction>(*tree).size(), 1u);
     EXPECT_EQ(TasksOf<TutorialFocusAction>(*tree)[0]->TargetName, "TeamButton");
     EXPECT_EQ(TasksOf<TutorialFocusAction>(*tree)[0]->Delay, 0.75f);  // the constructor's default
@@ -86,7 +86,7 @@ TEST_F(TutorialTreesTest, TheFirstBattleTreeRunsAgainstTheMatchAndItsStopGivesTh
     auto match = std::make_shared<BattlePlayerControllers>();
     match->Entries.push_back(std::make_shared<BattlePlayerEntry>());
     manager->set_PlayerControllers(match);
-    const auto tree = LoadData("first_battle.json");
+    const auto tree = LoadData("FirstBattle.json");
     tree->Start();
     // The auto-play lasts 3 real seconds: 13 frames of a quarter second.
     for (int frame = 0; frame < 13; ++frame) {
