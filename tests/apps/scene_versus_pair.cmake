@@ -6,35 +6,9 @@ if(NOT DEMO OR NOT WORK)
   message(FATAL_ERROR "scene_versus_pair.cmake needs -DDEMO=... and -DWORK=...")
 endif()
 file(MAKE_DIRECTORY "${WORK}")
-# A port of its own for each run, so parallel runs rarely meet; a port some other process holds
-# (the host cannot listen) is drawn again, up to five times.
-foreach(attempt RANGE 1 5)
-  string(RANDOM LENGTH 5 ALPHABET 0123456789 port_draw)
-  math(EXPR port "20000 + ${port_draw} % 40000")
-  set(common "--seed 7 --digest")
-  set(host_out "${WORK}/scene_versus_host.txt")
-  set(join_out "${WORK}/scene_versus_join.txt")
-  # The join waits for the host to listen, so a host that could not listen is seen before the join starts.
-  execute_process(
-    COMMAND sh -c "\"${DEMO}\" --versus host ${port} ${common} > \"${host_out}\" 2>&1 &
-host=$!
-sleep 1
-if ! kill -0 $host 2>/dev/null && grep -q 'Address already in use' \"${host_out}\"; then echo busy; exit 0; fi
-\"${DEMO}\" --versus join ${port} ${common} > \"${join_out}\" 2>&1
-join=$?
-wait $host
-echo \"host $? join $join\""
-    TIMEOUT 420 RESULT_VARIABLE status OUTPUT_VARIABLE statuses ERROR_VARIABLE errors)
-  file(READ "${host_out}" host_text)
-  if(NOT statuses MATCHES "busy" AND NOT host_text MATCHES "Address already in use")
-    break()
-  endif()
-  message(STATUS "port ${port} is taken; drawing another")
-endforeach()
-if(statuses MATCHES "busy")
-  message(FATAL_ERROR "five drawn ports were all taken:\n${host_text}")
-endif()
-file(READ "${join_out}" join_text)
+include(${CMAKE_CURRENT_LIST_DIR}/loopback_pair.cmake)
+play_pair("\"${DEMO}\" --versus host @PORT@ --seed 7 --digest" "\"${DEMO}\" --versus join @PORT@ --seed 7 --digest"
+          420 "${WORK}/scene_versus_host.txt" "${WORK}/scene_versus_join.txt")
 if(NOT status EQUAL 0 OR NOT statuses MATCHES "host 0 join 0")
   message(FATAL_ERROR "the online pair did not both finish (${status}, ${statuses}${errors}):\n"
                       "host:\n${host_text}\njoin:\n${join_text}")

@@ -6,37 +6,13 @@ if(NOT RUNNER OR NOT DATA OR NOT WORK)
   message(FATAL_ERROR "versus_pair.cmake needs -DRUNNER=..., -DDATA=... and -DWORK=...")
 endif()
 file(MAKE_DIRECTORY "${WORK}")
-# A port of its own for each run, so parallel runs rarely meet; a port some other process holds
-# (the host cannot listen) is drawn again, up to five times.
-foreach(attempt RANGE 1 5)
-  string(RANDOM LENGTH 5 ALPHABET 0123456789 port_draw)
-  math(EXPR port "20000 + ${port_draw} % 40000")
-  # Events are told from each side's own view, so they match only in a mirror match.
-  set(common --round-time 10 --seed 7 --digest --quiet --p1-character 2 --p2-character 2 --port ${port})
-  string(REPLACE ";" " " common_text "${common}")
-  set(host_out "${WORK}/versus_host.txt")
-  set(join_out "${WORK}/versus_join.txt")
-  # The join waits for the host to listen, so a host that could not listen is seen before the join starts.
-  execute_process(
-    COMMAND sh -c "\"${RUNNER}\" --versus host --p1-keys \"${DATA}/versus_p1.keys\" ${common_text} > \"${host_out}\" 2>&1 &
-host=$!
-sleep 1
-if ! kill -0 $host 2>/dev/null && grep -q 'Address already in use' \"${host_out}\"; then echo busy; exit 0; fi
-\"${RUNNER}\" --versus join --p2-keys \"${DATA}/versus_p2.keys\" ${common_text} > \"${join_out}\" 2>&1
-join=$?
-wait $host
-echo \"host $? join $join\""
-    TIMEOUT 240 RESULT_VARIABLE status OUTPUT_VARIABLE statuses ERROR_VARIABLE errors)
-  file(READ "${host_out}" host_text)
-  if(NOT statuses MATCHES "busy" AND NOT host_text MATCHES "Address already in use")
-    break()
-  endif()
-  message(STATUS "port ${port} is taken; drawing another")
-endforeach()
-if(statuses MATCHES "busy")
-  message(FATAL_ERROR "five drawn ports were all taken:\n${host_text}")
-endif()
-file(READ "${join_out}" join_text)
+include(${CMAKE_CURRENT_LIST_DIR}/loopback_pair.cmake)
+# Events are told from each side's own view, so they match only in a mirror match.
+set(common --round-time 10 --seed 7 --digest --quiet --p1-character 2 --p2-character 2 --port @PORT@)
+string(REPLACE ";" " " common_text "${common}")
+play_pair("\"${RUNNER}\" --versus host --p1-keys \"${DATA}/versus_p1.keys\" ${common_text}"
+          "\"${RUNNER}\" --versus join --p2-keys \"${DATA}/versus_p2.keys\" ${common_text}"
+          240 "${WORK}/versus_host.txt" "${WORK}/versus_join.txt")
 if(NOT status EQUAL 0 OR NOT statuses MATCHES "host 0 join 0")
   message(FATAL_ERROR "the versus pair did not both finish (${status}, ${statuses}${errors}):\n"
                       "host:\n${host_text}\njoin:\n${join_text}")
