@@ -3,7 +3,6 @@
 #include "game/screens/dojo/dojo_names.h"
 #include "game/screens/inventory/inventory_slots_view.h"
 #include "game/screens/inventory/inventory_state.h"
-#include "game/ui/four_state_button_view.h"
 #include "game/ui/store/filtered_list_page.h"
 #include "game/ui/system_dialog.h"
 #include "game/ui/view_stack_manager.h"
@@ -28,19 +27,7 @@ void OpenInventory() {
 void OfferStore() {
     SystemDialog::ShowConfirm(DojoNames::kReloadTitle, DojoNames::kStoreMessage, DojoNames::kStoreYesLabel,
                               DojoNames::kStoreNoLabel, [](bool yes) {
-                                  if (!yes) return;
-                                  const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
-                                  if (!stack) return;
-                                  stack->Show(DojoNames::kStorePanel, true, [](platform::GameObject* view) {
-                                      const platform::Ref<FilteredListPage> page =
-                                          view ? view->GetComponent<FilteredListPage>() : nullptr;
-                                      if (!page) return;
-                                      page->RefreshList();
-                                      if (FourStateButtonView* header = page->get_Header()) {
-                                          header->SetState(DojoNames::kStoreHeaderState);
-                                          header->SetColors(DojoNames::kStoreHeaderState);
-                                      }
-                                  });
+                                  if (yes) FilteredListPage::ShowStore(DojoNames::kStorePanel, DojoNames::kStoreHeaderState);
                               });
 }
 

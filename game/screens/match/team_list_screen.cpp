@@ -419,19 +419,9 @@ void TeamListScreen::BuyItem(EquipmentCardView& card) {
         const platform::Ref<TeamListScreen> self(this);
         SystemDialog::ShowConfirm(
             MatchNames::kStoreTitle, MatchNames::kStoreMessage, MatchNames::kYesLabel, MatchNames::kNoLabel,
-            [self, stack](bool yes) {
+            [self](bool yes) {
                 if (!yes) return;
-                if (stack)
-                    stack->Show(MatchNames::kStoreView, true, [](platform::GameObject* view) {
-                        const platform::Ref<FilteredListPage> page =
-                            view ? view->GetComponent<FilteredListPage>() : nullptr;
-                        if (!page) return;
-                        page->RefreshList();
-                        if (FourStateButtonView* header = page->get_Header()) {
-                            header->SetState(MatchNames::kStoreHeaderState);
-                            header->SetColors(MatchNames::kStoreHeaderState);
-                        }
-                    });
+                FilteredListPage::ShowStore(MatchNames::kStoreView, MatchNames::kStoreHeaderState);
                 if (self) self->Close();
             });
         return;

@@ -40,6 +40,20 @@ void ShowError(const std::string& error) {
 
 }  // namespace
 
+void FilteredListPage::ShowStore(const char* viewName, int headerState) {
+    const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance();
+    if (!stack) return;
+    stack->Show(viewName, true, [headerState](platform::GameObject* view) {
+        const platform::Ref<FilteredListPage> page = view ? view->GetComponent<FilteredListPage>() : nullptr;
+        if (!page) return;
+        page->RefreshList();
+        if (FourStateButtonView* header = page->get_Header()) {
+            header->SetState(headerState);
+            header->SetColors(headerState);
+        }
+    });
+}
+
 ItemType FilteredListPage::TabItemType(const int tab) {
     switch (tab) {
         case kCurrencyTab:

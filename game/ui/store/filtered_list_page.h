@@ -40,6 +40,9 @@ public:
 
     // The item type a store tab lists (tabs 2, 3 and 4); None for any other tab.
     static ItemType TabItemType(int tab);
+    // Shows the store view `viewName` on the view stack, its list refreshed and its header in
+    // `headerState`: where a screen sends a player who cannot pay.
+    static void ShowStore(const char* viewName, int headerState);
 
     // The list argument of tabs 2, 3 and 4: the item template of the tab.
     std::array<platform::Ref<StoreItemView>, kStoreTabs> TabTemplates;
