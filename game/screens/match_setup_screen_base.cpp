@@ -4,6 +4,7 @@
 #include "game/battle/fighter_auto_controller.h"
 #include "game/battle/game_manager.h"
 #include "game/data/battle_result.h"
+#include "game/data/master_data_store.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/game_object_util.h"
 #include "game/framework/message_hub.h"
@@ -251,4 +252,11 @@ void MatchSetupScreenBase::LaunchBattle() {
     if (IMatchHost* const host = ServiceLocator::Find<IMatchHost>()) host->StartBattle(false, false, nullptr);
     if (const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance())
         stack->HideAllExcept(MatchNames::kVersusPanel);
+}
+
+std::shared_ptr<StageDefinition> MatchSetupScreenBase::PickRandomStage() {
+    const auto stages = MasterDataStore::Instance().Stages.Values();
+    if (RandomSource* const random = ServiceLocator::Find<RandomSource>()) return random->Pick(stages);
+    if (stages.empty()) return nullptr;
+    return stages[static_cast<std::size_t>(RandomSource::RangeShared(0, static_cast<int>(stages.size())))];
 }

@@ -20,6 +20,7 @@ namespace platform {
 class TypeRegistry;
 }
 
+class StageDefinition;
 class UnitCompareGauge;
 
 class MatchSetupScreenBase : public ViewController {
@@ -50,6 +51,9 @@ public:
 
     const std::string& get_StageRef() const { return stageRef_; }
     void set_StageRef(std::string stage) { stageRef_ = std::move(stage); }
+    // A stage of the master data drawn by the located random source (else the shared range); null
+    // when there is none.
+    static std::shared_ptr<StageDefinition> PickRandomStage();
 
     void PlayShowAnimation();
     // The list's item event: a fighter that can fight becomes PlayerUnit; the player view shows the

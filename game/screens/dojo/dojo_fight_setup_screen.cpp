@@ -11,7 +11,6 @@
 #include "game/data/stage_definition.h"
 #include "game/framework/debug_log.h"
 #include "game/framework/message_hub.h"
-#include "game/framework/random_source.h"
 #include "game/framework/service_locator.h"
 #include "game/screens/dojo/dojo_names.h"
 #include "game/screens/fighters/unit_compare_gauge.h"
@@ -184,13 +183,7 @@ void DojoFightSetupScreen::LoadOpponentAutoData(const std::shared_ptr<OwnedUnitM
 
 void DojoFightSetupScreen::BuildMatchSetup(const DoneCallback& onDone, const ErrorCallback& onError) {
     PlayerUnit = PlayerView ? PlayerView->get_UnitModel() : nullptr;
-    const auto stages = MasterDataStore::Instance().Stages.Values();
-    RandomSource* const random = ServiceLocator::Find<RandomSource>();
-    std::shared_ptr<StageDefinition> stage;
-    if (random)
-        stage = random->Pick(stages);
-    else if (!stages.empty())
-        stage = stages[static_cast<std::size_t>(RandomSource::RangeShared(0, static_cast<int>(stages.size())))];
+    const std::shared_ptr<StageDefinition> stage = PickRandomStage();
     if (stage)
         set_StageRef(stage->StageRef);
     else

@@ -13,7 +13,6 @@
 #include "game/data/master_data_store.h"
 #include "game/data/stage_definition.h"
 #include "game/framework/debug_log.h"
-#include "game/framework/random_source.h"
 #include "game/framework/service_locator.h"
 #include "game/screens/live_events/live_event_fight_item.h"
 #include "game/screens/live_events/live_event_names.h"
@@ -327,14 +326,7 @@ void LiveEventMatchSetupScreen::BuildMatchSetup(const std::function<void()>& onD
     const std::shared_ptr<LiveEventFightDefinition> definition = fight ? fight->get_Definition() : nullptr;
     std::string stage = definition ? definition->get_StageRef() : std::string();
     if (stage.empty()) {
-        const auto stages = MasterDataStore::Instance().Stages.Values();
-        RandomSource* random = ServiceLocator::Find<RandomSource>();
-        std::shared_ptr<StageDefinition> picked;
-        if (random)
-            picked = random->Pick(stages);
-        else if (!stages.empty())
-            picked = stages[static_cast<std::size_t>(
-                RandomSource::RangeShared(0, static_cast<int>(stages.size())))];
+        const std::shared_ptr<StageDefinition> picked = PickRandomStage();
         if (!picked) {
             DebugLog::LogError(LiveEventNames::kNoStage);
             if (onError) onError(LiveEventNames::kNoStageMessage);
