@@ -1,6 +1,7 @@
 #include "game/data/master_data_loader.h"
 
 #include "game/data/catalog_item_row.h"
+#include "game/data/downloaded_file_store.h"
 #include "game/data/language_file_loader.h"
 #include "game/data/master_data_store.h"
 #include "game/data/parameter_row.h"
@@ -77,7 +78,7 @@ bool MasterDataLoader::FinishLoading() {
         DebugLog::LogError(kNoLanguageLoader);
         return true;
     }
-    languages->downloadedFiles = get_Cache();
+    languages->downloadedFiles = get_Cache() ? std::make_shared<DownloadedFileStore>(get_Cache()) : nullptr;
     languages->LoadLanguage(kLanguagePrefix);
     return true;
 }

@@ -10,7 +10,9 @@
 #include <optional>
 #include <string>
 
+#include "game/data/downloaded_file_store.h"
 #include "game/data/language_file_loader.h"
+#include "game/framework/load_time_profiler.h"
 #include "game/framework/localization.h"
 #include "platform/core/application.h"
 #include "platform/core/game_object.h"
@@ -73,6 +75,28 @@ TEST_F(SystemLanguageNamesTest, TermsComeFromTheDownloadedFileElseFromTheResourc
     downloaded->files["Localization/Terms_french"] = "KEY,French\nTitle,Combattants du jour\n";
     EXPECT_EQ(LoadedTitle("French"), "Combattants du jour");
     EXPECT_EQ(LoadedTitle(std::nullopt), "Fighters");  // no language: the default one
+}
+
+TEST_F(SystemLanguageNamesTest, TheDownloadedFileStoreReadsThroughItsFilesAsAProfiledStep) {
+    downloaded->files["Localization/Terms_french"] = "KEY,French\nTitle,Combattants du jour\n";
+    const auto store = std::make_shared<DownloadedFileStore>(downloaded);
+    EXPECT_EQ(store->ReadFile("Localization/Terms_german"), std::nullopt);
+    EXPECT_TRUE(store->HasCachedData());
+
+    LoadTimeProfiler::Reset();
+    LoadTimeProfiler::Enabled = true;
+    names->downloadedFiles = store;
+    EXPECT_EQ(LoadedTitle("French"), "Combattants du jour");
+    const auto steps = LoadTimeProfiler::GetResults();
+    EXPECT_EQ(steps.count(DownloadedFileStore::kProfilerBlock), 1u);
+    EXPECT_EQ(steps.count(SystemLanguageNames::kProfilerBlock), 1u);
+    LoadTimeProfiler::Enabled = false;
+    LoadTimeProfiler::Reset();
+
+    // A store without files (nothing downloaded yet) leaves the shipped resource.
+    names->downloadedFiles = std::make_shared<DownloadedFileStore>(nullptr);
+    EXPECT_EQ(LoadedTitle("French"), "Combattants");
+    EXPECT_FALSE(names->downloadedFiles->HasCachedData());
 }
 
 TEST_F(SystemLanguageNamesTest, AStoredNameOutsideTheSupportedTableLoadsTheDefaultLanguage) {
