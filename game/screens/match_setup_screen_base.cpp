@@ -251,4 +251,5 @@ void MatchSetupScreenBase::LaunchBattle() {
     if (IMatchHost* const host = ServiceLocator::Find<IMatchHost>()) host->StartBattle(false, false, nullptr);
     if (const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance())
         stack->HideAllExcept(MatchNames::kVersusPanel);
+    OnBattleLaunched();
 }

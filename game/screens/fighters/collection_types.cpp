@@ -18,6 +18,7 @@
 #include "game/screens/story/chapter_map_view.h"
 #include "game/ui/animated_panel.h"
 #include "game/ui/paged_scroll_view.h"
+#include "game/screens/story/story_battle_setup_screen.h"
 #include "game/screens/story/story_node_view.h"
 #include "game/screens/story/story_path_segment.h"
 #include "platform/anim/particle_system.h"
@@ -140,7 +141,9 @@ void RegisterCollectionStoryTypes(platform::TypeRegistry& registry) {
         .field("AvailableNowObject", &StoryNodeView::AvailableNowObject)
         .field("AvailableMarker", &StoryNodeView::AvailableMarker)
         .field("EndNodeAvailableObject", &StoryNodeView::EndNodeAvailableObject)
-        .field("EndNodeOtherObject", &StoryNodeView::EndNodeOtherObject);
+        .field("EndNodeOtherObject", &StoryNodeView::EndNodeOtherObject)
+        .field("SubView", &StoryNodeView::SubView);
+    registry.add<StoryNodeSubView>("StoryNodeSubView");
     registry.add<StoryPathSegment>("StoryPathSegment")
         .base<NodeLinkView>()
         .field("ActiveScrollSpeed", &StoryPathSegment::ActiveScrollSpeed)
@@ -153,6 +156,9 @@ void RegisterCollectionStoryTypes(platform::TypeRegistry& registry) {
     registry.add<ChapterMapView>("ChapterMapView")
         .base<BaseBehaviour>()
         .field("RendererPrefab", &ChapterMapView::RendererPrefab)
-        .field("StoryTeamView", &ChapterMapView::StoryTeamView);
+        .field("StoryTeamView", &ChapterMapView::StoryTeamView)
+        .field("PlayCountLabel", &ChapterMapView::PlayCountLabel)
+        .field("ReachableMarker", &ChapterMapView::ReachableMarker);
     registry.add<ChapterMapView2D>("ChapterMapView2D").base<BaseBehaviour>();
+    StoryBattleSetupScreen::RegisterType(registry);
 }

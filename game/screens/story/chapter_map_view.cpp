@@ -138,6 +138,24 @@ void ChapterMapView::SetRendererInput(bool enabled) {
     if (IStoryMapRenderer* renderer = get_Renderer()) renderer->SetInput(enabled);
 }
 
+void ChapterMapView::SetPlayCount(int played) {
+    playCount_ = played;
+    if (PlayCountLabel)
+        PlayCountLabel->setText(platform::Format(StoryNames::kPlayCountFormat,
+                                                 {played, Chapter ? Chapter->get_Nodes().size() : 0u}));
+}
+
+void ChapterMapView::MarkReachable(const std::vector<platform::Ref<StoryNodeView>>& views) {
+    if (!ReachableMarker) return;
+    const auto first = std::find_if(views.begin(), views.end(), [](const auto& view) { return bool(view); });
+    ReachableMarker->SetActive(first != views.end());
+    if (first != views.end()) ReachableMarker->transform().setPosition((*first)->transform().position());
+}
+
+void ChapterMapView::OnFocusDone() {
+    if (FocusDone) FocusDone();
+}
+
 std::vector<platform::Ref<StoryNodeView>> ChapterMapView::GetPlayableNodeViews() const {
     std::vector<platform::Ref<StoryNodeView>> playable;
     for (const platform::Ref<StoryNodeView>& view : Nodes()) {

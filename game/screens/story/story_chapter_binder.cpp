@@ -25,6 +25,8 @@ void StoryChapterBinder::Refresh() {
     if (!map_) return;
     for (const platform::Ref<StoryNodeView>& view : map_->Nodes()) view->UpdateState(map_.get());
     for (const platform::Ref<StoryPathSegment>& segment : map_->Segments()) segment->Refresh(map_.get());
+    map_->SetPlayCount(chapter_ ? chapter_->get_PlayCount() : 0);
+    map_->MarkReachable(map_->GetReachableNodeViews());
     map_->ShowTeam();
 }
 

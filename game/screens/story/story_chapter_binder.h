@@ -22,7 +22,7 @@ public:
     const std::shared_ptr<StoryChapter>& get_Chapter() const { return chapter_; }
 
     void SetChapter(const std::shared_ptr<StoryChapter>& chapter);
-    // Node states and paths against the map, then the team beside it.
+    // Node states and paths against the map, its play count and reachable marker, then the team.
     void Refresh();
     // The map's own update.
     void NotifyMap();

@@ -189,6 +189,8 @@ void StoryChapterScreen::OnChapterItemSelected(StoryNodeItemView& item) {
         teamPanel->set_Node(platform::Ref<StoryNodeItemView>(&item));
     }
     SetState(kTeamChoice);
+    // The story parameter is the team's minimum size.
+    if (teamPanel) teamPanel->UnitPickerPanel::Open(GetTeam(), StoryProgress::GetParameterValue(), false);
 }
 
 void StoryChapterScreen::BindChapterToMap(const std::shared_ptr<StoryChapter>& chapter) {
