@@ -43,6 +43,7 @@ void ChapterMapView::Setup() {
     if (!sceneUi) throw std::logic_error(StoryNames::kMapWithoutSceneUi);
     CleanUp();
     DropRenderer();
+    if (NodePrefab) SetNodeTemplate(NodePrefab);
 
     rendererObject_ = platform::Object::Instantiate(RendererPrefab);
     IStoryMapRenderer* renderer = get_Renderer();
@@ -52,6 +53,7 @@ void ChapterMapView::Setup() {
         throw std::logic_error(StoryNames::kMapRendererMissing);
     }
     renderer->SetOwner(this);
+    rendererObject_->SetActive(gameObject().activeInHierarchy());
     if (auto* behaviour = dynamic_cast<platform::Behaviour*>(renderer))
         ModeBehaviourSwitch::get_Instance()->Register(StoryNames::kRendererModeKind,
                                                       platform::Ref<platform::Behaviour>(behaviour));
@@ -179,6 +181,16 @@ void ChapterMapView::OnNodeClicked(StoryNodeView& view) {
 void ChapterMapView::Awake() {
     UIScrollListView<StoryNodeView>::Awake();
     if (rendererObject_) rendererObject_->SetActive(true);
+}
+
+void ChapterMapView::OnActivated() {
+    UIScrollListView<StoryNodeView>::OnActivated();
+    if (rendererObject_) rendererObject_->SetActive(true);
+}
+
+void ChapterMapView::OnDeactivated() {
+    UIScrollListView<StoryNodeView>::OnDeactivated();
+    if (rendererObject_) rendererObject_->SetActive(false);
 }
 
 void ChapterMapView::OnDestroy() {

@@ -29,6 +29,8 @@ public:
     NodeCallback NodeSelected;
     std::shared_ptr<StoryChapter> Chapter;
     platform::Ref<platform::GameObject> RendererPrefab;
+    // The node view each chapter node is made from (the node template, when set).
+    platform::Ref<StoryNodeView> NodePrefab;
     platform::Ref<TeamListView> StoryTeamView;
     // The chapter's fights played against its node count.
     platform::Ref<platform::Text> PlayCountLabel;
@@ -58,6 +60,9 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // The renderer's objects sit outside the map: they show and hide with it.
+    void OnActivated() override;
+    void OnDeactivated() override;
     // After the node views are created.
     void LayoutItems() override;
     // Clearing the node views (also when the map goes away).

@@ -17,8 +17,11 @@ public:
 
     const NodeCallback& get_NodeClicked() const { return nodeClicked_; }
     void set_NodeClicked(NodeCallback callback) { nodeClicked_ = std::move(callback); }
-    const platform::Ref<ChapterMapView>& get_Map() const { return map_; }
-    void set_Map(platform::Ref<ChapterMapView> map) { map_ = std::move(map); }
+    // The map the binder drives; set by the page's document or its owner.
+    platform::Ref<ChapterMapView> Map;
+
+    const platform::Ref<ChapterMapView>& get_Map() const { return Map; }
+    void set_Map(platform::Ref<ChapterMapView> map) { Map = std::move(map); }
     const std::shared_ptr<StoryChapter>& get_Chapter() const { return chapter_; }
 
     void SetChapter(const std::shared_ptr<StoryChapter>& chapter);
@@ -30,6 +33,5 @@ public:
 
 private:
     NodeCallback nodeClicked_;
-    platform::Ref<ChapterMapView> map_;
     std::shared_ptr<StoryChapter> chapter_;
 };

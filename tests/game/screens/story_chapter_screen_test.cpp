@@ -21,6 +21,7 @@
 #include "game/screens/fighters/toggle_tab_item.h"
 #include "game/screens/live_events/result_follow_up_panel.h"
 #include "game/screens/story/story_arc_item_view.h"
+#include "game/screens/story/story_chapter_binder.h"
 #include "game/screens/story/story_chapter_page.h"
 #include "game/screens/story/story_names.h"
 #include "game/screens/story/story_node_view.h"
@@ -228,6 +229,30 @@ TEST_F(StoryChapterScreenServicesTest, AFailedTeamSaveShowsTheErrorDialogAndStay
     EXPECT_TRUE(log.contains(StoryNames::kTeamNotFoundMessage));
     EXPECT_EQ(screen->get_State(), StoryChapterScreen::kTeamChoice);
     EXPECT_TRUE(teams);
+}
+
+TEST_F(StoryChapterScreenServicesTest, TheDetailsFightStartsTheShownNodesBattleAndThePageThenHasNoViews) {
+    const auto chapter = std::make_shared<StoryChapter>(std::make_shared<ChapterDefinition>(ChapterRow{}));
+    chapter->Nodes = {std::make_shared<StoryNode>(), std::make_shared<StoryNode>()};
+    screen->mapBinder = GameObject::Create("Binder")->AddComponent<StoryChapterBinder>();
+    screen->mapBinder->SetChapter(chapter);
+    const Ref<StoryNodeView> view = GameObject::Create("Node")->AddComponent<StoryNodeView>();
+    view->SetNode(chapter->Nodes[1]);
+    std::shared_ptr<StoryNode> started;
+    std::function<void()> running;
+    story->set_BattleStarter([&](std::function<void()> done, std::shared_ptr<StoryNode> node) {
+        started = std::move(node);
+        running = std::move(done);
+    });
+    screen->StartDetailBattle();  // no node shown: nothing starts
+    EXPECT_FALSE(started);
+    screen->OnMapNodeClicked(view.get());
+    screen->StartDetailBattle();
+    EXPECT_EQ(started, chapter->Nodes[1]);
+    EXPECT_EQ(screen->get_State(), StoryChapterScreen::kNodeDetail);
+    ASSERT_TRUE(running);
+    running();
+    EXPECT_EQ(screen->get_State(), StoryChapterScreen::kNoViews);
 }
 
 TEST_F(StoryChapterScreenServicesTest, AChosenChapterItemFillsTheTeamPanelWithTheStoryTeamAndItsMinimum) {
