@@ -5,12 +5,12 @@
 #include <utility>
 
 #include "game/backend/services/story_service.h"
-#include "game/data/chapter_definition.h"
-#include "game/data/story_arc.h"
-#include "game/data/fighter_definition.h"
 #include "game/battle/fighter_auto_service.h"
-#include "game/screens/story/story_node_settings.h"
+#include "game/data/chapter_definition.h"
+#include "game/data/fighter_definition.h"
+#include "game/data/story_arc.h"
 #include "game/framework/debug_log.h"
+#include "game/screens/story/story_node_settings.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/type_registry.h"
 
@@ -25,15 +25,16 @@ void StoryBattleSetupScreen::Install(StoryService& story) {
             DebugLog::LogError(kNoViewStack);
             return;
         }
-        stack->Show(kPanelName, true, [done = std::move(done), node = std::move(node)](platform::GameObject* panel) {
-            const platform::Ref<StoryBattleSetupScreen> screen =
-                panel ? panel->GetComponent<StoryBattleSetupScreen>() : nullptr;
-            if (!screen) {
-                DebugLog::LogError(kNoScreen);
-                return;
-            }
-            screen->Open(node, done);
-        });
+        stack->Show(kPanelName, true,
+                    [done = std::move(done), node = std::move(node)](platform::GameObject* panel) {
+                        const platform::Ref<StoryBattleSetupScreen> screen =
+                            panel ? panel->GetComponent<StoryBattleSetupScreen>() : nullptr;
+                        if (!screen) {
+                            DebugLog::LogError(kNoScreen);
+                            return;
+                        }
+                        screen->Open(node, done);
+                    });
     });
 }
 

@@ -14,7 +14,8 @@ class StoryService;
 class StoryBattleSetupScreen : public MatchSetupScreenBase {
 public:
     static constexpr const char* kPanelName = "StoryBattleSetup";
-    static constexpr const char* kNoViewStack = "StoryBattleSetupScreen: no view stack to open the story fight";
+    static constexpr const char* kNoViewStack =
+        "StoryBattleSetupScreen: no view stack to open the story fight";
     static constexpr const char* kNoScreen = "StoryBattleSetupScreen: the panel holds no story fight set-up";
 
     std::shared_ptr<StoryNode> NodeView;

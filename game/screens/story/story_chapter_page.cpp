@@ -59,7 +59,8 @@ void StoryChapterPage::RefreshActiveArc() {
         slot->gameObject().SetActive(i < groups.size());
         // A tap on the slot is the carousel's item click.
         slot->ClickCallback = [this](ListItemView& clicked) {
-            if (SlotList && SlotList->ItemClicked) SlotList->ItemClicked(static_cast<StoryNodeItemView&>(clicked));
+            if (SlotList && SlotList->ItemClicked)
+                SlotList->ItemClicked(static_cast<StoryNodeItemView&>(clicked));
         };
         if (i < groups.size())
             slot->SetGroup(groups[i]);

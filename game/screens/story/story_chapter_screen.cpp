@@ -55,7 +55,8 @@ void StoryChapterScreen::Start() {
     state_ = kChapterList;
     if (!buttonsHooked_) {
         buttonsHooked_ = true;
-        if (saveTeamButton) saveListener_ = saveTeamButton->AddListener(WhileAlive(*this, [this] { SaveTeam(); }));
+        if (saveTeamButton)
+            saveListener_ = saveTeamButton->AddListener(WhileAlive(*this, [this] { SaveTeam(); }));
         if (fightButton)
             fightListener_ = fightButton->AddListener(WhileAlive(*this, [this] { StartDetailBattle(); }));
     }

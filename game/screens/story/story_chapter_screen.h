@@ -12,9 +12,9 @@
 
 #include "game/framework/base_behaviour.h"
 #include "game/ui/builder_view.h"
-#include "platform/ui/button.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 
 class AnimatedPanelGroup;
 class BattleResult;

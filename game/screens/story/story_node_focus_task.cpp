@@ -51,7 +51,8 @@ void StoryNodeFocusTask::OnNodeItemClicked(StoryNodeView&) {
     if (subView_) subView_->ItemEvent.Remove({this, &StoryNodeFocusTask::OnNodeItemClicked});
     subView_ = nullptr;
     const platform::Ref<ModeBehaviourSwitch> modes = ModeBehaviourSwitch::get_Instance();
-    const platform::Ref<platform::Behaviour> menu = modes ? modes->Get(StoryNames::kRendererModeKind) : nullptr;
+    const platform::Ref<platform::Behaviour> menu =
+        modes ? modes->Get(StoryNames::kRendererModeKind) : nullptr;
     if (menu && get_PopupObject()) get_PopupObject()->transform().SetParent(&menu->transform(), false);
     if (nodeView_) nodeView_->SetTutorialState(true);
 }

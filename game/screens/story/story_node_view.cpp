@@ -29,7 +29,9 @@ void Enable(const platform::Ref<platform::Behaviour>& behaviour, bool enabled) {
 StoryNodeView::StoryNodeView() = default;
 StoryNodeView::~StoryNodeView() = default;
 
-void StoryNodeSubView::Select(StoryNodeView& view) { selected_ = platform::Ref<StoryNodeView>(&view); }
+void StoryNodeSubView::Select(StoryNodeView& view) {
+    selected_ = platform::Ref<StoryNodeView>(&view);
+}
 
 void StoryNodeView::Awake() {
     ListGroupItemView::Awake();

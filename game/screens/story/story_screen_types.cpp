@@ -35,7 +35,9 @@ void RegisterStoryScreenTypes(platform::TypeRegistry& registry) {
         .base<ListItemView>()
         .field("NumberText", &StoryNodeItemView::NumberText)
         .field("NameText", &StoryNodeItemView::NameText);
-    registry.add<ChapterCarousel>("ChapterCarousel").base<BaseBehaviour>().field("Items", &ChapterCarousel::Items);
+    registry.add<ChapterCarousel>("ChapterCarousel")
+        .base<BaseBehaviour>()
+        .field("Items", &ChapterCarousel::Items);
     registry.add<StoryChapterPage>("StoryChapterPage")
         .base<BaseBehaviour>()
         .field("ArcItems", &StoryChapterPage::ArcItems)

@@ -9,26 +9,26 @@
 #include <vector>
 
 #include "game/backend/services/server_api_facade.h"
+#include "game/backend/services/story_service.h"
 #include "game/backend/services/team_service.h"
 #include "game/battle/fighter_auto_controller.h"
+#include "game/battle/fighter_auto_service.h"
 #include "game/data/chapter_definition.h"
+#include "game/data/master_data_store.h"
 #include "game/data/story_node.h"
 #include "game/data/story_node_definition.h"
 #include "game/framework/service_locator.h"
-#include "game/battle/fighter_auto_service.h"
-#include "game/screens/story/story_battle_setup_screen.h"
-#include "game/screens/story/story_team_picker.h"
-#include "game/ui/system_dialog.h"
-#include "platform/core/game_object.h"
-#include "platform/core/text_asset.h"
-#include "game/backend/services/story_service.h"
-#include "game/data/master_data_store.h"
 #include "game/screens/fighters/collection_types.h"
 #include "game/screens/home/home_types.h"
 #include "game/screens/match/match_types.h"
+#include "game/screens/story/story_battle_setup_screen.h"
+#include "game/screens/story/story_team_picker.h"
+#include "game/ui/system_dialog.h"
 #include "game/ui/ui_types.h"
 #include "game/ui/view_stack_manager.h"
+#include "platform/core/game_object.h"
 #include "platform/core/resources.h"
+#include "platform/core/text_asset.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/ui_driver.h"
 #include "tests/game/backend/team_story_fixture.h"
@@ -150,7 +150,8 @@ protected:
         ServiceLocator::Clear();
         MasterDataStore::ResetInstance();
         match_fighters::AddRarities(3);
-        const Ref<GameObject> root = platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/UI"));
+        const Ref<GameObject> root =
+            platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/UI"));
         root->setName("UI");
         story = GameObject::Create("Story")->AddComponent<StoryService>();
         ServiceLocator::Register(story.get());
@@ -168,7 +169,8 @@ protected:
     }
     Ref<StoryBattleSetupScreen> OpenedScreen() {
         tick(3, kFrame);
-        platform::GameObject* panel = ViewStackManager::Instance()->FindPanel(StoryBattleSetupScreen::kPanelName);
+        platform::GameObject* panel =
+            ViewStackManager::Instance()->FindPanel(StoryBattleSetupScreen::kPanelName);
         return panel ? panel->GetComponent<StoryBattleSetupScreen>() : nullptr;
     }
 

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "game/backend/reward_summary.h"
+#include "game/backend/services/story_progress.h"
 #include "game/backend/services/story_service.h"
 #include "game/backend/services/team_service.h"
 #include "game/data/battle_result.h"
 #include "game/data/chapter_definition.h"
+#include "game/data/master_data_store.h"
 #include "game/data/story_chapter.h"
 #include "game/data/story_node.h"
 #include "game/data/story_node_definition.h"
-#include "game/data/master_data_store.h"
-#include "game/backend/services/story_progress.h"
 #include "game/framework/service_locator.h"
 #include "game/screens/fighters/toggle_tab_item.h"
 #include "game/screens/live_events/result_follow_up_panel.h"

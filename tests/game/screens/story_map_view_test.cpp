@@ -1,5 +1,7 @@
 // The story map view (placement, paths, decorations, pan bounds, focus, drag and height), the chapter
 // binder over a chapter map, and the tutorial step that points at the first open node.
+#include "game/screens/story/story_map_view.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,7 +16,6 @@
 #include "game/framework/service_locator.h"
 #include "game/screens/story/chapter_map_view.h"
 #include "game/screens/story/story_chapter_binder.h"
-#include "game/screens/story/story_map_view.h"
 #include "game/screens/story/story_names.h"
 #include "game/screens/story/story_node_focus_task.h"
 #include "game/screens/story/story_node_view.h"
@@ -332,7 +333,8 @@ TEST_F(StoryMapViewTest, ARefreshShowsThePlayCountAndMarksTheFirstReachableNode)
     ASSERT_TRUE(map->ReachableMarker->activeSelf());
     ExpectNear(map->ReachableMarker->transform().position(), map->Nodes()[1]->transform().position());
     // All done: the count is full and nothing is left to reach.
-    for (const std::shared_ptr<StoryNode>& node : binder->get_Chapter()->get_Nodes()) node->set_IsCompleted(true);
+    for (const std::shared_ptr<StoryNode>& node : binder->get_Chapter()->get_Nodes())
+        node->set_IsCompleted(true);
     binder->Refresh();
     EXPECT_EQ(map->PlayCountLabel->text(), "3/3");
     EXPECT_FALSE(map->ReachableMarker->activeSelf());
@@ -414,7 +416,8 @@ TEST_F(StoryNodeFocusTest, TheSubViewsItemMovesThePointerUnderTheMenuBehaviourOn
     Run();
     EXPECT_FALSE(node->get_TutorialState());
     EXPECT_EQ(node->SubView->get_Selected(), node.get());
-    const Ref<platform::Behaviour> menu = ModeBehaviourSwitch::get_Instance()->Get(StoryNames::kRendererModeKind);
+    const Ref<platform::Behaviour> menu =
+        ModeBehaviourSwitch::get_Instance()->Get(StoryNames::kRendererModeKind);
     ASSERT_TRUE(menu);
     node->SubView->ItemEvent.Invoke(*node);
     EXPECT_EQ(pointer->transform().parent(), &menu->transform());
