@@ -54,6 +54,7 @@
 #include "game/framework/random_source.h"
 #include "game/framework/service_locator.h"
 #include "game/screens/shared/viewer_entry_record.h"
+#include "game/screens/story/story_battle_setup_screen.h"
 #include "game/screens/tutorial/tutorial_tree_host.h"
 #include "game/services/battle_data_service.h"
 #include "game/services/diagnostics_service.h"
@@ -310,7 +311,9 @@ void AppBootSequence::RegisterServices() {
     SoundManager::get_Instance()->Setup();
     SharedPrefabs::EnsureCreated();
 
-    ServiceLocator::Register(GameObjectUtil::GetOrAddComponent<StoryService>(root));
+    const Ref<StoryService> story = GameObjectUtil::GetOrAddComponent<StoryService>(root);
+    ServiceLocator::Register(story);
+    StoryBattleSetupScreen::Install(*story);
     ServiceLocator::Register(GameObjectUtil::GetOrAddComponent<LiveEventService>(root));
     ServiceLocator::Register(std::make_shared<ChallengeService>());
     ServiceLocator::Register(std::make_shared<MemberListService>());

@@ -367,7 +367,10 @@ void MasterDataRows::Register(platform::TypeRegistry& registry) {
         .field("valueC", &StoryNodeRow::valueC)
         .field("valueD", &StoryNodeRow::valueD)
         .field("valueE", &StoryNodeRow::valueE)
-        .field("extra", &StoryNodeRow::extra);
+        .field("extra", &StoryNodeRow::extra)
+        .field("mapU", &StoryNodeRow::mapU)
+        .field("mapV", &StoryNodeRow::mapV)
+        .field("mapHeight", &StoryNodeRow::mapHeight);
     registry.add<TipRow>("TipRow")
         .field("note", &TipRow::note)
         .field("id", &TipRow::id)

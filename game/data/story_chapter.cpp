@@ -114,6 +114,14 @@ bool StoryChapter::IsFinished() const {
     return end && (end->IsCompleted || end->IsCleared);
 }
 
+int StoryChapter::get_PlayCount() const {
+    int played = 0;
+    for (const std::shared_ptr<StoryNode>& node : Nodes) {
+        if (node && node->get_IsCompleted()) ++played;
+    }
+    return played;
+}
+
 float StoryChapter::GetCompletion() const {
     if (Nodes.empty()) return 0.0f;
     const auto cleared =

@@ -47,6 +47,8 @@ public:
     bool IsFinished() const;
     // Cleared nodes over all nodes; 0 for a chapter without nodes.
     float GetCompletion() const;
+    // The chapter's fights played so far: its completed nodes.
+    int get_PlayCount() const;
     std::string GetCompletionText() const;
     StoryNode* FindNode(std::int32_t nodeId) const;
     // The first end node's first reward item id that is not the no-reward marker; none when there is none.

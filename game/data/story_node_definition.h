@@ -31,6 +31,10 @@ struct StoryNodeRow : IMasterDataRow {
     std::int32_t valueD = 0;
     std::int32_t valueE = 0;
     std::string extra;
+    // Where the node sits on the chapter map: first and second coordinate, height.
+    float mapU = 0;
+    float mapV = 0;
+    float mapHeight = 0;
 
     MasterKey GetKey() const override { return nodeId; }
     std::any ToDefinition() const override;
@@ -59,7 +63,10 @@ public:
           ValueC(row.valueC),
           ValueD(row.valueD),
           ValueE(row.valueE),
-          Extra(row.extra) {}
+          Extra(row.extra),
+          MapU(row.mapU),
+          MapV(row.mapV),
+          MapHeight(row.mapHeight) {}
 
     std::int32_t NodeId;
     std::int32_t ChapterId;

@@ -252,6 +252,7 @@ void MatchSetupScreenBase::LaunchBattle() {
     if (IMatchHost* const host = ServiceLocator::Find<IMatchHost>()) host->StartBattle(false, false, nullptr);
     if (const platform::Ref<ViewStackManager> stack = ViewStackManager::Instance())
         stack->HideAllExcept(MatchNames::kVersusPanel);
+    OnBattleLaunched();
 }
 
 std::shared_ptr<StageDefinition> MatchSetupScreenBase::PickRandomStage() {

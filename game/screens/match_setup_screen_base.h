@@ -85,6 +85,8 @@ public:
     // The open hook; the value is passed through unchanged.
     virtual void OnOpen(int option) { openOption_ = option; }
     virtual void RefreshScreen() {}
+    // Runs once the match host has been asked to start the battle.
+    virtual void OnBattleLaunched() {}
 
     int get_ApplyCount() const { return applyCount_; }
     int get_BroadcastCount() const { return broadcasts_; }

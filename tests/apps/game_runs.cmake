@@ -30,6 +30,9 @@
 #   dojo          at home, the battle-mode button and its challenge tab enter the dojo's home; its attack
 #                 button opens the attack picker for a player without an attack team; back returns to the
 #                 dojo's home, and back again leaves the dojo for the mode choice
+#   story         at home, the battle modes' story tab: an arc, its chapter, a fighter put in the story
+#                 team and saved on the local backend, the chapter map's open node, its fight button, the
+#                 story fight set-up and the team dialog start the story battle
 #   killed        while a run waits at home, a second start on its folder, --fresh, is refused with
 #                 status 2 and removes nothing of it; the run killed by SIGKILL, the next start is the
 #                 same player
@@ -339,6 +342,27 @@ elseif(CASE STREQUAL "dojo")
   expect_in_order("${dojo_log}" "home\t" "panel\tBattleModeScreen" "page\tDojoPage" "dojo\thome"
     "script\t[0-9]+: tap [^\n]*/Home/AttackButton" "dojo\tattack team" "script\t[0-9]+: back" "dojo\thome"
     "script\t[0-9]+: back" "quit\t")
+elseif(CASE STREQUAL "story")
+  set(page "StoryPage")
+  set(node "StoryMapRenderer(Clone)/Content/Node(Clone)_0")
+  write_script(story.script "${home_wait}" "tap BattleModeButton" "wait-for BattleModeScreen 10" "tap StoryButton"
+    "wait-for ${page}/ChapterPanel/Arcs/Arc0 10" "tap ${page}/ChapterPanel/Arcs/Arc0"
+    "wait-for ${page}/ChapterPanel/Chapters/Slot(Clone) 10" "tap ${page}/ChapterPanel/Chapters/Slot(Clone)"
+    "wait-for ${page}/TeamPanel/Team/UnitItem0 10" "tap ${page}/TeamPanel/Team/UnitItem0"
+    "wait-for ${page}/TeamPanel/Owned/UnitItem0 10" "tap ${page}/TeamPanel/Owned/UnitItem0"
+    "tap ${page}/TeamPanel/SaveButton" "wait-for ${node} 60" "tap ${node}"
+    "wait-for ${page}/NodeDetail/FightButton 10" "tap ${page}/NodeDetail/FightButton"
+    "wait-for StoryBattleSetup/StartButton 20" "tap StoryBattleSetup/StartButton"
+    "wait-for TeamListDialog/FightButton 10" "tap TeamListDialog/FightButton" "wait-for BattleHudPanel 30" "wait 2"
+    "quit")
+  run_game(story --quiet --script ${WORK}/story.script)
+  expect_status(story 0)
+  expect_in_order("${story_log}" "home\t" "panel\tBattleModeScreen" "script\t[0-9]+: tap ${page}/TeamPanel/SaveButton"
+    "script\t[0-9]+: tap StoryMapRenderer" "panel\tStoryBattleSetup" "script\t[0-9]+: tap TeamListDialog/FightButton"
+    "panel\tVersusView" "battle-start\t" "auto-play\t" "panel\tBattleHudPanel" "quit\t")
+  if(story_log MATCHES "\terror\t|\tdialog\tError")
+    message(FATAL_ERROR "the story fight ended in an error\n${story_log}")
+  endif()
 elseif(CASE STREQUAL "killed")
   write_script(idle.script "${home_wait}" "wait 3000")
   write_script(home.script "${home_wait}" "quit")

@@ -18,6 +18,7 @@
 #include "game/screens/story/chapter_map_view.h"
 #include "game/ui/animated_panel.h"
 #include "game/ui/paged_scroll_view.h"
+#include "game/screens/story/story_screen_types.h"
 #include "game/screens/story/story_node_view.h"
 #include "game/screens/story/story_path_segment.h"
 #include "platform/anim/particle_system.h"
@@ -25,6 +26,16 @@
 #include "platform/render/material.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/image.h"
+
+namespace {
+
+// The node map's base fields, read as the chapter map's own.
+template <class V>
+V ChapterMapView::*MapMember(V UIScrollListViewBase::*member) {
+    return member;
+}
+
+}  // namespace
 
 void RegisterCollectionStoryTypes(platform::TypeRegistry& registry) {
     if (registry.find<UnitCollectionItemView>()) return;
@@ -140,7 +151,9 @@ void RegisterCollectionStoryTypes(platform::TypeRegistry& registry) {
         .field("AvailableNowObject", &StoryNodeView::AvailableNowObject)
         .field("AvailableMarker", &StoryNodeView::AvailableMarker)
         .field("EndNodeAvailableObject", &StoryNodeView::EndNodeAvailableObject)
-        .field("EndNodeOtherObject", &StoryNodeView::EndNodeOtherObject);
+        .field("EndNodeOtherObject", &StoryNodeView::EndNodeOtherObject)
+        .field("SubView", &StoryNodeView::SubView);
+    registry.add<StoryNodeSubView>("StoryNodeSubView");
     registry.add<StoryPathSegment>("StoryPathSegment")
         .base<NodeLinkView>()
         .field("ActiveScrollSpeed", &StoryPathSegment::ActiveScrollSpeed)
@@ -153,6 +166,12 @@ void RegisterCollectionStoryTypes(platform::TypeRegistry& registry) {
     registry.add<ChapterMapView>("ChapterMapView")
         .base<BaseBehaviour>()
         .field("RendererPrefab", &ChapterMapView::RendererPrefab)
-        .field("StoryTeamView", &ChapterMapView::StoryTeamView);
+        .field("NodePrefab", &ChapterMapView::NodePrefab)
+        .field("LinkPrefab", MapMember(&UIScrollListViewBase::LinkPrefab))
+        .field("Content", MapMember(&UIScrollListViewBase::Content))
+        .field("StoryTeamView", &ChapterMapView::StoryTeamView)
+        .field("PlayCountLabel", &ChapterMapView::PlayCountLabel)
+        .field("ReachableMarker", &ChapterMapView::ReachableMarker);
     registry.add<ChapterMapView2D>("ChapterMapView2D").base<BaseBehaviour>();
+    RegisterStoryScreenTypes(registry);
 }

@@ -43,6 +43,7 @@ void ChapterMapView::Setup() {
     if (!sceneUi) throw std::logic_error(StoryNames::kMapWithoutSceneUi);
     CleanUp();
     DropRenderer();
+    if (NodePrefab) SetNodeTemplate(NodePrefab);
 
     rendererObject_ = platform::Object::Instantiate(RendererPrefab);
     IStoryMapRenderer* renderer = get_Renderer();
@@ -52,6 +53,7 @@ void ChapterMapView::Setup() {
         throw std::logic_error(StoryNames::kMapRendererMissing);
     }
     renderer->SetOwner(this);
+    rendererObject_->SetActive(gameObject().activeInHierarchy());
     if (auto* behaviour = dynamic_cast<platform::Behaviour*>(renderer))
         ModeBehaviourSwitch::get_Instance()->Register(StoryNames::kRendererModeKind,
                                                       platform::Ref<platform::Behaviour>(behaviour));
@@ -138,6 +140,24 @@ void ChapterMapView::SetRendererInput(bool enabled) {
     if (IStoryMapRenderer* renderer = get_Renderer()) renderer->SetInput(enabled);
 }
 
+void ChapterMapView::SetPlayCount(int played) {
+    playCount_ = played;
+    if (PlayCountLabel)
+        PlayCountLabel->setText(platform::Format(StoryNames::kPlayCountFormat,
+                                                 {played, Chapter ? Chapter->get_Nodes().size() : 0u}));
+}
+
+void ChapterMapView::MarkReachable(const std::vector<platform::Ref<StoryNodeView>>& views) {
+    if (!ReachableMarker) return;
+    const auto first = std::find_if(views.begin(), views.end(), [](const auto& view) { return bool(view); });
+    ReachableMarker->SetActive(first != views.end());
+    if (first != views.end()) ReachableMarker->transform().setPosition((*first)->transform().position());
+}
+
+void ChapterMapView::OnFocusDone() {
+    if (FocusDone) FocusDone();
+}
+
 std::vector<platform::Ref<StoryNodeView>> ChapterMapView::GetPlayableNodeViews() const {
     std::vector<platform::Ref<StoryNodeView>> playable;
     for (const platform::Ref<StoryNodeView>& view : Nodes()) {
@@ -161,6 +181,16 @@ void ChapterMapView::OnNodeClicked(StoryNodeView& view) {
 void ChapterMapView::Awake() {
     UIScrollListView<StoryNodeView>::Awake();
     if (rendererObject_) rendererObject_->SetActive(true);
+}
+
+void ChapterMapView::OnActivated() {
+    UIScrollListView<StoryNodeView>::OnActivated();
+    if (rendererObject_) rendererObject_->SetActive(true);
+}
+
+void ChapterMapView::OnDeactivated() {
+    UIScrollListView<StoryNodeView>::OnDeactivated();
+    if (rendererObject_) rendererObject_->SetActive(false);
 }
 
 void ChapterMapView::OnDestroy() {

@@ -12,9 +12,14 @@
 void StoryArcItemView::Awake() {
     BaseBehaviour::Awake();
     SetupTiers();
+    if (Button)
+        clickListener_ = Button->AddListener([this] {
+            if (Clicked) Clicked(*this);
+        });
 }
 
 void StoryArcItemView::OnDestroy() {
+    if (Button) Button->RemoveListener(clickListener_);
     for (const auto& tier : Tiers) {
         if (tier) tier->Selected = nullptr;
     }

@@ -11,12 +11,16 @@
 #include "game/screens/fighters/toggle_tab_item.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 class StoryArcItemView : public BaseBehaviour {
 public:
     std::function<void(int tier)> TierSelected;
+    // A tap on the item.
+    std::function<void(StoryArcItemView&)> Clicked;
+    platform::Ref<platform::Button> Button;
     platform::Ref<platform::Text> NumberText;
     platform::Ref<platform::Text> NameText;
     platform::Ref<platform::Text> ProgressText;
@@ -47,4 +51,5 @@ protected:
 private:
     std::shared_ptr<StoryArc> arc_;
     int selectedTier_ = 0;
+    platform::Button::ListenerId clickListener_{};
 };

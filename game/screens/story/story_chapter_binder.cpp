@@ -9,27 +9,29 @@
 
 void StoryChapterBinder::SetChapter(const std::shared_ptr<StoryChapter>& chapter) {
     if (chapter_ && chapter && chapter_->get_ChapterId() == chapter->get_ChapterId()) {
-        if (map_) {
-            for (const platform::Ref<StoryNodeView>& view : map_->Nodes()) view->UpdateState(map_.get());
+        if (Map) {
+            for (const platform::Ref<StoryNodeView>& view : Map->Nodes()) view->UpdateState(Map.get());
         }
         return;
     }
     chapter_ = chapter;
-    if (!map_) return;
-    map_->Chapter = chapter;
-    map_->Setup();
-    map_->NodeSelected = WhileAlive(*this, [this](StoryNodeView* view) { OnNodeClicked(view); });
+    if (!Map) return;
+    Map->Chapter = chapter;
+    Map->Setup();
+    Map->NodeSelected = WhileAlive(*this, [this](StoryNodeView* view) { OnNodeClicked(view); });
 }
 
 void StoryChapterBinder::Refresh() {
-    if (!map_) return;
-    for (const platform::Ref<StoryNodeView>& view : map_->Nodes()) view->UpdateState(map_.get());
-    for (const platform::Ref<StoryPathSegment>& segment : map_->Segments()) segment->Refresh(map_.get());
-    map_->ShowTeam();
+    if (!Map) return;
+    for (const platform::Ref<StoryNodeView>& view : Map->Nodes()) view->UpdateState(Map.get());
+    for (const platform::Ref<StoryPathSegment>& segment : Map->Segments()) segment->Refresh(Map.get());
+    Map->SetPlayCount(chapter_ ? chapter_->get_PlayCount() : 0);
+    Map->MarkReachable(Map->GetReachableNodeViews());
+    Map->ShowTeam();
 }
 
 void StoryChapterBinder::NotifyMap() {
-    if (map_) map_->RefreshItems();
+    if (Map) Map->RefreshItems();
 }
 
 void StoryChapterBinder::OnNodeClicked(StoryNodeView* view) {

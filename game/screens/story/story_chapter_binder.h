@@ -17,12 +17,15 @@ public:
 
     const NodeCallback& get_NodeClicked() const { return nodeClicked_; }
     void set_NodeClicked(NodeCallback callback) { nodeClicked_ = std::move(callback); }
-    const platform::Ref<ChapterMapView>& get_Map() const { return map_; }
-    void set_Map(platform::Ref<ChapterMapView> map) { map_ = std::move(map); }
+    // The map the binder drives; set by the page's document or its owner.
+    platform::Ref<ChapterMapView> Map;
+
+    const platform::Ref<ChapterMapView>& get_Map() const { return Map; }
+    void set_Map(platform::Ref<ChapterMapView> map) { Map = std::move(map); }
     const std::shared_ptr<StoryChapter>& get_Chapter() const { return chapter_; }
 
     void SetChapter(const std::shared_ptr<StoryChapter>& chapter);
-    // Node states and paths against the map, then the team beside it.
+    // Node states and paths against the map, its play count and reachable marker, then the team.
     void Refresh();
     // The map's own update.
     void NotifyMap();
@@ -30,6 +33,5 @@ public:
 
 private:
     NodeCallback nodeClicked_;
-    platform::Ref<ChapterMapView> map_;
     std::shared_ptr<StoryChapter> chapter_;
 };

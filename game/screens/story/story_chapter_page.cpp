@@ -10,11 +10,17 @@ void StoryChapterPage::Awake() {
     BaseBehaviour::Awake();
     if (SlotList) SlotList->ItemClicked = [this](StoryNodeItemView& item) { OnSlotItemClicked(item); };
     if (DetailItem) DetailItem->TierSelected = [this](int tier) { ApplyTier(tier); };
+    for (const platform::Ref<StoryArcItemView>& item : ArcItems) {
+        if (item) item->Clicked = [this](StoryArcItemView& clicked) { OnArcItemClicked(clicked); };
+    }
 }
 
 void StoryChapterPage::OnDestroy() {
     if (SlotList) SlotList->ItemClicked = nullptr;
     if (DetailItem) DetailItem->TierSelected = nullptr;
+    for (const platform::Ref<StoryArcItemView>& item : ArcItems) {
+        if (item) item->Clicked = nullptr;
+    }
     BaseBehaviour::OnDestroy();
 }
 
@@ -51,6 +57,11 @@ void StoryChapterPage::RefreshActiveArc() {
         const platform::Ref<StoryNodeItemView>& slot = SlotList->Items[i];
         if (!slot) continue;
         slot->gameObject().SetActive(i < groups.size());
+        // A tap on the slot is the carousel's item click.
+        slot->ClickCallback = [this](ListItemView& clicked) {
+            if (SlotList && SlotList->ItemClicked)
+                SlotList->ItemClicked(static_cast<StoryNodeItemView&>(clicked));
+        };
         if (i < groups.size())
             slot->SetGroup(groups[i]);
         else

@@ -22,6 +22,7 @@
 #include "game/ui/global_overlay.h"
 #include "game/battle_fx/rewards/result_reward_view.h"
 #include "game/ui/system_dialog.h"
+#include "platform/core/type_registry.h"
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas_group.h"
 
@@ -33,8 +34,32 @@ void StoryChapterScreen::StateChanged() const {
     if (stateChanged_) stateChanged_(true);
 }
 
+void StoryChapterScreen::RegisterType(platform::TypeRegistry& registry) {
+    registry.add<StoryChapterScreen>("StoryChapterScreen")
+        .base<BaseBehaviour>()
+        .field("teamPanel", &StoryChapterScreen::teamPanel)
+        .field("mapBinder", &StoryChapterScreen::mapBinder)
+        .field("followUpPanel", &StoryChapterScreen::followUpPanel)
+        .field("nodeDetail", &StoryChapterScreen::nodeDetail)
+        .field("chapterPanel", &StoryChapterScreen::chapterPanel)
+        .field("chapterListGroup", &StoryChapterScreen::chapterListGroup)
+        .field("activeListGroup", &StoryChapterScreen::activeListGroup)
+        .field("fadeDuration", &StoryChapterScreen::fadeDuration)
+        .field("fadeEase", &StoryChapterScreen::fadeEase)
+        .field("rewardView", &StoryChapterScreen::rewardView)
+        .field("saveTeamButton", &StoryChapterScreen::saveTeamButton)
+        .field("fightButton", &StoryChapterScreen::fightButton);
+}
+
 void StoryChapterScreen::Start() {
     state_ = kChapterList;
+    if (!buttonsHooked_) {
+        buttonsHooked_ = true;
+        if (saveTeamButton)
+            saveListener_ = saveTeamButton->AddListener(WhileAlive(*this, [this] { SaveTeam(); }));
+        if (fightButton)
+            fightListener_ = fightButton->AddListener(WhileAlive(*this, [this] { StartDetailBattle(); }));
+    }
     if (chapterPanel) {
         chapterPanel->set_ArcSelected(WhileAlive(*this, [this](StoryArcItemView&) { OnChapterChosen(); }));
         chapterPanel->set_SlotClicked(
@@ -47,6 +72,33 @@ void StoryChapterScreen::Start() {
     if (teamPanel) RegisterGroup(kTeamChoice, &teamPanel->gameObject());
     if (mapBinder) RegisterGroup(kChapterMap, &mapBinder->gameObject());
     RegisterGroup(kNodeDetail, nodeDetail.get());
+}
+
+void StoryChapterScreen::OnDestroy() {
+    if (buttonsHooked_ && saveTeamButton) saveTeamButton->RemoveListener(saveListener_);
+    if (buttonsHooked_ && fightButton) fightButton->RemoveListener(fightListener_);
+    BaseBehaviour::OnDestroy();
+}
+
+void StoryChapterScreen::RunPageAction(DoneCallback onSuccess, ErrorCallback onError) {
+    if (!teamPanel) return;
+    teamPanel->StartChapter(WhileAlive(*this,
+                                       [this, onSuccess] {
+                                           OnTeamSaved();
+                                           if (onSuccess) onSuccess();
+                                       }),
+                            onError);
+}
+
+void StoryChapterScreen::StartDetailBattle() {
+    const StoryNode* shown = detailNode_ ? detailNode_->GetStoryNode() : nullptr;
+    const std::shared_ptr<StoryChapter>& chapter = mapBinder ? mapBinder->get_Chapter() : nullptr;
+    if (!shown || !chapter) return;
+    for (const std::shared_ptr<StoryNode>& node : chapter->get_Nodes()) {
+        if (node.get() != shown) continue;
+        StartBattle(WhileAlive(*this, [this] { SetState(kNoViews); }), node);
+        return;
+    }
 }
 
 void StoryChapterScreen::RegisterGroup(int state, platform::GameObject* object) {
@@ -189,6 +241,11 @@ void StoryChapterScreen::OnChapterItemSelected(StoryNodeItemView& item) {
         teamPanel->set_Node(platform::Ref<StoryNodeItemView>(&item));
     }
     SetState(kTeamChoice);
+    if (!teamPanel) return;
+    // The story parameter is the team's minimum size.
+    teamPanel->UnitPickerPanel::Open(GetTeam(), StoryProgress::GetParameterValue(), false);
+    // The fighters to put in its slots.
+    teamPanel->LoadBorrowCandidates();
 }
 
 void StoryChapterScreen::BindChapterToMap(const std::shared_ptr<StoryChapter>& chapter) {

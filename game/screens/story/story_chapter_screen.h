@@ -11,8 +11,10 @@
 #include <vector>
 
 #include "game/framework/base_behaviour.h"
+#include "game/ui/builder_view.h"
 #include "platform/core/game_object.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 
 class AnimatedPanelGroup;
 class BattleResult;
@@ -29,9 +31,11 @@ class StoryNodeView;
 class StoryTeamPicker;
 namespace platform {
 class CanvasGroup;
+class TypeRegistry;
 }
 
-class StoryChapterScreen : public BaseBehaviour {
+// The battle-mode screen's story page.
+class StoryChapterScreen : public BaseBehaviour, public BuilderView {
 public:
     static constexpr int kChapterList = 0;
     static constexpr int kChapterPanel = 1;
@@ -56,6 +60,10 @@ public:
     float fadeDuration = 0.65f;
     int fadeEase = kEaseOutCirc;
     platform::Ref<ResultRewardView> rewardView;
+    // Saves the team panel's team (SaveTeam).
+    platform::Ref<platform::Button> saveTeamButton;
+    // The node detail's fight (StartDetailBattle).
+    platform::Ref<platform::Button> fightButton;
 
     const std::shared_ptr<void>& get_SharedContext() const { return sharedContext_; }
     void SetSharedContext(std::shared_ptr<void> context) { sharedContext_ = std::move(context); }
@@ -88,6 +96,18 @@ public:
     void ShowChapterPanel() { SetState(kChapterPanel); }
     void PassRewards();
     void FadeGroup(platform::CanvasGroup* group, bool show) const;
+    // The detail node's story battle; the page has no views of its own while it runs.
+    void StartDetailBattle();
+
+    // The builder page: shown means entered, back is the screen's own.
+    void SetVisibilityCallback(VisibilityCallback callback) override { visibility_ = std::move(callback); }
+    void Prepare() override {}
+    void Activate() override { OnEnter(); }
+    ActionItems GetActionItems() override { return GetTeam(); }
+    void RunPageAction(DoneCallback onSuccess, ErrorCallback onError) override;
+    bool Back() override { return HandleBack(); }
+
+    static void RegisterType(platform::TypeRegistry& registry);
 
     // The story service's team (empty without the service).
     static Members GetTeam();
@@ -97,6 +117,7 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
 
 private:
     void StateChanged() const;
@@ -111,4 +132,8 @@ private:
     std::shared_ptr<StoryNode> battleNode_;
     std::map<int, platform::Ref<AnimatedPanelGroup>> panelGroups_;
     platform::Ref<StoryNodeView> detailNode_;
+    VisibilityCallback visibility_;
+    platform::Button::ListenerId saveListener_{};
+    platform::Button::ListenerId fightListener_{};
+    bool buttonsHooked_ = false;
 };

@@ -117,7 +117,15 @@ void StoryMapView::FocusOnPoint(const platform::Vector3& point) {
     // Focus ignores the pan bounds: only the hard limits hold.
     const platform::Vector3 clamped{Clamp(target.x, limitMinX, limitMaxX), Clamp(target.y, limitMinY, limitMaxY),
                                     Clamp(target.z, limitMinZ, limitMaxZ)};
-    platform::Tween::Move(rig, rig.position(), clamped, focusDuration).setEase(focusEase);
+    platform::Tween& move =
+        platform::Tween::Move(rig, rig.position(), clamped, focusDuration).setEase(focusEase);
+    if (mapView_) {
+        // The map may go before the move ends.
+        const platform::Ref<ChapterMapView> map(mapView_);
+        move.setOnComplete([map] {
+            if (map) map->OnFocusDone();
+        });
+    }
 }
 
 void StoryMapView::FocusOnCentre(const std::vector<platform::Ref<StoryNodeView>>& views) {

@@ -30,7 +30,9 @@ inline constexpr const char* kNodeViewWithoutNode = "StoryNodeView: the view has
 inline constexpr const char* kMapWithoutRendererPrefab = "ChapterMapView: no renderer prefab";
 inline constexpr const char* kMapRendererMissing = "ChapterMapView: the renderer prefab holds no story map renderer";
 inline constexpr const char* kMapWithoutSceneUi = "ChapterMapView: no scene UI service";
+// The map renderer is the menu's behaviour of the mode switch.
 inline constexpr int kRendererModeKind = 1;
+inline constexpr const char* kPlayCountFormat = "{0}/{1}";
 
 // The chapter carousel's items.
 inline constexpr const char* kChapterNumberFormat = "{0}";

@@ -5,6 +5,7 @@
 #include "game/screens/story/chapter_map_view.h"
 #include "game/screens/story/story_names.h"
 #include "game/screens/story/story_node_view.h"
+#include "game/services/mode_behaviour_switch.h"
 #include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
 
@@ -37,7 +38,23 @@ void StoryNodeFocusTask::FindNodeTarget() {
     }
     map_->SetRendererInput(false);
     Target = &nodeView_->gameObject();
+    nodeView_->SetTutorialState(false);
+    subView_ = nodeView_->SubView;
+    if (subView_) {
+        subView_->ItemEvent.Add({this, &StoryNodeFocusTask::OnNodeItemClicked});
+        subView_->Select(*nodeView_);
+    }
     nodeView_->NodeClicked.Add({this, &StoryNodeFocusTask::OnNodeClicked});
+}
+
+void StoryNodeFocusTask::OnNodeItemClicked(StoryNodeView&) {
+    if (subView_) subView_->ItemEvent.Remove({this, &StoryNodeFocusTask::OnNodeItemClicked});
+    subView_ = nullptr;
+    const platform::Ref<ModeBehaviourSwitch> modes = ModeBehaviourSwitch::get_Instance();
+    const platform::Ref<platform::Behaviour> menu =
+        modes ? modes->Get(StoryNames::kRendererModeKind) : nullptr;
+    if (menu && get_PopupObject()) get_PopupObject()->transform().SetParent(&menu->transform(), false);
+    if (nodeView_) nodeView_->SetTutorialState(true);
 }
 
 void StoryNodeFocusTask::FindAndShow() {
@@ -59,6 +76,8 @@ void StoryNodeFocusTask::OnStop() {
 }
 
 void StoryNodeFocusTask::Release() {
+    if (subView_) subView_->ItemEvent.Remove({this, &StoryNodeFocusTask::OnNodeItemClicked});
+    subView_ = nullptr;
     if (nodeView_) nodeView_->NodeClicked.Remove({this, &StoryNodeFocusTask::OnNodeClicked});
     nodeView_ = nullptr;
 }

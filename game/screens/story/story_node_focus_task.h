@@ -6,6 +6,7 @@
 #include "platform/core/object.h"
 
 class ChapterMapView;
+class StoryNodeSubView;
 class StoryNodeView;
 
 class StoryNodeFocusTask : public TutorialActionBase {
@@ -21,6 +22,8 @@ public:
     bool get_Shown() const { return get_PopupShown(); }
 
     void OnNodeClicked(StoryNodeView& view);
+    // The node's sub-view item: the pointer moves under the menu behaviour.
+    void OnNodeItemClicked(StoryNodeView& view);
 
 protected:
     void OnExecute() override;
@@ -34,4 +37,5 @@ private:
 
     platform::Ref<ChapterMapView> map_;
     platform::Ref<StoryNodeView> nodeView_;
+    platform::Ref<StoryNodeSubView> subView_;
 };

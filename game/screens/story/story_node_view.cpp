@@ -29,6 +29,10 @@ void Enable(const platform::Ref<platform::Behaviour>& behaviour, bool enabled) {
 StoryNodeView::StoryNodeView() = default;
 StoryNodeView::~StoryNodeView() = default;
 
+void StoryNodeSubView::Select(StoryNodeView& view) {
+    selected_ = platform::Ref<StoryNodeView>(&view);
+}
+
 void StoryNodeView::Awake() {
     ListGroupItemView::Awake();
     interactive_ = true;

@@ -14,6 +14,21 @@ class StoryNodeData;
 class StoryNodeDefinition;
 class UnitDetailView;
 
+class StoryNodeView;
+
+// The node's list sub-view, as far as the tutorial's focus step uses it: an item event and the
+// selection it is handed.
+class StoryNodeSubView : public platform::Behaviour {
+public:
+    MulticastDelegate<StoryNodeView&> ItemEvent;
+
+    void Select(StoryNodeView& view);
+    StoryNodeView* get_Selected() const { return selected_.get(); }
+
+private:
+    platform::Ref<StoryNodeView> selected_;
+};
+
 class StoryNodeView : public ListGroupItemView {
 public:
     static constexpr int kLocked = 0;
@@ -42,6 +57,7 @@ public:
     platform::Ref<platform::GameObject> AvailableMarker;
     platform::Ref<platform::GameObject> EndNodeAvailableObject;
     platform::Ref<platform::GameObject> EndNodeOtherObject;
+    platform::Ref<StoryNodeSubView> SubView;
 
     // Binds a node through data of the view's own.
     void SetNode(std::shared_ptr<StoryNode> node);
@@ -52,6 +68,10 @@ public:
     bool get_Interactive() const { return interactive_; }
     void set_Interactive(bool interactive) { interactive_ = interactive; }
     int get_State() const { return state_; }
+    StoryNodeSubView* get_SubView() const { return SubView.get(); }
+    // Set while the tutorial has the player act on the node's sub-view.
+    void SetTutorialState(bool active) { tutorialState_ = active; }
+    bool get_TutorialState() const { return tutorialState_; }
 
     void SetState(int state);
     // The state from the chapter (the map's, else the node's own), then the node's news flag cleared.
@@ -72,5 +92,6 @@ private:
     platform::Ref<ChapterMapView> map_;
     std::unique_ptr<StoryNodeData> ownData_;
     bool interactive_ = false;
+    bool tutorialState_ = false;
     int state_ = kLocked;
 };

@@ -152,7 +152,7 @@ TEST_F(MasterDataLoaderTest, TheBuiltInSetFillsEveryTableAndBothFormulaFields) {
                                                    {"AssetBundleGroups", Store().AssetBundleGroups.size()}};
     const std::map<std::string, std::size_t> expected{{"Fighters", 3},       {"Cards", 7},
                                                       {"Masteries", 4},      {"Tips", 3},
-                                                      {"Formulas", 3},       {"GameParameters", 5},
+                                                      {"Formulas", 3},       {"GameParameters", 6},
                                                       {"TextParameters", 1}, {"CatalogItems", 6},
                                                       {"CpuAiActions", 2},   {"AssetBundleGroups", 2}};
     EXPECT_EQ(sizes, expected);
@@ -282,7 +282,7 @@ TEST_F(MasterDataLoaderTest, DownloadedTablesAreReadWhenEveryOneIsThere) {
     // The parameter table is read once for each parameter kind.
     EXPECT_EQ(downloads->reads["Parameters"], 2);
     EXPECT_EQ(Store().TextParameters.size(), 1u);
-    EXPECT_EQ(Store().GameParameters.size(), 5u);
+    EXPECT_EQ(Store().GameParameters.size(), 6u);
 }
 
 struct BrokenDownload {

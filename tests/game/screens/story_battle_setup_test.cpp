@@ -1,6 +1,7 @@
 // The story fight set-up and team picker: the CPU strength from the chapter and node factors, the
 // opponent's auto-play preset, which fighters may fight, the power colour, the class counts and a team
-// the team service refuses.
+// the team service refuses; the shipped set-up panel opened by the story service's battle start and
+// tapped through to the battle.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,19 +9,33 @@
 #include <vector>
 
 #include "game/backend/services/server_api_facade.h"
+#include "game/backend/services/story_service.h"
 #include "game/backend/services/team_service.h"
 #include "game/battle/fighter_auto_controller.h"
+#include "game/battle/fighter_auto_service.h"
 #include "game/data/chapter_definition.h"
+#include "game/data/master_data_store.h"
 #include "game/data/story_node.h"
 #include "game/data/story_node_definition.h"
 #include "game/framework/service_locator.h"
-#include "game/battle/fighter_auto_service.h"
+#include "game/screens/fighters/collection_types.h"
+#include "game/screens/home/home_types.h"
+#include "game/screens/match/match_types.h"
 #include "game/screens/story/story_battle_setup_screen.h"
 #include "game/screens/story/story_team_picker.h"
 #include "game/ui/system_dialog.h"
+#include "game/ui/ui_types.h"
+#include "game/ui/view_stack_manager.h"
 #include "platform/core/game_object.h"
+#include "platform/core/resources.h"
 #include "platform/core/text_asset.h"
+#include "platform/core/type_registry.h"
+#include "platform/ui/ui_driver.h"
 #include "tests/game/backend/team_story_fixture.h"
+#include "tests/game/screens/match_fighters.h"
+#include "tests/game/services/preview_fakes.h"
+#include "tests/game/ui/dialog_root.h"
+#include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -119,6 +134,100 @@ TEST_F(StoryBattleSetupTest, WithNoFighterAbleToFightNothingIsShownOrSelectable)
     EXPECT_EQ(screen->PlayerView->get_Unit(), screen->UnitList->Items[1].Unit);  // the first that can fight
     EXPECT_TRUE(screen->UnitList->Items[1].Selected);
     EXPECT_FALSE(screen->UnitList->Items[2].Selected);
+}
+
+// The UI root with the shipped documents, a story service with a one-fighter story team, the starter
+// installed and a recording match host.
+class StoryBattleStartTest : public platform::testing::RuntimeTest {
+protected:
+    StoryBattleStartTest() {
+        restart(testing_ui::WithSampleResources(options()));
+        platform::TypeRegistry& registry = platform::TypeRegistry::instance();
+        RegisterUiTypes(registry);
+        RegisterMatchTypes(registry);
+        RegisterHomeTypes(registry);
+        RegisterCollectionStoryTypes(registry);
+        ServiceLocator::Clear();
+        MasterDataStore::ResetInstance();
+        match_fighters::AddRarities(3);
+        const Ref<GameObject> root =
+            platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/UI"));
+        root->setName("UI");
+        story = GameObject::Create("Story")->AddComponent<StoryService>();
+        ServiceLocator::Register(story.get());
+        ServiceLocator::Register(host);
+        members = {match_fighters::Member(1, 1, "Striker")};
+        teams.SetTeamMembers(StoryService::kStoryMode, &members);
+        story->set_Teams(&teams);
+        node->Opponent = match_fighters::Member(2, 3, "Grappler");
+        tick(1, kFrame);
+    }
+    void TearDown() override {
+        RuntimeTest::TearDown();
+        ServiceLocator::Clear();
+        MasterDataStore::ResetInstance();
+    }
+    Ref<StoryBattleSetupScreen> OpenedScreen() {
+        tick(3, kFrame);
+        platform::GameObject* panel =
+            ViewStackManager::Instance()->FindPanel(StoryBattleSetupScreen::kPanelName);
+        return panel ? panel->GetComponent<StoryBattleSetupScreen>() : nullptr;
+    }
+
+    static constexpr float kFrame = 1.0f / 60.0f;
+    Ref<StoryService> story;
+    TeamService teams;
+    UnitListView::Members members;
+    preview_fakes::RecordingMatchHost host;
+    std::shared_ptr<StoryNode> node = NodeWith(0.5f, "");
+    platform::UiDriver driver{[this] { tick(1, kFrame); }};
+};
+
+TEST_F(StoryBattleStartTest, TheNodesBattleOpensTheSetUpAndItsTapsStartTheStoryMatchOnce) {
+    StoryBattleSetupScreen::Install(*story);
+    const std::shared_ptr<StoryChapter> chapter = ChapterWith(1.5f, 0);
+    story->set_CurrentChapter(chapter);
+    node->Chapter = chapter.get();
+    int started = 0;
+    story->StartBattle([&] { ++started; }, node);
+    const Ref<StoryBattleSetupScreen> screen = OpenedScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->get_Chapter(), chapter);
+    EXPECT_TRUE(ViewStackManager::Instance()->IsShown(StoryBattleSetupScreen::kPanelName));
+    EXPECT_EQ(screen->get_NodeView(), node);
+    ASSERT_TRUE(screen->OpponentView && screen->PlayerView);
+    EXPECT_EQ(screen->OpponentView->get_UnitModel(), node->Opponent);
+    // The story team's first fighter able to fight is shown and chosen.
+    EXPECT_EQ(screen->PlayerView->get_UnitModel(), members[0]);
+    EXPECT_EQ(screen->PlayerUnit, members[0]);
+    EXPECT_EQ(started, 0);
+
+    ASSERT_EQ(driver.Tap("StoryBattleSetup/StartButton").ToString(), "done");
+    tick(3, kFrame);
+    ASSERT_EQ(driver.Tap("TeamListDialog/FightButton").ToString(), "done");
+    tick(3, kFrame);
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"start 00"}));
+    ASSERT_EQ(host.started.size(), 1u);
+    const std::shared_ptr<BattlePlayerControllers>& match = host.started[0];
+    ASSERT_TRUE(match);
+    EXPECT_EQ(match->get_StoryNode(), node);
+    EXPECT_EQ(match->get_MatchType(), 0);
+    ASSERT_EQ(match->Entries.size(), 2u);
+    EXPECT_EQ(match->Entries[0]->get_Unit(), members[0]);
+    EXPECT_EQ(match->Entries[1]->get_Unit(), node->Opponent);
+    EXPECT_FLOAT_EQ(match->Entries[1]->get_CpuStrength(), 0.75f);  // chapter 1.5 times node 0.5
+    EXPECT_EQ(started, 1);
+}
+
+TEST_F(StoryBattleStartTest, WithoutTheStarterNothingOpens) {
+    int started = 0;
+    {
+        platform::testing::LogCapture log;
+        story->StartBattle([&] { ++started; }, node);
+        EXPECT_TRUE(log.contains(StoryService::kNoBattleStarter));
+    }
+    EXPECT_FALSE(OpenedScreen());
+    EXPECT_EQ(started, 0);
 }
 
 class StoryTeamPickerTest : public platform::testing::RuntimeTest {

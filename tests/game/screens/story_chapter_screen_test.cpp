@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "game/backend/reward_summary.h"
+#include "game/backend/services/story_progress.h"
 #include "game/backend/services/story_service.h"
 #include "game/backend/services/team_service.h"
 #include "game/data/battle_result.h"
 #include "game/data/chapter_definition.h"
+#include "game/data/master_data_store.h"
 #include "game/data/story_chapter.h"
 #include "game/data/story_node.h"
 #include "game/data/story_node_definition.h"
@@ -19,6 +21,7 @@
 #include "game/screens/fighters/toggle_tab_item.h"
 #include "game/screens/live_events/result_follow_up_panel.h"
 #include "game/screens/story/story_arc_item_view.h"
+#include "game/screens/story/story_chapter_binder.h"
 #include "game/screens/story/story_chapter_page.h"
 #include "game/screens/story/story_names.h"
 #include "game/screens/story/story_node_view.h"
@@ -226,6 +229,60 @@ TEST_F(StoryChapterScreenServicesTest, AFailedTeamSaveShowsTheErrorDialogAndStay
     EXPECT_TRUE(log.contains(StoryNames::kTeamNotFoundMessage));
     EXPECT_EQ(screen->get_State(), StoryChapterScreen::kTeamChoice);
     EXPECT_TRUE(teams);
+}
+
+TEST_F(StoryChapterScreenServicesTest, TheDetailsFightStartsTheShownNodesBattleAndThePageThenHasNoViews) {
+    const auto chapter = std::make_shared<StoryChapter>(std::make_shared<ChapterDefinition>(ChapterRow{}));
+    chapter->Nodes = {std::make_shared<StoryNode>(), std::make_shared<StoryNode>()};
+    screen->mapBinder = GameObject::Create("Binder")->AddComponent<StoryChapterBinder>();
+    screen->mapBinder->SetChapter(chapter);
+    const Ref<StoryNodeView> view = GameObject::Create("Node")->AddComponent<StoryNodeView>();
+    view->SetNode(chapter->Nodes[1]);
+    std::shared_ptr<StoryNode> started;
+    std::function<void()> running;
+    story->set_BattleStarter([&](std::function<void()> done, std::shared_ptr<StoryNode> node) {
+        started = std::move(node);
+        running = std::move(done);
+    });
+    screen->StartDetailBattle();  // no node shown: nothing starts
+    EXPECT_FALSE(started);
+    screen->OnMapNodeClicked(view.get());
+    screen->StartDetailBattle();
+    EXPECT_EQ(started, chapter->Nodes[1]);
+    EXPECT_EQ(screen->get_State(), StoryChapterScreen::kNodeDetail);
+    ASSERT_TRUE(running);
+    running();
+    EXPECT_EQ(screen->get_State(), StoryChapterScreen::kNoViews);
+}
+
+TEST_F(StoryChapterScreenServicesTest, AChosenChapterItemFillsTheTeamPanelWithTheStoryTeamAndItsMinimum) {
+    const Ref<StoryTeamPicker> picker = GameObject::Create("Team")->AddComponent<StoryTeamPicker>();
+    picker->TeamList = picker->gameObject().AddComponent<UnitListView>();
+    screen->teamPanel = picker;
+    const Ref<StoryNodeItemView> item = GameObject::Create("Item")->AddComponent<StoryNodeItemView>();
+    TeamService teams;
+    story->set_Teams(&teams);
+    struct Case {
+        int minimum;
+        std::size_t members;
+        std::size_t rows;
+    };
+    for (const Case c : {Case{0, 0, 0}, Case{3, 1, 3}, Case{1, 2, 2}}) {
+        MasterDataStore::Instance().GameParameters.Set(
+            StoryProgress::kParameterKey,
+            std::make_shared<MasterParam<float>>(StoryProgress::kParameterKey,
+                                                 std::vector<float>{static_cast<float>(c.minimum)}));
+        UnitListView::Members members;
+        for (std::size_t i = 0; i < c.members; ++i) members.push_back(std::make_shared<OwnedUnitModel>());
+        teams.SetTeamMembers(StoryService::kStoryMode, c.members ? &members : nullptr);
+        screen->OnChapterItemSelected(*item);
+        EXPECT_EQ(screen->get_State(), StoryChapterScreen::kTeamChoice);
+        EXPECT_EQ(picker->get_Node(), item);
+        ASSERT_EQ(picker->TeamList->Items.size(), c.rows) << c.minimum;
+        for (std::size_t i = 0; i < c.rows; ++i)
+            EXPECT_EQ(picker->TeamList->Items[i].Unit, i < c.members ? members[i] : nullptr) << c.minimum;
+    }
+    MasterDataStore::ResetInstance();
 }
 
 }  // namespace

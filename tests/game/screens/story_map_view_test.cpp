@@ -1,5 +1,7 @@
 // The story map view (placement, paths, decorations, pan bounds, focus, drag and height), the chapter
 // binder over a chapter map, and the tutorial step that points at the first open node.
+#include "game/screens/story/story_map_view.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -14,12 +16,12 @@
 #include "game/framework/service_locator.h"
 #include "game/screens/story/chapter_map_view.h"
 #include "game/screens/story/story_chapter_binder.h"
-#include "game/screens/story/story_map_view.h"
 #include "game/screens/story/story_names.h"
 #include "game/screens/story/story_node_focus_task.h"
 #include "game/screens/story/story_node_view.h"
 #include "game/screens/story/story_path_segment.h"
 #include "game/screens/tutorial/tutorial_pointer_popup.h"
+#include "game/services/mode_behaviour_switch.h"
 #include "game/services/sound_manager.h"
 #include "game/ui/scene_ui_service.h"
 #include "game/ui/ui_types.h"
@@ -31,6 +33,7 @@
 #include "platform/tween/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
 #include "tests/platform/core/log_capture.h"
 #include "tests/platform/core/runtime_fixture.h"
 
@@ -236,6 +239,22 @@ TEST_F(StoryMapViewTest, AMapDestroyedWhileItsFocusRunsLeavesTheTweenNothingToMo
     EXPECT_FALSE(rig);
 }
 
+TEST_F(StoryMapViewTest, TheMapHearsOfAFocusOnceItArrivesAndNotAfterItIsGone) {
+    StoryMapView& view = Bind(kLine);
+    int arrived = 0;
+    map->FocusDone = [&] { ++arrived; };
+    view.FocusOnPoint({50.0f, 20.0f, 0.0f});
+    tick(2);  // 0.5 s of 0.75
+    EXPECT_EQ(arrived, 0);
+    tick(2);
+    EXPECT_EQ(arrived, 1);
+    view.FocusOnPoint({0.0f, 20.0f, 0.0f});
+    tick();
+    platform::Object::Destroy(&map->gameObject());
+    tick(4);
+    EXPECT_EQ(arrived, 1);
+}
+
 TEST_F(StoryMapViewTest, TheHeightFollowsTheScaleInsideItsLimits) {
     StoryMapView& view = Bind(kLine);
     view.cameraRig->transform().setPosition({0.0f, 20.0f, 0.0f});
@@ -304,6 +323,23 @@ TEST_F(StoryMapViewTest, ANewObjectOfTheBoundChapterKeepsTheOldOneAndOnlyRefresh
     EXPECT_NE(map->get_RendererObject(), renderer);
 }
 
+TEST_F(StoryMapViewTest, ARefreshShowsThePlayCountAndMarksTheFirstReachableNode) {
+    Bind(kLine);
+    map->PlayCountLabel = GameObject::Create("Count")->AddComponent<platform::Text>();
+    map->ReachableMarker = GameObject::Create("Marker");
+    binder->Refresh();
+    EXPECT_EQ(map->get_PlayCount(), 1);
+    EXPECT_EQ(map->PlayCountLabel->text(), "1/3");
+    ASSERT_TRUE(map->ReachableMarker->activeSelf());
+    ExpectNear(map->ReachableMarker->transform().position(), map->Nodes()[1]->transform().position());
+    // All done: the count is full and nothing is left to reach.
+    for (const std::shared_ptr<StoryNode>& node : binder->get_Chapter()->get_Nodes())
+        node->set_IsCompleted(true);
+    binder->Refresh();
+    EXPECT_EQ(map->PlayCountLabel->text(), "3/3");
+    EXPECT_FALSE(map->ReachableMarker->activeSelf());
+}
+
 TEST_F(StoryMapViewTest, OnlyUnlockedNodesReachTheBindersCallback) {
     Bind(kLine);
     std::vector<int> clicked;
@@ -370,6 +406,37 @@ TEST_F(StoryNodeFocusTest, ClickingTheNodeEndsTheStepAfterThePointerFades) {
     EXPECT_EQ(task.status(), platform::bt::TaskStatus::Success);
     // The node keeps its raised sorting.
     EXPECT_EQ(node->GetComponent<platform::Canvas>()->sortingOrder(), TutorialActionBase::kRaisedSortingOrder);
+}
+
+TEST_F(StoryNodeFocusTest, TheSubViewsItemMovesThePointerUnderTheMenuBehaviourOnce) {
+    Bind(kLine);
+    const Ref<StoryNodeView> node = map->Nodes()[1];
+    node->SubView = node->gameObject().AddComponent<StoryNodeSubView>();
+    node->SetTutorialState(true);
+    Run();
+    EXPECT_FALSE(node->get_TutorialState());
+    EXPECT_EQ(node->SubView->get_Selected(), node.get());
+    const Ref<platform::Behaviour> menu =
+        ModeBehaviourSwitch::get_Instance()->Get(StoryNames::kRendererModeKind);
+    ASSERT_TRUE(menu);
+    node->SubView->ItemEvent.Invoke(*node);
+    EXPECT_EQ(pointer->transform().parent(), &menu->transform());
+    EXPECT_TRUE(node->get_TutorialState());
+    // Heard once: the handler is gone.
+    node->SetTutorialState(false);
+    node->SubView->ItemEvent.Invoke(*node);
+    EXPECT_FALSE(node->get_TutorialState());
+}
+
+TEST_F(StoryNodeFocusTest, AStoppedStepNoLongerHearsTheSubView) {
+    Bind(kLine);
+    const Ref<StoryNodeView> node = map->Nodes()[1];
+    node->SubView = node->gameObject().AddComponent<StoryNodeSubView>();
+    Run();
+    task.Stop();
+    node->SubView->ItemEvent.Invoke(*node);
+    EXPECT_FALSE(node->get_TutorialState());
+    EXPECT_NE(pointer->transform().parent(), &map->get_RendererObject()->transform());
 }
 
 TEST_F(StoryNodeFocusTest, WithoutTheMapOrAnOpenNodeOneLineAndNoPointer) {
