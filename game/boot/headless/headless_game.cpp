@@ -24,6 +24,7 @@
 #include "game/backend/analytics/analytics_types.h"
 #include "game/backend/api_service.h"
 #include "game/backend/reward_summary.h"
+#include "game/backend/services/challenge_service.h"
 #include "game/backend/services/live_event_service.h"
 #include "game/backend/services/main_data_service.h"
 #include "game/backend/services/server_key_value_store.h"
@@ -48,6 +49,7 @@
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_result.h"
 #include "game/data/bundle_loader.h"
+#include "game/data/dojo_opponent_model.h"
 #include "game/data/live_event_definition.h"
 #include "game/data/wallet.h"
 #include "game/data/owned_unit_model.h"
@@ -446,8 +448,27 @@ private:
             log_.Add("dojo", state >= 0 && state < DojoScreenController::kStateCount
                                  ? std::string(kDojoStateNames[static_cast<std::size_t>(state)])
                                  : std::to_string(state));
+        const std::string attack = shown ? DojoAttackLine() : dojoAttack_;
+        if (shown && attack != dojoAttack_) log_.Add("dojo-attack", attack);
         dojoShown_ = shown;
         dojoState_ = state;
+        dojoAttack_ = attack;
+    }
+
+    // The challenge service's attack: the opponent under attack with its fights, else the one whose
+    // attack ended.
+    static std::string DojoAttackLine() {
+        ChallengeService* const challenges = ServiceLocator::Find<ChallengeService>();
+        if (!challenges) return "none";
+        if (const std::shared_ptr<DojoOpponentModel> active = challenges->get_State().GetActiveOpponent()) {
+            const auto fought = std::count_if(active->Results.begin(), active->Results.end(),
+                                              [](const AttackRecord& result) { return result.IsSettled(); });
+            return active->PlayerId + " under attack, " + std::to_string(fought) + " of " +
+                   std::to_string(active->Results.size()) + " fought";
+        }
+        if (const std::shared_ptr<DojoOpponentModel> ended = challenges->get_State().GetFinishedOpponent())
+            return ended->PlayerId + " attack ended";
+        return "none";
     }
 
     // The mastery page's fighter with its masteries and skill points: logged when the page shows it
@@ -661,8 +682,21 @@ private:
     void OnState(std::int32_t state) {
         autoPlayer_.reset();
         if (state != GameManager::InBattle || !FightStarting()) return;
+        log_.Add("match", MatchLine());
         log_.Add("battle-start", "state " + std::to_string(state));
         if (!options_.noAuto) StartAutoPlay();
+    }
+
+    // The stored match the fight is: its type, and for a dojo fight the dojo attacked.
+    static std::string MatchLine() {
+        GameManager* manager = GameManager::get_Instance();
+        const Controllers& match = manager ? manager->get_PlayerControllers() : nullptr;
+        if (!match) return "none";
+        std::string line = "type " + std::to_string(match->get_MatchType());
+        if (const std::shared_ptr<DojoOpponentModel>& dojo = match->get_DojoOpponent())
+            line += ", dojo of " + dojo->PlayerId + " \"" + dojo->DisplayName + "\"" +
+                    (dojo->IsInProgress ? ", attack in progress" : "");
+        return line;
     }
 
     static bool FightStarting() {
@@ -802,6 +836,7 @@ private:
     platform::Ref<platform::GameObject> dojoPage_;
     bool dojoShown_ = false;
     int dojoState_ = -1;
+    std::string dojoAttack_;
     std::string masteriesLine_;
     std::string profileLine_;
     std::string flagsLine_;

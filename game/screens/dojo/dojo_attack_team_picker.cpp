@@ -25,11 +25,19 @@ void DojoAttackTeamPicker::Start() {
     set_OnConfirmed([self](const Members&) {
         if (self) self->OnTeamConfirmed();
     });
+    // Start may run again when the panel is shown again.
+    if (ConfirmButton && !confirmWired_) {
+        confirmListener_ = ConfirmButton->AddListener([self] {
+            if (self) self->Confirm();
+        });
+        confirmWired_ = true;
+    }
 }
 
 void DojoAttackTeamPicker::OnDestroy() {
     UnitPickerPanel::OnDestroy();
     set_OnConfirmed(nullptr);
+    if (ConfirmButton && confirmWired_) ConfirmButton->RemoveListener(confirmListener_);
 }
 
 void DojoAttackTeamPicker::Open(const Members& units, const int count, const bool borrowDisabled) {

@@ -7,6 +7,7 @@
 #include "game/ui/unit_picker_panel.h"
 #include "platform/core/component.h"
 #include "platform/core/object.h"
+#include "platform/ui/button.h"
 
 class DojoRewardPreview;
 class RewardTierListView;
@@ -25,6 +26,8 @@ public:
     // Shown when the player has no saved attack team, and when there is one.
     platform::Ref<platform::Component> NoTeamObject;
     platform::Ref<platform::Component> TeamObject;
+    // The panel's confirm: its tap confirms the team (may be unset).
+    platform::Ref<platform::Button> ConfirmButton;
 
     // Run after the team was saved.
     const Action& get_Saved() const { return saved_; }
@@ -46,4 +49,6 @@ protected:
 
 private:
     Action saved_;
+    platform::Button::ListenerId confirmListener_{};
+    bool confirmWired_ = false;
 };

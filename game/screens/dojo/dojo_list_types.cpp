@@ -93,7 +93,8 @@ void DojoAttackTeamPicker::RegisterType(platform::TypeRegistry& registry) {
         .field("RewardTierList", &DojoAttackTeamPicker::RewardTierList)
         .field("RewardPreview", &DojoAttackTeamPicker::RewardPreview)
         .field("NoTeamObject", &DojoAttackTeamPicker::NoTeamObject)
-        .field("TeamObject", &DojoAttackTeamPicker::TeamObject);
+        .field("TeamObject", &DojoAttackTeamPicker::TeamObject)
+        .field("ConfirmButton", &DojoAttackTeamPicker::ConfirmButton);
 }
 
 void DojoDefenceTeamPicker::RegisterType(platform::TypeRegistry& registry) {

@@ -126,6 +126,11 @@ void DojoScreenController::ShowParts(int state) {
         if (table.hidden & bit) SetShown(parts[part], false);
         if (table.shown & bit) SetShown(parts[part], true);
     }
+    // The pickers are not parts of the table: one left open would stay over the later states.
+    if (PickerHost) {
+        if (state != kAttackTeam) SetShown(PickerHost->AttackPicker.get(), false);
+        if (state != kDefenceTeam) SetShown(PickerHost->DefencePicker.get(), false);
+    }
     switch (state) {
         case kHome:
             if (PickerHost) PickerHost->Init();

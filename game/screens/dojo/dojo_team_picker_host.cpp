@@ -26,6 +26,8 @@ void DojoTeamPickerHost::OpenAttackPicker() {
     GameObjectUtil::SetActiveIfChanged(AttackPicker->gameObject(), true);
     const ChallengeService::Team* const team = Challenges().GetTeam();
     AttackPicker->Open(team ? *team : ChallengeService::Team{}, DojoTeam::GetTeamSize(), false);
+    // Else the candidates come only with a first confirm, and a player without a team has none to pick.
+    AttackPicker->FillOwnedList();
 }
 
 void DojoTeamPickerHost::OpenDefencePicker() {
@@ -33,6 +35,7 @@ void DojoTeamPickerHost::OpenDefencePicker() {
     GameObjectUtil::SetActiveIfChanged(DefencePicker->gameObject(), true);
     const std::shared_ptr<DojoTeam>& defence = Challenges().get_State().DefenceTeam;
     DefencePicker->Open(defence ? defence->get_Members() : DojoTeam::Members{}, DojoTeam::GetTeamSize(), true);
+    DefencePicker->FillOwnedList();
     DefencePicker->CloseSelection();
 }
 

@@ -152,7 +152,7 @@ TEST_F(MasterDataLoaderTest, TheBuiltInSetFillsEveryTableAndBothFormulaFields) {
                                                    {"AssetBundleGroups", Store().AssetBundleGroups.size()}};
     const std::map<std::string, std::size_t> expected{{"Fighters", 3},       {"Cards", 7},
                                                       {"Masteries", 4},      {"Tips", 3},
-                                                      {"Formulas", 3},       {"GameParameters", 6},
+                                                      {"Formulas", 3},       {"GameParameters", 7},
                                                       {"TextParameters", 1}, {"CatalogItems", 6},
                                                       {"CpuAiActions", 2},   {"AssetBundleGroups", 2}};
     EXPECT_EQ(sizes, expected);
@@ -174,6 +174,8 @@ TEST_F(MasterDataLoaderTest, TheBuiltInSetFillsEveryTableAndBothFormulaFields) {
     EXPECT_EQ(Store().GameParameters["DeckSize"]->GetFirst(), 9.0f);
     // The equipment cards' limit item: the fixture world's item bag.
     EXPECT_EQ(Store().GameParameters["EquipmentCountItem"]->GetFirst(), 100.0f);
+    // The dojo's team size.
+    EXPECT_EQ(Store().GameParameters["DojoTeamSize"]->GetFirst(), 1.0f);
 
     // Then the default language's terms.
     EXPECT_TRUE(Localization::get_Loaded());
@@ -282,7 +284,7 @@ TEST_F(MasterDataLoaderTest, DownloadedTablesAreReadWhenEveryOneIsThere) {
     // The parameter table is read once for each parameter kind.
     EXPECT_EQ(downloads->reads["Parameters"], 2);
     EXPECT_EQ(Store().TextParameters.size(), 1u);
-    EXPECT_EQ(Store().GameParameters.size(), 6u);
+    EXPECT_EQ(Store().GameParameters.size(), 7u);
 }
 
 struct BrokenDownload {

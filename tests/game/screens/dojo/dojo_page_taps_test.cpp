@@ -128,4 +128,16 @@ TEST_F(DojoPageTapsTest, WithAFullTeamAnOpponentsFightButtonLeadsToItsFightSetUp
     EXPECT_TRUE(Shown("Opponents"));
 }
 
+TEST_F(DojoPageTapsTest, ThePickerLeftOpenIsHiddenOnceTheTeamIsSavedAndTheOpponentsShow) {
+    Tap("BattleModeScreen/Header/ChallengeButton");
+    Tap(std::string(kPage) + "/Home/AttackButton");
+    ASSERT_TRUE(Shown("AttackPicker/ConfirmButton"));
+    // What the picker's saved action does.
+    UseTeam(team);
+    Controller()->ShowOpponents();
+    EXPECT_TRUE(Shown("Opponents"));
+    EXPECT_FALSE(Shown("AttackPicker"));
+    EXPECT_FALSE(Shown("DefencePicker"));
+}
+
 }  // namespace
