@@ -76,13 +76,19 @@ protected:
     void TearDown() override { ResourceManager::destroyInstance(); }
 
     // The list of the pack at a path, once its loader is done with it.
-    ResourceList loadList(const std::vector<uint8_t>& image) {
+    ResourceList loadList(const std::vector<uint8_t>& image, bool mayFailAtOnce = false) {
         loader.answer(vesk::kPackFileType, kPackPath, image);
-        return loadAnsweredList(kPackPath);
+        return loadAnsweredList(kPackPath, mayFailAtOnce);
     }
-    ResourceList loadAnsweredList(const std::string& path) {
+    // A list that fails may fail on the loader's thread before Load looks at it: Load then answers 0,
+    // and the list must already show the failure.
+    ResourceList loadAnsweredList(const std::string& path, bool mayFailAtOnce = false) {
         ResourceList list;
-        EXPECT_EQ(list.Load(path.c_str(), 0, kPriority), 1);
+        const int placed = list.Load(path.c_str(), 0, kPriority);
+        if (mayFailAtOnce && placed == 0)
+            EXPECT_EQ(list.GetState(), ResourceList::kFailed);
+        else
+            EXPECT_EQ(placed, 1);
         EXPECT_TRUE(waitUntil([&] { return list.GetState() >= ResourceList::kLoaded; }));
         return list;
     }
@@ -262,7 +268,7 @@ TEST_F(ResourcePackListTest, ARefusedPackFailsTheList) {
             loader.answer(vesk::kPackFileType, path, std::vector<uint8_t>(200, 'x'));
         }
 
-        const ResourceList list = loadAnsweredList(path);
+        const ResourceList list = loadAnsweredList(path, true);
         EXPECT_EQ(list.GetState(), ResourceList::kFailed);
         EXPECT_EQ(list.GetResourceNum(), 0u);
         const std::vector<vesk::ResourceDiagnostic> reported = diagnostics();
@@ -330,7 +336,7 @@ TEST_F(ResourcePackListTest, ARecordRefusedByItsClassFailsTheListButTheOthersSta
     writer.add(record("good", "good bytes"));
     writer.add(record("refused", "bad bytes"));
     writer.add(record("after", "after bytes"));
-    const ResourceList list = loadList(writer.build());
+    const ResourceList list = loadList(writer.build(), true);
 
     EXPECT_EQ(list.GetState(), ResourceList::kFailed);
     ASSERT_EQ(names(list), (std::vector<std::string>{"good", "refused", "after"}));
@@ -398,7 +404,9 @@ TEST(ResourcePackListThroughHost, TheHostPollsSkippedRecordsAndRefusedPacks) {
     ResourceList list, empty;
     ASSERT_EQ(list.Load(kPackPath, 0, kPriority), 1);
     ASSERT_TRUE(waitUntil([&] { return list.GetState() >= ResourceList::kLoaded; }));
-    ASSERT_EQ(empty.Load("packfile/empty", 0, kPriority), 1);
+    // It may fail on the loader's thread before Load looks at it.
+    const int emptyPlaced = empty.Load("packfile/empty", 0, kPriority);
+    ASSERT_TRUE(emptyPlaced == 1 || empty.GetState() == ResourceList::kFailed);
     ASSERT_TRUE(waitUntil([&] { return empty.GetState() >= ResourceList::kLoaded; }));
     EXPECT_EQ(list.GetState(), ResourceList::kLoaded);
     EXPECT_EQ(empty.GetState(), ResourceList::kFailed);
