@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/backend/reward_summary.h"
@@ -56,15 +57,16 @@ protected:
         MasterDataStore::Instance().CatalogItems.Set(id, item);
     }
 
-    // A match of two fighters; the opponent started at startHp and has hp left.
+    // A match of two fighters; the opponent started at startHp and has hp left. The player's own
+    // entry holds other values, so that reading the wrong entry shows.
     static std::shared_ptr<BattleResult> Fight(int startHp, int hp) {
         auto match = std::make_shared<BattlePlayerControllers>();
-        for (int i = 0; i < 2; ++i) {
+        for (const auto& [start, left] : {std::pair{kPlayerStartHp, kPlayerHpLeft}, std::pair{startHp, hp}}) {
             auto entry = std::make_shared<BattlePlayerEntry>();
             auto unit = std::make_shared<OwnedUnitModel>();
-            unit->set_Hp(hp);
+            unit->set_Hp(left);
             entry->set_Unit(unit);
-            entry->set_StartHp(startHp);
+            entry->set_StartHp(start);
             match->Entries.push_back(entry);
         }
         return std::make_shared<BattleResult>(match, BattleResult::Settings{});
@@ -74,6 +76,8 @@ protected:
         return {view->ItemLayout->activeSelf(), view->AltLayoutA->activeSelf(), view->AltLayoutB->activeSelf()};
     }
 
+    static constexpr int kPlayerStartHp = 5000;
+    static constexpr int kPlayerHpLeft = 1;
     Ref<ResultRewardView> view;
 };
 
