@@ -4,6 +4,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "game/data/game_parameters.h"
 #include "game/data/master_data_store.h"
 #include "game/data/resource_cache.h"
 #include "platform/core/scriptable_object.h"
@@ -42,8 +43,7 @@ int OwnedCardModel::GetPower() const {
     const std::shared_ptr<MasterParam<float>> parameter =
         MasterDataStore::Instance().GameParameters.TryGet(kPowerParameter);
     // A missing parameter gives no power rather than a failed screen.
-    const int perGrade =
-        parameter && !parameter->get_Values().empty() ? static_cast<int>(parameter->GetFirst()) : 0;
+    const int perGrade = FirstIntValue(parameter);
     const int rarity = Definition ? Definition->Rarity : 0;
     return perGrade * (rarity + 1) * std::max(Level, 1);
 }

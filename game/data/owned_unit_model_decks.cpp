@@ -14,6 +14,7 @@
 #include "game/data/deck_save_report.h"
 #include "game/data/fighter_auto_source.h"
 #include "game/data/fighter_record.h"
+#include "game/data/game_parameters.h"
 #include "game/data/i_member_list_store.h"
 #include "game/data/inventory_index.h"
 #include "game/data/master_data_store.h"
@@ -166,7 +167,7 @@ int OwnedUnitModel::GetPowerAtLevel(int level) const {
     const std::shared_ptr<MasterParam<float>> parameter =
         MasterDataStore::Instance().GameParameters.TryGet(kPowerBaseParameter);
     // A missing parameter counts as 0 rather than failing a screen.
-    const int k = parameter && !parameter->get_Values().empty() ? static_cast<int>(parameter->GetFirst()) : 0;
+    const int k = FirstIntValue(parameter);
     const int base = clamped + k * (Rarity + 1);
     int power = base * base;
     if (const std::shared_ptr<CardDeck> deck = GetActiveDeck()) power += deck->GetPower();

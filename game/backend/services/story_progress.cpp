@@ -1,5 +1,6 @@
 #include "game/backend/services/story_progress.h"
 
+#include "game/data/game_parameters.h"
 #include "game/data/master_data_store.h"
 
 StoryProgress::~StoryProgress() {
@@ -11,7 +12,7 @@ StoryProgress::~StoryProgress() {
 int StoryProgress::GetParameterValue() {
     const std::shared_ptr<MasterParam<float>> parameter =
         MasterDataStore::Instance().GameParameters.TryGet(kParameterKey);
-    return parameter && !parameter->get_Values().empty() ? static_cast<int>(parameter->GetFirst()) : 0;
+    return FirstIntValue(parameter);
 }
 
 void StoryProgress::BuildArcs(const std::vector<std::shared_ptr<StoryArcDefinition>>& definitions) {

@@ -9,6 +9,7 @@
 #include "game/data/equipment_item_model.h"
 #include "game/data/fighter_definition.h"
 #include "game/data/fighter_item_model.h"
+#include "game/data/game_parameters.h"
 #include "game/data/master_data_store.h"
 #include "game/data/owned_card_model.h"
 #include "game/data/owned_unit_model.h"
@@ -91,7 +92,7 @@ void FighterRewardProp::Refresh() {
     Tier = fighter->get_Rarity();
     const auto stride = MasterDataStore::Instance().GameParameters.TryGet(kClassCountParameter);
     const int classIndex = fighter->get_Definition() ? static_cast<int>(fighter->get_Definition()->FighterClass) : 0;
-    const int classes = stride && !stride->get_Values().empty() ? static_cast<int>(stride->get_Values().front()) : 0;
+    const int classes = FirstIntValue(stride);
     EffectIndex = classes * Tier + classIndex;
 }
 

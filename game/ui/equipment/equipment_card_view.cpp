@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/backend/playfab/store_item.h"
+#include "game/data/game_parameters.h"
 #include "game/data/stackable_item.h"
 #include "game/data/master_data_store.h"
 #include "game/ui/equipment/equipment_card_data.h"
@@ -100,7 +101,7 @@ void EquipmentCardView::RefreshMaxCount(const InventoryIndex& inventory) {
     const std::shared_ptr<MasterParam<float>> parameter =
         MasterDataStore::Instance().GameParameters.TryGet(EquipmentNames::kMaxCountItemParameter);
     if (parameter && !parameter->get_Values().empty()) {
-        const std::string itemId = std::to_string(static_cast<long long>(parameter->GetFirst()));
+        const std::string itemId = std::to_string(TruncateParameter(parameter->GetFirst()));
         for (const std::shared_ptr<InventoryItem>& entry : inventory.All()) {
             if (!entry || entry->get_ItemId() != itemId) continue;
             if (const auto* stack = dynamic_cast<const StackableItem*>(entry.get()))

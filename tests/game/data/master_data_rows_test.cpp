@@ -11,6 +11,7 @@
 
 #include "game/data/catalog_item_row.h"
 #include "game/data/data_loader.h"
+#include "game/data/game_parameters.h"
 #include "game/data/master_data_store.h"
 #include "game/data/parameter_row.h"
 #include "game/data/resource_cache.h"
@@ -90,6 +91,27 @@ TEST_F(MasterDataRowsTest, ParameterRowsFillOnlyTheTableOfTheirKind) {
     EXPECT_EQ(texts["Welcome"]->get_Values(), (std::vector<std::string>{"hello", "1.5"}));
     EXPECT_FALSE(numbers.ContainsKey("Colour") || texts.ContainsKey("Colour"));
     EXPECT_THROW(numbers["Colour"], std::out_of_range);
+}
+
+// Downloaded rows may hold any float text; reading one as an int stays defined.
+TEST_F(MasterDataRowsTest, AnIntReadOfAParameterTruncatesAndKeepsEveryFloatInRange) {
+    MasterTable<std::string, MasterParam<float>> numbers;
+    Fill<ParameterRow>(R"([
+      {"key": "Nan", "group": 0, "kind": "float", "values": ["nan"]},
+      {"key": "Inf", "group": 0, "kind": "float", "values": ["inf"]},
+      {"key": "MinusInf", "group": 0, "kind": "float", "values": ["-inf"]},
+      {"key": "Huge", "group": 0, "kind": "float", "values": ["3e9"]},
+      {"key": "Fraction", "group": 0, "kind": "float", "values": ["2.9"]},
+      {"key": "MinusFraction", "group": 0, "kind": "float", "values": ["-2.9"]},
+      {"key": "Empty", "group": 0, "kind": "float", "values": ["none"]}
+    ])", numbers);
+    const struct {
+        const char* key;
+        int value;
+    } cases[] = {{"Nan", 0},       {"Inf", 2147483647},   {"MinusInf", -2147483647 - 1}, {"Huge", 2147483647},
+                 {"Fraction", 2},  {"MinusFraction", -2}, {"Empty", 0},                  {"Missing", 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FirstIntValue(numbers.ContainsKey(c.key) ? numbers[c.key] : nullptr), c.value) << c.key;
 }
 
 // --- Rows: formulas --------------------------------------------------------------------------------

@@ -165,6 +165,7 @@ TEST_F(DojoScreenControllerTest, EnterResumesAFightInProgressShowsAFinishedFight
         backdrops.clear();
         EXPECT_TRUE(controller->Enter()) << c.name;
         EXPECT_EQ(controller->get_State(), c.state) << c.name;
+        ASSERT_FALSE(backdrops.empty()) << c.name;
         EXPECT_EQ(backdrops.front(), 2) << c.name;
     }
 }
