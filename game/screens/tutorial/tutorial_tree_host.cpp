@@ -84,7 +84,9 @@ void TutorialTreeHost::Update() {
 // Without a server store (or its service) nothing is remembered and nothing needs asking.
 void TutorialTreeHost::CheckFlags() {
     ServerKeyValueStore* const store = ServerKeyValueStore::Instance();
-    if (!store || !ServiceLocator::Find<IKeyValueService>()) {
+    // A flag already set needs no read: the server copy would overwrite the whole blackboard, undoing
+    // the flags the debug preference set in place of the load.
+    if (!store || FlagSet() || !ServiceLocator::Find<IKeyValueService>()) {
         OnFlagsLoaded();
         return;
     }

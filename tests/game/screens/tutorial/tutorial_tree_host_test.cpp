@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/backend/services/server_key_value_store.h"
@@ -21,6 +22,7 @@
 #include "platform/bt/action_task.h"
 #include "platform/bt/blackboard.h"
 #include "platform/core/game_object.h"
+#include "platform/core/player_prefs.h"
 #include "platform/core/type_registry.h"
 #include "tests/game/backend/scripted_key_value_service.h"
 #include "tests/platform/core/log_capture.h"
@@ -187,6 +189,30 @@ TEST_F(TutorialTreeHostTest, AFailedReadOfTheFlagsKeepsWhatIsKnownAndEmptiesNoth
     tick(2);
     EXPECT_EQ(open->get_State(), State::Running);
     EXPECT_TRUE(keyValues.writes.empty());
+}
+
+// A debug build with the unlock preference sets every flag and skips the load: a server copy with the
+// flag still off must not undo that when the tree would start.
+TEST_F(TutorialTreeHostTest, FlagsUnlockedByTheDebugPreferenceAreNotReadBackFromTheServer) {
+    ServiceLocator::Add(std::shared_ptr<IKeyValueService>(&keyValues, [](IKeyValueService*) {}));
+    platform::PlayerPrefs::SetString(ServerKeyValueStore::kDebugPreferenceKey, "true");
+    ServerKeyValueStore::SetDebugBuildForTests(true);
+    const Ref<GameObject> object = GameObject::Create("Services");
+    board = object->AddComponent<Blackboard>();
+    board->SetValue("walkDone", false);
+    keyValues.value = board->Serialize();  // the server keeps the flag off
+    store = object->AddComponent<ServerKeyValueStore>();
+    ServiceLocator::Register<ServerKeyValueStore>(store);
+    store->Initialize();
+    ServerKeyValueStore::SetDebugBuildForTests(std::nullopt);
+    platform::PlayerPrefs::DeleteKey(ServerKeyValueStore::kDebugPreferenceKey);
+    ASSERT_EQ(board->Get<bool>("walkDone"), true);
+
+    const Ref<TutorialTreeHost> host = Host("");
+    tick(2);
+    EXPECT_EQ(host->get_State(), State::Done);
+    EXPECT_EQ(board->Get<bool>("walkDone"), true);
+    EXPECT_EQ(keyValues.reads, 0);
 }
 
 TEST_F(TutorialTreeHostTest, WithoutAServerStoreTheTreeStillRuns) {
