@@ -14,7 +14,9 @@
 
 namespace {
 
-constexpr float kFrameRate = 60.0f;
+// Frames are counted as the elapsed time over this length, not as the time times 60: the two part
+// at whole frames (0.25 s is 14.999999 frames of this length).
+constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 }  // namespace
 
@@ -86,7 +88,7 @@ void SubtitleScheduler::Stop() {
 }
 
 void SubtitleScheduler::Update() {
-    const float frames = elapsed_ * kFrameRate;
+    const float frames = elapsed_ / kFrameSeconds;
     if (state_ == kWaiting && frames >= static_cast<float>(startFrame_)) {
         ShowText(true, text_);
         state_ = kShowing;

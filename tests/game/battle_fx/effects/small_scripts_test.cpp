@@ -123,6 +123,22 @@ TEST_F(SubtitleTest, AnEntryOfFrames30And90ShowsAtHalfASecondAndHidesAtOneAndAHa
     EXPECT_EQ(scheduler->get_State(), SubtitleScheduler::kIdle);
 }
 
+// The frame count is the elapsed time over a frame's length (1/60 s as a float, a hair above a 60th):
+// after 15 frames the time is 0.25 s, which counts 14.999999 frames, not yet 15; after 42 frames
+// 0.7 s counts 41.999996, not yet 42.
+TEST_F(SubtitleTest, AFrameIsReachedWhenTheElapsedTimeOverTheFrameLengthReachesIt) {
+    const Ref<SubtitleScheduler> scheduler = Scheduler("sub_0001,Fifteen,15,42,B,0,1\n");
+    Event(1, effect_payloads::Int(1));
+    frames(16);  // the 16th update reads 15 frames' time
+    EXPECT_FALSE(Shown());
+    frames(1);
+    EXPECT_TRUE(Shown());
+    frames(26);  // the 43rd update reads 42 frames' time
+    EXPECT_TRUE(Shown());
+    frames(1);
+    EXPECT_FALSE(Shown());
+}
+
 TEST_F(SubtitleTest, TheFourEventsShowTheFirstVariantTwiceTheSecondOnceAndStop) {
     const Ref<SubtitleScheduler> scheduler = Scheduler();
     struct Case {
@@ -282,7 +298,7 @@ TEST_F(SubtitleDocumentsTest, TheBattleEffectsSceneCarriesASchedulerOfTheShipped
     const Ref<SubtitleScheduler> scheduler = object->GetComponent<SubtitleScheduler>();
     ASSERT_TRUE(scheduler && scheduler->table);
     effect_payloads::Dispatch(BattleRenderNames::kLodEvents[2], 0, effect_payloads::Int(2));
-    frames(16);
+    frames(20);  // variant 1 of sub_0002 starts at frame 15 and ends at 75
     EXPECT_TRUE(Shown());
     EXPECT_EQ(hud->get_Message(), "Not yet!");
 }
