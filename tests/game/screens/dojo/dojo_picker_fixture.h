@@ -23,6 +23,7 @@
 #include "game/ui/unit_detail_view.h"
 #include "platform/core/type_registry.h"
 #include "tests/game/backend/team_story_fixture.h"
+#include "tests/game/screens/dojo/dojo_rows.h"
 #include "tests/game/ui/dialog_root.h"
 
 namespace dojo_screens {
@@ -88,31 +89,13 @@ protected:
         return team;
     }
     static void AddRankRow(int id, int min, int max, int order, const std::string& reward = "reward_low") {
-        DojoRankRewardRow row;
-        row.id = id;
-        row.min = min;
-        row.max = max;
-        row.order = order;
-        row.rewardItemId = reward;
-        MasterDataStore::Instance().DojoRankRewards.Set(id, std::make_shared<DojoRankRewardDefinition>(row));
+        dojo_rows::AddRankRow(id, min, max, order, reward);
     }
     static void AddPowerBand(int id, int lower, int upper, int grade, const std::string& reward = "reward_band") {
-        PowerBandRow row;
-        row.id = id;
-        row.grade = grade;
-        row.lower = lower;
-        row.upper = upper;
-        row.rewardItemId = reward;
-        MasterDataStore::Instance().PowerBands.Set(id, std::make_shared<PowerBandDefinition>(row));
+        dojo_rows::AddPowerBand(id, lower, upper, grade, reward);
     }
     static void AddRewardBand(int id, int min, int max, const std::string& label) {
-        DojoRewardRow row;
-        row.id = id;
-        row.min = min;
-        row.max = max;
-        row.iconName = "icon_" + label;
-        row.label = label;
-        MasterDataStore::Instance().DojoRewards.Set(id, std::make_shared<DojoRewardDefinition>(row));
+        dojo_rows::AddRewardBand(id, min, max, "icon_" + label, label);
     }
     // The dojo status answer.
     void AnswerStatus(int current, int pending, int maximum, bool isMax = false) {

@@ -18,6 +18,7 @@
 #include "game/ui/animated_number_text.h"
 #include "platform/core/game_object.h"
 #include "platform/ui/image.h"
+#include "tests/game/screens/dojo/dojo_rows.h"
 #include "tests/platform/core/runtime_fixture.h"
 
 namespace {
@@ -43,22 +44,10 @@ protected:
     ~DojoRewardPreviewTest() override { MasterDataStore::ResetInstance(); }
 
     static void AddRewardBand(int id, int min, int max, std::string icon, std::string label) {
-        DojoRewardRow row;
-        row.id = id;
-        row.min = min;
-        row.max = max;
-        row.iconName = std::move(icon);
-        row.label = std::move(label);
-        MasterDataStore::Instance().DojoRewards.Set(id, std::make_shared<DojoRewardDefinition>(row));
+        dojo_rows::AddRewardBand(id, min, max, std::move(icon), std::move(label));
     }
     static void AddRankRow(int id, int min, int max, int order) {
-        DojoRankRewardRow row;
-        row.id = id;
-        row.min = min;
-        row.max = max;
-        row.order = order;
-        row.rewardItemId = "rank_" + std::to_string(id);
-        MasterDataStore::Instance().DojoRankRewards.Set(id, std::make_shared<DojoRankRewardDefinition>(row));
+        dojo_rows::AddRankRow(id, min, max, order, "rank_" + std::to_string(id));
     }
 
     Ref<DojoRewardPreview> preview;
