@@ -10,7 +10,7 @@
 
 // One node of the time tree. Create it in a shared pointer: children and parents see each other
 // through weak references.
-class Chronometer : public std::enable_shared_from_this<Chronometer> {
+class Chronometer final : public std::enable_shared_from_this<Chronometer> {
 public:
     static std::shared_ptr<Chronometer> create(float localSpeed = 1.0f);
 

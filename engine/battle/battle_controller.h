@@ -22,7 +22,7 @@ namespace BattleCore {
 class CharacterInput;
 }
 
-class BattleController : public zl::utility::utilStateMachine<BattleController> {
+class BattleController final : public zl::utility::utilStateMachine<BattleController> {
 public:
     struct Config {
         // The side played on this device.

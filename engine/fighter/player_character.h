@@ -67,7 +67,7 @@ public:
     std::unique_ptr<PlayerStatus> status;
 };
 
-class PlayerCharacter : public Character, public VoiceSpeaker, public EventSequenceTarget, public AttackOwner {
+class PlayerCharacter final : public Character, public VoiceSpeaker, public EventSequenceTarget, public AttackOwner {
 public:
     using Vector = BattleCore::Vector;
     using Matrix = kvAnimation::vgMatrix44;

@@ -10,7 +10,7 @@
 
 namespace zl::draw {
 
-class CameraAdjust : public Camera {
+class CameraAdjust final : public Camera {
 public:
     static constexpr std::size_t kPoolSize = 8;
 

@@ -10,7 +10,7 @@
 
 namespace zl::draw {
 
-class CameraAnimation : public Camera {
+class CameraAnimation final : public Camera {
 public:
     static constexpr int kSlots = 2;
 

@@ -19,7 +19,7 @@
 
 namespace zl::draw {
 
-class CameraComponent : public Camera {
+class CameraComponent final : public Camera {
 public:
     static constexpr int32_t kSide = 0;
     static constexpr int32_t kAnimation = 1;

@@ -4,7 +4,7 @@
 
 namespace zl::draw {
 
-class CameraDebug : public Camera {
+class CameraDebug final : public Camera {
 public:
     explicit CameraDebug(const CameraEnvironment* environment = nullptr) : Camera(environment) {}
 

@@ -10,7 +10,7 @@
 
 namespace zl::draw {
 
-class CameraFollow : public Camera {
+class CameraFollow final : public Camera {
 public:
     static constexpr uint32_t kDolly = 1;
     static constexpr uint32_t kWiden = 2;

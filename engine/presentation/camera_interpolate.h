@@ -8,7 +8,7 @@
 
 namespace zl::draw {
 
-class CameraInterpolate : public Camera {
+class CameraInterpolate final : public Camera {
 public:
     static constexpr int32_t kStyleNone = 0;
     static constexpr int32_t kStyleLinear = 1;

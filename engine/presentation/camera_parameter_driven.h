@@ -9,7 +9,7 @@
 
 namespace zl::draw {
 
-class CameraParameterDriven : public Camera {
+class CameraParameterDriven final : public Camera {
 public:
     static constexpr int kTracks = 2;
 

@@ -7,7 +7,7 @@
 
 namespace zl::draw {
 
-class CameraSide : public Camera {
+class CameraSide final : public Camera {
 public:
     static constexpr float kDefaultPitch = 0.17453292f;
 

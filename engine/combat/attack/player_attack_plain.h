@@ -7,7 +7,7 @@
 
 #include "combat/attack/player_attack_object.h"
 
-class PlayerAttackObjectGrapple : public PlayerAttackObject {
+class PlayerAttackObjectGrapple final : public PlayerAttackObject {
 public:
     class Serializer : public PlayerAttackObjectSerializer {
     public:

@@ -9,7 +9,7 @@
 
 #include "combat/attack/player_attack_object.h"
 
-class PlayerShotArea : public PlayerAttackObject {
+class PlayerShotArea final : public PlayerAttackObject {
 public:
     class Serializer;
 

@@ -11,7 +11,7 @@
 #include "base/sys/fixed_block_pool.h"
 #include "combat/attack/player_attack_object.h"
 
-class PlayerShotGeneratorInterval : public PlayerAttackObject {
+class PlayerShotGeneratorInterval final : public PlayerAttackObject {
 public:
     class Serializer;
 

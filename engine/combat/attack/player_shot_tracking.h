@@ -11,7 +11,7 @@
 
 #include "combat/attack/player_attack_object.h"
 
-class PlayerShotTracking : public PlayerAttackObject {
+class PlayerShotTracking final : public PlayerAttackObject {
 public:
     class Serializer;
 

@@ -49,7 +49,7 @@ public:
 
 // The one implementation, for format 1.3. Created empty; every getter of an empty object reports no
 // frames and no tracks.
-class CAnimationDataVer : public CAnimationData {
+class CAnimationDataVer final : public CAnimationData {
 public:
     static constexpr uint32_t kMagic = 0x4F4D4F20;          // "OMO ", stored bytes 20 4F 4D 4F
     static constexpr uint32_t kReversedMagic = 0x204F4D4F;  // the magic of a big-endian block

@@ -12,7 +12,7 @@
 
 namespace kvAnimation {
 
-class CAnimationMultilineAbstract : public CAnimationInterface {
+class CAnimationMultilineAbstract final : public CAnimationInterface {
 public:
     static constexpr uint32_t kDefaultLineCount = 3;
     // Bones per line meaning the bones of group 0.

@@ -11,7 +11,7 @@
 
 namespace kvAnimation {
 
-class CBlenderAnimation : public CBlenderAbstract {
+class CBlenderAnimation final : public CBlenderAbstract {
 public:
     static constexpr uint32_t kAdditive = 1;
 

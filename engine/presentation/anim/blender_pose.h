@@ -8,7 +8,7 @@
 
 namespace kvAnimation {
 
-class CBlenderPose : public CBlenderAbstract {
+class CBlenderPose final : public CBlenderAbstract {
 public:
     CBlenderPose() = default;
     ~CBlenderPose() override = default;

@@ -8,7 +8,7 @@
 
 namespace kvAnimation {
 
-class CMaincalcRotateAim : public CMaincalcAbstract {
+class CMaincalcRotateAim final : public CMaincalcAbstract {
 public:
     static constexpr uint32_t kId = 1;
     static constexpr uint32_t kParameterSize = 48;

@@ -8,7 +8,7 @@
 
 namespace kvAnimation {
 
-class CMaincalcRotateInterp : public CMaincalcAbstract {
+class CMaincalcRotateInterp final : public CMaincalcAbstract {
 public:
     static constexpr uint32_t kId = 2;
     static constexpr uint32_t kParameterSize = 28;

@@ -5,7 +5,7 @@
 
 namespace kvAnimation {
 
-class CMaincalcRotateOffset : public CMaincalcAbstract {
+class CMaincalcRotateOffset final : public CMaincalcAbstract {
 public:
     static constexpr uint32_t kId = 3;
     static constexpr uint32_t kParameterSize = 16;

@@ -13,7 +13,7 @@ namespace kvAnimation {
 
 class CHelperBoneManagerSample;
 
-class CPoseOutputEx : public CPoseOutput {
+class CPoseOutputEx final : public CPoseOutput {
 public:
     CPoseOutputEx() = default;
     ~CPoseOutputEx() override;
