@@ -317,6 +317,9 @@ void ChronometerManager::updateKey(int key) {
 
 void ChronometerManager::update() {
     for (std::shared_ptr<Chronometer>& chronometer : chronometers_) chronometer->storeLocalSpeed(1.0f);
-    for (int key = 0; key < kKeyCount; ++key) updateKey(key);
+    // A key without entries stores nothing: most keys have none in a step.
+    for (int key = 0; key < kKeyCount; ++key) {
+        if (!entries_[static_cast<size_t>(key)].empty()) updateKey(key);
+    }
     chronometers_[kBaseSlot]->updateSpeed();
 }

@@ -456,7 +456,7 @@ bool CAnimationComponent::takeWorking(kvAnimation::CAnimationMultilineAbstract& 
     return true;
 }
 
-void CAnimationComponent::settleStale(uint32_t end) const {
+void CAnimationComponent::settleStaleBelow(uint32_t end) const {
     kvAnimation::CAnimationMultilineAbstract* lines = skeleton_->lines();
     const uint32_t settled = std::min(end, staleEnd_);
     if (staleFirst_ < settled && lines && writesWorking(*lines))

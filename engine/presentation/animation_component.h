@@ -177,8 +177,12 @@ private:
     // Has the lines write into working_, holding every matrix they hold now but [skipFirst, skipEnd),
     // which become stale; false when the buffers do not fit the lines (they keep their own then).
     bool takeWorking(kvAnimation::CAnimationMultilineAbstract& lines, uint32_t skipFirst, uint32_t skipEnd);
-    // Takes the stale bones below end from their source (all of them by default).
-    void settleStale(uint32_t end = UINT32_MAX) const;
+    // Takes the stale bones below end from their source (all of them by default). Most calls find
+    // none stale: with staleEnd_ 0, staleFirst_ is 0 too and there is nothing to settle.
+    void settleStale(uint32_t end = UINT32_MAX) const {
+        if (staleEnd_ != 0) settleStaleBelow(end);
+    }
+    void settleStaleBelow(uint32_t end) const;
     std::vector<RootTranslations> rootTranslations_;
     // Per layer, the animation its line plays: its bytes stay while the line reads them, even when
     // its set goes.
