@@ -45,11 +45,12 @@ struct GrantWalk {
         const std::map<std::string, int> balances = database.balances(owner);
         for (const auto& [code, amount] : bundle.VirtualCurrencyAmounts) {
             const auto held = balances.find(code);
-            const std::int64_t sum = static_cast<std::int64_t>(held == balances.end() ? 0 : held->second) + amount;
+            const std::int64_t sum =
+                static_cast<std::int64_t>(held == balances.end() ? 0 : held->second) + amount;
             // A balance stops at the int range rather than wrapping round.
             database.setBalance(owner, code,
-                                static_cast<int>(std::clamp<std::int64_t>(sum, std::numeric_limits<int>::min(),
-                                                                          std::numeric_limits<int>::max())));
+                                static_cast<int>(std::clamp<std::int64_t>(
+                                    sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
         }
     }
 };

@@ -76,7 +76,8 @@ private:
     void registerId(const Json& holder, Object& object);
     // A nested document that failed on its own: reported with the place using it, then left out.
     void leaveOut(std::string_view path, const DocumentError& error) {
-        Debug::LogError(place() + ": '" + std::string(path) + "' did not load and is left out: " + error.what());
+        Debug::LogError(place() + ": '" + std::string(path) +
+                        "' did not load and is left out: " + error.what());
         leftOut_.emplace(path);
     }
     // The local ids an entry gives to a placed prefab that was left out: references to them stay null.

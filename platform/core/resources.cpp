@@ -147,7 +147,8 @@ Object* Resources::LoadObjectOrThrow(std::string_view path, const std::type_info
             loaded = &runtime.adoptAsset(std::make_unique<TextAsset>(LastPart(path), std::move(*bytes)));
     } else if (loader != Loaders().end()) {
         if (auto bytes = ReadFirst(located.root, located.path, loader->second.extensions)) {
-            if (auto object = loader->second.load(*bytes, path)) loaded = &runtime.adoptAsset(std::move(object));
+            if (auto object = loader->second.load(*bytes, path))
+                loaded = &runtime.adoptAsset(std::move(object));
         }
     } else {
         loaded = LoadDocument(runtime, path);

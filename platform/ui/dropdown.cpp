@@ -16,7 +16,8 @@ namespace {
 
 // A rectangle under the parent, stretched across it horizontally, hanging from its top-left corner
 // reference by `top`: the list from the dropdown's bottom edge, a row from the list's top edge.
-Ref<RectTransform> HangingRect(GameObject& object, Transform& parent, float anchorY, float top, float height) {
+Ref<RectTransform> HangingRect(GameObject& object, Transform& parent, float anchorY, float top,
+                               float height) {
     Ref<RectTransform> rect = object.AddComponent<RectTransform>();
     rect->SetParent(&parent, false);
     rect->setAnchorMin({0.0f, anchorY});

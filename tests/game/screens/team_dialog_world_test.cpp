@@ -118,7 +118,8 @@ TEST_F(TeamDialogWorldTest, TheBagCapsTheStoreRowAndItsBuyIsChargedAndGrantedByT
     const int bought = kBagUses - held;
     EXPECT_EQ(Held(kOffer), static_cast<std::size_t>(bought));
     EXPECT_EQ(Held(kGloves), glovesBefore + static_cast<std::size_t>(bought));
-    EXPECT_EQ(ClientHeld(kGloves), glovesBefore + static_cast<std::size_t>(bought)) << "the refreshed inventory";
+    EXPECT_EQ(ClientHeld(kGloves), glovesBefore + static_cast<std::size_t>(bought))
+        << "the refreshed inventory";
     EXPECT_EQ(PremiumBalance(), kStartBalance - bought * kOfferPrice);
     EXPECT_EQ(logLines.back(), "TeamListScreen: bought " + std::to_string(bought));
     EXPECT_TRUE(logErrors.empty()) << logErrors.front();

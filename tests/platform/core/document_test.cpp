@@ -302,8 +302,10 @@ TEST_F(DocumentTest, APrefabFailingOnAnUnknownTypeIsLeftOutOfTheDocumentUsingIt)
     EXPECT_EQ(probe->peer, nullptr);
     ASSERT_EQ(screen->transform().childCount(), 1);
     EXPECT_EQ(screen->transform().GetChild(0).gameObject().name(), "Footer");
-    const std::string why = "Pages/Broken: Broken/Probe/peer: local id 3 is a component of unknown type 'Vanished'";
-    EXPECT_TRUE(log.contains("Screen: Screen/Probe/slots[1]: 'Pages/Broken' did not load and is left out: " + why));
+    const std::string why =
+        "Pages/Broken: Broken/Probe/peer: local id 3 is a component of unknown type 'Vanished'";
+    EXPECT_TRUE(
+        log.contains("Screen: Screen/Probe/slots[1]: 'Pages/Broken' did not load and is left out: " + why));
     EXPECT_TRUE(log.contains("Screen: Screen: 'Pages/Broken' did not load and is left out: " + why));
     EXPECT_EQ(Resources::Load<GameObject>("Pages/Broken"), nullptr);
 }

@@ -113,7 +113,13 @@ TEST_F(DropdownTapTest, ATapOpensTheListAndATapOnAnOptionChoosesItAndCloses) {
     EXPECT_EQ(driver.Tap("Canvas/Fighters").ToString(), "done");
     ASSERT_TRUE(dropdown->isExpanded());
     ASSERT_EQ(dropdown->optionList()->transform().childCount(), 3);
-    EXPECT_EQ(dropdown->optionList()->transform().GetChild(1).GetChild(0).gameObject().GetComponent<platform::Text>()->text(),
+    EXPECT_EQ(dropdown->optionList()
+                  ->transform()
+                  .GetChild(1)
+                  .GetChild(0)
+                  .gameObject()
+                  .GetComponent<platform::Text>()
+                  ->text(),
               "Mira");
     // The open list lies over the button placed after the dropdown.
     EXPECT_EQ(driver.Tap("Canvas/Fighters/DropdownList/Item1").ToString(), "done");
