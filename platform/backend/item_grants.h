@@ -24,7 +24,8 @@ class ItemGrants {
 public:
     ItemGrants() = delete;
     // One instance per id, of the default catalog version, in one transaction; answers them as stored.
-    // Granted now, or at the given time (Unix milliseconds).
+    // A bundle is granted with what it holds: its items follow it (bundles in it likewise) and its
+    // currency amounts are added to the balances. Granted now, or at the given time (Unix milliseconds).
     static std::vector<ItemInstance> Grant(PlayerDatabase& database, const TitleData& title,
                                            const std::string& owner, const std::vector<std::string>& itemIds,
                                            std::optional<std::int64_t> grantedAt = std::nullopt);

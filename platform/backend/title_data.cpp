@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 namespace platform::backend {
@@ -112,6 +114,41 @@ private:
     std::string file_;
 };
 
+// The place of a bundle that holds itself, directly or through bundles in it, if any: a grant of it
+// would never end. Depth first, each bundle walked once.
+std::optional<std::size_t> BundleLoop(const std::vector<CatalogItem>& items) {
+    std::map<std::string, std::size_t> placeOf;
+    for (std::size_t i = 0; i < items.size(); ++i) placeOf.emplace(items[i].ItemId, i);
+    enum class Mark { Unseen, OnPath, Done };
+    std::vector<Mark> marks(items.size(), Mark::Unseen);
+    struct Step {
+        std::size_t place;
+        std::size_t next;  // the next of its item ids to follow
+    };
+    for (std::size_t root = 0; root < items.size(); ++root) {
+        if (marks[root] != Mark::Unseen || !items[root].Bundle) continue;
+        std::vector<Step> path{{root, 0}};
+        marks[root] = Mark::OnPath;
+        while (!path.empty()) {
+            Step& step = path.back();
+            const std::vector<std::string>& ids = items[step.place].Bundle->ItemIds;
+            if (step.next == ids.size()) {
+                marks[step.place] = Mark::Done;
+                path.pop_back();
+                continue;
+            }
+            const auto inner = placeOf.find(ids[step.next++]);
+            if (inner == placeOf.end() || !items[inner->second].Bundle) continue;
+            if (marks[inner->second] == Mark::OnPath) return inner->second;
+            if (marks[inner->second] == Mark::Unseen) {
+                marks[inner->second] = Mark::OnPath;
+                path.push_back({inner->second, 0});
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 TitleData TitleData::Parse(std::string_view catalogText, std::string_view storesText,
@@ -153,6 +190,12 @@ TitleData TitleData::Parse(std::string_view catalogText, std::string_view stores
         }
         if (!data.catalogs_.contains(data.defaultVersion_)) {
             r.fail("/defaultVersion", "names no catalog version");
+        }
+        for (const auto& [version, items] : data.catalogs_) {
+            const std::optional<std::size_t> looped = BundleLoop(items);
+            if (looped)
+                r.fail("/versions/" + version + "/" + std::to_string(*looped) + "/bundle",
+                       "bundle " + items[*looped].ItemId + " holds itself, through the bundles in it");
         }
     }
     if (!storesText.empty()) {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -27,7 +29,8 @@ class DocumentReader final : public ReadContext {
 public:
     DocumentReader(std::string document, bool asTemplate) : document_(std::move(document)), asTemplate_(asTemplate) {}
 
-    GameObject& readEntry(const Json& entry, Transform* parent, int depth);
+    // Null when the entry places a prefab that failed to load (logged; the rest loads).
+    GameObject* readEntry(const Json& entry, Transform* parent, int depth);
     void readFields(Object& target, const TypeInfo& type, const Json& fields);
     void resolve();
     void rollback();
@@ -39,8 +42,16 @@ public:
         pending_.push_back({id, place(), std::move(assign)});
     }
     Object* loadAsset(std::string_view path, const std::type_info& wanted) override {
-        return Resources::LoadObject(path, wanted);
+        try {
+            return Resources::LoadObjectOrThrow(path, wanted);
+        } catch (const DocumentNestingError& e) {
+            throw DocumentNestingError(place() + ": " + e.what());
+        } catch (const DocumentError& e) {
+            leaveOut(path, e);
+            return nullptr;
+        }
     }
+    bool leftOut(std::string_view path) const override { return leftOut_.contains(std::string(path)); }
     std::string place() const override {
         std::string text = document_;
         for (std::size_t i = 0; i < places_.size(); ++i) {
@@ -63,10 +74,18 @@ private:
     };
 
     void registerId(const Json& holder, Object& object);
+    // A nested document that failed on its own: reported with the place using it, then left out.
+    void leaveOut(std::string_view path, const DocumentError& error) {
+        Debug::LogError(place() + ": '" + std::string(path) +
+                        "' did not load and is left out: " + error.what());
+        leftOut_.emplace(path);
+    }
+    // The local ids an entry gives to a placed prefab that was left out: references to them stay null.
+    void forgetIds(const Json& entry);
     void readTransform(GameObject& object, const Json& value);
     void readComponent(GameObject& object, const Json& value);
     void applyCommon(GameObject& object, const Json& entry);
-    GameObject& placePrefab(const Json& entry, Transform* parent);
+    GameObject* placePrefab(const Json& entry, Transform* parent);
     void registerInnerIds(GameObject& instance, const Json& ids);
 
     std::string document_;
@@ -74,6 +93,10 @@ private:
     std::vector<std::string> places_;
     std::unordered_map<std::int64_t, Object*> ids_;
     std::vector<PendingRef> pending_;
+    std::unordered_set<std::string> leftOut_;
+    std::unordered_set<std::int64_t> forgottenIds_;
+    // Ids of components skipped for their unknown type, with the type, to name it when referenced.
+    std::unordered_map<std::int64_t, std::string> unknownTypeIds_;
     std::vector<Ref<GameObject>> roots_;
     std::size_t objectCount_ = 0;
 };
@@ -164,6 +187,8 @@ void DocumentReader::readComponent(GameObject& object, const Json& value) {
     const TypeInfo* type = TypeRegistry::instance().find(name);
     if (!type || type->kind() != TypeKind::Component || !type->addComponent) {
         warnUnknown("unknown component type");
+        if (const Json* id = Member(value, "id"); id && id->is_number_integer())
+            unknownTypeIds_.emplace(id->get<std::int64_t>(), name);
         leave();
         return;
     }
@@ -181,16 +206,35 @@ void DocumentReader::readComponent(GameObject& object, const Json& value) {
     leave();
 }
 
-GameObject& DocumentReader::placePrefab(const Json& entry, Transform* parent) {
+GameObject* DocumentReader::placePrefab(const Json& entry, Transform* parent) {
     const Json& path = entry["prefab"];
     if (!path.is_string()) throw DocumentError(place() + ": \"prefab\" must be a resource path");
-    Object* loaded = Resources::LoadObject(path.get<std::string>(), typeid(GameObject));
+    const std::string& resource = path.get_ref<const std::string&>();
+    Object* loaded = nullptr;
+    try {
+        loaded = Resources::LoadObjectOrThrow(resource, typeid(GameObject));
+    } catch (const DocumentNestingError& e) {
+        throw DocumentNestingError(place() + ": no prefab at '" + resource + "': " + e.what());
+    } catch (const DocumentError& e) {
+        leaveOut(resource, e);
+        forgetIds(entry);
+        return nullptr;
+    }
     auto* prefab = dynamic_cast<GameObject*>(loaded);
-    if (!prefab) throw DocumentError(place() + ": no prefab at '" + path.get<std::string>() + "'");
+    if (!prefab) throw DocumentError(place() + ": no prefab at '" + resource + "'");
     ObjectCloner cloner;
     GameObject& object = cloner.cloneHierarchy(*prefab, asTemplate_);
     if (parent) object.transform().SetParent(parent, false);
-    return object;
+    return &object;
+}
+
+void DocumentReader::forgetIds(const Json& entry) {
+    if (const Json* id = Member(entry, "id"); id && id->is_number_integer())
+        forgottenIds_.insert(id->get<std::int64_t>());
+    const Json* ids = Member(entry, "ids");
+    if (!ids || !ids->is_object()) return;
+    for (const auto& [key, id] : ids->items())
+        if (id.is_number_integer()) forgottenIds_.insert(id.get<std::int64_t>());
 }
 
 // {"Path/Inside": id, "Path/Inside:Type": id, "": id}: local ids for objects and components of a placed
@@ -232,7 +276,7 @@ void DocumentReader::registerInnerIds(GameObject& instance, const Json& ids) {
     leave();
 }
 
-GameObject& DocumentReader::readEntry(const Json& entry, Transform* parent, int depth) {
+GameObject* DocumentReader::readEntry(const Json& entry, Transform* parent, int depth) {
     if (depth > DocumentLoader::kMaxObjectDepth)
         throw DocumentError(place() + ": objects nested deeper than " + std::to_string(DocumentLoader::kMaxObjectDepth));
     if (++objectCount_ > DocumentLoader::kMaxObjects)
@@ -243,7 +287,8 @@ GameObject& DocumentReader::readEntry(const Json& entry, Transform* parent, int 
 
     GameObject* created = nullptr;
     if (Member(entry, "prefab")) {
-        created = &placePrefab(entry, parent);
+        created = placePrefab(entry, parent);
+        if (!created) return nullptr;
         if (!parent) roots_.emplace_back(*created);
         if (name) created->setName(name->get<std::string>());
         enter(created->name());
@@ -272,14 +317,22 @@ GameObject& DocumentReader::readEntry(const Json& entry, Transform* parent, int 
         }
     }
     leave();
-    return object;
+    return &object;
 }
 
 void DocumentReader::resolve() {
     for (auto& ref : pending_) {
         const auto found = ids_.find(ref.id);
-        if (found == ids_.end()) throw DocumentError(ref.place + ": dangling local id " + std::to_string(ref.id));
-        ref.assign(found->second);
+        if (found != ids_.end()) {
+            ref.assign(found->second);
+            continue;
+        }
+        if (forgottenIds_.contains(ref.id)) continue;  // inside a prefab left out: stays null
+        const auto unknown = unknownTypeIds_.find(ref.id);
+        if (unknown != unknownTypeIds_.end())
+            throw DocumentError(ref.place + ": local id " + std::to_string(ref.id) +
+                                " is a component of unknown type '" + unknown->second + "'");
+        throw DocumentError(ref.place + ": dangling local id " + std::to_string(ref.id));
     }
     pending_.clear();
 }
@@ -355,7 +408,11 @@ GameObject& DocumentLoader::LoadPrefab(const Json& document, const std::string& 
     ExpectKind(document, "prefab", documentName);
     const Json& root = Required(document, "root", documentName);
     DocumentReader reader(documentName, true);
-    GameObject* loaded = InBuild(reader, [&] { return &reader.readEntry(root, nullptr, 0); });
+    GameObject* loaded = InBuild(reader, [&] {
+        GameObject* read = reader.readEntry(root, nullptr, 0);
+        if (!read) throw DocumentError(documentName + ": its root is a prefab that did not load");
+        return read;
+    });
     return *loaded;
 }
 

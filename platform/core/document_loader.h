@@ -18,7 +18,11 @@
 //
 // A document that is not JSON, has a value of the wrong type, a duplicate or dangling local id, or is
 // nested or sized beyond the limits loads nothing and the error names the document and the place.
-// An unknown component type or field is logged with the document, object path and name; the rest loads.
+// An unknown component type or field is logged with the document, object path and name; the rest loads
+// (a reference to a skipped component is an error naming its type). A prefab placed or referred to that
+// fails on its own content is logged with the place using it and its own error, and left out: the
+// placement creates nothing, references to it and into it stay null, and the rest loads. A prefab
+// that is missing, places itself or nests too deep still loads nothing.
 #include <cstddef>
 #include <string>
 #include <string_view>

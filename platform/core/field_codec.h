@@ -255,6 +255,7 @@ struct FieldCodec<Ref<T>> {
             if (!match && object)
                 match = dynamic_cast<T*>(detail::PrefabComponent(
                     object, [](Object* part) { return dynamic_cast<T*>(part) != nullptr; }));
+            if (!match && !object && context.leftOut(asset->get_ref<const std::string&>())) return;
             if (!match)
                 throw DocumentError(context.place() + ": no asset of that type at '" +
                                     asset->get<std::string>() + "'");

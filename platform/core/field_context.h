@@ -18,6 +18,9 @@ public:
     virtual void resolveLocal(std::int64_t id, std::function<void(Object*)> assign) = 0;
     // The asset at a resource path, or null (an error is then reported by the caller).
     virtual Object* loadAsset(std::string_view path, const std::type_info& wanted) = 0;
+    // Whether the document at that path was there but failed to load, its error already reported: a
+    // field referring to it stays null and the rest of the document loads.
+    virtual bool leftOut(std::string_view) const { return false; }
     // The place being read ("document: object path: component.field"), for error texts.
     virtual std::string place() const = 0;
     virtual void enter(std::string_view part) = 0;

@@ -74,9 +74,10 @@ Object* LoadDocument(Runtime& runtime, std::string_view path) {
     auto& loading = runtime.resourcesLoading();
     const std::string name(path);
     if (std::find(loading.begin(), loading.end(), name) != loading.end())
-        throw DocumentError(name + ": the prefab places itself (directly or through another prefab)");
+        throw DocumentNestingError(name + ": the prefab places itself (directly or through another prefab)");
     if (static_cast<int>(loading.size()) >= DocumentLoader::kMaxPrefabNesting)
-        throw DocumentError(name + ": prefabs nested deeper than " + std::to_string(DocumentLoader::kMaxPrefabNesting));
+        throw DocumentNestingError(name + ": prefabs nested deeper than " +
+                                   std::to_string(DocumentLoader::kMaxPrefabNesting));
     loading.push_back(name);
     struct Pop {
         std::vector<std::string>& list;
@@ -112,6 +113,15 @@ bool Resources::IsSafePath(std::string_view path) {
 }
 
 Object* Resources::LoadObject(std::string_view path, const std::type_info& wanted) {
+    try {
+        return LoadObjectOrThrow(path, wanted);
+    } catch (const DocumentError& e) {
+        Debug::LogError(e.what());
+        return nullptr;
+    }
+}
+
+Object* Resources::LoadObjectOrThrow(std::string_view path, const std::type_info& wanted) {
     if (path.empty()) return nullptr;
     Runtime& runtime = Runtime::require();
     if (!IsSafePath(path)) {
@@ -129,23 +139,19 @@ Object* Resources::LoadObject(std::string_view path, const std::type_info& wante
         cache.erase(cached);
     }
     Object* loaded = nullptr;
-    try {
-        const Located located = Locate(runtime, path);
-        if (text) {
-            std::vector<std::string> extensions = TextExtensions();
-            if (located.mounted) extensions.insert(extensions.begin(), std::string());
-            if (auto bytes = ReadFirst(located.root, located.path, extensions))
-                loaded = &runtime.adoptAsset(std::make_unique<TextAsset>(LastPart(path), std::move(*bytes)));
-        } else if (loader != Loaders().end()) {
-            if (auto bytes = ReadFirst(located.root, located.path, loader->second.extensions)) {
-                if (auto object = loader->second.load(*bytes, path)) loaded = &runtime.adoptAsset(std::move(object));
-            }
-        } else {
-            loaded = LoadDocument(runtime, path);
+    const Located located = Locate(runtime, path);
+    if (text) {
+        std::vector<std::string> extensions = TextExtensions();
+        if (located.mounted) extensions.insert(extensions.begin(), std::string());
+        if (auto bytes = ReadFirst(located.root, located.path, extensions))
+            loaded = &runtime.adoptAsset(std::make_unique<TextAsset>(LastPart(path), std::move(*bytes)));
+    } else if (loader != Loaders().end()) {
+        if (auto bytes = ReadFirst(located.root, located.path, loader->second.extensions)) {
+            if (auto object = loader->second.load(*bytes, path))
+                loaded = &runtime.adoptAsset(std::move(object));
         }
-    } catch (const DocumentError& e) {
-        Debug::LogError(e.what());
-        return nullptr;
+    } else {
+        loaded = LoadDocument(runtime, path);
     }
     if (loaded) cache[key] = Ref<Object>(loaded);
     return loaded;

@@ -31,7 +31,10 @@ public:
             return Ref<T>(dynamic_cast<T*>(LoadObject(path, typeid(T))));
         }
     }
+    // A document that fails to load is logged and answered as null.
     static Object* LoadObject(std::string_view path, const std::type_info& wanted);
+    // The same, but a document that fails to load throws its DocumentError instead (null: none there).
+    static Object* LoadObjectOrThrow(std::string_view path, const std::type_info& wanted);
 
     // Every asset directly in `folder` that loads as `wanted`, in file-name order.
     static std::vector<Object*> LoadAll(std::string_view folder, const std::type_info& wanted);

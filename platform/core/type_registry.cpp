@@ -144,6 +144,7 @@ public:
     Object* loadAsset(std::string_view path, const std::type_info& wanted) override {
         return outer_.loadAsset(path, wanted);
     }
+    bool leftOut(std::string_view path) const override { return outer_.leftOut(path); }
     std::string place() const override { return outer_.place(); }
     void enter(std::string_view part) override { outer_.enter(part); }
     void leave() override { outer_.leave(); }

@@ -1,16 +1,34 @@
 #include "platform/ui/dropdown.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/core/game_object.h"
 #include "platform/core/transform.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 
 namespace platform {
 
 namespace {
-constexpr const char* kListName = "Dropdown List";
+
+// A rectangle under the parent, stretched across it horizontally, hanging from its top-left corner
+// reference by `top`: the list from the dropdown's bottom edge, a row from the list's top edge.
+Ref<RectTransform> HangingRect(GameObject& object, Transform& parent, float anchorY, float top,
+                               float height) {
+    Ref<RectTransform> rect = object.AddComponent<RectTransform>();
+    rect->SetParent(&parent, false);
+    rect->setAnchorMin({0.0f, anchorY});
+    rect->setAnchorMax({1.0f, anchorY});
+    rect->setPivot({0.5f, 1.0f});
+    rect->setSizeDelta({0.0f, height});
+    rect->setAnchoredPosition({0.0f, -top});
+    return rect;
 }
+
+}  // namespace
 
 int Dropdown::Clamp(int value) const {
     if (options_.empty()) return 0;
@@ -28,12 +46,29 @@ void Dropdown::setValue(int value) {
 
 void Dropdown::Show() {
     if (list_ || !isActiveAndEnabled()) return;
+    const auto* own = transform().As<RectTransform>();
+    const float rowHeight = own && own->rect().height > 0.0f ? own->rect().height : kDefaultRowHeight;
     list_ = GameObject::Create(kListName);
-    list_->transform().SetParent(&transform(), false);
-    for (const std::string& option : options_) {
-        Ref<GameObject> row = GameObject::Create(option);
-        row->transform().SetParent(&list_->transform(), false);
-        row->AddComponent<Text>()->setText(option);
+    HangingRect(*list_, transform(), 0.0f, 0.0f, rowHeight * static_cast<float>(options_.size()));
+    // Over a canvas the list takes one of its own, sorted above the screens, so no later sibling
+    // covers its rows; without one (a bare rectangle) it stays a plain child.
+    if (Canvas::Of(transform())) {
+        Ref<Canvas> canvas = list_->AddComponent<Canvas>();
+        canvas->setOverrideSorting(true);
+        canvas->setSortingOrder(kListSortingOrder);
+    }
+    for (std::size_t i = 0; i < options_.size(); ++i) {
+        Ref<GameObject> row = GameObject::Create(kItemPrefix + std::to_string(i));
+        HangingRect(*row, list_->transform(), 1.0f, rowHeight * static_cast<float>(i), rowHeight);
+        row->AddComponent<Image>();
+        Ref<DropdownItem> item = row->AddComponent<DropdownItem>();
+        item->owner = Ref<Dropdown>(this);
+        item->index = static_cast<int>(i);
+        Ref<GameObject> label = GameObject::Create("Label");
+        HangingRect(*label, row->transform(), 1.0f, 0.0f, rowHeight);
+        Ref<Text> text = label->AddComponent<Text>();
+        text->setText(options_[i]);
+        text->setRaycastTarget(false);
     }
 }
 
@@ -47,6 +82,19 @@ void Dropdown::Hide() {
 void Dropdown::ChooseOption(int index) {
     setValue(index);
     Hide();
+}
+
+void Dropdown::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left || !IsInteractable()) return;
+    if (isExpanded())
+        Hide();
+    else
+        Show();
+}
+
+void DropdownItem::OnPointerClick(PointerEventData& eventData) {
+    if (eventData.button != PointerEventData::InputButton::Left || !owner || !IsInteractable()) return;
+    owner->ChooseOption(index);
 }
 
 void Dropdown::DestroyDropdownList(GameObject& list) {

@@ -53,8 +53,9 @@
 #                 info page stays hidden and Restart starts no boot step
 #   data-tools    --development-build: the developer panel's "Data tools" dialog; a tapped flag row sets
 #                 its blackboard flag and Save stores it on the local backend; with --developer two taps
-#                 on Grant answer ok and add a fighter each, without it both answer a script error and
-#                 the fighters held stay as they were
+#                 on Grant answer ok and add a fighter each (the first option's, then, picked by a tap
+#                 on the dropdown and one on its second row, another), without it both answer a script
+#                 error and the fighters held stay as they were
 if(NOT GAME OR NOT WORK OR NOT CASE)
   message(FATAL_ERROR "game_runs.cmake needs -DGAME, -DWORK and -DCASE")
 endif()
@@ -512,7 +513,9 @@ elseif(CASE STREQUAL "data-tools")
   write_script(tools.script "${home_wait}" "tap SettingsButton" "wait-for Settings 10" "tap DebugButton"
     "wait-for DebugPage 10" "gui Data tools" "wait-for ${tools}/FlagEditor/Flags/Row(Clone) 10"
     "tap ${tools}/FlagEditor/Flags/Row(Clone)/Toggle" "wait 0.5" "tap ${tools}/FlagEditor/SaveButton" "wait 1"
-    "tap ${tools}/GrantTool/GrantButton" "wait 20" "tap ${tools}/GrantTool/GrantButton" "wait 20" "quit")
+    "tap ${tools}/GrantTool/GrantButton" "wait 20" "tap ${tools}/GrantTool/FighterList" "wait 0.5"
+    "tap ${tools}/GrantTool/FighterList/DropdownList/Item1" "wait 0.5" "tap ${tools}/GrantTool/GrantButton"
+    "wait 20" "quit")
   # The fighters held after each of the two grants. The boot's calls leave the cloud-script rate limit
   # spent: a grant may wait several (game) seconds in the request queue, which drains one a second.
   function(held_after_grants text out_first out_second)
@@ -535,6 +538,17 @@ elseif(CASE STREQUAL "data-tools")
     "script\t[0-9]+: tap ${tools}/FlagEditor/Flags/Row" "flags\thomeTutorialDone on, "
     "script\t[0-9]+: tap ${tools}/FlagEditor/SaveButton" "server-flags\t\"[^\n]*homeTutorialDone[^\n]*true"
     "developer-call\tsendClientText: ok, " "developer-call\tsendClientText: ok, " "quit\t")
+  # The second grant is the second option's fighter, chosen by the taps on the dropdown.
+  string(REGEX MATCHALL "\tdev-tool\tFighterGrantTool: [^\n]* granted" granted "${developer_log}")
+  list(LENGTH granted granted_count)
+  if(NOT granted_count EQUAL 2)
+    message(FATAL_ERROR "the session log holds ${granted_count} granted lines, not 2\n${developer_log}")
+  endif()
+  list(GET granted 0 granted_first)
+  list(GET granted 1 granted_second)
+  if(granted_first STREQUAL granted_second)
+    message(FATAL_ERROR "both grants gave the same fighter: the dropdown's taps chose nothing\n${developer_log}")
+  endif()
   held_after_grants("${developer_log}" first second)
   math(EXPR expected "${first} + 1")
   if(NOT second EQUAL expected)

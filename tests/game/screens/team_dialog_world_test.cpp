@@ -1,6 +1,6 @@
 // The team dialog over the fixture world on the local backend: the new player's item bag caps the
 // store row's count, and a buy tapped through the purchase dialog is charged in the premium currency
-// and granted in the player database.
+// and granted in the player database, each bundle with the gloves it holds.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -33,6 +33,7 @@ constexpr const char* kPurchaseYes = "UI/DialogParent/PurchaseConfirmDialog/Prim
 // the new player's premium balance.
 constexpr const char* kBagItem = "100";
 constexpr const char* kOffer = "gloves.pack";
+constexpr const char* kGloves = "eq.gloves";  // the one item each pack holds
 constexpr int kBagUses = 3;
 constexpr int kOfferPrice = 5;
 constexpr int kStartBalance = 20;
@@ -70,6 +71,11 @@ protected:
         const auto it = balances.find(MatchNames::kPremiumCurrency);
         return it == balances.end() ? 0 : it->second;
     }
+    // The player's items of that id as the client's inventory holds them.
+    std::size_t ClientHeld(const std::string& itemId) {
+        const std::shared_ptr<InventoryIndex> inventory = Data().get_Inventory().get_Value();
+        return inventory ? inventory->GetItemsById<InventoryItem>(itemId).size() : 0;
+    }
     std::size_t Held(const std::string& itemId) const {
         std::size_t count = 0;
         for (const auto& item : backend->Database().items(backend->PlayerId()))
@@ -101,6 +107,8 @@ TEST_F(TeamDialogWorldTest, TheBagCapsTheStoreRowAndItsBuyIsChargedAndGrantedByT
     EXPECT_EQ(rows[0]->get_MaxCount(), kBagUses);
     const int held = rows[0]->Item() ? rows[0]->Item()->GetAmount() : 0;
     ASSERT_LT(held, kBagUses);
+    const std::size_t glovesBefore = Held(kGloves);
+    ASSERT_EQ(ClientHeld(kGloves), glovesBefore);
     ASSERT_EQ(driver.Tap(std::string(kStoreRow) + "BuyButton").ToString(), "done");
     UiTick(3);
     ASSERT_EQ(ViewStackManager::Instance()->OpenDialogs().size(), 2u);  // the purchase dialog
@@ -109,6 +117,9 @@ TEST_F(TeamDialogWorldTest, TheBagCapsTheStoreRowAndItsBuyIsChargedAndGrantedByT
 
     const int bought = kBagUses - held;
     EXPECT_EQ(Held(kOffer), static_cast<std::size_t>(bought));
+    EXPECT_EQ(Held(kGloves), glovesBefore + static_cast<std::size_t>(bought));
+    EXPECT_EQ(ClientHeld(kGloves), glovesBefore + static_cast<std::size_t>(bought))
+        << "the refreshed inventory";
     EXPECT_EQ(PremiumBalance(), kStartBalance - bought * kOfferPrice);
     EXPECT_EQ(logLines.back(), "TeamListScreen: bought " + std::to_string(bought));
     EXPECT_TRUE(logErrors.empty()) << logErrors.front();
@@ -117,6 +128,7 @@ TEST_F(TeamDialogWorldTest, TheBagCapsTheStoreRowAndItsBuyIsChargedAndGrantedByT
 TEST_F(TeamDialogWorldTest, ThePurchaseOfAnOfferPricedAboveTheBalanceIsRefusedByTheBackend) {
     // Spend all but one unit of the premium balance, so even one copy is beyond it.
     backend->Database().setBalance(backend->PlayerId(), MatchNames::kPremiumCurrency, kOfferPrice - 1);
+    const std::size_t glovesBefore = Held(kGloves);
     ASSERT_TRUE(screen && screen->UnitList);
     screen->UnitList->SetUnits({*Data().Units.begin()}, 0, nullptr, -1);
     UiTick(1);
@@ -134,6 +146,7 @@ TEST_F(TeamDialogWorldTest, ThePurchaseOfAnOfferPricedAboveTheBalanceIsRefusedBy
     ASSERT_FALSE(logErrors.empty());
     EXPECT_TRUE(logErrors.back().starts_with("TeamListScreen: the purchase failed: ")) << logErrors.back();
     EXPECT_EQ(Held(kOffer), 0u);
+    EXPECT_EQ(Held(kGloves), glovesBefore);
     EXPECT_EQ(PremiumBalance(), kOfferPrice - 1);
 }
 

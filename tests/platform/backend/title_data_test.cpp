@@ -59,6 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "", "catalog.json: /versions/main/0/prices/SC: expected a 32-bit integer"},
         BadCase{R"({"defaultVersion":"main","versions":{"main":[{"itemId":"a"},{"itemId":"a"}]}})", "", "",
                 "catalog.json: /versions/main/1/itemId: duplicate"},
+        BadCase{R"({"defaultVersion":"main","versions":{"main":[{"itemId":"p","bundle":["p"]}]}})", "", "",
+                "catalog.json: /versions/main/0/bundle: bundle p holds itself"},
+        BadCase{R"({"defaultVersion":"main","versions":{"main":[{"itemId":"a","bundle":["b"]},)"
+                R"({"itemId":"b","bundle":{"items":["c"]}},{"itemId":"c","bundle":["a"]}]}})",
+                "", "", "catalog.json: /versions/main/0/bundle: bundle a holds itself"},
         BadCase{kCatalog, R"({"stores":[{"storeId":"s","items":[{"itemId":"zz"}]}]})", "",
                 "stores.json: /stores/0/items/0/itemId: no catalog item zz"},
         BadCase{kCatalog, R"({"stores":[{"storeId":"s"},{"storeId":"s"}]})", "",

@@ -278,6 +278,38 @@ TEST_F(DocumentTest, UnknownTypesAndFieldsAreLoggedAndTheRestLoads) {
     EXPECT_EQ(kid->GetComponent<Probe>()->number, 4);
 }
 
+// A prefab that fails on its own content (a reference to a component of a type nobody registered) is
+// reported with the place using it and left out there: references to it and into it stay null, and the
+// rest of the document loads.
+TEST_F(DocumentTest, APrefabFailingOnAnUnknownTypeIsLeftOutOfTheDocumentUsingIt) {
+    writeResource("Pages/Broken.json", R"({"kind": "prefab", "root": {"name": "Broken", "components": [
+        {"type": "Vanished", "id": 3}, {"type": "Probe", "fields": {"peer": {"ref": 3}}}]}})");
+    writeResource("Pages/Fine.json", R"({"kind": "prefab", "root": {"name": "Fine"}})");
+    writeResource("Screen.json", R"({"kind": "prefab", "root": {"name": "Screen",
+        "components": [{"type": "Probe", "fields": {"number": 4, "target": {"ref": 7}, "peer": {"ref": 8},
+            "slots": [{"asset": "Pages/Fine"}, {"asset": "Pages/Broken"}, {"asset": "Pages/Fine"}]}}],
+        "children": [{"prefab": "Pages/Broken", "id": 7, "ids": {":Probe": 8}}, {"name": "Footer"}]}})");
+    LogCapture log;
+    const Ref<GameObject> screen = Resources::Load<GameObject>("Screen");
+    ASSERT_NE(screen, nullptr);
+    const Ref<Probe> probe = screen->GetComponent<Probe>();
+    EXPECT_EQ(probe->number, 4);
+    const Ref<GameObject> fine = Resources::Load<GameObject>("Pages/Fine");
+    EXPECT_EQ(probe->slots[0], fine);
+    EXPECT_EQ(probe->slots[1], nullptr);
+    EXPECT_EQ(probe->slots[2], fine);
+    EXPECT_EQ(probe->target, nullptr);
+    EXPECT_EQ(probe->peer, nullptr);
+    ASSERT_EQ(screen->transform().childCount(), 1);
+    EXPECT_EQ(screen->transform().GetChild(0).gameObject().name(), "Footer");
+    const std::string why =
+        "Pages/Broken: Broken/Probe/peer: local id 3 is a component of unknown type 'Vanished'";
+    EXPECT_TRUE(
+        log.contains("Screen: Screen/Probe/slots[1]: 'Pages/Broken' did not load and is left out: " + why));
+    EXPECT_TRUE(log.contains("Screen: Screen: 'Pages/Broken' did not load and is left out: " + why));
+    EXPECT_EQ(Resources::Load<GameObject>("Pages/Broken"), nullptr);
+}
+
 TEST_F(DocumentTest, PrefabsAreTemplatesOutsideEveryScene) {
     writeResource("Units/Solo.json", R"({"kind": "prefab", "root": {"name": "Solo", "components": [{"type": "Probe"}]}})");
     Ref<GameObject> prefab = Resources::Load<GameObject>("Units/Solo");
