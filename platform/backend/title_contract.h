@@ -330,6 +330,8 @@ inline constexpr const char* kRenewalsKey = "renewals";
 inline constexpr const char* kOtherDojos = "otherDojos";
 inline constexpr const char* kStatus = "dojoStatus";
 inline constexpr const char* kDefenceRewards = "defenceRewards";
+// An offered dojo's member naming the chest (a catalog item id) that a won fight against it grants.
+inline constexpr const char* kWinReward = "reward_win";
 // What a paid renewal costs, in the primary currency; how many opponents a renewal offers.
 inline constexpr int kRenewPrice = 5;
 inline constexpr int kOpponentCount = 3;

@@ -91,6 +91,22 @@ void SetSize(RectTransform& rect, int axis, float size) {
     rect.setSizeDelta(delta);
 }
 
+void Resolve(RectTransform& rect);
+
+// Every active rectangle below the transform is resolved: also those under an object without a
+// rectangle (the UI root's camera holds the panels) and those their parent's group leaves out.
+void ResolveBelow(const Transform& transform) {
+    for (int i = 0; i < transform.childCount(); ++i) {
+        Transform& child = transform.GetChild(i);
+        if (!child.gameObject().activeSelf()) continue;
+        if (auto* rect = child.As<RectTransform>()) {
+            Resolve(*rect);
+        } else {
+            ResolveBelow(child);
+        }
+    }
+}
+
 void Resolve(RectTransform& rect) {
     if (const Ref<ContentSizeFitter> fitter = rect.gameObject().GetComponent<ContentSizeFitter>()) {
         if (fitter->horizontalFit == ContentSizeFitter::FitMode::PreferredSize)
@@ -98,8 +114,8 @@ void Resolve(RectTransform& rect) {
         if (fitter->verticalFit == ContentSizeFitter::FitMode::PreferredSize)
             SetSize(rect, 1, Preferred(rect, 1));
     }
-    const LayoutChildren children(rect);
     if (const Ref<LayoutGroup> group = rect.gameObject().GetComponent<LayoutGroup>()) {
+        const LayoutChildren children(rect);
         const int along = group->vertical() ? 1 : 0;
         const Rect area = rect.rect();
         const float inner[2] = {area.width - group->padding.left - group->padding.right,
@@ -140,7 +156,7 @@ void Resolve(RectTransform& rect) {
             cursor += (along == 0 ? w : h) + group->spacing;
         }
     }
-    for (std::size_t i = 0; i < children.size(); ++i) Resolve(children[i]);
+    ResolveBelow(rect);
 }
 
 }  // namespace

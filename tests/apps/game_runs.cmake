@@ -37,7 +37,9 @@
 #                 confirm save the team (the world's team size is 1), the renewal offers the world's
 #                 other dojos, an opponent's fight button opens the set-up, whose start and the team
 #                 dialog's fight button store the dojo match against that dojo and start the fight; it
-#                 is played and won, and back in the dojo the attack has ended
+#                 is played and won, the results screen's home button leads back to the dojo's page,
+#                 which shows the fight's result (1 won, 0 lost) and the dojo's chest the win granted,
+#                 and the attack has ended
 #   killed        while a run waits at home, a second start on its folder, --fresh, is refused with
 #                 status 2 and removes nothing of it; the run killed by SIGKILL, the next start is the
 #                 same player
@@ -372,7 +374,7 @@ elseif(CASE STREQUAL "story")
 elseif(CASE STREQUAL "dojo-fight")
   set(page "BattleModeScreen/Pages/ChallengeContainer/DojoPage")
   set(picker "${page}/AttackPicker")
-  # The list's items lie on one another: the last one added is the one on top.
+  # The list's third item: Goro's dojo.
   set(item "${page}/Opponents/Content/DojoOpponentItem(Clone)[2]")
   # The second fighter of the list is the one the sample battle data animates.
   write_script(dojo-fight.script "${home_wait}" "tap BattleModeButton"
@@ -383,16 +385,17 @@ elseif(CASE STREQUAL "dojo-fight")
     "tap ${picker}/ConfirmButton" "wait-for ${item}/FightButton 60" "tap ${item}/FightButton"
     "wait-for ${page}/FightSetup/StartButton 20" "tap ${page}/FightSetup/StartButton"
     "wait-for TeamListDialog/FightButton 20" "tap TeamListDialog/FightButton" "wait-for ResultsScreen 300"
-    "tap HomeButton" "wait-for Home 30" "tap BattleModeButton" "wait-for BattleModeScreen/Header/ChallengeButton 30"
-    "wait 1" "quit")
+    "tap HomeButton" "wait-for ${page}/ResultReward 30" "wait 1" "quit")
   run_game(fight --quiet --script ${WORK}/dojo-fight.script)
   expect_status(fight 0)
   expect_in_order("${fight_log}" "home\t" "page\tDojoPage" "dojo\thome" "dojo\tattack team"
     "script\t[0-9]+: tap [^\n]*/AttackPicker/ConfirmButton" "dojo\topponents" "dojo\tfight set-up"
     "dojo-attack\trival-dojo-3 under attack" "script\t[0-9]+: tap TeamListDialog/FightButton"
     "match\ttype 1, dojo of rival-dojo-3 \"Goro's dojo\", attack in progress" "battle-start\t" "auto-play\t"
-    "battle-result\twinner 0" "saved\t" "panel\tResultsScreen" "panel\tHome" "page\tDojoPage"
-    "dojo-attack\trival-dojo-3 attack ended" "quit\t")
+    "battle-result\twinner 0" "saved\t" "panel\tResultsScreen" "page\tDojoPage" "dojo\tresult reward"
+    "dojo-result\tDojo reward: Wins / losses 1 / 0, Silver chest" "dojo-attack\trival-dojo-3 attack ended" "quit\t")
+  # The win granted the dojo's chest.
+  expect_in_order("${fight_log}" "battle-result\twinner 0" "rewards\tRewards: [^\n]*chest_silver")
 elseif(CASE STREQUAL "killed")
   write_script(idle.script "${home_wait}" "wait 3000")
   write_script(home.script "${home_wait}" "quit")

@@ -37,6 +37,7 @@
 #include "game/battle/bridge/battle_core_native.h"
 #include "game/battle/cpu_ai_data_loader.h"
 #include "game/battle/game_manager.h"
+#include "game/battle_fx/rewards/result_reward_view.h"
 #include "game/boot/app_start_controller.h"
 #include "game/boot/boot_events.h"
 #include "game/boot/boot_options.h"
@@ -444,15 +445,28 @@ private:
         const platform::Ref<DojoScreenController> dojo =
             shown ? dojoPage_->GetComponent<DojoScreenController>() : nullptr;
         const int state = dojo ? dojo->get_State() : -1;
-        if (dojo && (state != dojoState_ || !dojoShown_))
+        if (dojo && (state != dojoState_ || !dojoShown_)) {
             log_.Add("dojo", state >= 0 && state < DojoScreenController::kStateCount
                                  ? std::string(kDojoStateNames[static_cast<std::size_t>(state)])
                                  : std::to_string(state));
+            if (state == DojoScreenController::kResultReward) log_.Add("dojo-result", DojoResultLine(*dojo));
+        }
         const std::string attack = shown ? DojoAttackLine() : dojoAttack_;
         if (shown && attack != dojoAttack_) log_.Add("dojo-attack", attack);
         dojoShown_ = shown;
         dojoState_ = state;
         dojoAttack_ = attack;
+    }
+
+    // What the dojo's result reward shows: the fights won and lost, and the chest won.
+    static std::string DojoResultLine(const DojoScreenController& dojo) {
+        const ResultRewardView* const view = dojo.ResultReward.get();
+        const auto text = [](const platform::Ref<platform::Text>& field) {
+            return field ? field->text() : std::string("-");
+        };
+        if (!view) return "no view";
+        return text(view->TitleText) + ": " + text(view->LabelText) + " " + text(view->ValueText) + ", " +
+               text(view->ItemNameText);
     }
 
     // The challenge service's attack: the opponent under attack with its fights, else the one whose

@@ -3,8 +3,10 @@
 #include <array>
 
 #include "game/backend/analytics_reports.h"
+#include "game/backend/api_service.h"
 #include "game/backend/reward_summary.h"
 #include "game/backend/services/challenge_service.h"
+#include "game/battle/game_manager.h"
 #include "game/battle_fx/rewards/result_reward_view.h"
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_result.h"
@@ -66,6 +68,29 @@ DojoFightSetupScreen* DojoScreenController::FightSetup() const {
     return OpponentList ? OpponentList->FightSetup.get() : nullptr;
 }
 
+void DojoScreenController::Awake() {
+    BaseBehaviour::Awake();
+    MessageHub::AddListener<std::shared_ptr<RewardSummary>, std::int32_t, Currencies, std::int32_t>(
+        ApiService::kFightRewardsEvent, {this, &DojoScreenController::OnFightRewards});
+    MessageHub::AddListener<std::shared_ptr<BattlePlayerControllers>, std::shared_ptr<BattleResult>>(
+        GameManager::kBattleResultEvent, {this, &DojoScreenController::OnBattleResult});
+}
+
+void DojoScreenController::OnFightRewards(const std::shared_ptr<RewardSummary>& summary,
+                                          const std::int32_t& matchType, const Currencies& currencies,
+                                          const std::int32_t& experience) {
+    (void)currencies;
+    (void)experience;
+    if (matchType == BattlePlayerControllers::kDojoMatch) SetReward(summary);
+}
+
+void DojoScreenController::OnBattleResult(const std::shared_ptr<BattlePlayerControllers>& match,
+                                          const std::shared_ptr<BattleResult>& result) {
+    const std::shared_ptr<BattlePlayerControllers>& fought =
+        result && result->get_Match() ? result->get_Match() : match;
+    if (result && fought && fought->get_DojoOpponent()) SetResult(result);
+}
+
 void DojoScreenController::Start() {
     BaseBehaviour::Start();
     // The panel machinery may run Start again.
@@ -101,6 +126,10 @@ void DojoScreenController::Start() {
 
 void DojoScreenController::OnDestroy() {
     BaseBehaviour::OnDestroy();
+    MessageHub::RemoveListener<std::shared_ptr<RewardSummary>, std::int32_t, Currencies, std::int32_t>(
+        ApiService::kFightRewardsEvent, {this, &DojoScreenController::OnFightRewards});
+    MessageHub::RemoveListener<std::shared_ptr<BattlePlayerControllers>, std::shared_ptr<BattleResult>>(
+        GameManager::kBattleResultEvent, {this, &DojoScreenController::OnBattleResult});
     if (AttackButton) AttackButton->RemoveListener(attackListener_);
     if (DefenceButton) DefenceButton->RemoveListener(defenceListener_);
 }

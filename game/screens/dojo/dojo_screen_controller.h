@@ -3,12 +3,14 @@
 // reward), each showing its parts and playing its panel group in while the others play out. Entering
 // lands on the reward of a finished fight, the set-up of a fight in progress, or the home; back walks
 // towards the home. It is the challenge page of the battle-mode screen: showing the page enters the
-// dojo, and the screen's back goes through Back.
+// dojo, and the screen's back goes through Back. The result and reward of a dojo fight are kept as the
+// finished fight hands them to the screens (its reward and result events), so the page shows them when
+// the player comes back to it.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-
 #include <vector>
 
 #include "game/framework/base_behaviour.h"
@@ -18,6 +20,7 @@
 
 class AnimatedPanelGroup;
 class OwnedUnitModel;
+class BattlePlayerControllers;
 class BattleResult;
 class DojoFightSetupScreen;
 class DojoOpponentListView;
@@ -34,6 +37,7 @@ class DojoScreenController : public BaseBehaviour, public BuilderView {
 public:
     using StateAction = std::function<void(bool)>;
     using Team = std::vector<std::shared_ptr<OwnedUnitModel>>;
+    using Currencies = std::map<std::string, std::int32_t>;
 
     static constexpr int kHome = 0;
     static constexpr int kAttackTeam = 1;
@@ -85,16 +89,24 @@ public:
     static const Team* GetTeam();
     static void LoadTeam(std::function<void()> onLoaded, std::function<void(const std::string&)> onError);
 
+    // The finished fight's events: only a dojo fight's are kept.
+    void OnFightRewards(const std::shared_ptr<RewardSummary>& summary, const std::int32_t& matchType,
+                        const Currencies& currencies, const std::int32_t& experience);
+    void OnBattleResult(const std::shared_ptr<BattlePlayerControllers>& match,
+                        const std::shared_ptr<BattleResult>& result);
+
     static void RegisterType(platform::TypeRegistry& registry);
 
-    // The battle-mode screen's page.
-    void SetVisibilityCallback(VisibilityCallback callback) override { (void)callback; }
+    // The battle-mode screen's page. Its state changes hide the screen's header (the tab buttons would
+    // lie over the page's parts); leaving for the mode choice shows it again.
+    void SetVisibilityCallback(VisibilityCallback callback) override { stateChanged_ = std::move(callback); }
     void Prepare() override {}
     void Activate() override { Enter(); }
     ActionItems GetActionItems() override { return {}; }
     void RunPageAction(DoneCallback onSuccess, ErrorCallback onError) override;
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 

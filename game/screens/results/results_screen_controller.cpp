@@ -314,14 +314,22 @@ void ResultsScreenController::Close() {
 
 void ResultsScreenController::Leave() {
     if (view_ && view_->CloseOpenDialog()) return;
-    const auto home = [] {
-        if (const platform::Ref<ViewStackManager> views = ViewStackManager::Instance())
+    // A dojo fight goes back to the dojo's page, which shows the fight's result and reward; the other
+    // fights go home.
+    const bool toPage =
+        model_->Match && model_->Match->get_MatchType() == BattlePlayerControllers::kDojoMatch;
+    const platform::Ref<ResultsScreenController> self(this);
+    const auto next = [self, toPage] {
+        if (toPage && self) {
+            self->OpenServiceScreen();
+        } else if (const platform::Ref<ViewStackManager> views = ViewStackManager::Instance()) {
             views->Show(kHomePanel, true, nullptr);
+        }
     };
     if (GameManager* manager = GameManager::get_Instance()) {
-        manager->EndBattle(false, false, home);
+        manager->EndBattle(false, false, next);
     } else {
-        home();
+        next();
     }
 }
 

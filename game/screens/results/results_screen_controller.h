@@ -2,7 +2,8 @@
 // The results screen after a fight. It collects what the finished match delivers (the battle result,
 // the reward summary and amounts, the progress before the match and, after a promotion, the new rank)
 // and hands each piece to its view once the view reported ready for it; after a match of kind 1 it asks
-// the web backend for the player's leaderboard entry. Its home button leaves for the home panel.
+// the web backend for the player's leaderboard entry. Its home button leaves for the home panel (after a
+// dojo fight for the dojo's page).
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -106,7 +107,8 @@ public:
     void OnLeaderboardTransportError(std::function<void()> retry);
     // Plays the panels out and leaves once the view's closing time has passed.
     void Close();
-    // An open dialog is closed and nothing more; otherwise the battle ends and home shows.
+    // An open dialog is closed and nothing more; otherwise the battle ends and home shows, or after a
+    // dojo fight the battle-mode screen at the dojo's page.
     void Leave();
     void OpenServiceScreen();
     void SelectServiceTab();

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/backend/cloudscript/challenge_functions.h"
 #include "platform/backend/cloudscript/cloud_script_parameter.h"
 #include "platform/backend/cloudscript/live_event_functions.h"
 #include "platform/backend/cloudscript/player_state.h"
@@ -81,6 +82,9 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
     Json challenge = nullptr;
     Json liveEvent = nullptr;
     std::optional<std::string> eventId;
+    // A challenge is completed once each fighter of the team fought; the other runs with a win.
+    bool completed = won;
+    std::string fightChest = battle::kFightChest;
     switch (mode) {
         case 0: {
             const Json& storyPart = Part(function, record, "story", mode);
@@ -93,7 +97,12 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
             const Json& challengePart = Part(function, record, "challenge", mode);
             const std::string opponent = CloudScriptParameter::Text(
                 challengePart, "opponentId", function, kBadParameter, CloudScriptParameter::Empty::Refused);
-            challenge = {{"challengeId", opponent}, {"results", Json::array()}};
+            if (outcome < 0) CloudScriptParameter::Refuse(function, kBadParameter + std::string("outcome"));
+            const ChallengeFunctions::Attack attack =
+                ChallengeFunctions::RecordAttack(context, opponent, fighter, outcome, function);
+            challenge = {{"challengeId", opponent}, {"results", attack.results}};
+            completed = attack.completed;
+            if (!attack.winChest.empty()) fightChest = attack.winChest;
             break;
         }
         case 2: {
@@ -112,8 +121,7 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
     Json fightCurrency = Json::object();
     if (won) {
         context.Database.transaction([&] {
-            fightItems =
-                ItemGrants::Grant(context.Database, context.Title, context.PlayerId, {battle::kFightChest});
+            fightItems = ItemGrants::Grant(context.Database, context.Title, context.PlayerId, {fightChest});
             further =
                 ItemGrants::Grant(context.Database, context.Title, context.PlayerId, {battle::kFurtherItem});
             const std::map<std::string, int> balances = context.Database.balances(context.PlayerId);
@@ -135,7 +143,7 @@ Json BattleFunctions::SubmitResult(CloudScriptContext& context, const Json& para
     answer["fightCurrencyGranted"] = fightCurrency;
     answer["granted"] = ItemGrants::Records(further);
     answer["currencyGranted"] = Json::object();
-    answer["completed"] = won;
+    answer["completed"] = completed;
     answer["story"] = story;
     answer["challenge"] = challenge;
     answer["liveEvent"] = liveEvent;

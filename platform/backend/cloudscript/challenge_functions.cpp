@@ -1,11 +1,14 @@
 #include "platform/backend/cloudscript/challenge_functions.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/cloudscript/cloud_script_parameter.h"
 #include "platform/backend/cloudscript/player_state.h"
+#include "platform/backend/cloudscript/team_functions.h"
 #include "platform/backend/item_grants.h"
 #include "platform/backend/player_database.h"
 #include "platform/backend/record_json.h"
@@ -39,6 +42,29 @@ Json LoadStatus(CloudScriptContext& context) {
     const Json& world = WorldMember(context.Title, challenge::kStatus);
     Json status = PlayerState::Load(context, challenge::kStatus, world.is_object() ? world : Json::object());
     return status.is_object() ? status : Json::object();
+}
+
+// The instance ids of the challenge team (mode 1) in the order the client holds it: the player's own
+// fighters, then the friend's.
+std::vector<std::string> ChallengeTeam(CloudScriptContext& context) {
+    std::vector<std::string> ids;
+    const Json teams = PlayerState::Load(context, TeamFunctions::kTeams, Json::object());
+    const Json* const modes = teams.is_object() && teams.contains("modes") ? &teams["modes"] : nullptr;
+    if (!modes || !modes->is_object() || !modes->contains("1") || !(*modes)["1"].is_object()) return ids;
+    const Json& team = (*modes)["1"];
+    for (const char* side : {"playerTeam", "friendTeam"}) {
+        const auto part = team.find(side);
+        if (part == team.end() || !part->is_object()) continue;
+        const Json attackers = part->value("attackers", Json::array());
+        if (!attackers.is_array()) continue;
+        for (const Json& fighter : attackers) {
+            if (fighter.is_object() && fighter.contains("instanceid") && fighter["instanceid"].is_string())
+                ids.push_back(fighter["instanceid"].get<std::string>());
+            // The client takes one fighter of the friend.
+            if (std::string(side) == "friendTeam") break;
+        }
+    }
+    return ids;
 }
 
 }  // namespace
@@ -141,6 +167,60 @@ Json ChallengeFunctions::Counts(CloudScriptContext& context, const Json&) {
     Json answer = Json::object();
     answer[challenge::kCounts] = LoadCounts(context);
     return answer;
+}
+
+ChallengeFunctions::Attack ChallengeFunctions::RecordAttack(CloudScriptContext& context,
+                                                            const std::string& opponentId,
+                                                            const std::string& attacker, int outcome,
+                                                            const char* function) {
+    Json offered = PlayerState::Load(context, kOpponents, Json::array());
+    Json* opponent = nullptr;
+    if (offered.is_array()) {
+        for (Json& entry : offered) {
+            if (entry.is_object() && entry.value("playerid", Json()) == opponentId) {
+                opponent = &entry;
+                break;
+            }
+        }
+    }
+    if (!opponent) CloudScriptParameter::Refuse(function, kNotOffered + opponentId);
+    // The outcome of each fighter that fought this opponent so far, this fight's last.
+    std::vector<std::pair<std::string, int>> fought;
+    Json earlier = opponent->value("resultsAugmented", Json::array());
+    if (!earlier.is_array()) earlier = Json::array();
+    for (const Json& entry : earlier) {
+        if (!entry.is_object() || !entry.contains("attackerId") || !entry["attackerId"].is_string()) continue;
+        const auto result = entry.find("result");
+        if (result == entry.end() || !result->is_number_integer() || result->get<long long>() < 0) continue;
+        fought.emplace_back(entry["attackerId"].get<std::string>(), result->get<int>());
+    }
+    std::erase_if(fought, [&](const auto& entry) { return entry.first == attacker; });
+    fought.emplace_back(attacker, outcome);
+
+    const auto outcomeOf = [&](const std::string& id) {
+        const auto it =
+            std::find_if(fought.begin(), fought.end(), [&](const auto& entry) { return entry.first == id; });
+        return it == fought.end() ? -1 : it->second;
+    };
+    Attack attack;
+    attack.results = Json::array();
+    std::vector<std::string> ids = ChallengeTeam(context);
+    for (const auto& entry : fought)
+        if (std::find(ids.begin(), ids.end(), entry.first) == ids.end()) ids.push_back(entry.first);
+    attack.completed = true;
+    for (const std::string& id : ids) {
+        const int result = outcomeOf(id);
+        attack.completed = attack.completed && result >= 0;
+        attack.results.push_back({{"attackerId", id}, {"result", result}});
+    }
+    // A completed attack is over: a later opponent list must not offer it as one in progress.
+    (*opponent)["resultsAugmented"] = attack.completed ? Json::array() : attack.results;
+    PlayerState::Store(context, kOpponents, offered);
+    const auto reward = opponent->find(challenge::kWinReward);
+    if (reward != opponent->end() && reward->is_string() &&
+        context.Title.FindItem(context.Title.DefaultCatalogVersion(), reward->get<std::string>()))
+        attack.winChest = reward->get<std::string>();
+    return attack;
 }
 
 void ChallengeFunctions::Register(CloudScriptFunctions& functions) {

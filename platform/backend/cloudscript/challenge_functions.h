@@ -3,6 +3,7 @@
 // the world, a new choice at each renewal, paid or free), the player's defending team, the defence
 // status with its rewards, and the player's challenge counters. Each player's state is their own.
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/backend/cloudscript/cloud_script_functions.h"
 
@@ -21,6 +22,19 @@ public:
     static constexpr const char* kCannotPay = "the balance does not pay for a renewal";
     static constexpr const char* kEmptyTeam = "the defending team has no fighter";
     static constexpr const char* kTwice = "a fighter defends twice: ";
+    static constexpr const char* kNotOffered = "no offered opponent has the player id ";
+
+    // One finished fight of the player's attack on an offered opponent.
+    struct Attack {
+        // One entry per member of the challenge team, in team order: the member's outcome code once it
+        // fought, else -1 (a fighter outside the team is added after them).
+        nlohmann::ordered_json results;
+        // Every entry settled.
+        bool completed = false;
+        // The catalog item a won fight grants in place of the fight's usual chest: the opponent's win
+        // reward when it names one of the catalog, else empty.
+        std::string winChest;
+    };
 
     // Parameter: the paid flag. A paid renewal costs the renewal price in the primary currency.
     static nlohmann::ordered_json Renew(CloudScriptContext& context, const nlohmann::ordered_json& parameter);
@@ -35,6 +49,11 @@ public:
     // The world's defence rewards while points are accumulated (the points then start again), else none.
     static nlohmann::ordered_json Collect(CloudScriptContext& context, const nlohmann::ordered_json&);
     static nlohmann::ordered_json Counts(CloudScriptContext& context, const nlohmann::ordered_json&);
+    // Keeps the attacker's outcome in the opponent's results until the attack is completed (then they
+    // start empty again); an opponent the player was not offered is
+    // an "InvalidParameter" script error of the function.
+    static Attack RecordAttack(CloudScriptContext& context, const std::string& opponentId,
+                               const std::string& attacker, int outcome, const char* function);
     static void Register(CloudScriptFunctions& functions);
 };
 

@@ -34,6 +34,8 @@ using Match = std::shared_ptr<BattlePlayerControllers>;
 using Result = std::shared_ptr<BattleResult>;
 using Currencies = std::map<std::string, std::int32_t>;
 namespace battle = platform::backend::title_contract::battle;
+// The first of the fixture world's other dojos.
+constexpr const char* kOfferedDojo = "rival-dojo-1";
 constexpr const char* kBalanceRead = "GetPlayerCombinedInfo";
 
 class BattleSubmissionTest : public LoadChainTest {
@@ -81,8 +83,17 @@ protected:
             match->set_StoryNode(node);
         }
         if (matchType == ApiService::kChallengeMode) {
+            // The server takes a dojo fight only against a dojo it offered the player.
+            platform::backend::ExecuteCloudScriptRequest renewal;
+            renewal.FunctionName = platform::backend::title_contract::challenge::kRenewFunction;
+            renewal.FunctionParameter = R"({"paid": false})";
+            bool renewed = false;
+            backend->ExecuteCloudScript(
+                renewal, [&](const platform::backend::ExecuteCloudScriptResult&) { renewed = true; },
+                nullptr);
+            TickUntil([&] { return renewed; });
             auto opponent = std::make_shared<DojoOpponentModel>();
-            opponent->PlayerId = "rival-player";
+            opponent->PlayerId = kOfferedDojo;
             match->set_DojoOpponent(opponent);
         }
         if (matchType == ApiService::kLiveEventMode) {
@@ -222,7 +233,7 @@ TEST_P(BattleModeTest, TheRecordCarriesOnlyItsModesPart) {
 INSTANTIATE_TEST_SUITE_P(Modes, BattleModeTest,
                          ::testing::Values(ModeCase{"Debug", -1, nullptr, false},
                                            ModeCase{"Challenge", ApiService::kChallengeMode,
-                                                    Json{{"opponentId", "rival-player"}}, false},
+                                                    Json{{"opponentId", kOfferedDojo}}, false},
                                            ModeCase{"LiveEvent", ApiService::kLiveEventMode, nullptr, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -259,4 +259,35 @@ TEST_F(ResultsControllerTest, TheServiceScreenOpensAtTheMatchTypesPage) {
     EXPECT_EQ(selector->get_SelectedIndex(), BattlePlayerControllers::kLiveEventMatch);
 }
 
+TEST_F(ResultsControllerTest, LeavingAfterADojoFightOpensTheDojosPageAndAfterOtherFightsHome) {
+    const Ref<GameObject> home = GameObject::Create(ResultsScreenController::kHomePanel);
+    const Ref<GameObject> modes = GameObject::Create(ResultsScreenController::kServicePanel);
+    const Ref<ServiceScreen> screen = modes->AddComponent<ServiceScreen>();
+    const auto selector = std::make_shared<TabSelector>();
+    screen->set_Argument(selector);
+    for (GameObject* object : {home.get(), modes.get()})
+        ViewStackManager::Instance()->AddLoadedPanel(*object);
+    struct Case {
+        const char* name;
+        int matchType;
+        bool toModes;
+    };
+    constexpr int kStoryMatch = 0;
+    for (const Case& c : {Case{"dojo fight", BattlePlayerControllers::kDojoMatch, true},
+                          Case{"live-event fight", BattlePlayerControllers::kLiveEventMatch, false},
+                          Case{"story fight", kStoryMatch, false}}) {
+        home->SetActive(false);
+        modes->SetActive(false);
+        selector->SetSelectedIndex(-1);
+        auto match = std::make_shared<BattlePlayerControllers>();
+        match->set_MatchType(c.matchType);
+        controller->SetBattleResult(match, std::make_shared<BattleResult>(match, BattleResult::Settings{}));
+        controller->Leave();
+        EXPECT_EQ(modes->activeSelf(), c.toModes) << c.name;
+        EXPECT_EQ(home->activeSelf(), !c.toModes) << c.name;
+        EXPECT_EQ(selector->get_SelectedIndex(), c.toModes ? BattlePlayerControllers::kDojoMatch : -1)
+            << c.name;
+    }
+}
+
 }  // namespace

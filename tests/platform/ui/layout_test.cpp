@@ -101,5 +101,39 @@ TEST_F(LayoutTest, ControlledChildrenTakeTheirPreferredOrExpandedSize) {
     EXPECT_FLOAT_EQ(LayoutRebuilder::PreferredHeight(*column), 60.0f);  // inactive children take no room
 }
 
+// The UI root's panels hang under its camera, an object without a rectangle, and a group the parent's
+// own group leaves out still places its children: a pass from the root reaches both.
+TEST_F(LayoutTest, APassFromTheRootReachesGroupsUnderAnObjectWithoutARectangleAndUnderIgnoredOnes) {
+    const Ref<GameObject> camera = GameObject::Create("Camera");
+    camera->transform().SetParent(&canvas->transform(), false);
+    struct Case {
+        const char* name;
+        bool underCamera;
+    };
+    for (const Case c : {Case{"under the camera", true}, Case{"left out by its parent's group", false}}) {
+        Ref<RectTransform> holder = child(*canvas, std::string("Holder ") + c.name, {400.0f, 400.0f});
+        if (c.underCamera) {
+            holder->SetParent(&camera->transform(), false);
+        } else {
+            holder->gameObject().AddComponent<VerticalLayoutGroup>();
+            holder->gameObject().AddComponent<LayoutElement>()->ignoreLayout = true;
+            holder = child(*holder, std::string("Left out ") + c.name, {400.0f, 400.0f});
+            holder->gameObject().AddComponent<LayoutElement>()->ignoreLayout = true;
+        }
+        Ref<RectTransform> list = child(*holder, "List", {300.0f, 360.0f});
+        list->gameObject().AddComponent<VerticalLayoutGroup>()->spacing = 8.0f;
+        Ref<RectTransform> items[3];
+        for (int i = 0; i < 3; ++i) items[i] = child(*list, "Item" + std::to_string(i), {300.0f, 100.0f});
+        LayoutRebuilder::ForceUpdate(*canvas);
+        const float top = list->GetWorldCorners()[1].y;
+        for (int i = 0; i < 3; ++i) {
+            const auto corners = items[i]->GetWorldCorners();
+            EXPECT_FLOAT_EQ(corners[1].y, top - 108.0f * static_cast<float>(i)) << c.name << ", item " << i;
+            EXPECT_FLOAT_EQ(corners[0].y, top - 108.0f * static_cast<float>(i) - 100.0f)
+                << c.name << ", item " << i;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -4,6 +4,7 @@
 // stores the dojo match; back returns home before leaving the dojo.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,11 @@
 #include "game/screens/live_events/live_event_types.h"
 #include "game/ui/screen_component_types.h"
 #include "game/ui/store/store_names.h"
+#include "game/ui/ui_names.h"
 #include "game/ui/ui_types.h"
 #include "platform/core/resources.h"
 #include "platform/core/type_registry.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_driver.h"
 #include "tests/game/screens/dojo/dojo_fight_fixture.h"
@@ -44,8 +47,13 @@ protected:
         RegisterDojoScreenTypes(registry);
         root = platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/UI"));
         root->setName("UI");
-        const Ref<GameObject> screen = platform::Object::Instantiate(
-            platform::Resources::Load<GameObject>("UI/BattleModeScreen"), &root->transform(), false);
+        // Where the view stack puts its panels: under the UI root's camera.
+        platform::GameObject* const panels =
+            platform::UiDriver::Resolve(std::string("UI/") + UiNames::kPanelParentName);
+        EXPECT_TRUE(panels);
+        const Ref<GameObject> screen =
+            platform::Object::Instantiate(platform::Resources::Load<GameObject>("UI/BattleModeScreen"),
+                                          panels ? &panels->transform() : &root->transform(), false);
         screen->setName("BattleModeScreen");
         screen->SetActive(true);
         MessageHub::AddListener<int>(VersusNames::kBackdropEvent, {this, &DojoPageTapsTest::OnBackdrop});
@@ -138,6 +146,54 @@ TEST_F(DojoPageTapsTest, ThePickerLeftOpenIsHiddenOnceTheTeamIsSavedAndTheOppone
     EXPECT_TRUE(Shown("Opponents"));
     EXPECT_FALSE(Shown("AttackPicker"));
     EXPECT_FALSE(Shown("DefencePicker"));
+}
+
+// The world rectangle of a laid-out object: left, bottom, right, top.
+std::array<float, 4> WorldBox(const GameObject& object) {
+    const auto* rect = object.transform().As<platform::RectTransform>();
+    if (!rect) return {};
+    const std::array<platform::Vector3, 4> corners = rect->GetWorldCorners();
+    return {corners[0].x, corners[0].y, corners[2].x, corners[2].y};
+}
+
+TEST_F(DojoPageTapsTest, TheOpponentItemsLieInsideTheListOneBelowTheOther) {
+    UseTeam(team);
+    auto opponents = std::make_shared<std::vector<std::shared_ptr<DojoOpponentModel>>>();
+    for (int i = 0; i < 3; ++i) {
+        auto rival = std::make_shared<DojoOpponentModel>();
+        rival->DisplayName = "Rival " + std::to_string(i);
+        rival->Fighters = opponent->Fighters;
+        opponents->push_back(rival);
+    }
+    challenges.get_State().set_Opponents(opponents);
+    Tap("BattleModeScreen/Header/ChallengeButton");
+    Tap(std::string(kPage) + "/Home/AttackButton");
+    tick(2, kTapFrame);
+
+    const GameObject* const content = platform::UiDriver::Resolve(std::string(kPage) + "/Opponents/Content");
+    ASSERT_TRUE(content);
+    const std::array<float, 4> list = WorldBox(*content);
+    std::vector<std::array<float, 4>> items;
+    for (int i = 0; i < content->transform().childCount(); ++i) {
+        const GameObject& child = content->transform().GetChild(i).gameObject();
+        if (child.activeSelf()) items.push_back(WorldBox(child));
+    }
+    ASSERT_EQ(items.size(), 3u);
+    constexpr float kSlack = 0.5f;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const auto& [left, bottom, right, top] = items[i];
+        EXPECT_GT(top - bottom, 1.0f) << "item " << i;
+        EXPECT_GE(left, list[0] - kSlack) << "item " << i;
+        EXPECT_GE(bottom, list[1] - kSlack) << "item " << i;
+        EXPECT_LE(right, list[2] + kSlack) << "item " << i;
+        EXPECT_LE(top, list[3] + kSlack) << "item " << i;
+        // In list order, each below the one before.
+        if (i > 0) {
+            EXPECT_LE(top, items[i - 1][1] + kSlack) << "item " << i;
+        }
+    }
+    // The first starts at the list's top.
+    EXPECT_NEAR(items[0][3], list[3], 1.0f);
 }
 
 }  // namespace

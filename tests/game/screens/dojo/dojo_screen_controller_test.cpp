@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "game/backend/api_service.h"
 #include "game/backend/reward_summary.h"
+#include "game/battle/game_manager.h"
 #include "game/battle_fx/rewards/result_reward_view.h"
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_result.h"
@@ -20,6 +22,7 @@
 #include "game/screens/home/versus_names.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 #include "tests/game/screens/dojo/dojo_fight_fixture.h"
 
 namespace {
@@ -190,6 +193,44 @@ TEST_F(DojoScreenControllerTest, ADojoResultWaitsForTheFightSetUpAndTheRewardRea
     EXPECT_EQ(controller->get_Result(), nullptr);
     EXPECT_EQ(controller->get_Reward(), nullptr);
     EXPECT_FALSE(controller->ResultReward->gameObject().activeSelf());
+}
+
+TEST_F(DojoScreenControllerTest, TheFinishedDojoFightsEventsHandItsResultAndRewardToTheNextEntry) {
+    using Currencies = DojoScreenController::Currencies;
+    controller->ResultReward->Kind = ResultRewardView::kDojoKind;
+    controller->ResultReward->ValueText = GameObject::Create("Value")->AddComponent<platform::Text>();
+    UseTeam(dojo_fight::Members(team.begin(), team.begin() + 1));
+    AddOpponent();
+    auto dojoMatch = std::make_shared<BattlePlayerControllers>();
+    dojoMatch->set_MatchType(BattlePlayerControllers::kDojoMatch);
+    dojoMatch->set_DojoOpponent(opponent);
+    const auto dojoResult = std::make_shared<BattleResult>(dojoMatch, BattleResult::Settings{});
+    const auto dojoReward = std::make_shared<RewardSummary>();
+    // As a won fight of a team of one ends: its reward, the challenge's results, then its result.
+    MessageHub::Broadcast<std::shared_ptr<RewardSummary>, std::int32_t, Currencies, std::int32_t>(
+        ApiService::kFightRewardsEvent, dojoReward, BattlePlayerControllers::kDojoMatch, Currencies{}, 0);
+    SetResults({AttackRecord{"own0", 0}});
+    opponent->IsInProgress = false;
+    opponent->Finished->set_Value(true);
+    MessageHub::Broadcast<std::shared_ptr<BattlePlayerControllers>, std::shared_ptr<BattleResult>>(
+        GameManager::kBattleResultEvent, dojoMatch, dojoResult);
+    // A later fight of another mode leaves them.
+    auto other = std::make_shared<BattlePlayerControllers>();
+    other->set_MatchType(BattlePlayerControllers::kLiveEventMatch);
+    MessageHub::Broadcast<std::shared_ptr<RewardSummary>, std::int32_t, Currencies, std::int32_t>(
+        ApiService::kFightRewardsEvent, std::make_shared<RewardSummary>(),
+        BattlePlayerControllers::kLiveEventMatch, Currencies{}, 0);
+    MessageHub::Broadcast<std::shared_ptr<BattlePlayerControllers>, std::shared_ptr<BattleResult>>(
+        GameManager::kBattleResultEvent, other,
+        std::make_shared<BattleResult>(other, BattleResult::Settings{}));
+
+    EXPECT_EQ(controller->get_Result(), dojoResult);
+    EXPECT_EQ(controller->get_Reward(), dojoReward);
+    EXPECT_EQ(receiver->received, dojoReward);
+    EXPECT_TRUE(controller->Enter());
+    EXPECT_EQ(controller->get_State(), DojoScreenController::kResultReward);
+    EXPECT_EQ(controller->ResultReward->get_Summary(), dojoReward);
+    EXPECT_EQ(controller->ResultReward->ValueText->text(), "1 / 0");
 }
 
 }  // namespace
