@@ -84,7 +84,9 @@ bool TutorialTreeHost::MatchRuns() const {
 void TutorialTreeHost::Update() {
     switch (state_) {
         case State::Waiting:
-            if ((StartPanel.empty() || panelShown_) && MatchRuns()) CheckFlags();
+            // A flag is never unset: once known set, the tree's start need not be waited for.
+            if (FlagSet()) state_ = State::Done;
+            else if ((StartPanel.empty() || panelShown_) && MatchRuns()) CheckFlags();
             return;
         case State::Running:
             if (!MatchRuns()) {

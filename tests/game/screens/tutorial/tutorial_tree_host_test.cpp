@@ -278,6 +278,25 @@ TEST_F(TutorialTreeHostTest, FlagsUnlockedByTheDebugPreferenceAreNotReadBackFrom
     EXPECT_EQ(keyValues.reads, 0);
 }
 
+// A returning player's flag ends the wait at once: the first battle's host, whose scripted fight a
+// returning player never starts, still knows it is done.
+TEST_F(TutorialTreeHostTest, AFlagKnownSetEndsTheWaitBeforeItsPanelOrMatch) {
+    {
+        const Ref<Blackboard> saved = GameObject::Create("ServerCopy")->AddComponent<Blackboard>();
+        saved->SetValue("walkDone", true);
+        keyValues.value = saved->Serialize();
+    }
+    Store();
+    const Ref<TutorialTreeHost> host = Host("Home", ScriptedBattleTask::kScriptedMatch);
+    tick();
+    EXPECT_EQ(host->get_State(), State::Done);
+    EXPECT_EQ(keyValues.reads, 1) << "only the store's own load";
+    Show("Home");
+    tick(2);
+    EXPECT_EQ(host->get_State(), State::Done);
+    EXPECT_EQ(HostTestStep::stops, 0);
+}
+
 TEST_F(TutorialTreeHostTest, WithoutAServerStoreTheTreeStillRuns) {
     const Ref<TutorialTreeHost> host = Host("");
     tick();
