@@ -1,5 +1,5 @@
 // The tutorial trees under data/resources/Tutorial/ load with every task known by name and their fields on the
-// defaults, and the first-battle tree gives the player's input back when it is stopped.
+// defaults, and the first-battle tree plays its fight through to its end.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -13,11 +13,13 @@
 #include "game/data/battle_player_controllers.h"
 #include "game/data/battle_player_entry.h"
 #include "game/framework/service_locator.h"
+#include "game/screens/story/scripted_battle_task.h"
 #include "game/screens/tutorial/battle_control_tasks.h"
 #include "game/screens/tutorial/battle_tutorial_tasks.h"
 #include "game/screens/tutorial/tutorial_fighter_focus.h"
 #include "game/screens/tutorial/tutorial_focus_action.h"
 #include "game/screens/tutorial/tutorial_task_types.h"
+#include "game/ui/tasks/show_view_task.h"
 #include "platform/bt/behaviour_document_loader.h"
 #include "platform/bt/behaviour_tree.h"
 #include "platform/core/game_object.h"
@@ -53,18 +55,27 @@ protected:
 TEST_F(TutorialTreesTest, TheFirstBattleTreeReadsItsTasksFields) {
     const auto tree = LoadData("FirstBattle.json");
     EXPECT_EQ(tree->name(), "FirstBattle");
-    ASSERT_EQ(TasksOf<BattleActionCountTask>(*tree).size(), 2u);  // the count and the flag edge
-    const BattleActionCountTask& count = *TasksOf<BattleActionCountTask>(*tree)[0];
-    EXPECT_EQ(count.ActionKinds, (std::vector<int>{5, 0}));
-    EXPECT_EQ(count.AllowedKinds, (std::vector<int>{8}));
-    EXPECT_EQ(count.RequiredCount, 3);
-    EXPECT_EQ(count.CounterDialogName, "TutorialCounterDialog");
+    ASSERT_EQ(TasksOf<BattleAutoPlayAction>(*tree).size(), 1u);
+    EXPECT_EQ(TasksOf<BattleAutoPlayAction>(*tree)[0]->Duration, 3.0f);
     ASSERT_EQ(TasksOf<PlayCutsceneAction>(*tree).size(), 1u);
     EXPECT_TRUE(TasksOf<PlayCutsceneAction>(*tree)[0]->ShowVersusPanelAfter);
     EXPECT_EQ(TasksOf<PlayCutsceneAction>(*tree)[0]->OverlayDialogName, TutorialTaskNames::kOverlayDialog);
     ASSERT_EQ(TasksOf<GrantFighterTicketAction>(*tree).size(), 1u);
     EXPECT_EQ(TasksOf<GrantFighterTicketAction>(*tree)[0]->FighterId, 1);
-    EXPECT_EQ(tree->conditions().size(), 2u);
+    ASSERT_EQ(TasksOf<ShowViewTask>(*tree).size(), 1u);
+    EXPECT_EQ(TasksOf<ShowViewTask>(*tree)[0]->ViewName, "Home");
+    EXPECT_EQ(tree->conditions().size(), 1u);
+}
+
+// The home walk-through ends by starting the scripted fight between two fighters of the sample data.
+TEST_F(TutorialTreesTest, TheHomeTreeEndsInTheScriptedFight) {
+    const auto tree = LoadData("HomeTutorial.json");
+    ASSERT_FALSE(tree->actions().empty());
+    const auto* fight = dynamic_cast<const ScriptedBattleTask*>(tree->actions().back().get());
+    ASSERT_NE(fight, nullptr);
+    EXPECT_EQ(fight->playerFighterId, 2);
+    EXPECT_EQ(fight->opponentFighterId, 2);
+    EXPECT_EQ(fight->cpuActionSet, 4);  // the task's default
 }
 
 TEST_F(TutorialTreesTest, TheMenuTreeReadsItsFocusSteps) {
@@ -79,26 +90,35 @@ TEST_F(TutorialTreesTest, TheMenuTreeReadsItsFocusSteps) {
     EXPECT_EQ(tree->conditions().size(), 2u);
 }
 
-TEST_F(TutorialTreesTest, TheFirstBattleTreeRunsAgainstTheMatchAndItsStopGivesTheInputBack) {
+// The auto-play lasts 3 real seconds, then the fight goes on for real until the match stops, which
+// leads on to the cutscene.
+TEST_F(TutorialTreesTest, TheFirstBattleTreeAutoPlaysThenWaitsForTheFightToStop) {
     const platform::Ref<GameManager> manager =
         platform::GameObject::Create("GameManager")->AddComponent<GameManager>();
     ServiceLocator::Register(manager.get());
     auto match = std::make_shared<BattlePlayerControllers>();
     match->Entries.push_back(std::make_shared<BattlePlayerEntry>());
+    match->set_IsRunning(true);
     manager->set_PlayerControllers(match);
     const auto tree = LoadData("FirstBattle.json");
     tree->Start();
-    // The auto-play lasts 3 real seconds: 13 frames of a quarter second.
+    // 13 frames of a quarter second.
     for (int frame = 0; frame < 13; ++frame) {
         tick();
         tree->Tick();
     }
     EXPECT_FALSE(match->get_AutoPlay());
-    EXPECT_EQ(match->Entries[0]->get_ActionMask(), 0x12004);
-    EXPECT_EQ(match->Entries[0]->get_ActionMaskMode(), 1);
+    ASSERT_EQ(TasksOf<PlayerSwitchAction>(*tree).size(), 1u);
+    EXPECT_TRUE(TasksOf<PlayerSwitchAction>(*tree)[0]->isRunning());
+    tick();
+    tree->Tick();
+    EXPECT_EQ(tree->status(), platform::bt::TaskStatus::Running) << "the fight is still on";
+    match->set_IsRunning(false);
+    tick();
+    tree->Tick();
+    EXPECT_FALSE(TasksOf<PlayerSwitchAction>(*tree)[0]->isRunning());
+    EXPECT_TRUE(TasksOf<PlayCutsceneAction>(*tree)[0]->isRunning()) << "the stopped fight leads to the cutscene";
     tree->Stop();
-    EXPECT_EQ(match->Entries[0]->get_ActionMask(), 0);
-    EXPECT_EQ(match->Entries[0]->get_ActionMaskMode(), 0);
 }
 
 }  // namespace
