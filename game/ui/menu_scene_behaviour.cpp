@@ -47,6 +47,10 @@ void MenuSceneBehaviour::Awake() {
 
 void MenuSceneBehaviour::Start() {
     ViewController::Start();
+    if (CloseButton)
+        CloseButton->AddListener([self = platform::Ref<MenuSceneBehaviour>(this)] {
+            if (self) self->Close();
+        });
     if (!Overlay || revealObject_) return;
     Overlay->Bind(Model);
     if (Overlay->firstPrefab) {

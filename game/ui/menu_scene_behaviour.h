@@ -10,6 +10,9 @@
 #include "game/ui/view_controller.h"
 
 class FadeToggleView;
+namespace platform {
+class Button;
+}
 class IRewardReveal;
 class RewardSummary;
 class ScreenModel;
@@ -44,6 +47,8 @@ public:
     IRewardReveal* get_Reveal() const { return reveal_; }
 
     platform::Ref<FadeToggleView> Overlay;
+    // A screen without a reveal closes through this button.
+    platform::Ref<platform::Button> CloseButton;
     ClosedCallback OnClosed;
 
 protected:

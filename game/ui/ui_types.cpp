@@ -93,7 +93,9 @@ void RegisterRewardSummaryTypes(platform::TypeRegistry& registry) {
         .field("secondPrefab", &FadeToggleView::secondPrefab)
         .field("ListPanel", &FadeToggleView::ListPanel)
         .field("DetailPanel", &FadeToggleView::DetailPanel);
-    registry.add<MenuSceneBehaviour>("MenuSceneBehaviour").base<ViewController>();
+    registry.add<MenuSceneBehaviour>("MenuSceneBehaviour")
+        .base<ViewController>()
+        .field("CloseButton", &MenuSceneBehaviour::CloseButton);
 }
 
 }  // namespace
@@ -159,7 +161,9 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.add<MessageDialogButton>("MessageDialogButton").base<BaseBehaviour>();
     registry.add<MessageDialog>("MessageDialog").base<DialogBase>();
     registry.add<PurchaseConfirmDialog>("PurchaseConfirmDialog").base<BaseBehaviour>();
-    registry.add<MenuSceneBehaviour>("MenuSceneBehaviour").base<ViewController>();
+    registry.add<MenuSceneBehaviour>("MenuSceneBehaviour")
+        .base<ViewController>()
+        .field("CloseButton", &MenuSceneBehaviour::CloseButton);
     registry.add<ViewOpener>("ViewOpener")
         .base<BaseBehaviour>()
         .field("Mode", &ViewOpener::Mode)

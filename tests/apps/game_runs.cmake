@@ -47,8 +47,12 @@
 #                 the debug scene and whose "Menu scene, all flags" button boots the menu scene to home; the effect viewer and the test scene start and step without an error;
 #                 a name that is no scene document, or that would leave the scene folder, is status 2
 #   tutorial      a new player's first visit home starts the home tutorial at its first step, which
-#                 points at the shop button; a tap on it moves to the shop's back button, whose tap ends
-#                 the tutorial; a second start on the folder finds it done and shows no step
+#                 points at the shop button; a tap on it moves to the shop's back button, whose tap starts
+#                 the scripted tutorial fight and ends the home tutorial; after 3 s of auto-play the first
+#                 battle's tutorial shows its counter at 0/3, three taps on the HUD's first card key take it
+#                 to 3/3, and the tutorial walks on: the motion and flag waits, the fight won, its cutscene,
+#                 the fighter ticket granted in the reward summary, whose close button's tap ends it back home; a second
+#                 start on the folder finds both done and shows no step and no fight
 #   restart       --development-build: home's settings button, the info page's developer panel (its
 #                 story progress editor lists the arcs, and a tapped arc its chapters) and its
 #                 Restart (a gui line) run the boot's steps again up to home; as released, the
@@ -466,19 +470,39 @@ elseif(CASE STREQUAL "scene")
     endif()
   endforeach()
 elseif(CASE STREQUAL "tutorial")
+  set(card_key BattleHudPanel/Main/CardKeys/CardKey0)
   write_script(tutorial.script "${home_wait}" "wait 1" "tap ShopButton" "wait-for Shop 10" "wait 2"
-    "tap Shop/BackButton" "wait-for Home 10" "wait 2" "quit")
+    "tap Shop/BackButton" "wait-for TutorialCounterDialog 60" "wait 1" "tap ${card_key}" "wait 0.5"
+    "tap ${card_key}" "wait 0.5" "tap ${card_key}" "wait-for RewardSummaryView/CloseButton 300" "wait 1"
+    "tap RewardSummaryView/CloseButton" "wait-for Home 30" "wait 2" "quit")
   run_game(first --script ${WORK}/tutorial.script)
   expect_status(first 0)
   expect_in_order("${first_log}" "home\t" "tutorial\tHomeTutorial: step 1, TutorialFocusAction ShopButton"
     "script\t[0-9]+: tap ShopButton" "tutorial\tHomeTutorial: step 2, TutorialFocusAction BackButton"
-    "script\t[0-9]+: tap Shop/BackButton" "tutorial\tHomeTutorial: finished" "quit\t")
+    "script\t[0-9]+: tap Shop/BackButton" "tutorial\tHomeTutorial: step 3, ScriptedBattleTask"
+    "tutorial\tHomeTutorial: finished" "quit\t")
+  expect_in_order("${first_log}" "script\t[0-9]+: tap Shop/BackButton" "battle-start\t" "auto-play\t"
+    "tutorial\tFirstBattle: step 1, BattleAutoPlayAction" "tutorial\tFirstBattle: step 2, BattleActionCountTask"
+    "counter\t0/3" "script\t[0-9]+: tap ${card_key}" "counter\t1/3" "script\t[0-9]+: tap ${card_key}"
+    "counter\t2/3" "script\t[0-9]+: tap ${card_key}" "counter\t3/3"
+    "tutorial\tFirstBattle: step 3, StatusFlagEdgeTask" "tutorial\tFirstBattle: step 4, PlayerSwitchAction"
+    "battle-result\twinner 0" "tutorial\tFirstBattle: step 5, PlayCutsceneAction" "panel\tRewardSummaryView"
+    "tutorial\tFirstBattle: step 6, GrantFighterTicketAction" "script\t[0-9]+: tap RewardSummaryView/CloseButton"
+    "panel\tHome" "tutorial\tFirstBattle: finished" "quit\t")
+  if(first_log MATCHES "GrantFighterTicketAction: the catalog has no ticket")
+    message(FATAL_ERROR "the tutorial's fighter ticket is missing from the catalog\n${first_log}")
+  endif()
   write_script(again.script "${home_wait}" "wait 3" "quit")
   run_game(again --script ${WORK}/again.script)
   expect_status(again 0)
-  expect_in_order("${again_log}" "home\t" "tutorial\tTutorial/HomeTutorial: done earlier" "quit\t")
-  if(again_log MATCHES "\ttutorial\tHomeTutorial: step")
-    message(FATAL_ERROR "the tutorial a player finished ran again\n${again_log}")
+  expect_in_order("${again_log}" "home\t" "quit\t")
+  foreach(tree HomeTutorial FirstBattle)
+    if(NOT again_log MATCHES "\ttutorial\tTutorial/${tree}: done earlier\n")
+      message(FATAL_ERROR "the second start does not find ${tree} done\n${again_log}")
+    endif()
+  endforeach()
+  if(again_log MATCHES "\ttutorial\t[A-Za-z]+: step" OR again_log MATCHES "\tbattle-start\t")
+    message(FATAL_ERROR "a tutorial the player finished ran again\n${again_log}")
   endif()
 elseif(CASE STREQUAL "restart")
   # The panel's story progress editor lists the arcs; a tapped arc lists its chapters.

@@ -69,6 +69,7 @@
 #include "game/debug/widgets/profile_screen_view.h"
 #include "game/screens/dojo/dojo_screen_controller.h"
 #include "game/screens/masteries/mastery_page_panel.h"
+#include "game/screens/menu/progress_counter_view.h"
 #include "game/screens/masteries/unit_detail_screen.h"
 #include "game/screens/profile/profile_screen.h"
 #include "game/screens/results/results_screen_controller.h"
@@ -400,6 +401,7 @@ private:
         WatchScenes();
         WatchPages();
         WatchTutorials();
+        WatchCounters();
         WatchDialogs();
         WatchBattle();
         for (const std::string& name : pendingCaptures_) Capture(name);
@@ -566,6 +568,15 @@ private:
             std::string& last = tutorialLines_[host->GetInstanceID()];
             if (!line.empty() && line != last) log_.Add("tutorial", line);
             if (!line.empty()) last = line;
+        }
+    }
+
+    // A shown progress counter's text as it changes (a tutorial's count step).
+    void WatchCounters() {
+        for (const platform::Ref<ProgressCounterView>& view : platform::Object::FindObjectsOfType<ProgressCounterView>()) {
+            if (!view->CounterText || !view->gameObject().activeInHierarchy()) continue;
+            std::string& last = counterLines_[view->GetInstanceID()];
+            if (view->CounterText->text() != last) log_.Add("counter", last = view->CounterText->text());
         }
     }
 
@@ -856,6 +867,7 @@ private:
     std::string flagsLine_;
     std::size_t callsSeen_ = 0;
     std::map<int, std::string> tutorialLines_;
+    std::map<int, std::string> counterLines_;
     bool consentAnswered_ = false;
     bool signalsSent_ = false;
     bool fatalShown_ = false;

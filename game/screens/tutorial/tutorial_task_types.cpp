@@ -1,5 +1,8 @@
 #include "game/screens/tutorial/tutorial_task_types.h"
 
+#include "game/battle_fx/sequencer/sequencer_types.h"
+#include "game/screens/fighters/leave_battle_action.h"
+#include "game/screens/story/scripted_battle_task.h"
 #include "game/screens/tutorial/battle_control_tasks.h"
 #include "game/screens/tutorial/battle_tutorial_tasks.h"
 #include "game/screens/tutorial/motion_value_condition.h"
@@ -9,6 +12,8 @@
 #include "game/screens/tutorial/tutorial_focus_card_action.h"
 #include "game/screens/tutorial/tutorial_pointer_popup.h"
 #include "game/screens/tutorial/tutorial_tree_host.h"
+#include "game/ui/tasks/show_view_task.h"
+#include "platform/anim/animation_curve.h"
 #include "platform/bt/action_task.h"
 #include "platform/bt/condition_task.h"
 #include "platform/core/type_registry.h"
@@ -60,6 +65,8 @@ void RegisterBases(platform::TypeRegistry& registry) {
 }  // namespace
 
 void RegisterTutorialTaskTypes(platform::TypeRegistry& registry) {
+    // The cutscene step instantiates sequencer documents.
+    if (!registry.find<platform::Keyframe>()) RegisterSequencerTypes(registry);
     RegisterBases(registry);
     // Focus steps.
     Action<TutorialFocusAction, TutorialActionBase>(registry, "TutorialFocusAction");
@@ -91,6 +98,20 @@ void RegisterTutorialTaskTypes(platform::TypeRegistry& registry) {
         .field("OverlayDialogName", &PlayCutsceneAction::OverlayDialogName);
     Action<GrantFighterTicketAction, GameActionTaskBase>(registry, "GrantFighterTicketAction")
         .field("FighterId", &GrantFighterTicketAction::FighterId);
+    // The step that starts the scripted tutorial fight.
+    Action<ScriptedBattleTask, GameActionTaskBase>(registry, "ScriptedBattleTask")
+        .field("playerFighterId", &ScriptedBattleTask::playerFighterId)
+        .field("opponentFighterId", &ScriptedBattleTask::opponentFighterId)
+        .field("playerDeckPreset", &ScriptedBattleTask::playerDeckPreset)
+        .field("opponentDeckPreset", &ScriptedBattleTask::opponentDeckPreset)
+        .field("playerExtraPreset", &ScriptedBattleTask::playerExtraPreset)
+        .field("cpuActionSet", &ScriptedBattleTask::cpuActionSet)
+        .field("cpuManagementGroup", &ScriptedBattleTask::cpuManagementGroup);
+    // The way back to the menu once the tutorial fight is over.
+    Action<LeaveBattleAction, GameActionTaskBase>(registry, "LeaveBattleAction");
+    Action<ShowViewTask, GameActionTaskBase>(registry, "ShowViewTask")
+        .field("ViewName", &ShowViewTask::ViewName)
+        .field("HideOthers", &ShowViewTask::HideOthers);
     // Battle control.
     Action<PlayerSwitchAction, GameActionTaskBase>(registry, "PlayerSwitchAction");
     Action<BattleSpeedAction, GameActionTaskBase>(registry, "BattleSpeedAction")

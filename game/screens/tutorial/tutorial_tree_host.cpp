@@ -2,6 +2,8 @@
 
 #include <exception>
 #include <optional>
+#include <variant>
+#include <vector>
 
 #include "game/backend/playfab/i_key_value_service.h"
 #include "game/backend/services/server_key_value_store.h"
@@ -21,6 +23,27 @@
 #include "platform/bt/behaviour_tree.h"
 #include "platform/bt/blackboard.h"
 #include "platform/core/game_object.h"
+
+namespace {
+
+// The server's answer joins the flags known here rather than replacing them: an answer sent before the
+// other tutorial's save landed must not undo the flag that save set. A set flag stays set, a value
+// only known here stays; otherwise the server's copy holds.
+void MergeFlags(ServerKeyValueStore& store, const std::string& text) {
+    platform::bt::Blackboard* const flags = store.get_Blackboard().get();
+    if (!flags) {
+        store.OnValueLoaded(text);
+        return;
+    }
+    const std::vector<platform::bt::Blackboard::Variable> known = flags->Variables();
+    store.OnValueLoaded(text);
+    for (const auto& variable : known) {
+        const bool* const flag = std::get_if<bool>(&variable.value);
+        if ((flag && *flag) || !flags->Find(variable.name)) flags->SetValue(variable.name, variable.value);
+    }
+}
+
+}  // namespace
 
 void TutorialTreeHost::OnActivated() {
     BaseBehaviour::OnActivated();
@@ -61,7 +84,9 @@ bool TutorialTreeHost::MatchRuns() const {
 void TutorialTreeHost::Update() {
     switch (state_) {
         case State::Waiting:
-            if ((StartPanel.empty() || panelShown_) && MatchRuns()) CheckFlags();
+            // A flag is never unset: once known set, the tree's start need not be waited for.
+            if (FlagSet()) state_ = State::Done;
+            else if ((StartPanel.empty() || panelShown_) && MatchRuns()) CheckFlags();
             return;
         case State::Running:
             if (!MatchRuns()) {
@@ -84,8 +109,7 @@ void TutorialTreeHost::Update() {
 // Without a server store (or its service) nothing is remembered and nothing needs asking.
 void TutorialTreeHost::CheckFlags() {
     ServerKeyValueStore* const store = ServerKeyValueStore::Instance();
-    // A flag already set needs no read: the server copy would overwrite the whole blackboard, undoing
-    // the flags the debug preference set in place of the load.
+    // A flag already set needs no read.
     if (!store || FlagSet() || !ServiceLocator::Find<IKeyValueService>()) {
         OnFlagsLoaded();
         return;
@@ -97,7 +121,7 @@ void TutorialTreeHost::CheckFlags() {
                             [this](const std::optional<std::string>& value) {
                                 if (state_ != State::Checking) return;
                                 if (ServerKeyValueStore* const answered = ServerKeyValueStore::Instance())
-                                    answered->OnValueLoaded(value.value_or(std::string()));
+                                    MergeFlags(*answered, value.value_or(std::string()));
                                 OnFlagsLoaded();
                             }),
                  WhileAlive(*this, [this](const std::string& error) {

@@ -4,8 +4,8 @@
 // frame. A tree that succeeds sets the flag in the player's blackboard and saves it on the server, so
 // the tutorial runs once per player; one that fails runs again at the next start. When the tree would
 // start, the server store reads the player's flags afresh unless the flag is already set (the boot's
-// first load may come before the login), and the answer decides: a returning player never sees a step
-// again.
+// first load may come before the login), and the answer is merged into the flags known here (a flag
+// set here stays set): a returning player never sees a step again.
 //
 // With MatchMode 0 or above the tree starts only while a match of that mode runs, and stops when the
 // match is gone.

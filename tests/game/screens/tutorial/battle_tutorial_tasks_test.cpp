@@ -35,6 +35,7 @@
 #include "game/screens/tutorial/tutorial_task_types.h"
 #include "game/ui/gestures/screen_raycast_controller.h"
 #include "game/ui/menu_scene_behaviour.h"
+#include "game/ui/view_stack_manager.h"
 #include "game/ui/ui_types.h"
 #include "platform/bt/behaviour_document_loader.h"
 #include "platform/bt/behaviour_tree.h"
@@ -42,6 +43,8 @@
 #include "platform/core/time.h"
 #include "platform/core/type_registry.h"
 #include "platform/ui/text.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/ui_driver.h"
 #include "tests/game/screens/match_fighters.h"
 #include "tests/game/ui/dialog_root.h"
 #include "tests/game/ui/gestures/gesture_fixture.h"
@@ -395,6 +398,22 @@ TEST_F(GrantTicketTest, TheTicketIsOfTheOwnedFighterWithTheIdElseOfTheRarestAndT
     }
 }
 
+// The game's summary screen has no reveal to end it: its close button does, with a tap.
+TEST_F(GrantTicketTest, TheShippedSummaryClosesThroughItsButtonAndEndsTheTask) {
+    Store().Units.Add(match_fighters::Member(1, 2, "Striker"));
+    Store().Catalog = std::make_shared<ItemCatalog>(ItemCatalog::Definitions{Ticket("ticket.1", "1")});
+    GrantFighterTicketAction task;
+    task.FighterId = 1;
+    task.Execute();
+    tick(2);
+    ASSERT_TRUE(task.isRunning());
+    GameObject::Create("EventSystem")->AddComponent<platform::EventSystem>();
+    platform::UiDriver driver{[this] { tick(); }};
+    EXPECT_EQ(driver.Tap("RewardSummaryView/CloseButton").ToString(), "done");
+    EXPECT_EQ(task.status(), TaskStatus::Success);
+    EXPECT_FALSE(ViewStackManager::Instance()->IsShown(MenuSceneBehaviour::kViewName));
+}
+
 TEST_F(GrantTicketTest, WithoutFightersOrTicketTheTaskLogsAndEnds) {
     platform::testing::LogCapture log;
     GrantFighterTicketAction none;
@@ -409,8 +428,8 @@ TEST_F(GrantTicketTest, WithoutFightersOrTicketTheTaskLogsAndEnds) {
     EXPECT_TRUE(log.contains("the catalog has no ticket of fighter 1"));
 }
 
-// The game's own documents that its first-battle tree names: the counter dialog that shows the count
-// step, and the first-victory cutscene, which plays its sequence behind the overlay dialog to the end.
+// The game's own tutorial documents: the counter dialog that shows a count step, and the first-victory
+// cutscene the first-battle tree names, which plays its sequence behind the overlay dialog to the end.
 class GameTutorialDocumentsTest : public BattleTutorialTasksTest {
 protected:
     GameTutorialDocumentsTest() {
@@ -438,7 +457,10 @@ protected:
 };
 
 TEST_F(GameTutorialDocumentsTest, TheCounterDialogShowsTheCountStepsProgress) {
-    BattleActionCountTask& task = TaskOfTree<BattleActionCountTask>();
+    BattleActionCountTask task;
+    task.ActionKinds = {0};
+    task.CounterDialogName = "TutorialCounterDialog";
+    task.RequiredCount = 3;
     task.Execute();
     tick(2);
     const Ref<ProgressCounterView> counter = task.get_Counter();

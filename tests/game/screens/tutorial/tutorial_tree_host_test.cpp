@@ -7,9 +7,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/backend/services/server_key_value_store.h"
 #include "game/battle/game_manager.h"
@@ -46,6 +48,28 @@ protected:
         if (result != 0) EndAction(result == 1);
     }
     void OnStop() override { ++stops; }
+};
+
+// Reads that answer when the test says, with the copy the server held when they were sent.
+class HeldReadService : public ScriptedKeyValueService {
+public:
+    bool hold = false;
+    std::vector<std::function<void()>> held;
+
+    void GetValue(const std::string& key, ValueCallback onSuccess, ApiErrorCallback onError,
+                  RetryPolicy retry) override {
+        if (!hold) {
+            ScriptedKeyValueService::GetValue(key, std::move(onSuccess), std::move(onError), std::move(retry));
+            return;
+        }
+        ++reads;
+        held.emplace_back([onSuccess, copy = value] { onSuccess(copy); });
+    }
+    void AnswerHeld() {
+        const std::vector<std::function<void()>> answers = std::move(held);
+        held.clear();
+        for (const auto& answer : answers) answer();
+    }
 };
 
 class TutorialTreeHostTest : public platform::testing::RuntimeTest {
@@ -90,7 +114,7 @@ protected:
     static void Show(const std::string& panel) { MessageHub::Broadcast<std::string>(UiNames::kPanelShown, panel); }
 
     const std::filesystem::path resources = dataDir.path() / "resources";
-    ScriptedKeyValueService keyValues;
+    HeldReadService keyValues;
     Ref<Blackboard> board;
     Ref<ServerKeyValueStore> store;
 };
@@ -191,6 +215,45 @@ TEST_F(TutorialTreeHostTest, AFailedReadOfTheFlagsKeepsWhatIsKnownAndEmptiesNoth
     EXPECT_TRUE(keyValues.writes.empty());
 }
 
+// Two tutorials: the second's read is sent, the first finishes and saves, then the read answers with
+// the copy from before that save. The first's flag must survive the answer and the second's save.
+TEST_F(TutorialTreeHostTest, AReadAnsweringWithTheCopyFromBeforeAnotherTutorialsSaveKeepsItsFlag) {
+    {
+        const Ref<Blackboard> before = GameObject::Create("ServerCopy")->AddComponent<Blackboard>();
+        before->SetValue("walkDone", false);
+        before->SetValue("seenIntro", true);
+        keyValues.value = before->Serialize();
+    }
+    Store();
+    board->SetValue("seenIntro", false);  // known here as off: the server's set flag is added
+    const Ref<TutorialTreeHost> first = Host("");
+    const Ref<TutorialTreeHost> second = Host("Shop");
+    second->DoneFlag = "shopDone";
+    tick(2);
+    ASSERT_EQ(first->get_State(), State::Running);
+
+    keyValues.hold = true;
+    Show("Shop");
+    tick();
+    ASSERT_EQ(second->get_State(), State::Checking);
+    HostTestStep::result = 1;
+    tick(3);
+    ASSERT_EQ(first->get_State(), State::Finished);
+    ASSERT_EQ(keyValues.writes.size(), 1u);
+
+    keyValues.AnswerHeld();
+    EXPECT_EQ(board->Get<bool>("walkDone"), true) << "the answer undid the flag set meanwhile";
+    EXPECT_EQ(board->Get<bool>("seenIntro"), true);
+    tick(3);
+    ASSERT_EQ(second->get_State(), State::Finished);
+    ASSERT_EQ(keyValues.writes.size(), 2u);
+    const Ref<Blackboard> saved = GameObject::Create("Saved")->AddComponent<Blackboard>();
+    saved->Deserialize(keyValues.writes[1].second);
+    EXPECT_EQ(saved->Get<bool>("walkDone"), true);
+    EXPECT_EQ(saved->Get<bool>("shopDone"), true);
+    EXPECT_EQ(saved->Get<bool>("seenIntro"), true);
+}
+
 // A debug build with the unlock preference sets every flag and skips the load: a server copy with the
 // flag still off must not undo that when the tree would start.
 TEST_F(TutorialTreeHostTest, FlagsUnlockedByTheDebugPreferenceAreNotReadBackFromTheServer) {
@@ -213,6 +276,25 @@ TEST_F(TutorialTreeHostTest, FlagsUnlockedByTheDebugPreferenceAreNotReadBackFrom
     EXPECT_EQ(host->get_State(), State::Done);
     EXPECT_EQ(board->Get<bool>("walkDone"), true);
     EXPECT_EQ(keyValues.reads, 0);
+}
+
+// A returning player's flag ends the wait at once: the first battle's host, whose scripted fight a
+// returning player never starts, still knows it is done.
+TEST_F(TutorialTreeHostTest, AFlagKnownSetEndsTheWaitBeforeItsPanelOrMatch) {
+    {
+        const Ref<Blackboard> saved = GameObject::Create("ServerCopy")->AddComponent<Blackboard>();
+        saved->SetValue("walkDone", true);
+        keyValues.value = saved->Serialize();
+    }
+    Store();
+    const Ref<TutorialTreeHost> host = Host("Home", ScriptedBattleTask::kScriptedMatch);
+    tick();
+    EXPECT_EQ(host->get_State(), State::Done);
+    EXPECT_EQ(keyValues.reads, 1) << "only the store's own load";
+    Show("Home");
+    tick(2);
+    EXPECT_EQ(host->get_State(), State::Done);
+    EXPECT_EQ(HostTestStep::stops, 0);
 }
 
 TEST_F(TutorialTreeHostTest, WithoutAServerStoreTheTreeStillRuns) {
