@@ -481,11 +481,13 @@ elseif(CASE STREQUAL "tutorial")
     "script\t[0-9]+: tap ShopButton" "tutorial\tHomeTutorial: step 2, TutorialFocusAction BackButton"
     "script\t[0-9]+: tap Shop/BackButton" "tutorial\tHomeTutorial: step 3, ScriptedBattleTask"
     "tutorial\tHomeTutorial: finished" "quit\t")
+  # Steps are logged as seen once a frame: the flag-edge step may begin and end within the frame the
+  # motion wait ends in (the frames move with the loopback answers and the build's speed), so it is not required.
   expect_in_order("${first_log}" "script\t[0-9]+: tap Shop/BackButton" "battle-start\t" "auto-play\t"
     "tutorial\tFirstBattle: step 1, BattleAutoPlayAction" "tutorial\tFirstBattle: step 2, BattleActionCountTask"
     "counter\t0/3" "script\t[0-9]+: tap ${card_key}" "counter\t1/3" "script\t[0-9]+: tap ${card_key}"
     "counter\t2/3" "script\t[0-9]+: tap ${card_key}" "counter\t3/3"
-    "tutorial\tFirstBattle: step 3, StatusFlagEdgeTask" "tutorial\tFirstBattle: step 4, PlayerSwitchAction"
+    "tutorial\tFirstBattle: step 4, PlayerSwitchAction"
     "battle-result\twinner 0" "tutorial\tFirstBattle: step 5, PlayCutsceneAction" "panel\tRewardSummaryView"
     "tutorial\tFirstBattle: step 6, GrantFighterTicketAction" "script\t[0-9]+: tap RewardSummaryView/CloseButton"
     "panel\tHome" "tutorial\tFirstBattle: finished" "quit\t")
