@@ -161,9 +161,6 @@ void RegisterUiTypes(platform::TypeRegistry& registry) {
     registry.add<MessageDialogButton>("MessageDialogButton").base<BaseBehaviour>();
     registry.add<MessageDialog>("MessageDialog").base<DialogBase>();
     registry.add<PurchaseConfirmDialog>("PurchaseConfirmDialog").base<BaseBehaviour>();
-    registry.add<MenuSceneBehaviour>("MenuSceneBehaviour")
-        .base<ViewController>()
-        .field("CloseButton", &MenuSceneBehaviour::CloseButton);
     registry.add<ViewOpener>("ViewOpener")
         .base<BaseBehaviour>()
         .field("Mode", &ViewOpener::Mode)

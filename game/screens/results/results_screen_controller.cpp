@@ -317,7 +317,7 @@ void ResultsScreenController::Leave() {
     // A dojo fight goes back to the dojo's page, which shows the fight's result and reward; the other
     // fights go home.
     const bool toPage =
-        model_->Match && model_->Match->get_MatchType() == BattlePlayerControllers::kDojoMatch;
+        model_ && model_->Match && model_->Match->get_MatchType() == BattlePlayerControllers::kDojoMatch;
     const platform::Ref<ResultsScreenController> self(this);
     const auto next = [self, toPage] {
         if (toPage && self) {
